@@ -1,0 +1,43 @@
+# Shared by ./run, ./test and bench/run.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Installs whatever scripts/packages.txt lists and this machine lacks.
+install_packages() {
+    local wanted missing installed as_root=()
+    mapfile -t wanted < <(grep -Ev '^(#|$)' "$root/scripts/packages.txt")
+
+    if ! command -v dpkg-query >/dev/null; then
+        command -v clang++-19 >/dev/null && command -v cmake >/dev/null && return
+        echo "This is not a Debian system. Install the equivalents of these packages, then try again:" >&2
+        printf '  %s\n' "${wanted[@]}" >&2
+        exit 1
+    fi
+
+    installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+    mapfile -t missing < <(printf '%s\n' "${wanted[@]}" | grep -vxF "$installed")
+    ((${#missing[@]})) || return 0
+
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Packages are missing. As root, run: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing ${missing[*]}" >&2
+    "${as_root[@]}" apt-get update >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" >&2
+}
+
+# build PRESET [TARGET...]: progress goes to standard error, which leaves standard output to the program.
+build() {
+    local preset=$1
+    shift
+    (
+        cd "$root"
+        [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+        [[ -e compile_commands.json ]] || ln -sf "build/$preset/compile_commands.json" .
+        cmake --build --preset "$preset" ${1:+--target "$@"}
+    ) >&2
+}

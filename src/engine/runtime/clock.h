@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "engine/runtime/runtime.h"
+
+namespace Engine {
+
+/// Keeps the time that `Time` reports. In a headless run every reading follows from the frames stepped so far.
+class Clock final : public Subsystem {
+public:
+    Clock();
+
+    void BeginFrame(double realSeconds);
+    /// Whether another fixed step is due in this frame.
+    bool TakeFixedStep();
+
+    /// Sets the wall clock, which goes on from there.
+    void SetWallClock(std::int64_t unixMilliseconds);
+    void SetZoneOffset(int minutes) { _zoneOffsetMinutes = minutes; }
+
+private:
+    friend class Time;
+
+    double GetRealSeconds() const;
+    std::int64_t GetUnshiftedWallClock() const;
+
+    bool _isStepped = Runtime::Options().IsHeadless;
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    std::int64_t _wallClockShift = 0;
+    int _zoneOffsetMinutes = 0;
+    std::int64_t _frame = 0;
+    float _scale = 1;
+    float _delta = 0;
+    float _unscaledDelta = 0;
+    double _scaledSeconds = 0;
+    double _unscaledSeconds = 0;
+    double _fixedSeconds = 0;
+};
+
+}  // namespace Engine

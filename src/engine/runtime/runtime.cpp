@@ -1,0 +1,74 @@
+#include "engine/runtime/runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/runtime/clock.h"
+
+namespace Engine {
+
+Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
+    if (_current) {
+        throw std::logic_error("Runtime: another one is still running");
+    }
+    _current = this;
+    Get<Clock>();
+}
+
+Runtime::~Runtime() {
+    _onQuitting.Invoke();
+    _onShutdown.Invoke();
+    while (!_subsystems.empty()) {
+        const std::unique_ptr<Subsystem> latest = std::move(_subsystems.back());
+        _subsystems.pop_back();
+        std::ranges::replace(_slots, latest.get(), nullptr);
+    }
+    _current = nullptr;
+}
+
+void Runtime::Step(double realSeconds) {
+    Clock& clock = Get<Clock>();
+    clock.BeginFrame(realSeconds);
+    for (Event<>& phase : _phases) {
+        if (&phase != &On(FramePhase::FixedStep)) {
+            phase.Invoke();
+            continue;
+        }
+        while (clock.TakeFixedStep()) {
+            phase.Invoke();
+        }
+    }
+}
+
+void Runtime::SetPaused(bool isPaused) {
+    if (std::exchange(Current()._isPaused, isPaused) != isPaused) {
+        OnPause().Invoke(isPaused);
+    }
+}
+
+void Runtime::SetFocused(bool isFocused) {
+    if (std::exchange(Current()._isFocused, isFocused) != isFocused) {
+        OnFocus().Invoke(isFocused);
+    }
+}
+
+Runtime& Runtime::Current() {
+    if (!_current) {
+        throw std::logic_error("Runtime: the engine is not running");
+    }
+    return *_current;
+}
+
+size_t Runtime::ReserveSlot() {
+    static size_t count = 0;
+    return count++;
+}
+
+Subsystem& Runtime::Keep(size_t slot, std::unique_ptr<Subsystem> subsystem) {
+    _slots.resize(std::max(_slots.size(), slot + 1));
+    _slots[slot] = subsystem.get();
+    return *_subsystems.emplace_back(std::move(subsystem));
+}
+
+}  // namespace Engine

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/base/event.h"
+
+namespace Engine {
+
+/// The steps of one frame, in order.
+enum class FramePhase {
+    Input,      ///< Pointers and keys are read; the UI reacts.
+    Network,    ///< Finished requests are answered.
+    Loading,    ///< Assets and scenes arrive. No game code is on the stack.
+    FixedStep,  ///< Runs once for every `Time::FixedStep` of scaled time, so possibly not at all.
+    Update,     ///< Components start and update; containers tick.
+    Routines,
+    Tweens,
+    Animation,  ///< Figures, animators and particles advance.
+    LateUpdate,
+    Layout,
+    Audio,
+    Cleanup,  ///< Objects marked for destruction are destroyed.
+    Draw,
+    EndOfFrame,
+};
+
+/// What a run is given from outside.
+struct RuntimeOptions {
+    /// Where preferences, caches and downloads are kept.
+    std::filesystem::path DataDirectory;
+    /// The baked assets that ship with the program.
+    std::filesystem::path AssetDirectory;
+    /// No window and no sound device, and the clocks advance only with the frames, so that a run can be repeated.
+    bool IsHeadless = true;
+    std::uint64_t Seed = 1;
+    int ScreenWidth = 1280;
+    int ScreenHeight = 720;
+};
+
+/// One of the engine's machines, made on first use by `Runtime::Get` and kept until the runtime ends.
+///
+/// Its constructor signs up for the phases that it needs: `Runtime::On(FramePhase::Tweens).Add(this, &Tweener::Step)`.
+class Subsystem : public Owner {};
+
+/// One run of the engine: the frame and the subsystems. There is at most one at a time, on the main thread; a test
+/// makes its own and so starts from nothing.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    /// Announces the quitting, destroys the scenes, then ends the subsystems, the latest first.
+    ~Runtime();
+
+    /// Runs one frame that took `realSeconds`.
+    void Step(double realSeconds);
+
+    static bool Exists() { return _current != nullptr; }
+    static const RuntimeOptions& Options() { return Current()._options; }
+
+    template <class T>
+    static T& Get() {
+        static const size_t slot = ReserveSlot();
+        if (Subsystem* existing = Current().Find(slot)) {
+            return static_cast<T&>(*existing);
+        }
+        return static_cast<T&>(Current().Keep(slot, std::make_unique<T>()));
+    }
+
+    static Event<>& On(FramePhase phase) { return Current()._phases.at(static_cast<size_t>(phase)); }
+
+    /// True when the application goes to the background, false when it returns. Repeats are not announced.
+    static Event<bool>& OnPause() { return Current()._onPause; }
+    static Event<bool>& OnFocus() { return Current()._onFocus; }
+    /// The run is ending; every object and service is still alive.
+    static Event<>& OnQuitting() { return Current()._onQuitting; }
+    /// After `OnQuitting`: the scenes are destroyed, and every subsystem is still alive.
+    static Event<>& OnShutdown() { return Current()._onShutdown; }
+
+    static void SetPaused(bool isPaused);
+    static bool IsPaused() { return Current()._isPaused; }
+    static void SetFocused(bool isFocused);
+
+    /// Asks whoever steps the frames to stop after this one.
+    static void RequestQuit() { Current()._isQuitRequested = true; }
+    static bool IsQuitRequested() { return Current()._isQuitRequested; }
+
+private:
+    static Runtime& Current();
+    static size_t ReserveSlot();
+    Subsystem* Find(size_t slot) const { return slot < _slots.size() ? _slots[slot] : nullptr; }
+    Subsystem& Keep(size_t slot, std::unique_ptr<Subsystem> subsystem);
+
+    static inline Runtime* _current = nullptr;
+
+    RuntimeOptions _options;
+    std::array<Event<>, static_cast<size_t>(FramePhase::EndOfFrame) + 1> _phases;
+    Event<bool> _onPause;
+    Event<bool> _onFocus;
+    Event<> _onQuitting;
+    Event<> _onShutdown;
+    std::vector<Subsystem*> _slots;
+    std::vector<std::unique_ptr<Subsystem>> _subsystems;
+    bool _isPaused = false;
+    bool _isFocused = true;
+    bool _isQuitRequested = false;
+};
+
+}  // namespace Engine

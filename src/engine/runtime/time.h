@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+/// The only source of time for the game, so that a stepped run repeats exactly.
+class Time {
+public:
+    static constexpr float FixedStep = 0.02f;
+    static constexpr float MaxScale = 50;
+    /// A longer frame counts as this long in scaled time, so that a stall does not make the game leap.
+    static constexpr float MaxFrameSeconds = 1.0f / 3;
+
+    /// The length of this frame in seconds, times the scale.
+    static float Delta();
+    static float UnscaledDelta();
+    /// Scaled seconds from the start to this frame.
+    static double Scaled();
+    static double Unscaled();
+    /// Seconds since the start; on a device it also advances within a frame.
+    static double Real();
+    static std::int64_t Frame();
+
+    static float GetScale();
+    /// From 0 to `MaxScale`; it applies from the next frame.
+    static void SetScale(float scale);
+
+    /// The device's clock: milliseconds since 1970-01-01 UTC.
+    static std::int64_t UnixMilliseconds();
+    /// How far the device's zone is ahead of UTC.
+    static int ZoneOffsetMinutes();
+};
+
+}  // namespace Engine
