@@ -54,17 +54,17 @@ private:
 
 /// Calls a member function or a callable of `owner` with the arguments, or without them if it takes none.
 template <class OwnerType, class Listener, class... Args>
-void CallListener(OwnerType* owner, Listener& listener, const Args&... args) {
+auto CallListener(OwnerType* owner, Listener& listener, const Args&... args) {
     if constexpr (std::is_member_function_pointer_v<Listener>) {
         if constexpr (std::is_invocable_v<Listener&, OwnerType*, const Args&...>) {
-            (owner->*listener)(args...);
+            return (owner->*listener)(args...);
         } else {
-            (owner->*listener)();
+            return (owner->*listener)();
         }
     } else if constexpr (std::is_invocable_v<Listener&, const Args&...>) {
-        listener(args...);
+        return listener(args...);
     } else {
-        listener();
+        return listener();
     }
 }
 

@@ -32,6 +32,8 @@ public:
     Lifetime GetHandleLifetime() const { return Watch(_handles); }
     /// Also ends when its routines are stopped. It is over from the start while the owner cannot host any.
     Lifetime GetRoutineLifetime() const { return CanHostRoutines() ? Watch(_routines) : Lifetime(); }
+    /// Outlasts the owner's life: it ends when the memory is freed.
+    Lifetime GetMemoryLifetime() const { return _memory.Get(); }
 
     /// Empties every `Weak` that points here.
     void ReleaseHandles() { _handles.End(); }
@@ -53,6 +55,7 @@ private:
     mutable LifetimeSource _life;
     mutable LifetimeSource _handles;
     mutable LifetimeSource _routines;
+    mutable LifetimeSource _memory;
     bool _isDestroyed = false;
 };
 
