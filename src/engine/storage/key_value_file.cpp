@@ -1,0 +1,126 @@
+#include "engine/storage/key_value_file.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/console.h"
+#include "engine/data/sql/database.h"
+#include "engine/storage/data_directory.h"
+
+namespace Engine {
+
+namespace {
+
+/// Stored with each entry; the order is that of `KeyValueFile::Value`.
+enum class StoredKind { Text, Integer, Float };
+
+KeyValueFile::Value ReadValue(const DatabaseRows& row, int column, StoredKind kind) {
+    if (kind == StoredKind::Integer) {
+        return static_cast<int>(row.Integer(column));
+    }
+    if (kind == StoredKind::Float) {
+        return static_cast<float>(row.Real(column));
+    }
+    return row.Text(column);
+}
+
+}  // namespace
+
+KeyValueFile::KeyValueFile(std::string_view fileName) : _path(DataDirectory::Open() / fileName) {
+    try {
+        Open();
+    } catch (const DatabaseError& error) {
+        throw std::runtime_error(fmt::format("Cannot open {}: {}", _path.string(), error.what()));
+    }
+    Runtime::OnPause().Add(this, &KeyValueFile::Flush);
+}
+
+KeyValueFile::~KeyValueFile() {
+    Flush();
+}
+
+void KeyValueFile::Set(std::string_view key, Value value) {
+    const auto [entry, isNew] = _values.try_emplace(std::string(key));
+    if (isNew || entry->second != value) {
+        entry->second = std::move(value);
+        _changedKeys.emplace(key);
+    }
+}
+
+void KeyValueFile::Delete(std::string_view key) {
+    if (_values.erase(std::string(key)) > 0) {
+        _changedKeys.emplace(key);
+    }
+}
+
+void KeyValueFile::DeleteAll() {
+    for (const auto& [key, value] : _values) {
+        _changedKeys.insert(key);
+    }
+    _values.clear();
+}
+
+bool KeyValueFile::Flush() {
+    if (_changedKeys.empty()) {
+        return true;
+    }
+    try {
+        _database->Transaction([this] {
+            for (const std::string& key : _changedKeys) {
+                Write(key);
+            }
+        });
+    } catch (const DatabaseError& error) {
+        Console::Error(fmt::format("Cannot write {}: {}. The next save tries again.", _path.string(), error.what()));
+        return false;
+    }
+    _changedKeys.clear();
+    return true;
+}
+
+void KeyValueFile::Open() {
+    try {
+        Load();
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage()) {
+            throw;
+        }
+        SetAside(error.what());
+        Load();
+    }
+}
+
+void KeyValueFile::Load() {
+    _values.clear();
+    _database = std::make_unique<Database>(_path);
+    _database->RunScript("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+    for (auto rows = _database->Query("SELECT key, kind, value FROM entries"); rows.Next();) {
+        _values[rows.Text(0)] = ReadValue(rows, 2, static_cast<StoredKind>(rows.Integer(1)));
+    }
+}
+
+void KeyValueFile::SetAside(std::string_view reason) {
+    _database.reset();
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", _path.string(), number);
+    }
+    std::filesystem::rename(_path, aside);
+    std::error_code noJournal;
+    std::filesystem::rename(_path.string() + "-wal", aside + "-wal", noJournal);
+    Console::Error(fmt::format("{} is damaged ({}). It was kept as {}, and a new one takes its place.", _path.string(),
+                               reason, aside));
+}
+
+void KeyValueFile::Write(const std::string& key) {
+    const auto entry = _values.find(key);
+    if (entry == _values.end()) {
+        _database->Run("DELETE FROM entries WHERE key = ?", key);
+        return;
+    }
+    const auto store = [&](const auto& value) {
+        _database->Run("REPLACE INTO entries VALUES (?, ?, ?)", key, entry->second.index(), value);
+    };
+    std::visit(store, entry->second);
+}
+
+}  // namespace Engine

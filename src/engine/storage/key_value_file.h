@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/runtime/runtime.h"
+
+namespace Engine {
+
+class Database;
+
+/// Values by key, held in memory and written to a file of the data folder on demand, on a pause and at the end.
+class KeyValueFile : public Subsystem {
+public:
+    using Value = std::variant<std::string, int, float>;
+
+    /// A damaged file is set aside and the store starts empty. A file that cannot be opened throws.
+    explicit KeyValueFile(std::string_view fileName);
+    ~KeyValueFile() override;
+
+    /// The fallback also stands in for a value of another type.
+    template <class T>
+    T Get(std::string_view key, T fallback) const {
+        const auto entry = _values.find(key);
+        const T* value = entry == _values.end() ? nullptr : std::get_if<T>(&entry->second);
+        return value ? *value : fallback;
+    }
+
+    bool Has(std::string_view key) const { return _values.contains(key); }
+    void Set(std::string_view key, Value value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+    /// Writes all changes or none. A failure is logged, and the changes wait for the next flush.
+    bool Flush();
+
+private:
+    void Open();
+    void Load();
+    void SetAside(std::string_view reason);
+    void Write(const std::string& key);
+
+    std::filesystem::path _path;
+    std::unique_ptr<Database> _database;
+    std::map<std::string, Value, std::less<>> _values;
+    std::set<std::string> _changedKeys;
+};
+
+}  // namespace Engine
