@@ -24,6 +24,8 @@ public:
     bool IsDone() const { return GetResponse().Outcome != HttpOutcome::Pending; }
     /// It lives as long as any copy of this call.
     const HttpResponse& GetResponse() const;
+    /// What `co_await` gives.
+    HttpResponse GetResult() const { return GetResponse(); }
     /// The address as it was asked for, before any alias.
     const std::string& GetUrl() const;
 

@@ -68,8 +68,9 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
     if (code != SQLITE_OK) {
         throw DatabaseError(connection);
     }
-    RunScript("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-              "PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY;");
+    RunScript(
+        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+        "PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY;");
 }
 
 Database::~Database() {
