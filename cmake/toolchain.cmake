@@ -12,6 +12,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 add_compile_options(
     -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror
     "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+# With this compiler, libstdc++ 12 warns about its own internals wherever a stable sort is used.
+add_compile_options(-Wno-deprecated-declarations)
 
 if(BRASSVALE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
