@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/graphics/textures/bitmap.h"
+
+namespace Engine {
+
+struct DrawStatistics {
+    int DrawCalls = 0;
+    int Triangles = 0;
+};
+
+/// Makes the picture: cameras with targets, then the other cameras by depth, then the overlay. Nothing calls OpenGL
+/// before one of these does, and they throw when it fails.
+namespace Rendering {
+
+/// Into the window whose OpenGL ES 3 context is current, at the size of `Screen`. The caller swaps the buffers.
+void DrawFrame();
+
+/// The same picture in memory. With no current context it makes one that needs no display.
+Bitmap Capture();
+void SaveScreenshot(const std::filesystem::path& pngFile);
+
+/// Of the latest picture.
+DrawStatistics GetStatistics();
+
+}  // namespace Rendering
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/assets/asset_type.h"
+#include "engine/base/owner.h"
+#include "engine/math/rect.h"
+
+namespace Engine {
+
+struct Bitmap;
+
+enum class TextureFormat {
+    Rgba,      ///< One `Pixel` a texel.
+    Coverage,  ///< One byte a texel, drawn as white of that opacity: glyphs.
+};
+
+/// A block of texels, counted from the upper left corner.
+struct TexelRect {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+/// A picture to draw with. It reaches the graphics driver only when it is first drawn.
+///
+///     Texture page(1024, 1024, TextureFormat::Coverage);
+///     page.Write(place, glyphBytes);
+///     list.AddQuad(&page, area, page.GetUv(place), color);
+class Texture : public Owner {
+public:
+    /// Transparent, to be filled with `Write`.
+    Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
+    explicit Texture(const Bitmap& bitmap);
+    /// A baked atlas, which stays compressed in its bundle.
+    explicit Texture(const AssetData& data);
+
+    int GetWidth() const { return _width; }
+    int GetHeight() const { return _height; }
+    TextureFormat GetFormat() const { return _format; }
+    /// An opaque texture is drawn without blending, which is much faster for a backdrop.
+    bool IsOpaque() const { return _isOpaque; }
+
+    /// The texture coordinates of a block: `Min` for its lower left corner and `Max` for its upper right one.
+    Rect GetUv(TexelRect block) const;
+
+    /// Replaces a block with `texels`, given in rows from the top without padding. Not for a baked texture.
+    void Write(TexelRect block, std::span<const std::uint8_t> texels);
+
+    using RowReader = std::function<void(int firstRow, int rowCount, const std::uint8_t* texels)>;
+
+    /// For the driver's copy: hands over, in strips, all rows or only those written since the last reading.
+    void ReadRows(const RowReader& read) const;
+    void ReadChangedRows(const RowReader& read) const;
+
+private:
+    size_t GetTexelSize() const { return _format == TextureFormat::Rgba ? 4 : 1; }
+
+    int _width = 0;
+    int _height = 0;
+    TextureFormat _format = TextureFormat::Rgba;
+    bool _isOpaque = false;
+    std::vector<std::uint8_t> _texels;
+    AssetData _baked;
+    mutable int _changedBegin = 0;
+    mutable int _changedEnd = 0;
+};
+
+}  // namespace Engine
