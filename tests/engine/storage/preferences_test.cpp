@@ -1,0 +1,103 @@
+#include "engine/storage/preferences.h"
+
+#include <csignal>
+#include <fstream>
+
+#include <sys/resource.h>
+
+#include "engine/storage/credentials.h"
+#include "engine/storage/data_directory.h"
+#include "tests/support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using PreferencesTest = Testing::EngineTest;
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossRuns) {
+    const std::string text("a\0'б", 5);
+    Preferences::SetString("text", text);
+    Preferences::SetInt("count", -7);
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::SetInt("gone", 1);
+    Preferences::Flush();
+    Preferences::DeleteKey("gone");
+    Restart();
+    EXPECT_EQ(Preferences::GetString("text"), text);
+    EXPECT_EQ(Preferences::GetInt("count"), -7);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("count", "other type"), "other type");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, AKillKeepsWhatWasFlushedAndNothingElse) {
+    const auto saveAndDie = [] {
+        Preferences::SetInt("flushed", 1);
+        Preferences::Flush();
+        Preferences::SetInt("unflushed", 1);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_TRUE(Preferences::HasKey("flushed"));
+    EXPECT_FALSE(Preferences::HasKey("unflushed"));
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgain) {
+    Preferences::SetString("save", std::string(200'000, 'x'));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{.rlim_cur = 100'000, .rlim_max = usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool isWritten = Preferences::Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(isWritten);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+
+    EXPECT_TRUE(Preferences::Flush());
+    Restart();
+    EXPECT_EQ(Preferences::GetString("save").size(), 200'000);
+}
+
+TEST_F(PreferencesTest, EachDamagedFileIsSetAside) {
+    for (const char* aside : {"preferences.db.damaged-1", "preferences.db.damaged-2"}) {
+        Restart();
+        std::ofstream(DataFolder.Path() / "preferences.db") << std::string(5000, '?');
+        Preferences::SetInt("fresh", 1);
+        EXPECT_TRUE(Preferences::Flush());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(aside)));
+        EXPECT_EQ(std::filesystem::file_size(DataFolder.Path() / aside), 5000);
+    }
+}
+
+TEST_F(PreferencesTest, ASecondRunOnTheSameFolderIsRefused) {
+    DataDirectory::Open();
+    const auto startAnother = [this] {
+        Restart();
+        try {
+            Preferences::GetInt("any");
+        } catch (const std::runtime_error& error) {
+            std::fputs(error.what(), stderr);
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(startAnother(), testing::ExitedWithCode(0), "already running");
+}
+
+TEST_F(PreferencesTest, CredentialsAreApartAndOwnerOnly) {
+    using std::filesystem::perms;
+    Credentials::Set("token", "secret");
+    for (const char* name : {"credentials.db", "credentials.db-wal"}) {
+        EXPECT_EQ(std::filesystem::status(DataFolder.Path() / name).permissions(),
+                  perms::owner_read | perms::owner_write);
+    }
+    Preferences::DeleteAll();
+    Restart();
+    EXPECT_EQ(Credentials::Get("token"), "secret");
+    EXPECT_FALSE(Preferences::HasKey("token"));
+}
+
+}  // namespace
+}  // namespace Engine
