@@ -20,9 +20,7 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
         object._isActiveInHierarchy = parent->_isActiveInHierarchy;
     }
     object.Link(parent, world.GetActiveScene());
-    if (parent && parent->_isDying) {
-        object.Destroy();
-    }
+    object.FollowDyingParent();
     return object;
 }
 
@@ -121,7 +119,11 @@ void SceneObject::SetParent(SceneObject* parent, KeepPlace keep) {
         Guarded([component] { component->OnParentChanged(); });
     }
     RefreshActivity();
-    if (parent && parent->_isDying) {
+    FollowDyingParent();
+}
+
+void SceneObject::FollowDyingParent() {
+    if (_parent && _parent->_isDying) {
         Destroy();
     }
 }

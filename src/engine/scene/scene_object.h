@@ -216,6 +216,7 @@ private:
     std::vector<SceneObject*>& GetSiblings() const;
     void Link(SceneObject* parent, Scene& scene);
     void Unlink();
+    void FollowDyingParent();
     void NotifyChildrenChanged();
     std::vector<Component*> CollectComponents();
     void RefreshActivity();

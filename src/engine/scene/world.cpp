@@ -117,8 +117,6 @@ void World::DestroyLater(SceneObject& object, float delay) {
 }
 
 void World::Bury() {
-    // What was put under a destroyed parent must not outlast that parent's memory.
-    DestroyDue();
     for (std::unique_ptr<SceneObject>& object : _objects) {
         if (object->IsDestroyed()) {
             _buriedObjects.push_back(std::move(object));
@@ -132,6 +130,8 @@ void World::FreeBuried() {
     if (_buriedScenes.empty()) {
         return;
     }
+    // What was put under a destroyed parent must not outlast that parent's memory.
+    DestroyDue();
     for (std::vector<Component*>* list : {&_starting, &_updating, &_lateUpdating}) {
         std::erase_if(*list, [](const Component* component) { return component->IsDestroyed(); });
     }
