@@ -219,7 +219,7 @@ TEST_F(DiContainerTest, ComponentsMadeByBindingsAreInjectedWokenAndEndWithTheSco
 
     LoadScene([](DiContainer&) {});
 
-    EXPECT_THAT(coins, testing::Each(nullptr));
+    EXPECT_THAT(coins, testing::Each(testing::IsFalse()));
 }
 
 TEST_F(DiContainerTest, FactoriesPassTheirArgumentsAndInject) {
