@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/assets/files.h"
+
 namespace Testing {
 
 using namespace Engine;
@@ -13,6 +15,7 @@ EngineTest::EngineTest() {
     Console::SetPrinting(std::getenv("BRASSVALE_TEST_LOG") != nullptr);
     Console::OnMessage().Add(this, &EngineTest::OnMessage);
     Options.DataDirectory = DataFolder.Path();
+    Options.AssetDirectory = GetProgramPath().parent_path() / "baked" / GetProgramPath().filename() / "assets";
     Restart();
 }
 

@@ -14,11 +14,15 @@ class Json;
 
 /// A line of a file that a person wrote.
 struct SourcePlace {
-    std::string File;
-    int Line = 1;
+    SourcePlace() = default;
+    SourcePlace(std::string_view file, int line);
 
     /// "assets/templates/well.yaml:12"
-    std::string ToString() const { return File + ":" + std::to_string(Line); }
+    std::string ToString() const { return std::string(File) + ":" + std::to_string(Line); }
+
+    /// Kept once for all the places in a file, until the program ends.
+    std::string_view File;
+    int Line = 1;
 };
 
 /// A fault in a hand-written file. Its text reads "file:line: message".
@@ -44,6 +48,7 @@ struct YamlNode {
     static YamlNode Load(const std::filesystem::path& file);
     /// For generated trees: every node is said to come from `place`.
     static YamlNode FromJson(const Json& json, const SourcePlace& place);
+    static YamlNode FromText(std::string text, const SourcePlace& place);
 
     Json ToJson() const;
 
@@ -64,7 +69,12 @@ struct YamlNode {
     YamlNode* Find(std::string_view key);
     /// Fails when there is no such member.
     const YamlNode& operator[](std::string_view key) const;
-    /// The deepest node that exists along a path such as "Stages[2].Cost".
+
+    /// "Stages[2].Cost" has the steps "Stages", "[2]" and "Cost".
+    static std::vector<std::string_view> SplitPath(std::string_view path);
+    /// The member or item that one step names, or null.
+    YamlNode* FindStep(std::string_view step);
+    /// The deepest node that exists along a path.
     const YamlNode& FindNearest(std::string_view path) const;
 
     /// Adds or replaces a member, making this a map.

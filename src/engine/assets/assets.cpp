@@ -1,0 +1,50 @@
+#include "engine/assets/assets.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/assets/asset_type.h"
+#include "engine/data/json.h"
+
+namespace Engine {
+namespace {
+
+const AssetType<Json> jsonAssetType([](const AssetData& data) { return std::make_shared<Json>(data.ReadJson()); });
+
+const AssetType<TextAsset> textAssetType([](const AssetData& data) {
+    return std::make_shared<TextAsset>(std::string(data.Bytes));
+});
+
+}  // namespace
+
+Json AssetData::ReadJson() const {
+    return Json::Parse(Bytes);
+}
+
+const void* AssetReference::Load(TypeId type) const {
+    if (_key.empty()) {
+        return nullptr;
+    }
+    _slot = Runtime::Get<AssetStore>().Load(type, _key);
+    return _slot->get();
+}
+
+const void* AssetReference::Require(TypeId type) const {
+    const void* asset = Find(type);
+    if (!asset) {
+        throw AssetError("An empty reference to a " + std::string(type->Name) + " is used");
+    }
+    return asset;
+}
+
+bool Assets::Exists(TypeId type, std::string_view key) {
+    return Runtime::Get<AssetStore>().GetCatalog().FindAsset(type->Name, key) != nullptr;
+}
+
+std::vector<std::string> Assets::GetKeys(TypeId type, std::string_view prefix) {
+    return Runtime::Get<AssetStore>().GetCatalog().GetKeys(type->Name, prefix);
+}
+
+void Assets::ReleaseUnused() {
+    Runtime::Get<AssetStore>().ReleaseUnused();
+}
+
+}  // namespace Engine

@@ -1,0 +1,153 @@
+#include "tools/bake/bake.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "engine/assets/asset_store.h"
+#include "engine/assets/files.h"
+#include "tools/bake/output.h"
+#include "tools/bake/product_cache.h"
+#include "tools/bake/source_tree.h"
+
+namespace Bake {
+namespace {
+
+class BakeRun final : public Baking {
+public:
+    BakeRun(const Options& options, const SourceTree& sources)
+        : _options(options), _sources(sources), _cache(options.Cache) {}
+
+    /// Each step would only repeat the faults of the one before in other words, so a fault ends the run after its step.
+    std::vector<std::string> Run() {
+        for (const auto step : {&BakeRun::Import, &BakeRun::Write, &BakeRun::Check}) {
+            if (_errors.empty()) {
+                Attempt({_options.Output.string(), 1}, [&] { (this->*step)(); });
+            }
+        }
+        _cache.DropStale();
+        return {_errors.begin(), _errors.end()};
+    }
+
+    std::vector<Source> GetSources(std::string_view folder, std::string_view extension) const override {
+        return _sources.Read(folder, extension);
+    }
+
+    void ForEach(std::span<const Source> sources, const std::function<void(const Source&)>& work) override {
+        ForEach(sources.size(), [&](size_t index) { Attempt(sources[index].At(), [&] { work(sources[index]); }); });
+    }
+
+    void ForEach(size_t count, const std::function<void(size_t)>& work) override {
+        std::atomic<size_t> next = 0;
+        const auto takeTurns = [&] {
+            for (size_t index = next++; index < count; index = next++) {
+                Attempt(_importing, [&] { work(index); });
+            }
+        };
+        std::vector<std::jthread> workers;
+        while (workers.size() + 1 < std::min<size_t>(count, std::thread::hardware_concurrency())) {
+            workers.emplace_back(takeTurns);
+        }
+        takeTurns();
+    }
+
+    std::string Cached(const std::vector<std::string_view>& inputs, const std::function<std::string()>& make) override {
+        return _cache.Get(inputs, [&] {
+            // What was made while a fault was reported may be incomplete, and keeping it would hide the fault.
+            const size_t faultsBefore = _faultCount;
+            std::string product = make();
+            return ProductCache::Product{std::move(product), _faultCount == faultsBefore};
+        });
+    }
+
+    void Add(std::string_view type, std::string key, std::string bytes, SourcePlace place) override {
+        const std::scoped_lock lock(_mutex);
+        const auto [entry, isNew] = _assets.try_emplace({std::string(type), key}, BakedAsset{std::move(bytes), place});
+        if (!isNew) {
+            Report({place, fmt::format("the {} \"{}\" is also made by {}", type, key, entry->second.Place.ToString())});
+        }
+    }
+
+    void CheckLater(SourcePlace place, std::function<void()> check) override {
+        const std::scoped_lock lock(_mutex);
+        _checks.emplace_back(place, std::move(check));
+    }
+
+    void Report(const SourceError& error) override {
+        const std::scoped_lock lock(_mutex);
+        _errors.insert(error.what());
+        ++_faultCount;
+    }
+
+private:
+    void Attempt(const SourcePlace& place, const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const SourceError& error) {
+            Report(error);
+        } catch (const std::exception& error) {
+            Report({place, error.what()});
+        }
+    }
+
+    void Import() {
+        for (const Importer* importer : Importer::GetAll()) {
+            _importing = {"assets/" + std::string(importer->Folder), 1};
+            Attempt(_importing, [&] { importer->Import(*this); });
+        }
+    }
+
+    void Write() {
+        YamlNode labels;
+        for (const Source& source : GetSources("", "bundles.yaml")) {
+            if (source.Key == "bundles") {
+                labels = source.ReadYaml();
+            }
+        }
+        Output(_options.Output, labels).Write(_assets, GetSources("server", ""));
+        _assets.clear();
+    }
+
+    void Check() {
+        Engine::Runtime runtime({.AssetDirectory = _options.Output / "assets"});
+        Engine::Runtime::Get<Engine::AssetStore>().Mount(_options.Output / "content");
+        for (const auto& [place, check] : _checks) {
+            Attempt(place, check);
+        }
+    }
+
+    const Options& _options;
+    const SourceTree& _sources;
+    ProductCache _cache;
+    SourcePlace _importing;
+
+    std::recursive_mutex _mutex;
+    BakedAssets _assets;
+    std::vector<std::pair<SourcePlace, std::function<void()>>> _checks;
+    /// A fault in a template shows again in everything that uses it, and is told once.
+    std::set<std::string> _errors;
+    std::atomic<size_t> _faultCount = 0;
+};
+
+}  // namespace
+
+Result Run(const Options& options) {
+    const SourceTree sources(options.Layers);
+    const std::string fingerprint = sources.GetFingerprint();
+    const std::filesystem::path stamp = options.Output / "bake.stamp";
+    const auto hasOutput = [&](const char* name) { return exists(options.Output / name / Engine::Catalog::FileName); };
+    if (hasOutput("assets") && hasOutput("content") && exists(stamp) && Engine::ReadWholeFile(stamp) == fingerprint) {
+        return {.WasUpToDate = true};
+    }
+    remove(stamp);
+    Result result{.Errors = BakeRun(options, sources).Run()};
+    if (result.Errors.empty()) {
+        Engine::ReplaceFile(stamp, fingerprint);
+    }
+    return result;
+}
+
+}  // namespace Bake

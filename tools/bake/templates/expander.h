@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/bake/importer.h"
+
+namespace Bake {
+
+/// Whether a key of an object names a parameter: it is in lower case and means nothing else.
+bool IsParameterKey(std::string_view key);
+
+/// An object with everything that it inherits and embeds written out.
+struct ExpandedObject {
+    /// `name`, `tag`, `layer`, `active`, `at`, `rotation` and `scale`, as far as they are given.
+    YamlNode Properties;
+    /// The fields of each component, by "Type" or "Type#id".
+    YamlNode Components;
+    std::vector<ExpandedObject> Children;
+
+    /// How it came from a template, so that it can be made again when someone who inherits it sets a parameter.
+    YamlNode Use;
+    YamlNode Arguments;
+    std::vector<YamlNode> Changes;
+
+    std::string GetName() const;
+};
+
+/// Writes out objects in the format of docs/assets.md. Several threads may expand at once.
+class Expander {
+public:
+    /// Reads `assets/templates/` and `assets/scenes/`. A scene is known by "scenes/" and its key.
+    explicit Expander(Baking& baking);
+
+    /// The parsed files, by key.
+    const std::map<std::string, YamlNode>& GetFiles() const { return _files; }
+
+    /// Throws `SourceError`.
+    ExpandedObject Expand(const YamlNode& object) const;
+
+private:
+    std::map<std::string, YamlNode> _files;
+};
+
+}  // namespace Bake
