@@ -4,7 +4,7 @@
 
 #include "engine/assets/asset_type.h"
 #include "engine/assets/assets.h"
-#include "engine/assets/bundle_cache.h"
+#include "engine/assets/downloads/bundle_cache.h"
 #include "engine/assets/files.h"
 #include "engine/base/console.h"
 
@@ -52,17 +52,13 @@ void AssetStore::ReleaseUnused() {
 }
 
 AssetReference::Slot AssetStore::Read(TypeId type, const std::string& key) {
-    const AssetLocation* location = _catalog.FindAsset(type->Name, key);
-    const auto loader = GetAssetLoaders().find(type);
-    if (!location || loader == GetAssetLoaders().end()) {
-        throw AssetError(fmt::format("There is no {} \"{}\"", type->Name, key));
-    }
-    const auto file = Open(*_catalog.FindBundle(location->Label));
+    const AssetLocation& location = _catalog.RequireAsset(type->Name, key);
+    const auto file = Open(*_catalog.FindBundle(location.Label));
     if (!file) {
         throw AssetError(
-            fmt::format("The {} \"{}\" is in \"{}\", which is not downloaded", type->Name, key, location->Label));
+            fmt::format("The {} \"{}\" is in \"{}\", which is not downloaded", type->Name, key, location.Label));
     }
-    return loader->second({key, file->GetBytes().substr(location->Offset, location->Size), file});
+    return GetAssetLoaders().at(type)({key, file->GetBytes().substr(location.Offset, location.Size), file});
 }
 
 std::shared_ptr<const MappedFile> AssetStore::Open(const BundleInfo& bundle) {

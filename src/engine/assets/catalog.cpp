@@ -110,6 +110,14 @@ const AssetLocation* Catalog::FindAsset(std::string_view type, std::string_view 
     return found == _assets.end() ? nullptr : &found->second;
 }
 
+const AssetLocation& Catalog::RequireAsset(std::string_view type, std::string_view key) const {
+    const AssetLocation* asset = FindAsset(type, key);
+    if (!asset) {
+        throw AssetError(fmt::format("There is no {} \"{}\"", type, key));
+    }
+    return *asset;
+}
+
 std::vector<BundleInfo> Catalog::GetNeededBundles(std::vector<std::string> labels) const {
     std::vector<BundleInfo> needed;
     for (size_t next = 0; next < labels.size(); ++next) {

@@ -53,7 +53,8 @@ public:
 
     const BundleInfo* FindBundle(std::string_view label) const;
     const AssetLocation* FindAsset(std::string_view type, std::string_view key) const;
-    const std::vector<BundleInfo>& GetBundles() const { return _bundles; }
+    /// Throws `AssetError` when there is none.
+    const AssetLocation& RequireAsset(std::string_view type, std::string_view key) const;
     /// The bundles of the labels and all that they need. Throws `AssetError` for an unknown label.
     std::vector<BundleInfo> GetNeededBundles(std::vector<std::string> labels) const;
     std::vector<std::string> GetKeys(std::string_view type, std::string_view prefix) const;

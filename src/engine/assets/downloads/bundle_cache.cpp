@@ -1,4 +1,4 @@
-#include "engine/assets/bundle_cache.h"
+#include "engine/assets/downloads/bundle_cache.h"
 
 #include <algorithm>
 
