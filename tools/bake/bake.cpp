@@ -9,12 +9,19 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/assets/files.h"
+#include "engine/scene/scenes.h"
 #include "tools/bake/output.h"
 #include "tools/bake/product_cache.h"
 #include "tools/bake/source_tree.h"
 
 namespace Bake {
 namespace {
+
+/// Frees the objects that a check has built.
+void ClearScene(Engine::Runtime& runtime) {
+    Engine::Scenes::Load("", [](Engine::SceneObject*) -> auto& { return Engine::SceneObject::CreateDormant(""); });
+    runtime.Step(0);
+}
 
 class BakeRun final : public Baking {
 public:
@@ -116,6 +123,7 @@ private:
         Engine::Runtime::Get<Engine::AssetStore>().Mount(_options.Output / "content");
         for (const auto& [place, check] : _checks) {
             Attempt(place, check);
+            ClearScene(runtime);
         }
     }
 

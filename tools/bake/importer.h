@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,6 +65,19 @@ public:
 
     /// Fails the bake without throwing.
     virtual void Report(const SourceError& error) = 0;
+
+    /// The one `T` that all importers share until the run ends, made from this on first use. Not within `ForEach`.
+    template <class T>
+    T& GetShared() {
+        std::shared_ptr<void>& shared = _shared[Engine::TypeOf<T>()];
+        if (!shared) {
+            shared = std::make_shared<T>(*this);
+        }
+        return *static_cast<T*>(shared.get());
+    }
+
+private:
+    std::map<Engine::TypeId, std::shared_ptr<void>> _shared;
 };
 
 /// Turns the files of one folder of `assets/` into assets. One constant in the importer's own source file:

@@ -9,6 +9,11 @@
 
 namespace Engine {
 
+class FieldContext;
+class Json;
+template <class T>
+struct FieldCodec;
+
 /// The part of `Asset` that does not depend on its type.
 class AssetReference {
 public:
@@ -62,6 +67,20 @@ public:
     const T& operator*() const { return *operator->(); }
 
     bool operator==(const Asset& other) const { return IsSameAs(other); }
+};
+
+/// The part of an `Asset`'s codec that does not depend on its type.
+struct AssetCodec {
+    /// A strict context refuses a key that the catalog does not list.
+    static std::string ReadKey(TypeId type, const Json& json, FieldContext& context);
+    static Json Write(const AssetReference& asset, FieldContext& context);
+};
+
+template <class T>
+struct FieldCodec<Asset<T>> : AssetCodec {
+    static void Read(Asset<T>& asset, const Json& json, FieldContext& context) {
+        asset = Asset<T>(ReadKey(TypeOf<T>(), json, context));
+    }
 };
 
 }  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/assets/asset_type.h"
-#include "engine/data/json.h"
+#include "engine/data/fields.h"
 
 namespace Engine {
 namespace {
@@ -33,6 +33,19 @@ const void* AssetReference::Require(TypeId type) const {
         throw AssetError("An empty reference to a " + std::string(type->Name) + " is used");
     }
     return asset;
+}
+
+std::string AssetCodec::ReadKey(TypeId type, const Json& json, FieldContext& context) {
+    std::string key;
+    ReadJson(key, json, context);
+    if (context.IsStrict() && !key.empty() && !Assets::Exists(type, key)) {
+        context.Fail("there is no " + std::string(type->Name) + " \"" + key + "\"");
+    }
+    return key;
+}
+
+Json AssetCodec::Write(const AssetReference& asset, FieldContext&) {
+    return asset.GetKey();
 }
 
 bool Assets::Exists(TypeId type, std::string_view key) {

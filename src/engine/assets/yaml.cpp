@@ -13,6 +13,7 @@
 #include <yaml-cpp/parser.h>
 
 #include "engine/assets/files.h"
+#include "engine/data/field_context.h"
 #include "engine/data/json.h"
 
 namespace Engine {
@@ -160,7 +161,47 @@ YamlNode YamlNode::FromText(std::string text, const SourcePlace& place) {
     return {.Type = Kind::Text, .Scalar = std::move(text), .Place = place};
 }
 
-//JSON
+YamlNode YamlNode::FromJson(const Json& json, const SourcePlace& place) {
+    YamlNode node{.Place = place};
+    if (json.IsArray()) {
+        node.Type = Kind::List;
+        for (const Json& item : json.Items()) {
+            node.Add(FromJson(item, place));
+        }
+    } else if (json.IsObject()) {
+        node.Type = Kind::Map;
+        for (const auto& [key, value] : json.Members()) {
+            node.Set(key, FromJson(value, place));
+        }
+    } else if (!json.IsNull()) {
+        node.Type = json.IsString() ? Kind::Text : Kind::Plain;
+        node.Scalar = json.ToText();
+    }
+    return node;
+}
+
+Json YamlNode::ToJson() const {
+    if (IsScalar()) {
+        return Type == Kind::Plain ? PlainYamlToJson(Scalar) : Json(Scalar);
+    }
+    Json json = IsNull() ? Json() : IsList() ? Json::Array() : Json::Object();
+    for (const YamlNode& child : Children) {
+        if (IsList()) {
+            json.Add(child.ToJson());
+        } else {
+            json.EditMembers().push_back({child.Key, child.ToJson()});
+        }
+    }
+    return json;
+}
+
+void YamlNode::Read(const std::function<void(const Json&)>& read) const {
+    try {
+        read(ToJson());
+    } catch (const FieldError& error) {
+        FindNearest(error.Path).Fail(error.what());
+    }
+}
 
 const std::string& YamlNode::AsText() const {
     if (!IsScalar()) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,6 +51,9 @@ struct YamlNode {
     static YamlNode FromText(std::string text, const SourcePlace& place);
 
     Json ToJson() const;
+    /// Hands the tree to a reader and gives its `FieldError` a line:
+    /// `node.Read([&](const Json& json) { ReadJson(settings, json, Strictness::Strict); })`.
+    void Read(const std::function<void(const Json&)>& read) const;
 
     bool IsNull() const { return Type == Kind::Null; }
     bool IsScalar() const { return Type == Kind::Plain || Type == Kind::Text; }

@@ -285,13 +285,18 @@ std::string ExpandedObject::GetName() const {
 
 Expander::Expander(Baking& baking) {
     std::mutex mutex;
-    for (const auto& [folder, prefix] : {std::pair("templates", ""), std::pair("scenes", "scenes/")}) {
+    for (const auto& [folder, prefix] : {std::pair("templates"sv, ""sv), std::pair("scenes"sv, ScenePrefix)}) {
         baking.ForEach(baking.GetSources(folder, ".yaml"), [&](const Source& source) {
             YamlNode file = source.ReadYaml();
             const std::scoped_lock lock(mutex);
-            _files[prefix + source.Key] = std::move(file);
+            _files[std::string(prefix) + source.Key] = std::move(file);
         });
     }
+}
+
+bool Expander::IsConcrete(const std::string& key) const {
+    const auto file = _files.find(key);
+    return file != _files.end() && !(file->second.Find("abstract") && file->second["abstract"].AsBool());
 }
 
 ExpandedObject Expander::Expand(const YamlNode& object) const {

@@ -27,14 +27,18 @@ struct ExpandedObject {
     std::string GetName() const;
 };
 
+constexpr std::string_view ScenePrefix = "scenes/";
+
 /// Writes out objects in the format of docs/assets.md. Several threads may expand at once.
+///
+///     const Expander& expander = baking.GetShared<Expander>();
 class Expander {
 public:
-    /// Reads `assets/templates/` and `assets/scenes/`. A scene is known by "scenes/" and its key.
+    /// Reads `assets/templates/` and `assets/scenes/`. A scene is known by `ScenePrefix` and its key.
     explicit Expander(Baking& baking);
 
-    /// The parsed files, by key.
-    const std::map<std::string, YamlNode>& GetFiles() const { return _files; }
+    /// False for an abstract file, and for one that could not be parsed.
+    bool IsConcrete(const std::string& key) const;
 
     /// Throws `SourceError`.
     ExpandedObject Expand(const YamlNode& object) const;
