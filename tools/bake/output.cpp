@@ -1,10 +1,9 @@
 #include "tools/bake/output.h"
 
-#include <fnmatch.h>
-
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <fnmatch.h>
 
 #include "engine/assets/files.h"
 

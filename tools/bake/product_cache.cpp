@@ -7,8 +7,7 @@ namespace Bake {
 
 using FileClock = std::filesystem::file_time_type::clock;
 
-std::string ProductCache::Get(const std::vector<std::string_view>& inputs,
-                              const std::function<Product()>& make) const {
+std::string ProductCache::Get(const std::vector<std::string_view>& inputs, const std::function<Product()>& make) const {
     std::string hashes;
     for (const std::string_view input : inputs) {
         hashes += Engine::HashContent(input);

@@ -67,7 +67,8 @@ std::shared_ptr<const MappedFile> AssetStore::Open(const BundleInfo& bundle) {
     }
     auto& file = _openFiles[bundle.GetFileName()];
     if (!file) {
-        file = std::make_shared<MappedFile>((bundle.IsDownload ? _mountedFolder : _shippedFolder) / bundle.GetFileName());
+        file =
+            std::make_shared<MappedFile>((bundle.IsDownload ? _mountedFolder : _shippedFolder) / bundle.GetFileName());
     }
     if (file->GetBytes().size() != bundle.Size) {
         throw AssetError(fmt::format("The bundle \"{}\" is damaged; install the program again", bundle.Label));

@@ -85,7 +85,8 @@ std::string Catalog::ToString() const {
                             fmt::join(bundle.Needs, "\t"));
     }
     for (const auto& [index, asset] : _assets) {
-        text += fmt::format("asset\t{}\t{}\t{}\t{}\t{}\n", asset.Type, asset.Key, asset.Label, asset.Offset, asset.Size);
+        text +=
+            fmt::format("asset\t{}\t{}\t{}\t{}\t{}\n", asset.Type, asset.Key, asset.Label, asset.Offset, asset.Size);
     }
     return text.append(CatalogFooter);
 }

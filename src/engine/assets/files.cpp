@@ -1,11 +1,11 @@
 #include "engine/assets/files.h"
 
+#include <fstream>
+#include <system_error>
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
-
-#include <fstream>
-#include <system_error>
 
 namespace Engine {
 namespace {

@@ -30,7 +30,8 @@ private:
     Reader _read;
 };
 
-/// Makes data files into assets of a record type, and has the bake check them. One constant in the record's source file:
+/// Makes data files into assets of a record type, and has the bake check them. One constant in the record's source
+/// file:
 ///
 ///     const RecordAsset<ShopSettings> shopSettingsAsset("settings/shop*");
 ///

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "engine/assets/templates/link.h"
 #include "engine/container/inject.h"
 
 namespace Engine {
