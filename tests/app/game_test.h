@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/container/di_container.h"
+#include "tests/support/engine_test.h"
+
+namespace Testing {
+
+/// The real game on the real assets, stepped without a screen.
+class GameTest : public EngineTest {
+protected:
+    /// Builds the project's services, as the scene after start-up does. Set preferences and `Configs` first.
+    void LoadProject();
+
+    /// A service of the active scene or of the project.
+    template <class T>
+    static T& Get() {
+        return GetContainer().Resolve<T>();
+    }
+
+    static Engine::DiContainer& GetContainer();
+    static Engine::SignalBus& Bus() { return GetContainer().GetSignalBus(); }
+
+    /// A list that receives every such signal from now on.
+    template <class Signal>
+    const std::vector<Signal>& Record() {
+        const auto signals = std::make_shared<std::vector<Signal>>();
+        _recordings.push_back(signals);
+        Bus().Subscribe<Signal>(this, [signals](const Signal& signal) { signals->push_back(signal); });
+        return *signals;
+    }
+
+private:
+    std::vector<std::shared_ptr<void>> _recordings;
+};
+
+}  // namespace Testing
