@@ -27,7 +27,7 @@ public:
     std::uint32_t LayerMask = AllLayers;
     /// Cameras draw from the lowest depth to the highest.
     float Depth = 0;
-    /// Painted over what earlier cameras drew; transparent by default.
+    /// Painted over what earlier cameras drew on the screen; transparent by default.
     Color Background = Color::Clear();
     /// Drawn over the whole view after its renderers, such as `Shader::Brightness`.
     std::optional<Material> Effect;
@@ -38,8 +38,10 @@ public:
     static Camera* Main();
 
     void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
-    /// Takes the other's settings, position and rotation.
+    /// Takes the other's position, rotation and settings, except its effect and its target.
     void CopyFrom(const Camera& other);
 
     bool ShowsLayer(int layer) const { return (LayerMask >> layer & 1) != 0; }
@@ -55,10 +57,7 @@ public:
     Vector2 ScreenToWorld(Vector2 point) const;
     Affine GetWorldToViewport() const;
     Affine GetWorldToScreen() const;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    Affine GetViewportToWorld() const;
 };
 
 }  // namespace Engine

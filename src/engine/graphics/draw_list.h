@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/graphics/batching/paint.h"
+#include "engine/graphics/batching/vertex.h"
 #include "engine/math/affine.h"
 #include "engine/math/color.h"
 
@@ -14,12 +15,6 @@ class Batcher;
 class Material;
 class Texture;
 struct Sprite;
-
-struct Vertex {
-    Vector2 Position;
-    Vector2 Uv;
-    Color Tint;
-};
 
 /// What a renderer draws into. Later shapes cover earlier ones; those out of sight are dropped, and the rest are
 /// gathered into as few draw calls as their overlaps allow.
@@ -48,6 +43,7 @@ public:
     /// Cuts the shapes that follow to `area` (to the upright rectangle around it, when it is turned). Clips nest.
     void PushClip(const Rect& area);
     void PopClip();
+    void PopAllClips() { _clips.resize(1); }
     bool IsInSight(const Rect& area) const;
 
     /// Stretches the sprite's frame over `area`. Swap the area's sides to mirror it.

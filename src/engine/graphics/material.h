@@ -63,6 +63,7 @@ public:
     bool HasProperty(std::string_view name) const;
     /// Whether every property still has its default value.
     bool IsUntouched() const { return _values.empty(); }
+    std::vector<std::string_view> GetSetProperties() const;
 
     /// A property that the shader lacks is not stored, and reads as zero.
     float GetFloat(std::string_view name) const { return GetVector(name).X; }

@@ -22,6 +22,8 @@ public:
     int SortingOrder = 0;
 
     void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -39,18 +41,14 @@ public:
     /// Called only when a picture is needed, which in a headless run is seldom: it must not change the game.
     virtual void Draw(DrawList& list) = 0;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    friend class Stage;
+    friend class RenderQueue;
 
     static inline std::uint64_t _madeCount = 0;
 
     Color _color;
     std::uint64_t _serial = _madeCount++;
-    size_t _stageIndex = 0;
+    size_t _queueIndex = 0;
 };
 
 }  // namespace Engine

@@ -12,8 +12,6 @@ public:
     int SortingOrder = 0;
 
     void Describe(Fields& fields) override;
-
-protected:
     void OnEnable() override;
     void OnDisable() override;
 };

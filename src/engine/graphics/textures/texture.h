@@ -24,6 +24,11 @@ struct TexelRect {
     int Y = 0;
     int Width = 0;
     int Height = 0;
+
+    Rect GetUv(int textureWidth, int textureHeight) const {
+        const Vector2 texel{1 / static_cast<float>(textureWidth), 1 / static_cast<float>(textureHeight)};
+        return {Vector2(X, Y + Height) * texel, Vector2(X + Width, Y) * texel};
+    }
 };
 
 /// A picture to draw with. It reaches the graphics driver only when it is first drawn.

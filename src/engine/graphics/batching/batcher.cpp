@@ -1,0 +1,100 @@
+#include "engine/graphics/batching/batcher.h"
+
+#include <ranges>
+
+#include "engine/graphics/textures/texture.h"
+
+namespace Engine {
+namespace {
+
+/// Plain filtering looks clean until a pixel spans two texels.
+bool IsShrunkByHalf(const Texture& texture, std::span<const Vertex> corners) {
+    const Vector2 size(texture.GetWidth(), texture.GetHeight());
+    const auto isShrunk = [&](const Vertex& from, const Vertex& to) {
+        return ((to.Uv - from.Uv) * size).SquaredLength() > 4 * (to.Position - from.Position).SquaredLength();
+    };
+    return isShrunk(corners[0], corners[1]) || isShrunk(corners[1], corners[2]);
+}
+
+}  // namespace
+
+void Batcher::Begin(Vector2 size, Color background) {
+    _size = size;
+    _background = background;
+    _vertices.clear();
+    _batches.clear();
+    _effects.clear();
+}
+
+int Batcher::AddEffect(const Material& material, const Affine& pixelsToWorld) {
+    _effects.push_back({material, pixelsToWorld});
+    return static_cast<int>(_effects.size()) - 1;
+}
+
+void Batcher::Add(const Texture* texture, const Paint& paint, std::span<const Vertex> corners, const Rect& bounds) {
+    const bool isEffect = paint.Effect != Paint::NoEffect;
+    const CellRange cells = GetCells(isEffect ? ExtendEffect(paint.Effect, bounds) : bounds);
+    Batch& batch = ChooseBatch(texture, paint.Effect, cells);
+    for (int row = cells.FirstRow; row <= cells.LastRow; ++row) {
+        batch.Cells[row] |= cells.Columns;
+    }
+
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    for (std::uint32_t corner = 2; corner < corners.size(); ++corner) {
+        batch.Indices.insert(batch.Indices.end(), {first, first + corner - 1, first + corner});
+    }
+    const Pixel veil = Pixel::From(paint.Veil);
+    for (const Vertex& corner : corners) {
+        Pixel tint = Pixel::From(corner.Tint * paint.Tint);
+        // With alpha multiplied in, a colour that hides nothing is added light.
+        tint.A = paint.IsAdditive ? 0 : tint.A;
+        batch.NeedsBlending |= tint.A != 255;
+        _vertices.push_back({corner.Position, corner.Uv, tint, veil});
+    }
+
+    batch.NeedsBlending |= isEffect || (texture && !texture->IsOpaque());
+    batch.NeedsVeil |= veil.A != 0;
+    batch.NeedsMipmaps = batch.NeedsMipmaps || (texture && IsShrunkByHalf(*texture, corners));
+}
+
+bool Batcher::CellRange::Touches(const Batch& batch) const {
+    for (int row = FirstRow; row <= LastRow; ++row) {
+        if ((batch.Cells[row] & Columns) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Batcher::CellRange Batcher::GetCells(const Rect& bounds) const {
+    constexpr int Last = Batch::GridSize - 1;
+    const auto cellOf = [](float pixel, float extent) {
+        return pixel > 0 ? static_cast<int>(std::min<float>(pixel / extent * Batch::GridSize, Last)) : 0;
+    };
+    const std::uint64_t fromLeft = ~std::uint64_t{0} << cellOf(bounds.Min.X, _size.X);
+    const std::uint64_t upToRight = ~std::uint64_t{0} >> (Last - cellOf(bounds.Max.X, _size.X));
+    return {cellOf(bounds.Min.Y, _size.Y), cellOf(bounds.Max.Y, _size.Y), fromLeft & upToRight};
+}
+
+Rect Batcher::ExtendEffect(int effect, const Rect& bounds) {
+    MaterialUse& use = _effects[effect];
+    use.Bounds = use.HasShapes ? use.Bounds.Including(bounds.Min).Including(bounds.Max) : bounds;
+    use.HasShapes = true;
+    const bool readsItsSurroundings =
+        use.Material.GetShader() == Shader::Blur || use.Material.GetShader() == Shader::Swirl;
+    return readsItsSurroundings ? Rect{{}, _size} : bounds;
+}
+
+Batch& Batcher::ChooseBatch(const Texture* texture, int effect, CellRange cells) {
+    for (Batch& batch : std::views::reverse(_batches)) {
+        if (batch.Texture == texture && batch.Effect == effect) {
+            return batch;
+        }
+        if (cells.Touches(batch)) {
+            break;
+        }
+    }
+    return _batches.emplace_back(texture, effect);
+}
+
+}  // namespace Engine

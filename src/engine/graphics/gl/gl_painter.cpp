@@ -1,0 +1,218 @@
+#include "engine/graphics/gl/gl_painter.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+#include "engine/base/guarded.h"
+#include "engine/device/device.h"
+#include "engine/graphics/batching/batcher.h"
+#include "engine/graphics/gl/shader_sources.h"
+#include "engine/graphics/textures/render_target.h"
+
+namespace Engine {
+namespace {
+
+const void* AsBufferOffset(size_t offset) {
+    return reinterpret_cast<const void*>(offset);
+}
+
+void DeclareAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(PackedVertex), AsBufferOffset(offset));
+}
+
+void SetBlending(bool isBlended, bool isMultiplied) {
+    (isBlended ? glEnable : glDisable)(GL_BLEND);
+    if (isMultiplied) {
+        glBlendFuncSeparate(GL_DST_COLOR, GL_SRC_COLOR, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void NoteDriverFacts() {
+    const auto ask = [](GLenum fact) { return reinterpret_cast<const char*>(glGetString(fact)); };
+    DeviceFacts& facts = Device::Facts();
+    facts.GraphicsVendor = ask(GL_VENDOR);
+    facts.GraphicsDevice = ask(GL_RENDERER);
+    facts.GraphicsVersion = ask(GL_VERSION);
+}
+
+const char* GetEffectSource(Shader shader) {
+    switch (shader) {
+        case Shader::CircleWipe:
+            return ShaderSources::CircleWipe;
+        case Shader::Holes:
+            return ShaderSources::Holes;
+        case Shader::FogMask:
+            return ShaderSources::FogMask;
+        case Shader::Blur:
+            return ShaderSources::Blur;
+        case Shader::Brightness:
+            return ShaderSources::Brightness;
+        case Shader::Swirl:
+            return ShaderSources::Swirl;
+        default:
+            return ShaderSources::Highlight;
+    }
+}
+
+}  // namespace
+
+GlPainter::GlPainter()
+    : _ownContext(OffscreenContext::IsAnyContextCurrent() ? nullptr : std::make_unique<OffscreenContext>()) {
+    GLuint buffers[2] = {};
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    DeclareAttribute(0, 2, GL_FLOAT, offsetof(PackedVertex, Position));
+    DeclareAttribute(1, 2, GL_FLOAT, offsetof(PackedVertex, Uv));
+    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, Tint));
+    DeclareAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, Veil));
+    glDisable(GL_DITHER);
+    NoteDriverFacts();
+}
+
+void GlPainter::BeginFrame() {
+    _statistics = {};
+    _textures.ReleaseOrphans();
+}
+
+void GlPainter::DrawToWindow(const Batcher& batcher) {
+    Draw(batcher, 0);
+}
+
+void GlPainter::DrawToTarget(const Batcher& batcher, const RenderTarget& target) {
+    GlSurface& surface = _textures.GetSurface(target);
+    surface.Bind(batcher.GetSize());
+    Draw(batcher, surface.GetFramebuffer());
+}
+
+Bitmap GlPainter::DrawToBitmap(const Batcher& batcher) {
+    _capture.Bind(batcher.GetSize());
+    Draw(batcher, _capture.GetFramebuffer());
+    Bitmap bitmap(static_cast<int>(_size.X), static_cast<int>(_size.Y));
+    glReadPixels(0, 0, bitmap.Width, bitmap.Height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    for (int row = 0; row < bitmap.Height / 2; ++row) {
+        std::swap_ranges(&bitmap.At(0, row), &bitmap.At(0, row + 1), &bitmap.At(0, bitmap.Height - 1 - row));
+    }
+    _capture.Release();
+    return bitmap;
+}
+
+void GlPainter::Draw(const Batcher& batcher, unsigned framebuffer) {
+    _framebuffer = framebuffer;
+    _size = batcher.GetSize();
+    BindFramebuffer(_framebuffer, _size);
+    const Color background = batcher.GetBackground();
+    glClearColor(background.R, background.G, background.B, background.A);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Upload(batcher);
+
+    size_t offset = 0;
+    for (const Batch& batch : batcher.GetBatches()) {
+        const MaterialUse* effect = batch.Effect == Paint::NoEffect ? nullptr : &batcher.GetEffect(batch.Effect);
+        if (effect) {
+            PrepareEffect(*effect);
+        } else {
+            UseProgram(batch.NeedsVeil || batch.NeedsMipmaps ? ShaderSources::Full : ShaderSources::Simple);
+        }
+        SetBlending(batch.NeedsBlending, effect && effect->Material.GetShader() == Shader::Brightness);
+        Guarded([&] { _textures.BindMain(batch.Texture, batch.NeedsMipmaps); });
+
+        const auto count = static_cast<GLsizei>(batch.Indices.size());
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, AsBufferOffset(offset));
+        offset += count * sizeof(std::uint32_t);
+        _statistics.DrawCalls += 1;
+        _statistics.Triangles += count / 3;
+    }
+}
+
+void GlPainter::Upload(const Batcher& batcher) {
+    _indices.clear();
+    for (const Batch& batch : batcher.GetBatches()) {
+        _indices.insert(_indices.end(), batch.Indices.begin(), batch.Indices.end());
+    }
+    const auto fill = [](GLenum buffer, auto items) {
+        glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
+    };
+    fill(GL_ARRAY_BUFFER, batcher.GetVertices());
+    fill(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices));
+}
+
+const GlProgram& GlPainter::UseProgram(const char* fragmentSource) {
+    const auto sources = {+ShaderSources::FragmentPrelude, +ShaderSources::ShapePrelude, fragmentSource};
+    const GlProgram& program = _programs.try_emplace(fragmentSource, ShaderSources::Vertex, sources).first->second;
+    program.Use();
+    program.Set("Surface", {_size.X, _size.Y, 1 / _size.X, 1 / _size.Y});
+    return program;
+}
+
+void GlPainter::PrepareEffect(const MaterialUse& use) {
+    const Shader shader = use.Material.GetShader();
+    if (shader == Shader::Blur) {
+        BlurBehind(use.Material.GetFloat("_Size"));
+    } else if (shader == Shader::Swirl) {
+        CopyBehind(_behind, _size);
+    } else if (shader == Shader::FogMask) {
+        PrepareMask(use);
+    }
+    BindFramebuffer(_framebuffer, _size);
+    const GlProgram& program = UseProgram(GetEffectSource(shader));
+    program.SetProperties(use.Material);
+    program.Set("Bounds", {use.Bounds.Min.X, use.Bounds.Min.Y, use.Bounds.Width(), use.Bounds.Height()});
+}
+
+void GlPainter::PrepareMask(const MaterialUse& use) {
+    const RenderTarget* mask = use.Material.GetTexture("_MaskTex");
+    _textures.BindExtra(_textures.FindSurface(mask));
+    const Affine toMask = mask ? mask->WorldToViewport * use.PixelsToWorld : Affine();
+    const GlProgram& program = UseProgram(ShaderSources::FogMask);
+    program.Set("MaskAxes", {toMask.XAxis.X, toMask.XAxis.Y, toMask.YAxis.X, toMask.YAxis.Y});
+    program.Set("MaskOrigin", {toMask.Origin.X, toMask.Origin.Y});
+}
+
+void GlPainter::CopyBehind(GlSurface& copy, Vector2 size) {
+    copy.Bind(size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBlitFramebuffer(0, 0, static_cast<int>(_size.X), static_cast<int>(_size.Y), 0, 0, static_cast<int>(size.X),
+                      static_cast<int>(size.Y), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    _textures.BindExtra(&copy);
+}
+
+/// Works on a small copy, which costs little and blurs alike at every resolution.
+void GlPainter::BlurBehind(float size) {
+    constexpr float Rows = 180;
+    constexpr float SizeOfOneRound = 100 * 4 / Rows;
+    constexpr float MaxRounds = 6;
+    const Vector2 small{std::ceil(Rows * _size.X / _size.Y), Rows};
+    const float reach = size / SizeOfOneRound;
+    // Blurs add up by their squares.
+    const int rounds = static_cast<int>(std::clamp(std::ceil(reach * reach), 1.0f, MaxRounds));
+    const float step = reach / std::sqrt(static_cast<float>(rounds));
+
+    CopyBehind(_blurred, small);
+    for (int round = 0; round < rounds; ++round) {
+        RunBlurPass(_blurred, _halfBlurred, small, {step, 0});
+        RunBlurPass(_halfBlurred, _blurred, small, {0, step});
+    }
+    _textures.BindExtra(&_blurred);
+}
+
+void GlPainter::RunBlurPass(const GlSurface& from, GlSurface& to, Vector2 size, Vector2 texelStep) {
+    if (!_blurPass) {
+        const auto sources = {+ShaderSources::FragmentPrelude, +ShaderSources::BlurPass};
+        _blurPass = std::make_unique<GlProgram>(ShaderSources::CoverVertex, sources);
+    }
+    to.Bind(size);
+    _textures.BindExtra(&from);
+    _blurPass->Use();
+    _blurPass->Set("Step", {texelStep.X / size.X, texelStep.Y / size.Y});
+    glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    _statistics.DrawCalls += 1;
+}
+
+}  // namespace Engine

@@ -1,0 +1,113 @@
+#include "engine/graphics/rendering.h"
+
+#include "engine/base/guarded.h"
+#include "engine/graphics/batching/batcher.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/gl/gl_painter.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/renderers/render_queue.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/textures/render_target.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+namespace {
+
+/// Walks the cameras and hands what they see to the driver.
+class Compositor final : public Subsystem {
+public:
+    void DrawFrame() {
+        Compose();
+        _painter->DrawToWindow(_batcher);
+    }
+
+    Bitmap Capture() {
+        Compose();
+        return _painter->DrawToBitmap(_batcher);
+    }
+
+    DrawStatistics GetStatistics() const { return _painter ? _painter->GetStatistics() : DrawStatistics{}; }
+
+private:
+    /// Draws the targets, and leaves the screen's shapes in the batcher.
+    void Compose() {
+        if (!_painter) {
+            _painter = std::make_unique<GlPainter>();
+        }
+        _painter->BeginFrame();
+        const std::vector<Camera*> cameras = Runtime::Get<RenderQueue>().GetCameras();
+        for (const Camera* camera : cameras) {
+            if (camera->Target) {
+                DrawTarget(*camera);
+            }
+        }
+        _batcher.Begin(Screen::Size(), Color::Black());
+        for (const Camera* camera : cameras) {
+            if (!camera->Target) {
+                AddBackground(camera->Background);
+                AddView(*camera);
+            }
+        }
+        AddRenderers(nullptr, {});
+    }
+
+    void DrawTarget(const Camera& camera) {
+        camera.Target->WorldToViewport = camera.GetWorldToViewport();
+        _batcher.Begin(camera.GetPixelSize(), Color::Clear());
+        AddView(camera);
+        _painter->DrawToTarget(_batcher, *camera.Target);
+    }
+
+    void AddBackground(Color color) {
+        if (color.A >= 1) {
+            _batcher.Begin(Screen::Size(), color);
+        } else {
+            DrawList(_batcher, {}).AddRect(Screen::Bounds(), color);
+        }
+    }
+
+    void AddView(const Camera& camera) {
+        AddRenderers(&camera, camera.GetWorldToScreen());
+        if (camera.Effect) {
+            DrawList list(_batcher, camera.GetWorldToScreen());
+            list.SetTransform(camera.GetViewportToWorld());
+            list.SetMaterial(*camera.Effect);
+            list.AddRect({{0, 0}, {1, 1}}, Color::White());
+        }
+    }
+
+    void AddRenderers(const Camera* camera, const Affine& worldToPixels) {
+        DrawList list(_batcher, worldToPixels);
+        for (Renderer* renderer : Runtime::Get<RenderQueue>().GetRenderers(camera)) {
+            list.SetTransform(renderer->Object().GetLocalToWorld());
+            list.SetMaterial(renderer->Material, renderer->GetColor());
+            if (!Guarded([&] { renderer->Draw(list); })) {
+                list.PopAllClips();
+            }
+        }
+    }
+
+    Batcher _batcher;
+    std::unique_ptr<GlPainter> _painter;
+};
+
+}  // namespace
+
+void Rendering::DrawFrame() {
+    Runtime::Get<Compositor>().DrawFrame();
+}
+
+Bitmap Rendering::Capture() {
+    return Runtime::Get<Compositor>().Capture();
+}
+
+void Rendering::SaveScreenshot(const std::filesystem::path& pngFile) {
+    Capture().SavePng(pngFile);
+}
+
+DrawStatistics Rendering::GetStatistics() {
+    return Runtime::Get<Compositor>().GetStatistics();
+}
+
+}  // namespace Engine

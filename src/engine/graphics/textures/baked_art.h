@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/sprite.h"
+
+namespace Engine {
+
+/// The start of a baked texture. One Zstandard frame of `Pixel` rows follows it.
+struct BakedTexture {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::int32_t IsOpaque = 0;
+};
+
+/// The start of a baked sprite. The key of its texture follows it.
+struct BakedSprite {
+    Vector2 Size;
+    Vector2 Pivot;
+    SpriteBorder Border;
+    Rect Content;
+    Rect Uv;
+};
+
+template <class Header>
+std::string WriteBakedHeader(const Header& header) {
+    return {reinterpret_cast<const char*>(&header), sizeof(header)};
+}
+
+template <class Header>
+Header ReadBakedHeader(std::string_view bytes) {
+    if (bytes.size() < sizeof(Header)) {
+        throw std::runtime_error("The baked art is cut short");
+    }
+    Header header;
+    std::memcpy(&header, bytes.data(), sizeof(header));
+    return header;
+}
+
+}  // namespace Engine
