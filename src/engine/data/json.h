@@ -67,6 +67,8 @@ public:
 
     /// On one line, without spaces.
     std::string ToString() const;
+    /// The same, with <, >, &, ' and " inside strings written as numeric escapes.
+    std::string ToHtmlSafeString() const;
     std::string ToIndentedString(int indent = 2) const;
     /// A string as it is, null as nothing, and anything else as JSON.
     std::string ToText() const;

@@ -10,7 +10,7 @@ namespace {
 
 class JsonWriter {
 public:
-    explicit JsonWriter(int indent) : _indent(indent) {}
+    explicit JsonWriter(int indent, bool isHtmlSafe = false) : _indent(indent), _isHtmlSafe(isHtmlSafe) {}
 
     std::string WriteDocument(const Json& value) && {
         Write(value);
@@ -84,7 +84,9 @@ private:
     void WriteString(std::string_view text) {
         _text += '"';
         for (const char character : text) {
-            if (static_cast<unsigned char>(character) < ' ' || character == '"' || character == '\\') {
+            if (_isHtmlSafe && std::string_view("<>&'\"").find(character) != std::string_view::npos) {
+                WriteAsCode(character);
+            } else if (static_cast<unsigned char>(character) < ' ' || character == '"' || character == '\\') {
                 WriteEscaped(character);
             } else {
                 _text += character;
@@ -95,13 +97,14 @@ private:
 
     void WriteEscaped(char character) {
         const size_t index = std::string_view("\b\f\n\r\t\"\\").find(character);
-        _text += '\\';
         if (index == std::string_view::npos) {
-            _text += Format("u{0:x4}", static_cast<int>(character));
+            WriteAsCode(character);
         } else {
-            _text += "bfnrt\"\\"[index];
+            _text += {'\\', "bfnrt\"\\"[index]};
         }
     }
+
+    void WriteAsCode(char character) { _text += Format("\\u{0:x4}", static_cast<int>(character)); }
 
     void BreakLine() {
         if (_indent > 0) {
@@ -112,6 +115,7 @@ private:
 
     std::string _text;
     int _indent;
+    bool _isHtmlSafe;
     int _depth = 0;
 };
 
@@ -119,6 +123,10 @@ private:
 
 std::string Json::ToString() const {
     return JsonWriter(0).WriteDocument(*this);
+}
+
+std::string Json::ToHtmlSafeString() const {
+    return JsonWriter(0, true).WriteDocument(*this);
 }
 
 std::string Json::ToIndentedString(int indent) const {

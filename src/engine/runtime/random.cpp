@@ -45,4 +45,9 @@ Vector2 Random::InsideUnitCircle() {
     return Vector2{std::cos(angle), std::sin(angle)} * std::sqrt(Value());
 }
 
+Guid Random::NewGuid() {
+    const std::uint64_t high = Bits();
+    return Guid::FromRandomBits(high, Bits());
+}
+
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/data/guid.h"
 #include "engine/math/vector.h"
 
 /// The one source of chance, seeded from the runtime's options.
@@ -17,5 +18,6 @@ float Range(float min, float max);
 /// From 0 to 1, both included.
 float Value();
 Vector2 InsideUnitCircle();
+Guid NewGuid();
 
 }  // namespace Engine::Random

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/data/date_time.h"
+
 namespace Engine {
 
 /// The only source of time for the game, so that a stepped run repeats exactly.
@@ -30,6 +32,9 @@ public:
     static std::int64_t UnixMilliseconds();
     /// How far the device's zone is ahead of UTC.
     static int ZoneOffsetMinutes();
+    static DateTime UtcNow() { return DateTime::FromUnixMilliseconds(UnixMilliseconds()); }
+    /// The same moment, read by the calendar and clock of the device's zone.
+    static DateTime LocalNow() { return UtcNow().InZone(ZoneOffsetMinutes()); }
 };
 
 }  // namespace Engine
