@@ -30,6 +30,9 @@ public:
     float GetAlpha() const { return _color.A; }
     void SetAlpha(float alpha) { _color.A = alpha; }
 
+    /// Rises with the order in which renderers are made.
+    std::uint64_t GetSerial() const { return _serial; }
+
     /// The upright rectangle around what it draws, in the world.
     Rect GetBounds() const;
     virtual Rect GetLocalBounds() const { return {}; }
