@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include <curl/curl.h>
+#include "engine/data/encoding.h"
 
 namespace Engine {
 
@@ -22,15 +22,6 @@ HttpRequest HttpRequest::PostJson(std::string url, std::string json) {
 
 HttpRequest HttpRequest::PostForm(std::string url, const HttpForm& form) {
     return PostOfType(std::move(url), EncodeForm(form), "application/x-www-form-urlencoded");
-}
-
-std::string EscapeUrl(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-    return escaped.get();
 }
 
 std::string EncodeForm(const HttpForm& form) {

@@ -54,8 +54,6 @@ struct HttpResponse {
     bool IsConnectionError() const { return Outcome == HttpOutcome::ConnectionError; }
 };
 
-/// Percent-encodes everything but letters, digits and "-._~".
-std::string EscapeUrl(std::string_view text);
 /// "name=value&name=value", escaped.
 std::string EncodeForm(const HttpForm& form);
 
