@@ -32,7 +32,8 @@ std::optional<Rect> Ui::GetVisibleRect(SceneObject& object) {
     if (!object.IsActiveInHierarchy() || !Contains(object)) {
         return std::nullopt;
     }
-    const Rect whole = RectTransform::Of(object).GetWorldRect();
+    // An object without a rectangle fills its parent's.
+    const Rect whole = object.GetComponentInParent<RectTransform>()->GetWorldRect();
     const CanvasState state = CanvasState::Of(object);
     const Rect clipped = Intersect(whole, state.Clip.value_or(whole));
     const Rect onScreen = Intersect(Canvas::GetWorldToScreen(object).BoundsOf(clipped), Screen::Bounds());
