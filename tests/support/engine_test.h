@@ -28,6 +28,8 @@ protected:
     void Step(int frames = 1);
     void StepOneFrameOf(double seconds) { _runtime->Step(seconds); }
     void StepSeconds(double seconds);
+    /// A frame as the application runs it: in the background only the clocks go on.
+    void Advance() { _runtime->Advance(FrameSeconds); }
     /// False when the condition still fails after `seconds` of stepped time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 60);
 

@@ -13,6 +13,8 @@ public:
     Clock();
 
     void BeginFrame(double realSeconds);
+    /// Time goes by without a frame; scaled time stands still.
+    void PassTime(double realSeconds) { _unscaledSeconds += realSeconds; }
     /// Whether another fixed step is due in this frame.
     bool TakeFixedStep();
 

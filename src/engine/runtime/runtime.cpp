@@ -41,6 +41,14 @@ void Runtime::Step(double realSeconds) {
     }
 }
 
+void Runtime::Advance(double realSeconds) {
+    if (_isPaused) {
+        Get<Clock>().PassTime(realSeconds);
+    } else {
+        Step(realSeconds);
+    }
+}
+
 void Runtime::SetPaused(bool isPaused) {
     if (std::exchange(Current()._isPaused, isPaused) != isPaused) {
         OnPause().Invoke(isPaused);

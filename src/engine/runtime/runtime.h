@@ -57,6 +57,8 @@ public:
 
     /// Runs one frame that took `realSeconds`.
     void Step(double realSeconds);
+    /// Runs one frame, unless the application is in the background: there only the clocks go on.
+    void Advance(double realSeconds);
 
     static bool Exists() { return _current != nullptr; }
     static const RuntimeOptions& Options() { return Current()._options; }

@@ -1,0 +1,44 @@
+#include "engine/script/script_runner.h"
+
+#include "engine/runtime/time.h"
+#include "engine/script/script_command.h"
+
+namespace Engine {
+
+void ScriptRunner::Begin(std::string_view line) {
+    _failure.reset();
+    _command = StartRoutine(Run(std::string(line)));
+    if (_command.IsRunning() && Runtime::IsPaused()) {
+        _command.Stop();
+        _failure = "the application is in the background";
+    }
+}
+
+bool ScriptRunner::IsBusy() const {
+    return _command.IsRunning() || Time::Unscaled() < _restEnd;
+}
+
+void ScriptRunner::Rest(double seconds) {
+    // Without the allowance, rounding in the sum of the frames could add one.
+    constexpr double Allowance = 1e-6;
+    _restEnd = Time::Unscaled() + seconds - Allowance;
+}
+
+Routine ScriptRunner::Run(std::string text) {
+    const ScriptLine line(text);
+    if (line.GetCommand().empty()) {
+        co_return;
+    }
+    const ScriptCommand* command = ScriptCommand::Find(line.GetCommand());
+    if (!command) {
+        _failure = "unknown command";
+        co_return;
+    }
+    try {
+        co_await command->Run(line);
+    } catch (const std::exception& error) {
+        _failure = error.what();
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,129 @@
+#include "tests/support/child_process.h"
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <system_error>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Testing {
+
+namespace {
+
+constexpr double ChildPatienceSeconds = 60;
+
+bool PollUntil(double seconds, const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+pid_t SpawnChild(std::vector<std::string>& command, int input, const std::filesystem::path& output) {
+    std::vector<char*> arguments;
+    for (std::string& argument : command) {
+        arguments.push_back(argument.data());
+    }
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t id = 0;
+    const int error = posix_spawnp(&id, arguments.front(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        throw std::system_error(error, std::generic_category(), "Cannot start " + command.front());
+    }
+    return id;
+}
+
+}  // namespace
+
+std::string BuiltProgram(std::string_view name) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+ChildProcess::ChildProcess(std::vector<std::string> command) {
+    // Unlike a pipe, a socket can be written to after the child has ended without a signal ending the test.
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        throw std::system_error(errno, std::generic_category(), "socketpair");
+    }
+    _input = ends[0];
+    _id = SpawnChild(command, ends[1], _folder.Path() / "output");
+    close(ends[1]);
+}
+
+ChildProcess::~ChildProcess() {
+    Signal(SIGTERM);
+    Wait(5);
+    close(_input);
+}
+
+void ChildProcess::Write(std::string_view text) {
+    send(_input, text.data(), text.size(), MSG_NOSIGNAL);
+}
+
+std::string ChildProcess::GetOutput() const {
+    std::ifstream file(_folder.Path() / "output");
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+bool ChildProcess::WaitForOutput(std::string_view text) {
+    const auto isThere = [&] { return GetOutput().find(text) != std::string::npos; };
+    PollUntil(ChildPatienceSeconds, [&] { return isThere() || HasEnded(); });
+    return isThere();
+}
+
+bool ChildProcess::Play(std::string_view script) {
+    const std::filesystem::path marker = _folder.Path() / "played.json";
+    Write(std::string(script) + "\ndump " + marker.string() + "\n");
+    PollUntil(ChildPatienceSeconds, [&] { return std::filesystem::exists(marker) || HasEnded(); });
+    return std::filesystem::remove(marker);
+}
+
+void ChildProcess::Signal(int signal) {
+    if (!HasEnded()) {
+        kill(_id, signal);
+    }
+}
+
+void ChildProcess::Kill() {
+    Signal(SIGKILL);
+    PollUntil(ChildPatienceSeconds, [this] { return HasEnded(); });
+}
+
+int ChildProcess::Wait(double seconds) {
+    if (!PollUntil(seconds, [this] { return HasEnded(); })) {
+        Kill();
+    }
+    return _exitCode.value_or(-1);
+}
+
+int ChildProcess::Finish(double seconds) {
+    shutdown(_input, SHUT_WR);
+    return Wait(seconds);
+}
+
+bool ChildProcess::HasEnded() {
+    if (int status = 0; !_exitCode && waitpid(_id, &status, WNOHANG) == _id) {
+        _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return _exitCode.has_value();
+}
+
+}  // namespace Testing

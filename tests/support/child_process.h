@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "tests/support/temporary_folder.h"
+
+namespace Testing {
+
+/// A program of this build, such as "brassvale".
+std::string BuiltProgram(std::string_view name);
+
+/// Another program, running beside the test. It is stopped with this object at the latest.
+///
+///     ChildProcess game({BuiltProgram("brassvale"), "--headless", "--data-dir", folder, "--script", "-"});
+///     game.Write("until Menu\ntap Play\n");
+///     EXPECT_EQ(game.Finish(), 0) << game.GetOutput();
+///
+/// To change its environment, run it through `env`.
+class ChildProcess {
+public:
+    explicit ChildProcess(std::vector<std::string> command);
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    /// To its standard input.
+    void Write(std::string_view text);
+    /// Its standard output and error so far.
+    std::string GetOutput() const;
+    /// False when it ends, or a minute passes, without the text.
+    [[nodiscard]] bool WaitForOutput(std::string_view text);
+    /// For a game that reads its script from standard input: returns once it has played these lines.
+    [[nodiscard]] bool Play(std::string_view script);
+
+    void Signal(int signal);
+    /// Ends it with no chance to save, as a crash or a power cut would.
+    void Kill();
+    /// Its exit code, or 128 plus the signal that ended it. After that many seconds it is killed.
+    int Wait(double seconds = 120);
+    /// Closes its input and waits.
+    int Finish(double seconds = 120);
+
+private:
+    bool HasEnded();
+
+    TemporaryFolder _folder;
+    int _input = -1;
+    pid_t _id = 0;
+    std::optional<int> _exitCode;
+};
+
+}  // namespace Testing
