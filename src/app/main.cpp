@@ -1,3 +1,22 @@
-int main() {
-    return 0;
+#include "engine/application/application.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/templates/scene_loading.h"
+#include "engine/assets/templates/template.h"
+
+namespace {
+
+using namespace Engine;
+
+void StartGame(const CommandLine& /*options*/) {
+    // TODO: hand `Settings` to the project's installers and `Server` to the embedded server.
+    if (Assets::Exists<SceneAsset>("init")) {
+        Scenes::Load("init");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Application game{.Name = "brassvale", .Title = "Brassvale", .Version = BRASSVALE_VERSION, .Start = StartGame};
+    return game.Run(argc, argv);
 }

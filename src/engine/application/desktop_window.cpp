@@ -1,0 +1,100 @@
+#include "engine/application/desktop_window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "engine/application/sdl_events.h"
+#include "engine/graphics/rendering.h"
+#include "engine/graphics/screen.h"
+#include "engine/runtime/runtime.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int SmallestWindowWidth = 640;
+constexpr int SmallestWindowHeight = 360;
+
+[[noreturn]] void FailToOpenWindow(const std::string& reason) {
+    throw std::runtime_error("cannot open a window: " + reason + " (--headless runs without one)");
+}
+
+[[noreturn]] void FailWithoutOpenGl() {
+    FailToOpenWindow(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+}
+
+SDL_Window* CreateGlWindow(const std::string& title, int width, int height) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        FailWithoutOpenGl();
+    }
+    SDL_SetWindowMinimumSize(window, std::min(width, SmallestWindowWidth), std::min(height, SmallestWindowHeight));
+    return window;
+}
+
+}  // namespace
+
+DesktopWindow::VideoSystem::VideoSystem() {
+    // Left to itself, SDL falls back on a driver that shows nothing, and the game would seem to hang.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        FailToOpenWindow("there is no display");
+    }
+}
+
+DesktopWindow::VideoSystem::~VideoSystem() {
+    SDL_Quit();
+}
+
+DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
+    : _window(CreateGlWindow(title, width, height), SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
+    if (!_context) {
+        FailWithoutOpenGl();
+    }
+    SDL_GL_SetSwapInterval(1);
+    UpdateScreenSize();
+    Runtime::On(FramePhase::Draw).Add(this, &DesktopWindow::Present);
+}
+
+void DesktopWindow::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_WINDOWEVENT) {
+            UpdateScreenSize();
+        }
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(_window.get(), &width, &height);
+        ForwardSdlEvent(event, {static_cast<float>(width), static_cast<float>(height)});
+    }
+}
+
+void DesktopWindow::UpdateScreenSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+    Screen::SetSize(width, height);
+}
+
+void DesktopWindow::Present() {
+    Rendering::DrawFrame();
+    SDL_GL_SwapWindow(_window.get());
+}
+
+}  // namespace Engine

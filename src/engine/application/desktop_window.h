@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/owner.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+/// The program's window and its OpenGL ES 3 context. It shows every frame of the current runtime, and must outlive
+/// that runtime, whose textures live in the context.
+class DesktopWindow final : public Owner {
+public:
+    /// Throws, with one line for the player, when there is no display or no OpenGL.
+    DesktopWindow(const std::string& title, int width, int height);
+
+    /// Passes on what has happened since the last call: input, resizing, minimising, focus and closing.
+    void PollEvents();
+
+private:
+    struct VideoSystem {
+        VideoSystem();
+        ~VideoSystem();
+    };
+
+    void UpdateScreenSize();
+    void Present();
+
+    VideoSystem _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+};
+
+}  // namespace Engine
