@@ -69,11 +69,12 @@ YamlNode& Reach(YamlNode& root, const YamlNode& change) {
 }
 
 void ChangeComponent(YamlNode& components, const YamlNode& change) {
-    const bool isWhole = change.Key.find_first_of(".[") == std::string::npos;
+    const std::string component = change.Key.substr(0, change.Key.find_first_of(".["));
+    const bool isWhole = component == change.Key;
+    if ((!isWhole || IsRemoval(change)) && !components.Find(component)) {
+        change.Fail("the object has no " + component + " to change");
+    }
     if (isWhole && IsRemoval(change)) {
-        if (!components.Find(change.Key)) {
-            change.Fail("there is no " + change.Key + " to remove");
-        }
         components.Remove(change.Key);
         return;
     }
