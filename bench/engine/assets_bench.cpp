@@ -1,6 +1,5 @@
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/data/fields.h"
@@ -95,7 +94,12 @@ void Bake500TemplatesAnd50Levels(benchmark::State& state) {
         content.Bake();
     }
 }
-BENCHMARK(Bake500TemplatesAnd50Levels)->ArgName("changed")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Bake500TemplatesAnd50Levels)
+    ->ArgName("changed")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Bench

@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/asset_store.h"
-#include "engine/assets/files.h"
+#include "engine/data/files.h"
 #include "engine/scene/scenes.h"
 #include "tools/bake/output.h"
 #include "tools/bake/product_cache.h"
@@ -147,13 +147,13 @@ Result Run(const Options& options) {
     const std::string fingerprint = sources.GetFingerprint();
     const std::filesystem::path stamp = options.Output / "bake.stamp";
     const auto hasOutput = [&](const char* name) { return exists(options.Output / name / Engine::Catalog::FileName); };
-    if (hasOutput("assets") && hasOutput("content") && exists(stamp) && Engine::ReadWholeFile(stamp) == fingerprint) {
+    if (hasOutput("assets") && hasOutput("content") && exists(stamp) && Engine::ReadFile(stamp) == fingerprint) {
         return {.WasUpToDate = true};
     }
     remove(stamp);
     Result result{.Errors = BakeRun(options, sources).Run()};
     if (result.Errors.empty()) {
-        Engine::ReplaceFile(stamp, fingerprint);
+        Engine::WriteCacheFile(stamp, fingerprint);
     }
     return result;
 }

@@ -6,6 +6,7 @@
 #include <fnmatch.h>
 
 #include "engine/assets/files.h"
+#include "engine/data/files.h"
 
 namespace Bake {
 namespace {
@@ -90,7 +91,7 @@ Output::Bundle& Output::ChooseBundle(const std::string& type, const std::string&
 
 void Output::WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     if (!is_regular_file(path) || Engine::MappedFile(path).GetBytes() != bytes) {
-        Engine::ReplaceFile(path, bytes);
+        Engine::WriteCacheFile(path, bytes);
     }
     _written.insert(path);
 }

@@ -1,7 +1,7 @@
 #include "tools/bake/product_cache.h"
 
 #include "engine/assets/catalog.h"
-#include "engine/assets/files.h"
+#include "engine/data/files.h"
 
 namespace Bake {
 
@@ -15,11 +15,11 @@ std::string ProductCache::Get(const std::vector<std::string_view>& inputs, const
     const std::filesystem::path path = _folder / Engine::HashContent(hashes);
     if (exists(path)) {
         last_write_time(path, FileClock::now());
-        return Engine::ReadWholeFile(path);
+        return Engine::ReadFile(path);
     }
     Product product = make();
     if (product.IsWorthKeeping) {
-        Engine::ReplaceFile(path, product.Bytes);
+        Engine::WriteCacheFile(path, product.Bytes);
     }
     return std::move(product.Bytes);
 }

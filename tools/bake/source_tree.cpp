@@ -6,6 +6,7 @@
 
 #include "engine/assets/catalog.h"
 #include "engine/assets/files.h"
+#include "engine/data/files.h"
 
 namespace Bake {
 namespace {
@@ -50,7 +51,7 @@ std::vector<Source> SourceTree::Read(std::string_view folder, std::string_view e
     for (const auto& [name, path] : _files) {
         if (name.ends_with(extension) && (folder.empty() ? !IsClaimed(name) : IsInFolder(name, folder))) {
             const std::string key = std::filesystem::path(name.substr(keyStart)).replace_extension();
-            sources.push_back({key, path.extension(), path, Engine::ReadWholeFile(path)});
+            sources.push_back({key, path.extension(), path, Engine::ReadFile(path)});
         }
     }
     std::ranges::stable_sort(sources, {}, &Source::Key);

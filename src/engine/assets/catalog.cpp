@@ -1,20 +1,19 @@
 #include "engine/assets/catalog.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 #include <fmt/format.h>
-#include <openssl/sha.h>
 
 #include "engine/assets/assets.h"
+#include "engine/data/hash.h"
 
 namespace Engine {
 namespace {
 
 constexpr std::string_view CatalogHeader = "catalog 1\n";
 constexpr std::string_view CatalogFooter = "end\n";
-constexpr size_t HashBytes = 16;
+constexpr size_t HashDigits = 32;
 
 std::string CatalogIndex(std::string_view type, std::string_view key) {
     return std::string(type).append(":").append(key);
@@ -44,9 +43,7 @@ std::uint64_t ParseByteCount(std::string_view text) {
 }  // namespace
 
 std::string HashContent(std::string_view bytes) {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
-    return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + HashBytes, ""));
+    return Sha256(bytes).substr(0, HashDigits);
 }
 
 Catalog Catalog::Parse(std::string_view text) {

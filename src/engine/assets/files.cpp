@@ -1,17 +1,18 @@
 #include "engine/assets/files.h"
 
-#include <fstream>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "engine/data/files.h"
+
 namespace Engine {
 namespace {
 
-[[noreturn]] void FailOnFile(int error, const std::string& action, const std::filesystem::path& path) {
-    throw std::system_error(error, std::generic_category(), "Cannot " + action + " " + path.string());
+[[noreturn]] void FailToMap(int error, const std::filesystem::path& path) {
+    throw FileError("Cannot read " + path.string() + ": " + std::generic_category().message(error));
 }
 
 }  // namespace
@@ -19,14 +20,14 @@ namespace {
 MappedFile::MappedFile(const std::filesystem::path& path) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
-        FailOnFile(errno, "read", path);
+        FailToMap(errno, path);
     }
     const auto size = static_cast<size_t>(lseek(file, 0, SEEK_END));
     void* memory = size == 0 ? nullptr : mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
     const int error = errno;
     close(file);
     if (memory == MAP_FAILED) {
-        FailOnFile(error, "read", path);
+        FailToMap(error, path);
     }
     _bytes = {static_cast<const char*>(memory), size};
 }
@@ -35,24 +36,6 @@ MappedFile::~MappedFile() {
     if (!_bytes.empty()) {
         munmap(const_cast<char*>(_bytes.data()), _bytes.size());
     }
-}
-
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    return std::string(MappedFile(path).GetBytes());
-}
-
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    const std::filesystem::path draft = path.string() + ".draft" + std::to_string(gettid());
-    std::ofstream file(draft, std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-        const int error = errno;
-        unlink(draft.c_str());
-        FailOnFile(error, "write", path);
-    }
-    std::filesystem::rename(draft, path);
 }
 
 std::filesystem::path GetProgramPath() {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
 
 namespace Engine {
 
-/// A whole file as read-only memory, which the system pages in as it is read. Throws `std::system_error`.
+/// A whole file as read-only memory, which the system pages in as it is read. Throws `FileError`.
 class MappedFile {
 public:
     explicit MappedFile(const std::filesystem::path& path);
@@ -19,13 +18,6 @@ public:
 private:
     std::string_view _bytes;
 };
-
-/// Throws `std::system_error`.
-std::string ReadWholeFile(const std::filesystem::path& path);
-
-/// Writes a file, and the folders above it, so that a reader sees the old one or the new one and never a part. Throws
-/// `std::system_error`.
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// The running program's own file.
 std::filesystem::path GetProgramPath();

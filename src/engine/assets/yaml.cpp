@@ -12,8 +12,8 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
-#include "engine/assets/files.h"
 #include "engine/data/field_context.h"
+#include "engine/data/files.h"
 #include "engine/data/json.h"
 
 namespace Engine {
@@ -154,7 +154,7 @@ YamlNode YamlNode::Parse(std::string_view text, const std::string& file) {
 }
 
 YamlNode YamlNode::Load(const std::filesystem::path& file) {
-    return Parse(ReadWholeFile(file), file.string());
+    return Parse(ReadFile(file), file.string());
 }
 
 YamlNode YamlNode::FromText(std::string text, const SourcePlace& place) {

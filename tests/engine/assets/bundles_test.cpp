@@ -27,7 +27,7 @@ scenery: {keys: ["TextAsset:hills"], download: true}
             ++RequestCount;
             const std::filesystem::path path = Output / "content" / request.matches[1].str();
             response.status = exists(path) ? 200 : 404;
-            response.body = exists(path) ? ReadWholeFile(path) : "";
+            response.body = exists(path) ? ReadFile(path) : "";
         });
         Url = Server.Start();
         Wait(Bundles::Initialize(Url));
@@ -67,7 +67,7 @@ TEST_F(BundlesTest, DownloadsALabelAndItsNeedsOnce) {
 
 TEST_F(BundlesTest, DropsDamagedAndUnwantedVersions) {
     Wait(Bundles::Download({"pack"}));
-    ReplaceFile(BundleCache::GetPath("pack", Pack().Hash), "far awry");
+    WriteCacheFile(BundleCache::GetPath("pack", Pack().Hash), "far awry");
     Restart();
     EXPECT_EQ(Wait(Bundles::GetDownloadSize({"pack"})), 8);
     EXPECT_THAT(BundleCache::GetLabels(), ElementsAre("scenery"));
@@ -88,11 +88,11 @@ TEST_F(BundlesTest, TellsFailuresApartAndCanTryAgain) {
     EXPECT_THROW(Wait(Bundles::GetDownloadSize({"none"})), AssetError);
     remove(served);
     EXPECT_THROW(Wait(Bundles::Download({"pack"})), BundleNetworkError);
-    ReplaceFile(served, "far awry");
+    WriteCacheFile(served, "far awry");
     EXPECT_THROW(Wait(Bundles::Download({"pack"})), AssetError);
     EXPECT_THAT(BundleCache::GetVersions("pack"), IsEmpty());
-    ReplaceFile(served, "far away");
-    ReplaceFile(DataFolder.Path() / "bundles/pack", "in the way");
+    WriteCacheFile(served, "far away");
+    WriteCacheFile(DataFolder.Path() / "bundles/pack", "in the way");
     EXPECT_THROW(Wait(Bundles::Download({"pack"})), BundleStorageError);
     remove(DataFolder.Path() / "bundles/pack");
     Wait(Bundles::Download({"pack"}));

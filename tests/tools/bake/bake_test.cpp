@@ -77,11 +77,11 @@ TEST_F(BakeTest, LaysFoldersOverEachOtherAndForgetsRemovedFiles) {
     Write("notes/a.txt", "under");
     Write("notes/b.lua", "kept");
     Write("server/global/check.txt", "ok");
-    ReplaceFile(Overlay / "notes/a.txt", "over");
+    WriteCacheFile(Overlay / "notes/a.txt", "over");
     ASSERT_EQ(Bake(), "");
     EXPECT_THAT(Assets::GetKeys<TextAsset>(), ElementsAre("notes/a", "notes/b"));
     EXPECT_EQ(Assets::Load<TextAsset>("notes/a")->Text, "over");
-    EXPECT_EQ(ReadWholeFile(Output / "content/global/check.txt"), "ok");
+    EXPECT_EQ(ReadFile(Output / "content/global/check.txt"), "ok");
 
     remove_all(Sources);
     ASSERT_EQ(Bake(), "");

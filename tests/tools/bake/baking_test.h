@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/files.h"
+#include "engine/data/files.h"
 #include "tests/support/engine_test.h"
 #include "tools/bake/bake.h"
 
@@ -15,7 +15,7 @@ namespace Testing {
 ///     ASSERT_EQ(Bake(), "");
 class BakingTest : public EngineTest {
 protected:
-    void Write(const std::string& name, std::string_view text) { Engine::ReplaceFile(Sources / name, text); }
+    void Write(const std::string& name, std::string_view text) { Engine::WriteCacheFile(Sources / name, text); }
 
     /// Bakes and starts a new run on the result. Answers the errors, a line each, without the sources' folder.
     std::string Bake() {

@@ -4,7 +4,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/assets/downloads/bundle_cache.h"
-#include "engine/assets/files.h"
+#include "engine/data/files.h"
 
 namespace Engine {
 namespace {
@@ -26,8 +26,8 @@ const std::string& RequireBody(const HttpResponse& response) {
 
 void KeepOnDevice(const std::filesystem::path& path, std::string_view bytes) {
     try {
-        ReplaceFile(path, bytes);
-    } catch (const std::system_error& error) {
+        WriteCacheFile(path, bytes);
+    } catch (const FileError& error) {
         throw BundleStorageError(error.what());
     }
 }
@@ -46,7 +46,7 @@ void AdoptKeptCatalog() {
     std::error_code ignored;
     try {
         if (exists(GetKeptCatalogPath(), ignored)) {
-            AdoptCatalog(ReadWholeFile(GetKeptCatalogPath()));
+            AdoptCatalog(ReadFile(GetKeptCatalogPath()));
         }
     } catch (const std::runtime_error&) {
         remove(GetKeptCatalogPath(), ignored);
