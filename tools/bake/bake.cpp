@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <list>
 #include <mutex>
 #include <thread>
 
@@ -10,12 +11,19 @@
 #include "engine/assets/asset_store.h"
 #include "engine/data/files.h"
 #include "engine/scene/scenes.h"
+#include "tools/bake/child_process.h"
 #include "tools/bake/output.h"
 #include "tools/bake/product_cache.h"
 #include "tools/bake/source_tree.h"
 
 namespace Bake {
 namespace {
+
+constexpr size_t MinChecksPerProcess = 32;
+
+size_t CountCores() {
+    return std::thread::hardware_concurrency();
+}
 
 /// Frees the objects that a check has built.
 void ClearScene(Engine::Runtime& runtime) {
@@ -55,7 +63,7 @@ public:
             }
         };
         std::vector<std::jthread> workers;
-        while (workers.size() + 1 < std::min<size_t>(count, std::thread::hardware_concurrency())) {
+        while (workers.size() + 1 < std::min<size_t>(count, CountCores())) {
             workers.emplace_back(takeTurns);
         }
         takeTurns();
@@ -119,12 +127,26 @@ private:
     }
 
     void Check() {
+        const size_t shareCount = std::min<size_t>(_checks.size() / MinChecksPerProcess, CountCores());
+        std::list<ChildProcess> children;
+        for (size_t share = 1; share < shareCount; ++share) {
+            children.emplace_back([&] { return CheckShare(share, shareCount); });
+        }
+        CheckShare(0, children.size() + 1);
+        for (ChildProcess& child : children) {
+            std::ranges::move(child.Finish(), std::inserter(_errors, _errors.end()));
+        }
+    }
+
+    /// Answers the errors so far.
+    std::vector<std::string> CheckShare(size_t share, size_t shareCount) {
         Engine::Runtime runtime({.AssetDirectory = _options.Output / "assets"});
         Engine::Runtime::Get<Engine::AssetStore>().Mount(_options.Output / "content");
-        for (const auto& [place, check] : _checks) {
-            Attempt(place, check);
+        for (size_t index = share; index < _checks.size(); index += shareCount) {
+            Attempt(_checks[index].first, _checks[index].second);
             ClearScene(runtime);
         }
+        return {_errors.begin(), _errors.end()};
     }
 
     const Options& _options;

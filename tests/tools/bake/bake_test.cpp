@@ -108,6 +108,14 @@ TEST_F(BakeTest, ChecksRecords) {
     EXPECT_EQ(Asset<Menu>("menus/b")->Motto->Text, "Eat");
 }
 
+TEST_F(BakeTest, LosesNoFaultWhenChecksAreSharedOut) {
+    for (int index = 0; index < 100; ++index) {
+        Write("menus/" + std::to_string(index) + ".yaml", "Prices: []");
+    }
+    Bake();
+    EXPECT_EQ(LastBake.Errors.size(), 100);
+}
+
 TEST_F(BakeTest, AssetsLastWhileHeldAndReloadInTheNextRun) {
     Write("menus/a.yaml", "{Prices: [1], Motto: motto}");
     Write("motto.txt", "Eat");
