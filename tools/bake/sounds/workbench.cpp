@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/assets/files.h"
+#include "engine/data/files.h"
 
 namespace Bake {
 
@@ -27,11 +27,11 @@ Workbench::~Workbench() {
 }
 
 void Workbench::Write(std::string_view name, std::string_view bytes) const {
-    Engine::ReplaceFile(_folder / name, bytes);
+    Engine::WriteCacheFile(_folder / name, bytes);
 }
 
 std::string Workbench::Read(std::string_view name) const {
-    return Engine::ReadWholeFile(_folder / name);
+    return Engine::ReadFile(_folder / name);
 }
 
 std::string Workbench::Run(std::vector<std::string> command) const {
