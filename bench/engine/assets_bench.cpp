@@ -95,7 +95,7 @@ void Bake500TemplatesAnd50Levels(benchmark::State& state) {
     }
 }
 BENCHMARK(Bake500TemplatesAnd50Levels)
-    ->ArgName("changed")
+    ->ArgName("relinked")
     ->Arg(0)
     ->Arg(1)
     ->UseRealTime()

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <mutex>
 
+#include "engine/data/hash.h"
 #include "tools/bake/templates/parameters.h"
 
 namespace Bake {
@@ -287,7 +288,11 @@ std::string ExpandedObject::GetName() const {
 Expander::Expander(Baking& baking) {
     std::mutex mutex;
     for (const auto& [folder, prefix] : {std::pair("templates"sv, ""sv), std::pair("scenes"sv, ScenePrefix)}) {
-        baking.ForEach(baking.GetSources(folder, ".yaml"), [&](const Source& source) {
+        const std::vector<Source> sources = baking.GetSources(folder, ".yaml");
+        for (const Source& source : sources) {
+            _fingerprint = Engine::Sha256(_fingerprint + std::string(prefix) + source.Key + "\n" + source.Text);
+        }
+        baking.ForEach(sources, [&](const Source& source) {
             YamlNode file = source.ReadYaml();
             const std::scoped_lock lock(mutex);
             _files[std::string(prefix) + source.Key] = std::move(file);

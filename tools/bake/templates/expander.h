@@ -40,11 +40,15 @@ public:
     /// False for an abstract file, and for one that could not be parsed.
     bool IsConcrete(const std::string& key) const;
 
+    /// Changes whenever one of the files does.
+    const std::string& GetFingerprint() const { return _fingerprint; }
+
     /// Throws `SourceError`.
     ExpandedObject Expand(const YamlNode& object) const;
 
 private:
     std::map<std::string, YamlNode> _files;
+    std::string _fingerprint;
 };
 
 }  // namespace Bake

@@ -1,11 +1,15 @@
 #include "tools/bake/templates/template_importer.h"
 
 #include "engine/assets/templates/template.h"
+#include "engine/data/compression.h"
 #include "engine/data/field_context.h"
 #include "engine/data/json.h"
 
 namespace Bake {
 namespace {
+
+/// To be raised when the same sources expand to something else.
+constexpr std::string_view SceneVersion = "scene 1";
 
 /// The tree that `Template` reads.
 YamlNode ToBakedTree(ExpandedObject object) {
@@ -27,7 +31,15 @@ std::string ShortenBakedPath(const std::string& path) {
 
 template <class T>
 void AddTree(Baking& baking, const Expander& expander, const std::string& key, const YamlNode& object) {
-    baking.Add<T>(key, ToBakedTree(expander.Expand(object)).ToJson().ToString(), object.Place);
+    const auto expand = [&] { return ToBakedTree(expander.Expand(object)).ToJson().ToString(); };
+    if constexpr (std::is_same_v<T, Engine::SceneAsset>) {
+        // Only scenes are large enough to be worth keeping; packed, since every edit of a template makes them all anew.
+        const std::string packed = baking.Cached({SceneVersion, expander.GetFingerprint(), object.ToJson().ToString()},
+                                                 [&] { return Engine::Compress(expand()); });
+        baking.Add<T>(key, Engine::Decompress(packed).value(), object.Place);
+    } else {
+        baking.Add<T>(key, expand(), object.Place);
+    }
     baking.CheckLater(object.Place, [&expander, key, object] {
         try {
             Engine::Asset<T>(key)->Check();
