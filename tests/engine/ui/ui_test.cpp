@@ -2,6 +2,7 @@
 
 #include "engine/assets/templates/template.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/rendering.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scenes.h"
@@ -175,6 +176,26 @@ TEST_F(UiTest, ScrollingCancelsTheClickMasksRowsAndSettlesAtTheEnd) {
     InputQueue::TurnWheel({0, 20});
     Step();
     EXPECT_NEAR(list.GetNormalizedPosition().Y, 1, 0.001);
+}
+
+TEST_F(UiTest, FillsMasksAndGroupsShapeThePicture) {
+    Show(R"(
+  Back: {Image: {Color: "#000"}}
+  Bar: {RectTransform: {Anchor: TopLeft, Size: 100}, Image: {Fill: FromRight, FillAmount: 0.25}}
+  Dial: {RectTransform: {Size: 100}, Image: {Fill: Clockwise, FillAmount: 0.3}}
+  Hole:
+    RectTransform: {Anchor: TopRight, Size: 100}
+    Mask:
+    CanvasGroup: {Alpha: 0.5}
+    children: {Large: {RectTransform: {Size: 400}, Image: {}}})");
+    const Bitmap picture = Rendering::Capture();
+    const struct {
+        int X, Y, Red;
+    } probes[] = {{90, 50, 255}, {60, 50, 0},     {670, 330, 255}, {610, 330, 0},
+                  {660, 400, 0}, {1200, 50, 128}, {1170, 50, 0}};
+    for (const auto& [x, y, red] : probes) {
+        EXPECT_NEAR(picture.At(x, y).R, red, 2) << x << ", " << y;
+    }
 }
 
 }  // namespace
