@@ -4,6 +4,7 @@
 #include <atomic>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -38,7 +39,7 @@ public:
 
     /// Each step would only repeat the faults of the one before in other words, so a fault ends the run after its step.
     std::vector<std::string> Run() {
-        for (const auto step : {&BakeRun::Import, &BakeRun::Write, &BakeRun::Check}) {
+        for (const auto step : {&BakeRun::ReadLabels, &BakeRun::Import, &BakeRun::Write, &BakeRun::Check}) {
             if (_errors.empty()) {
                 Attempt({_options.Output.string(), 1}, [&] { (this->*step)(); });
             }
@@ -79,8 +80,18 @@ public:
     }
 
     void Add(std::string_view type, std::string key, std::string bytes, SourcePlace place) override {
+        AddToLabel(GetLabel(type, key), type, key, std::move(bytes), place);
+    }
+
+    std::string GetLabel(std::string_view type, const std::string& key) const override {
+        return _output->ChooseLabel(type, key);
+    }
+
+    void AddToLabel(std::string label, std::string_view type, std::string key, std::string bytes,
+                    SourcePlace place) override {
         const std::scoped_lock lock(_mutex);
-        const auto [entry, isNew] = _assets.try_emplace({std::string(type), key}, BakedAsset{std::move(bytes), place});
+        const auto [entry, isNew] =
+            _assets.try_emplace({std::string(type), key}, BakedAsset{std::move(bytes), place, std::move(label)});
         if (!isNew) {
             Report({place, fmt::format("the {} \"{}\" is also made by {}", type, key, entry->second.Place.ToString())});
         }
@@ -115,15 +126,20 @@ private:
         }
     }
 
-    void Write() {
+    void ReadLabels() {
         YamlNode labels;
         for (const Source& source : GetSources("", "bundles.yaml")) {
             if (source.Key == "bundles") {
                 labels = source.ReadYaml();
             }
         }
-        Output(_options.Output, labels).Write(_assets, GetSources("server", ""));
+        _output.emplace(_options.Output, labels);
+    }
+
+    void Write() {
+        _output->Write(_assets, GetSources("server", ""));
         _assets.clear();
+        _output.reset();
     }
 
     void Check() {
@@ -153,6 +169,7 @@ private:
     const SourceTree& _sources;
     ProductCache _cache;
     SourcePlace _importing;
+    std::optional<Output> _output;
 
     std::recursive_mutex _mutex;
     BakedAssets _assets;

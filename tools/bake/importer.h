@@ -60,6 +60,12 @@ public:
     }
     virtual void Add(std::string_view type, std::string key, std::string bytes, SourcePlace place) = 0;
 
+    /// The label whose bundle an asset goes into.
+    virtual std::string GetLabel(std::string_view type, const std::string& key) const = 0;
+    /// Adds an asset that has to travel with others, such as an atlas with its sprites, whatever its own key is.
+    virtual void AddToLabel(std::string label, std::string_view type, std::string key, std::string bytes,
+                            SourcePlace place) = 0;
+
     /// Runs `check` once everything is imported, on the main thread of a headless engine that can load every asset.
     virtual void CheckLater(SourcePlace place, std::function<void()> check) = 0;
 

@@ -52,7 +52,7 @@ void Output::AddLabel(const YamlNode& label, const YamlNode& all) {
 void Output::Write(const BakedAssets& assets, std::span<const Source> serverFiles) {
     Engine::Catalog catalog;
     for (const auto& [name, asset] : assets) {
-        Bundle& bundle = ChooseBundle(name.first, name.second);
+        Bundle& bundle = *std::ranges::find(_bundles, asset.Label, [](const Bundle& each) { return each.Info.Label; });
         bundle.Bytes.append(-bundle.Bytes.size() % AssetAlignment, '\0');
         catalog.Add({name.first, name.second, bundle.Info.Label, bundle.Bytes.size(), asset.Bytes.size()});
         bundle.Bytes += asset.Bytes;
@@ -80,13 +80,13 @@ void Output::Write(const BakedAssets& assets, std::span<const Source> serverFile
     RemoveOtherFiles(_content);
 }
 
-Output::Bundle& Output::ChooseBundle(const std::string& type, const std::string& key) {
-    const std::string typedKey = type + ":" + key;
+const std::string& Output::ChooseLabel(std::string_view type, const std::string& key) const {
+    const std::string typedKey = std::string(type) + ":" + key;
     const auto matches = [&](const std::string& pattern) {
         return fnmatch(pattern.c_str(), (pattern.find(':') == pattern.npos ? key : typedKey).c_str(), 0) == 0;
     };
     const auto takes = [&](const Bundle& bundle) { return std::ranges::any_of(bundle.Patterns, matches); };
-    return *std::find_if(_bundles.begin(), _bundles.end() - 1, takes);
+    return std::find_if(_bundles.begin(), _bundles.end() - 1, takes)->Info.Label;
 }
 
 void Output::WriteFile(const std::filesystem::path& path, std::string_view bytes) {

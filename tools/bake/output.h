@@ -11,6 +11,7 @@ namespace Bake {
 struct BakedAsset {
     std::string Bytes;
     SourcePlace Place;
+    std::string Label;
 };
 
 /// By type and key, so that the order in which importers finish does not show in the output.
@@ -22,6 +23,7 @@ public:
     /// `labels` is the tree of `bundles.yaml`.
     Output(const std::filesystem::path& folder, const YamlNode& labels);
 
+    const std::string& ChooseLabel(std::string_view type, const std::string& key) const;
     void Write(const BakedAssets& assets, std::span<const Source> serverFiles);
 
 private:
@@ -32,7 +34,6 @@ private:
     };
 
     void AddLabel(const YamlNode& label, const YamlNode& all);
-    Bundle& ChooseBundle(const std::string& type, const std::string& key);
     void WriteFile(const std::filesystem::path& path, std::string_view bytes);
     void RemoveOtherFiles(const std::filesystem::path& folder) const;
 
