@@ -1,0 +1,125 @@
+#include "tools/bake/art/atlas.h"
+
+#include <algorithm>
+#include <bit>
+
+#include <zstd.h>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include "engine/graphics/textures/baked_art.h"
+
+namespace Bake {
+namespace {
+
+constexpr int MaxPageSide = 2048;
+/// Rasters are laid out in cells of the smallest mipmap, with one cell of their own edge colour on every side.
+constexpr int CellSide = 4;
+
+std::string CompressTexels(const std::vector<std::uint32_t>& texels, int level) {
+    const size_t size = texels.size() * sizeof(std::uint32_t);
+    std::string bytes(ZSTD_compressBound(size), '\0');
+    bytes.resize(ZSTD_compress(bytes.data(), bytes.size(), texels.data(), size, level));
+    return bytes;
+}
+
+int CellsFor(int texels) {
+    return (texels + CellSide - 1) / CellSide + 2;
+}
+
+bool IsBackdrop(const RasterShape& shape) {
+    return std::max(shape.Width, shape.Height) > MaxPageSide - 2 * CellSide ||
+           shape.Width * shape.Height > MaxPageSide * MaxPageSide / 6;
+}
+
+/// Takes as many of the waiting rectangles as fit.
+AtlasPage FillPage(std::vector<stbrp_rect>& waiting, const std::vector<const StoredRaster*>& rasters) {
+    constexpr int Cells = MaxPageSide / CellSide;
+    std::vector<stbrp_node> nodes(Cells);
+    stbrp_context packer;
+    stbrp_init_target(&packer, Cells, Cells, nodes.data(), Cells);
+    stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
+
+    AtlasPage page;
+    for (const stbrp_rect& cells : waiting) {
+        if (cells.was_packed) {
+            const RasterShape shape = rasters[cells.id]->GetShape();
+            const Engine::TexelRect place{(cells.x + 1) * CellSide, (cells.y + 1) * CellSide, shape.Width,
+                                          shape.Height};
+            page.Items.push_back({static_cast<size_t>(cells.id), rasters[cells.id], place});
+            page.Width = std::max(page.Width, (cells.x + cells.w) * CellSide);
+            page.Height = std::max(page.Height, (cells.y + cells.h) * CellSide);
+        }
+    }
+    std::erase_if(waiting, [](const stbrp_rect& cells) { return cells.was_packed != 0; });
+    return page;
+}
+
+/// Repeats the raster's edges around it, so that filtering never reaches a neighbour.
+void CopyWithEdges(const AtlasPage::Item& item, const AtlasPage& page, std::vector<std::uint32_t>& pageTexels) {
+    const std::vector<std::uint32_t> texels = item.Raster->GetTexels();
+    const auto [left, top, width, height] = item.Place;
+    const int edge = std::min(left, CellSide);
+    for (int y = -edge; y < height + edge; ++y) {
+        const std::uint32_t* from = &texels[static_cast<size_t>(std::clamp(y, 0, height - 1)) * width];
+        std::uint32_t* to = &pageTexels[static_cast<size_t>(top + y) * page.Width + left];
+        std::fill_n(to - edge, edge, from[0]);
+        std::copy_n(from, width, to);
+        std::fill_n(to + width, edge, from[width - 1]);
+    }
+}
+
+}  // namespace
+
+std::string StoredRaster::Store(Raster raster) {
+    static_assert(std::endian::native == std::endian::little);
+    for (std::uint32_t& texel : raster.Texels) {
+        texel = (texel & 0xff00ff00) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
+    }
+    return Engine::WriteBakedHeader(raster.Shape) + CompressTexels(raster.Texels, 1);
+}
+
+RasterShape StoredRaster::GetShape() const {
+    return Engine::ReadBakedHeader<RasterShape>(_bytes);
+}
+
+std::vector<std::uint32_t> StoredRaster::GetTexels() const {
+    const RasterShape shape = GetShape();
+    std::vector<std::uint32_t> texels(static_cast<size_t>(shape.Width) * shape.Height);
+    const size_t size = texels.size() * sizeof(std::uint32_t);
+    if (ZSTD_decompress(texels.data(), size, &_bytes[sizeof(shape)], _bytes.size() - sizeof(shape)) != size) {
+        throw std::runtime_error("a raster in the bake's cache is damaged");
+    }
+    return texels;
+}
+
+std::vector<AtlasPage> AtlasPage::Pack(const std::vector<const StoredRaster*>& rasters) {
+    std::vector<AtlasPage> pages;
+    std::vector<stbrp_rect> waiting;
+    for (size_t index = 0; index < rasters.size(); ++index) {
+        const RasterShape shape = rasters[index]->GetShape();
+        if (IsBackdrop(shape) || rasters.size() == 1) {
+            pages.push_back({shape.Width, shape.Height, {{index, rasters[index], {0, 0, shape.Width, shape.Height}}}});
+        } else {
+            waiting.push_back({.id = static_cast<int>(index), .w = CellsFor(shape.Width), .h = CellsFor(shape.Height)});
+        }
+    }
+    while (!waiting.empty()) {
+        pages.push_back(FillPage(waiting, rasters));
+    }
+    return pages;
+}
+
+std::string AtlasPage::Bake() const {
+    constexpr int CompressionLevel = 6;
+    std::vector<std::uint32_t> texels(static_cast<size_t>(Width) * Height);
+    for (const Item& item : Items) {
+        CopyWithEdges(item, *this, texels);
+    }
+    const bool isOpaque = std::ranges::all_of(texels, [](std::uint32_t texel) { return texel >> 24 == 0xff; });
+    return Engine::WriteBakedHeader(Engine::BakedTexture{Width, Height, isOpaque}) +
+           CompressTexels(texels, CompressionLevel);
+}
+
+}  // namespace Bake

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/graphics/textures/texture.h"
+#include "tools/bake/art/raster.h"
+
+namespace Bake {
+
+/// A raster as the cache keeps it: its shape, then its texels in the engine's order, compressed.
+class StoredRaster {
+public:
+    StoredRaster() = default;
+    explicit StoredRaster(std::string bytes) : _bytes(std::move(bytes)) {}
+
+    static std::string Store(Raster raster);
+
+    bool IsEmpty() const { return _bytes.empty(); }
+    const std::string& GetBytes() const { return _bytes; }
+    RasterShape GetShape() const;
+    std::vector<std::uint32_t> GetTexels() const;
+
+private:
+    std::string _bytes;
+};
+
+/// One texture and the rasters on it.
+struct AtlasPage {
+    struct Item {
+        /// Its place in the list that was packed.
+        size_t Index;
+        const StoredRaster* Raster;
+        Engine::TexelRect Place;
+    };
+
+    int Width = 0;
+    int Height = 0;
+    std::vector<Item> Items;
+
+    /// As few pages as it can manage. A backdrop gets one of its own.
+    static std::vector<AtlasPage> Pack(const std::vector<const StoredRaster*>& rasters);
+
+    /// The bytes of the `Texture`.
+    std::string Bake() const;
+};
+
+}  // namespace Bake
