@@ -1,0 +1,61 @@
+#include "server/backend/backend.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "server/backend/operation.h"
+#include "server/backend/sessions.h"
+
+namespace Server {
+
+namespace {
+
+std::int64_t ReadSystemClock() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::filesystem::path PrepareDatabasePath(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder / "backend.db";
+}
+
+}  // namespace
+
+Backend::Backend(ServerOptions options)
+    : _options(std::move(options)), _database(PrepareDatabasePath(_options.DataDirectory)) {
+    if (!_options.Clock) {
+        _options.Clock = ReadSystemClock;
+    }
+    Schema::ApplyAll(_database);
+}
+
+Reply Backend::Answer(std::string_view operationName, std::string_view session, std::string_view body) {
+    try {
+        return Run(operationName, session, body);
+    } catch (const Refusal& refusal) {
+        return refusal.ToReply();
+    } catch (const std::exception& error) {
+        std::cerr << "The backend call " + std::string(operationName) + " failed: " + error.what() + "\n";
+        return Refusal(500, Reason::InternalError, "The server could not complete the call").ToReply();
+    }
+}
+
+Reply Backend::Run(std::string_view operationName, std::string_view session, std::string_view body) {
+    const Operation& operation = Operation::Get(operationName);
+    const std::optional<Json> arguments = Json::TryParse(body);
+    if (!arguments || !arguments->IsObject()) {
+        throw Refusal(400, Reason::BadRequest, "The body is not a JSON object");
+    }
+    Json answer = Json::Object({{"data", nullptr}, {"status", 200}});
+    _commits.Run([&] {
+        Call call{.Store = _database, .Options = _options, .Arguments = *arguments, .Now = _options.Clock()};
+        if (operation.Caller == Access::Session) {
+            call.ProfileId = CheckSession(call, session);
+        }
+        answer["data"] = operation.Run(call);
+    });
+    return {.Body = answer.ToString()};
+}
+
+}  // namespace Server

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "server/server_options.h"
+
+namespace Server {
+
+/// The content network and the backend in one. It serves on threads of its own for as long as the object lives.
+///
+///     GET, HEAD  /content/<path>                  a file, with an ETag
+///     POST       /backend/<service>/<operation>   JSON arguments, with "Authorization: Bearer <session>"
+class LocalServer {
+public:
+    /// Returns once it listens. Throws when the address or the data folder cannot be used.
+    explicit LocalServer(const ServerOptions& options);
+    /// Finishes the requests that it has begun.
+    ~LocalServer();
+
+    /// Such as "http://127.0.0.1:4711".
+    const std::string& GetUrl() const { return _url; }
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> _listener;
+    std::string _url;
+};
+
+}  // namespace Server

@@ -1,0 +1,78 @@
+#include <csignal>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/data/numbers.h"
+#include "server/local_server.h"
+
+namespace {
+
+constexpr int DefaultPort = 8470;
+constexpr int HighestPort = 65535;
+constexpr std::string_view Usage = "usage: brassvale-server [--bind ADDRESS] [--port N] [--data-dir DIR]";
+
+/// Beside the program in a build folder, under share/ when installed.
+std::filesystem::path FindContent() {
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::filesystem::path installed = folder / "../share/brassvale/content";
+    return std::filesystem::exists(installed) ? installed : folder / "content";
+}
+
+int ParsePort(const std::string& text) {
+    const int port = Engine::ParseInt(text).value_or(-1);
+    if (port < 0 || port > HighestPort) {
+        throw std::invalid_argument("'" + text + "' is not a port");
+    }
+    return port;
+}
+
+Server::ServerOptions ParseOptions(const std::vector<std::string>& arguments) {
+    Server::ServerOptions options{.Port = DefaultPort, .DataDirectory = "brassvale-server-data", .ContentDirectory = FindContent()};
+    for (size_t index = 0; index < arguments.size(); index += 2) {
+        const std::string& name = arguments[index];
+        const bool hasValue = index + 1 < arguments.size();
+        if (hasValue && name == "--bind") {
+            options.BindAddress = arguments[index + 1];
+        } else if (hasValue && name == "--port") {
+            options.Port = ParsePort(arguments[index + 1]);
+        } else if (hasValue && name == "--data-dir") {
+            options.DataDirectory = arguments[index + 1];
+        } else {
+            throw std::invalid_argument("bad option '" + name + "'\n" + std::string(Usage));
+        }
+    }
+    return options;
+}
+
+void ServeUntilInterrupted(const Server::ServerOptions& options) {
+    // Blocked before any thread starts, so that only the wait below sees them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    const Server::LocalServer server(options);
+    std::cout << "listening on " << server.GetUrl() << std::endl;
+    int received = 0;
+    sigwait(&signals, &received);
+}
+
+}  // namespace
+
+int main(int count, char** values) {
+    const std::vector<std::string> arguments(values + 1, values + count);
+    if (arguments.size() == 1 && arguments[0] == "--help") {
+        std::cout << Usage << '\n';
+        return 0;
+    }
+    try {
+        ServeUntilInterrupted(ParseOptions(arguments));
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "brassvale-server: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Server {
+
+struct Reply {
+    int Status = 200;
+    std::string Body;
+    std::string ContentType = "application/json";
+    std::string ETag;
+};
+
+/// Why a request failed. Clients test the numbers.
+enum class Reason {
+    BadRequest = 40001,
+    UnknownOperation = 40002,
+    AccessDenied = 40003,
+    VersionMismatch = 40004,
+    UnknownIdentity = 40206,
+    SessionExpired = 40303,
+    MissingRecord = 40345,
+    InternalError = 50000,
+};
+
+/// Thrown to turn a request down. Whatever the request had written is undone.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(int status, Reason reason, const std::string& message)
+        : std::runtime_error(message), _status(status), _reason(reason) {}
+
+    /// {"status": 403, "reason_code": 40303, "status_message": "..."}
+    Reply ToReply() const;
+
+private:
+    int _status;
+    Reason _reason;
+};
+
+}  // namespace Server
