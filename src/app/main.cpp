@@ -1,3 +1,4 @@
+#include "app/server_link.h"
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/templates/scene_loading.h"
@@ -7,8 +8,9 @@ namespace {
 
 using namespace Engine;
 
-void StartGame(const CommandLine& /*options*/) {
-    // TODO: hand `Settings` to the project's installers and `Server` to the embedded server.
+void StartGame(const CommandLine& options) {
+    // TODO: hand `Settings` to the project's installers.
+    Game::LinkServer(options.Server);
     if (Assets::Exists<SceneAsset>("init")) {
         Scenes::Load("init");
     }

@@ -62,10 +62,8 @@ void LinkServer(const std::string& choice) {
     } else if (choice == "none") {
         Http::SetAlias(ServerAddress, {});
         Device::OverrideReachability(Reachability::NotReachable);
-    } else if (choice.starts_with("http://") || choice.starts_with("https://")) {
-        Http::SetAlias(ServerAddress, {.Target = choice});
     } else {
-        throw std::invalid_argument("--server takes an http or https URL, or 'none'");
+        Http::SetAlias(ServerAddress, {.Target = choice});
     }
 }
 

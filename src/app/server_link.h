@@ -13,7 +13,7 @@ inline constexpr char ServerAddress[] = "http://brassvale.local";
 /// - Empty: to a server inside this process, with its data in the game's folder. If that cannot start, the error is
 ///   logged and the game plays offline.
 /// - "none": nowhere.
-/// - An http or https URL: there. Anything else throws `std::invalid_argument`.
+/// - A URL: there.
 void LinkServer(const std::string& choice);
 
 }  // namespace Game

@@ -78,7 +78,8 @@ private:
             return HandlerResponse::Unhandled;
         }
         if ((request.method == "GET" || request.method == "HEAD") && path.starts_with(ContentPrefix)) {
-            WriteReply(_content.Get(path.substr(ContentPrefix.size()), request.get_header_value("If-None-Match")), response);
+            WriteReply(_content.Get(path.substr(ContentPrefix.size()), request.get_header_value("If-None-Match")),
+                       response);
         } else {
             WriteReply(Refusal(404, Reason::UnknownOperation, "Nothing is served here").ToReply(), response);
         }
@@ -88,15 +89,15 @@ private:
     void AnswerCall(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
         // The library bounds only a body that states its length and is not compressed.
         std::string body;
-        const bool isWhole = read([&](const char* bytes, size_t count) {
-            return body.append(bytes, count).size() <= MaxBodyBytes;
-        });
+        const bool isWhole =
+            read([&](const char* bytes, size_t count) { return body.append(bytes, count).size() <= MaxBodyBytes; });
         if (!isWhole) {
             WriteReply(Refusal(413, Reason::BadRequest, "The body is too large or cut short").ToReply(), response);
             return;
         }
         const std::string authorization = request.get_header_value("Authorization");
-        const std::string session = authorization.starts_with(BearerPrefix) ? authorization.substr(BearerPrefix.size()) : "";
+        const std::string session =
+            authorization.starts_with(BearerPrefix) ? authorization.substr(BearerPrefix.size()) : "";
         WriteReply(_backend.Answer(request.path.substr(BackendPrefix.size()), session, body), response);
     }
 

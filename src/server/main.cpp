@@ -29,7 +29,8 @@ int ParsePort(const std::string& text) {
 }
 
 Server::ServerOptions ParseOptions(const std::vector<std::string>& arguments) {
-    Server::ServerOptions options{.Port = DefaultPort, .DataDirectory = "brassvale-server-data", .ContentDirectory = FindContent()};
+    Server::ServerOptions options{
+        .Port = DefaultPort, .DataDirectory = "brassvale-server-data", .ContentDirectory = FindContent()};
     for (size_t index = 0; index < arguments.size(); index += 2) {
         const std::string& name = arguments[index];
         const bool hasValue = index + 1 < arguments.size();

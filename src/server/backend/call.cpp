@@ -47,7 +47,8 @@ std::string Call::NewId() const {
 
 std::string Call::NewSecret() const {
     if (Options.Seed) {
-        auto draw = Store.Query("INSERT INTO seeded_draws VALUES (1, 1) ON CONFLICT DO UPDATE SET count = count + 1 RETURNING count");
+        auto draw = Store.Query(
+            "INSERT INTO seeded_draws VALUES (1, 1) ON CONFLICT DO UPDATE SET count = count + 1 RETURNING count");
         draw.Next();
         return Engine::Sha256(fmt::format("{}:{}", *Options.Seed, draw.Integer(0)));
     }

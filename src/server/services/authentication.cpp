@@ -37,7 +37,8 @@ void AddDeploymentSettings(const Call& call, Json& record) {
 Json LogIn(const Call& call, const std::string& profileId) {
     call.Store.Run("UPDATE profiles SET previous_login = last_login, last_login = ? WHERE id = ?", call.Now, profileId);
     const std::string session = OpenSession(call, profileId);
-    auto profile = call.Store.Query("SELECT name, picture_url, created_at, previous_login FROM profiles WHERE id = ?", profileId);
+    auto profile =
+        call.Store.Query("SELECT name, picture_url, created_at, previous_login FROM profiles WHERE id = ?", profileId);
     profile.Next();
     Json record = Json::Object({{"profileId", profileId},
                                 {"sessionId", session},

@@ -23,8 +23,8 @@ Json CreateEntity(const Call& call) {
         throw BadArgument("acl");
     }
     const std::string id = call.NewId();
-    call.Store.Run("INSERT INTO entities VALUES (?, ?, ?, ?, 1, ?, ?, ?)", id, call.ProfileId, call.RequireName("entityType"),
-                   access, call.Now, call.Now, call.RequireObject("data").ToString());
+    call.Store.Run("INSERT INTO entities VALUES (?, ?, ?, ?, 1, ?, ?, ?)", id, call.ProfileId,
+                   call.RequireName("entityType"), access, call.Now, call.Now, call.RequireObject("data").ToString());
     return Json::Object({{"entityId", id}, {"version", 1}});
 }
 

@@ -31,7 +31,8 @@ const Operation pollEvents("realtime/poll", PollEvents);
 
 }  // namespace
 
-void PushEvent(const Call& call, std::string_view profileId, std::string_view service, std::string_view operation, Json data) {
+void PushEvent(const Call& call, std::string_view profileId, std::string_view service, std::string_view operation,
+               Json data) {
     const Json event = Json::Object({{"service", service}, {"operation", operation}, {"data", std::move(data)}});
     call.Store.Run("DELETE FROM events WHERE sent_at < ?", call.Now - EventLifeMilliseconds);
     call.Store.Run("INSERT INTO events VALUES (NULL, ?, ?, ?)", profileId, call.Now, event.ToString());

@@ -19,7 +19,8 @@ std::optional<std::int64_t> ApplyRule(std::string_view rule, std::int64_t value)
     if (rule.starts_with(SetRule)) {
         return Engine::ParseInt64(rule.substr(SetRule.size()));
     }
-    const auto step = rule.starts_with(IncrementRule) ? Engine::ParseInt64(rule.substr(IncrementRule.size())) : std::nullopt;
+    const auto step =
+        rule.starts_with(IncrementRule) ? Engine::ParseInt64(rule.substr(IncrementRule.size())) : std::nullopt;
     return step && !__builtin_add_overflow(value, *step, &value) ? std::optional(value) : std::nullopt;
 }
 
@@ -43,7 +44,8 @@ const Operation processStatistics("statistics/process", ProcessStatistics);
 
 Json ReadStatistics(const Call& call, std::string_view profileId) {
     Json statistics = Json::Object({{"level", 0}, {"medalCount", 0}, {"helpCount", 0}, {"lastActive", 0}});
-    for (auto rows = call.Store.Query("SELECT name, value FROM statistics WHERE profile_id = ?", profileId); rows.Next();) {
+    for (auto rows = call.Store.Query("SELECT name, value FROM statistics WHERE profile_id = ?", profileId);
+         rows.Next();) {
         statistics[rows.Text(0)] = rows.Integer(1);
     }
     return statistics;

@@ -26,15 +26,20 @@ void IBackendClient::RunScript(std::string_view name, Json data, BackendCallback
 }
 
 void IBackendClient::CreateEntity(std::string_view type, Json data, Json accessList, BackendCallbacks callbacks) {
-    Call("entity/create", Json::Object({{"entityType", type}, {"data", std::move(data)}, {"acl", std::move(accessList)}}), std::move(callbacks));
+    Call("entity/create",
+         Json::Object({{"entityType", type}, {"data", std::move(data)}, {"acl", std::move(accessList)}}),
+         std::move(callbacks));
 }
 
 void IBackendClient::ListEntities(std::string_view type, BackendCallbacks callbacks) {
     Call("entity/list", Json::Object({{"entityType", type}}), std::move(callbacks));
 }
 
-void IBackendClient::UpdateEntity(std::string_view id, std::string_view type, Json data, int version, BackendCallbacks callbacks) {
-    Call("entity/update", Json::Object({{"entityId", id}, {"entityType", type}, {"data", std::move(data)}, {"version", version}}), std::move(callbacks));
+void IBackendClient::UpdateEntity(std::string_view id, std::string_view type, Json data, int version,
+                                  BackendCallbacks callbacks) {
+    Call("entity/update",
+         Json::Object({{"entityId", id}, {"entityType", type}, {"data", std::move(data)}, {"version", version}}),
+         std::move(callbacks));
 }
 
 void IBackendClient::ProcessStatistics(Json rules, BackendCallbacks callbacks) {

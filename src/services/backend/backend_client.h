@@ -55,7 +55,8 @@ enum class RealtimeStatus { Disconnected, Connecting, Connected };
 /// The game's connection to the backend: one player's session, calls that run in the order in which they were made,
 /// and a channel on which the backend tells of events.
 ///
-///     client.RunScript("service_time", {}, {this, [](const std::string& reply) { ... }, [](const BackendFailure&) { ... }});
+///     client.RunScript("service_time", {}, {this, [](const std::string& reply) { ... }, [](const BackendFailure&) {
+///     ... }});
 class IBackendClient {
 public:
     virtual ~IBackendClient() = default;
@@ -63,7 +64,8 @@ public:
     /// Logs in as this installation; the first time, that makes a profile. A log-in answers the log-in record.
     virtual void AuthenticateAnonymous(BackendCallbacks callbacks) = 0;
     /// Logs in to the profile that holds an identity of a type such as "Facebook" or "Google". It never makes one.
-    virtual void AuthenticateExternal(std::string_view type, std::string_view id, std::string_view token, BackendCallbacks callbacks) = 0;
+    virtual void AuthenticateExternal(std::string_view type, std::string_view id, std::string_view token,
+                                      BackendCallbacks callbacks) = 0;
     /// Logs in again with the stored anonymous id. It never makes a profile.
     virtual void Reconnect(BackendCallbacks callbacks) = 0;
     /// From a log-in until the backend reports that its session has expired.
@@ -83,7 +85,8 @@ public:
     void CreateEntity(std::string_view type, Engine::Json data, Engine::Json accessList, BackendCallbacks callbacks);
     void ListEntities(std::string_view type, BackendCallbacks callbacks);
     /// A version of -1 replaces whichever is stored.
-    void UpdateEntity(std::string_view id, std::string_view type, Engine::Json data, int version, BackendCallbacks callbacks);
+    void UpdateEntity(std::string_view id, std::string_view type, Engine::Json data, int version,
+                      BackendCallbacks callbacks);
     /// `rules` is such as {"level": "SET#12", "helpCount": "INC#1"}.
     void ProcessStatistics(Engine::Json rules, BackendCallbacks callbacks);
 
@@ -93,7 +96,8 @@ public:
     virtual void DisableRealtime() = 0;
     virtual RealtimeStatus GetRealtimeStatus() const = 0;
     /// Hears the events of a service ("chat", "messaging") as the JSON text {"service", "operation", "data"}.
-    virtual void AddRealtimeListener(const Engine::Owner* owner, std::string service, BackendCallbacks::Success listener) = 0;
+    virtual void AddRealtimeListener(const Engine::Owner* owner, std::string service,
+                                     BackendCallbacks::Success listener) = 0;
     virtual void RemoveRealtimeListeners() = 0;
 };
 

@@ -35,7 +35,8 @@ void HttpBackendClient::AuthenticateAnonymous(BackendCallbacks callbacks) {
     LogIn("anonymous", Json::Object({{"mayCreate", true}}), std::move(callbacks));
 }
 
-void HttpBackendClient::AuthenticateExternal(std::string_view type, std::string_view id, std::string_view token, BackendCallbacks callbacks) {
+void HttpBackendClient::AuthenticateExternal(std::string_view type, std::string_view id, std::string_view token,
+                                             BackendCallbacks callbacks) {
     LogIn("external", Json::Object({{"authType", type}, {"externalId", id}, {"token", token}}), std::move(callbacks));
 }
 
@@ -62,7 +63,8 @@ void HttpBackendClient::Call(std::string_view operation, Json arguments, Backend
     }
 }
 
-void HttpBackendClient::AddRealtimeListener(const Owner* owner, std::string service, BackendCallbacks::Success listener) {
+void HttpBackendClient::AddRealtimeListener(const Owner* owner, std::string service,
+                                            BackendCallbacks::Success listener) {
     _realtime.OnEvent.Add(owner, [service = std::move(service), listener = std::move(listener)](const Json& event) {
         if (event["service"].AsString() == service) {
             listener(event.ToString());

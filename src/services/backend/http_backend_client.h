@@ -24,7 +24,8 @@ public:
     explicit HttpBackendClient(BackendSettings settings) : _settings(std::move(settings)) {}
 
     void AuthenticateAnonymous(BackendCallbacks callbacks) override;
-    void AuthenticateExternal(std::string_view type, std::string_view id, std::string_view token, BackendCallbacks callbacks) override;
+    void AuthenticateExternal(std::string_view type, std::string_view id, std::string_view token,
+                              BackendCallbacks callbacks) override;
     void Reconnect(BackendCallbacks callbacks) override;
     bool IsAuthenticated() const override { return !_session.empty(); }
 
@@ -37,7 +38,8 @@ public:
     void EnableRealtime(BackendCallbacks callbacks) override { _realtime.Enable(std::move(callbacks)); }
     void DisableRealtime() override { _realtime.Disable(); }
     RealtimeStatus GetRealtimeStatus() const override { return _realtime.GetStatus(); }
-    void AddRealtimeListener(const Engine::Owner* owner, std::string service, BackendCallbacks::Success listener) override;
+    void AddRealtimeListener(const Engine::Owner* owner, std::string service,
+                             BackendCallbacks::Success listener) override;
     void RemoveRealtimeListeners() override { _realtime.OnEvent.Clear(); }
 
 private:

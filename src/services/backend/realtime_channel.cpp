@@ -30,7 +30,8 @@ RealtimeStatus RealtimeChannel::GetStatus() const {
     if (!_connection) {
         return RealtimeStatus::Disconnected;
     }
-    return _connection->Cursor.IsNull() || _connection->Failure ? RealtimeStatus::Connecting : RealtimeStatus::Connected;
+    return _connection->Cursor.IsNull() || _connection->Failure ? RealtimeStatus::Connecting
+                                                                : RealtimeStatus::Connected;
 }
 
 void RealtimeChannel::Update() {

@@ -1,0 +1,129 @@
+#include "server/local_server.h"
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/data/files.h"
+#include "engine/data/json.h"
+#include "tests/support/temporary_folder.h"
+
+namespace Server {
+namespace {
+
+using Engine::Json;
+
+class LocalServerTest : public testing::Test {
+protected:
+    void Start() {
+        Running.reset();
+        Running.emplace(ServerOptions{.DataDirectory = Folder.Path() / "data",
+                                      .ContentDirectory = Folder.Path() / "content",
+                                      .ThreadCount = 8,
+                                      .Seed = 1});
+        Url = Running->GetUrl();
+    }
+
+    Json Post(const std::string& operation, const std::string& session, const std::string& body) const {
+        const auto result = httplib::Client(Url).Post("/backend/" + operation, {{"Authorization", "Bearer " + session}},
+                                                      body, "application/json");
+        return result ? Json::Parse(result->body) : Json();
+    }
+
+    std::string LogIn(char player) const {
+        const Json arguments = Json::Object({{"anonymousId", std::string(32, player)}, {"mayCreate", true}});
+        return Post("authentication/anonymous", "", arguments.ToString())["data"]["sessionId"].AsString();
+    }
+
+    std::string CreateSave(const std::string& session) const {
+        return Post("entity/create", session,
+                    "{entityType: 'save', data: {level: 1}, acl: {other: 1}}")["data"]["entityId"]
+            .AsString();
+    }
+
+    Json ListSaves(const std::string& session) const {
+        return Post("entity/list", session, "{entityType: 'save'}")["data"]["entities"];
+    }
+
+    Testing::TemporaryFolder Folder;
+    std::optional<LocalServer> Running;
+    std::string Url;
+};
+
+TEST_F(LocalServerTest, ContentIsRevalidatedByItsTagAndNoPathLeavesTheFolder) {
+    Engine::WriteFile(Folder.Path() / "content/a/patch.json", "1");
+    Engine::WriteFile(Folder.Path() / "content-secret", "secret");
+    std::filesystem::create_symlink(Folder.Path() / "content-secret", Folder.Path() / "content/link");
+    Start();
+    httplib::Client client(Url);
+    const std::string tag = client.Get("/content/a/patch.json")->get_header_value("ETag");
+    for (const std::string& known : {tag, tag.substr(1, tag.size() - 2)}) {
+        EXPECT_EQ(client.Head("/content/a/patch.json", {{"If-None-Match", known}})->status, 304);
+    }
+    Engine::WriteFile(Folder.Path() / "content/a/patch.json", "2");
+    EXPECT_EQ(
+        client.Get("/content/a/patch.json", httplib::Headers{{"If-None-Match", tag}, {"Range", "bytes=5-9"}})->body,
+        "2");
+    for (const std::string path :
+         {"../content-secret", "%2e%2e/content-secret", "/etc/passwd", "link", "a", "a/patch.json%00"}) {
+        EXPECT_EQ(client.Get("/content/" + path)->status, 404) << path;
+    }
+}
+
+TEST_F(LocalServerTest, BadCallsAreRefusedWithAReasonAndChangeNothing) {
+    Start();
+    const std::string owner = LogIn('a');
+    const std::string other = LogIn('b');
+    const std::string update =
+        "{entityId: '" + CreateSave(owner) + "', entityType: 'save', data: {level: 9}, version: ";
+    const std::tuple<std::string, std::string, std::string, int, int> cases[] = {
+        {"entity/update", "", update + "-1}", 403, 40303},
+        {"entity/update", other, update + "-1}", 403, 40003},
+        {"entity/update", owner, update + "7}", 409, 40004},
+        {"entity/update", owner, update, 400, 40001},
+        {"entity/update", owner, std::string(3 << 20, ' '), 413, 40001},
+        {"entity/drop", owner, "{}", 404, 40002},
+        {"statistics/process", owner, "{statistics: {level: 'SET#5', helpCount: 'MUL#2'}}", 400, 40001},
+        {"authentication/anonymous", "", "{anonymousId: '-1', mayCreate: true}", 400, 40001}};
+    for (const auto& [operation, session, body, status, reason] : cases) {
+        const Json reply = Post(operation, session, body);
+        EXPECT_EQ(reply["status"].AsInt(), status) << body.substr(0, 100);
+        EXPECT_EQ(reply["reason_code"].AsInt(), reason) << body.substr(0, 100);
+    }
+    EXPECT_EQ(ListSaves(owner).Items().at(0)["data"]["level"].AsInt(), 1);
+    EXPECT_EQ(ListSaves(other).Size(), 0);
+    EXPECT_EQ(Post("statistics/process", owner, "{statistics: {}}")["data"]["statistics"]["level"], Json(0));
+
+    Running.reset();
+    const std::string stored = Engine::ReadFile(Folder.Path() / "data/backend.db");
+    EXPECT_EQ(stored.find(owner), std::string::npos);
+    EXPECT_EQ(stored.find(std::string(32, 'a')), std::string::npos);
+}
+
+TEST_F(LocalServerTest, AcknowledgedWritesSurviveAKill) {
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("brassvale-server");
+    const std::string command =
+        "echo $$; exec '" + program.string() + "' --port 0 --data-dir '" + Folder.Path().string() + "/data'";
+    FILE* output = popen(command.c_str(), "r");
+    int process = 0;
+    char url[100] = {};
+    ASSERT_EQ(std::fscanf(output, "%d listening on %99s", &process, url), 2);
+    Url = url;
+    const std::string session = LogIn('a');
+    {
+        std::vector<std::jthread> writers;
+        for (int index = 0; index < 16; ++index) {
+            writers.emplace_back([&] { EXPECT_NE(CreateSave(session), ""); });
+            writers.emplace_back([&] { EXPECT_EQ(CreateSave("refused in the same commit"), ""); });
+        }
+    }
+    kill(process, SIGKILL);
+    pclose(output);
+    Start();
+    EXPECT_EQ(ListSaves(session).Size(), 16);
+}
+
+}  // namespace
+}  // namespace Server
