@@ -17,9 +17,9 @@ namespace {
 /// Walks the cameras and hands what they see to the driver.
 class Compositor final : public Subsystem {
 public:
-    void DrawFrame() {
+    void DrawFrame(unsigned framebuffer) {
         Compose();
-        _painter->DrawToWindow(_batcher);
+        _painter->Draw(_batcher, framebuffer);
     }
 
     Bitmap Capture() {
@@ -94,8 +94,8 @@ private:
 
 }  // namespace
 
-void Rendering::DrawFrame() {
-    Runtime::Get<Compositor>().DrawFrame();
+void Rendering::DrawFrame(unsigned framebuffer) {
+    Runtime::Get<Compositor>().DrawFrame(framebuffer);
 }
 
 Bitmap Rendering::Capture() {

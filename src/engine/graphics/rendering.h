@@ -16,7 +16,8 @@ struct DrawStatistics {
 namespace Rendering {
 
 /// Into the window whose OpenGL ES 3 context is current, at the size of `Screen`. The caller swaps the buffers.
-void DrawFrame();
+/// Where a platform gives its window a framebuffer other than zero, name it.
+void DrawFrame(unsigned framebuffer = 0);
 
 /// The same picture in memory. With no current context it makes one that needs no display.
 Bitmap Capture();

@@ -80,10 +80,6 @@ void GlPainter::BeginFrame() {
     _textures.ReleaseOrphans();
 }
 
-void GlPainter::DrawToWindow(const Batcher& batcher) {
-    Draw(batcher, 0);
-}
-
 void GlPainter::DrawToTarget(const Batcher& batcher, const RenderTarget& target) {
     GlSurface& surface = _textures.GetSurface(target);
     surface.Bind(batcher.GetSize());

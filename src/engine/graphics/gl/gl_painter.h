@@ -24,14 +24,13 @@ public:
     GlPainter();
 
     void BeginFrame();
-    void DrawToWindow(const Batcher& batcher);
+    void Draw(const Batcher& batcher, unsigned framebuffer);
     void DrawToTarget(const Batcher& batcher, const RenderTarget& target);
     Bitmap DrawToBitmap(const Batcher& batcher);
 
     DrawStatistics GetStatistics() const { return _statistics; }
 
 private:
-    void Draw(const Batcher& batcher, unsigned framebuffer);
     void Upload(const Batcher& batcher);
     const GlProgram& UseProgram(const char* fragmentSource);
     void PrepareEffect(const MaterialUse& use);

@@ -6,9 +6,9 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
-/// Mesa and its compiler keep some memory for the life of the process.
+/// Mesa, its compiler and the font library keep some memory for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libgallium\nleak:libEGL\nleak:libGLX\nleak:libLLVM\n";
+    return "leak:_dri.so\nleak:libgallium\nleak:libEGL\nleak:libGLX\nleak:libLLVM\nleak:libfontconfig\n";
 }
 
 extern "C" const char* __lsan_default_options() {

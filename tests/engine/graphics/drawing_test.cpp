@@ -1,0 +1,117 @@
+#include "tests/engine/graphics/drawing_test.h"
+
+#include "engine/data/files.h"
+#include "engine/graphics/renderers/sorting_group.h"
+#include "engine/graphics/textures/texture.h"
+
+namespace Testing {
+namespace {
+
+TEST_F(DrawingTest, CameraConvertsBetweenWorldViewportAndScreen) {
+    View.OrthographicSize = 5;
+    View.Object().SetPosition({3, 4});
+    EXPECT_LT(Distance(View.WorldToViewport({13, -1}), {1, 0}), 1e-4);
+    EXPECT_LT(Distance(View.WorldToScreen({4, 6}), {110, 70}), 1e-3);
+    View.Object().SetRotation(90);
+    EXPECT_LT(Distance(View.ScreenToWorld({110, 50}), {3, 5}), 1e-4);
+    EXPECT_EQ(Camera::Main(), &View);
+}
+
+TEST_F(DrawingTest, OrdersByLayerThenOrderThenDepthThenAge) {
+    SpriteRenderer& red = AddBox(Everywhere, Red);
+    SpriteRenderer& green = AddBox(Everywhere, Green);
+    red.SetEnabled(false);
+    red.SetEnabled(true);
+    EXPECT_TRUE(Screenshot().Shows({5, 5}, Green));
+    red.Object().SetPosition({100, 50, -1});
+    EXPECT_TRUE(Screenshot().Shows({5, 5}, Red));
+    green.SortingOrder = 1;
+    EXPECT_TRUE(Screenshot().Shows({5, 5}, Green));
+    red.SortingLayer = 1;
+    EXPECT_TRUE(Screenshot().Shows({5, 5}, Red));
+    red.Object().DestroyNow();
+    EXPECT_TRUE(Screenshot().Shows({5, 5}, Green));
+}
+
+TEST_F(DrawingTest, NothingComesBetweenTheMembersOfASortingGroup) {
+    SceneObject& group = SceneObject::Create("Group");
+    AddBox(Everywhere, Red, -5, &group);
+    AddBox({{0, 0}, {50, 100}}, Green, -1);
+    group.AddComponent<SortingGroup>();
+    EXPECT_TRUE(Screenshot().Shows({5, 5}, Green));
+}
+
+TEST_F(DrawingTest, CamerasDrawTheirLayersByDepthUnderTheOverlay) {
+    View.LayerMask = 1;
+    View.Background = White;
+    Camera& front = AddCamera();
+    front.LayerMask = 2;
+    front.Depth = 1;
+    Sketch::Add([](DrawList& list) { list.AddRect({{0, 0}, {20, 20}}, Blue); });
+    AddBox({{0, 0}, {40, 100}}, Green, 9).Object().SetLayer(1);
+    AddBox({{0, 0}, {60, 100}}, Red);
+    const Screenshot shot;
+    EXPECT_TRUE(shot.Shows({10, 10}, Blue));
+    EXPECT_TRUE(shot.Shows({10, 90}, Green));
+    EXPECT_TRUE(shot.Shows({50, 10}, Red));
+    EXPECT_TRUE(shot.Shows({70, 10}, White));
+}
+
+TEST_F(DrawingTest, PanelsAndLabelsShareDrawCallsUnlessTheyOverlap) {
+    const Asset<Sprite> panel = MakeSprite(Red);
+    const Asset<Sprite> label = MakeSprite(Green);
+    Sketch::Add([&](DrawList& list) {
+        for (float x = 0; x < 400; x += 40) {
+            list.AddSprite(*panel, {{x, 0}, {x + 30, 30}});
+            list.AddSprite(*label, {{x + 5, 5}, {x + 25, 25}});
+        }
+    });
+    EXPECT_TRUE(Screenshot().Shows({175, 15}, Green));
+    EXPECT_EQ(Rendering::GetStatistics().DrawCalls, 2);
+    EXPECT_EQ(Rendering::GetStatistics().Triangles, 20) << "half of them are out of sight";
+
+    Sketch::Add([&](DrawList& list) { list.AddSprite(*panel, {{170, 10}, {180, 20}}); });
+    EXPECT_TRUE(Screenshot().Shows({175, 15}, Red));
+    EXPECT_EQ(Rendering::GetStatistics().DrawCalls, 3);
+}
+
+TEST_F(DrawingTest, ClipsNestAndFillsCutTheSprite) {
+    const Asset<Sprite> sprite = MakeSprite(Green);
+    Sketch::Add([&](DrawList& list) {
+        list.PushClip({{0, 0}, {50, 100}});
+        list.PushClip({{20, 20}, {80, 80}});
+        list.AddRect(Everywhere, Red);
+        list.PopAllClips();
+        list.AddSpritePart(*sprite, {{100, 0}, {200, 100}}, std::array<Vector2, 3>{{{0, 0}, {2, 0}, {2, 2}}});
+    });
+    const Screenshot shot;
+    EXPECT_TRUE(shot.Shows({30, 50}, Red));
+    EXPECT_TRUE(shot.Shows({190, 10}, Green));
+    for (const Vector2 outside : {Vector2{10, 50}, {60, 50}, {30, 90}, {110, 90}}) {
+        EXPECT_TRUE(shot.Shows(outside, Black));
+    }
+}
+
+TEST_F(DrawingTest, AGlyphWrittenAfterTheUploadShows) {
+    Texture page(2, 2, TextureFormat::Coverage);
+    Sketch::Add([&](DrawList& list) { list.AddQuad(&page, Everywhere, page.GetUv({0, 0, 2, 2}), Green); });
+    EXPECT_TRUE(Screenshot().Shows({195, 5}, Black));
+    page.Write({1, 1, 1, 1}, std::array<std::uint8_t, 1>{255});
+    const Screenshot shot;
+    EXPECT_TRUE(shot.Shows({195, 5}, Green));
+    EXPECT_TRUE(shot.Shows({195, 95}, Black));
+}
+
+TEST_F(DrawingTest, DecodesPicturesButNotOtherBytes) {
+    const std::filesystem::path file = DataFolder.Path() / "picture.png";
+    Bitmap(3, 2, {128, 0, 0, 128}).SavePng(file);
+    const std::string png = ReadFile(file);
+    EXPECT_EQ(Bitmap::Decode(png).value().At(2, 1), (Pixel{128, 0, 0, 128}));
+    EXPECT_FALSE(Sprite::Decode(png.substr(0, 40)));
+    EXPECT_FALSE(Sprite::Decode("<html>"));
+    Bitmap(Bitmap::MaxSide + 1, 1).SavePng(file);
+    EXPECT_FALSE(Sprite::Decode(ReadFile(file)));
+}
+
+}  // namespace
+}  // namespace Testing

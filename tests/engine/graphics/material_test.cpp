@@ -1,0 +1,94 @@
+#include "engine/graphics/material_codec.h"
+#include "engine/graphics/textures/render_target.h"
+#include "tests/engine/graphics/drawing_test.h"
+
+namespace Testing {
+namespace {
+
+class MaterialTest : public DrawingTest {
+protected:
+    static Material Read(std::string_view json) { return FromJson<Material>(Json::Parse(json), Strictness::Strict); }
+};
+
+TEST_F(MaterialTest, RefusesAPropertyThatTheShaderLacks) {
+    EXPECT_THROW(Read("{Shader: 'Plain', _Flash: 1}"), FieldError);
+    const Material blur = Read("{Shader: 'Blur', _Size: 3}");
+    EXPECT_EQ(FromJson<Material>(ToJson(blur)), blur);
+}
+
+TEST_F(MaterialTest, EachDrawsAsItsPropertiesSay) {
+    struct Case {
+        const char* Material;
+        Vector2 Point;
+        Color Expected;
+    };
+    const Case cases[] = {
+        {"{_Color: [1, 1, 1, 0.5]}", {50, 50}, {0, 0.5, 0.5}},
+        {"{_Flash: 0.5}", {50, 50}, {0.5, 1, 0.5}},
+        {"{_EnableFogColor: 1, _Color: [1, 0, 0, 0.5]}", {50, 50}, {0.5, 0.5, 0}},
+        {"{_HighlightVisibility: 1, _HighlightV: 0}", {100, 50}, {1, 0.98, 0.88}},
+        {"{_HighlightVisibility: 1, _HighlightV: 0.5}", {100, 50}, Green},
+        {"'Additive'", {50, 50}, {0, 1, 1}},
+        {"{Shader: 'Sway', _Skew: 45}", {20, 95}, Blue},
+        {"{Shader: 'Sway', _Skew: 45}", {20, 50}, Green},
+        {"{Shader: 'CircleWipe', _Position: [0.25, 0.75, 0.1, 0.2]}", {67, 75}, Blue},
+        {"{Shader: 'CircleWipe', _Position: [0.25, 0.75, 0.1, 0.2]}", {73, 75}, Green},
+        {"{Shader: 'CircleWipe', _Position: [0.5, 0.5, 0, 0]}", {100, 50}, Green},
+        {"{Shader: 'Holes', _Hole1: [0.1, 0.8, 0.2, 0.7], _Width: 0.1, _Height: 0.1}", {20, 20}, Blue},
+        {"{Shader: 'Holes', _Hole1: [0.1, 0.8, 0.2, 0.7], _Width: 0.1, _Height: 0.1}", {160, 70}, Blue},
+        {"{Shader: 'Holes', _Alpha: 0.4}", {100, 50}, {0, 0.4, 0.6}},
+        {"'FogMask'", {100, 50}, Green},
+    };
+    View.Background = Blue;
+    SpriteRenderer& box = AddBox(Everywhere, Green);
+    for (const Case& each : cases) {
+        box.Material = Read(each.Material);
+        EXPECT_TRUE(Screenshot().Shows(each.Point, each.Expected)) << each.Material;
+    }
+}
+
+TEST_F(MaterialTest, TintFlashSwayAndAddedLightShareOneDrawCall) {
+    for (const char* material : {"{_Flash: 0.5}", "'Additive'", "{Shader: 'Sway', _Skew: 2}", "{_Color: '#f00'}"}) {
+        AddBox(Everywhere, Green).Material = Read(material);
+    }
+    EXPECT_TRUE(Screenshot().Shows({100, 50}, Black));
+    EXPECT_EQ(Rendering::GetStatistics().DrawCalls, 1);
+}
+
+TEST_F(MaterialTest, BlurSwirlAndBrightnessWorkOnWhatLiesBehind) {
+    AddBox({{0, 0}, {100, 100}}, Red);
+    SpriteRenderer& lens = AddBox({{50, 0}, {150, 100}}, White);
+    lens.Material = Read("{Shader: 'Blur', _Size: 5}");
+    const Screenshot blurred;
+    EXPECT_TRUE(blurred.Shows({101, 50}, {0.25, 0, 0}, 0.15));
+    EXPECT_TRUE(blurred.Shows({60, 50}, Red));
+
+    lens.Material = Read("{Shader: 'Swirl', _Power: 0.5}");
+    const Screenshot swirled;
+    EXPECT_TRUE(swirled.Shows({108, 50}, Red));
+    EXPECT_TRUE(swirled.Shows({146, 50}, Black));
+
+    View.Effect = Read("{Shader: 'Brightness', _Brightness: 0.5}");
+    EXPECT_TRUE(Screenshot().Shows({10, 50}, {0.5, 0, 0}));
+}
+
+TEST_F(MaterialTest, FogOpensWhereAnotherCameraSeesLight) {
+    View.LayerMask = 1;
+    View.Background = Blue;
+    Camera& lightCamera = AddCamera();
+    lightCamera.CopyFrom(View);
+    lightCamera.OrthographicSize = 80;
+    lightCamera.LayerMask = 2;
+    lightCamera.Target = std::make_shared<RenderTarget>(100, 50);
+    AddBox({{10, 60}, {40, 90}}, White).Object().SetLayer(1);
+    SpriteRenderer& fog = AddBox(Everywhere, Green);
+    fog.Material = Shader::FogMask;
+    fog.Material.SetTexture("_MaskTex", lightCamera.Target);
+    const Screenshot shot;
+    EXPECT_TRUE(shot.Shows({16, 84}, Blue));
+    EXPECT_TRUE(shot.Shows({46, 75}, Green));
+    EXPECT_TRUE(shot.Shows({25, 25}, Green));
+}
+
+}  // namespace
+}  // namespace Testing

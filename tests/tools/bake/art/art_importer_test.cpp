@@ -1,0 +1,64 @@
+#include "engine/graphics/textures/texture.h"
+#include "tests/engine/graphics/drawing_test.h"
+#include "tests/tools/bake/baking_test.h"
+
+namespace Testing {
+namespace {
+
+using ArtImporterTest = BakingTest;
+
+TEST_F(ArtImporterTest, SpritesKeepTheirFramesPivotsAndSlices) {
+    Write("art/palette.svg", R"(<svg><style>.leaf { fill: #0f0 }</style>
+        <linearGradient id="rose"><stop stop-color="#f00"/></linearGradient></svg>)");
+    Write("art/kit/frame.svg", R"svg(<svg viewBox="0 0 40 40" data-slice="10 20 10 10">
+        <path d="M4 0h36v40H4z" fill="url(#rose)"/><path d="M10 20h20v10H10z" class="leaf"/></svg>)svg");
+    Write("art/kit/parts.svg", R"svg(<svg fill="#00f">
+        <g id="post" data-sprite="" transform="translate(500 0)"><path d="M-10 0h20v-60h-20z"/></g>
+        <g id="copy" data-sprite="" data-frame="0 0 40 40"><use href="kit/frame"/></g></svg>)svg");
+    ASSERT_EQ(Bake(), "");
+
+    const Asset<Sprite> frame("kit/frame");
+    const Asset<Sprite> post("kit/parts/post");
+    EXPECT_EQ(frame->GetFrame(), (Rect{{-20, -20}, {20, 20}}));
+    EXPECT_LT(Distance(post->GetFrame().Min, {-10, 0}) + Distance(post->GetFrame().Max, {10, 60}), 5);
+    EXPECT_EQ(frame->Atlas, post->Atlas);
+
+    Sketch::Add([&](DrawList& list) {
+        list.AddNineSlice(*frame, {{0, 0}, {200, 200}});
+        list.AddSprite(*post, {{300, 0}, {320, 60}});
+        list.AddTiled(*Asset<Sprite>("kit/parts/copy"), {{400, 0}, {460, 40}}, {40, 40});
+    });
+    const Screenshot shot;
+    const std::pair<Vector2, Color> expected[] = {
+        {{1, 100}, Color::Black()}, {{7, 100}, {1, 0, 0}},  {{100, 185}, {1, 0, 0}}, {{25, 25}, {0, 1, 0}},
+        {{310, 30}, {0, 0, 1}},     {{455, 15}, {0, 1, 0}}, {{455, 25}, {1, 0, 0}},  {{465, 15}, Color::Black()}};
+    for (const auto& [point, color] : expected) {
+        EXPECT_TRUE(shot.Shows(point, color));
+    }
+}
+
+TEST_F(ArtImporterTest, LabelsAndBackdropsGetTexturesOfTheirOwn) {
+    Write("bundles.yaml", "later: {keys: ['Sprite:land/far'], download: true}");
+    for (const char* name : {"art/land/far.svg", "art/land/near.svg"}) {
+        Write(name, R"(<svg><circle r="9"/></svg>)");
+    }
+    Write("art/land/ground.svg", R"(<svg viewBox="0 0 1400 4"><path d="M0 0h1400v4H0z"/></svg>)");
+    ASSERT_EQ(Bake(), "");
+    EXPECT_TRUE(Asset<Sprite>("land/ground")->Atlas->IsOpaque());
+    EXPECT_LT(Asset<Sprite>("land/near")->Atlas->GetWidth(), 50);
+    EXPECT_ANY_THROW(Asset<Texture>("land/far").Get());
+}
+
+TEST_F(ArtImporterTest, FaultsNameTheFileAndLine) {
+    Write("art/a.svg", "<svg>\n<circle r='9' fill='url(#gone)'/></svg>");
+    Write("art/b.svg", "<svg>\n\n<g></svg>");
+    Write("art/c.svg", "<svg viewBox='0 0 20 20' data-slice='10'/>");
+    Write("art/d.svg", "<svg data-pivot='left'/>");
+    const std::string errors = Bake();
+    for (const char* fault : {"a.svg:2: \"#gone\"", "b.svg:3:", "c.svg:1: data-slice", "d.svg:1: data-pivot"}) {
+        EXPECT_THAT(errors, testing::HasSubstr(fault));
+    }
+}
+
+}  // namespace
+}  // namespace Testing
