@@ -49,6 +49,7 @@ void Batcher::Add(const Texture* texture, const Paint& paint, std::span<const Ve
         // With alpha multiplied in, a colour that hides nothing is added light.
         tint.A = paint.IsAdditive ? 0 : tint.A;
         batch.NeedsBlending |= tint.A != 255;
+        batch.NeedsTint |= tint != Pixel{255, 255, 255, 255};
         _vertices.push_back({corner.Position, corner.Uv, tint, veil});
     }
 

@@ -42,6 +42,7 @@ struct Batch {
 
     // What at least one of its shapes needs. Each costs time for every pixel, so a batch that can do without does.
     bool NeedsBlending = false;
+    bool NeedsTint = false;
     bool NeedsVeil = false;
     bool NeedsMipmaps = false;
 

@@ -40,6 +40,13 @@ void NoteDriverFacts() {
     facts.GraphicsVersion = ask(GL_VERSION);
 }
 
+const char* GetCheapestSource(const Batch& batch) {
+    if (batch.NeedsVeil || batch.NeedsMipmaps) {
+        return ShaderSources::Full;
+    }
+    return batch.NeedsTint ? ShaderSources::Tinted : ShaderSources::Bare;
+}
+
 const char* GetEffectSource(Shader shader) {
     switch (shader) {
         case Shader::CircleWipe:
@@ -113,7 +120,7 @@ void GlPainter::Draw(const Batcher& batcher, unsigned framebuffer) {
         if (effect) {
             PrepareEffect(*effect);
         } else {
-            UseProgram(batch.NeedsVeil || batch.NeedsMipmaps ? ShaderSources::Full : ShaderSources::Simple);
+            UseProgram(GetCheapestSource(batch));
         }
         SetBlending(batch.NeedsBlending, effect && effect->Material.GetShader() == Shader::Brightness);
         Guarded([&] { _textures.BindMain(batch.Texture, batch.NeedsMipmaps); });
