@@ -4,6 +4,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text_block.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/graphic.h"
@@ -68,9 +69,9 @@ std::optional<Vector2> ScreenProbe::FindTapPoint(SceneObject& object, const Rect
     return Ui::TakesTaps(object) ? std::optional(Ui::GetVisibleRect(object)->Center()) : std::nullopt;
 }
 
-std::string ScreenProbe::GetText(const SceneObject& /*object*/) {
-    // TODO: read the plain text of the Text component.
-    return {};
+std::string ScreenProbe::GetText(const SceneObject& object) {
+    const auto* text = object.GetComponent<TextBlock>();
+    return text ? text->GetShownText() : std::string();
 }
 
 std::optional<Rect> ScreenProbe::GetOwnArea(SceneObject& object) const {
