@@ -1,0 +1,22 @@
+#include "engine/container/installer.h"
+#include "save/preferences_save_manager.h"
+#include "save/save_signals.h"
+
+namespace Game {
+
+class SaveManagerInstaller final : public Installer {
+public:
+    bool UseProjectConfig = false;
+
+    void Describe(Fields& fields) override { fields("UseProjectConfig", UseProjectConfig); }
+
+    void InstallBindings(DiContainer& container) override {
+        container.DeclareSignal<SaveSignal, PostSaveSignal, SaveReloadSignal, ResetProgressSignal>();
+        container.Bind<PreferencesSaveManager>(UseProjectConfig).As<ISaveManager>();
+        // TODO: Bind SaveChangeHandler and BackendSaveHandler, once BackendManager exists.
+    }
+};
+
+const ComponentType<SaveManagerInstaller> saveManagerInstallerType;
+
+}  // namespace Game

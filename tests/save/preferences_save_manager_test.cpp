@@ -1,0 +1,137 @@
+#include "save/preferences_save_manager.h"
+
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/context/game_version.h"
+#include "engine/storage/preferences.h"
+#include "save/save_signals.h"
+#include "tests/app/game_test.h"
+
+namespace Game {
+namespace {
+
+/// The manager on its own, so that nothing else writes to the save.
+struct PreferencesSaveManagerTest : Testing::GameTest {
+    ISaveManager& Start() {
+        return LoadInstallers({"VersionManagerInstaller", "SaveManagerInstaller"}).Resolve<ISaveManager>();
+    }
+};
+
+TEST_F(PreferencesSaveManagerTest, RequestsOfOneFrameAreOneWriteThatSurvivesARestart) {
+    ISaveManager& manager = Start();
+    const auto& writes = Record<PostSaveSignal>();
+    manager.GetActiveStorage().SetCurrentLevel(3);
+    manager.Save();
+    manager.Save();
+    EXPECT_FALSE(Preferences::HasKey("Profile"));
+
+    Step(2);
+
+    EXPECT_EQ(writes.size(), 1);
+    EXPECT_EQ(Preferences::GetString("Profile"), "{\n        \"current_lvl\" : \"3\"\n    }");
+    EXPECT_EQ(Preferences::GetString("save_data"), R"({
+        "active_storage_id" : "Profile.dat",
+        "reference_list" : "{\"Value\":[{\"DisplayName\":\"Profile\",\"FileName\":\"Profile.dat\"}]}"
+    })");
+    Restart();
+    EXPECT_EQ(Start().GetActiveStorage().GetCurrentLevel(), 3);
+}
+
+TEST_F(PreferencesSaveManagerTest, TheActiveProfileIsRememberedAndRemovingItActivatesTheFirst) {
+    ISaveManager& manager = Start();
+    const SaveStorageReference second = manager.CreateStorage("Second");
+    manager.SetActiveStorage(second.FileName);
+    manager.Save(true);
+
+    manager.Reload();
+    EXPECT_EQ(manager.GetActiveStorageReference(), second);
+    manager.RemoveStorage(second.FileName);
+    EXPECT_EQ(manager.GetActiveStorageReference()->DisplayName, "Profile");
+}
+
+TEST_F(PreferencesSaveManagerTest, AChannelsSaveIsLoadedWhenThereIsNoOther) {
+    Preferences::SetString("save_channel", "GooglePlay");
+    Preferences::SetString("save_data_googleplay", R"({"reference_list": {"Value": [{"DisplayName": "Old"}]}})");
+    Preferences::SetString("Old", R"({"current_lvl": "9"})");
+
+    EXPECT_EQ(Start().GetActiveStorage().GetCurrentLevel(), 9);
+}
+
+TEST_F(PreferencesSaveManagerTest, ADamagedListOfProfilesDoesNotCostTheIntactProfile) {
+    for (const char* common : {R"({"reference_list": "{\"Val"})", R"({"reference_li)", "AAEAAAD/"}) {
+        Preferences::SetString("save_data", common);
+        Preferences::SetString("Profile", R"({"current_lvl": "9"})");
+
+        EXPECT_EQ(Start().GetActiveStorage().GetCurrentLevel(), 9) << common;
+        EXPECT_EQ(TakeErrors().size(), 1) << common;
+        Restart();
+    }
+}
+
+TEST_F(PreferencesSaveManagerTest, AnAcceptedSaveReplacesAllButTheLivesAndAnUnreadableOneNothing) {
+    ISaveManager& manager = Start();
+    const auto& reloads = Record<SaveReloadSignal>();
+    manager.GetActiveStorage().Set<std::string>("energy", "local");
+    manager.GetActiveStorage().SetCoinCount(5);
+
+    manager.AcceptSaveData(R"({"current_lvl": "20", "energy": "cloud", "a.b": "1", "a_b": "2", "c.d": "3"})");
+    manager.AcceptSaveData("{\"current_lvl\": ");
+
+    EXPECT_EQ(Preferences::GetString("Profile"), R"({"a_b":"2","current_lvl":"20","energy":"local","c_d":"3"})");
+    EXPECT_EQ(manager.GetActiveStorage().GetLatestRewardVersion(), Get<GameVersion>().Version);
+    EXPECT_EQ(reloads.size(), 1);
+    EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(PreferencesSaveManagerTest, TheBackupLogShowsNoPassword) {
+    Preferences::SetString("LogTags", "105");
+    Preferences::SetString("LogTypes", "Log");
+    Preferences::SetString("backup_prefs", "whole;cut");
+    Preferences::SetString("whole", R"({"user_login": "ada", "user_password": "secret"})");
+    Preferences::SetString("cut", R"({"user_password": "secret)");
+    Restart();
+
+    PreferencesSaveManager::LogBackedUpSaveData();
+
+    EXPECT_TRUE(HasLogged("ada"));
+    EXPECT_FALSE(HasLogged("secret"));
+}
+
+TEST_F(PreferencesSaveManagerTest, AKillWhileSavingLeavesOneWholeSave) {
+    for (int round = 0; round < 8; ++round) {
+        Quit();
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            Restart();
+            ISaveManager& manager = Start();
+            for (int count = 1;; ++count) {
+                manager.GetActiveStorage().SetCurrentLevel(count);
+                manager.GetCommonStorage().SetCurrentLevel(count);
+                manager.Save(true);
+                close(started[1]);
+                started[1] = -1;
+            }
+        }
+        close(started[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 1300));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Restart();
+        ISaveManager& manager = Start();
+        EXPECT_GT(manager.GetActiveStorage().GetCurrentLevel(), 0);
+        EXPECT_EQ(manager.GetActiveStorage().GetCurrentLevel(), manager.GetCommonStorage().GetCurrentLevel());
+    }
+}
+
+}  // namespace
+}  // namespace Game
