@@ -25,26 +25,8 @@ constexpr int SmallestWindowHeight = 360;
     FailToOpenWindow(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
 }
 
-SDL_Window* CreateGlWindow(const std::string& title, int width, int height) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        FailWithoutOpenGl();
-    }
-    SDL_SetWindowMinimumSize(window, std::min(width, SmallestWindowWidth), std::min(height, SmallestWindowHeight));
-    return window;
-}
-
-}  // namespace
-
-DesktopWindow::VideoSystem::VideoSystem() {
+/// SDL stays up until the process ends.
+void StartVideo() {
     // Left to itself, SDL falls back on a driver that shows nothing, and the game would seem to hang.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
@@ -58,9 +40,33 @@ DesktopWindow::VideoSystem::VideoSystem() {
     }
 }
 
-DesktopWindow::VideoSystem::~VideoSystem() {
-    SDL_Quit();
+/// The driver is never unloaded: that gains nothing, and makes the memory that it keeps look like a leak.
+void LoadOpenGl() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        FailWithoutOpenGl();
+    }
 }
+
+SDL_Window* CreateGlWindow(const std::string& title, int width, int height) {
+    StartVideo();
+    LoadOpenGl();
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        FailWithoutOpenGl();
+    }
+    SDL_SetWindowMinimumSize(window, std::min(width, SmallestWindowWidth), std::min(height, SmallestWindowHeight));
+    return window;
+}
+
+}  // namespace
 
 DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
     : _window(CreateGlWindow(title, width, height), SDL_DestroyWindow),

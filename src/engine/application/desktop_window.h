@@ -20,15 +20,9 @@ public:
     void PollEvents();
 
 private:
-    struct VideoSystem {
-        VideoSystem();
-        ~VideoSystem();
-    };
-
     void UpdateScreenSize();
     void Present();
 
-    VideoSystem _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
 };
