@@ -1,10 +1,12 @@
 #include <fstream>
+#include <utility>
 
 #include "engine/data/format.h"
 #include "engine/data/json.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/runtime/random.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/script_command.h"
@@ -96,6 +98,18 @@ TEST_F(ScriptTest, WaitsForObjectsAndTime) {
     EXPECT_EQ(Time::UnixMilliseconds() - start, 61'000);
     EXPECT_EQ(TryLine("tap Crate"), "the application is in the background");
     Play("foreground\ntap Crate");
+}
+
+TEST_F(ScriptTest, TheMonkeyFindsTheButtonsAndFollowsTheSeed) {
+    const auto playWith = [this](std::uint64_t seed) {
+        Random::Seed(seed);
+        Play("monkey 60");
+        return std::exchange(Seen, {});
+    };
+    const std::string first = playWith(1);
+    EXPECT_THAT(first, testing::AllOf(testing::HasSubstr("first"), testing::HasSubstr("second")));
+    EXPECT_EQ(playWith(1), first);
+    EXPECT_NE(playWith(2), first);
 }
 
 TEST_F(ScriptTest, SaysWhyALineFails) {

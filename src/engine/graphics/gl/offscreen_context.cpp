@@ -6,9 +6,9 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
-/// Mesa, its compiler and the font library keep some memory for the life of the process.
+/// Mesa, its compiler, the font library and the message bus keep some memory for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libgallium\nleak:libEGL\nleak:libGLX\nleak:libLLVM\nleak:libfontconfig\n";
+    return "leak:_dri.so\nleak:libgallium\nleak:libEGL\nleak:libGLX\nleak:libLLVM\nleak:libdbus\nleak:libfontconfig\n";
 }
 
 extern "C" const char* __lsan_default_options() {
