@@ -1,0 +1,55 @@
+#pragma once
+
+#include "content/network/network_signals.h"
+#include "core/prelude.h"
+#include "engine/device/device.h"
+
+namespace Game {
+
+class AsyncManager;
+class GameManager;
+class WindowManager;
+
+/// Finds out whether the content network can be reached, by downloading a small file: when the device's connection
+/// changes, when asked, and every half minute while it cannot. Every online feature waits for its answer.
+class NetworkManager final : public Service, public ITickable, public ILateTickable {
+public:
+    enum class ENetworkState {
+        Availability,
+        Checking,
+        ForceCheck,  ///< A probe starts at the end of the frame.
+        Error,
+    };
+
+    enum class ENetworkStatus { None, WiFi, Mobile };
+
+    /// False while a probe runs.
+    bool IsNetworkAvailability() const { return _state == ENetworkState::Availability; }
+    ENetworkState GetNetworkState() const { return _state; }
+    Reachability GetNetworkReachability() const { return Device::GetReachability(); }
+    ENetworkStatus GetNetworkStatus() const;
+
+    /// Probes at once, unless a probe is running.
+    void ForceCheck();
+
+    void Tick() override;
+    void LateTick() override;
+
+private:
+    void Construct() override;
+    void StartProbe();
+    Routine Probe();
+    void OnForceCheck();
+    void OnNetworkError();
+
+    ENetworkState _state = ENetworkState::Error;
+    Reachability _networkReachability = Reachability::NotReachable;
+    std::string _url;
+    /// Runs down only in `Error`.
+    float _secondsToNextProbe = 0;
+
+    Inject<AsyncManager> _asyncManager;
+    Inject<SignalBus> _signalBus;
+};
+
+}  // namespace Game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/async/promise.h"
+
+namespace Game {
+
+class BackendManager;
+
+struct ClockReading {
+    bool IsTrusted = false;  ///< It came from the server.
+    double Seconds = 0;      ///< Since 1900-01-01 UTC.
+};
+
+/// Reads the time of day, from the server or the device.
+class NtpTime {
+public:
+    /// From 1900 to 1970, whatever the name says.
+    static constexpr double SecondsFrom1990To1970 = 2208988800;
+
+    /// Always resolves: any failure gives the device's time, untrusted.
+    static Promise<ClockReading> GetNtpTime(BackendManager& backend);
+    static double LocalTime();
+};
+
+}  // namespace Game
