@@ -23,7 +23,7 @@ struct SpriteBorder {
 /// One picture of an atlas. It is measured in art pixels: those of its SVG source, each of which is one UI unit.
 struct Sprite {
     /// Art pixels to one world unit.
-    static constexpr float PixelsPerUnit = 720 / 13.5f;
+    static constexpr float PixelsPerUnit = 720 / 16.0f;
 
     /// The frame that it was drawn in, with the empty margins.
     Vector2 Size;
