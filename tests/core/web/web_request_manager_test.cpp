@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "tests/support/engine_test.h"
+#include "tests/support/self_signed_server.h"
 #include "tests/support/test_web_server.h"
 
 namespace Tvn {
@@ -108,6 +109,15 @@ TEST_F(WebRequestManagerTest, ATimeOutKeepsOnlyItsWholeSeconds) {
     };
     EXPECT_TRUE(Send(HttpMethod::Get, Url + "/slow", seconds(1.9)).IsTimeOut());
     EXPECT_EQ(Send(HttpMethod::Get, Url + "/slow", seconds(0.5)).DataAsText(), "late");
+}
+
+TEST_F(WebRequestManagerTest, AnyPublicKeyTurnsPinningOff) {
+    const Testing::SelfSignedServer server;
+    const auto pinned = [&](WebRequestSettings settings) { return settings.SetCustomSslPublicKey(server.PublicKey); };
+    const auto any = [&](WebRequestSettings settings) { return pinned(settings).AllowAnySslPublicKey(); };
+    EXPECT_TRUE(Send(HttpMethod::Get, server.Url, pinned).IsNotFound());
+    EXPECT_TRUE(Send(HttpMethod::Get, server.Url, any).IsTimeOut());
+    EXPECT_TRUE(Send(HttpMethod::Get, server.Url).IsTimeOut());
 }
 
 TEST_F(WebRequestManagerTest, ARefusedHeaderIsLoggedWithoutCredentialsAndSkipped) {
