@@ -11,10 +11,10 @@
 
 namespace Testing {
 
-/// The game's own server on a free port, reached at "http://backend.local" as the game reaches its server.
+/// The game's own server on a free port, reached at "http://brassvale.local" as the game reaches its server.
 class LocalBackend {
 public:
-    static constexpr std::string_view Url = "http://backend.local/backend";
+    static constexpr std::string_view Url = "http://brassvale.local/backend";
 
     explicit LocalBackend(const std::filesystem::path& folder)
         : _server({.DataDirectory = folder / "server", .ThreadCount = 2, .Clock = [this] { return Now.load(); }}) {
@@ -23,10 +23,10 @@ public:
 
     /// Also after a test took the server away.
     void Connect() const {
-        Engine::Http::SetAlias("http://backend.local", {.Target = _server.GetUrl(), .IsEmbedded = true});
+        Engine::Http::SetAlias("http://brassvale.local", {.Target = _server.GetUrl(), .IsEmbedded = true});
     }
 
-    static void Disconnect() { Engine::Http::SetAlias("http://backend.local", {}); }
+    static void Disconnect() { Engine::Http::SetAlias("http://brassvale.local", {}); }
 
     static Services::BackendSettings Settings() { return {.Url = std::string(Url), .TimeoutSeconds = 5}; }
 

@@ -96,7 +96,7 @@ TEST_F(BrainCloudAdaptersTest, AReplyThatCannotBeReadFailsInsteadOfHanging) {
                             ? R"({"status": 200, "data": {"sessionId": "s", "profileId": "p"}})"
                             : R"({"status": 200, "data": {"response": {"entities": 5}, "success": false}})";
     });
-    Engine::Http::SetAlias("http://backend.local", {.Target = canned.Start(), .IsEmbedded = true});
+    Engine::Http::SetAlias("http://brassvale.local", {.Target = canned.Start(), .IsEmbedded = true});
 
     EXPECT_THROW(Await(BrainCloudAuthenticationExtensions::AuthenticateAnonymousPromise(Client)), BcParseError);
     const auto mail = AwaitError(BrainCloudScriptExtensions::SendFeedbackMailPromise(Client, "Hi", "Text"));
