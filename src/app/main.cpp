@@ -11,6 +11,8 @@ using namespace Engine;
 void StartGame(const CommandLine& options) {
     // TODO: hand `Settings` to the project's installers.
     Game::LinkServer(options.Server);
+    // The project's services last the whole run; its state machine leads from here to the menu.
+    Scenes::LoadProject(Asset<Template>("scopes/project"));
     if (Assets::Exists<SceneAsset>("init")) {
         Scenes::Load("init");
     }
