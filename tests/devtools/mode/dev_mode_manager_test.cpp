@@ -2,7 +2,10 @@
 
 #include "core/context/configs.h"
 #include "devtools/mode/dev_mode_signals.h"
+#include "engine/assets/templates/template.h"
 #include "engine/data/enum.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/controls/toggle.h"
 #include "tests/app/game_test.h"
 
 namespace Game {
@@ -34,6 +37,25 @@ TEST_F(DevModeManagerTest, FollowsEverySwitch) {
 
     EXPECT_TRUE(manager.DevModeFlag);
     EXPECT_TRUE(manager.IsShowDevModeSwitcher());
+}
+
+TEST_F(DevModeManagerTest, DeveloperObjectsAndTheSwitchFollowTheMode) {
+    DevModeManager& manager = Manager(GameVersionType::Prod);
+    SceneObject& tools = GetContainer().Instantiate(Asset<Template>("dev_mode_tests/tools"));
+    SceneObject& devOnly = *tools.Find("DevOnly");
+    Toggle& toggle = tools.Find("Switcher")->RequireComponent<Toggle>();
+    const auto& changes = Record<DevModeChangedSignal>();
+    Step();
+
+    EXPECT_FALSE(devOnly.IsActiveSelf());
+    EXPECT_FALSE(toggle.IsOn());
+    toggle.SetOn(true);
+
+    EXPECT_TRUE(manager.DevModeFlag);
+    EXPECT_TRUE(devOnly.IsActiveSelf());
+    // The switch announces its state as it starts, which changes nothing.
+    EXPECT_THAT(changes,
+                ElementsAre(Field(&DevModeChangedSignal::Flag, false), Field(&DevModeChangedSignal::Flag, true)));
 }
 
 }  // namespace
