@@ -7,13 +7,8 @@
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/async/routine.h"
 #include "engine/data/fields.h"
-
-// TODO: drop the pragma once the game's prelude declares `Sprite` as the struct that it is.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "engine/text/text.h"
 #include "engine/ui/images/image.h"
-#pragma clang diagnostic pop
 
 namespace Game {
 

@@ -1,13 +1,9 @@
 #include "core/routines/auto_load_scene.h"
 
 #include "engine/assets/templates/scene_loading.h"
-#include "tests/app/game_test.h"
-
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "engine/text/text.h"
 #include "engine/ui/images/image.h"
-#pragma clang diagnostic pop
+#include "tests/app/game_test.h"
 
 namespace Game {
 namespace {
