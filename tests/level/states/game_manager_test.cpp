@@ -3,6 +3,7 @@
 #include "config/version/groups.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/runtime/time.h"
+#include "engine/script/script_runner.h"
 #include "level/states/entities/level_loading_state.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
@@ -22,6 +23,16 @@ protected:
     void SetUp() override {
         LoadProject();
         Step(3);
+    }
+
+    /// Why the script line failed, or nothing.
+    std::string PlayLine(std::string_view line) {
+        ScriptRunner& runner = Runtime::Get<ScriptRunner>();
+        runner.Begin(line);
+        while (runner.IsBusy()) {
+            Advance();
+        }
+        return runner.GetFailure().value_or("");
     }
 
     static GameManager& Manager() { return Get<GameManager>(); }
@@ -156,6 +167,14 @@ TEST_F(GameManagerTest, DeveloperCommandsSkipLevelsAndSpeedUp) {
                                                Switch{GameState::Menu, GameState::LevelLoading}));
     EXPECT_TRUE(HasLogged("GameManager: Try to set state: Menu, but it's already set."));
     EXPECT_THAT(speeds, ElementsAre(1.25f, 1.5f, 2.0f, 1.0f, 1.25f));
+}
+
+TEST_F(GameManagerTest, ScriptsWaitForAStateAndGiveUpAfterTwoMinutes) {
+    EXPECT_EQ(PlayLine("state Menu"), "");
+    EXPECT_THAT(PlayLine("state Nowhere"), HasSubstr("no game state Nowhere"));
+    const double start = Time::Unscaled();
+    EXPECT_THAT(PlayLine("state Gameplay"), HasSubstr("still Menu after 120 s"));
+    EXPECT_NEAR(Time::Unscaled() - start, 120, 1);
 }
 
 }  // namespace
