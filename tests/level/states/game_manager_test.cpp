@@ -2,8 +2,11 @@
 
 #include "config/version/groups.h"
 #include "devtools/mode/dev_mode_signals.h"
+#include "engine/assets/templates/template.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/scene_object.h"
 #include "engine/script/script_runner.h"
+#include "engine/text/text.h"
 #include "level/states/entities/level_loading_state.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
@@ -131,6 +134,15 @@ TEST_F(GameManagerTest, AFailedLevelSceneGoesBackToTheMenuUnpaused) {
     EXPECT_TRUE(HasLogged("[TimeProfiler][Scene]"));
 }
 
+TEST_F(GameManagerTest, AStateThatWasLeftIgnoresItsLateScene) {
+    Manager().ChangeState(GameState::Comics);
+    Manager().ChangeState(GameState::Gameplay);
+    Step(3);
+
+    // The intro's failed load would have led to the menu.
+    EXPECT_EQ(Manager().GetCurrentState(), GameState::Gameplay);
+}
+
 TEST(LevelLoadingStateTest, NamesTheSceneByTypeNumberAndGroup) {
     const struct {
         ELevelType Type;
@@ -155,11 +167,16 @@ TEST_F(GameManagerTest, DeveloperCommandsSkipLevelsAndSpeedUp) {
     Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
     Step(3);
     Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
+    SceneObject* button = GetContainer().Instantiate(Asset<Template>("dev_mode_tests/speed_button")).Find("SpeedUp");
     std::vector<float> speeds;
-    for (int press = 0; press < 5; ++press) {
-        Bus().Fire(DevModeCommandSignal{ECommand::SpeedUp});
+    std::vector<std::string> labels;
+    for (int press = 0; press < 4; ++press) {
+        Bus().Fire(DevModeCommandSignal{ECommand::SpeedUp, {{button}}});
         speeds.push_back(Time::GetScale());
+        labels.push_back(button->Find("Label")->RequireComponent<Text>().GetText());
     }
+    Bus().Fire(DevModeCommandSignal{ECommand::SpeedUp});
+    speeds.push_back(Time::GetScale());
 
     EXPECT_EQ(Storage().GetCurrentLevel(), 100);
     // Level 99 has a scene to try; level 100 is past the last.
@@ -167,6 +184,7 @@ TEST_F(GameManagerTest, DeveloperCommandsSkipLevelsAndSpeedUp) {
                                                Switch{GameState::Menu, GameState::LevelLoading}));
     EXPECT_TRUE(HasLogged("GameManager: Try to set state: Menu, but it's already set."));
     EXPECT_THAT(speeds, ElementsAre(1.25f, 1.5f, 2.0f, 1.0f, 1.25f));
+    EXPECT_THAT(labels, ElementsAre("x1.25", "x1.5", "x2", "x1"));
 }
 
 TEST_F(GameManagerTest, ScriptsWaitForAStateAndGiveUpAfterTwoMinutes) {

@@ -9,7 +9,7 @@ namespace Game {
 void ComicsState::Start(const GameStateArgs& /*args*/) {
     Log::Trace(GameLogTag::UI, "ComicsState: Intro state start");
     // TODO: show InfinityLoadingWindow once the window manager is built.
-    SwitchScene(*this, "intro").Then(this, &ComicsState::OnIntroSceneSwitched);
+    SwitchScene(*this, "intro").Then(this, WhileCurrent(this, &ComicsState::OnIntroSceneSwitched));
 }
 
 void ComicsState::OnIntroSceneSwitched(bool isLoaded) {

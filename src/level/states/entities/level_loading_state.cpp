@@ -84,7 +84,7 @@ void LevelLoadingState::Start(const GameStateArgs& /*args*/) {
     const std::string scene = GetSceneName(type, _sceneLevelNumber, storage.GetLevelGroup());
     _profiler->EnterLevel(ProfilerName, "Scene", _sceneLevelNumber, EnumName(type), EnumName(GameState::LevelLoading),
                           true);
-    SwitchScene(*this, scene).Then(this, &LevelLoadingState::OnLevelSceneSwitched);
+    SwitchScene(*this, scene).Then(this, WhileCurrent(this, &LevelLoadingState::OnLevelSceneSwitched));
     // TODO: move the level camera to (0, 0) once the level cameras are built.
 }
 

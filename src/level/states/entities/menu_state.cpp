@@ -10,7 +10,7 @@ void MenuState::Start(const GameStateArgs& /*args*/) {
     Log::Trace(GameLogTag::UI, "MenuState: Menu state start");
     _previousState = _gameManager->GetPreviousState();
     // TODO: show LoadingLevelWindow (Simple) on the way back from a level, else InfinityLoadingWindow, once built.
-    SwitchScene(*this, "menu").Then(this, &MenuState::OnMenuSceneSwitched);
+    SwitchScene(*this, "menu").Then(this, WhileCurrent(this, &MenuState::OnMenuSceneSwitched));
 }
 
 void MenuState::OnMenuSceneSwitched(bool isLoaded) {
