@@ -143,6 +143,17 @@ TEST_F(GameManagerTest, AStateThatWasLeftIgnoresItsLateScene) {
     EXPECT_EQ(Manager().GetCurrentState(), GameState::Gameplay);
 }
 
+TEST_F(GameManagerTest, ALossIsCountedAfterItsPauseEvenWhenTheGameHasMovedOn) {
+    Manager().ChangeState(GameState::GameOver);
+    Manager().ChangeState(GameState::Menu);
+    StepSeconds(1);
+    EXPECT_EQ(Storage().GetLevelsFailCount(), 0);
+
+    StepSeconds(1);
+
+    EXPECT_EQ(Storage().GetLevelsFailCount(), 1);
+}
+
 TEST(LevelLoadingStateTest, NamesTheSceneByTypeNumberAndGroup) {
     const struct {
         ELevelType Type;
