@@ -5,6 +5,7 @@
 #include "core/logging/log_tag_utility.h"
 #include "core/logging/sinks/file_trace_keeper.h"
 #include "engine/base/console.h"
+#include "engine/base/type_id.h"
 #include "engine/data/enum.h"
 #include "engine/data/format.h"
 #include "engine/runtime/time.h"
@@ -51,7 +52,8 @@ void FileTraceHandler::Trace(int tag, LogType type, const Engine::SceneObject* /
 void FileTraceHandler::TraceException(const std::exception& exception, bool important) {
     Flush();
     WriteEntry(LogTag::Utils, LogType::Exception,
-               Engine::Format("Exception (important: {0}): '{1}'", important, exception.what()));
+               Engine::Format("Exception (important: {0}): '{1}: {2}'", important, Engine::NameOf(typeid(exception)),
+                              exception.what()));
 }
 
 void FileTraceHandler::Flush() {

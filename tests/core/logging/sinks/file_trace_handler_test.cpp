@@ -69,7 +69,7 @@ TEST_F(FileTraceHandlerTest, TheRunEndsTheFileAndExceptionsAndEngineMessagesAreW
     EXPECT_THAT(lines[2], EndsWith("[Tg:] Save; [Tp:] Log; [M:] waiting"));
     EXPECT_THAT(lines[3], EndsWith("[Tg:] System; [Tp:] Log; [M:] from the engine"));
     EXPECT_THAT(lines[4], HasSubstr("[Tg:] Utils; [Tp:] Exception; [M:] Exception (important: False): '"));
-    EXPECT_THAT(lines[4], EndsWith("broken'"));
+    EXPECT_THAT(lines[4], EndsWith("runtime_error: broken'"));
     EXPECT_THAT(lines[5], MatchesRegex(R"(\[D:\] [0-9]{2}/[0-9]{2}/[0-9]{4} [0-9:]{8}; \[M:\] END SESSION)"));
 }
 
