@@ -3,8 +3,9 @@
 #include "core/context/composite_extended_logger.h"
 #include "core/context/configs.h"
 #include "core/context/host_context.h"
+#include "core/context/log_initializer.h"
 #include "core/enums/enum_settings.h"
-#include "core/logging/game_log_tag.h"
+#include "core/logging/log.h"
 #include "core/storage/preferences_storage.h"
 #include "engine/data/enum.h"
 #include "engine/device/device.h"
@@ -40,7 +41,10 @@ struct GameContextHolder final : Subsystem {
     GameContext Instance;
 };
 
-GameContext::GameContext() : _hostContext(&HostContext::Get()) {}
+GameContext::GameContext()
+    : _hostContext(&HostContext::Get()),
+      _requestManager(*_hostContext, LogInitializer::LogCallback(LogTag::Web), LogInitializer::LogExceptionCallback()) {
+}
 
 const std::optional<Tvn::VersionInfo>& GameContext::Version() {
     return Statics().Version;

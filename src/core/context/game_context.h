@@ -2,6 +2,8 @@
 
 #include "core/context/project_context.h"
 #include "core/prelude.h"
+#include "core/serialization/game_json_serializer.h"
+#include "core/web/web_request_manager.h"
 
 namespace Engine {
 class EnumTable;
@@ -37,8 +39,11 @@ public:
     static GameContext& Get();
 
     HostContext& GetHostContext() const { return *_hostContext; }
+    /// Carries its requests on the host.
+    Tvn::WebRequestManager& GetRequestManager() { return _requestManager; }
+    const GameJsonSerializer& GetJsonSerializer() const { return _jsonSerializer; }
 
-    // TODO: Own the web-request manager, the game's JSON serializer and the analytics facade once they are there.
+    // TODO: Own the analytics facade, made from the context's settings, once analytics is there.
 
 private:
     friend struct GameContextHolder;
@@ -46,6 +51,8 @@ private:
     GameContext();
 
     HostContext* _hostContext;
+    Tvn::WebRequestManager _requestManager;
+    GameJsonSerializer _jsonSerializer;
 };
 
 }  // namespace Game

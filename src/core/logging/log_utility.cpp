@@ -9,6 +9,7 @@
 #include "core/logging/sinks/console_trace_handler.h"
 #include "core/logging/sinks/empty_trace_handler.h"
 #include "core/logging/sinks/file_trace_handler.h"
+#include "core/utils/game_platform_helper.h"
 #include "engine/assets/assets.h"
 #include "engine/base/console.h"
 #include "engine/data/enum.h"
@@ -73,12 +74,6 @@ std::optional<LogState> FindLogState() {
 LogSettings LoadSettings() {
     const Engine::Asset<LogSettings> settings = Engine::Assets::Find<LogSettings>(LogSettingsKey);
     return settings ? *settings : LogSettings::CreateDefaultSettings();
-}
-
-bool IsDesktopBuild() {
-    // TODO: Ask the game's platform helper once it is there.
-    const Game::Configs& configs = Game::Configs::Get();
-    return configs.IsMicrosoft || configs.IsSteam || configs.IsGPGS;
 }
 
 std::shared_ptr<ITraceHandler> CreateFileHandler() {
@@ -228,7 +223,7 @@ std::shared_ptr<ITraceHandler> LogUtility::CreateHandler(HandlerType type) {
     switch (type) {
         case HandlerType::ConsoleHandler:
             return std::make_shared<ConsoleTraceHandler>(TagUtility(), ProjectContextResolver::Logger(),
-                                                         IsDesktopBuild());
+                                                         Game::GamePlatformHelper::IsDesktopPlatform());
         case HandlerType::FileHandler:
             return CreateFileHandler();
         case HandlerType::None:
