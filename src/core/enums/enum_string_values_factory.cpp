@@ -15,12 +15,17 @@ bool EnumStringValuesFactory::TryApplyLegacyNames(Engine::TypeId type, std::vect
     if (legacy == legacyEnums.end()) {
         return false;
     }
-    const auto& legacyNames = legacy->second;
+    ApplyLegacyNames(type->Name, legacy->second, names);
+    return true;
+}
+
+void EnumStringValuesFactory::ApplyLegacyNames(std::string_view typeName, const EnumSettings::LegacyNames& legacyNames,
+                                               std::vector<std::string>& names) {
     if (legacyNames.size() != names.size()) {
         Log::TraceErrorFormat(LogTag::Utils,
                               "Invalid legacy enum names count for {0}: {1} != {2}. EnumSettings in respective Context "
                               "are not set properly for this enum.",
-                              type->Name, legacyNames.size(), names.size());
+                              typeName, legacyNames.size(), names.size());
     }
     for (std::string& name : names) {
         const auto found = legacyNames.find(name);
@@ -28,12 +33,11 @@ bool EnumStringValuesFactory::TryApplyLegacyNames(Engine::TypeId type, std::vect
             Log::TraceErrorFormat(LogTag::Utils,
                                   "legacy enum name {0} not found for type {1}. Fill all values for this enum in "
                                   "EnumSettings (Context)",
-                                  name, type->Name);
+                                  name, typeName);
             continue;
         }
         name = found->second;
     }
-    return true;
 }
 
 }  // namespace Tvn

@@ -35,9 +35,13 @@ public:
         return TryApplyLegacyNames(Engine::TypeOf<E>(), names);
     }
 
+    /// Replaces each standard name by its legacy one. A name that the map lacks stays, and is reported, and so is a
+    /// map of another size than the names.
+    static void ApplyLegacyNames(std::string_view typeName, const EnumSettings::LegacyNames& legacyNames,
+                                 std::vector<std::string>& names);
+
 private:
-    /// False, and the names as they are, when the project has no legacy names for the type. Reports each name that
-    /// the legacy map lacks, and a map of the wrong size.
+    /// False, and the names as they are, when the project has no legacy names for the type.
     static bool TryApplyLegacyNames(Engine::TypeId type, std::vector<std::string>& names);
 };
 

@@ -38,5 +38,15 @@ TEST_F(LogTypeFactoryTest, WritesTheStandardNames) {
     EXPECT_EQ(types.size(), 2);
 }
 
+TEST_F(LogTypeFactoryTest, LegacyNamesReplaceTheStandardOnesAndGapsAreReported) {
+    std::vector<std::string> names{"Error", "Log", "Warning"};
+
+    EnumStringValuesFactory::ApplyLegacyNames("LogType", {{"Error", "err"}, {"Log", "msg"}}, names);
+
+    EXPECT_THAT(names, ElementsAre("err", "msg", "Warning"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Invalid legacy enum names count for LogType: 2 != 3"),
+                                          HasSubstr("legacy enum name Warning not found for type LogType")));
+}
+
 }  // namespace
 }  // namespace Tvn
