@@ -3,6 +3,7 @@
 #include "core/logging/log_state.h"
 #include "core/logging/log_tag_utility.h"
 #include "core/logging/log_utility.h"
+#include "core/logging/sinks/trace_handler.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
 #include "tests/support/engine_test.h"
@@ -70,6 +71,22 @@ TEST_F(LogTest, TheDeviceKeepsItsOwnTagsAndTypes) {
 
     EXPECT_TRUE(LogUtility::ActiveTags().contains(LogTag::Common));
     EXPECT_THAT(LogUtility::ActiveTypes(), ElementsAre(LogType::Warning, LogType::Log));
+}
+
+TEST_F(LogTest, TheListedSinksAreBuiltInTheirOrder) {
+    using enum HandlerType;
+    const struct {
+        std::vector<HandlerType> Types;
+        const char* Name;
+    } cases[] = {
+        {{}, "Empty"},
+        {{ConsoleHandler}, "Console"},
+        {{ConsoleHandler, None, FileHandler}, "[Console, Empty, FileLogger]"},
+    };
+    for (const auto& [types, name] : cases) {
+        EXPECT_EQ(LogUtility::CreateHandler(types)->ToString(), name);
+    }
+    EXPECT_EQ(Log::Handler()->ToString(), "Console");
 }
 
 TEST_F(LogTest, TheTagTableNamesBothLibrariesTags) {
