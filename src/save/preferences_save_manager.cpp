@@ -239,10 +239,10 @@ std::string PreferencesSaveManager::ValidateSaveData(const ISaveStorage& storage
     return WithoutDottedKeys(storage).ToString();
 }
 
-void PreferencesSaveManager::AcceptSaveData(std::string_view data) {
+bool PreferencesSaveManager::AcceptSaveData(std::string_view data) {
     std::optional<PreferencesTextSaveStorage> incoming = PreferencesTextSaveStorage::TryLoad(data);
     if (!incoming) {
-        return;
+        return false;
     }
     const std::string_view livesKey = SaveKeys::EnergyManagerSettings.Name;
     incoming->Set(livesKey, GetActiveStorage().Get<std::optional<std::string>>(livesKey));
@@ -252,6 +252,7 @@ void PreferencesSaveManager::AcceptSaveData(std::string_view data) {
     GetActiveStorage().SetLatestRewardVersion(_gameVersion->Version);
     GetActiveStorage().SetNeedUpdate(false);
     AnnounceAcceptedSave();
+    return true;
 }
 
 void PreferencesSaveManager::AnnounceAcceptedSave() {

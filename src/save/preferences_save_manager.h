@@ -42,7 +42,7 @@ public:
     ISaveStorage& GetCommonStorage() override { return _common; }
     void Save(bool forceNow = false) override;
     void Reload() override;
-    void AcceptSaveData(std::string_view data) override;
+    bool AcceptSaveData(std::string_view data) override;
     std::string ValidateSaveData(const ISaveStorage& storage) const override;
 
     SaveStorageReference CreateStorage(const std::string& displayName) override;

@@ -78,8 +78,9 @@ TEST_F(PreferencesSaveManagerTest, AnAcceptedSaveReplacesAllButTheLivesAndAnUnre
     manager.GetActiveStorage().Set<std::string>("energy", "local");
     manager.GetActiveStorage().SetCoinCount(5);
 
-    manager.AcceptSaveData(R"({"current_lvl": "20", "energy": "cloud", "a.b": "1", "a_b": "2", "c.d": "3"})");
-    manager.AcceptSaveData("{\"current_lvl\": ");
+    EXPECT_TRUE(
+        manager.AcceptSaveData(R"({"current_lvl": "20", "energy": "cloud", "a.b": "1", "a_b": "2", "c.d": "3"})"));
+    EXPECT_FALSE(manager.AcceptSaveData("{\"current_lvl\": "));
 
     EXPECT_EQ(Preferences::GetString("Profile"), R"({"a_b":"2","current_lvl":"20","energy":"local","c_d":"3"})");
     EXPECT_EQ(manager.GetActiveStorage().GetLatestRewardVersion(), Get<GameVersion>().Version);
