@@ -244,8 +244,11 @@ bool PreferencesSaveManager::AcceptSaveData(std::string_view data) {
     if (!incoming) {
         return false;
     }
-    const std::string_view livesKey = SaveKeys::EnergyManagerSettings.Name;
-    incoming->Set(livesKey, GetActiveStorage().Get<std::optional<std::string>>(livesKey));
+    // With every profile removed, there are no local lives to keep.
+    if (_active) {
+        const std::string_view livesKey = SaveKeys::EnergyManagerSettings.Name;
+        incoming->Set(livesKey, _active->Storage.Get<std::optional<std::string>>(livesKey));
+    }
     Log::Trace(GameLogTag::Save, "Accept new save_data: " + incoming->GetMyServerId());
     StoreAsOnlyProfile(ValidateSaveData(*incoming));
     Reload();

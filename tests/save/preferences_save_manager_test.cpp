@@ -51,6 +51,11 @@ TEST_F(PreferencesSaveManagerTest, TheActiveProfileIsRememberedAndRemovingItActi
     EXPECT_EQ(manager.GetActiveStorageReference(), second);
     manager.RemoveStorage(second.FileName);
     EXPECT_EQ(manager.GetActiveStorageReference()->DisplayName, "Profile");
+
+    manager.RemoveStorage("Profile.dat");
+    EXPECT_EQ(manager.GetActiveStorageReference(), std::nullopt);
+    EXPECT_TRUE(manager.AcceptSaveData(R"({"current_lvl": "4"})"));
+    EXPECT_EQ(manager.GetActiveStorage().GetCurrentLevel(), 4);
 }
 
 TEST_F(PreferencesSaveManagerTest, AChannelsSaveIsLoadedWhenThereIsNoOther) {
