@@ -113,7 +113,7 @@ bool PreferencesSaveManager::LoadDefaultSave() {
         return false;
     }
     Log::Trace(GameLogTag::Save, "Editor mode! Config found on path: " + path);
-    // TODO: Set my_server_id to the stored profile id, once the backend client exists.
+    // TODO: Set my_server_id to the stored profile id, once the project binds the backend client.
     prepared->Set<std::string>(SaveKeys::MyTeamServerId.Name, "");
     prepared->Remove(SaveKeys::MyTeamRole.Name);
     _active = &_profiles.emplace_back(DefaultProfileReference(), *prepared);

@@ -14,8 +14,7 @@ public:
         container.DeclareSignal<SaveSignal, PostSaveSignal, SaveReloadSignal, ResetProgressSignal>();
         container.Bind<PreferencesSaveManager>(UseProjectConfig).As<ISaveManager>();
         // TODO: Bind SaveChangeHandler once the boosters, bonuses, lives and stars declare their signals.
-        // TODO: Bind BackendSaveHandler once BackendManager is bound as ISaveDataPusher and the game states declare
-        // their signals.
+        // TODO: Bind BackendSaveHandler once BackendManager is bound as ISaveDataPusher, and GameManager too.
     }
 };
 
