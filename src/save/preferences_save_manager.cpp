@@ -163,11 +163,18 @@ PreferencesTextSaveStorage PreferencesSaveManager::LoadCommonContainer() {
 
 void PreferencesSaveManager::LoadProfiles() {
     for (const SaveStorageReference& reference : _common.Read(ReferenceListKey)) {
-        if (reference.DisplayName != Settings::PreferenceName && Preferences::HasKey(reference.DisplayName)) {
+        if (IsLoadable(reference)) {
             Log::Trace(GameLogTag::Save, "Load storage: " + reference.DisplayName);
             _profiles.emplace_back(reference, LoadContainerFromPrefs(reference.DisplayName));
         }
     }
+}
+
+bool PreferencesSaveManager::IsLoadable(const SaveStorageReference& reference) const {
+    // A second profile in the same entry would write its stale copy over the changes of the first.
+    const bool isLoaded = std::ranges::any_of(
+        _profiles, [&](const Profile& profile) { return profile.Reference.DisplayName == reference.DisplayName; });
+    return !isLoaded && reference.DisplayName != Settings::PreferenceName && Preferences::HasKey(reference.DisplayName);
 }
 
 // Profiles

@@ -69,6 +69,7 @@ private:
     void LoadContainers();
     static PreferencesTextSaveStorage LoadCommonContainer();
     void LoadProfiles();
+    bool IsLoadable(const SaveStorageReference& reference) const;
     Profile* FindProfile(std::string_view fileName);
     void AnnounceAcceptedSave();
     void SaveImpl();

@@ -77,6 +77,20 @@ TEST_F(PreferencesSaveManagerTest, ADamagedListOfProfilesDoesNotCostTheIntactPro
     }
 }
 
+TEST_F(PreferencesSaveManagerTest, AProfileListedTwiceIsLoadedOnceSoThatItsChangesAreKept) {
+    Preferences::SetString(
+        "save_data", R"({"reference_list": "{\"Value\":[{\"DisplayName\":\"Profile\",\"FileName\":\"Profile.dat\"},)"
+                     R"({\"DisplayName\":\"Profile\",\"FileName\":\"Other.dat\"}]}"})");
+    Preferences::SetString("Profile", R"({"current_lvl": "9"})");
+    ISaveManager& manager = Start();
+    manager.GetActiveStorage().SetCurrentLevel(10);
+    manager.Save(true);
+
+    Restart();
+    EXPECT_EQ(Start().GetAvailableStorageReferences().size(), 1);
+    EXPECT_EQ(Get<ISaveManager>().GetActiveStorage().GetCurrentLevel(), 10);
+}
+
 TEST_F(PreferencesSaveManagerTest, AnAcceptedSaveReplacesAllButTheLivesAndAnUnreadableOneNothing) {
     ISaveManager& manager = Start();
     const auto& reloads = Record<SaveReloadSignal>();
