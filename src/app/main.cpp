@@ -14,6 +14,8 @@ void StartGame(const CommandLine& options) {
         Game::Configs::Override(options.Settings);
     }
     Game::LinkServer(options.Server);
+    // The project's services last the whole run; its state machine leads from here to the menu.
+    Scenes::LoadProject(Asset<Template>("scopes/project"));
     if (Assets::Exists<SceneAsset>("init")) {
         Scenes::Load("init");
     }
