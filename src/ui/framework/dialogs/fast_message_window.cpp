@@ -2,6 +2,7 @@
 
 #include "core/localization/localization_system.h"
 #include "engine/data/fields.h"
+#include "engine/scene/component_type.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -86,5 +87,7 @@ void FastMessageWindow::Hide() {
         OnHideComplete();
     });
 }
+
+const ComponentType<FastMessageWindow> fastMessageWindowType;
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "ui/framework/dialogs/infinity_loading_window.h"
 
 #include "engine/data/fields.h"
+#include "engine/scene/component_type.h"
 #include "engine/text/text.h"
 #include "engine/ui/images/image.h"
 #include "ui/framework/windows/window_manager.h"
@@ -34,5 +35,7 @@ void InfinityLoadingWindow::OnUpdate() {
     const float progress = 0;
     _progressbarFill->SetFillAmount(GetFillAmount(progress));
 }
+
+const ComponentType<InfinityLoadingWindow> infinityLoadingWindowType;
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "level/states/game_state_signals.h"
+#include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
@@ -30,6 +31,7 @@ Manager* FindSceneManager(std::string_view contextName, bool& isSceneFound) {
 
 void BaseWindow::Describe(Fields& fields) {
     fields("WindowRoot", _windowRoot);
+    fields("CloseButton", _clsButton);
     fields("CloseButtonExists", _closeButtonExists);
     fields("ScaleAnimation", _scaleAnimation);
     fields("FadeAnimation", _fadeAnimation);
@@ -55,12 +57,19 @@ void BaseWindow::Construct() {
 
 void BaseWindow::Initialize() {
     Object().SetActive(false);
+    if (_clsButton) {
+        _clsButton->onClick.Add(this, &BaseWindow::OnCloseClick);
+        _clsButton->Object().SetActive(_closeButtonExists);
+    }
     _signalBus->Subscribe<LocalizationChangedSignal>(this, &BaseWindow::Localize);
     _signalBus->Subscribe(this, &BaseWindow::OnGameStateChanged);
     _signalBus->Subscribe(this, &BaseWindow::OnSceneLoaded);
 }
 
 void BaseWindow::Dispose() {
+    if (_clsButton) {
+        _clsButton->onClick.Remove(this);
+    }
     _signalBus->Unsubscribe<LocalizationChangedSignal>(this);
     _signalBus->Unsubscribe<GameStateChangedSignal>(this);
     _signalBus->Unsubscribe<SceneLoadedSignal>(this);
@@ -143,11 +152,18 @@ void BaseWindow::OnShowBegin(const WindowArgs& /*args*/) {
 }
 
 void BaseWindow::OnHideComplete() {
+    if (_closeButtonExists && _clsButton) {
+        _clsButton->SetInteractable(true);
+    }
     _isShowing = false;
     _signalBus->Fire(WindowHideSignal{this});
 }
 
 void BaseWindow::OnCloseClick() {
+    // It stays off until the hide ends, so a second click cannot hide the window twice.
+    if (_closeButtonExists && _clsButton) {
+        _clsButton->SetInteractable(false);
+    }
     if (WindowManager* manager = FindOwnManager()) {
         manager->Hide(*this);
     } else {
