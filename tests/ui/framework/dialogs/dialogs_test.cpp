@@ -8,11 +8,13 @@
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/images/image.h"
 #include "engine/ui/ui.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
 #include "tests/app/game_test.h"
+#include "tests/support/screenshot.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/generic_dialog_big_window.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
@@ -33,6 +35,7 @@ public:
         container.BindTemplate<Canvas>([](SceneObject* parent) -> SceneObject& {
             SceneObject& canvas = SceneObject::CreateDormant("Canvas", parent);
             canvas.AddComponent<Canvas>();
+            canvas.AddComponent<CanvasScaler>();
             SceneObject::CreateDormant("Windows", &canvas);
             return canvas;
         });
@@ -147,9 +150,11 @@ TEST_F(DialogsTest, ADialogClosedWithoutAClickRunsNoActionAndIsClickableAgain) {
     StepSeconds(0.5);
     EXPECT_TRUE(Dialog().CanBeClosed());
 
+    const auto& hides = Record<WindowHideSignal>();
     Click(Dialog(), "Window/Close");
     Click(Dialog(), "Window/Close");
     StepSeconds(0.5);
+    EXPECT_EQ(hides.size(), 1);
     EXPECT_EQ(actions, 0);
     EXPECT_EQ(Queued(), 0);
 
@@ -163,6 +168,31 @@ TEST_F(DialogsTest, TheBigDialogIsFoundByItsOwnTypeAndTheSmallOneFirst) {
     const GenericDialogWindow& dialog = Dialog();
     EXPECT_EQ(typeid(dialog), typeid(GenericDialogWindow));
     EXPECT_NE(&Manager().GetWindow<GenericDialogBigWindow>(), &Dialog());
+}
+
+TEST_F(DialogsTest, AWindowGrowsAndFadesInAndShrinksAwayWhenHidden) {
+    Manager().Show<GenericDialogWindow>({Params{}});
+    SceneObject& root = ObjectAt(Dialog(), "Window");
+    const auto& group = Dialog().Object().RequireComponent<CanvasGroup>();
+    EXPECT_FLOAT_EQ(root.GetLocalScale().X, 0.2f);
+    EXPECT_FLOAT_EQ(group.GetAlpha(), 0);
+    StepSeconds(0.16);
+    EXPECT_NEAR(root.GetLocalScale().X, 1.05f, 0.02f);
+
+    Manager().Show<GenericDialogWindow>({Params{}});
+    EXPECT_FLOAT_EQ(root.GetLocalScale().X, 0.2f);
+    StepSeconds(0.45);
+    EXPECT_FLOAT_EQ(root.GetLocalScale().X, 1);
+    EXPECT_FLOAT_EQ(group.GetAlpha(), 1);
+
+    Manager().Hide(Dialog());
+    Manager().Hide(Dialog());
+    StepSeconds(0.3);
+    EXPECT_LT(group.GetAlpha(), 1);
+    StepSeconds(0.2);
+    EXPECT_FALSE(Dialog().Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(root.GetLocalScale().X, 1);
+    EXPECT_FLOAT_EQ(group.GetAlpha(), 1);
 }
 
 TEST_F(DialogsTest, AWindowShownAgainWhileItHidesStaysOnScreen) {
@@ -215,6 +245,37 @@ TEST_F(DialogsTest, TheLoadingBarStartsAQuarterFullAndTheWindowOutlivesASceneUnl
     Bus().Fire(SceneUnloadSignal{});
     EXPECT_TRUE(loading.IsShowing());
     EXPECT_EQ(Queued(), 0);
+}
+
+/// Each window as the player sees it, in both languages; `BRASSVALE_TEST_SHOTS` keeps the pictures.
+TEST_F(DialogsTest, EveryWindowDrawsInEachLanguage) {
+    const Params quit{.HeaderText = "ui.window.exit.header",
+                      .DescriptionText = "ui.window.exit.description",
+                      .LocalizeText = true,
+                      .AllowCloseButton = true,
+                      .Buttons = {{.Text = "ui.common.no", .LocalizeText = true, .State = ButtonState::Red},
+                                  {.Text = "ui.common.yes", .LocalizeText = true}}};
+    const Params error{.HeaderText = "ui.common.error",
+                       .DescriptionText = "ui.common.error.network",
+                       .LocalizeText = true,
+                       .Buttons = {{.Text = "ui.common.ok", .LocalizeText = true, .State = ButtonState::Blue}}};
+    const auto take = [&](const std::string& name, const std::function<void()>& show) {
+        show();
+        StepSeconds(0.6);
+        const Testing::Screenshot shot(name);
+        EXPECT_FALSE(shot.Shows({640, 360}, Color::Black(), 0.1f)) << name;
+        Manager().HideAll();
+        StepSeconds(0.6);
+    };
+    for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
+        Get<LocalizationSystem>().SelectAsset(language);
+        const std::string suffix = language == ELanguage::EN ? "_en" : "_ru";
+        take("generic_dialog" + suffix, [&] { Manager().Show<GenericDialogWindow>({quit}); });
+        take("generic_dialog_big" + suffix, [&] { Manager().Show<GenericDialogBigWindow>({error}); });
+        take("fast_message" + suffix,
+             [&] { Manager().Show<FastMessageWindow>({std::string("ui.common.error.network"), std::string(), true}); });
+        take("infinity_loading" + suffix, [&] { Manager().Show<InfinityLoadingWindow>(); });
+    }
 }
 
 }  // namespace
