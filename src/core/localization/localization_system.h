@@ -4,32 +4,13 @@
 #include <span>
 #include <unordered_map>
 
+#include "core/localization/localization_asset.h"
 #include "core/prelude.h"
 #include "engine/container/injectable.h"
 
 namespace Game {
 
 class CheatSystem;
-
-enum class ELanguage { RU, EN, FR, DE, ES, PTBR, KO, JA, IT, ZHS };
-
-/// One language's texts: `Keys[i]` reads `Values[i]`.
-struct LocalizationAsset {
-    std::string Id;  ///< "ru", "en", "fr", "de", "es", "pt-br", "ko", "ja", "it" or "zhs".
-    std::vector<std::string> Keys;
-    std::vector<std::string> Values;
-
-    void Describe(Fields& fields);
-};
-
-struct LocalizationAssetParams {
-    Engine::Asset<LocalizationAsset> Asset;
-    int DefaultSize = 0;  ///< The font size for this language.
-    std::vector<std::string> MissingChars;
-
-    bool MissingIsNotEmpty() const { return !MissingChars.empty(); }
-    void Describe(Fields& fields);
-};
 
 /// After the language changed; texts read again.
 struct LocalizationChangedSignal {};
@@ -39,22 +20,35 @@ struct LocalizationChangedSignal {};
 ///     _localization->_("ui.common.ok");
 ///     _localization->_("ui.window.win.level", {std::to_string(level)});
 ///     _localization->_(lives, "ui.common.life");   // "life", "life_genetiv" or "life_plural"
+///
+/// The language follows the device's at every start; a choice made in the settings lasts until the game ends.
 class LocalizationSystem final : public Service, public IInitializable, public IDisposable {
 public:
-    /// The loading screens make one of their own, without a bus or cheats.
-    LocalizationSystem(std::span<const LocalizationAssetParams> assets, ELanguage defaultLanguage,
-                       SignalBus* signalBus = nullptr, CheatSystem* cheatSystem = nullptr);
+    /// In a container the bus and the cheat registry are injected when bound; the loading screens make one of their
+    /// own, which has neither. Throws for a language code that is not known, or for two tables of one language.
+    LocalizationSystem(std::span<const LocalizationAssetParams> assets, ELanguage defaultLanguage);
 
+    // Texts
+
+    /// The key itself, with a warning, when no table has it.
     std::string _(std::string_view key) const;
+    /// Fills "{0}", "{1}", ... with the arguments in order.
     std::string _(std::string_view key, const std::vector<std::string>& args) const;
+    /// The form of a counted noun: the text of `GetDeclension(number, key)`.
     std::string _(int64_t number, std::string_view key) const;
+    /// `key`, `key_genetiv` or `key_plural`, as Russian counts: 1 and 21 take the first, 2 to 4 the second.
     static std::string GetDeclension(int64_t number, std::string_view key);
+    /// Whether the current language has exactly this key.
     bool KeyExists(std::string_view key) const;
 
+    // Language
+
+    /// Ignored for a language without a table.
     void SelectAsset(ELanguage language);
     void SelectNextAsset();
     ELanguage CurrentLocalization() const { return _currentLanguage; }
     ELanguage GetDefaultAssetId() const { return _defaultLanguage; }
+    /// The font size of the current language; 0 when there is no table at all.
     int GetFontSize() const;
 
     void Initialize() override;
@@ -63,15 +57,18 @@ public:
 private:
     using Table = std::unordered_map<std::string, std::string>;
 
+    static Table ReadTable(const LocalizationAsset& asset);
     const std::string* Find(ELanguage language, const std::string& key) const;
+    std::string ResolveKey(std::string key) const;
 
     std::vector<ELanguage> _assetTitles;
     std::map<ELanguage, Table> _parsedAssets;
     std::map<ELanguage, int> _fontSizes;
     ELanguage _defaultLanguage;
-    ELanguage _currentLanguage;
-    SignalBus* _signalBus;
-    CheatSystem* _cheatSystem;
+    ELanguage _currentLanguage = ELanguage::EN;
+
+    InjectOptional<SignalBus> _signalBus;
+    InjectOptional<CheatSystem> _cheatSystem;
 };
 
 }  // namespace Game

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Game {
+
+class DictionaryHelper {
+public:
+    /// Adds to a count, starting from 0 for a key that is not there: analytics counts items per kind so.
+    template <class Map, class Key>
+    static void IncreaseKey(Map& dictionary, const Key& key, int value) {
+        dictionary[key] += value;
+    }
+};
+
+}  // namespace Game
