@@ -8,7 +8,7 @@ namespace Game {
 
 void ComicsState::Start(const GameStateArgs& /*args*/) {
     Log::Trace(GameLogTag::UI, "ComicsState: Intro state start");
-    // TODO: show InfinityLoadingWindow once the window manager is built.
+    // TODO: show InfinityLoadingWindow once the project binds the loading windows.
     SwitchScene(*this, "intro").Then(this, WhileCurrent(this, &ComicsState::OnIntroSceneSwitched));
 }
 
