@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/data/ordered_map.h"
 
 namespace Game {
 
@@ -62,5 +65,10 @@ public:
     std::string Type;
     std::string State;
 };
+
+/// By zone, in the order in which the zones were first entered.
+using ProfilerRecords = Engine::OrderedMap<std::string, std::shared_ptr<ProfilerRecord>>;
+/// Milliseconds by zone.
+using ProfilerTimes = Engine::OrderedMap<std::string, std::int64_t>;
 
 }  // namespace Game
