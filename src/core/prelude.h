@@ -24,7 +24,7 @@ class Fields;
 class Routine;
 class SceneObject;
 class SignalBus;
-class Sprite;
+struct Sprite;
 class Template;
 
 }  // namespace Engine
