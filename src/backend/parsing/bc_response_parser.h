@@ -22,9 +22,6 @@ class Json;
 
 namespace Game {
 
-using ChatMessagePtr = std::shared_ptr<IChatMessageDescription>;
-using PrivateMessagePtr = std::shared_ptr<IPrivateMessageDescription>;
-
 /// Reads the backend's replies into the game's records. A reply that lacks what a record needs throws
 /// `BcParseError`, unless a function says otherwise.
 class BcResponseParser {

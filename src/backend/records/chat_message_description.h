@@ -36,6 +36,8 @@ public:
     virtual ChatMessageUtilU User() const = 0;
 };
 
+using ChatMessagePtr = std::shared_ptr<IChatMessageDescription>;
+
 class ChatMessageGeneric : public IChatMessageDescription {
 public:
     ChatMessageGeneric(ChatMessageUtilM message, ChatMessageUtilU user)

@@ -1,7 +1,7 @@
 #include "backend/records/location_description.h"
 
 #include "analytics/country_tier.h"
-#include "core/utils/country_helper.h"
+#include "core/platform/country_helper.h"
 #include "engine/data/fields.h"
 #include "engine/data/format.h"
 

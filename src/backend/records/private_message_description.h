@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/data/date_time.h"
@@ -22,6 +23,8 @@ public:
     virtual const std::string& GetText() const = 0;
     virtual Engine::DateTime GetCreatedAt() const = 0;
 };
+
+using PrivateMessagePtr = std::shared_ptr<IPrivateMessageDescription>;
 
 class PrivateMessageDescription final : public IPrivateMessageDescription {
 public:
