@@ -4,6 +4,7 @@
 #include "backend/adapters/brain_cloud_failure_exception.h"
 #include "backend/adapters/brain_cloud_script_extensions.h"
 #include "backend/adapters/brain_cloud_user_entity_extensions.h"
+#include "backend/adapters/reason_codes.h"
 #include "backend/backend_signals.h"
 #include "backend/identity/stored_social_identity.h"
 #include "backend/server_api_context_exception.h"
@@ -57,7 +58,7 @@ void BackendManager::TakeOverStartUpSession() {
     UpdateUserLocation();
     UpdateSDKAvailability();
     _wrapperPromise.Resolve(&Client());
-    // TODO: Update the last activity and push the player's score once the profile operations are built.
+    // TODO: Call UserUpdateLastActive and LeaderBoardPlayerPushScore once the profile operations are built.
     _isAuthenticated = true;
     _reauthenticateTimeout = NotDue;
     _signalBus->Fire(ServerApiLoadedSignal{});
@@ -91,7 +92,7 @@ void BackendManager::Initialize() {
     _signalBus->Subscribe(this, &BackendManager::OnApplicationPause);
     _signalBus->Subscribe(this, &BackendManager::OnGameStateChanged);
     _signalBus->Subscribe(this, &BackendManager::OnLevelProgress);
-    // TODO: On NetworkStatusChangedSignal, call OnNetworkStateChanged with the network manager's state once it is
+    // TODO: On NetworkStatusChangedSignal, call OnNetworkStatusChanged with the network manager's state once it is
     // built.
 }
 
@@ -230,7 +231,7 @@ void BackendManager::OnLoggedIn(const std::vector<SaveDataDescription>& saves) {
     }
     UpdateUserLocation();
     UpdateSDKAvailability();
-    // TODO: Update the last activity and push the player's score once the profile operations are built.
+    // TODO: Call UserUpdateLastActive and LeaderBoardPlayerPushScore once the profile operations are built.
     _wrapperPromise.Resolve(&Client());
     _isAuthenticated = true;
     _reauthenticateTimeout = NotDue;
@@ -361,7 +362,7 @@ void BackendManager::OnLevelProgress(const LevelProgressSignal& /*signal*/) {
     // TODO: Pass the level number to UserPassLevel once the profile operations are built.
 }
 
-void BackendManager::OnNetworkStateChanged(NetworkManager::ENetworkState state) {
+void BackendManager::OnNetworkStatusChanged(NetworkManager::ENetworkState state) {
     if (state == _networkState) {
         return;
     }
@@ -436,10 +437,10 @@ Promise<> BackendManager::UpdateSaveData(Services::IBackendClient& client, const
     Log::Trace(GameLogTag::Backend, "Start push save_data to BrainCloud. User: [" +
                                         _authDescription.userDescription.id + "], save: [" +
                                         _authDescription.saveEntityId + "]");
-    // TODO: Update the last activity after the push, and settle when it has, once the profile operations are built.
+    // TODO: Call UserUpdateLastActive after the push, and settle when it has, once the profile operations are built.
     return BrainCloudUserEntityExtensions::SaveDataUpdatePromise(client, _authDescription.saveEntityId, save)
         .Catch(this, [this](const std::exception_ptr& error) {
-            if (ReasonCodeOf(error) == Services::BackendReason::PlayerSessionExpired) {
+            if (ReasonCodeOf(error) == ReasonCodes::PLAYER_SESSION_EXPIRED) {
                 Authenticate();
             }
             std::rethrow_exception(error);

@@ -134,7 +134,7 @@ private:
     void OnGameStateChanged(const GameStateChangedSignal& signal);
     void OnLevelProgress(const LevelProgressSignal& signal);
     /// What `NetworkStatusChangedSignal` leads to, with the network manager's new state.
-    void OnNetworkStateChanged(NetworkManager::ENetworkState state);
+    void OnNetworkStatusChanged(NetworkManager::ENetworkState state);
 
     void CheckState(std::initializer_list<GameState> allowed, std::string_view message) const;
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "backend/adapters/reason_codes.h"
 #include "engine/storage/credentials.h"
 #include "engine/storage/preferences.h"
-#include "services/backend/backend_client.h"
 
 namespace Game {
 

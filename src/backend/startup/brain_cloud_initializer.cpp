@@ -27,8 +27,11 @@ using LogInCall = Promise<AuthenticationDescription> (*)(Services::IBackendClien
 
 struct BrainCloudInitializer::SocialLogIn {
     AuthenticationType Service;
-    std::string_view Name;
     LogInCall Call;
+    std::string_view TryTrace;
+    /// These take the record or the error.
+    std::string_view SuccessTrace;
+    std::string_view ErrorTrace;
 };
 
 AuthenticationDescription& BrainCloudInitializer::AuthDescription() {
@@ -65,7 +68,7 @@ Routine BrainCloudInitializer::AuthenticateAnonymous() {
     Console::Info("[BrainCloudInitializer] Try auth anonymously");
     try {
         Accept(co_await BrainCloudAuthenticationExtensions::AuthenticateAnonymousPromise(*Wrapper),
-               AuthenticationType::Anonymous, "Anonymous auth success");
+               AuthenticationType::Anonymous, "[BrainCloudInitializer] Anonymous auth success. AuthDescription: [{0}]");
     } catch (const std::exception& error) {
         Console::Warning(Format("[BrainCloudInitializer] Anonymous auth error: {0}", error.what()));
     }
@@ -73,28 +76,39 @@ Routine BrainCloudInitializer::AuthenticateAnonymous() {
 
 Routine BrainCloudInitializer::AuthenticateFacebook() {
     return AuthenticateSocial(
-        {AuthenticationType::Facebook, "Facebook", BrainCloudAuthenticationExtensions::AuthenticateFacebookPromise});
+        {.Service = AuthenticationType::Facebook,
+         .Call = BrainCloudAuthenticationExtensions::AuthenticateFacebookPromise,
+         .TryTrace = "[BrainCloudInitializer] Try auth by Facebook",
+         .SuccessTrace = "[BrainCloudInitializer] Auth by Facebook success. AuthDescription: [{0}]",
+         .ErrorTrace = "[BrainCloudInitializer] Facebook auth error: {0}"});
 }
 
 Routine BrainCloudInitializer::AuthenticateGooglePlay() {
     return AuthenticateSocial(
-        {AuthenticationType::GooglePlay, "GooglePlay", BrainCloudAuthenticationExtensions::AuthenticateGooglePromise});
+        {.Service = AuthenticationType::GooglePlay,
+         .Call = BrainCloudAuthenticationExtensions::AuthenticateGooglePromise,
+         .TryTrace = "[BrainCloudInitializer] Try auth by GooglePlay",
+         .SuccessTrace = "[BrainCloudInitializer] Auth by GooglePlay success. AuthDescription: [{0}]",
+         .ErrorTrace = "[BrainCloudInitializer] GooglePlay auth error: {0}"});
 }
 
+/// No sign-in stores a Steam identity yet, so this ends at once; it never reads another service's identity.
 Routine BrainCloudInitializer::AuthenticateSteam() {
-    return AuthenticateSocial(
-        {AuthenticationType::Steam, "Steam", BrainCloudAuthenticationExtensions::AuthenticateSteamPromise});
+    return AuthenticateSocial({.Service = AuthenticationType::Steam,
+                               .Call = BrainCloudAuthenticationExtensions::AuthenticateSteamPromise,
+                               .TryTrace = "[BrainCloudInitializer] Try auth by Steam",
+                               .SuccessTrace = "[BrainCloudInitializer] Auth by Steam success. AuthDescription: [{0}]",
+                               .ErrorTrace = "[BrainCloudInitializer] Steam auth error: {0}"});
 }
 
 Routine BrainCloudInitializer::AuthenticateSocial(SocialLogIn logIn) {
-    Console::Info(Format("[BrainCloudInitializer] Try auth by {0}", logIn.Name));
+    Console::Info(logIn.TryTrace);
     const StoredSocialIdentity identity = StoredSocialIdentity::Read(logIn.Service);
     if (!identity.IsComplete()) {
         co_return;
     }
     try {
-        Accept(co_await logIn.Call(*Wrapper, identity.UserId, identity.Token), logIn.Service,
-               Format("Auth by {0} success", logIn.Name));
+        Accept(co_await logIn.Call(*Wrapper, identity.UserId, identity.Token), logIn.Service, logIn.SuccessTrace);
     } catch (const std::exception& error) {
         OnSocialFailure(logIn, error);
     }
@@ -103,12 +117,12 @@ Routine BrainCloudInitializer::AuthenticateSocial(SocialLogIn logIn) {
 void BrainCloudInitializer::Accept(AuthenticationDescription record, AuthenticationType type, std::string_view trace) {
     record.currentAuthType = type;
     AuthDescription() = std::move(record);
-    Console::Info(Format("[BrainCloudInitializer] {0}. AuthDescription: [{1}]", trace, AuthDescription().ToString()));
+    Console::Info(Format(trace, AuthDescription().ToString()));
     IsAuthenticated = true;
 }
 
 void BrainCloudInitializer::OnSocialFailure(const SocialLogIn& logIn, const std::exception& error) {
-    Console::Warning(Format("[BrainCloudInitializer] {0} auth error: {1}", logIn.Name, error.what()));
+    Console::Warning(Format(logIn.ErrorTrace, error.what()));
     const auto* failure = dynamic_cast<const BrainCloudFailureException*>(&error);
     if (failure && StoredSocialIdentity::IsRefusal(failure->Code)) {
         StoredSocialIdentity::Delete(logIn.Service);
