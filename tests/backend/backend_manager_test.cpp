@@ -137,7 +137,7 @@ TEST_F(BackendManagerTest, TheFirstPushMakesTheCloudSaveAndLaterOnesReplaceIt) {
     EXPECT_EQ(registered.size(), 1);
 }
 
-TEST_F(BackendManagerTest, AFailedPushIsRejectedAndAnExpiredSessionLogsInAgain) {
+TEST_F(BackendManagerTest, AFailedPushIsRejectedAndAnExpiredSessionLogsInAgainToTheFirstSave) {
     BackendManager& manager = Load();
     Testing::LocalBackend::Disconnect();
     const Promise<> lost = manager.PushSaveData(Save());
@@ -150,6 +150,7 @@ TEST_F(BackendManagerTest, AFailedPushIsRejectedAndAnExpiredSessionLogsInAgain) 
     Step();
     Await(manager.PushSaveData(Save()));
     const std::string saveId = manager.AuthDescription().saveEntityId;
+    Await(Entities::SaveDataCreatePromise(*BrainCloudInitializer::Wrapper, "{}"));
     Backend.Now += 2 * 86'400'000;
     const Promise<> expired = manager.PushSaveData(Save());
     EXPECT_TRUE(StepUntil([&] { return expired.IsDone(); }));
@@ -160,7 +161,7 @@ TEST_F(BackendManagerTest, AFailedPushIsRejectedAndAnExpiredSessionLogsInAgain) 
     EXPECT_TRUE(manager.IsAuthenticated());
     EXPECT_EQ(manager.AuthDescription().saveEntityId, saveId);
     EXPECT_TRUE(HasLogged("Save data found, accept: " + saveId));
-    EXPECT_EQ(CloudSaves().size(), 1);
+    EXPECT_TRUE(HasLogged("Multiple save_data detected [2]. User: " + manager.AuthDescription().userDescription.id));
 }
 
 TEST_F(BackendManagerTest, AStoredIdentityThatTheBackendRefusesIsForgotten) {

@@ -2,6 +2,7 @@
 #include "backend/adapters/brain_cloud_failure_exception.h"
 #include "backend/adapters/brain_cloud_script_extensions.h"
 #include "backend/adapters/brain_cloud_user_entity_extensions.h"
+#include "backend/adapters/script_response.h"
 #include "backend/parsing/reply_reader.h"
 #include "tests/backend/local_backend.h"
 #include "tests/support/engine_test.h"
@@ -47,6 +48,21 @@ TEST_F(BrainCloudAdaptersTest, TheCloudSaveIsCreatedFoundAndReplaced) {
     EXPECT_EQ(saves[0].save_data, R"({"coin_count":"9"})");
     EXPECT_EQ(saves[0].updated_at, DateTime::FromUnixMilliseconds(Backend.Now));
     EXPECT_THROW(Await(Entities::SaveDataCreatePromise(Client, "[1]")), BcParseError);
+}
+
+struct ServiceTime {
+    std::string data;
+
+    void Describe(Fields& fields) { fields("data", data); }
+};
+
+TEST_F(BrainCloudAdaptersTest, TheTimeScriptReadsAsTypedRecords) {
+    Await(BrainCloudAuthenticationExtensions::AuthenticateAnonymousPromise(Client));
+    const std::string reply = Await(BrainCloudScriptExtensions::RunScriptPromise(Client, "service_time", ""));
+    const auto time = FromJson<ScriptResponse<ScriptResponseData<ServiceTime>>>(Json::Parse(reply));
+    EXPECT_EQ(time.status, 200);
+    EXPECT_TRUE(time.data.success);
+    EXPECT_EQ(time.data.response.data, std::to_string(Backend.Now.load()));
 }
 
 TEST_F(BrainCloudAdaptersTest, AnotherProfilesSaveIsFoundByItsIdentity) {
