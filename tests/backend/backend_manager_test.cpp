@@ -2,12 +2,14 @@
 
 #include "backend/adapters/brain_cloud_user_entity_extensions.h"
 #include "backend/backend_signals.h"
+#include "backend/server_api_context_exception.h"
 #include "backend/startup/brain_cloud_initializer.h"
 #include "engine/async/routine.h"
 #include "engine/container/installer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/credentials.h"
 #include "engine/storage/preferences.h"
+#include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
 #include "tests/app/game_test.h"
@@ -44,6 +46,15 @@ protected:
         Backend.Connect();
         LoadInstallers({"VersionManagerInstaller", "SaveManagerInstaller", "BackendTestSignalsInstaller",
                         "BackendManagerInstaller"});
+        return Get<BackendManager>();
+    }
+
+    /// The whole project over the start-up session, settled in the menu.
+    BackendManager& LoadInProject() {
+        const RoutineHandle logIn = StartUp->StartRoutine(StartUp->Authenticate());
+        EXPECT_TRUE(StepUntil([&] { return logIn.IsDone(); }, 10));
+        LoadProject();
+        Step(3);
         return Get<BackendManager>();
     }
 
@@ -180,6 +191,20 @@ TEST_F(BackendManagerTest, AStoredIdentityThatTheBackendRefusesIsForgotten) {
     EXPECT_TRUE(push.IsRejected());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Authentication error Code: 40307")));
     EXPECT_FALSE(manager.IsAuthenticated());
+}
+
+TEST_F(BackendManagerTest, AnAnswerThatArrivesInPlayFailsItsMenuCheck) {
+    BackendManager& manager = LoadInProject();
+    ASSERT_EQ(Get<GameManager>().GetCurrentState(), GameState::Menu);
+    EXPECT_TRUE(manager.IsAuthenticated());
+    EXPECT_NO_THROW(manager.CheckContext());
+
+    const auto checked =
+        manager.GetNtpTime().Then(this, [&](const std::string& time) { return manager.CheckContext(time); });
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+    EXPECT_THROW(manager.CheckGlobalContext(), ServerApiContextException);
+    EXPECT_TRUE(StepUntil([&] { return checked.IsDone(); }));
+    EXPECT_EQ(MessageOf(checked.GetError()), "ServerApi context exception, expecting Menu state, not Gameplay");
 }
 
 }  // namespace
