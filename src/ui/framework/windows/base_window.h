@@ -14,6 +14,7 @@ class GameWindowManager;
 class ISaveManager;
 class LocalizationSystem;
 class MenuWindowManager;
+class TextLocalization;
 class UIButton2022;
 class WindowManager;
 struct GameStateChangedSignal;
@@ -87,6 +88,8 @@ protected:
     /// Carries the window's alpha.
     CanvasGroup* _canvasGroup = nullptr;
     RectTransform* _windowRectTransform = nullptr;
+    /// The window object's own, if any.
+    TextLocalization* _textLocalization = nullptr;
     /// Held weakly, as a project window outlives the scenes.
     Weak<MenuWindowManager> _menuWindowManager;
     Weak<GameWindowManager> _gameWindowManager;
