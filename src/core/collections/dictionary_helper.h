@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/dictionary_extensions.h"
+
 namespace Game {
 
 class DictionaryHelper {
@@ -7,7 +9,7 @@ public:
     /// Adds to a count, starting from 0 for a key that is not there: analytics counts items per kind so.
     template <class Map, class Key>
     static void IncreaseKey(Map& dictionary, const Key& key, int value) {
-        dictionary[key] += value;
+        Tvn::DictionaryExtensions::Increment(dictionary, key, value);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "core/utils/country_helper.h"
+#include "core/platform/country_helper.h"
 
 #include <map>
 

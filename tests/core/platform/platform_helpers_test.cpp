@@ -1,7 +1,7 @@
 #include "core/context/configs.h"
-#include "core/utils/country_helper.h"
-#include "core/utils/game_platform_helper.h"
-#include "core/utils/game_store_helper.h"
+#include "core/platform/country_helper.h"
+#include "core/platform/game_platform_helper.h"
+#include "core/platform/game_store_helper.h"
 #include "engine/device/device.h"
 #include "tests/app/game_test.h"
 
