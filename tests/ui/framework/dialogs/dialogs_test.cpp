@@ -2,17 +2,14 @@
 #include "core/localization/localization_system.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
-#include "engine/container/scope.h"
-#include "engine/data/fields.h"
-#include "engine/data/json.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/images/image.h"
 #include "engine/ui/ui.h"
+#include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
-#include "level/states/game_state_signals.h"
 #include "tests/app/game_test.h"
 #include "tests/support/screenshot.h"
 #include "ui/framework/dialogs/fast_message_window.h"
@@ -26,12 +23,10 @@
 
 namespace Game {
 
-/// The dialogs on a canvas of their own, with what the window managers need of the state machine.
+/// The dialogs on a canvas of their own.
 class DialogTestInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<GameStateChangedSignal, GamePauseChangedSignal>();
-        container.Bind<GamePauseManager>();
         container.BindTemplate<Canvas>([](SceneObject* parent) -> SceneObject& {
             SceneObject& canvas = SceneObject::CreateDormant("Canvas", parent);
             canvas.AddComponent<Canvas>();
@@ -58,20 +53,13 @@ class DialogsTest : public GameTest {
 protected:
     DialogsTest() {
         Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
-            SceneObject& root = SceneObject::CreateDormant("ProjectContext", parent);
-            root.AddComponent<Scope>();
-            for (const char* type : {"VersionManagerInstaller", "SaveManagerInstaller", "LocalizationSystemInstaller",
-                                     "UIGlobalCanvasInstaller", "DialogTestInstaller", "WindowManagerInstaller"}) {
-                ComponentKind::Find(type)->AddTo(root);
-            }
-            ReadJson(*root.GetComponents<Component>()[3], Json::Parse(Languages));
+            SceneObject& root = Asset<Template>("scopes/project")->Build(parent);
+            ComponentKind::Find("DialogTestInstaller")->AddTo(SceneObject::CreateDormant("Tests", &root));
             return root;
         });
-        Bus().Fire(GameStateChangedSignal{GameState::Gameplay, GameState::PreGameplay});
-        Step();
+        Step(3);
+        Get<GameManager>().ChangeState(GameState::Gameplay);
     }
-
-    static constexpr const char* Languages = R"({"LocalizationAssets": [{"Asset": "en"}, {"Asset": "ru"}]})";
 
     static WindowManager& Manager() { return Get<WindowManager>(); }
     static GenericDialogWindow& Dialog() { return Manager().GetWindow<GenericDialogWindow>(); }

@@ -1,8 +1,10 @@
 #include "ui/framework/windows/window_manager.h"
 
 #include "content/scenes/scene_signals.h"
+#include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/container/scope.h"
+#include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
 #include "tests/app/game_test.h"
@@ -53,12 +55,10 @@ using Unbound = TestWindow<4>;
 
 }  // namespace
 
-/// What the window managers need of the state machine, with three windows that nobody has registered yet.
+/// Three windows that nobody has registered yet.
 class WindowTestInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<GameStateChangedSignal, GamePauseChangedSignal>();
-        container.Bind<GamePauseManager>();
         container.BindNewObject<WindowA>("A");
         container.BindNewObject<WindowB>("B");
         container.BindNewObject<WindowC>("C");
@@ -72,14 +72,18 @@ namespace {
 class WindowManagerTest : public GameTest {
 protected:
     WindowManagerTest() {
-        LoadInstallers({"LocalizationSystemInstaller", "WindowTestInstaller", "WindowManagerInstaller"});
-        Step();
+        Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
+            SceneObject& root = Asset<Template>("scopes/project")->Build(parent);
+            ComponentKind::Find("WindowTestInstaller")->AddTo(SceneObject::CreateDormant("Tests", &root));
+            return root;
+        });
+        Step(3);
     }
 
     static WindowManager& Global() { return Get<WindowManager>(); }
     static bool IsPaused() { return Get<GamePauseManager>().IsPaused(); }
     static size_t Queued() { return Get<WindowQueueManager>().WindowQueue().size(); }
-    static void Enter(GameState state) { Bus().Fire(GameStateChangedSignal{state, GameState::Empty}); }
+    static void Enter(GameState state) { Get<GameManager>().ChangeState(state); }
 
     /// A level scene with its own window manager.
     static GameWindowManager& LoadLevel() {
@@ -116,15 +120,15 @@ TEST_F(WindowManagerTest, AQueuedWindowShowsWithItsArgumentsWhenTheOneBeforeIsHi
 }
 
 TEST_F(WindowManagerTest, OnlyPlayResumesTheGame) {
+    // The states that need no level scene to start.
     for (const GameState state :
-         {GameState::Empty, GameState::Menu, GameState::LevelLoading, GameState::BoosterApplying, GameState::GameOver,
-          GameState::Victory, GameState::Comics, GameState::PreGameplay, GameState::Gameplay}) {
+         {GameState::Menu, GameState::GameOver, GameState::Victory, GameState::PreGameplay, GameState::Gameplay}) {
         Enter(state);
+        Get<GamePauseManager>().SetGamePaused(true);
         Global().Show<WindowA>();
         Global().Hide<WindowA>();
         const bool isPlay = state == GameState::PreGameplay || state == GameState::Gameplay;
-        EXPECT_EQ(IsPaused(), !isPlay) << EnumName(state);
-        Get<GamePauseManager>().SetGamePaused(false);
+        EXPECT_EQ(IsPaused(), !isPlay) << static_cast<int>(state);
     }
 }
 
