@@ -12,6 +12,7 @@
 #include "level/states/game_pause_manager.h"
 #include "tests/app/game_test.h"
 #include "tests/support/screenshot.h"
+#include "tests/ui/framework/windows/test_window.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/generic_dialog_big_window.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
@@ -52,11 +53,7 @@ using Params = GenericDialogWindow::WindowParams;
 class DialogsTest : public GameTest {
 protected:
     DialogsTest() {
-        Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
-            SceneObject& root = Asset<Template>("scopes/project")->Build(parent);
-            ComponentKind::Find("DialogTestInstaller")->AddTo(SceneObject::CreateDormant("Tests", &root));
-            return root;
-        });
+        LoadProjectWith({"DialogTestInstaller"});
         Step(3);
         Get<GameManager>().ChangeState(GameState::Gameplay);
     }

@@ -8,6 +8,7 @@
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
 #include "tests/app/game_test.h"
+#include "tests/ui/framework/windows/test_window.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/framework/windows/window_queue_manager.h"
@@ -17,36 +18,6 @@ namespace {
 
 using namespace testing;
 using Testing::GameTest;
-
-/// A window that only notes what the managers ask of it.
-template <int Number>
-class TestWindow final : public Component, public IWindow {
-public:
-    bool ShowsWithOthers = false;
-    bool Closable = true;
-    bool AcceptsBackKey = true;
-    std::vector<int> Shows;  ///< The first argument of each show.
-    int Hides = 0;
-
-    void Show(const WindowArgs& args) override {
-        _isShowing = true;
-        Shows.push_back(args.empty() ? 0 : std::any_cast<int>(args[0]));
-    }
-    void Hide() override {
-        _isShowing = false;
-        ++Hides;
-    }
-    bool IsShowing() const override { return _isShowing; }
-    bool CanBeClosed() const override { return Closable; }
-    bool OnBackButton() override { return AcceptsBackKey; }
-    bool IsBlurOnShow() const override { return false; }
-    bool IsHideMenuUIOnShow() const override { return false; }
-    bool IsHideGamePlayUIOnShow() const override { return false; }
-    bool CanShowWithOther() const override { return ShowsWithOthers; }
-
-private:
-    bool _isShowing = false;
-};
 
 using WindowA = TestWindow<1>;
 using WindowB = TestWindow<2>;
@@ -72,11 +43,7 @@ namespace {
 class WindowManagerTest : public GameTest {
 protected:
     WindowManagerTest() {
-        Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
-            SceneObject& root = Asset<Template>("scopes/project")->Build(parent);
-            ComponentKind::Find("WindowTestInstaller")->AddTo(SceneObject::CreateDormant("Tests", &root));
-            return root;
-        });
+        LoadProjectWith({"WindowTestInstaller"});
         Step(3);
     }
 
