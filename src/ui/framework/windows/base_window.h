@@ -11,6 +11,7 @@ class RectTransform;
 namespace Game {
 
 class GameWindowManager;
+class IGameAnalyticsGroup;
 class ISaveManager;
 class LocalizationSystem;
 class MenuWindowManager;
@@ -101,7 +102,8 @@ protected:
     Inject<WindowManager> _windowManager;
     Inject<LocalizationSystem> _localizationSystem;
     Inject<ISaveManager> _saveManager;
-    // TODO: hold the analytics facade for subclasses, once it exists.
+    /// For the windows' own events; the base sends none.
+    Inject<IGameAnalyticsGroup> _gameAnalyticsGroup;
 
 private:
     void PlayShowAnimation();
