@@ -19,7 +19,7 @@ using Testing::GameTest;
 class ButtonsTest : public GameTest {
 protected:
     void Show(const std::string& screen) {
-        LoadInstallers({"UIGlobalCanvasInstaller"});
+        LoadProject();
         Sounds = &Record<UIAudioPlaySignal>();
         Root = &GetContainer().Instantiate(Asset<Template>(screen));
         Step();
