@@ -1,4 +1,5 @@
 #include "app/server_link.h"
+#include "core/context/configs.h"
 #include "engine/application/application.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/templates/scene_loading.h"
@@ -9,8 +10,12 @@ namespace {
 using namespace Engine;
 
 void StartGame(const CommandLine& options) {
-    // TODO: hand `Settings` to the project's installers.
+    if (!options.Settings.empty()) {
+        Game::Configs::Override(options.Settings);
+    }
     Game::LinkServer(options.Server);
+    // The project's services last the whole run; its state machine leads from here to the menu.
+    Scenes::LoadProject(Asset<Template>("scopes/project"));
     if (Assets::Exists<SceneAsset>("init")) {
         Scenes::Load("init");
     }

@@ -113,7 +113,7 @@ bool PreferencesSaveManager::LoadDefaultSave() {
         return false;
     }
     Log::Trace(GameLogTag::Save, "Editor mode! Config found on path: " + path);
-    // TODO: Set my_server_id to the stored profile id, once the backend client exists.
+    // TODO: Set my_server_id to the stored profile id, once the project binds the backend client.
     prepared->Set<std::string>(SaveKeys::MyTeamServerId.Name, "");
     prepared->Remove(SaveKeys::MyTeamRole.Name);
     _active = &_profiles.emplace_back(DefaultProfileReference(), *prepared);
@@ -163,11 +163,18 @@ PreferencesTextSaveStorage PreferencesSaveManager::LoadCommonContainer() {
 
 void PreferencesSaveManager::LoadProfiles() {
     for (const SaveStorageReference& reference : _common.Read(ReferenceListKey)) {
-        if (reference.DisplayName != Settings::PreferenceName && Preferences::HasKey(reference.DisplayName)) {
+        if (IsLoadable(reference)) {
             Log::Trace(GameLogTag::Save, "Load storage: " + reference.DisplayName);
             _profiles.emplace_back(reference, LoadContainerFromPrefs(reference.DisplayName));
         }
     }
+}
+
+bool PreferencesSaveManager::IsLoadable(const SaveStorageReference& reference) const {
+    // A second profile in the same entry would write its stale copy over the changes of the first.
+    const bool isLoaded = std::ranges::any_of(
+        _profiles, [&](const Profile& profile) { return profile.Reference.DisplayName == reference.DisplayName; });
+    return !isLoaded && reference.DisplayName != Settings::PreferenceName && Preferences::HasKey(reference.DisplayName);
 }
 
 // Profiles
@@ -239,19 +246,23 @@ std::string PreferencesSaveManager::ValidateSaveData(const ISaveStorage& storage
     return WithoutDottedKeys(storage).ToString();
 }
 
-void PreferencesSaveManager::AcceptSaveData(std::string_view data) {
+bool PreferencesSaveManager::AcceptSaveData(std::string_view data) {
     std::optional<PreferencesTextSaveStorage> incoming = PreferencesTextSaveStorage::TryLoad(data);
     if (!incoming) {
-        return;
+        return false;
     }
-    const std::string_view livesKey = SaveKeys::EnergyManagerSettings.Name;
-    incoming->Set(livesKey, GetActiveStorage().Get<std::optional<std::string>>(livesKey));
+    // With every profile removed, there are no local lives to keep.
+    if (_active) {
+        const std::string_view livesKey = SaveKeys::EnergyManagerSettings.Name;
+        incoming->Set(livesKey, _active->Storage.Get<std::optional<std::string>>(livesKey));
+    }
     Log::Trace(GameLogTag::Save, "Accept new save_data: " + incoming->GetMyServerId());
     StoreAsOnlyProfile(ValidateSaveData(*incoming));
     Reload();
     GetActiveStorage().SetLatestRewardVersion(_gameVersion->Version);
     GetActiveStorage().SetNeedUpdate(false);
     AnnounceAcceptedSave();
+    return true;
 }
 
 void PreferencesSaveManager::AnnounceAcceptedSave() {

@@ -42,7 +42,7 @@ public:
     ISaveStorage& GetCommonStorage() override { return _common; }
     void Save(bool forceNow = false) override;
     void Reload() override;
-    void AcceptSaveData(std::string_view data) override;
+    bool AcceptSaveData(std::string_view data) override;
     std::string ValidateSaveData(const ISaveStorage& storage) const override;
 
     SaveStorageReference CreateStorage(const std::string& displayName) override;
@@ -69,6 +69,7 @@ private:
     void LoadContainers();
     static PreferencesTextSaveStorage LoadCommonContainer();
     void LoadProfiles();
+    bool IsLoadable(const SaveStorageReference& reference) const;
     Profile* FindProfile(std::string_view fileName);
     void AnnounceAcceptedSave();
     void SaveImpl();

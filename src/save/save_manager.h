@@ -33,8 +33,9 @@ public:
     virtual void Save(bool forceNow = false) = 0;
     /// Forgets everything in memory and loads again.
     virtual void Reload() = 0;
-    /// Replaces the local save, but for the lives, by a save text. An unreadable text is logged and changes nothing.
-    virtual void AcceptSaveData(std::string_view data) = 0;
+    /// Replaces the local save, but for the lives, by a save text. An unreadable text is logged, changes nothing and
+    /// answers false, so that a caller can keep its own state as it was.
+    virtual bool AcceptSaveData(std::string_view data) = 0;
     /// The container as compact JSON, with '_' for every '.' in its keys.
     virtual std::string ValidateSaveData(const ISaveStorage& storage) const = 0;
 

@@ -13,7 +13,8 @@ public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<SaveSignal, PostSaveSignal, SaveReloadSignal, ResetProgressSignal>();
         container.Bind<PreferencesSaveManager>(UseProjectConfig).As<ISaveManager>();
-        // TODO: Bind SaveChangeHandler and BackendSaveHandler, once BackendManager exists.
+        // TODO: Bind SaveChangeHandler once the boosters, bonuses, lives and stars declare their signals.
+        // TODO: Bind BackendSaveHandler once BackendManager is bound as ISaveDataPusher, and GameManager too.
     }
 };
 

@@ -21,11 +21,19 @@ void ReadAsSave(const std::string& text) {
     }
     storage->GetCurrentLevel();
     storage->GetLevelGroup();
+    storage->GetTypeLevel();
     storage->GetTotalRevenue();
     storage->GetLevelOpenChestList();
     storage->Read(PreferencesSaveManager::ReferenceListKey);
     // Whatever was accepted must be readable again once it is written.
     if (!PreferencesTextSaveStorage::TryLoad(PreferencesSaveManager::WithoutDottedKeys(*storage).ToString())) {
+        std::abort();
+    }
+    // Once written, a container reads back as the same text; only an absent text turns into "null" on the way.
+    const std::optional<PreferencesTextSaveStorage> stored = PreferencesTextSaveStorage::TryLoad(storage->GetJson());
+    const std::optional<PreferencesTextSaveStorage> restored =
+        stored ? PreferencesTextSaveStorage::TryLoad(stored->GetJson()) : std::nullopt;
+    if (!restored || restored->GetJson() != stored->GetJson()) {
         std::abort();
     }
 }
@@ -39,8 +47,12 @@ void Fuzz(const std::string& bytes) {
     ReadAsSave(EncodeBase64(bytes));
     SerializablePreferences::FromBytes(bytes);
     // As a value inside a sound container of each layout, the bytes get past the outer checks at once.
-    ReadAsSave(
-        Json::Object({{"reference_list", bytes}, {"total_revenue", bytes}, {"levels_open_chest", bytes}}).ToString());
+    ReadAsSave(Json::Object({{"reference_list", bytes},
+                             {"total_revenue", bytes},
+                             {"levels_open_chest", bytes},
+                             {"current_lvl", bytes},
+                             {"type_level", bytes}})
+                   .ToString());
     ReadAsSave(EncodeBase64(Testing::BinarySaveWriter().Container({{"reference_list", bytes}})));
 }
 

@@ -51,6 +51,11 @@ TEST_F(PreferencesSaveManagerTest, TheActiveProfileIsRememberedAndRemovingItActi
     EXPECT_EQ(manager.GetActiveStorageReference(), second);
     manager.RemoveStorage(second.FileName);
     EXPECT_EQ(manager.GetActiveStorageReference()->DisplayName, "Profile");
+
+    manager.RemoveStorage("Profile.dat");
+    EXPECT_EQ(manager.GetActiveStorageReference(), std::nullopt);
+    EXPECT_TRUE(manager.AcceptSaveData(R"({"current_lvl": "4"})"));
+    EXPECT_EQ(manager.GetActiveStorage().GetCurrentLevel(), 4);
 }
 
 TEST_F(PreferencesSaveManagerTest, AChannelsSaveIsLoadedWhenThereIsNoOther) {
@@ -72,14 +77,29 @@ TEST_F(PreferencesSaveManagerTest, ADamagedListOfProfilesDoesNotCostTheIntactPro
     }
 }
 
+TEST_F(PreferencesSaveManagerTest, AProfileListedTwiceIsLoadedOnceSoThatItsChangesAreKept) {
+    Preferences::SetString(
+        "save_data", R"({"reference_list": "{\"Value\":[{\"DisplayName\":\"Profile\",\"FileName\":\"Profile.dat\"},)"
+                     R"({\"DisplayName\":\"Profile\",\"FileName\":\"Other.dat\"}]}"})");
+    Preferences::SetString("Profile", R"({"current_lvl": "9"})");
+    ISaveManager& manager = Start();
+    manager.GetActiveStorage().SetCurrentLevel(10);
+    manager.Save(true);
+
+    Restart();
+    EXPECT_EQ(Start().GetAvailableStorageReferences().size(), 1);
+    EXPECT_EQ(Get<ISaveManager>().GetActiveStorage().GetCurrentLevel(), 10);
+}
+
 TEST_F(PreferencesSaveManagerTest, AnAcceptedSaveReplacesAllButTheLivesAndAnUnreadableOneNothing) {
     ISaveManager& manager = Start();
     const auto& reloads = Record<SaveReloadSignal>();
     manager.GetActiveStorage().Set<std::string>("energy", "local");
     manager.GetActiveStorage().SetCoinCount(5);
 
-    manager.AcceptSaveData(R"({"current_lvl": "20", "energy": "cloud", "a.b": "1", "a_b": "2", "c.d": "3"})");
-    manager.AcceptSaveData("{\"current_lvl\": ");
+    EXPECT_TRUE(
+        manager.AcceptSaveData(R"({"current_lvl": "20", "energy": "cloud", "a.b": "1", "a_b": "2", "c.d": "3"})"));
+    EXPECT_FALSE(manager.AcceptSaveData("{\"current_lvl\": "));
 
     EXPECT_EQ(Preferences::GetString("Profile"), R"({"a_b":"2","current_lvl":"20","energy":"local","c_d":"3"})");
     EXPECT_EQ(manager.GetActiveStorage().GetLatestRewardVersion(), Get<GameVersion>().Version);

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include "engine/data/format.h"
 #include "engine/data/json.h"
 #include "engine/data/strings.h"
+#include "engine/graphics/textures/bitmap.h"
 #include "tests/support/virtual_display.h"
 
 namespace Testing {
@@ -41,6 +43,26 @@ protected:
             }
         }
         return {};
+    }
+
+    /// The share of the rectangle's pixels that differ clearly between two screenshots of one size.
+    double CompareShots(std::string_view first, std::string_view second, const Json& rect) const {
+        const std::optional<Bitmap> one = Bitmap::Decode(Read(first));
+        const std::optional<Bitmap> other = Bitmap::Decode(Read(second));
+        if (!one || !other || one->Width != other->Width || one->Height != other->Height) {
+            return 1;
+        }
+        int differing = 0;
+        const int left = rect["x"].AsInt();
+        const int top = rect["y"].AsInt();
+        for (int y = top; y < top + rect["height"].AsInt(); ++y) {
+            for (int x = left; x < left + rect["width"].AsInt(); ++x) {
+                const Pixel a = one->At(x, y);
+                const Pixel b = other->At(x, y);
+                differing += std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B) > 24;
+            }
+        }
+        return static_cast<double>(differing) / (rect["width"].AsInt() * rect["height"].AsInt());
     }
 
     static std::int64_t ReadLoggedTime(const ChildProcess& program, std::string_view label) {
@@ -125,6 +147,16 @@ TEST_F(ShowcaseTest, ARealClickPressesTheButtonInAResizedWindow) {
     const int y = rect["y"].AsInt() + rect["height"].AsInt() / 2;
     ASSERT_TRUE(display.Operate(Format("mousemove {0} {1} click 1", x, y)));
     EXPECT_TRUE(program.WaitForOutput("Celebrating")) << program.GetOutput();
+
+    // The real window draws the text of three scripts as a headless run of the same size does. The button differs,
+    // since the pointer rests on it.
+    ASSERT_TRUE(program.Play("shot " + PathOf("window.png")));
+    ChildProcess headless(Command("--headless --size 800x600 --script -", "headless"));
+    headless.Write("shot " + PathOf("headless.png"));
+    ASSERT_EQ(headless.Finish(), 0) << headless.GetOutput();
+    for (const char* row : {"/Title", "/Latin", "/Cyrillic", "/Cjk"}) {
+        EXPECT_LT(CompareShots("window.png", "headless.png", FindRect(program, row)), 0.01) << row;
+    }
 
     ASSERT_TRUE(display.Operate("key Escape"));
     EXPECT_EQ(program.Wait(30), 0) << program.GetOutput();

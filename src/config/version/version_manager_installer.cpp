@@ -22,6 +22,7 @@ std::vector<std::string> VersionManagerInstaller::GetLevelGroupsAsString() {
 void VersionManagerInstaller::InstallBindings(DiContainer& container) {
     const GameVersion& version = Configs::Get().Version;
     Log::Trace(GameLogTag::Manager, "Version: " + version.Version);
+    container.DeclareSignal<LevelGroupChangedSignal>();
     container.BindValue(version);
 }
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "core/logging/log.h"
+#include "core/platform/game_platform_helper.h"
 #include "core/text/string_extensions.h"
-#include "core/utils/game_platform_helper.h"
 #include "devtools/cheats/cheat_system.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/strings.h"

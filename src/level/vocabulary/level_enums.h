@@ -21,9 +21,14 @@ enum class EWorkerType {
 
 enum class EWorkerState { InBuilding, Free, Busy, Waiting };
 
+namespace EWorkerStateExtention {
+
+/// At work or waiting for it; not free, and not inside.
 constexpr bool IsBusy(EWorkerState state) {
     return state == EWorkerState::Busy || state == EWorkerState::Waiting;
 }
+
+}  // namespace EWorkerStateExtention
 
 /// The kind of work, which decides a worker's animation.
 enum class EInteractionType {

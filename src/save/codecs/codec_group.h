@@ -1,24 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <stdexcept>
-
-#include "core/prelude.h"
-#include "engine/data/fields.h"
+#include "save/codecs/string_codecs.h"
 
 namespace Game {
-
-/// Stored text that cannot be read as the value that it should be.
-class SaveDecodeError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-/// Stored text that names another type than the one asked for.
-class SaveTypeMismatch final : public SaveDecodeError {
-public:
-    using SaveDecodeError::SaveDecodeError;
-};
 
 /// What a value is, as far as the oldest layout tells values apart.
 enum class SaveValueKind { Text, Bool, Byte, Int32, Int64, Float, Double, Enum, Structured };
@@ -48,13 +32,6 @@ constexpr bool IsOptional = false;
 template <class T>
 constexpr bool IsOptional<std::optional<T>> = true;
 
-std::string EncodeReal(double value, int digits);
-double DecodeReal(std::string_view text);
-std::int64_t DecodeInteger(std::string_view text, std::int64_t min, std::int64_t max);
-std::int64_t DecodeEnum(std::string_view text, const EnumTable& table);
-
-std::string Wrap(Json value, bool isList, std::string_view graphType);
-Json Unwrap(std::string_view text, bool isList, std::string_view graphType);
 /// The graph type of an array of such values; empty when it has none.
 std::string_view GraphTypeOfArray(SaveValueKind itemKind);
 
@@ -93,19 +70,21 @@ std::optional<std::string> Encode(const T& value, std::string_view graphType = {
     if constexpr (Forms::IsOptional<T>) {
         return value ? Encode(*value, graphType) : std::nullopt;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        return value;
+        return StringCodec::Encode(value);
     } else if constexpr (std::is_same_v<T, bool>) {
-        return value ? "1" : "0";
+        return BoolStringCodec::Encode(value);
     } else if constexpr (std::is_integral_v<T>) {
-        return std::to_string(value);
+        return PrimitiveStringCodec<T>::Encode(value);
     } else if constexpr (std::is_floating_point_v<T>) {
-        return Forms::EncodeReal(value, std::is_same_v<T, float> ? 7 : 15);
+        return FloatingNumberCodec<T>::Encode(value);
     } else if constexpr (std::is_enum_v<T>) {
-        return EnumName(value);
+        return EnumCodec::Encode(value);
+    } else if (const std::string_view type = GraphTypeOf<T>(graphType); !type.empty()) {
+        return ObjectGraphStringCodec::Encode(value, type);
+    } else if constexpr (Forms::IsList<T>) {
+        return ArrayCodec::Encode(value);
     } else {
-        FieldContext context;
-        context.WritesEnumsAsNumbers = true;
-        return Forms::Wrap(ToJson(value, context), Forms::IsList<T>, GraphTypeOf<T>(graphType));
+        return JsonStringCodec::Encode(value);
     }
 }
 
@@ -116,17 +95,21 @@ T Decode(std::string_view text, std::string_view graphType = {}) {
         const bool isAbsentRecord = KindOf<T>() == SaveValueKind::Structured && text == "null";
         return isAbsentRecord ? T() : Decode<typename T::value_type>(text, graphType);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        return std::string(text);
+        return StringCodec::Decode(text);
     } else if constexpr (std::is_same_v<T, bool>) {
-        return text == "1";
+        return BoolStringCodec::Decode(text);
     } else if constexpr (std::is_integral_v<T>) {
-        return static_cast<T>(Forms::DecodeInteger(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        return PrimitiveStringCodec<T>::Decode(text);
     } else if constexpr (std::is_floating_point_v<T>) {
-        return static_cast<T>(Forms::DecodeReal(text));
+        return FloatingNumberCodec<T>::Decode(text);
     } else if constexpr (std::is_enum_v<T>) {
-        return static_cast<T>(Forms::DecodeEnum(text, EnumTableOf<T>()));
+        return EnumCodec::Decode<T>(text);
+    } else if (const std::string_view type = GraphTypeOf<T>(graphType); !type.empty()) {
+        return ObjectGraphStringCodec::Decode<T>(text, type, Forms::IsList<T>);
+    } else if constexpr (Forms::IsList<T>) {
+        return ArrayCodec::Decode<T>(text);
     } else {
-        return FromJson<T>(Forms::Unwrap(text, Forms::IsList<T>, GraphTypeOf<T>(graphType)));
+        return JsonStringCodec::Decode<T>(text);
     }
 }
 

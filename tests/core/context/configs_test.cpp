@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/assets/yaml.h"
+#include "tests/support/child_process.h"
 #include "tests/support/engine_test.h"
 
 namespace Game {
@@ -28,6 +29,23 @@ TEST_F(ConfigsTest, AFaultyFileIsRefusedWithItsLine) {
     EXPECT_THAT([&] { Configs::Override(file); },
                 testing::ThrowsMessage<SourceError>(testing::HasSubstr("mine.yaml:2")));
     EXPECT_THROW(Configs::Override("nonsense"), std::runtime_error);
+}
+
+TEST_F(ConfigsTest, TheGameStartsWithTheSettingsItIsGiven) {
+    const std::filesystem::path file = DataFolder.Path() / "mine.yaml";
+    std::ofstream(file) << "IsEditor: true\n";
+    const auto run = [&](const std::string& settings) {
+        Testing::ChildProcess game({Testing::BuiltProgram("brassvale"), "--headless", "--server", "none", "--data-dir",
+                                    DataFolder.Path() / "data", "--settings", settings, "--script", "-"});
+        game.Write("wait 0.1\n");
+        return std::pair(game.Finish(), game.GetOutput());
+    };
+
+    for (const std::string& settings : {std::string("qa"), std::string("desktop"), file.string()}) {
+        EXPECT_EQ(run(settings).first, 0) << settings;
+    }
+    EXPECT_EQ(run("nonsense"),
+              std::pair(1, std::string("brassvale: There are no settings named nonsense, and no such file\n")));
 }
 
 }  // namespace

@@ -138,5 +138,25 @@ TEST_F(RoutineTest, MayStopItselfAndKeepsItsRecordUntilThen) {
     EXPECT_EQ(Trace, "stopped");
 }
 
+TEST_F(RoutineTest, MayStopALaterOneAndStartAnotherWithinOneFrame) {
+    const auto note = [](std::string* trace, const char* mark) -> Routine {
+        for (;;) {
+            *trace += mark;
+            co_await NextFrame();
+        }
+    };
+    const auto replace = [&](RoutineHandle* later) -> Routine {
+        co_await NextFrame();
+        later->Stop();
+        StartRoutine(note(&Trace, "c"));
+    };
+    StartRoutine(replace(&Handle));
+    Handle = StartRoutine(note(&Trace, "b"));
+
+    Step(2);
+
+    EXPECT_EQ(Trace, "bcc");
+}
+
 }  // namespace
 }  // namespace Engine

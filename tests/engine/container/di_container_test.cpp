@@ -203,6 +203,30 @@ TEST_F(DiContainerTest, AScopeThatDestroysItselfWhileTickingTicksNoFurther) {
     EXPECT_THAT(Log, ElementsAre("a:construct", "a:initialize", "a:dispose"));
 }
 
+TEST_F(DiContainerTest, AnotherObjectScopeMayBeMadeAndDisposedWhileTicking) {
+    struct Replacer : Service, ITickable {
+        void Tick() override {
+            if (std::exchange(Old, nullptr)) {
+                Scenes::Find("old")->DestroyNow();
+                Container->Instantiate(ScopeWith([](DiContainer& container) { container.Bind<Stepper>("new"); }));
+            }
+        }
+
+        SceneObject* Old = nullptr;
+        Inject<DiContainer> Container;
+    };
+    DiContainer& scene = LoadScene([](DiContainer& container) { container.Bind<Replacer>(); });
+    Instantiate(ScopeWith([](DiContainer& container) { container.Bind<Stepper>("old"); })).SetName("old");
+    Step();
+    Log.clear();
+    scene.Resolve<Replacer>().Old = Scenes::Find("old");
+
+    Step(2);
+
+    // Made in the middle of the update, it first ticks in the next frame.
+    EXPECT_THAT(Log, ElementsAre("old:dispose", "new:construct", "new:initialize", "new:late", "new:tick", "new:late"));
+}
+
 TEST_F(DiContainerTest, ComponentsMadeByBindingsAreInjectedWokenAndEndWithTheScope) {
     SceneObject& lasting = Scenes::GetProjectContainer()->GetHost()->GetRoot();
     DiContainer& scene = LoadScene([&](DiContainer& container) {

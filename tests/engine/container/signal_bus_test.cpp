@@ -70,6 +70,13 @@ TEST_F(SignalBusTest, OnlySubscribingToAnUndeclaredTypeIsAnError) {
     SignalBus empty;
     empty.Fire<CountSignal>();
     empty.Unsubscribe(this, &SignalBusTest::OnCount);
+    Bus.Subscribe(this, &SignalBusTest::OnCount);
+    for (int again = 0; again < 2; ++again) {
+        Bus.Unsubscribe(this, &SignalBusTest::OnCount);
+        Bus.Unsubscribe<CountSignal>(this);
+    }
+    Bus.Fire(CountSignal{1});
+    EXPECT_THAT(Heard, testing::IsEmpty());
     EXPECT_FALSE(empty.IsDeclared<CountSignal>());
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 

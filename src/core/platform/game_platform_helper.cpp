@@ -1,4 +1,4 @@
-#include "core/utils/game_platform_helper.h"
+#include "core/platform/game_platform_helper.h"
 
 #include "core/context/configs.h"
 

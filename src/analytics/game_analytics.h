@@ -1,0 +1,106 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "analytics/analytics_enums.h"
+#include "core/utils/buy_item_reason.h"
+#include "devtools/profiler/time_profiler.h"
+#include "engine/data/date_time.h"
+#include "engine/data/ordered_map.h"
+#include "level/vocabulary/resource_type.h"
+
+namespace Engine {
+class Json;
+}
+
+namespace Game {
+
+/// What the player received, by kind.
+using AnalyticsItems = Engine::OrderedMap<EAnalyticsItemType, int>;
+
+/// One operation per kind of game event. A provider turns each into its service's event, or ignores it, as each of
+/// these does by default.
+///
+/// TODO: add the session, level, challenge, event-level, download, purchase, revenue, rate, ad and live-ops events
+/// once their records and the types they carry are built.
+class IGameAnalytics {
+public:
+    virtual ~IGameAnalytics() = default;
+
+    /// Pushes the user properties; no event.
+    virtual void UpdateUserProperties(const Engine::Json& /*properties*/) {}
+    virtual void ClickBuyButton(const std::string& /*productId*/, const std::string& /*saleName*/,
+                                const std::string& /*placement*/) {}
+    /// Only some levels are milestones.
+    virtual void DefiniteLevelWon(int /*levelNumber*/) {}
+    virtual void LevelAchieved(int /*levelNumber*/) {}
+    virtual void LevelDeadlockDetected(int /*levelNumber*/, EResourceType /*resourceType*/) {}
+    virtual void FirstInteractionLoaded() {}
+    virtual void FirstInteractionLevelStarted() {}
+    virtual void PushNotificationClick(const std::string& /*notificationId*/) {}
+    virtual void PushNotificationPlanned(const std::string& /*notificationId*/) {}
+    virtual void FirstPurchase() {}
+    virtual void AdException(EAdPlacement /*placement*/, int /*exceptionId*/, const std::string& /*reason*/) {}
+    virtual void ItemPurchase(EAnalyticsItemType /*itemType*/, int /*count*/, float /*price*/) {}
+    virtual void ItemForFree(EAnalyticsItemType /*itemType*/, int /*count*/, EBuyItemReason /*reason*/) {}
+    virtual void SupportButtonClick(int /*level*/) {}
+    virtual void PrivacyButtonClick() {}
+    virtual void SetCrashlyticsCustomKey(const std::string& /*key*/, const std::string& /*value*/) {}
+    virtual void LogException(const std::exception& /*ex*/) {}
+    virtual void SaleEnabled(const std::string& /*name*/, const std::string& /*productId*/) {}
+    virtual void SavesConflict(const std::string& /*channel*/) {}
+    /// Milliseconds by zone.
+    virtual void TimeProfiler(const std::string& /*profileName*/, const ProfilerTimes& /*records*/) {}
+    /// One event a zone.
+    virtual void LevelPerformance(const ProfilerRecords& /*records*/) {}
+    virtual void NoLifes() {}
+    virtual void UserReturnedRolling(int /*i*/) {}
+    virtual void UserReturned(int /*day*/) {}
+    virtual void RateGP() {}
+    virtual void DailyRewardReceived(int /*day*/, const AnalyticsItems& /*itemsAdded*/) {}
+    virtual void UpdateRequired(const std::string& /*version*/) {}
+    virtual void StorageLifeUsed(int /*count*/, int /*level*/) {}
+    virtual void ResourceChestRewardReceived(const AnalyticsItems& /*itemsAdded*/) {}
+    virtual void WinStarChestRewardReceived(const AnalyticsItems& /*itemsAdded*/) {}
+    virtual void SaleChestClick(const std::string& /*name*/, const std::string& /*productId*/) {}
+    virtual void CreateTeam(const std::string& /*teamName*/, bool /*isOpen*/, int /*minLevel*/) {}
+    virtual void JoinTeam(const std::string& /*teamName*/, const std::string& /*teamId*/) {}
+    virtual void LeaveTeam(const std::string& /*teamName*/, const std::string& /*teamId*/) {}
+    virtual void TeamLeaderChanged(const std::string& /*teamName*/, const std::string& /*newLeaderName*/,
+                                   EChangeOwnerReason /*changeOwnerResult*/) {}
+    virtual void TeamPlayerKicked(const std::string& /*teamName*/, const std::string& /*kickedName*/) {}
+    virtual void RequestTeamHelp() {}
+    virtual void SendTeamHelp(int /*currencyAdded*/) {}
+    virtual void FBConnection(EFBConnectionResult /*result*/, int /*currencyAdded*/) {}
+    virtual void ConfigUpdated(const std::string& /*previousVersion*/, const std::string& /*version*/,
+                               const std::string& /*name*/) {}
+    virtual void UpdateGame(int /*currencyAdded*/) {}
+    virtual void ChallengeChestRewardReceived(const AnalyticsItems& /*itemsAdded*/) {}
+    virtual void LevelChestRewardReceived(const AnalyticsItems& /*itemsAdded*/) {}
+    virtual void AdBoosterChestRewardReceived(const AnalyticsItems& /*itemsAdded*/) {}
+    virtual void EventChestRewardReceived(const AnalyticsItems& /*itemsAdded*/, int /*proofAdded*/,
+                                          const std::string& /*eventId*/, const std::string& /*eventType*/) {}
+    virtual void LetterOpened(const std::string& /*mailId*/, const AnalyticsItems& /*itemsAdded*/) {}
+    virtual void GuiltyWindow(const std::string& /*choice*/) {}
+    virtual void EventStarted(const std::string& /*eventId*/, const Engine::DateTime& /*date*/,
+                              const std::string& /*eventType*/) {}
+    virtual void EventWon(const std::string& /*eventId*/, const std::string& /*eventType*/, int /*eventAttempt*/,
+                          const AnalyticsItems& /*itemsAdded*/) {}
+    virtual void EventLosed(const std::string& /*eventId*/, float /*closeness*/, const std::string& /*eventType*/,
+                            int /*eventAttempt*/, const Engine::DateTime& /*startDate*/, int /*maxEventLevel*/) {}
+    virtual void SaveConnection(const std::string& /*apiName*/) {}
+    virtual void SaveDisconnection(const std::string& /*apiName*/) {}
+    virtual void SurveyWindowOpened(bool /*result*/) {}
+    virtual void RecommendedBoostWindow(ERecommendedBoostStatus /*status*/) {}
+    virtual void ExceptionOccured(const std::string& /*type*/, const std::string& /*condition*/,
+                                  const std::string& /*stacktrace*/, const std::string& /*hash*/) {}
+    virtual void LowOnCoins(int /*level*/, int /*count*/) {}
+    virtual void RestorePurchases(bool /*restored*/) {}
+    virtual void NoAdsOffer(ENoAdsOfferStatus /*status*/) {}
+};
+
+/// How the game reports its events: to every provider in turn.
+class IGameAnalyticsGroup : public IGameAnalytics {};
+
+}  // namespace Game

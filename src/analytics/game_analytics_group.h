@@ -1,0 +1,90 @@
+#pragma once
+
+#include "analytics/game_analytics.h"
+#include "core/prelude.h"
+#include "engine/container/inject.h"
+
+namespace Game {
+
+/// Hands each event to every provider in the order of their binding. A provider that throws ends the round, and the
+/// caller hears of it.
+class GameAnalyticsGroup final : public Service, public IGameAnalyticsGroup {
+public:
+    void UpdateUserProperties(const Engine::Json& properties) override;
+    void ClickBuyButton(const std::string& productId, const std::string& saleName,
+                        const std::string& placement) override;
+    void DefiniteLevelWon(int levelNumber) override;
+    void LevelAchieved(int levelNumber) override;
+    void LevelDeadlockDetected(int levelNumber, EResourceType resourceType) override;
+    void FirstInteractionLoaded() override;
+    void FirstInteractionLevelStarted() override;
+    void PushNotificationClick(const std::string& notificationId) override;
+    void PushNotificationPlanned(const std::string& notificationId) override;
+    void FirstPurchase() override;
+    void AdException(EAdPlacement placement, int exceptionId, const std::string& reason) override;
+    void ItemPurchase(EAnalyticsItemType itemType, int count, float price) override;
+    void ItemForFree(EAnalyticsItemType itemType, int count, EBuyItemReason reason) override;
+    void SupportButtonClick(int level) override;
+    void PrivacyButtonClick() override;
+    void SetCrashlyticsCustomKey(const std::string& key, const std::string& value) override;
+    void LogException(const std::exception& ex) override;
+    void SaleEnabled(const std::string& name, const std::string& productId) override;
+    void SavesConflict(const std::string& channel) override;
+    void TimeProfiler(const std::string& profileName, const ProfilerTimes& records) override;
+    void LevelPerformance(const ProfilerRecords& records) override;
+    void NoLifes() override;
+    void UserReturnedRolling(int i) override;
+    void UserReturned(int day) override;
+    void RateGP() override;
+    void DailyRewardReceived(int day, const AnalyticsItems& itemsAdded) override;
+    void UpdateRequired(const std::string& version) override;
+    void StorageLifeUsed(int count, int level) override;
+    void ResourceChestRewardReceived(const AnalyticsItems& itemsAdded) override;
+    void WinStarChestRewardReceived(const AnalyticsItems& itemsAdded) override;
+    void SaleChestClick(const std::string& name, const std::string& productId) override;
+    void CreateTeam(const std::string& teamName, bool isOpen, int minLevel) override;
+    void JoinTeam(const std::string& teamName, const std::string& teamId) override;
+    void LeaveTeam(const std::string& teamName, const std::string& teamId) override;
+    void TeamLeaderChanged(const std::string& teamName, const std::string& newLeaderName,
+                           EChangeOwnerReason changeOwnerResult) override;
+    void TeamPlayerKicked(const std::string& teamName, const std::string& kickedName) override;
+    void RequestTeamHelp() override;
+    void SendTeamHelp(int currencyAdded) override;
+    void FBConnection(EFBConnectionResult result, int currencyAdded) override;
+    void ConfigUpdated(const std::string& previousVersion, const std::string& version,
+                       const std::string& name) override;
+    void UpdateGame(int currencyAdded) override;
+    void ChallengeChestRewardReceived(const AnalyticsItems& itemsAdded) override;
+    void LevelChestRewardReceived(const AnalyticsItems& itemsAdded) override;
+    void AdBoosterChestRewardReceived(const AnalyticsItems& itemsAdded) override;
+    void EventChestRewardReceived(const AnalyticsItems& itemsAdded, int proofAdded, const std::string& eventId,
+                                  const std::string& eventType) override;
+    void LetterOpened(const std::string& mailId, const AnalyticsItems& itemsAdded) override;
+    void GuiltyWindow(const std::string& choice) override;
+    void EventStarted(const std::string& eventId, const Engine::DateTime& date, const std::string& eventType) override;
+    void EventWon(const std::string& eventId, const std::string& eventType, int eventAttempt,
+                  const AnalyticsItems& itemsAdded) override;
+    void EventLosed(const std::string& eventId, float closeness, const std::string& eventType, int eventAttempt,
+                    const Engine::DateTime& startDate, int maxEventLevel) override;
+    void SaveConnection(const std::string& apiName) override;
+    void SaveDisconnection(const std::string& apiName) override;
+    void SurveyWindowOpened(bool result) override;
+    void RecommendedBoostWindow(ERecommendedBoostStatus status) override;
+    void ExceptionOccured(const std::string& type, const std::string& condition, const std::string& stacktrace,
+                          const std::string& hash) override;
+    void LowOnCoins(int level, int count) override;
+    void RestorePurchases(bool restored) override;
+    void NoAdsOffer(ENoAdsOfferStatus status) override;
+
+private:
+    template <class Method, class... Args>
+    void ForEach(Method method, const Args&... args) {
+        for (IGameAnalytics* system : _analyticSystems) {
+            (system->*method)(args...);
+        }
+    }
+
+    InjectAll<IGameAnalytics> _analyticSystems;
+};
+
+}  // namespace Game

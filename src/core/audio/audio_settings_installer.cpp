@@ -1,0 +1,16 @@
+#include "core/audio/audio_settings.h"
+#include "engine/container/installer.h"
+
+namespace Game {
+
+class AudioSettingsInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override {
+        container.DeclareSignal<AudioSettingsUpdatedSignal>();
+        container.Bind<Systems::AudioSettings>();
+    }
+};
+
+const ComponentType<AudioSettingsInstaller> audioSettingsInstallerType;
+
+}  // namespace Game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/context/project_context.h"
+#include "core/prelude.h"
+#include "core/serialization/game_json_serializer.h"
+#include "core/web/web_request_manager.h"
+
+namespace Engine {
+class EnumTable;
+}
+
+namespace Tvn {
+class CompositeExtendedLogger;
+class IDeviceStorage;
+}  // namespace Tvn
+
+namespace Game {
+
+class HostContext;
+
+/// What the game tells the core library, and the services that the game keeps for the whole run beside its
+/// containers. Everything is made on first use in a run, so that the logger, this context and the enum factories
+/// can ask each other in any order.
+class GameContext final : public Tvn::IProjectContext {
+public:
+    static constexpr const char* LogRoot = "_AUTOBUILD_LOGS";
+
+    /// The build's version text, as four numbers.
+    static const std::optional<Tvn::VersionInfo>& Version();
+    /// `GameLogTag`.
+    static const EnumTable* LogTags();
+    /// Empty: nothing in the game adds a logger yet.
+    static Tvn::CompositeExtendedLogger& Logger();
+    static const Tvn::EnumSettings& EnumSettings();
+    static Tvn::IDeviceStorage& DeviceStorage();
+    static std::string GetDeviceId();
+
+    /// The one instance.
+    static GameContext& Get();
+
+    HostContext& GetHostContext() const { return *_hostContext; }
+    /// Carries its requests on the host.
+    Tvn::WebRequestManager& GetRequestManager() { return _requestManager; }
+    const GameJsonSerializer& GetJsonSerializer() const { return _jsonSerializer; }
+
+    // TODO: Own the analytics facade, made from the context's settings, once analytics is there.
+
+private:
+    friend struct GameContextHolder;
+
+    GameContext();
+
+    HostContext* _hostContext;
+    Tvn::WebRequestManager _requestManager;
+    GameJsonSerializer _jsonSerializer;
+};
+
+}  // namespace Game

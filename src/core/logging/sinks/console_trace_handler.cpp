@@ -1,0 +1,82 @@
+#include "core/logging/sinks/console_trace_handler.h"
+
+#include "core/logging/log_tag_utility.h"
+#include "core/logging/sinks/extended_logger.h"
+#include "engine/base/console.h"
+#include "engine/base/type_id.h"
+#include "engine/scene/scene_object.h"
+
+namespace Tvn {
+
+namespace {
+
+bool isConsoleSinkWriting = false;
+
+Engine::ConsoleLevel ToConsoleLevel(LogType type) {
+    switch (type) {
+        case LogType::Error:
+        case LogType::Assert:
+            return Engine::ConsoleLevel::Error;
+        case LogType::Warning:
+            return Engine::ConsoleLevel::Warning;
+        case LogType::Exception:
+            return Engine::ConsoleLevel::Exception;
+        case LogType::Log:
+            break;
+    }
+    return Engine::ConsoleLevel::Info;
+}
+
+void WriteToConsole(Engine::ConsoleLevel level, const std::string& text) {
+    isConsoleSinkWriting = true;
+    try {
+        Engine::Console::Write(level, text);
+    } catch (...) {
+        isConsoleSinkWriting = false;
+        throw;
+    }
+    isConsoleSinkWriting = false;
+}
+
+}  // namespace
+
+ConsoleTraceHandler::ConsoleTraceHandler(const LogTagUtility& tags, IExtendedLogger* logger, bool isDesktop)
+    : _tags(tags), _logger(logger), _isDesktop(isDesktop) {}
+
+bool ConsoleTraceHandler::IsWriting() {
+    return isConsoleSinkWriting;
+}
+
+void ConsoleTraceHandler::WriteDirect(LogType type, std::string_view text) {
+    WriteToConsole(ToConsoleLevel(type), std::string(text));
+}
+
+void ConsoleTraceHandler::Trace(int tag, LogType type, std::string_view message) {
+    Trace(tag, type, nullptr, message);
+}
+
+void ConsoleTraceHandler::Trace(int tag, LogType type, const Engine::SceneObject* context, std::string_view message) {
+    if (tag == LogTag::System) {
+        return;
+    }
+    std::string text = "[Trace] " + _tags.GetName(tag) + ": ";
+    text += message;
+    if (context != nullptr) {
+        text += " (" + context->GetPath() + ")";
+    }
+    WriteToConsole(ToConsoleLevel(type), text);
+    if (_logger != nullptr) {
+        _logger->TraceMessage(type, message);
+    }
+}
+
+void ConsoleTraceHandler::TraceException(const std::exception& exception, bool important) {
+    // Exceptions carry no stack here, so there is nothing to wrap for one.
+    const std::string text = Engine::NameOf(typeid(exception)) + ": " + exception.what();
+    WriteToConsole(_isDesktop ? Engine::ConsoleLevel::Exception : Engine::ConsoleLevel::Error, text);
+    if (_logger != nullptr) {
+        _logger->TraceException(exception, important);
+    }
+}
+
+}  // namespace Tvn

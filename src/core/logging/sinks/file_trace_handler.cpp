@@ -1,0 +1,105 @@
+#include "core/logging/sinks/file_trace_handler.h"
+
+#include <cstdio>
+
+#include "core/logging/log_tag_utility.h"
+#include "core/logging/sinks/file_trace_keeper.h"
+#include "engine/base/console.h"
+#include "engine/base/type_id.h"
+#include "engine/data/enum.h"
+#include "engine/data/format.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scene_object.h"
+
+namespace Tvn {
+
+namespace {
+
+constexpr size_t LineCapacity = 1000;
+
+}  // namespace
+
+FileTraceHandler::FileTraceHandler(const LogTagUtility& tags, std::string version, const std::filesystem::path& folder)
+    : _tags(tags), _version(std::move(version)) {
+    const Engine::DateTime now = Engine::Time::LocalNow();
+    _path = folder / Engine::Format("Qf_Log_{0}_{1}_{2}_{3}.log", _version, now.Hour(), now.Minute(), now.Second());
+    _line.reserve(LineCapacity);
+}
+
+void FileTraceHandler::Init() {
+    _line = "\n";
+    Append();
+    WriteRunLine("START SESSION. v" + _version);
+    Engine::SceneObject& keeper = Engine::SceneObject::Create("[FileLogger]");
+    keeper.KeepAcrossScenes();
+    const std::shared_ptr<FileTraceHandler> self = shared_from_this();
+    keeper.AddComponent<FileTraceKeeper>().Configure([self] { self->Flush(); }, [self] { self->End(); });
+}
+
+void FileTraceHandler::Trace(int tag, LogType type, std::string_view message) {
+    if (type == LogType::Log) {
+        _queue.push_back({tag, type, std::string(message)});
+        return;
+    }
+    Flush();
+    WriteEntry(tag, type, message);
+}
+
+void FileTraceHandler::Trace(int tag, LogType type, const Engine::SceneObject* /*context*/, std::string_view message) {
+    Trace(tag, type, message);
+}
+
+void FileTraceHandler::TraceException(const std::exception& exception, bool important) {
+    Flush();
+    WriteEntry(LogTag::Utils, LogType::Exception,
+               Engine::Format("Exception (important: {0}): '{1}: {2}'", important, Engine::NameOf(typeid(exception)),
+                              exception.what()));
+}
+
+void FileTraceHandler::Flush() {
+    while (!_queue.empty()) {
+        const LogItem item = std::move(_queue.front());
+        _queue.pop_front();
+        WriteEntry(item.Tag, item.Type, item.Message);
+    }
+}
+
+void FileTraceHandler::End() {
+    Flush();
+    WriteRunLine("END SESSION");
+}
+
+void FileTraceHandler::WriteEntry(int tag, LogType type, std::string_view message) {
+    _line = "[D:] ";
+    _line += Engine::Time::LocalNow().ToString("HH:mm:ss");
+    _line += "; [Tg:] ";
+    _line += _tags.GetName(tag);
+    _line += "; [Tp:] ";
+    _line += Engine::EnumName(type);
+    _line += "; [M:] ";
+    _line += message;
+    _line += '\n';
+    Append();
+}
+
+void FileTraceHandler::WriteRunLine(std::string_view message) {
+    _line = "[D:] ";
+    _line += Engine::Time::LocalNow().ToString("MM/dd/yyyy HH:mm:ss");
+    _line += "; [M:] ";
+    _line += message;
+    _line += '\n';
+    Append();
+}
+
+void FileTraceHandler::Append() {
+    std::FILE* file = std::fopen(_path.c_str(), "a");
+    bool isWritten = file != nullptr && std::fputs(_line.c_str(), file) >= 0;
+    isWritten = file != nullptr && std::fclose(file) == 0 && isWritten;
+    if (isWritten || _hasReportedFailure) {
+        return;
+    }
+    _hasReportedFailure = true;
+    Engine::Console::Warning("The log file " + _path.string() + " cannot be written; its lines are dropped");
+}
+
+}  // namespace Tvn

@@ -1,0 +1,71 @@
+#include "core/utils/wrapper_exception.h"
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include <cxxabi.h>
+
+#include "engine/data/format.h"
+
+#if __has_include(<execinfo.h>)
+#include <execinfo.h>
+#endif
+
+namespace Tvn {
+namespace {
+
+std::string TypeNameOf(const std::exception& exception) {
+    const char* mangled = typeid(exception).name();
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                          std::free);
+    return status == 0 && readable ? readable.get() : mangled;
+}
+
+}  // namespace
+
+std::string WrapperException::CaptureStackTrace(int skipped) {
+#if __has_include(<execinfo.h>)
+    void* frames[64];
+    const int count = backtrace(frames, 64);
+    char** names = backtrace_symbols(frames, count);
+    std::string trace;
+    // This function's own frame is left out too.
+    for (int index = skipped + 1; names && index < count; ++index) {
+        trace.append(names[index]).push_back('\n');
+    }
+    std::free(names);
+    return trace;
+#else
+    (void)skipped;
+    return {};
+#endif
+}
+
+WrapperException::WrapperException(const std::string& message)
+    : std::runtime_error(message), _stackTrace(CaptureStackTrace(2)) {}
+
+WrapperException::WrapperException(const std::string& message, std::exception_ptr inner)
+    : std::runtime_error(message), _stackTrace(CaptureStackTrace(2)), _inner(std::move(inner)) {}
+
+WrapperException::WrapperException(const std::exception& inner)
+    : std::runtime_error(Engine::Format("Exception of type '{0}' with missing stacktrace (trace frames recorded).",
+                                        TypeNameOf(inner))),
+      _stackTrace(CaptureStackTrace(5)) {}
+
+WrapperException::WrapperException(const std::string& message, std::string stackTrace)
+    : std::runtime_error(message), _stackTrace(std::move(stackTrace)) {}
+
+InvalidArgumentException::InvalidArgumentException(const std::string& argumentName, const std::string& reason,
+                                                   const std::string& context)
+    : WrapperException(context.empty()
+                           ? Engine::Format("Argument '{0}' is {1}.", argumentName, reason)
+                           : Engine::Format("Argument '{0}' is {1} for '{2}'.", argumentName, reason, context)) {}
+
+MalformedBase64Exception::MalformedBase64Exception(const std::string& path, int invalidPos, const std::string& textPart,
+                                                   const std::string& innerException)
+    : WrapperException(Engine::Format("Invalid base64 string at {0} {1} in '{2}', exception: {3}", invalidPos, textPart,
+                                      path, innerException)) {}
+
+}  // namespace Tvn

@@ -1,0 +1,45 @@
+#include "core/web/web_mail_sender.h"
+
+#include "core/logging/log.h"
+#include "engine/async/routine.h"
+#include "engine/data/encoding.h"
+#include "engine/device/device.h"
+#include "engine/net/http.h"
+
+namespace Game {
+
+using Engine::HttpResponse;
+
+void WebMailSender::SendMail(Engine::Owner& host, std::string url, std::string subject, std::string body) {
+    if (subject.empty() || body.empty()) {
+        return;
+    }
+    if (url.starts_with("mailto:")) {
+        OpenMailLink(url, subject, body);
+        return;
+    }
+    host.StartRoutine(Post(std::move(url), std::move(subject), std::move(body)));
+}
+
+Engine::Routine WebMailSender::Post(std::string url, std::string subject, std::string body) {
+    const HttpResponse response =
+        co_await Engine::Http::Send(Engine::HttpRequest::PostForm(url, {{"subject", subject}, {"body", body}}));
+    if (response.IsSuccess()) {
+        Log::Trace(GameLogTag::Mail, "Send feedback email: " + response.Body);
+    } else {
+        Log::TraceWarning(GameLogTag::Mail, "Can't send feedback email, because of error: " + response.Body);
+    }
+}
+
+void WebMailSender::OpenMailLink(const std::string& url, const std::string& subject, const std::string& body) {
+    const char separator = url.find('?') == std::string::npos ? '?' : '&';
+    const std::string link =
+        url + separator + "subject=" + Engine::EscapeUrl(subject) + "&body=" + Engine::EscapeUrl(body);
+    if (Engine::Device::OpenLink(link)) {
+        Log::Trace(GameLogTag::Mail, "Send feedback email: " + link);
+    } else {
+        Log::TraceWarning(GameLogTag::Mail, "Can't send feedback email, because of error: " + link);
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,59 @@
+#include "devtools/profiler/profiler_record.h"
+
+#include "devtools/profiler/profiler_manager.h"
+#include "engine/data/format.h"
+#include "engine/runtime/time.h"
+
+namespace Game {
+
+std::string ProfilerPerformance::ToString() const {
+    return Engine::Format(
+        "avgTime: {0}\navgFPS: {1}\nminFPS: {2}\nmaxFPS: {3}\nmemoryAllocated: {4}MB\nmemoryReserved: "
+        "{5}MB\nmemoryMono: "
+        "{6}MB",
+        AverageTime, AverageFPS, MinFPS, MaxFPS, MemoryAloceted, MemoryReserved, MemoryMono);
+}
+
+void ProfilerRecord::Start() {
+    _startSeconds = Engine::Time::Real();
+    _stopSeconds.reset();
+    Performance.reset();
+    if (IsDetailed) {
+        Performance = ProfilerPerformance{.MemoryAloceted = ProfilerManager::GetMemoryAllocated(),
+                                          .MemoryReserved = ProfilerManager::GetMemoryReserved(),
+                                          .MemoryMono = ProfilerManager::GetMemoryMono()};
+    }
+}
+
+void ProfilerRecord::Stop() {
+    // A zone that was left is stopped again when its profiler finishes: its figures stay as they were.
+    if (_stopSeconds) {
+        return;
+    }
+    _stopSeconds = Engine::Time::Real();
+    if (!Performance) {
+        return;
+    }
+    Performance->MinFPS = ProfilerManager::MinFPS;
+    Performance->MaxFPS = ProfilerManager::MaxFPS;
+    Performance->AverageFPS = (Performance->MinFPS + Performance->MaxFPS) * 0.5f;
+    Performance->AverageTime = ProfilerManager::AvgTime();
+    Performance->MemoryAloceted = ProfilerManager::GetMemoryAllocated() - Performance->MemoryAloceted;
+    Performance->MemoryReserved = ProfilerManager::GetMemoryReserved() - Performance->MemoryReserved;
+    Performance->MemoryMono = ProfilerManager::GetMemoryMono() - Performance->MemoryMono;
+}
+
+std::int64_t ProfilerRecord::ElapsedMilliseconds() const {
+    const double end = _stopSeconds.value_or(Engine::Time::Real());
+    return static_cast<std::int64_t>((end - _startSeconds) * 1000);
+}
+
+std::string ProfilerRecord::ToString() const {
+    return Engine::Format("time: {0}ms{1}", ElapsedMilliseconds(), Performance ? "\n" + Performance->ToString() : "");
+}
+
+std::string LevelProfilerRecord::ToString() const {
+    return Engine::Format("level: {0}\ntype: {1}\nstate: {2}\n{3}", Level, Type, State, ProfilerRecord::ToString());
+}
+
+}  // namespace Game

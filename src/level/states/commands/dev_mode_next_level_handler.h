@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace Game {
+
+struct DevModeCommandSignal;
+
+class GameManager;
+class ISaveManager;
+
+/// Skips to the next level, or back to the menu after the last.
+class DevModeNextLevelHandler final : public Service, public IInitializable, public IDisposable {
+public:
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void OnCommand(const DevModeCommandSignal& signal);
+
+    Inject<SignalBus> _signalBus;
+    Inject<GameManager> _gameManager;
+    Inject<ISaveManager> _saveManager;
+};
+
+}  // namespace Game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace Game {
+
+struct DevModeCommandSignal;
+
+class GameManager;
+
+/// Loads the level again.
+class DevModeRestartHandler final : public Service, public IInitializable, public IDisposable {
+public:
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void OnCommand(const DevModeCommandSignal& signal);
+
+    Inject<SignalBus> _signalBus;
+    Inject<GameManager> _gameManager;
+};
+
+}  // namespace Game

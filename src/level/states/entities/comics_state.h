@@ -1,0 +1,20 @@
+#pragma once
+
+#include "level/states/game_state_entity.h"
+
+namespace Game {
+
+class GameManager;
+
+/// The intro comics before the first level. The comics player ends the state.
+class ComicsState final : public GameStateEntity {
+public:
+    void Start(const GameStateArgs& args) override;
+
+private:
+    void OnIntroSceneSwitched(bool isLoaded);
+
+    Inject<GameManager> _gameManager;
+};
+
+}  // namespace Game

@@ -1,0 +1,37 @@
+#include "level/states/entities/empty_state.h"
+
+#include "content/network/ntp_time.h"
+#include "engine/runtime/time.h"
+#include "level/states/game_manager.h"
+#include "save/save_manager.h"
+
+namespace Game {
+
+namespace {
+
+// TODO: read NetworkTimeManager's total seconds once the trusted clock is built.
+double TrustedTotalSeconds() {
+    return static_cast<double>(Time::UnixMilliseconds()) / 1000 + NtpTime::SecondsFrom1990To1970;
+}
+
+}  // namespace
+
+void EmptyState::Start(const GameStateArgs& /*args*/) {
+    ISaveStorage& storage = _saveManager->GetActiveStorage();
+    storage.InitializeCurrentLevel(0);
+    storage.InitializeLastPlayingTime(TrustedTotalSeconds());
+    storage.InitializeLastGameState(GameState::Empty);
+    // TODO: initialise the lives record, restored at the trusted clock's time, once the lives are built.
+}
+
+void EmptyState::Tick() {
+    // TODO: wait until the scene switch is ready and initialised, once it exists.
+    SetReady(true);
+    if (!_saveManager->GetActiveStorage().GetFirstEventLoaded() || _intro) {
+        _gameManager->ChangeState(GameState::Comics);
+        return;
+    }
+    _gameManager->ChangeState(_autoLoad ? GameState::LevelLoading : GameState::Menu, {_autoLoad});
+}
+
+}  // namespace Game

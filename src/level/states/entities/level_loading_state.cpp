@@ -1,0 +1,118 @@
+#include "level/states/entities/level_loading_state.h"
+
+#include <algorithm>
+
+#include "analytics/game_analytics.h"
+#include "core/logging/log.h"
+#include "devtools/profiler/profiler_manager.h"
+#include "engine/container/signal_bus.h"
+#include "level/states/entities/scene_switch.h"
+#include "level/states/game_manager.h"
+#include "level/states/game_pause_manager.h"
+#include "level/states/game_state_signals.h"
+#include "save/save_manager.h"
+
+namespace Game {
+
+namespace {
+
+const char* ScenePrefix(ELevelType type) {
+    switch (type) {
+        case ELevelType::Strike5:
+            return "strike_";
+        case ELevelType::Halloween:
+            return "halloween_event_";
+        default:
+            return "";
+    }
+}
+
+int SavedLevelNumber(const ISaveStorage& storage, ELevelType type) {
+    switch (type) {
+        case ELevelType::Random:
+            return storage.GetRandomLevel();
+        case ELevelType::Halloween:
+            return storage.GetHalloweenLevel();
+        case ELevelType::Strike5:
+            return storage.GetStrikeLevel();
+        default:
+            return storage.GetCurrentLevel();
+    }
+}
+
+}  // namespace
+
+std::string LevelLoadingState::GetSceneName(ELevelType type, int sceneLevelNumber, GameLevelGroup group) {
+    const std::string suffix = group == GameLevelGroup::A ? "" : EnumName(group);
+    return Format("{0}level_{1}{2}", ScenePrefix(type), sceneLevelNumber, suffix);
+}
+
+void LevelLoadingState::Construct() {
+    _signalBus->Subscribe(this, &LevelLoadingState::OnSetupAttentionSpot);
+}
+
+void LevelLoadingState::Dispose() {
+    GameStateEntity::Dispose();
+    _signalBus->Unsubscribe(this, &LevelLoadingState::OnSetupAttentionSpot);
+}
+
+void LevelLoadingState::OnSetupAttentionSpot(const SetupAttentionSpotSignal& signal) {
+    _attentionPoint = signal.Position;
+}
+
+int LevelLoadingState::ChooseSceneLevelNumber(ELevelType type) const {
+    const int level = SavedLevelNumber(_saveManager->GetActiveStorage(), type);
+    const int number = type == ELevelType::Previous ? level - 1 : level;
+    if (number < 0) {
+        Log::TraceWarning(GameLogTag::Level, "Scene number below zero, fix random selector.");
+        return 0;
+    }
+    return number;
+}
+
+void LevelLoadingState::Start(const GameStateArgs& /*args*/) {
+    Log::Trace(GameLogTag::Level, "LevelLoading state start");
+    _profiler->CreateNewProfiler(ProfilerName, true);
+    ISaveStorage& storage = _saveManager->GetActiveStorage();
+    const ELevelType type = storage.GetTypeLevel();
+    _sceneLevelNumber = ChooseSceneLevelNumber(type);
+    const std::vector<int>& hintLevels = _gameManager->GetGameSettings().HintTutorialLevels;
+    storage.SetIsCurrentLevelWithHintTutorial(storage.GetIsHintTutorial() &&
+                                              std::ranges::find(hintLevels, _sceneLevelNumber) != hintLevels.end());
+    // TODO: show InfinityLoadingWindow when args[0] is true, else LoadingLevelWindow (Challenge for Random levels).
+    storage.SetSkipComics(false);
+    const std::string scene = GetSceneName(type, _sceneLevelNumber, storage.GetLevelGroup());
+    _profiler->EnterLevel(ProfilerName, "Scene", _sceneLevelNumber, EnumName(type), EnumName(GameState::LevelLoading),
+                          true);
+    SwitchScene(*this, scene).Then(this, &LevelLoadingState::OnLevelSceneSwitched);
+    // TODO: move the level camera to (0, 0) once the level cameras are built.
+}
+
+void LevelLoadingState::OnLevelSceneSwitched(bool isLoaded) {
+    _profiler->Exit(ProfilerName, "Scene");
+    _isSceneLoaded = isLoaded;
+    SetReady(true);
+}
+
+void LevelLoadingState::Tick() {
+    if (!_isSceneLoaded) {
+        return;
+    }
+    FinishProfiler();
+    if (!*_isSceneLoaded) {
+        // The old scene stays, and there is no level to prepare.
+        _gameManager->ChangeState(GameState::Menu);
+        return;
+    }
+    Log::Trace(GameLogTag::Level, "LevelLoading scene loaded");
+    _pauseManager->SetGamePaused(true);
+    _gameManager->ChangeState(GameState::BoosterApplying, {_sceneLevelNumber, _attentionPoint});
+}
+
+void LevelLoadingState::FinishProfiler() {
+    // The conclusion is gone once the profiler finishes.
+    _analytics->LevelPerformance(_profiler->GetConclusion(ProfilerName));
+    _profiler->Finish(ProfilerName, false);
+}
+
+}  // namespace Game

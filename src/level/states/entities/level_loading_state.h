@@ -1,0 +1,47 @@
+#pragma once
+
+#include "config/version/groups.h"
+#include "level/states/game_state_entity.h"
+#include "level/vocabulary/level_enums.h"
+
+namespace Game {
+
+class GameManager;
+class GamePauseManager;
+class IGameAnalyticsGroup;
+class ISaveManager;
+class ProfilerManager;
+struct SetupAttentionSpotSignal;
+
+/// Loads the scene of the level that the save points at, then freezes it for the boosters.
+class LevelLoadingState final : public GameStateEntity {
+public:
+    static constexpr const char* ProfilerName = "LevelLoading";
+
+    /// "{prefix}level_{number}{group}", as "strike_level_3B"; group A adds nothing.
+    static std::string GetSceneName(ELevelType type, int sceneLevelNumber, GameLevelGroup group);
+
+    void Start(const GameStateArgs& args) override;
+    void Tick() override;
+    void Dispose() override;
+
+private:
+    void Construct() override;
+    int ChooseSceneLevelNumber(ELevelType type) const;
+    void OnSetupAttentionSpot(const SetupAttentionSpotSignal& signal);
+    void OnLevelSceneSwitched(bool isLoaded);
+    void FinishProfiler();
+
+    int _sceneLevelNumber = 0;
+    Vector2 _attentionPoint;
+    std::optional<bool> _isSceneLoaded;  ///< Empty while the switch runs.
+
+    Inject<ISaveManager> _saveManager;
+    Inject<GameManager> _gameManager;
+    Inject<GamePauseManager> _pauseManager;
+    Inject<SignalBus> _signalBus;
+    Inject<ProfilerManager> _profiler;
+    Inject<IGameAnalyticsGroup> _analytics;
+};
+
+}  // namespace Game

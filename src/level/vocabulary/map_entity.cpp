@@ -1,0 +1,37 @@
+#include "level/vocabulary/map_entity.h"
+
+#include "engine/animation/figure_renderer.h"
+#include "engine/data/fields.h"
+#include "engine/graphics/renderers/sprite_renderer.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/scene_object.h"
+
+namespace Game {
+
+void MapEntity::Describe(Fields& fields) {
+    fields("BlankSprite", BlankSprite);
+    fields("VisibleBlankSprite", VisibleBlankSprite);
+    fields("GoalTag", GoalTag);
+    fields("Layer", Layer);
+}
+
+void MapEntity::Construct() {
+    if (VisibleBlankSprite && BlankSprite) {
+        HideDetailedVisuals();
+    }
+    // TODO: take the sub-level of the object's position from SubLevelManager once it is built.
+}
+
+void MapEntity::HideDetailedVisuals() {
+    for (FigureRenderer* figure : Object().GetComponentsInChildren<FigureRenderer>(Inactive::Include)) {
+        figure->SetEnabled(false);
+    }
+    // The blank sprite itself lies on the object's own node.
+    for (SpriteRenderer* sprite : Object().GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
+        if (&sprite->Object() != &Object()) {
+            sprite->SetEnabled(false);
+        }
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,165 @@
+#include "ui/framework/windows/window_manager.h"
+
+#include <algorithm>
+
+#include "content/scenes/scene_signals.h"
+#include "core/logging/log.h"
+#include "level/states/game_pause_manager.h"
+#include "level/states/game_state_signals.h"
+#include "ui/framework/dialogs/fast_message_window.h"
+#include "ui/framework/dialogs/infinity_loading_window.h"
+#include "ui/framework/windows/game_window_manager.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/framework/windows/window_queue_manager.h"
+#include "ui/framework/windows/window_signals.h"
+
+namespace Game {
+
+namespace {
+
+std::string NameOfWindow(const IWindow& window) {
+    return NameOf(typeid(window));
+}
+
+}  // namespace
+
+WindowManager::WindowManager() : _windowIgnorePause{typeid(FastMessageWindow)} {}
+
+bool WindowManager::IsRegistered(const IWindow& window) const {
+    return FindRegistered([&](IWindow& registered) { return &registered == &window; });
+}
+
+bool WindowManager::IsShowingAny() const {
+    return FindRegistered([](IWindow& window) { return window.IsShowing(); });
+}
+
+std::vector<IWindow*> WindowManager::GetShowingWindows() const {
+    std::vector<IWindow*> showing;
+    for (const Weak<IWindow>& registered : _windowList) {
+        if (IWindow* window = registered.Get(); window && window->IsShowing()) {
+            showing.push_back(window);
+        }
+    }
+    return showing;
+}
+
+bool WindowManager::IsGameInPlayableState() const {
+    return _gameState == GameState::PreGameplay || _gameState == GameState::Gameplay;
+}
+
+bool WindowManager::FindRegistered(const std::function<bool(IWindow&)>& test) const {
+    return std::ranges::any_of(_windowList, [&](const Weak<IWindow>& registered) {
+        IWindow* window = registered.Get();
+        return window && test(*window);
+    });
+}
+
+void WindowManager::ShowInternal(IWindow& window, WindowArgs args) {
+    _windowQueueManager->Add({&window, args});
+    if (window.CanShowWithOther() || _windowQueueManager->WindowQueue().size() == 1) {
+        Log::TraceFormat(GameLogTag::UI, "ShowWindow: {0}", NameOfWindow(window));
+        ShowWindowWithPauseGame(window, args);
+    }
+}
+
+void WindowManager::ShowWindowWithPauseGame(IWindow& window, const WindowArgs& args) {
+    window.Show(args);
+    const bool ignoresPause =
+        std::ranges::find(_windowIgnorePause, std::type_index(typeid(window))) != _windowIgnorePause.end();
+    if (!ignoresPause && !_gamePauseManager->IsPaused()) {
+        _gamePauseManager->SetGamePaused(true);
+    }
+    // TODO: fire CanvasUpdateSignal, once the global canvas declares it.
+}
+
+void WindowManager::Hide(IWindow& window) {
+    Log::TraceFormat(GameLogTag::UI, "HideWindow: {0}", NameOfWindow(window));
+    if (IsRegistered(window)) {
+        window.Hide();
+    }
+    const bool removedEntry = _windowQueueManager->RemoveWindowFromQueue(window);
+    ResumeGameIfPossible();
+    ShowNextWindowIfAvailable(removedEntry);
+}
+
+void WindowManager::ResumeGameIfPossible() {
+    if (!_windowQueueManager->WindowQueue().empty() || !IsGameInPlayableState()) {
+        return;
+    }
+    if (_gameState == GameState::Gameplay && _isPrimaryManager && IsLevelWindowShowing()) {
+        return;
+    }
+    _gamePauseManager->SetGamePaused(false);
+}
+
+bool WindowManager::IsLevelWindowShowing() const {
+    const auto* mirror = _container->TryResolve<GameWindowManagerMirror>();
+    const GameWindowManager* levelManager = mirror ? mirror->GetManager() : nullptr;
+    return levelManager && levelManager->IsShowingAny();
+}
+
+void WindowManager::ShowNextWindowIfAvailable(bool removedEntry) {
+    const size_t queued = _windowQueueManager->WindowQueue().size();
+    const std::optional<WindowData> next = _windowQueueManager->TryGetNextWindowFromQueue(removedEntry);
+    if (_windowQueueManager->WindowQueue().size() != queued) {
+        // Dropping the hidden window's other entries may have emptied the queue.
+        ResumeGameIfPossible();
+    }
+    if (!next || next->Window->IsShowing()) {
+        return;
+    }
+    Log::TraceFormat(GameLogTag::UI, "ShowWindowFromQueue: {0}", NameOfWindow(*next->Window));
+    ShowWindowWithPauseGame(*next->Window, next->Args);
+}
+
+void WindowManager::HideAll() {
+    HideShowingWindows(false);
+    _windowQueueManager->Clear();
+    if (IsGameInPlayableState()) {
+        _gamePauseManager->SetGamePaused(false);
+    }
+}
+
+void WindowManager::HideShowingWindows(bool sparesLoadingWindows) {
+    for (IWindow* window : GetShowingWindows()) {
+        // TODO: spare the level loading window too, once the level's windows exist.
+        if (!sparesLoadingWindows || !dynamic_cast<InfinityLoadingWindow*>(window)) {
+            window->Hide();
+        }
+    }
+}
+
+void WindowManager::OnSceneUnloaded() {
+    HideShowingWindows(true);
+    _windowQueueManager->Clear();
+}
+
+IWindow* WindowManager::GetLastOpenedWindow() const {
+    const std::vector<WindowData>& queue = _windowQueueManager->WindowQueue();
+    for (auto entry = queue.rbegin(); entry != queue.rend(); ++entry) {
+        if (IWindow* window = entry->Window.Get(); window && window->CanBeClosed()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+bool WindowManager::OnBackButton(IWindow& window) {
+    return !IsRegistered(window) || window.OnBackButton();
+}
+
+void WindowManager::Initialize() {
+    _signalBus->Subscribe<SceneUnloadSignal>(this, &WindowManager::OnSceneUnloaded);
+    _signalBus->Subscribe(this, &WindowManager::OnGameStateChanged);
+}
+
+void WindowManager::Dispose() {
+    _signalBus->Unsubscribe<SceneUnloadSignal>(this);
+    _signalBus->Unsubscribe<GameStateChangedSignal>(this);
+}
+
+void WindowManager::OnGameStateChanged(const GameStateChangedSignal& signal) {
+    _gameState = signal.NewGameState;
+}
+
+}  // namespace Game

@@ -1,0 +1,57 @@
+#include "analytics/game_analytics_group.h"
+
+#include "engine/container/di_container.h"
+#include "engine/container/installer.h"
+#include "engine/data/format.h"
+#include "tests/app/game_test.h"
+
+namespace Game {
+
+/// What the providers heard, in order.
+inline std::vector<std::string> analyticsCalls;
+
+class RecordingAnalyticsProvider : public Service, public IGameAnalytics {
+public:
+    explicit RecordingAnalyticsProvider(std::string name) : _name(std::move(name)) {}
+
+    void LevelDeadlockDetected(int levelNumber, EResourceType resourceType) override {
+        analyticsCalls.push_back(Format("{0}: {1} {2}", _name, levelNumber, resourceType));
+    }
+
+    void NoLifes() override { throw std::runtime_error(_name + " failed"); }
+
+private:
+    std::string _name;
+};
+
+class TwoProvidersInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override {
+        container.Bind<RecordingAnalyticsProvider>("first").OnlyAs<IGameAnalytics>();
+        container.Bind<RecordingAnalyticsProvider>("second").OnlyAs<IGameAnalytics>();
+        container.Bind<GameAnalyticsGroup>().OnlyAs<IGameAnalyticsGroup>();
+    }
+};
+
+const ComponentType<TwoProvidersInstaller> twoProvidersInstallerType;
+
+namespace {
+
+using namespace testing;
+using Testing::GameTest;
+
+class GameAnalyticsGroupTest : public GameTest {};
+
+TEST_F(GameAnalyticsGroupTest, PassesEachEventToEveryProviderInOrderUntilOneThrows) {
+    analyticsCalls.clear();
+    IGameAnalyticsGroup& group = LoadInstallers({"TwoProvidersInstaller"}).Resolve<IGameAnalyticsGroup>();
+
+    group.LevelDeadlockDetected(4, EResourceType::Wood);
+    group.FirstPurchase();  // no provider handles it
+
+    EXPECT_THAT(analyticsCalls, ElementsAre("first: 4 Wood", "second: 4 Wood"));
+    EXPECT_THAT([&] { group.NoLifes(); }, ThrowsMessage<std::runtime_error>("first failed"));
+}
+
+}  // namespace
+}  // namespace Game

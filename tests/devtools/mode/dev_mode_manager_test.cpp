@@ -1,0 +1,62 @@
+#include "devtools/mode/dev_mode_manager.h"
+
+#include "core/context/configs.h"
+#include "devtools/mode/dev_mode_signals.h"
+#include "engine/assets/templates/template.h"
+#include "engine/data/enum.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/controls/toggle.h"
+#include "tests/app/game_test.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+using Testing::GameTest;
+
+class DevModeManagerTest : public GameTest {
+protected:
+    DevModeManager& Manager(GameVersionType type) {
+        Configs::Edit().Version.VersionType = type;
+        return LoadInstallers({"VersionManagerInstaller", "DevModeManagerInstaller"}).Resolve<DevModeManager>();
+    }
+};
+
+TEST_F(DevModeManagerTest, IsOnOnlyInQaBuilds) {
+    for (const auto& [type, isOn] : {std::pair{GameVersionType::QA, true}, std::pair{GameVersionType::Prod, false},
+                                     std::pair{GameVersionType::Stage, false}}) {
+        EXPECT_EQ(Manager(type).DevModeFlag, isOn) << Engine::EnumName(type);
+        Restart();
+    }
+}
+
+TEST_F(DevModeManagerTest, FollowsEverySwitch) {
+    DevModeManager& manager = Manager(GameVersionType::Prod);
+
+    Bus().Fire(DevModeChangedSignal{true});
+
+    EXPECT_TRUE(manager.DevModeFlag);
+    EXPECT_TRUE(manager.IsShowDevModeSwitcher());
+}
+
+TEST_F(DevModeManagerTest, DeveloperObjectsAndTheSwitchFollowTheMode) {
+    DevModeManager& manager = Manager(GameVersionType::Prod);
+    SceneObject& tools = GetContainer().Instantiate(Asset<Template>("dev_mode_tests/tools"));
+    SceneObject& devOnly = *tools.Find("DevOnly");
+    Toggle& toggle = tools.Find("Switcher")->RequireComponent<Toggle>();
+    const auto& changes = Record<DevModeChangedSignal>();
+    Step();
+
+    EXPECT_FALSE(devOnly.IsActiveSelf());
+    EXPECT_FALSE(toggle.IsOn());
+    toggle.SetOn(true);
+
+    EXPECT_TRUE(manager.DevModeFlag);
+    EXPECT_TRUE(devOnly.IsActiveSelf());
+    // The switch announces its state as it starts, which changes nothing.
+    EXPECT_THAT(changes,
+                ElementsAre(Field(&DevModeChangedSignal::Flag, false), Field(&DevModeChangedSignal::Flag, true)));
+}
+
+}  // namespace
+}  // namespace Game

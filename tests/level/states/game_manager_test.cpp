@@ -1,0 +1,162 @@
+#include "level/states/game_manager.h"
+
+#include "config/version/groups.h"
+#include "devtools/mode/dev_mode_signals.h"
+#include "engine/runtime/time.h"
+#include "level/states/entities/level_loading_state.h"
+#include "level/states/game_pause_manager.h"
+#include "level/states/game_state_signals.h"
+#include "save/save_manager.h"
+#include "tests/app/game_test.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+using Testing::GameTest;
+
+using Switch = std::pair<GameState, GameState>;
+
+class GameManagerTest : public GameTest {
+protected:
+    void SetUp() override {
+        LoadProject();
+        Step(3);
+    }
+
+    static GameManager& Manager() { return Get<GameManager>(); }
+    static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
+
+    template <class Signal>
+    static std::vector<Switch> Switches(const std::vector<Signal>& signals) {
+        std::vector<Switch> switches;
+        for (const Signal& signal : signals) {
+            switches.emplace_back(signal.NewGameState, signal.OldGameState);
+        }
+        return switches;
+    }
+};
+
+TEST_F(GameManagerTest, ANewRunPassesTheMissingIntroAndReachesTheMenu) {
+    EXPECT_EQ(Manager().GetCurrentState(), GameState::Menu);
+    EXPECT_EQ(Manager().GetPreviousState(), GameState::Comics);
+    EXPECT_TRUE(Manager().GetCurrentStateEntity()->IsReady());
+    EXPECT_EQ(Storage().GetCurrentLevel(), 0);
+    EXPECT_EQ(Storage().GetLastGameState(), GameState::Empty);
+    EXPECT_TRUE(HasLogged("ComicsState: Intro state start"));
+    EXPECT_TRUE(HasLogged("Can't load scene menu"));
+}
+
+TEST_F(GameManagerTest, RefusesTheCurrentStateWithAWarning) {
+    const auto& started = Record<GameStateStartChangeSignal>();
+
+    Manager().ChangeState(GameState::Menu);
+
+    EXPECT_THAT(started, IsEmpty());
+    EXPECT_TRUE(HasLogged("GameManager: Try to set state: Menu, but it's already set."));
+}
+
+TEST_F(GameManagerTest, ASwitchFromInsideAStartIsAnnouncedWholeBeforeTheOuterOneEnds) {
+    const auto& started = Record<GameStateStartChangeSignal>();
+    const auto& changed = Record<GameStateChangedSignal>();
+
+    // The boosters are applied at once, and the state moves on from its own start.
+    Manager().ChangeState(GameState::BoosterApplying, {3, Vector2{1, 2}});
+
+    EXPECT_THAT(Switches(started), ElementsAre(Switch{GameState::BoosterApplying, GameState::Menu},
+                                               Switch{GameState::PreGameplay, GameState::BoosterApplying}));
+    EXPECT_THAT(Switches(changed), ElementsAre(Switch{GameState::PreGameplay, GameState::BoosterApplying},
+                                               Switch{GameState::PreGameplay, GameState::BoosterApplying}));
+    EXPECT_TRUE(Storage().GetFirstEventLevelStarted());
+}
+
+TEST_F(GameManagerTest, EveryWriteOfThePauseFlagIsAnnounced) {
+    const auto& pauses = Record<GamePauseChangedSignal>();
+    GamePauseManager& pause = Get<GamePauseManager>();
+
+    pause.SetGamePaused(true);
+    pause.SetGamePaused(true);
+    pause.SetGamePaused(false);
+
+    ASSERT_EQ(pauses.size(), 3);
+    EXPECT_TRUE(pauses[1].Flag);
+    EXPECT_FALSE(pause.IsPaused());
+}
+
+TEST_F(GameManagerTest, AnnouncesTheBackgroundOnlyOnceTheRunHasStarted) {
+    const auto& pauses = Record<ApplicationPauseSignal>();
+
+    Manager().OnApplicationPause(true);
+    Manager().OnApplicationPause(false);
+
+    EXPECT_THAT(pauses,
+                ElementsAre(Field(&ApplicationPauseSignal::Flag, true), Field(&ApplicationPauseSignal::Flag, false)));
+}
+
+TEST_F(GameManagerTest, ChoosesTheSettingsOfTheLevelGroupAndTheFirstForAnUnknownOne) {
+    const auto chooseGroup = [](GameLevelGroup group) {
+        Storage().SetLevelGroup(group);
+        Bus().Fire<LevelGroupChangedSignal>();
+        return Manager().GetChallengeSettings().DegreeOfComplicationInPercent;
+    };
+
+    EXPECT_EQ(chooseGroup(GameLevelGroup::E), 20);
+    EXPECT_EQ(chooseGroup(GameLevelGroup::C), 15);
+    EXPECT_EQ(chooseGroup(static_cast<GameLevelGroup>(7)), 10);
+}
+
+TEST_F(GameManagerTest, AFailedLevelSceneGoesBackToTheMenuUnpaused) {
+    const auto& changed = Record<GameStateChangedSignal>();
+    Storage().SetTypeLevel(ELevelType::Previous);
+
+    Manager().ChangeState(GameState::LevelLoading);
+    Step(3);
+
+    EXPECT_THAT(Switches(changed), ElementsAre(Switch{GameState::LevelLoading, GameState::Menu},
+                                               Switch{GameState::Menu, GameState::LevelLoading}));
+    EXPECT_FALSE(Get<GamePauseManager>().IsPaused());
+    EXPECT_TRUE(HasLogged("Scene number below zero, fix random selector."));
+    EXPECT_TRUE(HasLogged("Can't load scene level_0"));
+    EXPECT_TRUE(HasLogged("[TimeProfiler][Scene]"));
+}
+
+TEST(LevelLoadingStateTest, NamesTheSceneByTypeNumberAndGroup) {
+    const struct {
+        ELevelType Type;
+        int Number;
+        GameLevelGroup Group;
+        std::string Scene;
+    } cases[] = {
+        {ELevelType::Current, 7, GameLevelGroup::C, "level_7C"},
+        {ELevelType::Random, 12, GameLevelGroup::A, "level_12"},
+        {ELevelType::Strike5, 3, GameLevelGroup::B, "strike_level_3B"},
+        {ELevelType::Halloween, 0, GameLevelGroup::E, "halloween_event_level_0E"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(LevelLoadingState::GetSceneName(test.Type, test.Number, test.Group), test.Scene);
+    }
+}
+
+TEST_F(GameManagerTest, DeveloperCommandsSkipLevelsAndSpeedUp) {
+    const auto& changed = Record<GameStateChangedSignal>();
+    Storage().SetCurrentLevel(98);
+
+    Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
+    Step(3);
+    Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
+    std::vector<float> speeds;
+    for (int press = 0; press < 5; ++press) {
+        Bus().Fire(DevModeCommandSignal{ECommand::SpeedUp});
+        speeds.push_back(Time::GetScale());
+    }
+
+    EXPECT_EQ(Storage().GetCurrentLevel(), 100);
+    // Level 99 has a scene to try; level 100 is past the last.
+    EXPECT_THAT(Switches(changed), ElementsAre(Switch{GameState::LevelLoading, GameState::Menu},
+                                               Switch{GameState::Menu, GameState::LevelLoading}));
+    EXPECT_TRUE(HasLogged("GameManager: Try to set state: Menu, but it's already set."));
+    EXPECT_THAT(speeds, ElementsAre(1.25f, 1.5f, 2.0f, 1.0f, 1.25f));
+}
+
+}  // namespace
+}  // namespace Game

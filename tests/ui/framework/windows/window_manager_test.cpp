@@ -1,0 +1,258 @@
+#include "ui/framework/windows/window_manager.h"
+
+#include "content/scenes/scene_signals.h"
+#include "engine/container/installer.h"
+#include "engine/container/scope.h"
+#include "level/states/game_pause_manager.h"
+#include "level/states/game_state_signals.h"
+#include "tests/app/game_test.h"
+#include "ui/framework/windows/game_window_manager.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/framework/windows/window_queue_manager.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+using Testing::GameTest;
+
+/// A window that only notes what the managers ask of it.
+template <int Number>
+class TestWindow final : public Component, public IWindow {
+public:
+    bool ShowsWithOthers = false;
+    bool Closable = true;
+    bool AcceptsBackKey = true;
+    std::vector<int> Shows;  ///< The first argument of each show.
+    int Hides = 0;
+
+    void Show(const WindowArgs& args) override {
+        _isShowing = true;
+        Shows.push_back(args.empty() ? 0 : std::any_cast<int>(args[0]));
+    }
+    void Hide() override {
+        _isShowing = false;
+        ++Hides;
+    }
+    bool IsShowing() const override { return _isShowing; }
+    bool CanBeClosed() const override { return Closable; }
+    bool OnBackButton() override { return AcceptsBackKey; }
+    bool IsBlurOnShow() const override { return false; }
+    bool IsHideMenuUIOnShow() const override { return false; }
+    bool IsHideGamePlayUIOnShow() const override { return false; }
+    bool CanShowWithOther() const override { return ShowsWithOthers; }
+
+private:
+    bool _isShowing = false;
+};
+
+using WindowA = TestWindow<1>;
+using WindowB = TestWindow<2>;
+using WindowC = TestWindow<3>;
+using Unbound = TestWindow<4>;
+
+}  // namespace
+
+/// What the window managers need of the state machine, with three windows that nobody has registered yet.
+class WindowTestInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override {
+        container.DeclareSignal<GameStateChangedSignal, GamePauseChangedSignal>();
+        container.Bind<GamePauseManager>();
+        container.BindNewObject<WindowA>("A");
+        container.BindNewObject<WindowB>("B");
+        container.BindNewObject<WindowC>("C");
+    }
+};
+
+const ComponentType<WindowTestInstaller> windowTestInstallerType;
+
+namespace {
+
+class WindowManagerTest : public GameTest {
+protected:
+    WindowManagerTest() {
+        LoadInstallers({"LocalizationSystemInstaller", "WindowTestInstaller", "WindowManagerInstaller"});
+        Step();
+    }
+
+    static WindowManager& Global() { return Get<WindowManager>(); }
+    static bool IsPaused() { return Get<GamePauseManager>().IsPaused(); }
+    static size_t Queued() { return Get<WindowQueueManager>().WindowQueue().size(); }
+    static void Enter(GameState state) { Bus().Fire(GameStateChangedSignal{state, GameState::Empty}); }
+
+    /// A level scene with its own window manager.
+    static GameWindowManager& LoadLevel() {
+        Scenes::Load("level", [](SceneObject* parent) -> SceneObject& {
+            SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
+            root.AddComponent<Scope>();
+            ComponentKind::Find("GameWindowManagerInstaller")->AddTo(root);
+            return root;
+        });
+        return Get<GameWindowManager>();
+    }
+};
+
+TEST_F(WindowManagerTest, AQueuedWindowShowsWithItsArgumentsWhenTheOneBeforeIsHidden) {
+    Enter(GameState::PreGameplay);
+    WindowManager& manager = Global();
+    auto& first = manager.GetWindow<WindowA>();
+    auto& second = manager.GetWindow<WindowB>();
+
+    manager.Show<WindowA>({1});
+    manager.Show<WindowB>({2});
+    EXPECT_THAT(first.Shows, ElementsAre(1));
+    EXPECT_THAT(second.Shows, IsEmpty());
+    EXPECT_TRUE(IsPaused());
+
+    manager.Hide<WindowA>();
+    EXPECT_EQ(first.Hides, 1);
+    EXPECT_THAT(second.Shows, ElementsAre(2));
+    EXPECT_TRUE(IsPaused());
+
+    manager.Hide<WindowB>();
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(Queued(), 0);
+}
+
+TEST_F(WindowManagerTest, OnlyPlayResumesTheGame) {
+    for (const GameState state :
+         {GameState::Empty, GameState::Menu, GameState::LevelLoading, GameState::BoosterApplying, GameState::GameOver,
+          GameState::Victory, GameState::Comics, GameState::PreGameplay, GameState::Gameplay}) {
+        Enter(state);
+        Global().Show<WindowA>();
+        Global().Hide<WindowA>();
+        const bool isPlay = state == GameState::PreGameplay || state == GameState::Gameplay;
+        EXPECT_EQ(IsPaused(), !isPlay) << EnumName(state);
+        Get<GamePauseManager>().SetGamePaused(false);
+    }
+}
+
+TEST_F(WindowManagerTest, AWindowThatShowsWithOthersStillHoldsThePause) {
+    Enter(GameState::Gameplay);
+    Global().GetWindow<WindowC>().ShowsWithOthers = true;
+
+    Global().Show<WindowA>();
+    Global().Show<WindowC>({3});
+    EXPECT_THAT(Global().GetWindow<WindowC>().Shows, ElementsAre(3));
+
+    Global().Hide<WindowA>();
+    EXPECT_TRUE(IsPaused());
+    Global().Hide<WindowC>();
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(WindowManagerTest, AWindowShownTwiceAndHiddenOnceLeavesNothingQueued) {
+    Enter(GameState::Gameplay);
+    Global().Show<WindowA>();
+    Global().Show<WindowA>();
+
+    Global().Hide<WindowA>();
+
+    EXPECT_EQ(Queued(), 0);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(Global().GetWindow<WindowA>().Shows.size(), 1);
+}
+
+TEST_F(WindowManagerTest, HidingAWindowWithoutAnEntryDropsNoOther) {
+    Enter(GameState::Gameplay);
+    Global().Show<WindowA>();
+    Global().Hide<WindowA>();
+    Global().Show<WindowA>();
+
+    Global().Hide<WindowB>();
+
+    EXPECT_EQ(Queued(), 1);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_TRUE(Global().GetWindow<WindowA>().IsShowing());
+}
+
+TEST_F(WindowManagerTest, InPlayTheGlobalManagerWaitsForTheLevelsWindows) {
+    GameWindowManager& level = LoadLevel();
+    Step();
+    EXPECT_EQ(Get<GameWindowManagerMirror>().GetManager(), &level);
+    Enter(GameState::Gameplay);
+    auto& levelWindow = SceneObject::Create("Pause").AddComponent<WindowC>();
+    level.RegisterWindow(levelWindow);
+    levelWindow.Show({});
+
+    Global().Show<WindowA>();
+    Global().Hide<WindowA>();
+    EXPECT_TRUE(IsPaused());
+
+    level.Show<WindowC>();
+    level.Hide<WindowC>();
+    EXPECT_FALSE(IsPaused());
+
+    Scenes::Load("menu",
+                 [](SceneObject* parent) -> SceneObject& { return SceneObject::CreateDormant("Menu", parent); });
+    EXPECT_EQ(Get<GameWindowManagerMirror>().GetManager(), nullptr);
+}
+
+TEST_F(WindowManagerTest, AWindowOfAnotherManagerOnlyLeavesTheQueue) {
+    GameWindowManager& level = LoadLevel();
+    Step();
+    auto& window = Global().GetWindow<WindowA>();
+    Global().Show<WindowA>();
+    Global().Show<WindowB>();
+
+    EXPECT_TRUE(level.OnBackButton(window));
+    level.Hide(window);
+
+    EXPECT_EQ(window.Hides, 0);
+    EXPECT_TRUE(window.IsShowing());
+    EXPECT_TRUE(Global().GetWindow<WindowB>().IsShowing());
+}
+
+TEST_F(WindowManagerTest, TheBackKeyTakesTheNewestWindowThatMayBeClosed) {
+    Global().GetWindow<WindowB>().ShowsWithOthers = true;
+    Global().GetWindow<WindowB>().Closable = false;
+    Global().GetWindow<WindowA>().AcceptsBackKey = false;
+    EXPECT_EQ(Global().GetLastOpenedWindow(), nullptr);
+
+    Global().Show<WindowA>();
+    Global().Show<WindowB>();
+
+    EXPECT_EQ(Global().GetLastOpenedWindow(), &Global().GetWindow<WindowA>());
+    EXPECT_FALSE(Global().OnBackButton(Global().GetWindow<WindowA>()));
+}
+
+TEST_F(WindowManagerTest, ASceneUnloadHidesTheShowingWindowsAndDropsTheQueue) {
+    Global().Show<WindowA>();
+    Global().Show<WindowB>();
+
+    Bus().Fire(SceneUnloadSignal{});
+
+    EXPECT_EQ(Global().GetWindow<WindowA>().Hides, 1);
+    EXPECT_THAT(Global().GetWindow<WindowB>().Shows, IsEmpty());
+    EXPECT_EQ(Queued(), 0);
+    EXPECT_TRUE(IsPaused());
+}
+
+TEST_F(WindowManagerTest, ABoundWindowIsRegisteredAtItsFirstShowAndAnUnboundOneFails) {
+    EXPECT_FALSE(Global().IsRegistered<WindowA>());
+    Global().Show<WindowA>();
+    EXPECT_TRUE(Global().IsRegistered<WindowA>());
+    EXPECT_TRUE(Global().IsShowingWindow<WindowA>());
+    EXPECT_THAT(Global().GetShowingWindows(), ElementsAre(&Global().GetWindow<WindowA>()));
+
+    EXPECT_THAT([] { Global().Show<Unbound>(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("TestWindow<4> is not registered.")));
+    EXPECT_EQ(Queued(), 1);
+}
+
+TEST_F(WindowManagerTest, HideAllEmptiesTheQueueAndResumesInPlay) {
+    Enter(GameState::Gameplay);
+    Global().Show<WindowA>();
+    Global().Show<WindowB>();
+
+    Global().HideAll();
+
+    EXPECT_EQ(Global().GetWindow<WindowA>().Hides, 1);
+    EXPECT_EQ(Global().GetWindow<WindowB>().Hides, 0);
+    EXPECT_EQ(Queued(), 0);
+    EXPECT_FALSE(IsPaused());
+}
+
+}  // namespace
+}  // namespace Game
