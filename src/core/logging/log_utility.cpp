@@ -9,7 +9,7 @@
 #include "core/logging/sinks/console_trace_handler.h"
 #include "core/logging/sinks/empty_trace_handler.h"
 #include "core/logging/sinks/file_trace_handler.h"
-#include "core/utils/game_platform_helper.h"
+#include "core/platform/game_platform_helper.h"
 #include "engine/assets/assets.h"
 #include "engine/base/console.h"
 #include "engine/data/enum.h"
