@@ -40,7 +40,7 @@ void UIToggle::Initialize() {
 }
 
 void UIToggle::OnClick() {
-    if (DropIfBlocked("UIToggle")) {
+    if (DropIfBlocked("UIToggle: OnClick detected, but input is blocked, return")) {
         return;
     }
     SetEnabled(!_isEnabled);
