@@ -31,7 +31,9 @@ void CircleFadeUpperground::Show(SceneObject* target, float time, float value) {
         Object().SetPosition(target->GetPosition());
     }
     Group().BlocksInput = true;
-    Tweens::Fade(this, &Group(), value, time);
+    // A fade-out still under way must not hide the overlay that shows again.
+    _fade.Kill();
+    _fade = Tweens::Fade(this, &Group(), value, time);
     _isShowing = true;
 }
 
@@ -44,7 +46,8 @@ void CircleFadeUpperground::OnUpdate() {
 }
 
 void CircleFadeUpperground::Hide(float fadeTime) {
-    Tweens::Fade(this, &Group(), 0, fadeTime).OnComplete([this] {
+    _fade.Kill();
+    _fade = Tweens::Fade(this, &Group(), 0, fadeTime).OnComplete([this] {
         Group().BlocksInput = false;
         Object().SetActive(false);
         _isShowing = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "engine/tween/tween.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -31,6 +32,7 @@ private:
     bool _isShowing = false;
     Weak<SceneObject> _target;
     Engine::CanvasGroup* _images = nullptr;
+    Tween _fade;
 };
 
 }  // namespace Game

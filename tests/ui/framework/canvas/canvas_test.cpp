@@ -76,6 +76,15 @@ TEST_F(UppergroundTest, TheOverlayLiesOnTheMenuCanvasAndShowsUntilItHasFadedOut)
     EXPECT_FALSE(upperground.IsShowing());
     EXPECT_FALSE(upperground.Object().IsActiveSelf());
     EXPECT_FALSE(group.BlocksInput);
+
+    upperground.Show(&Named("Next"));
+    upperground.Hide();
+    StepSeconds(0.2);
+    upperground.Show(&Named("Next"));
+    StepSeconds(0.6);
+    EXPECT_TRUE(upperground.IsShowing());
+    EXPECT_TRUE(upperground.Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(group.GetAlpha(), 0.5f);
 }
 
 TEST_F(UppergroundTest, TheOverlayHoldsBackTapsWhileItShows) {
