@@ -34,7 +34,7 @@ TEST_F(CanvasTest, TheGlobalCanvasMeasuresTheScreenAtTheReferenceHeight) {
 
 TEST_F(CanvasTest, AWindowShowLeavesEveryNestedCanvasAsItWas) {
     auto& canvas = Get<UIGlobalCanvas>();
-    auto& windows = canvas.Object().Find("Windows")->RequireComponent<Engine::Canvas>();
+    auto& windows = canvas.Object().Find("UI2022/Windows")->RequireComponent<Engine::Canvas>();
     auto& transitions = canvas.Object().Find("Transitions")->RequireComponent<Engine::Canvas>();
     transitions.SetEnabled(false);
 
