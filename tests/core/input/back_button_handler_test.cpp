@@ -20,7 +20,7 @@ using Testing::GameTest;
 class BackButtonHandlerTest : public GameTest {
 protected:
     BackButtonHandlerTest() {
-        LoadProjectWith({"DialogTestInstaller", "WindowTestInstaller"});
+        LoadProjectWith({"WindowTestInstaller"});
         Step(3);
     }
 

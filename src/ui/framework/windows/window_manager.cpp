@@ -6,6 +6,7 @@
 #include "core/logging/log.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
+#include "ui/framework/canvas/ui_global_canvas.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
 #include "ui/framework/windows/game_window_manager.h"
@@ -70,7 +71,7 @@ void WindowManager::ShowWindowWithPauseGame(IWindow& window, const WindowArgs& a
     if (!ignoresPause && !_gamePauseManager->IsPaused()) {
         _gamePauseManager->SetGamePaused(true);
     }
-    // TODO: fire CanvasUpdateSignal, once the global canvas declares it.
+    _signalBus->Fire(CanvasUpdateSignal{});
 }
 
 void WindowManager::Hide(IWindow& window) {

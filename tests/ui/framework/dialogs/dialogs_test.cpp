@@ -1,11 +1,8 @@
 #include "content/scenes/scene_signals.h"
 #include "core/localization/localization_system.h"
 #include "engine/assets/templates/template.h"
-#include "engine/container/installer.h"
 #include "engine/text/text.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/images/image.h"
 #include "engine/ui/ui.h"
 #include "level/states/game_manager.h"
@@ -17,32 +14,11 @@
 #include "ui/framework/dialogs/generic_dialog_big_window.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
-#include "ui/framework/windows/window_binding.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/framework/windows/window_queue_manager.h"
 #include "ui/framework/windows/window_signals.h"
 
 namespace Game {
-
-/// The dialogs on a canvas of their own.
-class DialogTestInstaller final : public Installer {
-public:
-    void InstallBindings(DiContainer& container) override {
-        container.BindTemplate<Canvas>([](SceneObject* parent) -> SceneObject& {
-            SceneObject& canvas = SceneObject::CreateDormant("Canvas", parent);
-            canvas.AddComponent<Canvas>();
-            canvas.AddComponent<CanvasScaler>();
-            SceneObject::CreateDormant("Windows", &canvas);
-            return canvas;
-        });
-        BindWindow<FastMessageWindow, Canvas>(container, Asset<Template>("dialogs/fast_message"), "Windows");
-        BindWindow<GenericDialogWindow, Canvas>(container, Asset<Template>("dialogs/generic_dialog"), "Windows");
-        BindWindow<GenericDialogBigWindow, Canvas>(container, Asset<Template>("dialogs/generic_dialog_big"), "Windows");
-        BindWindow<InfinityLoadingWindow, Canvas>(container, Asset<Template>("dialogs/infinity_loading"), "Windows");
-    }
-};
-
-const ComponentType<DialogTestInstaller> dialogTestInstallerType;
 
 namespace {
 
@@ -53,7 +29,7 @@ using Params = GenericDialogWindow::WindowParams;
 class DialogsTest : public GameTest {
 protected:
     DialogsTest() {
-        LoadProjectWith({"DialogTestInstaller"});
+        LoadProject();
         Step(3);
         Get<GameManager>().ChangeState(GameState::Gameplay);
     }
