@@ -2,6 +2,7 @@
 #include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
+#include "level/settings/level_settings_signals.h"
 #include "ui/framework/canvas/ui_global_canvas.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/generic_dialog_big_window.h"
