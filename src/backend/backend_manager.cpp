@@ -149,18 +149,17 @@ void BackendManager::Authenticate() {
 }
 
 Promise<> BackendManager::AuthenticateInternal() {
-    // A stored Facebook identity decides, even an incomplete one.
-    if (StoredSocialIdentity::Has(AuthenticationType::Facebook)) {
-        const StoredSocialIdentity facebook = StoredSocialIdentity::Read(AuthenticationType::Facebook);
-        return facebook.IsComplete() ? ForgetIfRefused(AuthenticateFacebook(facebook.UserId, facebook.Token),
-                                                       AuthenticationType::Facebook)
-                                     : AuthenticateAnonymous();
-    }
-    if (StoredSocialIdentity::Has(AuthenticationType::GooglePlay)) {
-        const StoredSocialIdentity google = StoredSocialIdentity::Read(AuthenticationType::GooglePlay);
-        return google.IsComplete() ? ForgetIfRefused(AuthenticateGooglePlay(google.UserId, google.Token),
-                                                     AuthenticationType::GooglePlay)
-                                   : AuthenticateAnonymous();
+    using SocialLogIn = Promise<> (BackendManager::*)(const std::string&, const std::string&);
+    const std::pair<AuthenticationType, SocialLogIn> services[] = {
+        {AuthenticationType::Facebook, &BackendManager::AuthenticateFacebook},
+        {AuthenticationType::GooglePlay, &BackendManager::AuthenticateGooglePlay}};
+    // The first service that the device was signed in to decides, even when its identity is incomplete.
+    for (const auto& [service, logIn] : services) {
+        if (StoredSocialIdentity::Has(service)) {
+            const StoredSocialIdentity identity = StoredSocialIdentity::Read(service);
+            return identity.IsComplete() ? ForgetIfRefused((this->*logIn)(identity.UserId, identity.Token), service)
+                                         : AuthenticateAnonymous();
+        }
     }
     return AuthenticateAnonymous();
 }
