@@ -45,7 +45,7 @@ void BackendManager::Construct() {
     if (BrainCloudInitializer::IsAuthenticated) {
         TakeOverStartUpSession();
     } else {
-        // The first frame logs in.
+        // A log-in follows once the network is found.
         _authDescription = MakeOfflineRecord();
     }
 }
@@ -104,16 +104,9 @@ void BackendManager::Tick() {
     if (_networkState == NetworkManager::ENetworkState::Error) {
         return;
     }
-    if (_isAuthenticated) {
-        // The backend ended the session on its own.
-        if (!_authProcess && !Client().IsAuthenticated()) {
-            Log::Trace(GameLogTag::Backend, "Start re-authentication");
-            Authenticate();
-        }
-        return;
-    }
-    // Counts down also while the client has a session, so that a log-in whose save search failed is retried too.
-    if (_reauthenticateTimeout < 0) {
+    // Asks the manager's session, not the client's: a log-in whose save search failed leaves the client with a session
+    // of its own, and must be retried too.
+    if (_isAuthenticated || _reauthenticateTimeout < 0) {
         return;
     }
     _reauthenticateTimeout -= Time::UnscaledDelta();
