@@ -7,6 +7,7 @@
 #include "core/logging/log.h"
 #include "core/web/file_prefetcher.h"
 #include "engine/assets/content_check.h"
+#include "engine/scene/component_type.h"
 #include "engine/assets/downloads/bundles.h"
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/async/routine.h"
