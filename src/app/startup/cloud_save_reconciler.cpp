@@ -46,8 +46,9 @@ Promise<ChosenSave> CloudSaveReconciler::Choose(Owner& owner, const std::vector<
         return UploadLocalSave(owner);
     }
     if (saves.size() > 1) {
-        Log::Trace(GameLogTag::Manager,
-                   Format("Initialize: Warning, multiple save_data detected [{0}]. ", saves.size()) + "User: " + UserId());
+        Log::Trace(
+            GameLogTag::Manager,
+            Format("Initialize: Warning, multiple save_data detected [{0}]. ", saves.size()) + "User: " + UserId());
     }
     const SaveDataDescription& first = saves.front();
     BrainCloudInitializer::AuthDescription().saveEntityId = first.id;

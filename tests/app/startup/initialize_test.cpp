@@ -44,9 +44,7 @@ class InitializeTest : public Testing::GameTest {
 protected:
     /// Logs in as this installation, the start-up later does the same, and gives the player these cloud saves.
     void PutCloudSaves(const std::vector<CloudSave>& saves) {
-        auto& seeder = SceneObject::Create("Seeder").AddComponent<BrainCloudInitializer>();
-        const RoutineHandle logIn = seeder.StartRoutine(seeder.Authenticate());
-        ASSERT_TRUE(StepUntil([&] { return logIn.IsDone(); }));
+        BrainCloudInitializer& seeder = LogIn();
         for (const CloudSave& save : saves) {
             const Json data = Json::Object({{"forceUse", save.ForceUse}, {"saveData", save.SaveData}});
             const Promise<std::string> made = BrainCloudUserEntityExtensions::EntityCreatePromise(
@@ -57,15 +55,21 @@ protected:
         seeder.Object().DestroyNow();
     }
 
+    /// A second client of this installation, as the start-up's is.
+    BrainCloudInitializer& LogIn() {
+        auto& client = SceneObject::Create("Seeder").AddComponent<BrainCloudInitializer>();
+        const RoutineHandle logIn = client.StartRoutine(client.Authenticate());
+        EXPECT_TRUE(StepUntil([&] { return logIn.IsDone(); }));
+        return client;
+    }
+
     void RunStartUp() {
         Scenes::Load("startup");
         ASSERT_TRUE(StepUntil([] { return Scenes::Find("Arrived") != nullptr; }));
     }
 
     std::vector<SaveDataDescription> ListCloudSaves() {
-        const auto& seeder = SceneObject::Create("Seeder").AddComponent<BrainCloudInitializer>();
-        const RoutineHandle logIn = seeder.StartRoutine(seeder.Authenticate());
-        EXPECT_TRUE(StepUntil([&] { return logIn.IsDone(); }));
+        LogIn();
         const auto found = BrainCloudUserEntityExtensions::SaveDataSearchPromise(*BrainCloudInitializer::Wrapper);
         EXPECT_TRUE(StepUntil([&] { return found.IsDone(); }));
         return found.GetResult();
@@ -97,6 +101,10 @@ struct ReconcileCase {
     int ExpectedErrors = 0;
 };
 
+void PrintTo(const ReconcileCase& reconcile, std::ostream* stream) {
+    *stream << reconcile.Name;
+}
+
 class InitializeReconcileTest : public InitializeTest, public WithParamInterface<ReconcileCase> {};
 
 TEST_P(InitializeReconcileTest, KeepsOrReplacesTheLocalSave) {
@@ -118,18 +126,38 @@ const auto saveOf = [](int level) { return Json::Parse(SaveWithLevel(level)); };
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InitializeReconcileTest,
-    Values(ReconcileCase{"EqualLevelsKeepTheLocalSave", 12, {{saveOf(12)}}, 12,
+    Values(ReconcileCase{"EqualLevelsKeepTheLocalSave",
+                         12,
+                         {{saveOf(12)}},
+                         12,
                          "Initialize: Downloaded data is obsolete with progress 12"},
-           ReconcileCase{"AHigherCloudLevelReplacesIt", 3, {{saveOf(9)}}, 9,
-                         "Initialize: CloudLevel > localLevel [9>3], replace local data", 9},
-           ReconcileCase{"ForcedUseReplacesAHigherLocalLevel", 30, {{saveOf(5), true}}, 5,
-                         "Initialize: ForceUse flag detected, replace local data", 5},
-           ReconcileCase{"AnEmptyForcedSaveAdoptsNothing", 4, {{Json::Object({}), true}}, 4,
-                         "Initialize: Accepted save_data: "},
-           ReconcileCase{"AnUnreadableForcedSaveAdoptsNothing", 4, {{Json("no save at all"), true}}, 4,
-                         "Initialize: Accepted save_data: ", 0, 1},
-           ReconcileCase{"OfTwoSavesTheFirstListedCounts", std::nullopt, {{saveOf(7)}, {saveOf(20)}}, 7,
-                         "Initialize: Warning, multiple save_data detected [2]. User: ", 7}),
+           ReconcileCase{"AHigherCloudLevelReplacesIt",
+                         3,
+                         {{saveOf(9)}},
+                         9,
+                         "Initialize: CloudLevel > localLevel [9>3], replace local data",
+                         9},
+           ReconcileCase{"ForcedUseReplacesAHigherLocalLevel",
+                         30,
+                         {{saveOf(5), true}},
+                         5,
+                         "Initialize: ForceUse flag detected, replace local data",
+                         5},
+           ReconcileCase{
+               "AnEmptyForcedSaveAdoptsNothing", 4, {{Json::Object({}), true}}, 4, "Initialize: Accepted save_data: "},
+           ReconcileCase{"AnUnreadableForcedSaveAdoptsNothing",
+                         4,
+                         {{Json("no save at all"), true}},
+                         4,
+                         "Initialize: Accepted save_data: ",
+                         0,
+                         1},
+           ReconcileCase{"OfTwoSavesTheFirstListedCounts",
+                         std::nullopt,
+                         {{saveOf(7)}, {saveOf(20)}},
+                         7,
+                         "Initialize: Warning, multiple save_data detected [2]. User: ",
+                         7}),
     [](const TestParamInfo<ReconcileCase>& info) { return info.param.Name; });
 
 TEST_F(InitializeTest, ALocalSaveThatTheCloudLacksIsUploadedAndNamedInTheLoginRecord) {
