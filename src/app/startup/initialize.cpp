@@ -105,6 +105,7 @@ Routine Initialize::StartUp() {
     if (BrainCloudInitializer::IsAuthenticated) {
         co_await ReconcileWithCloud();
     }
+    co_await NextFrame();
     co_await LoadNextScene();
     // The scene load has destroyed this object by now, and the prefetch goes on without it only if it has a host: the
     // services read "ab.json" when it has arrived and do without it otherwise.
