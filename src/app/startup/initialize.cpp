@@ -62,6 +62,9 @@ const ContentCheck<Initialize> initializeCheck([](const Initialize& initialize) 
     }
 });
 
+Initialize::Initialize() = default;
+Initialize::~Initialize() = default;
+
 void Initialize::Describe(Fields& fields) {
     fields("LocalizationAssets", LocalizationAssets);
     fields("DefaultLocalizationId", DefaultLocalizationId);

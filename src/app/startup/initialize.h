@@ -37,6 +37,9 @@ public:
     /// The services that last the whole run, made just before the next scene; none when they exist already.
     Asset<Template> ProjectScope;
 
+    Initialize();
+    ~Initialize() override;
+
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnStart() override;

@@ -2,6 +2,7 @@
 
 #include "backend/adapters/brain_cloud_user_entity_extensions.h"
 #include "backend/startup/brain_cloud_initializer.h"
+#include "core/context/configs.h"
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/async/routine.h"
 #include "engine/data/json.h"
@@ -159,6 +160,27 @@ INSTANTIATE_TEST_SUITE_P(
                          "Initialize: Warning, multiple save_data detected [2]. User: ",
                          7}),
     [](const TestParamInfo<ReconcileCase>& info) { return info.param.Name; });
+
+TEST_F(InitializeTest, InTheEditorTheCloudSaveIsNamedButNotTakenWithoutALocalOne) {
+    Configs::Edit().IsEditor = true;
+    PutCloudSaves({{saveOf(8)}});
+
+    RunStartUp();
+    EXPECT_FALSE(BrainCloudInitializer::AuthDescription().saveEntityId.empty());
+    EXPECT_FALSE(Preferences::HasKey("Profile"));
+    EXPECT_FALSE(HasLogged("Initialize: Accepted save_data"));
+}
+
+TEST_F(InitializeTest, TheCloudSaveCannotBeSwitchedOffOutsideTheEditor) {
+    StoreLocalSave(3);
+    PutCloudSaves({{saveOf(9)}});
+
+    Scenes::Load("startup");
+    Scenes::FindComponent<Initialize>()->UpdateLocalSaveOnStartup = false;
+    ASSERT_TRUE(StepUntil([] { return Scenes::Find("Arrived") != nullptr; }));
+    EXPECT_TRUE(HasLogged("but platform is not Editor. Force ON"));
+    EXPECT_EQ(StoredLevel(), 9);
+}
 
 TEST_F(InitializeTest, ALocalSaveThatTheCloudLacksIsUploadedAndNamedInTheLoginRecord) {
     StoreLocalSave(6);
