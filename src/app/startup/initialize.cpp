@@ -109,10 +109,9 @@ Routine Initialize::StartUp() {
         co_await ReconcileWithCloud();
     }
     co_await NextFrame();
+    // Loading the next scene ends this object, and with it the routine and the prefetch that it hosts: the scene is
+    // not held up for "ab.json", and the services do without the file when it has not arrived by then.
     co_await LoadNextScene();
-    // The scene load has destroyed this object by now, and the prefetch goes on without it only if it has a host: the
-    // services read "ab.json" when it has arrived and do without it otherwise.
-    co_await Until{[this] { return _isPreFetchDone; }};
 }
 
 Routine Initialize::CheckIDFA() {
@@ -127,10 +126,7 @@ Routine Initialize::CheckIDFA() {
 }
 
 void Initialize::StartPrefetch() {
-    _isPreFetchDone = false;
-    FilePrefetcher::PreFetch(*this, {{PrefetchUrl(), std::string(PrefetchFileName)}}).Finally(this, [this] {
-        _isPreFetchDone = true;
-    });
+    FilePrefetcher::PreFetch(*this, {{PrefetchUrl(), std::string(PrefetchFileName)}});
 }
 
 Routine Initialize::ReconcileWithCloud() {

@@ -62,7 +62,6 @@ private:
 
     std::unique_ptr<LocalizationSystem> _localizationSystem;
     std::unique_ptr<PreferencesTextSaveStorage> _localSaveStorage;
-    bool _isPreFetchDone = false;
 };
 
 }  // namespace Game
