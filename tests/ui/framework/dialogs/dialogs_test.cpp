@@ -184,6 +184,7 @@ TEST_F(DialogsTest, AToastNeverPausesAndASecondOneCutsTheFirstShort) {
     EXPECT_EQ(TextAt(toast, "Background/Message").GetText(), "Oops!");
     EXPECT_TRUE(ObjectAt(toast, "Background").RequireComponent<Image>().IsEnabled());
     EXPECT_FLOAT_EQ(toast.Object().RequireComponent<CanvasGroup>().GetAlpha(), 1);
+    EXPECT_TRUE(toast.Object().IsActiveSelf());
 
     StepSeconds(1.5);
     EXPECT_EQ(Queued(), 0);
