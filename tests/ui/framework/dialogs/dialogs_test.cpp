@@ -200,6 +200,8 @@ TEST_F(DialogsTest, TheLoadingBarStartsAQuarterFullAndTheWindowOutlivesASceneUnl
     Manager().Show<GenericDialogWindow>({Params{}});
     auto& loading = Manager().GetWindow<InfinityLoadingWindow>();
     EXPECT_EQ(TextAt(loading, "Card/Hint").GetText(), "Tap a berry bush, and a worker will go and pick it.");
+    StepSeconds(0.5);
+    EXPECT_NEAR(ObjectAt(loading, "Spinner").GetLocalRotation(), -90, 10);
     Manager().Hide(loading);
     Manager().Show<InfinityLoadingWindow>();
     EXPECT_THAT(TextAt(loading, "Card/Hint").GetText(), HasSubstr("Clear the logs"));
