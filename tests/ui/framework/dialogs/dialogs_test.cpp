@@ -186,6 +186,14 @@ TEST_F(DialogsTest, AToastNeverPausesAndASecondOneCutsTheFirstShort) {
     EXPECT_FLOAT_EQ(toast.Object().RequireComponent<CanvasGroup>().GetAlpha(), 1);
     EXPECT_TRUE(toast.Object().IsActiveSelf());
 
+    // One shown while the last one fades out.
+    StepSeconds(1.2);
+    EXPECT_LT(toast.Object().RequireComponent<CanvasGroup>().GetAlpha(), 1);
+    Manager().Show<FastMessageWindow>({std::string("ui.common.error")});
+    StepSeconds(0.3);
+    EXPECT_TRUE(toast.Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(toast.Object().RequireComponent<CanvasGroup>().GetAlpha(), 1);
+
     StepSeconds(1.5);
     EXPECT_EQ(Queued(), 0);
     EXPECT_FALSE(toast.Object().IsActiveSelf());
