@@ -5,7 +5,7 @@
 
 #include "analytics/analytics_enums.h"
 #include "core/utils/buy_item_reason.h"
-#include "devtools/profiler/time_profiler.h"
+#include "devtools/profiler/profiler_record.h"
 #include "engine/data/date_time.h"
 #include "engine/data/ordered_map.h"
 #include "level/vocabulary/resource_type.h"
