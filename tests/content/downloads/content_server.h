@@ -41,6 +41,8 @@ public:
     std::string Url;
     std::atomic<int> Heads = 0;
     std::atomic<int> Gets = 0;
+    /// How long each answer takes.
+    std::atomic<int> DelayMilliseconds = 0;
 
 private:
     struct File {
@@ -49,6 +51,7 @@ private:
     };
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(DelayMilliseconds));
         const std::lock_guard lock(_mutex);
         const auto found = _files.find(request.path);
         if (found == _files.end()) {
