@@ -6,8 +6,8 @@
 
 namespace Testing {
 
-/// The content services among the real installers that they lean on, with the dialogs on a canvas of their own and
-/// every address of the content network on a test server. The build's settings last for one run only.
+/// The content services among the real installers that they lean on, with every address of the content network on a
+/// test server. The build's settings last for one run only.
 class ContentTest : public GameTest {
 protected:
     ContentTest();
