@@ -2,9 +2,9 @@
 
 #include "engine/assets/templates/template.h"
 #include "engine/container/scope.h"
-#include "engine/scene/component_type.h"
 #include "engine/data/fields.h"
 #include "engine/data/json.h"
+#include "engine/scene/component_type.h"
 
 namespace Testing {
 
@@ -22,19 +22,12 @@ constexpr const char* Windows = R"({"GenericDialogWindow": "dialogs/generic_dial
 
 }  // namespace
 
-ContentTest::ContentTest() {
-    SetRoot(Server.Url + "/content/");
-}
-
-void ContentTest::SetRoot(const std::string& root) {
-    Game::Configs::Edit().Urls.UrlGcdnPackServer = root;
-    Game::Configs::Edit().Urls.UrlPrivacy = root + "global/policy.html";
-}
-
 void ContentTest::Load(const std::vector<std::string>& installers) {
-    std::vector<std::string> all = {"AsyncProcessorInstaller",  "VersionManagerInstaller",    "DevModeManagerInstaller",
-                                    "SaveManagerInstaller",     "LocalizationSystemInstaller", "GameAnalyticsInstaller",
-                                    "UIGlobalCanvasInstaller",  "WindowManagerInstaller",     "GameManagerInstaller"};
+    Game::Configs::Edit().Urls.UrlGcdnPackServer = Root;
+    Game::Configs::Edit().Urls.UrlPrivacy = Root + "global/policy.html";
+    std::vector<std::string> all = {"AsyncProcessorInstaller", "VersionManagerInstaller",     "DevModeManagerInstaller",
+                                    "SaveManagerInstaller",    "LocalizationSystemInstaller", "GameAnalyticsInstaller",
+                                    "UIGlobalCanvasInstaller", "WindowManagerInstaller",      "GameManagerInstaller"};
     all.insert(all.end(), installers.begin(), installers.end());
     Scenes::LoadProject([&all](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("ProjectContext", parent);

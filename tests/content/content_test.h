@@ -10,14 +10,12 @@ namespace Testing {
 /// test server. The build's settings last for one run only.
 class ContentTest : public GameTest {
 protected:
-    ContentTest();
-
-    /// Builds the project of these installers after the common ones.
+    /// Builds the project of these installers after the common ones, with the content network at `Root`.
     void Load(const std::vector<std::string>& installers);
-    /// Points the root of the content network, and the policy, elsewhere.
-    void SetRoot(const std::string& root);
 
     ContentServer Server;
+    /// The policy lies under it at "global/policy.html".
+    std::string Root = Server.Url + "/content/";
 };
 
 }  // namespace Testing
