@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "backend/backend_manager.h"
 #include "engine/data/json.h"
 #include "engine/runtime/time.h"
 
@@ -19,6 +20,15 @@ std::optional<uint64_t> ParseMilliseconds(std::string_view text) {
 }
 
 }  // namespace
+
+Promise<ClockReading> NtpTime::GetNtpTime(BackendManager& backend) {
+    return backend.GetNtpTime()
+        .Then(&backend,
+              [](const std::string& reply) {
+                  return ReadServiceTime(reply).value_or(ClockReading{.IsTrusted = false, .Seconds = LocalTime()});
+              })
+        .Catch(&backend, [] { return ClockReading{.IsTrusted = false, .Seconds = LocalTime()}; });
+}
 
 std::optional<ClockReading> NtpTime::ReadServiceTime(std::string_view reply) {
     const std::optional<Json> json = Json::TryParse(reply);

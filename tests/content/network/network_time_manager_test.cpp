@@ -1,10 +1,14 @@
 #include "content/network/network_time_manager.h"
 
+#include "backend/startup/brain_cloud_initializer.h"
 #include "devtools/mode/dev_mode_manager.h"
+#include "engine/async/routine.h"
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/scene_object.h"
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
+#include "tests/backend/local_backend.h"
 #include "tests/content/content_test.h"
 
 namespace Game {
@@ -14,9 +18,21 @@ using namespace testing;
 
 class NetworkTimeManagerTest : public Testing::ContentTest {
 protected:
-    void Start() { Load({"NetworkTimeManagerInstaller"}); }
+    /// The clock over the game's own server, whose time stands still unless a test moves it.
+    void Start(bool isOnline = true) {
+        if (!isOnline) {
+            Testing::LocalBackend::Disconnect();
+        }
+        auto& startUp = SceneObject::Create("BrainCloud").AddComponent<BrainCloudInitializer>();
+        const RoutineHandle logIn = startUp.StartRoutine(startUp.Authenticate());
+        EXPECT_TRUE(StepUntil([&] { return logIn.IsDone(); }, 10));
+        Load({"BackendManagerInstaller", "NetworkTimeManagerInstaller"});
+    }
 
     static NetworkTimeManager& Clock() { return Get<NetworkTimeManager>(); }
+    double ServerSeconds() const { return static_cast<double>(Backend.Now) / 1000 + NtpTime::SecondsFrom1990To1970; }
+
+    Testing::LocalBackend Backend{DataFolder.Path()};
 };
 
 TEST_F(NetworkTimeManagerTest, TheServersReplyIsReadAsMillisecondsSince1970) {
@@ -54,16 +70,26 @@ TEST_F(NetworkTimeManagerTest, TheZoneMovesTheClockByItsWholeHoursOnly) {
     EXPECT_DOUBLE_EQ(shift, NetworkTimeManager::GetZoneShiftHours(Time::ZoneOffsetMinutes()));
 }
 
-TEST_F(NetworkTimeManagerTest, WithoutAnAnswerTheClockFollowsTheDeviceUntrustedAndCountsFrames) {
+TEST_F(NetworkTimeManagerTest, TheServersTimeIsTrustedAndFrameTimeCountsOnTopOfIt) {
     Start();
-    EXPECT_TRUE(Clock().IsTimeLoaded());
-    EXPECT_FALSE(Clock().IsTrustedTime());
-    const double start = Clock().GetTotalSeconds();
-    EXPECT_NEAR(start, NtpTime::LocalTime(), 1);
-    EXPECT_NEAR((Clock().GetUTCDateTime() - Time::UtcNow()).TotalSeconds(), 0, 1);
+    EXPECT_FALSE(Clock().IsTimeLoaded());
+    EXPECT_TRUE(StepUntil([] { return Clock().IsTimeLoaded(); }, 5));
+    EXPECT_TRUE(Clock().IsTrustedTime());
+    const double answered = Clock().GetTotalSeconds();
+    EXPECT_NEAR(answered, ServerSeconds(), 0.5);
 
     StepSeconds(10);
-    EXPECT_NEAR(Clock().GetTotalSeconds() - start, 10, 0.1);
+    EXPECT_NEAR(Clock().GetTotalSeconds() - answered, 10, 0.1);
+    EXPECT_NEAR((Clock().GetUTCDateTime() - DateTime::FromUnixMilliseconds(Backend.Now)).TotalSeconds(), 10.5, 0.6);
+}
+
+TEST_F(NetworkTimeManagerTest, WithoutTheServerTheClockFollowsTheDeviceUntrusted) {
+    Start(false);
+    EXPECT_NEAR(Clock().GetTotalSeconds(), NtpTime::LocalTime(), 1);
+    EXPECT_TRUE(StepUntil([] { return Clock().IsTimeLoaded(); }, 5));
+    EXPECT_FALSE(Clock().IsTrustedTime());
+    EXPECT_NEAR((Clock().GetUTCDateTime() - Time::UtcNow()).TotalSeconds(), 0, 1);
+    EXPECT_TRUE(HasLogged("NetworkTimeManager: Network time synchronized: False "));
 }
 
 TEST_F(NetworkTimeManagerTest, ADevelopersOffsetCountsOnlyInDeveloperMode) {
@@ -75,22 +101,46 @@ TEST_F(NetworkTimeManagerTest, ADevelopersOffsetCountsOnlyInDeveloperMode) {
     EXPECT_DOUBLE_EQ(Clock().GetTotalSeconds() - plain, 7200);
 }
 
-TEST_F(NetworkTimeManagerTest, ResumingAndEnteringTheMenuUntrustedSynchroniseAndTheClockNeverRunsBack) {
+TEST_F(NetworkTimeManagerTest, UntilTheAnswerToAResumeTheClockGoesOnUntrustedFromWhereItStood) {
     Start();
+    EXPECT_TRUE(StepUntil([] { return Clock().IsTrustedTime(); }, 5));
     StepSeconds(600);
     const auto& reloads = Record<NetworkTimeReloadedSignal>();
     const double beforeResume = Clock().GetTotalSeconds();
 
     Bus().Fire(ApplicationPauseSignal{true});
     EXPECT_THAT(reloads, IsEmpty());
+    Backend.Now += 900'000;
     Bus().Fire(ApplicationPauseSignal{false});
-    EXPECT_EQ(reloads.size(), 1);
-    EXPECT_GE(Clock().GetTotalSeconds(), beforeResume - 1);
+    EXPECT_FALSE(Clock().IsTrustedTime());
+    EXPECT_NEAR(Clock().GetTotalSeconds(), beforeResume, 0.01);
+    Step();
+    EXPECT_GE(Clock().GetTotalSeconds(), beforeResume);
 
-    Bus().Fire(GameStateChangedSignal{GameState::Menu, GameState::Gameplay});
-    EXPECT_EQ(reloads.size(), 2);
-    Bus().Fire(GameStateChangedSignal{GameState::Gameplay, GameState::Menu});
-    EXPECT_EQ(reloads.size(), 2);
+    EXPECT_TRUE(StepUntil([&reloads] { return !reloads.empty(); }, 5));
+    EXPECT_TRUE(Clock().IsTrustedTime());
+    EXPECT_NEAR(Clock().GetTotalSeconds(), ServerSeconds(), 0.5);
+}
+
+TEST_F(NetworkTimeManagerTest, EnteringTheMenuSynchronisesOnlyAnUntrustedClock) {
+    Start();
+    EXPECT_TRUE(StepUntil([] { return Clock().IsTrustedTime(); }, 5));
+    StepSeconds(1);
+    const auto& reloads = Record<NetworkTimeReloadedSignal>();
+    const auto enterMenu = [this] {
+        Bus().Fire(GameStateChangedSignal{GameState::Menu, GameState::Gameplay});
+        StepSeconds(1);
+    };
+
+    enterMenu();
+    EXPECT_THAT(reloads, IsEmpty());
+
+    Testing::LocalBackend::Disconnect();
+    Bus().Fire(ApplicationPauseSignal{false});
+    EXPECT_TRUE(StepUntil([&reloads] { return reloads.size() == 1; }, 10));
+    EXPECT_FALSE(Clock().IsTrustedTime());
+    enterMenu();
+    EXPECT_TRUE(StepUntil([&reloads] { return reloads.size() == 2; }, 10));
 }
 
 }  // namespace
