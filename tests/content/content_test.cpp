@@ -22,24 +22,25 @@ constexpr const char* Windows = R"({"GenericDialogWindow": "dialogs/generic_dial
 
 }  // namespace
 
-void ContentTest::Load(const std::vector<std::string>& installers) {
+void ContentTest::Load(const std::vector<std::string>& installers, const std::map<std::string, std::string>& settings) {
     Game::Configs::Edit().Urls.UrlGcdnPackServer = Root;
     Game::Configs::Edit().Urls.UrlPrivacy = Root + "global/policy.html";
     std::vector<std::string> all = {"AsyncProcessorInstaller", "VersionManagerInstaller",     "DevModeManagerInstaller",
                                     "SaveManagerInstaller",    "LocalizationSystemInstaller", "GameAnalyticsInstaller",
                                     "UIGlobalCanvasInstaller", "WindowManagerInstaller",      "GameManagerInstaller"};
     all.insert(all.end(), installers.begin(), installers.end());
-    Scenes::LoadProject([&all](SceneObject* parent) -> SceneObject& {
+    std::map<std::string, std::string> allSettings = {
+        {"LocalizationSystemInstaller", R"({"LocalizationAssets": [{"Asset": "en"}, {"Asset": "ru"}]})"},
+        {"WindowManagerInstaller", Windows},
+        {"GameManagerInstaller", GameSettings}};
+    allSettings.insert(settings.begin(), settings.end());
+    Scenes::LoadProject([&all, &allSettings](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("ProjectContext", parent);
         root.AddComponent<Scope>();
         for (const std::string& type : all) {
             Component& installer = ComponentKind::Find(type)->AddTo(root);
-            if (type == "LocalizationSystemInstaller") {
-                ReadJson(installer, Json::Parse(R"({"LocalizationAssets": [{"Asset": "en"}, {"Asset": "ru"}]})"));
-            } else if (type == "WindowManagerInstaller") {
-                ReadJson(installer, Json::Parse(Windows));
-            } else if (type == "GameManagerInstaller") {
-                ReadJson(installer, Json::Parse(GameSettings));
+            if (const auto found = allSettings.find(type); found != allSettings.end()) {
+                ReadJson(installer, Json::Parse(found->second));
             }
         }
         return root;

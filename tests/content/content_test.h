@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/context/configs.h"
 #include "tests/app/game_test.h"
 #include "tests/content/downloads/content_server.h"
@@ -10,8 +12,9 @@ namespace Testing {
 /// test server. The build's settings last for one run only.
 class ContentTest : public GameTest {
 protected:
-    /// Builds the project of these installers after the common ones, with the content network at `Root`.
-    void Load(const std::vector<std::string>& installers);
+    /// Builds the project of these installers after the common ones, with the content network at `Root`. An installer's
+    /// settings may be given as JSON.
+    void Load(const std::vector<std::string>& installers, const std::map<std::string, std::string>& settings = {});
 
     ContentServer Server;
     /// The policy lies under it at "global/policy.html".
