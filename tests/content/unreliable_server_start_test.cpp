@@ -60,12 +60,13 @@ TEST_P(UnreliableServerStartTest, TheGameReachesTheMenuWithinItsTimeOuts) {
     EXPECT_THAT(output, Not(HasSubstr("Network time synchronized: True")));
 }
 
+std::string NameOf(const TestParamInfo<Failure>& info) {
+    static const std::string names[] = {"Absent", "Hanging", "Error", "Rubbish"};
+    return names[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Failures, UnreliableServerStartTest,
-                         Values(Failure::Absent, Failure::Hanging, Failure::Error, Failure::Rubbish),
-                         [](const TestParamInfo<Failure>& info) {
-                             constexpr const char* names[] = {"Absent", "Hanging", "Error", "Rubbish"};
-                             return std::string(names[static_cast<int>(info.param)]);
-                         });
+                         Values(Failure::Absent, Failure::Hanging, Failure::Error, Failure::Rubbish), NameOf);
 
 }  // namespace
 }  // namespace Game
