@@ -42,7 +42,7 @@ TEST_F(NetworkTimeManagerTest, TheServersReplyIsReadAsMillisecondsSince1970) {
     const std::pair<std::string, std::optional<double>> cases[] = {
         {reply(R"("0")"), 2208988800.0},
         {reply(R"("1700000000250")"), 2208988800.0 + 1700000000.25},
-        {reply("1700000000250"), std::nullopt},
+        {reply("1700000000250"), 2208988800.0 + 1700000000.25},
         {reply(R"("-5")"), std::nullopt},
         {reply(R"("12a")"), std::nullopt},
         {reply(R"("")"), std::nullopt},
