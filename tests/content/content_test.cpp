@@ -1,5 +1,7 @@
 #include "tests/content/content_test.h"
 
+#include <algorithm>
+
 #include "engine/assets/templates/template.h"
 #include "engine/container/scope.h"
 #include "engine/data/fields.h"
@@ -25,9 +27,14 @@ constexpr const char* Windows = R"({"GenericDialogWindow": "dialogs/generic_dial
 void ContentTest::Load(const std::vector<std::string>& installers, const std::map<std::string, std::string>& settings) {
     Game::Configs::Edit().Urls.UrlGcdnPackServer = Root;
     Game::Configs::Edit().Urls.UrlPrivacy = Root + "global/policy.html";
-    std::vector<std::string> all = {"AsyncProcessorInstaller", "VersionManagerInstaller",     "DevModeManagerInstaller",
-                                    "SaveManagerInstaller",    "LocalizationSystemInstaller", "GameAnalyticsInstaller",
-                                    "UIGlobalCanvasInstaller", "WindowManagerInstaller",      "GameManagerInstaller"};
+    std::vector<std::string> all = {"AsyncProcessorInstaller", "VersionManagerInstaller", "DevModeManagerInstaller",
+                                    "SaveManagerInstaller"};
+    // Without the backend, the save pushes to a stand-in.
+    if (std::ranges::find(installers, "BackendManagerInstaller") == installers.end()) {
+        all.emplace_back("SaveNeighboursInstaller");
+    }
+    all.insert(all.end(), {"LocalizationSystemInstaller", "GameAnalyticsInstaller", "UIGlobalCanvasInstaller",
+                           "WindowManagerInstaller", "GameManagerInstaller"});
     all.insert(all.end(), installers.begin(), installers.end());
     std::map<std::string, std::string> allSettings = {
         {"LocalizationSystemInstaller", R"({"LocalizationAssets": [{"Asset": "en"}, {"Asset": "ru"}]})"},

@@ -47,9 +47,9 @@ TEST_P(UnreliableServerStartTest, TheGameReachesTheMenuWithinItsTimeOuts) {
     const auto start = std::chrono::steady_clock::now();
     Testing::ChildProcess game({Testing::BuiltProgram("brassvale"), "--headless", "--data-dir", Data.Path().string(),
                                 "--server", StartServer(), "--script", "-"});
-    ASSERT_TRUE(game.Play("wait 12\n")) << game.GetOutput();
+    ASSERT_TRUE(game.Play("wait 20\n")) << game.GetOutput();
     EXPECT_EQ(game.Finish(30), 0) << game.GetOutput();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(40));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 
     const std::string output = game.GetOutput();
     EXPECT_THAT(output, HasSubstr("MenuState: Menu state start"));

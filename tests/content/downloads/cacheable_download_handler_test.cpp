@@ -26,7 +26,7 @@ class CacheableDownloadHandlerTest : public Testing::GameTest {
 protected:
     CacheableDownloadHandlerTest() {
         LoadInstallers({"AsyncProcessorInstaller", "VersionManagerInstaller", "SaveManagerInstaller",
-                        "DownloadTestInstaller", "CacheableDownloadHandlerInstaller"});
+                        "SaveNeighboursInstaller", "DownloadTestInstaller", "CacheableDownloadHandlerInstaller"});
         Url = Server.Url + "/1.0.0.0/common/patch.json";
     }
 
