@@ -1,6 +1,5 @@
 #include "content/consent/privacy_policy_manager.h"
 
-#include "content/consent/privacy_policy_window.h"
 #include "content/network/network_manager.h"
 #include "core/context/configs.h"
 #include "core/localization/localization_system.h"
@@ -10,6 +9,7 @@
 #include "save/save_manager.h"
 #include "tests/content/content_test.h"
 #include "tests/support/screenshot.h"
+#include "ui/framework/dialogs/generic_dialog_big_window.h"
 #include "ui/framework/windows/window_manager.h"
 
 namespace Game {
@@ -44,7 +44,7 @@ protected:
         Server.Gets = 0;
     }
 
-    static PrivacyPolicyWindow& Window() { return Get<WindowManager>().GetWindow<PrivacyPolicyWindow>(); }
+    static GenericDialogBigWindow& Window() { return Get<WindowManager>().GetWindow<GenericDialogBigWindow>(); }
     static std::string WindowText(std::string_view path) {
         return Window().Object().Find(path)->RequireComponent<Engine::Text>().GetText();
     }
@@ -69,6 +69,7 @@ TEST_F(PrivacyPolicyManagerTest, ANewPlayerAcceptsOnceAndIsNotAskedAgainWhileThe
     EXPECT_EQ(WindowText("Window/Buttons/First/Label"), "Accept");
     EXPECT_FALSE(Window().Object().Find("Window/Close")->IsActiveSelf());
     EXPECT_FALSE(Window().CanBeClosed());
+    EXPECT_FALSE(Window().Object().Find("Window/Buttons/Second")->IsActiveSelf());
     ExpectStored("\"p1\"", true, false);
 
     Accept();

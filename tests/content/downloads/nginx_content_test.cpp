@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include "content/consent/privacy_policy_manager.h"
-#include "content/consent/privacy_policy_window.h"
 #include "content/downloads/cacheable_download_handler.h"
 #include "content/network/network_manager.h"
 #include "engine/async/routine.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/ui.h"
 #include "tests/content/content_test.h"
 #include "tests/support/child_process.h"
+#include "ui/framework/dialogs/generic_dialog_big_window.h"
 #include "ui/framework/windows/window_manager.h"
 
 namespace Game {
@@ -126,7 +126,7 @@ TEST_F(NginxContentTest, TheAcceptedPolicyIsConfirmedByOne304) {
         Step();
         ASSERT_TRUE(StepUntil([] { return Get<NetworkManager>().IsNetworkAvailability(); }, 20));
         const RoutineHandle consent = StartRoutine(Get<PrivacyPolicyManager>().HandlePrivacyPolicyAcceptance());
-        PrivacyPolicyWindow& window = Get<WindowManager>().GetWindow<PrivacyPolicyWindow>();
+        GenericDialogBigWindow& window = Get<WindowManager>().GetWindow<GenericDialogBigWindow>();
         ASSERT_TRUE(StepUntil([&] { return !consent.IsRunning() || window.IsShowing(); }, 20));
         StepSeconds(0.5);
         EXPECT_EQ(window.IsShowing(), launch == 0);
