@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "analytics/analytics_user_properties.h"
+#include "backend/records/location_description.h"
 #include "config/experiments/ab_test_configuration.h"
 #include "config/experiments/ab_test_generic.h"
 #include "config/experiments/ab_test_manager_installer.h"
@@ -167,8 +168,7 @@ void ABTestManager::StartTest(ISaveStorage& storage, const std::shared_ptr<IABTe
         return;
     }
     if (const auto* forCountries = dynamic_cast<const IABTestForCountries*>(test.get())) {
-        // TODO: read the country of the saved location record once the backend's records exist.
-        const std::string country;
+        const std::string country = storage.GetLocationInfo().country;
         if (Contains(forCountries->GetEnabledCountries(), country)) {
             RunTest(test, percent);
             Log::TraceFormat(GameLogTag::Manager, "Try start AB test {0} for country {1} with chance: {2}",

@@ -1,10 +1,16 @@
 #include "config/experiments/ab_test_manager.h"
 
 #include "analytics/analytics_user_properties.h"
+#include "backend/records/location_description.h"
 #include "config/experiments/ab_test_generic.h"
+#include "config/experiments/ab_test_manager_installer.h"
 #include "config/experiments/ab_test_signals.h"
+#include "config/experiments/targeted_ab_tests.h"
 #include "core/context/configs.h"
 #include "devtools/cheats/cheat_system.h"
+#include "engine/container/scope.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/world.h"
 #include "engine/storage/credentials.h"
 #include "save/save_manager.h"
 #include "save/save_signals.h"
@@ -238,6 +244,57 @@ TEST_F(ABTestManagerTest, UserPropertiesNameEachRunningTest) {
 
     ABTestManager::UpdateTestUserProperties(properties, nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("UpdateTestUserProperties exception, test is empty.")));
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+/// A project whose only experiments are a test for level groups and one for countries.
+class TargetedABTestTest : public ABTestManagerTest {
+protected:
+    static ABTestManager& StartTargeted(std::string_view version) {
+        Configs::Edit().Version.Version = std::string(version);
+        Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
+            SceneObject& root = SceneObject::CreateDormant("ProjectContext", parent);
+            root.AddComponent<Scope>();
+            for (const char* type : {"SaveManagerInstaller", "VersionManagerInstaller"}) {
+                ComponentKind::Find(type)->AddTo(root);
+            }
+            auto& installer = root.AddComponent<ABTestManagerInstaller>();
+            auto group = std::make_shared<ABTestForConcreteGroup>();
+            group->Id = "Hints";
+            group->EnabledGroups = {GameLevelGroup::B};
+            group->DisabledGroups = {GameLevelGroup::C};
+            auto country = std::make_shared<ABTestForCountry>();
+            country->Id = "RussianAds";
+            country->Chance = 100;
+            country->EnabledCountries = {"RU"};
+            installer.Configuration = {.Tests = {group, country}};
+            return root;
+        });
+        return Get<ABTestManager>();
+    }
+};
+
+TEST_F(TargetedABTestTest, GroupsAndCountriesDecideWhetherAndHowTheTestsStart) {
+    const ABTestManager* manager = &StartTargeted("2.14.0.0");
+    EXPECT_FALSE(manager->IsABTestRunning("Hints"));  // Group A is in neither list.
+    ASSERT_TRUE(manager->IsABTestRunning("RussianAds"));
+    EXPECT_FALSE(manager->GetRunningTest("RussianAds")->IsEnabled());
+
+    Storage().SetLevelGroup(GameLevelGroup::B);
+    Storage().SetRunningABTests({});
+    Storage().SetLocationInfo(LocationDescription{.country = "RU"});
+    Get<ISaveManager>().Save(true);
+    Restart();
+    manager = &StartTargeted("2.15.0.0");
+
+    ASSERT_TRUE(manager->IsABTestRunning("Hints"));
+    EXPECT_TRUE(manager->GetRunningTest("Hints")->IsEnabled());
+    EXPECT_TRUE(manager->GetRunningTest("RussianAds")->IsEnabled());
 }
 
 }  // namespace
