@@ -31,7 +31,7 @@ constexpr std::string_view ResetInflationKey = "reset_inflation";
 constexpr std::string_view SkipConditionCheckKey = "boosters_rework_migration_cheat_skip_condition_check";
 constexpr std::string_view UnknownOption = "Unknown";
 /// Spelled so by earlier versions on devices of a Turkish culture.
-constexpr std::string_view TurkishInflationProperty = "ab_test_\u0131nflation";
+constexpr std::string_view TurkishInflationProperty = "ab_test_ınflation";
 
 constexpr std::string_view RemoveBoostersReworkCheat = "remove_boosters_rework_test";
 constexpr std::string_view SetSkipConditionCheat = "set_skip_boosters_rework_condition";
@@ -76,6 +76,9 @@ void AppendOptions(std::vector<std::string>& options, const std::vector<std::sha
 
 void ABTestManager::Construct() {
     _distribution.emplace(ABTestDistribution::GetDeviceValue());
+    _currentTests = _configuration->Tests;
+    _currentAbcTests = _configuration->AbcTests;
+    _currentMultipleTests = _configuration->MultipleTests;
     // TODO: hand IsBoostersRework to BoosterManager and BonusManager as their boosters-rework callback.
     if (FilePrefetcher::IsPreFetched(std::string(AbConfigFileName))) {
         _jsonConfig = Json::TryParse(FilePrefetcher::GetPreFetched(std::string(AbConfigFileName)));
@@ -135,17 +138,17 @@ void ABTestManager::StartNewTests(ISaveStorage& storage) {
     storage.SetLatestABVersion(_gameVersion->Version);
     const bool isNewPlayer = storage.GetCurrentLevel() == 0;
     const auto mayStart = [isNewPlayer](const IBaseABTest& test) { return isNewPlayer || test.AllowForOldUsers(); };
-    for (const std::shared_ptr<IABCTest>& test : _configuration->AbcTests) {
+    for (const std::shared_ptr<IABCTest>& test : _currentAbcTests) {
         if (mayStart(*test) && !IsABCTestRunning(test->GetId())) {
             RunABCTest(test);
         }
     }
-    for (const std::shared_ptr<IMultipleTest>& test : _configuration->MultipleTests) {
+    for (const std::shared_ptr<IMultipleTest>& test : _currentMultipleTests) {
         if (mayStart(*test) && !IsMultipleTestRunning(test->GetId())) {
             RunMultipleTestWithChance(test);
         }
     }
-    for (const std::shared_ptr<IABTest>& test : _configuration->Tests) {
+    for (const std::shared_ptr<IABTest>& test : _currentTests) {
         if (mayStart(*test) && !IsABTestRunning(test->GetId())) {
             StartTest(storage, test);
         }
@@ -272,7 +275,7 @@ void ABTestManager::RunMultipleTestWithOption(const std::shared_ptr<IMultipleTes
 }
 
 std::shared_ptr<IABTest> ABTestManager::TryRunTestById(std::string_view id, int percent) {
-    for (const std::shared_ptr<IABTest>& test : _configuration->Tests) {
+    for (const std::shared_ptr<IABTest>& test : _currentTests) {
         const auto* generic = dynamic_cast<const ABTestGeneric*>(test.get());
         if (generic && generic->Id == id) {
             RunTest(test, percent);
@@ -283,7 +286,7 @@ std::shared_ptr<IABTest> ABTestManager::TryRunTestById(std::string_view id, int 
 }
 
 std::shared_ptr<IMultipleTest> ABTestManager::TryRunMultipleTestWithOptionById(std::string_view id, int option) {
-    for (const std::shared_ptr<IMultipleTest>& test : _configuration->MultipleTests) {
+    for (const std::shared_ptr<IMultipleTest>& test : _currentMultipleTests) {
         const auto* generic = dynamic_cast<const MultipleTestGeneric*>(test.get());
         if (generic && generic->Id == id) {
             RunMultipleTestWithOption(test, option);
@@ -314,7 +317,7 @@ ABTestManager::Tests<IABTest> ABTestManager::GetAllTests() const {
             all.push_back(test);
         }
     };
-    std::ranges::for_each(_configuration->Tests, add);
+    std::ranges::for_each(_currentTests, add);
     std::ranges::for_each(_runningTests, add);
     return all;
 }
@@ -351,7 +354,7 @@ void ABTestManager::ToggleTest(std::string_view id, bool enabled) {
         SaveAndAnnounce();
         return;
     }
-    if (const std::shared_ptr<IABTest> configured = FindMatching(_configuration->Tests, id)) {
+    if (const std::shared_ptr<IABTest> configured = FindMatching(_currentTests, id)) {
         RunTest(configured, 100);
         _signalBus->Fire(ABTestSettingsChangedSignal{});
     }
@@ -376,7 +379,7 @@ void ABTestManager::ToggleTest(std::string_view id) {
         ToggleTest(id, !running->IsEnabled());
         return;
     }
-    if (const std::shared_ptr<IABTest> configured = FindMatching(_configuration->Tests, id)) {
+    if (const std::shared_ptr<IABTest> configured = FindMatching(_currentTests, id)) {
         RunTest(configured, 100);
         _signalBus->Fire(ABTestSettingsChangedSignal{});
     }

@@ -105,6 +105,10 @@ private:
 
     std::optional<ABTestDistribution> _distribution;
     std::optional<Json> _jsonConfig;
+    /// The configured tests; one becomes a running test when it starts.
+    Tests<IABTest> _currentTests;
+    Tests<IABCTest> _currentAbcTests;
+    Tests<IMultipleTest> _currentMultipleTests;
     Tests<IABTest> _runningTests;
     Tests<IABCTest> _runningAbcTests;
     Tests<IMultipleTest> _runningMultipleTests;
