@@ -15,7 +15,7 @@ class ABTestKindsTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        _container = &LoadInstallers({"SaveManagerInstaller", "VersionManagerInstaller"});
+        _container = &LoadInstallers({"SaveManagerInstaller", "SaveNeighboursInstaller", "VersionManagerInstaller"});
     }
 
     DiContainer& Container() const { return *_container; }

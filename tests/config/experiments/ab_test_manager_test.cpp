@@ -36,8 +36,8 @@ protected:
 
     static ABTestManager& Start(std::string_view version = Version) {
         Configs::Edit().Version.Version = std::string(version);
-        return LoadInstallers({"SaveManagerInstaller", "VersionManagerInstaller", "CheatSystemInstaller",
-                               "ABTestManagerInstaller"})
+        return LoadInstallers({"SaveManagerInstaller", "SaveNeighboursInstaller", "VersionManagerInstaller",
+                               "CheatSystemInstaller", "ABTestManagerInstaller"})
             .Resolve<ABTestManager>();
     }
 
@@ -260,7 +260,7 @@ protected:
         Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
             SceneObject& root = SceneObject::CreateDormant("ProjectContext", parent);
             root.AddComponent<Scope>();
-            for (const char* type : {"SaveManagerInstaller", "VersionManagerInstaller"}) {
+            for (const char* type : {"SaveManagerInstaller", "SaveNeighboursInstaller", "VersionManagerInstaller"}) {
                 ComponentKind::Find(type)->AddTo(root);
             }
             auto& installer = root.AddComponent<ABTestManagerInstaller>();

@@ -14,7 +14,8 @@ class SDKAvailabilityManagerTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        _manager = LoadInstallers({"VersionManagerInstaller", "SaveManagerInstaller"}).Create<SDKAvailabilityManager>();
+        _manager = LoadInstallers({"VersionManagerInstaller", "SaveManagerInstaller", "SaveNeighboursInstaller"})
+                       .Create<SDKAvailabilityManager>();
     }
 
     static void Keep(std::vector<SDKAvailabilityInfo> switches) {
