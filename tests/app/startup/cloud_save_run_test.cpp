@@ -16,11 +16,12 @@ using testing::HasSubstr;
 /// The game itself, run again and again on one data folder with its built-in server, as a player would.
 class CloudSaveRunTest : public testing::Test {
 protected:
-    /// Plays until the menu, then goes to the background, which sends the save to the cloud.
+    /// Plays until the menu, then goes to the background, which sends the save to the cloud. Its answer comes once the
+    /// game is back in the foreground.
     std::string Play() {
         Testing::ChildProcess game(
             {Testing::BuiltProgram("brassvale"), "--headless", "--data-dir", Folder.Path(), "--script", "-"});
-        game.Write("state Menu\nbackground\nwait 1\nforeground\n");
+        game.Write("state Menu\nbackground\nwait 1\nforeground\nwait 1\n");
         EXPECT_EQ(game.Finish(), 0) << game.GetOutput();
         return game.GetOutput();
     }
