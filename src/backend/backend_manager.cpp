@@ -55,10 +55,14 @@ void BackendManager::TakeOverStartUpSession() {
     RegisterRttCallbacks();
     ConnectRtt();
     _authDescription = BrainCloudInitializer::AuthDescription();
+    OpenSession();
+}
+
+void BackendManager::OpenSession() {
     UpdateUserLocation();
     UpdateSDKAvailability();
-    _wrapperPromise.Resolve(&Client());
     // TODO: Call UserUpdateLastActive and LeaderBoardPlayerPushScore once the profile operations are built.
+    _wrapperPromise.Resolve(&Client());
     _isAuthenticated = true;
     _reauthenticateTimeout = NotDue;
     _signalBus->Fire(ServerApiLoadedSignal{});
@@ -221,13 +225,7 @@ void BackendManager::OnLoggedIn(const std::vector<SaveDataDescription>& saves) {
         Log::Trace(GameLogTag::Backend, "Save data found, accept: " + saves[0].id);
         _authDescription.saveEntityId = saves[0].id;
     }
-    UpdateUserLocation();
-    UpdateSDKAvailability();
-    // TODO: Call UserUpdateLastActive and LeaderBoardPlayerPushScore once the profile operations are built.
-    _wrapperPromise.Resolve(&Client());
-    _isAuthenticated = true;
-    _reauthenticateTimeout = NotDue;
-    _signalBus->Fire(ServerApiLoadedSignal{});
+    OpenSession();
 }
 
 void BackendManager::OnLogInFailed(const std::exception_ptr& error) {

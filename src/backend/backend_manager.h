@@ -80,6 +80,8 @@ private:
 
     void Construct() override;
     void TakeOverStartUpSession();
+    /// The session is ready: the gate opens and everyone hears of it.
+    void OpenSession();
     AuthenticationDescription MakeOfflineRecord() const;
     Services::IBackendClient& Client() const;
 

@@ -15,8 +15,6 @@
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
 #include "engine/storage/preferences.h"
-#include "engine/text/text.h"
-#include "engine/ui/images/image.h"
 #include "save/preferences_save_manager.h"
 
 namespace Game {
@@ -62,36 +60,21 @@ const ContentCheck<Initialize> initializeCheck([](const Initialize& initialize) 
     if (!initialize.Backend) {
         throw FieldError("Backend", "Initialize: the backend's object is required");
     }
-    if (initialize.StartProgress >= 1) {
-        throw FieldError("_startProgress", "Initialize: the start progress must be below 1");
-    }
+    LoadingScreen::CheckStartProgress(initialize, "Initialize");
 });
 
 Initialize::Initialize() = default;
 Initialize::~Initialize() = default;
 
 void Initialize::Describe(Fields& fields) {
-    fields("LocalizationAssets", LocalizationAssets);
-    fields("DefaultLocalizationId", DefaultLocalizationId);
-    fields("LoadingText", LoadingText);
-    fields("LoadingTextLocKit", LoadingTextLocKit);
-    fields("Filler", Filler);
-    fields("_startProgress", StartProgress);
-    fields("SceneName", SceneName);
+    LoadingScreen::Describe(fields);
     fields("_updateLocalSaveOnStartup", UpdateLocalSaveOnStartup);
     fields("Backend", Backend);
     fields("ProjectScope", ProjectScope);
 }
 
 void Initialize::OnCreate() {
-    _localizationSystem = std::make_unique<LocalizationSystem>(LocalizationAssets, DefaultLocalizationId);
-    _localizationSystem->Initialize();
-    if (LoadingText) {
-        LoadingText->SetText(_localizationSystem->_(LoadingTextLocKit.Key));
-    }
-    if (Filler) {
-        Filler->SetFillAmount(0);
-    }
+    ShowLoadingText(true);
 }
 
 void Initialize::OnStart() {
@@ -157,19 +140,7 @@ Routine Initialize::LoadNextScene() {
         }
         Scenes::Load(name);
     };
-    const BundleDownload load = Bundles::Fetch(TypeOf<SceneAsset>(), SceneName, switchScenes);
-    if (!Filler) {
-        co_await load;
-        co_return;
-    }
-    while (load.IsPending()) {
-        ShowProgress(load.GetProgress());
-        co_await NextFrame();
-    }
-}
-
-void Initialize::ShowProgress(float progress) {
-    Filler->SetFillAmount((progress - StartProgress) / (1 - StartProgress));
+    co_await FollowLoad(Bundles::Fetch(TypeOf<SceneAsset>(), SceneName, switchScenes));
 }
 
 std::unique_ptr<PreferencesTextSaveStorage> Initialize::GetLocalSaveStorage() {

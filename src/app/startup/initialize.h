@@ -1,13 +1,6 @@
 #pragma once
 
-#include "core/localization/localization_system.h"
-#include "core/localization/text_key.h"
-#include "core/prelude.h"
-
-namespace Engine {
-class Image;
-class Text;
-}  // namespace Engine
+#include "core/routines/loading_screen.h"
 
 namespace Game {
 
@@ -18,18 +11,8 @@ class PreferencesTextSaveStorage;
 /// The first scene's start-up. Before any service exists it shows a loading text and a bar, brings the local save into
 /// the current layout, reconciles it with the cloud save, starts fetching the A/B overrides and loads the next scene,
 /// together with the project's services, which then find the save in place.
-class Initialize final : public Component {
+class Initialize final : public LoadingScreen {
 public:
-    std::vector<LocalizationAssetParams> LocalizationAssets;
-    ELanguage DefaultLocalizationId = ELanguage::EN;
-    /// May be absent.
-    Engine::Text* LoadingText = nullptr;
-    TextKey LoadingTextLocKit{"ui.window.loadinglevel.loading"};
-    /// May be absent.
-    Engine::Image* Filler = nullptr;
-    /// The load progress that shows as an empty bar; below 1.
-    float StartProgress = 0;
-    std::string SceneName = "empty";
     /// Off only in the editor: a cloud save may replace the local one.
     bool UpdateLocalSaveOnStartup = true;
     /// The backend's object, which lasts the whole run and makes the first log-in.
@@ -58,9 +41,6 @@ private:
     void StartPrefetch();
     Routine ReconcileWithCloud();
     Routine LoadNextScene();
-    void ShowProgress(float progress);
-
-    std::unique_ptr<LocalizationSystem> _localizationSystem;
     std::unique_ptr<PreferencesTextSaveStorage> _localSaveStorage;
 };
 
