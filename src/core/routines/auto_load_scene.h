@@ -16,7 +16,7 @@ namespace Game {
 class AutoLoadScene final : public Component {
 public:
     std::vector<LocalizationAssetParams> LocalizationAssets;
-    /// Only for a text that no table has; the first listed table is the one shown.
+    /// The table to fall back on for a text that the shown one lacks; the first listed table is the one shown.
     ELanguage DefaultLocalizationId = ELanguage::EN;
     Engine::Text* LoadingText = nullptr;
     TextKey LoadingTextLocKit{"ui.window.loadinglevel.loading"};

@@ -8,8 +8,8 @@ namespace Game {
 
 void ComicsState::Start(const GameStateArgs& /*args*/) {
     Log::Trace(GameLogTag::UI, "ComicsState: Intro state start");
-    // TODO: show InfinityLoadingWindow once the window manager is built.
-    SwitchScene(*this, "intro").Then(this, &ComicsState::OnIntroSceneSwitched);
+    // TODO: show InfinityLoadingWindow once the project binds the loading windows.
+    SwitchScene(*this, "intro").Then(this, WhileCurrent(this, &ComicsState::OnIntroSceneSwitched));
 }
 
 void ComicsState::OnIntroSceneSwitched(bool isLoaded) {

@@ -9,14 +9,14 @@ namespace Game {
 void MenuState::Start(const GameStateArgs& /*args*/) {
     Log::Trace(GameLogTag::UI, "MenuState: Menu state start");
     _previousState = _gameManager->GetPreviousState();
-    // TODO: show LoadingLevelWindow (Simple) on the way back from a level, else InfinityLoadingWindow, once built.
-    SwitchScene(*this, "menu").Then(this, &MenuState::OnMenuSceneSwitched);
+    // TODO: show LoadingLevelWindow (Simple) on the way back from a level, else InfinityLoadingWindow, once bound.
+    SwitchScene(*this, "menu").Then(this, WhileCurrent(this, &MenuState::OnMenuSceneSwitched));
 }
 
 void MenuState::OnMenuSceneSwitched(bool isLoaded) {
     if (isLoaded) {
         Log::Trace(GameLogTag::UI, "MenuState: Menu scene loaded");
-        // TODO: fire SceneLoadedSignal {Menu} once the content services declare it.
+        // TODO: fire SceneLoadedSignal {Menu} once the project declares it.
         if (_previousState == GameState::Empty) {
             // TODO: wait on the routine host for the content bundles (5 s at most) and the privacy policy.
             Log::Trace(GameLogTag::RemoteContent, "Complete load");
