@@ -20,6 +20,8 @@ public:
 
     /// Always resolves: any failure gives the device's time, untrusted.
     static Promise<ClockReading> GetNtpTime(BackendManager& backend);
+    /// The server's time in the reply of its time script; nothing when the reply holds no such time.
+    static std::optional<ClockReading> ReadServiceTime(std::string_view reply);
     static double LocalTime();
 };
 

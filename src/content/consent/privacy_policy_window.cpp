@@ -1,0 +1,7 @@
+#include "content/consent/privacy_policy_window.h"
+
+namespace Game {
+
+const ComponentType<PrivacyPolicyWindow> privacyPolicyWindowType;
+
+}  // namespace Game
