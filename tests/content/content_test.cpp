@@ -53,10 +53,10 @@ void ContentTest::SetRoot(const std::string& root) {
 }
 
 void ContentTest::Load(const std::vector<std::string>& installers) {
-    std::vector<std::string> all = {"AsyncProcessorInstaller",  "VersionManagerInstaller",    "DevModeManagerInstaller",
-                                    "SaveManagerInstaller",     "LocalizationSystemInstaller", "GameAnalyticsInstaller",
-                                    "UIGlobalCanvasInstaller",  "WindowManagerInstaller",     "GameManagerInstaller",
-                                    "ContentDialogTestInstaller"};
+    std::vector<std::string> all = {
+        "AsyncProcessorInstaller",     "VersionManagerInstaller",   "DevModeManagerInstaller", "SaveManagerInstaller",
+        "LocalizationSystemInstaller", "GameAnalyticsInstaller",    "UIGlobalCanvasInstaller", "WindowManagerInstaller",
+        "GameManagerInstaller",        "ContentDialogTestInstaller"};
     all.insert(all.end(), installers.begin(), installers.end());
     Scenes::LoadProject([&all](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("ProjectContext", parent);

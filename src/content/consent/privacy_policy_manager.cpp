@@ -117,8 +117,8 @@ void PrivacyPolicyManager::SavePrivacyPolicyInfo() {
     _saveManager->GetActiveStorage().SetPrivacyPolicyInfo(_privacyPolicyInfo);
     _saveManager->Save();
     Log::Trace(GameLogTag::Save, Format("PrivacyPolicy, hasShown: {0}, ", _privacyPolicyInfo.hasShown) +
-                                     Format("hasAccepted: {0}, ", _privacyPolicyInfo.hasAccepted) + "ETag: " +
-                                     _privacyPolicyInfo.ETag);
+                                     Format("hasAccepted: {0}, ", _privacyPolicyInfo.hasAccepted) +
+                                     "ETag: " + _privacyPolicyInfo.ETag);
 }
 
 void PrivacyPolicyManager::SetAnalyticsProperty(std::string_view name, bool value) {

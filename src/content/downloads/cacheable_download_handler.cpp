@@ -50,12 +50,13 @@ Promise<std::string> CacheableDownloadHandler::GetData(const std::string& url) {
 Promise<std::string> CacheableDownloadHandler::Revalidate(const Cache& record) {
     Trace("CacheableDownloadHandler: Try isEtagMatch URL " + record.Url);
     return AsyncWebRequest::GetETagIfNoneMatch(*_asyncManager, record.Url, record.ETag)
-        .Catch(this,
-               [url = record.Url](const std::exception_ptr& error) -> bool {
-                   Trace(Format("CacheableDownloadHandler: ETag If-None-Match request failed, URL: {0}, Exception:\n{1}",
-                                url, MessageOf(error)));
-                   std::rethrow_exception(error);
-               })
+        .Catch(
+            this,
+            [url = record.Url](const std::exception_ptr& error) -> bool {
+                Trace(Format("CacheableDownloadHandler: ETag If-None-Match request failed, URL: {0}, Exception:\n{1}",
+                             url, MessageOf(error)));
+                std::rethrow_exception(error);
+            })
         .Then(this, [this, record](bool isMatch) {
             if (isMatch) {
                 Trace("CacheableDownloadHandler: EtagMatch URL " + record.Url + " load from device");

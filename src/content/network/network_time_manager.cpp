@@ -58,8 +58,9 @@ void NetworkTimeManager::UpdateTimeData() {
     _currentServerTotalSeconds = {.IsTrusted = false, .Seconds = _currentServerTotalSeconds.Seconds + _time};
     Promise<ClockReading> answer = RequestServerTime();
     _time = 0;
-    answer.Then(this, &NetworkTimeManager::OnTimeReceived)
-        .Catch(this, [this](const std::exception_ptr& error) { OnTimeFailed(error); });
+    answer.Then(this, &NetworkTimeManager::OnTimeReceived).Catch(this, [this](const std::exception_ptr& error) {
+        OnTimeFailed(error);
+    });
 }
 
 Promise<ClockReading> NetworkTimeManager::RequestServerTime() {

@@ -6,11 +6,11 @@
 namespace Game {
 
 void ShowContentError(WindowManager& windowManager, std::string descriptionKey) {
-    windowManager.Show<GenericDialogWindow>({GenericDialogWindow::WindowParams{
-        .HeaderText = "ui.common.error",
-        .DescriptionText = std::move(descriptionKey),
-        .LocalizeText = true,
-        .Buttons = {{.Text = "ui.common.ok", .LocalizeText = true}}}});
+    windowManager.Show<GenericDialogWindow>(
+        {GenericDialogWindow::WindowParams{.HeaderText = "ui.common.error",
+                                           .DescriptionText = std::move(descriptionKey),
+                                           .LocalizeText = true,
+                                           .Buttons = {{.Text = "ui.common.ok", .LocalizeText = true}}}});
 }
 
 }  // namespace Game
