@@ -68,6 +68,18 @@ struct ScriptSandbox::State {
         return 0;
     }
 
+    /// Calls the global named by the first argument with the others. It runs in protected mode, since even looking a
+    /// global up may run the script's own code.
+    static int CallGlobal(lua_State* lua) {
+        const char* name = lua_tostring(lua, 1);
+        if (lua_getglobal(lua, name) != LUA_TFUNCTION) {
+            return luaL_error(lua, "the script has no function %s", name);
+        }
+        lua_replace(lua, 1);
+        lua_call(lua, lua_gettop(lua) - 1, 1);
+        return 1;
+    }
+
     /// Runs what is on the stack in protected mode and turns a failure into an exception out here.
     void Protect(int status, int arguments, int results) {
         if (status == LUA_OK) {
@@ -104,14 +116,12 @@ void ScriptSandbox::Run(std::string_view source, const char* chunkName) {
 
 double ScriptSandbox::Call(const char* function, std::initializer_list<double> arguments) {
     lua_State* lua = _state->Lua;
-    if (lua_getglobal(lua, function) != LUA_TFUNCTION) {
-        lua_settop(lua, 0);
-        throw ScriptError(std::string("the script has no function ") + function);
-    }
+    lua_pushcfunction(lua, &State::CallGlobal);
+    lua_pushstring(lua, function);
     for (const double argument : arguments) {
         lua_pushnumber(lua, argument);
     }
-    _state->Protect(LUA_OK, static_cast<int>(arguments.size()), 1);
+    _state->Protect(LUA_OK, static_cast<int>(arguments.size()) + 1, 1);
     const bool isNumber = lua_type(lua, -1) == LUA_TNUMBER;
     const double result = lua_tonumber(lua, -1);
     lua_settop(lua, 0);

@@ -42,6 +42,8 @@ TEST(ScriptSandboxTest, AScriptThatLoopsHoardsOrReachesOutFails) {
         {"function getchallengetime( return 1 end", "expected"},
         {"error('no rule today')", "no rule today"},
         {"getchallengetime = 3", "no function getchallengetime"},
+        {"setmetatable(_G, {__index = function() error('no such global') end})", "no such global"},
+        {"setmetatable(_G, {__index = function() while true do end end})", "too long"},
         {"function getchallengetime() return '130' end", "no finite number"},
         {"function getchallengetime() return 1 / 0 end", "no finite number"},
         {"function getchallengetime() return 0 / 0 end", "no finite number"},
