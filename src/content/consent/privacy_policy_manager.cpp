@@ -1,7 +1,6 @@
 #include "content/consent/privacy_policy_manager.h"
 
 #include "analytics/game_analytics.h"
-#include "content/consent/privacy_policy_window.h"
 #include "content/network/network_manager.h"
 #include "core/context/configs.h"
 #include "core/localization/localization_system.h"
@@ -12,6 +11,7 @@
 #include "engine/data/json.h"
 #include "engine/net/http.h"
 #include "save/save_manager.h"
+#include "ui/framework/dialogs/generic_dialog_big_window.h"
 #include "ui/framework/windows/window_manager.h"
 
 namespace Game {
@@ -104,7 +104,8 @@ void PrivacyPolicyManager::ShowPrivacyPolicy() {
         .CanBeClosed = ECanBeClosed::False,
         .AllowCloseButton = false,
         .Buttons = {{.ClickAction = [this] { Accept(); }, .Text = _localization->_("ui.window.privacy.accept")}}};
-    _windowManager->Show<PrivacyPolicyWindow>({std::move(params)});
+    // The larger dialog, for the policy's address.
+    _windowManager->Show<GenericDialogBigWindow>({std::move(params)});
 }
 
 void PrivacyPolicyManager::Accept() {

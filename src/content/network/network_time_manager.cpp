@@ -56,16 +56,11 @@ void NetworkTimeManager::Tick() {
 void NetworkTimeManager::UpdateTimeData() {
     // Until the answer the clock goes on from where it stood, so that it never runs backwards.
     _currentServerTotalSeconds = {.IsTrusted = false, .Seconds = _currentServerTotalSeconds.Seconds + _time};
-    Promise<ClockReading> answer = RequestServerTime();
+    Promise<ClockReading> answer = NtpTime::GetNtpTime(*_backendManager);
     _time = 0;
     answer.Then(this, &NetworkTimeManager::OnTimeReceived).Catch(this, [this](const std::exception_ptr& error) {
         OnTimeFailed(error);
     });
-}
-
-Promise<ClockReading> NetworkTimeManager::RequestServerTime() {
-    // TODO: return NtpTime::GetNtpTime(*_backendManager), once the backend exists.
-    return Promise<ClockReading>::Resolved({.IsTrusted = false, .Seconds = NtpTime::LocalTime()});
 }
 
 void NetworkTimeManager::OnTimeReceived(const ClockReading& reading) {

@@ -35,7 +35,6 @@ public:
 private:
     void Construct() override;
     void UpdateTimeData();
-    Promise<ClockReading> RequestServerTime();
     void OnTimeReceived(const ClockReading& reading);
     void OnTimeFailed(const std::exception_ptr& error);
     void OnApplicationPause(const ApplicationPauseSignal& signal);
@@ -49,7 +48,7 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<DevModeManager> _devModeManager;
     Inject<ISaveManager> _saveManager;
-    // TODO: Inject<BackendManager> _backendManager, once the backend exists.
+    Inject<BackendManager> _backendManager;
 };
 
 }  // namespace Game

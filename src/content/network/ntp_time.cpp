@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "backend/adapters/script_response.h"
+#include "backend/backend_manager.h"
 #include "engine/data/json.h"
 #include "engine/runtime/time.h"
 
@@ -20,16 +22,31 @@ std::optional<uint64_t> ParseMilliseconds(std::string_view text) {
 
 }  // namespace
 
+Promise<ClockReading> NtpTime::GetNtpTime(BackendManager& backend) {
+    return backend.GetNtpTime()
+        .Then(&backend,
+              [](const std::string& reply) {
+                  return ReadServiceTime(reply).value_or(ClockReading{.IsTrusted = false, .Seconds = LocalTime()});
+              })
+        .Catch(&backend, [] { return ClockReading{.IsTrusted = false, .Seconds = LocalTime()}; });
+}
+
+void ServiceTimeData::Describe(Fields& fields) {
+    fields("data", data);
+}
+
 std::optional<ClockReading> NtpTime::ReadServiceTime(std::string_view reply) {
     const std::optional<Json> json = Json::TryParse(reply);
     if (!json) {
         return std::nullopt;
     }
-    const Json& time = (*json)["data"]["response"]["data"];
-    if (!time.IsString()) {
+    ScriptResponse<ServiceTimeDataResponse> response;
+    try {
+        ReadJson(response, *json, Strictness::Typed);
+    } catch (const FieldError&) {
         return std::nullopt;
     }
-    const std::optional<uint64_t> milliseconds = ParseMilliseconds(time.AsString());
+    const std::optional<uint64_t> milliseconds = ParseMilliseconds(response.data.response.data);
     if (!milliseconds) {
         return std::nullopt;
     }

@@ -26,7 +26,7 @@ class CacheableDownloadHandlerTest : public Testing::GameTest {
 protected:
     CacheableDownloadHandlerTest() {
         LoadInstallers({"AsyncProcessorInstaller", "VersionManagerInstaller", "SaveManagerInstaller",
-                        "DownloadTestInstaller", "CacheableDownloadHandlerInstaller"});
+                        "SaveNeighboursInstaller", "DownloadTestInstaller", "CacheableDownloadHandlerInstaller"});
         Url = Server.Url + "/1.0.0.0/common/patch.json";
     }
 
@@ -34,12 +34,18 @@ protected:
     static std::vector<Cache> Records() { return Get<ISaveManager>().GetActiveStorage().GetETags(); }
     std::filesystem::path CacheFolder() const { return DataFolder.Path() / "cfg"; }
 
-    /// The promise once it has settled, and the frames in which the body's file is written.
+    /// The promise once it has settled.
     Promise<std::string> Fetch(const std::string& url) {
         Promise<std::string> text = Handler().GetData(url);
         EXPECT_TRUE(StepUntil([&] { return text.IsDone(); }, 20)) << url;
-        Step(5);
         return text;
+    }
+
+    /// The body in the cache folder, once it is written there: the write goes on after the fetch has settled.
+    std::string Stored(const std::string& fileName) {
+        const std::filesystem::path path = CacheFolder() / fileName;
+        EXPECT_TRUE(StepUntil([&] { return std::filesystem::exists(path); }, 5)) << fileName;
+        return Engine::TryReadFile(path).value_or("");
     }
 
     Testing::ContentServer Server;
@@ -53,7 +59,7 @@ TEST_F(CacheableDownloadHandlerTest, AnUnchangedFileCostsOneConditionalRequestAn
     ASSERT_EQ(Records().size(), 1);
     EXPECT_EQ(Records()[0].Url, Url);
     EXPECT_EQ(Records()[0].ETag, "abc123");
-    EXPECT_EQ(Engine::ReadFile(CacheFolder() / "abc123.dat"), R"({"_v": 1})");
+    EXPECT_EQ(Stored("abc123.dat"), R"({"_v": 1})");
     EXPECT_EQ(Server.Gets, 1);
 
     // The server's copy changes behind its tag, so only the device can have given the old text.
@@ -72,13 +78,13 @@ TEST_F(CacheableDownloadHandlerTest, AChangedFileReplacesItsRecordAndTheNewBodyI
 
     EXPECT_EQ(Fetch(Url).GetResult(), "second");
     EXPECT_THAT(Records(), ElementsAre(Field(&Cache::Url, Server.Url + "/other.json"), Field(&Cache::ETag, "def456")));
-    EXPECT_EQ(Engine::ReadFile(CacheFolder() / "def456.dat"), "second");
+    EXPECT_EQ(Stored("def456.dat"), "second");
     EXPECT_EQ(Server.Gets, 3);
 }
 
 TEST_F(CacheableDownloadHandlerTest, AStoredCopyIsNotUsedWhenTheServerCannotConfirmIt) {
     Handler().SetData("http://127.0.0.1:1/patch.json", "\"abc\"", "stored");
-    Step(5);
+    Stored("abc.dat");
 
     const Promise<std::string> text = Fetch("http://127.0.0.1:1/patch.json");
     EXPECT_TRUE(text.IsRejected());
@@ -92,6 +98,8 @@ TEST_F(CacheableDownloadHandlerTest, AStoredFileThatWentMissingClearsTheCacheAnd
     Server.Put("/other.json", "other", "\"o1\"");
     Fetch(Url);
     Fetch(Server.Url + "/other.json");
+    Stored("abc.dat");
+    Stored("o1.dat");
     std::filesystem::remove(CacheFolder() / "abc.dat");
 
     EXPECT_TRUE(Fetch(Url).IsRejected());
@@ -121,8 +129,8 @@ TEST_F(CacheableDownloadHandlerTest, AWeakTagKeepsItsOpeningQuoteAndNoTagLeadsOu
     Fetch(Server.Url + "/escape.json");
 
     EXPECT_EQ(Records()[0].ETag, "W/\"v1");
-    EXPECT_EQ(Engine::ReadFile(CacheFolder() / "W+\"v1.dat"), "weak");
-    EXPECT_EQ(Engine::ReadFile(CacheFolder() / "..%2F..%2Foutside.dat"), "escape");
+    EXPECT_EQ(Stored("W+\"v1.dat"), "weak");
+    EXPECT_EQ(Stored("..%2F..%2Foutside.dat"), "escape");
     EXPECT_FALSE(std::filesystem::exists(DataFolder.Path().parent_path() / "outside.dat"));
 }
 
@@ -144,6 +152,7 @@ TEST_F(CacheableDownloadHandlerTest, FileNamesOfTags) {
 TEST_F(CacheableDownloadHandlerTest, ANewGameVersionForgetsEverything) {
     Server.Put("/1.0.0.0/common/patch.json", "body", "\"abc\"");
     Fetch(Url);
+    Stored("abc.dat");
     std::filesystem::create_directories(CacheFolder() / "old");
 
     Bus().Fire(GameVersionChangedSignal{});

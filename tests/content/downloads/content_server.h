@@ -38,27 +38,44 @@ public:
         _files[path] = {std::move(content), std::move(etag)};
     }
 
+    /// Answers with that status instead of the file.
+    void Fail(const std::string& path, int status) {
+        const std::lock_guard lock(_mutex);
+        _files[path].Status = status;
+    }
+
+    /// Answers after that long, from now on.
+    void Delay(const std::string& path, int milliseconds) {
+        const std::lock_guard lock(_mutex);
+        _files[path].DelayMilliseconds = milliseconds;
+    }
+
     std::string Url;
     std::atomic<int> Heads = 0;
     std::atomic<int> Gets = 0;
-    /// How long each answer takes.
-    std::atomic<int> DelayMilliseconds = 0;
 
 private:
     struct File {
         std::string Content;
         std::string ETag;  ///< As it is sent; "-" to send none.
+        int Status = 200;
+        int DelayMilliseconds = 0;
     };
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(DelayMilliseconds));
-        const std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex);
         const auto found = _files.find(request.path);
         if (found == _files.end()) {
             response.status = 404;
             return;
         }
-        const File& file = found->second;
+        const File file = found->second;
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(file.DelayMilliseconds));
+        if (file.Status != 200) {
+            response.status = file.Status;
+            return;
+        }
         if (file.ETag != "-") {
             response.set_header("ETag", file.ETag);
         }

@@ -51,7 +51,7 @@ TEST_F(NetworkManagerTest, AnyFileCountsAsAvailableAndIsNotAvailableWhileAProbeR
     StepSeconds(60);
     EXPECT_EQ(Server.Gets, 1);
 
-    Server.DelayMilliseconds = 300;
+    Server.Delay("/content/global/check.txt", 300);
     Bus().Fire(NetworkForceCheckSignal{});
     EXPECT_EQ(Network().GetNetworkState(), State::ForceCheck);
     Step();
