@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "config/challenge/script_sandbox.h"
+#include "config/experiments/ab_test_manager.h"
+#include "config/experiments/ab_test_manager_installer.h"
 #include "config/remote/available_configs_manager.h"
 #include "content/downloads/cacheable_download_handler.h"
 #include "content/network/content_address.h"
@@ -32,9 +34,12 @@ void ChallengeManager::OnConfigsUpdated(const AvailableConfigsUpdatedSignal& /*s
 }
 
 std::string ChallengeManager::GetConfigAddress() const {
-    // TODO: ask for "challenge_settings_" + the option of the running test "ChallengeTime" once the test manager
-    // exists.
-    return ContentAddress::GetUrl(Configs::Get().Urls, std::string(ConfigFileName) + ".txt");
+    std::string fileName = std::string(ConfigFileName) + ".txt";
+    const auto test = _abTestManager->GetRunningMultipleTest(EnumName(ABTests::ChallengeTime));
+    if (test && !test->GetOptionValue().empty()) {
+        fileName = std::string(ConfigFileName) + "_" + test->GetOptionValue() + ".txt";
+    }
+    return ContentAddress::GetUrl(Configs::Get().Urls, fileName);
 }
 
 void ChallengeManager::DownloadConfiguration() {

@@ -4,13 +4,15 @@
 
 namespace Game {
 
+class ABTestManager;
 class AvailableConfigsManager;
 class CacheableDownloadHandler;
 class ScriptSandbox;
 struct AvailableConfigsUpdatedSignal;
 
 /// Lets a script from the content network set the time limit of challenge levels, so that the rule can change without
-/// a build and differ between the options of a test. The script is Lua source that defines
+/// a build and differ between the options of its test: the option "CL2" of the test "ChallengeTime" runs
+/// "challenge_settings_CL2.txt". The script is Lua source that defines
 /// `getchallengetime(defaultTime, levelNumber)`; each call runs it afresh in a sandbox, and any failure leaves the
 /// level timer to its built-in rule.
 ///
@@ -43,6 +45,7 @@ private:
     Inject<CacheableDownloadHandler> _cacheableDownloadHandler;
     Inject<SignalBus> _signalBus;
     Inject<AvailableConfigsManager> _availableConfigsManager;
+    Inject<ABTestManager> _abTestManager;
 };
 
 }  // namespace Game

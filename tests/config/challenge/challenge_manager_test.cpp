@@ -1,7 +1,9 @@
 #include "config/challenge/challenge_manager.h"
 
+#include "config/experiments/ab_test_manager.h"
 #include "content/downloads/cache.h"
 #include "core/context/configs.h"
+#include "engine/data/format.h"
 #include "save/save_manager.h"
 #include "tests/app/game_test.h"
 #include "tests/content/downloads/content_server.h"
@@ -21,7 +23,10 @@ protected:
     void Start(const std::string& indexEntry, std::string script) {
         const std::string folder = "/content/" + Configs::Get().Version.Version + "/common/";
         Server.Put(folder + "available_configs.json", R"({"available_configs": [")" + indexEntry + R"("]})");
-        Server.Put(folder + "challenge_settings.txt", std::move(script));
+        Server.Put(folder + "challenge_settings.txt", script);
+        for (int option = 1; option <= 5; ++option) {
+            Server.Put(folder + Format("challenge_settings_CL{0}.txt", option), script);
+        }
         LoadProject();
         StepSeconds(2);
     }
@@ -40,6 +45,16 @@ TEST_F(ChallengeManagerTest, TheDownloadedScriptSetsTheTime) {
 
     EXPECT_EQ(Ask(120, 7), std::pair(true, 130.0f));
     EXPECT_EQ(Ask(60, 1), std::pair(true, 70.0f));
+}
+
+TEST_F(ChallengeManagerTest, TheOptionOfTheRunningTestChoosesTheScript) {
+    Start("challenge_settings", "function getchallengetime(time, level) return time + 10 end");
+    const auto test = Get<ABTestManager>().GetRunningMultipleTest("ChallengeTime");
+    ASSERT_NE(test, nullptr);
+
+    EXPECT_THAT(test->GetOptionValue(), StartsWith("CL"));
+    EXPECT_TRUE(HasLogged("Try load URL " + Server.Url + "/content/" + Configs::Get().Version.Version +
+                          "/common/challenge_settings_" + test->GetOptionValue() + ".txt"));
 }
 
 TEST_F(ChallengeManagerTest, WithoutAScriptTheCallerKeepsItsOwnRule) {
