@@ -66,6 +66,17 @@ TEST_F(CacheableDownloadHandlerTest, AnUnchangedFileCostsOneConditionalRequestAn
     EXPECT_EQ(Server.Gets, 1);
 }
 
+TEST_F(CacheableDownloadHandlerTest, AFetchRightAfterADownloadWaitsForItsBodyToReachTheDisk) {
+    const std::string body(32 << 20, 'x');
+    Server.Put("/1.0.0.0/common/patch.json", "ignored", "\"big\"");
+    Handler().SetData(Url, "\"big\"", body);
+
+    const Promise<std::string> text = Fetch(Url);
+    ASSERT_TRUE(text.IsResolved());
+    EXPECT_EQ(text.GetResult().size(), body.size());
+    EXPECT_EQ(Records().size(), 1);
+}
+
 TEST_F(CacheableDownloadHandlerTest, AChangedFileReplacesItsRecordAndTheNewBodyIsReturned) {
     Server.Put("/1.0.0.0/common/patch.json", "first");
     Fetch(Url);
