@@ -3,9 +3,13 @@
 #include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"
 #include "interactables/framework/homes/worker_created_signal.h"
+#include "interactables/framework/i_aviability_handler.h"
+#include "interactables/framework/i_input_handler.h"
+#include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/path_controller.h"
 #include "interactables/framework/providers/additional_resources_provider.h"
+#include "interactables/framework/providers/additional_target.h"
 #include "interactables/framework/providers/bonus_effect_provider.h"
 #include "interactables/framework/providers/bounds.h"
 #include "interactables/framework/providers/event_item_provider.h"
@@ -15,6 +19,7 @@
 #include "interactables/framework/providers/hammer_bonus_provider.h"
 #include "interactables/framework/providers/hint_provider.h"
 #include "interactables/framework/providers/hint_tutorial_provider.h"
+#include "interactables/framework/providers/ignore_bonus_provider.h"
 #include "interactables/framework/providers/outline_provider.h"
 #include "interactables/framework/providers/path_settings_provider.h"
 #include "interactables/framework/providers/player_notify_controller.h"
@@ -23,14 +28,19 @@
 #include "interactables/framework/providers/resource_provider.h"
 #include "interactables/framework/providers/tapable.h"
 #include "interactables/framework/providers/task_marker_position_provider.h"
+#include "interactables/framework/providers/upgrade_provider.h"
 #include "interactables/framework/providers/win_provider.h"
 #include "interactables/framework/providers/worker_handler_provider.h"
+#include "interactables/framework/providers/worker_icon_provider.h"
 #include "interactables/framework/state.h"
 #include "interactables/framework/state_capabilities.h"
-#include "interactables/framework/state_controller_interface.h"
 #include "interactables/framework/sub_level_provider.h"
-#include "map/interactables/interactable_manager.h"
+#include "map/interactables/i_interactable_manager.h"
 #include "map/interactables/interactable_signals.h"
+#include "map/view/alignable_entity.h"
+#include "map/view/i_align_manager.h"
+#include "map/view/i_light_system.h"
+#include "map/view/view_signals.h"
 #include "map/workers/worker_signals.h"
 #include "tests/support/engine_test.h"
 
@@ -69,7 +79,8 @@ TEST_F(ObjectSignalsTest, AHomesOwnSignalsStayOnItsBusAndTheLevelWideOnesPassUp)
 TEST_F(ObjectSignalsTest, FailureReasonsAndTruckKindsKeepTheirNumbers) {
     EXPECT_EQ(static_cast<int>(ETaskFailedReason::PathBlocked), 3);
     EXPECT_EQ(EnumName(ETaskFailedReason::NotEnoughResources), "NotEnoughResources");
-    EXPECT_EQ(EnumName(ETruckType::Bread), "Bread");
+    EXPECT_EQ(Engine::EnumName(ETruckType::Bread), "Bread");
+    EXPECT_EQ(Engine::EnumName(ESwipe::Right), "Right");
     EXPECT_EQ(StateCapabilities{}.Interactable, nullptr);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/data/enum.h"
 #include "engine/data/fields.h"
 #include "engine/data/json.h"
-#include "map/input/input_manager.h"
+#include "map/input/i_input_manager.h"
 #include "map/input/input_provider.h"
 #include "map/input/input_signals.h"
 #include "map/input/input_ui_signals.h"

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "engine/data/enum.h"
+#include "map/paths/i_path_graph.h"
 #include "map/paths/path_changed_signal.h"
-#include "map/paths/path_graph.h"
 #include "map/paths/path_target.h"
 #include "map/paths/teleport.h"
 #include "map/paths/teleportable.h"
