@@ -24,6 +24,8 @@ public:
     virtual bool HasNonzeroResources(const ResourceStacks& stacks) const = 0;
     /// The shortfall of each stack that the stock does not cover; nothing for a covered stack.
     virtual ResourceStacks GetNotEnoughResources(const ResourceStacks& stacks) const = 0;
+    /// The same shortfall, as the goals ask it.
+    virtual ResourceStacks GetNecessaryResourceStackToComplete(const ResourceStacks& stacks) const = 0;
     /// The stock of each stack's kind, one stack for each given.
     virtual ResourceStacks GetResources(const ResourceStacks& stacks) const = 0;
     /// The whole stock.

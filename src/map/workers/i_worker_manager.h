@@ -26,6 +26,8 @@ public:
     /// Fires `WorkerCreatedSignal` the first time; a second registration changes nothing.
     virtual void RegisterWorker(IWorker& worker) = 0;
     virtual void TryUnregisterWorker(IWorker& worker) = 0;
+    /// As `TryUnregisterWorker`; nothing when it is not registered.
+    virtual void RemoveWorker(IWorker& worker) = 0;
     virtual bool IsWorkerRegister(const IWorker& worker) const = 0;
     /// Makes a worker from a template, with its number among its kind; it is not registered by this.
     virtual WorkerFacade* CreateWorker(const Engine::Template& workerTemplate, int workerIndex) = 0;
