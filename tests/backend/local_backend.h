@@ -11,15 +11,13 @@
 
 namespace Testing {
 
-/// The game's own server on a free port, reached at "http://brassvale.local" as the game reaches its server.
+/// The game's own server on a free port, reached at "http://brassvale.local" as the game reaches its server. Its
+/// content holds the connectivity probe's file, so the game finds the network while the server is connected.
 class LocalBackend {
 public:
     static constexpr std::string_view Url = "http://brassvale.local/backend";
 
-    explicit LocalBackend(const std::filesystem::path& folder)
-        : _server({.DataDirectory = folder / "server", .ThreadCount = 2, .Clock = [this] { return Now.load(); }}) {
-        Connect();
-    }
+    explicit LocalBackend(const std::filesystem::path& folder);
 
     /// Also after a test took the server away.
     void Connect() const {
@@ -30,6 +28,9 @@ public:
 
     static Services::BackendSettings Settings() { return {.Url = std::string(Url), .TimeoutSeconds = 5}; }
 
+    /// Puts a file under "/content/".
+    void PutContent(const std::string& path, const std::string& text) const;
+
     /// Posts a call straight to the server, bypassing any client: the reply's "data", or its refusal.
     Engine::Json Post(const std::string& operation, const std::string& session, const Engine::Json& arguments) const;
     /// Logs in as another installation and binds an outside identity to that profile: its session.
@@ -38,6 +39,7 @@ public:
     std::atomic<std::int64_t> Now = 1'800'000'000'000;
 
 private:
+    std::filesystem::path _content;
     Server::LocalServer _server;
 };
 
