@@ -3,6 +3,7 @@
 #include "analytics/game_analytics.h"
 #include "config/version/version.h"
 #include "config/version/version_signals.h"
+#include "content/network/content_address.h"
 #include "content/network/network_manager.h"
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
@@ -21,7 +22,7 @@ namespace Game {
 
 namespace {
 
-constexpr std::string_view GlobalFolder = "global/";
+constexpr std::string_view GlobalConfigPath = "global/min_version.json";
 /// A list entry without a match asks for no update before this level, which no player reaches with an older build.
 constexpr int UnmatchedMinLevel = 10;
 
@@ -72,7 +73,7 @@ void UpdateManager::Settings::Describe(Fields& fields) {
 void UpdateManager::Initialize() {
     const Configs& configs = Configs::Get();
     _url = configs.Urls.UrlGcdnPackServer;
-    _s3CommonDirectory = std::string(UrlSettings::S3CommonArtDirectory);
+    _s3CommonDirectory = ContentAddress::S3CommonDirectory(configs.Urls);
     _version = configs.Version.Version;
     _asyncManager->StartRoutine(Loading().EndsWith(this));
 }
@@ -85,7 +86,7 @@ Routine UpdateManager::Loading() {
     }
     const std::string versionUrl = _url + _version + "/" + _s3CommonDirectory + "/" + std::string(ConfigFileName);
     Log::Trace(GameLogTag::Manager, "Update: Minimum version info on server for " + versionUrl + ".");
-    const std::string globalUrl = _url + std::string(GlobalFolder) + std::string(ConfigFileName);
+    const std::string globalUrl = _url + std::string(GlobalConfigPath);
     std::string text;
     while (true) {
         co_await While{[this] { return !_networkManager->IsNetworkAvailability(); }};
