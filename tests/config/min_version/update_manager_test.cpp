@@ -1,5 +1,8 @@
 #include "config/min_version/update_manager.h"
 
+#include "config/version/version_signals.h"
+#include "engine/container/installer.h"
+#include "engine/container/signal_bus.h"
 #include "save/save_manager.h"
 #include "tests/content/content_test.h"
 
@@ -56,6 +59,27 @@ TEST_F(UpdateManagerTest, TheGiftDependsOnTheVersionLastRun) {
 }  // namespace Game
 
 namespace Game {
+
+/// Counts the announcements of a new version from before the update check starts.
+class VersionChangeCounter final : public Service, public IInitializable {
+public:
+    int Count = 0;
+
+    void Initialize() override {
+        _signalBus->Subscribe<GameVersionChangedSignal>(this, [this](const GameVersionChangedSignal&) { ++Count; });
+    }
+
+private:
+    Inject<SignalBus> _signalBus;
+};
+
+class VersionChangeCounterInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override { container.Bind<VersionChangeCounter>(); }
+};
+
+const ComponentType<VersionChangeCounterInstaller> versionChangeCounterInstallerType;
+
 namespace {
 
 /// The check against a content network that serves what the test puts there.
@@ -71,7 +95,8 @@ protected:
     }
 
     UpdateManager& Start() {
-        Load({"CacheableDownloadHandlerInstaller", "NetworkManagerInstaller", "UpdateManagerInstaller"});
+        Load({"CacheableDownloadHandlerInstaller", "NetworkManagerInstaller", "VersionChangeCounterInstaller",
+              "UpdateManagerInstaller"});
         return Get<UpdateManager>();
     }
 
@@ -108,6 +133,20 @@ TEST_F(UpdateManagerCheckTest, WithoutAnyFileNothingIsRequired) {
     ASSERT_TRUE(StepUntil([&] { return HasLogged("Minimum version info not found on server for global."); }, 10));
     EXPECT_FALSE(manager.IsNeedToUpdate());
     EXPECT_FALSE(Storage().GetNeedUpdate());
+}
+
+TEST_F(UpdateManagerCheckTest, OnlyAStartOfAnotherVersionAnnouncesIt) {
+    Configs::Edit().Version.Version = "2.13.0.4";
+    Start();
+    EXPECT_EQ(Get<VersionChangeCounter>().Count, 0);
+    Get<ISaveManager>().Save(true);
+    Restart();
+    Configs::Edit().Version.Version = std::string(Version);
+
+    Start();
+
+    EXPECT_EQ(Get<VersionChangeCounter>().Count, 1);
+    EXPECT_EQ(Storage().GetLatestGameVersion(), Version);
 }
 
 TEST_F(UpdateManagerCheckTest, TheGiftIsDueAfterAnUpdateFromAVersionWithARecordedReward) {
