@@ -1,6 +1,7 @@
 #include "config/min_version/update_manager.h"
 
 #include "analytics/game_analytics.h"
+#include "config/remote/available_configs_manager.h"
 #include "config/version/version.h"
 #include "config/version/version_signals.h"
 #include "content/network/content_address.h"
@@ -23,6 +24,8 @@ namespace Game {
 namespace {
 
 constexpr std::string_view GlobalConfigPath = "global/min_version.json";
+constexpr std::string_view VersionConfigName = "min_version";
+constexpr std::string_view GlobalConfigName = "min_version_global";
 /// A list entry without a match asks for no update before this level, which no player reaches with an older build.
 constexpr int UnmatchedMinLevel = 10;
 
@@ -89,31 +92,37 @@ Routine UpdateManager::Loading() {
     const std::string globalUrl = _url + std::string(GlobalConfigPath);
     std::string text;
     while (true) {
-        co_await While{[this] { return !_networkManager->IsNetworkAvailability(); }};
-        // TODO: wait for the config index, and ask only when it lists "min_version", once AvailableConfigsManager
-        // exists.
-        try {
-            text = co_await AsyncWebRequest::Download(*_asyncManager, versionUrl);
-            break;
-        } catch (const AsyncWebRequest::NetworkErrorException&) {
-            continue;
-        } catch (const AsyncWebRequest::NotFoundException&) {
+        co_await WaitForConfigIndex();
+        if (_availableConfigsManager->IsConfigAvailableOnServer(VersionConfigName)) {
+            try {
+                text = co_await AsyncWebRequest::Download(*_asyncManager, versionUrl);
+                break;
+            } catch (const AsyncWebRequest::NetworkErrorException&) {
+                continue;
+            } catch (const AsyncWebRequest::NotFoundException&) {
+            }
         }
         Log::TraceWarning(GameLogTag::Manager,
                           "Update: Minimum version info not found on server for " + _version + ".");
         co_await While{[this] { return !_networkManager->IsNetworkAvailability(); }};
-        // TODO: ask only when the config index lists "min_version_global", once AvailableConfigsManager exists.
-        try {
-            text = co_await AsyncWebRequest::Download(*_asyncManager, globalUrl);
-            break;
-        } catch (const AsyncWebRequest::NetworkErrorException&) {
-            continue;
-        } catch (const AsyncWebRequest::NotFoundException&) {
+        if (_availableConfigsManager->IsConfigAvailableOnServer(GlobalConfigName)) {
+            try {
+                text = co_await AsyncWebRequest::Download(*_asyncManager, globalUrl);
+                break;
+            } catch (const AsyncWebRequest::NetworkErrorException&) {
+                continue;
+            } catch (const AsyncWebRequest::NotFoundException&) {
+            }
         }
         Log::TraceWarning(GameLogTag::Manager, "Update: Minimum version info not found on server for global.");
         co_return;
     }
     Apply(text);
+}
+
+Routine UpdateManager::WaitForConfigIndex() {
+    co_await While{[this] { return !_networkManager->IsNetworkAvailability(); }};
+    co_await While{[this] { return !_availableConfigsManager->IsLoaded(); }};
 }
 
 std::string UpdateManager::RecordGameVersion() {

@@ -7,6 +7,7 @@
 namespace Game {
 
 class AsyncManager;
+class AvailableConfigsManager;
 class GameManager;
 class IGameAnalyticsGroup;
 class ISaveManager;
@@ -50,6 +51,8 @@ public:
 
 private:
     Routine Loading();
+    /// Until the network is there and the config index has loaded.
+    Routine WaitForConfigIndex();
     /// Step one of a start: the version last run, before it is replaced by this one.
     std::string RecordGameVersion();
     bool IsMenuIdle() const;
@@ -65,6 +68,7 @@ private:
 
     Inject<Settings> _settings;
     Inject<NetworkManager> _networkManager;
+    Inject<AvailableConfigsManager> _availableConfigsManager;
     Inject<AsyncManager> _asyncManager;
     Inject<SignalBus> _signalBus;
     Inject<WindowManager> _windowManager;

@@ -82,7 +82,7 @@ const ComponentType<VersionChangeCounterInstaller> versionChangeCounterInstaller
 
 namespace {
 
-/// The check against a content network that serves what the test puts there.
+/// The check against a content network whose index lists what the test puts there.
 class UpdateManagerCheckTest : public Testing::ContentTest {
 protected:
     static constexpr std::string_view Version = "2.14.0.1";
@@ -92,11 +92,16 @@ protected:
         Configs::Edit().Version.Version = std::string(Version);
         Configs::Edit().Platform = RuntimePlatform::Android;
         Server.Put("/content/global/check.txt", "ok");
+        List("");
+    }
+
+    void List(const std::string& names) {
+        Server.Put(std::string(Common) + "available_configs.json", R"({"available_configs": [)" + names + "]}");
     }
 
     UpdateManager& Start() {
-        Load({"CacheableDownloadHandlerInstaller", "NetworkManagerInstaller", "VersionChangeCounterInstaller",
-              "UpdateManagerInstaller"});
+        Load({"CacheableDownloadHandlerInstaller", "NetworkManagerInstaller", "RemoteSettingsInstaller",
+              "VersionChangeCounterInstaller", "UpdateManagerInstaller"});
         return Get<UpdateManager>();
     }
 
@@ -104,6 +109,7 @@ protected:
 };
 
 TEST_F(UpdateManagerCheckTest, AnOlderBuildThanThePlatformsMinimumNeedsAnUpdate) {
+    List(R"("min_version")");
     Server.Put(std::string(Common) + "min_version.json",
                R"({"versions": [{"min_version": "2.14.0", "min_level": 3, "platform": "ios"},
                                 {"min_version": "2.15.0", "min_level": 12, "platform": "android"}]})");
@@ -117,6 +123,7 @@ TEST_F(UpdateManagerCheckTest, AnOlderBuildThanThePlatformsMinimumNeedsAnUpdate)
 }
 
 TEST_F(UpdateManagerCheckTest, AMissingFileFallsBackToTheGlobalOne) {
+    List(R"("min_version", "min_version_global")");
     Server.Put("/content/global/min_version.json",
                R"({"min_version": "2.14.0", "min_level": 5, "platform": "android"})");
 
@@ -127,7 +134,11 @@ TEST_F(UpdateManagerCheckTest, AMissingFileFallsBackToTheGlobalOne) {
     EXPECT_TRUE(HasLogged("Update: Minimum version info not found on server for 2.14.0.1."));
 }
 
-TEST_F(UpdateManagerCheckTest, WithoutAnyFileNothingIsRequired) {
+TEST_F(UpdateManagerCheckTest, FilesThatTheIndexDoesNotListAreNeverAskedFor) {
+    const std::string oldest = R"({"min_version": "2.15.0", "min_level": 5, "platform": "android"})";
+    Server.Put(std::string(Common) + "min_version.json", oldest);
+    Server.Put("/content/global/min_version.json", oldest);
+
     const UpdateManager& manager = Start();
 
     ASSERT_TRUE(StepUntil([&] { return HasLogged("Minimum version info not found on server for global."); }, 10));
