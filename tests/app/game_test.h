@@ -6,10 +6,17 @@
 
 namespace Testing {
 
+class LocalBackend;
+
 /// The real game on the real assets, stepped without a screen.
 class GameTest : public EngineTest {
 protected:
-    /// Builds the project's services, as the scene after start-up does. Set preferences and `Configs` first.
+    /// The game plays offline, as it does when told to use no server, until the test links one of its own.
+    GameTest();
+
+    /// Builds the project's services, as the scene after start-up does. Set preferences and `Configs` first. While no
+    /// server is linked (also after a test took its own away, or after a restart), the project gets one of its own, as
+    /// the game does.
     void LoadProject();
     /// A project of only these installers, for a test that must not have the other services at work.
     static Engine::DiContainer& LoadInstallers(const std::vector<std::string>& types);
@@ -34,6 +41,7 @@ protected:
 
 private:
     std::vector<std::shared_ptr<void>> _recordings;
+    std::shared_ptr<LocalBackend> _ownServer;
 };
 
 }  // namespace Testing

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/data/json.h"
+#include "engine/device/device.h"
 #include "engine/net/http.h"
 #include "server/local_server.h"
 #include "services/backend/http_backend_client.h"
@@ -19,9 +20,10 @@ public:
 
     explicit LocalBackend(const std::filesystem::path& folder);
 
-    /// Also after a test took the server away.
+    /// Also after a test took the server away. The device is online from then on.
     void Connect() const {
         Engine::Http::SetAlias("http://brassvale.local", {.Target = _server.GetUrl(), .IsEmbedded = true});
+        Engine::Device::OverrideReachability(Engine::Reachability::LocalAreaNetwork);
     }
 
     static void Disconnect() { Engine::Http::SetAlias("http://brassvale.local", {}); }
