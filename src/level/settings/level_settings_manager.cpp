@@ -1,0 +1,136 @@
+#include "level/settings/level_settings_manager.h"
+
+#include <stdexcept>
+
+#include "core/logging/log.h"
+#include "engine/container/signal_bus.h"
+#include "level/settings/level_settings_signals.h"
+#include "level/states/game_state_signals.h"
+#include "save/save_manager.h"
+
+namespace Game {
+
+namespace {
+
+ISaveStorage* FindActiveStorage(ISaveManager& saveManager) {
+    return saveManager.GetActiveStorageReference() ? &saveManager.GetActiveStorage() : nullptr;
+}
+
+}  // namespace
+
+LevelSettingsRequest LevelSettingsManager::ChooseRequest(ISaveStorage* storage, bool isHalloweenTestEnabled) {
+    using Source = LevelSettingsRequest::Source;
+    if (!storage) {
+        return {};
+    }
+    switch (storage->GetTypeLevel()) {
+        case ELevelType::Random:
+            return {storage->GetRandomLevel(), storage->GetLevelGroup(), Source::Main};
+        case ELevelType::Halloween:
+            return {storage->GetHalloweenLevel(), isHalloweenTestEnabled ? GameLevelGroup::A : GameLevelGroup::B,
+                    Source::Halloween};
+        case ELevelType::Strike5:
+            return {storage->GetStrikeLevel(), GameLevelGroup::A, Source::Strike};
+        case ELevelType::Previous:
+            return {storage->GetCurrentLevel() - 1, storage->GetLevelGroup(), Source::Main};
+        case ELevelType::Current:
+            break;
+    }
+    return {storage->GetCurrentLevel(), storage->GetLevelGroup(), Source::Main};
+}
+
+void LevelSettingsManager::Initialize() {
+    RequestLevelSettings();
+    _signalBus->Subscribe(this, &LevelSettingsManager::OnGameStateChanged);
+    _signalBus->Subscribe(this, &LevelSettingsManager::OnLevelSettingsUpdated);
+    _signalBus->Subscribe(this, &LevelSettingsManager::OnLevelGroupChanged);
+    // TODO: request again on LoadedLevelPackSignal while the state is Menu, once the level packs declare it.
+}
+
+void LevelSettingsManager::Dispose() {
+    _signalBus->Unsubscribe(this, &LevelSettingsManager::OnGameStateChanged);
+    _signalBus->Unsubscribe(this, &LevelSettingsManager::OnLevelSettingsUpdated);
+    _signalBus->Unsubscribe(this, &LevelSettingsManager::OnLevelGroupChanged);
+}
+
+const LevelSettings& LevelSettingsManager::GetLevelSettings() const {
+    RequireInitialized();
+    return *_levelSettings;
+}
+
+int LevelSettingsManager::GetCurrentLevel() const {
+    RequireInitialized();
+    return _currentLevel;
+}
+
+void LevelSettingsManager::RequireInitialized() const {
+    if (!_levelSettings) {
+        throw std::logic_error(
+            "Trying access non-initialized level balance. Wait when LevelSettingsManager was be initialized.");
+    }
+}
+
+Promise<> LevelSettingsManager::UpdateLevelSettings() {
+    const Promise<> update;
+    _pendingUpdate = update;
+    RequestLevelSettings();
+    return update;
+}
+
+void LevelSettingsManager::RequestLevelSettings() {
+    // TODO: ask the A/B test manager whether "HalloweenBalance" runs and is enabled, once the experiments exist.
+    const LevelSettingsRequest request = ChooseRequest(FindActiveStorage(*_saveManager), false);
+    _currentLevel = request.Level;
+    // TODO: ask the level settings provider of the level packs for the record, with OnLevelSettingsLoaded as the
+    // callback, once the packs bind it.
+}
+
+void LevelSettingsManager::OnLevelSettingsLoaded(const LevelSettings* record) {
+    std::optional<Promise<>> update = std::move(_pendingUpdate);
+    _pendingUpdate.reset();
+    if (!record) {
+        if (update) {
+            update->Reject(std::runtime_error(NotFoundError));
+        }
+        return;
+    }
+    // A fresh record each time, so that a level that still holds the last one never sees it change under it.
+    auto settings = std::make_shared<LevelSettings>(*record);
+    const ISaveStorage* storage = FindActiveStorage(*_saveManager);
+    InitializeLevelSettings(*settings, _currentLevel, storage ? storage->GetTypeLevel() : ELevelType::Current);
+    _levelSettings = std::move(settings);
+    _signalBus->Fire(LevelSettingsInitializedSignal{_levelSettings.get()});
+    if (update) {
+        update->Resolve();
+    }
+}
+
+void LevelSettingsManager::InitializeLevelSettings(LevelSettings& record, int level, ELevelType /*type*/) const {
+    // TODO: lay the remote full time, challenge time, difficulty, star capacities, goals and start resources of the
+    // level type over the record, once the remote settings exist.
+    if (const ISaveStorage* storage = FindActiveStorage(*_saveManager)) {
+        record.FailCount = storage->GetFailLevelCount(level, ELevelType::Current);
+    }
+    if (level != record.Level) {
+        Log::TraceErrorFormat(
+            GameLogTag::Level,
+            "[LevelSettingsManager] Current level number {0} not equal to level at LevelSettings {1}, check balance!",
+            level, record.Level);
+    }
+}
+
+void LevelSettingsManager::OnGameStateChanged(const GameStateChangedSignal& signal) {
+    if (signal.NewGameState == GameState::Menu || signal.NewGameState == GameState::LevelLoading) {
+        RequestLevelSettings();
+    }
+}
+
+void LevelSettingsManager::OnLevelSettingsUpdated(const LevelSettingsUpdatedSignal& /*signal*/) {
+    RequestLevelSettings();
+}
+
+void LevelSettingsManager::OnLevelGroupChanged(const LevelGroupChangedSignal& /*signal*/) {
+    RequestLevelSettings();
+}
+
+}  // namespace Game
