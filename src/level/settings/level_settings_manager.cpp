@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "config/experiments/ab_test.h"
+#include "config/experiments/ab_test_manager.h"
+#include "config/experiments/ab_test_manager_installer.h"
 #include "core/logging/log.h"
 #include "engine/container/signal_bus.h"
 #include "level/settings/level_settings_signals.h"
@@ -78,8 +81,9 @@ Promise<> LevelSettingsManager::UpdateLevelSettings() {
 }
 
 void LevelSettingsManager::RequestLevelSettings() {
-    // TODO: ask the A/B test manager whether "HalloweenBalance" runs and is enabled, once the experiments exist.
-    const LevelSettingsRequest request = ChooseRequest(FindActiveStorage(*_saveManager), false);
+    const std::shared_ptr<IABTest> halloweenTest = _abTestManager->GetRunningTest(EnumName(ABTests::HalloweenBalance));
+    const bool isHalloweenTestEnabled = halloweenTest && halloweenTest->IsEnabled();
+    const LevelSettingsRequest request = ChooseRequest(FindActiveStorage(*_saveManager), isHalloweenTestEnabled);
     _currentLevel = request.Level;
     // TODO: ask the level settings provider of the level packs for the record, with OnLevelSettingsLoaded as the
     // callback, once the packs bind it.

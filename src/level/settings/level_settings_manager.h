@@ -8,6 +8,7 @@
 
 namespace Game {
 
+class ABTestManager;
 class ISaveManager;
 class ISaveStorage;
 struct GameStateChangedSignal;
@@ -64,6 +65,7 @@ private:
     std::optional<Promise<>> _pendingUpdate;
 
     Inject<ISaveManager> _saveManager;
+    Inject<ABTestManager> _abTestManager;
     Inject<SignalBus> _signalBus;
 };
 
