@@ -5,6 +5,7 @@
 #include "config/experiments/ab_test.h"
 #include "config/experiments/ab_test_manager.h"
 #include "config/experiments/ab_test_manager_installer.h"
+#include "config/remote/remote_settings_manager.h"
 #include "core/logging/log.h"
 #include "engine/container/signal_bus.h"
 #include "level/settings/level_settings_signals.h"
@@ -109,12 +110,16 @@ void LevelSettingsManager::OnLevelSettingsLoaded(const LevelSettings* record) {
     }
 }
 
-void LevelSettingsManager::InitializeLevelSettings(LevelSettings& record, int level, ELevelType /*type*/) const {
-    // TODO: lay the remote full time, challenge time, difficulty, star capacities, goals and start resources of the
-    // level type over the record, once the remote settings exist.
+void LevelSettingsManager::InitializeLevelSettings(LevelSettings& record, int level, ELevelType type) const {
+    record.FullTime = _remoteSettings->GetLevelFullTime(level, record.FullTime, type);
+    record.ChallengeTime = _remoteSettings->GetLevelChallengeTime(level, record.ChallengeTime, type);
+    record.Hard = _remoteSettings->GetLevelDifficulty(level, record.Hard, type);
+    record.StarCapacity = _remoteSettings->GetWinChestStarCapacities(level, record.StarCapacity, type);
     if (const ISaveStorage* storage = FindActiveStorage(*_saveManager)) {
         record.FailCount = storage->GetFailLevelCount(level, ELevelType::Current);
     }
+    record.GoalDefinitions = _remoteSettings->GetLevelGoals(level, record.GoalDefinitions, type);
+    record.ResourcesOnStart = _remoteSettings->GetLevelResourcesOnStart(level, record.ResourcesOnStart, type);
     if (level != record.Level) {
         Log::TraceErrorFormat(
             GameLogTag::Level,

@@ -10,6 +10,7 @@ namespace Game {
 
 class ABTestManager;
 class ISaveManager;
+class RemoteSettingsManager;
 class ISaveStorage;
 struct GameStateChangedSignal;
 struct LevelGroupChangedSignal;
@@ -65,6 +66,7 @@ private:
     std::optional<Promise<>> _pendingUpdate;
 
     Inject<ISaveManager> _saveManager;
+    Inject<RemoteSettingsManager> _remoteSettings;
     Inject<ABTestManager> _abTestManager;
     Inject<SignalBus> _signalBus;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/challenge/challenge_manager.h"
 #include "core/context/configs.h"
 #include "core/logging/log.h"
 #include "engine/container/signal_bus.h"
@@ -86,13 +87,15 @@ void TimeManager::ChooseFullTime(const LevelSettings& settings, int level) {
     }
 }
 
-float TimeManager::ChooseChallengeTime(const LevelSettings& settings) const {
+float TimeManager::ChooseChallengeTime(const LevelSettings& settings) {
     const auto challengeTime = static_cast<float>(settings.ChallengeTime);
     const int serialNumber =
         _saveManager->GetActiveStorage().GetChallengeLevelSerialNumber(Configs::Get().Version.MajorVersion());
-    // TODO: ask the challenge-time script first, with this default and the serial number, once the remote settings
-    // bind ChallengeManager.
-    float time = challengeTime;
+    float time = 0;
+    if (_challengeManager->GetChallengeTime(challengeTime, serialNumber, time)) {
+        return time;
+    }
+    time = challengeTime;
     if (serialNumber < 6) {
         time *= 1.1f;
     } else if (serialNumber <= 10) {

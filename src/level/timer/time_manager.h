@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class ChallengeManager;
 class DifficultyManager;
 class GameManager;
 class GamePauseManager;
@@ -80,7 +81,7 @@ private:
     void SetFullTime(const LevelSettings& settings);
     /// Sets the full time and its thresholds.
     void ChooseFullTime(const LevelSettings& settings, int level);
-    float ChooseChallengeTime(const LevelSettings& settings) const;
+    float ChooseChallengeTime(const LevelSettings& settings);
     void SetThresholds();
     bool IsCounting() const;
     void CheckThresholds(float timeBefore);
@@ -108,6 +109,7 @@ private:
     Inject<TimeRestoreSettings> _restoreSettings;
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<DifficultyManager> _difficultyManager;
+    Inject<ChallengeManager> _challengeManager;
     Inject<ISaveManager> _saveManager;
     Inject<GameManager> _gameManager;
     Inject<GamePauseManager> _pauseManager;
