@@ -1,5 +1,6 @@
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
+#include "level/pickups/level_time_booster_manager.h"
 #include "level/timer/dev_mode_lose_handler.h"
 #include "level/timer/increase_level_time_handler.h"
 #include "level/timer/time_manager.h"
@@ -33,6 +34,7 @@ public:
         container.Bind<TimeoutHandler>();
         container.Bind<IncreaseLevelTimeHandler>();
         container.Bind<DevModeLoseHandler>();
+        container.Bind<LevelTimeBoosterManager>();
     }
 };
 

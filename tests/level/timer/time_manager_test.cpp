@@ -5,6 +5,7 @@
 #include "engine/assets/templates/template.h"
 #include "engine/scene/scenes.h"
 #include "level/difficulty/difficulty_manager.h"
+#include "level/pickups/level_time_booster_manager.h"
 #include "level/settings/level_settings.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
@@ -239,6 +240,26 @@ TEST_F(TimeManagerTest, ADeveloperCanEndTheTime) {
     StepFrames(8, 0.25);
 
     EXPECT_THAT(timeouts, SizeIs(1));
+}
+
+TEST_F(TimeManagerTest, ATimePickUpAddsASecondAsEachClockArrives) {
+    Play({60});
+    Bus().Fire(LevelTimerStopSignal{true});
+    LevelTimeBoosterManager& pickUps = Get<LevelTimeBoosterManager>();
+
+    pickUps.PushBoosterTime({2, 3, 0}, 4);
+    EXPECT_EQ(Timer().GetPlatformTime(), 4);
+    // The first clock arrives half a second later, and the next one an eighth after it.
+    StepFrames(28, 1.0 / 60);
+    EXPECT_EQ(Timer().GetRestTime(), 60);
+    StepFrames(6, 1.0 / 60);
+    EXPECT_EQ(Timer().GetRestTime(), 61);
+    StepFrames(30, 1.0 / 60);
+    EXPECT_EQ(Timer().GetRestTime(), 64);
+
+    pickUps.PushBoosterTime({2, 3, 0}, 0);
+    StepFrames(60, 1.0 / 60);
+    EXPECT_EQ(Timer().GetRestTime(), 64);
 }
 
 }  // namespace
