@@ -44,7 +44,7 @@ LevelSettingsRequest LevelSettingsManager::ChooseRequest(ISaveStorage* storage, 
 }
 
 void LevelSettingsManager::Initialize() {
-    RequestLevelSettings();
+    LevelSettingsUpdated();
     _signalBus->Subscribe(this, &LevelSettingsManager::OnGameStateChanged);
     _signalBus->Subscribe(this, &LevelSettingsManager::OnLevelSettingsUpdated);
     _signalBus->Subscribe(this, &LevelSettingsManager::OnLevelGroupChanged);
@@ -77,11 +77,11 @@ void LevelSettingsManager::RequireInitialized() const {
 Promise<> LevelSettingsManager::UpdateLevelSettings() {
     const Promise<> update;
     _pendingUpdate = update;
-    RequestLevelSettings();
+    LevelSettingsUpdated();
     return update;
 }
 
-void LevelSettingsManager::RequestLevelSettings() {
+void LevelSettingsManager::LevelSettingsUpdated() {
     const std::shared_ptr<IABTest> halloweenTest = _abTestManager->GetRunningTest(EnumName(ABTests::HalloweenBalance));
     const bool isHalloweenTestEnabled = halloweenTest && halloweenTest->IsEnabled();
     const LevelSettingsRequest request = ChooseRequest(FindActiveStorage(*_saveManager), isHalloweenTestEnabled);
@@ -130,16 +130,16 @@ void LevelSettingsManager::InitializeLevelSettings(LevelSettings& record, int le
 
 void LevelSettingsManager::OnGameStateChanged(const GameStateChangedSignal& signal) {
     if (signal.NewGameState == GameState::Menu || signal.NewGameState == GameState::LevelLoading) {
-        RequestLevelSettings();
+        LevelSettingsUpdated();
     }
 }
 
 void LevelSettingsManager::OnLevelSettingsUpdated(const LevelSettingsUpdatedSignal& /*signal*/) {
-    RequestLevelSettings();
+    LevelSettingsUpdated();
 }
 
 void LevelSettingsManager::OnLevelGroupChanged(const LevelGroupChangedSignal& /*signal*/) {
-    RequestLevelSettings();
+    LevelSettingsUpdated();
 }
 
 }  // namespace Game

@@ -54,7 +54,7 @@ public:
     void Dispose() override;
 
 private:
-    void RequestLevelSettings();
+    void LevelSettingsUpdated();
     void InitializeLevelSettings(LevelSettings& record, int level, ELevelType type) const;
     void RequireInitialized() const;
     void OnGameStateChanged(const GameStateChangedSignal& signal);

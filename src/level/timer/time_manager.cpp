@@ -32,6 +32,10 @@ int RoundToInt(double value) {
 
 }  // namespace
 
+void TimeManager::Construct() {
+    _hiddenTime = _restoreSettings->HiddenTime;
+}
+
 void TimeManager::Initialize() {
     _signalBus->Subscribe(this, &TimeManager::OnLevelSettingsInitialized);
     _signalBus->Subscribe(this, &TimeManager::OnGameStateChanged);
@@ -116,7 +120,7 @@ void TimeManager::SetThresholds() {
 // The countdown
 
 bool TimeManager::IsCounting() const {
-    return !_isStop && _time > _restoreSettings->HiddenTime && !_pauseManager->IsPaused() &&
+    return !_isStop && _time > _hiddenTime && !_pauseManager->IsPaused() &&
            _gameManager->GetCurrentState() == GameState::Gameplay && _time < NoCountdownTime;
 }
 
@@ -140,13 +144,13 @@ void TimeManager::CheckThresholds(float timeBefore) {
         _failGoldTime = true;
     }
     // The countdown rests once it reaches the hidden time, so the time-out must come there too.
-    if (_time <= _restoreSettings->HiddenTime && !_failBronzeTime) {
+    if (_time <= _hiddenTime && !_failBronzeTime) {
         _signalBus->Fire(TimeoutSignal{});
         _sounds->StopWarning();
         _sounds->PlayTimeout();
         _failBronzeTime = true;
     }
-    if (_time > _restoreSettings->HiddenTime && timeBefore < _silverTime && !_sounds->IsWarningPlaying()) {
+    if (_time > _hiddenTime && timeBefore < _silverTime && !_sounds->IsWarningPlaying()) {
         _sounds->StartWarning();
     }
 }
@@ -187,7 +191,7 @@ void TimeManager::RestoreThresholds() {
         _signalBus->Fire(ThirtySecondTimeRestoreSignal{});
         _failThirtySecondTime = false;
     }
-    if (_failBronzeTime && _time > _restoreSettings->HiddenTime) {
+    if (_failBronzeTime && _time > _hiddenTime) {
         _signalBus->Fire(BronzeTimeRestoreSignal{});
         _failBronzeTime = false;
     }
@@ -211,7 +215,7 @@ int TimeManager::GetRestTime() const {
 }
 
 int TimeManager::GetRestTimeWithResources() const {
-    // TODO: price the level stock of the map's ResourceManager, once the map binds it.
+    // TODO: price the stock of the map's IResourceManager, once the level scope binds one.
     return GetRestTimeWithResources({});
 }
 

@@ -78,6 +78,7 @@ public:
     void Dispose() override;
 
 private:
+    void Construct() override;
     void SetFullTime(const LevelSettings& settings);
     /// Sets the full time and its thresholds.
     void ChooseFullTime(const LevelSettings& settings, int level);
@@ -94,6 +95,7 @@ private:
     float _time = 0;
     float _goldTime = 0;
     float _silverTime = 0;
+    float _hiddenTime = -1;  ///< The level is lost when the time reaches it.
     bool _failGoldTime = false;
     bool _failThirtySecondTime = false;
     bool _failBronzeTime = false;

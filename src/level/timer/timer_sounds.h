@@ -11,8 +11,8 @@ namespace Game {
 /// The timer's two sounds: the warning that loops through the last seconds, and the bell of the time-out.
 class TimerSounds final : public Component {
 public:
-    static constexpr const char* WarningClip = "other/red_time";
-    static constexpr const char* TimeoutClip = "other/end_time";
+    static constexpr const char* WarningClip = "Other/red_time";
+    static constexpr const char* TimeoutClip = "Other/end_time";
 
     void StartWarning();
     void StopWarning();
