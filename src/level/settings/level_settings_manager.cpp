@@ -99,11 +99,14 @@ void LevelSettingsManager::OnLevelSettingsLoaded(const LevelSettings* record) {
         }
         return;
     }
-    // A fresh record each time, so that a level that still holds the last one never sees it change under it.
-    auto settings = std::make_shared<LevelSettings>(*record);
+    LevelSettings settings = *record;
     const ISaveStorage* storage = FindActiveStorage(*_saveManager);
-    InitializeLevelSettings(*settings, _currentLevel, storage ? storage->GetTypeLevel() : ELevelType::Current);
-    _levelSettings = std::move(settings);
+    InitializeLevelSettings(settings, _currentLevel, storage ? storage->GetTypeLevel() : ELevelType::Current);
+    // One record for the whole run, filled anew: what a level holds of it never dangles.
+    if (!_levelSettings) {
+        _levelSettings = std::make_unique<LevelSettings>();
+    }
+    *_levelSettings = std::move(settings);
     _signalBus->Fire(LevelSettingsInitializedSignal{_levelSettings.get()});
     if (update) {
         update->Resolve();

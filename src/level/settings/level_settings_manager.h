@@ -62,7 +62,7 @@ private:
     void OnLevelGroupChanged(const LevelGroupChangedSignal& signal);
 
     int _currentLevel = 0;
-    std::shared_ptr<LevelSettings> _levelSettings;
+    std::unique_ptr<LevelSettings> _levelSettings;
     std::optional<Promise<>> _pendingUpdate;
 
     Inject<ISaveManager> _saveManager;

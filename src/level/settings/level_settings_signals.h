@@ -4,7 +4,8 @@ namespace Game {
 
 struct LevelSettings;
 
-/// A level's settings record has arrived and is now the current one. It stays valid until the next of these.
+/// A level's settings record has arrived and is now the current one. The record is the manager's, filled anew by each
+/// delivery.
 struct LevelSettingsInitializedSignal {
     const Game::LevelSettings* LevelSettings = nullptr;
 };

@@ -82,6 +82,17 @@ TEST_F(LevelSettingsManagerTest, AMissingRecordKeepsTheLastOneAndRejectsTheUpdat
     EXPECT_THAT(Manager().GetLevelSettings().FullTime, ElementsAre(120));
 }
 
+TEST_F(LevelSettingsManagerTest, WhatALevelHoldsOfTheRecordOutlivesTheNextDelivery) {
+    const LevelSettings first = Settings(0, {120});
+    Manager().OnLevelSettingsLoaded(&first);
+    const LevelSettings& held = Manager().GetLevelSettings();
+
+    const LevelSettings second = Settings(0, {150});
+    Manager().OnLevelSettingsLoaded(&second);
+
+    EXPECT_THAT(held.FullTime, ElementsAre(150));
+}
+
 TEST_F(LevelSettingsManagerTest, ARecordOfAnotherLevelIsUsedAfterAnError) {
     const LevelSettings other = Settings(7);
 
