@@ -1,6 +1,8 @@
 #include "level/settings/level_settings_manager.h"
 
+#include "config/version/groups.h"
 #include "level/settings/level_settings_signals.h"
+#include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
 #include "tests/app/game_test.h"
 
@@ -45,6 +47,25 @@ TEST_F(LevelSettingsManagerTest, TheLevelTypeOfTheSaveChoosesTheRecord) {
     EXPECT_EQ(choose(ELevelType::Halloween), (LevelSettingsRequest{2, GameLevelGroup::B, Source::Halloween}));
     EXPECT_EQ(choose(ELevelType::Halloween, true), (LevelSettingsRequest{2, GameLevelGroup::A, Source::Halloween}));
     EXPECT_EQ(LevelSettingsManager::ChooseRequest(nullptr, false), LevelSettingsRequest{});
+}
+
+TEST_F(LevelSettingsManagerTest, AsksAgainOnTheMenuALevelLoadAndChangesOutsidePlay) {
+    const LevelSettings first = Settings(0);
+    Manager().OnLevelSettingsLoaded(&first);
+    // The level asked for is the current one at once; its record may come later.
+    const auto askedLevelAfter = [](const std::function<void()>& trigger) {
+        Storage().SetCurrentLevel(Storage().GetCurrentLevel() + 1);
+        trigger();
+        return Manager().GetCurrentLevel();
+    };
+
+    EXPECT_EQ(askedLevelAfter([] { Bus().Fire(GameStateChangedSignal{GameState::LevelLoading, GameState::Menu}); }), 1);
+    EXPECT_EQ(askedLevelAfter([] { Bus().Fire(GameStateChangedSignal{GameState::Menu, GameState::Victory}); }), 2);
+    EXPECT_EQ(askedLevelAfter([] { Bus().Fire(LevelSettingsUpdatedSignal{3}); }), 3);
+    EXPECT_EQ(askedLevelAfter([] { Bus().Fire(LevelGroupChangedSignal{}); }), 4);
+    // Play itself asks for nothing.
+    EXPECT_EQ(askedLevelAfter([] { Bus().Fire(GameStateChangedSignal{GameState::Gameplay, GameState::PreGameplay}); }),
+              4);
 }
 
 TEST_F(LevelSettingsManagerTest, NothingCanBeReadBeforeTheFirstRecord) {
