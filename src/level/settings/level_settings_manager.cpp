@@ -76,6 +76,10 @@ void LevelSettingsManager::RequireInitialized() const {
 
 Promise<> LevelSettingsManager::UpdateLevelSettings() {
     const Promise<> update;
+    // An earlier caller still waits: it hears the outcome of this newer request.
+    if (_pendingUpdate) {
+        _pendingUpdate->SettleFrom(update);
+    }
     _pendingUpdate = update;
     LevelSettingsUpdated();
     return update;

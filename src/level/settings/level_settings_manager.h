@@ -43,8 +43,8 @@ public:
     int GetCurrentLevel() const;
     bool IsInitialized() const { return _levelSettings != nullptr; }
 
-    /// Asks for the record again. Resolves when it arrives and is rejected when the provider has none. Only the
-    /// promise of the latest call is kept.
+    /// Asks for the record again. Resolves when it arrives and is rejected when the provider has none. A call made
+    /// while another waits settles both with the newer outcome.
     Promise<> UpdateLevelSettings();
 
     /// The provider's answer, in this frame or a later one; null when the level has no record.

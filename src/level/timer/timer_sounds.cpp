@@ -31,6 +31,14 @@ void TimerSounds::StopWarning() {
     _warning->Stop();
 }
 
+void TimerSounds::PauseWarning(bool isPaused) {
+    if (isPaused) {
+        _warning->Pause();
+    } else {
+        _warning->Resume();
+    }
+}
+
 bool TimerSounds::IsWarningPlaying() const {
     return _warning->IsPlaying();
 }

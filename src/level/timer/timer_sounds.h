@@ -16,6 +16,8 @@ public:
 
     void StartWarning();
     void StopWarning();
+    /// The warning waits while the game is paused.
+    void PauseWarning(bool isPaused);
     bool IsWarningPlaying() const;
     void PlayTimeout();
 

@@ -91,6 +91,17 @@ TEST_F(LevelSettingsManagerTest, ADeliveryIsAnnouncedWithTheFailuresOfTheLevelAn
     EXPECT_EQ(announced[0].LevelSettings, &Manager().GetLevelSettings());
 }
 
+TEST_F(LevelSettingsManagerTest, AnEarlierUpdateHearsTheOutcomeOfALaterOne) {
+    int resolved = 0;
+    Manager().UpdateLevelSettings().Then(this, [&resolved] { ++resolved; });
+    Manager().UpdateLevelSettings().Then(this, [&resolved] { ++resolved; });
+
+    const LevelSettings delivered = Settings(0);
+    Manager().OnLevelSettingsLoaded(&delivered);
+
+    EXPECT_EQ(resolved, 2);
+}
+
 TEST_F(LevelSettingsManagerTest, AMissingRecordKeepsTheLastOneAndRejectsTheUpdate) {
     const LevelSettings first = Settings(0, {120});
     Manager().OnLevelSettingsLoaded(&first);

@@ -81,6 +81,10 @@ TEST_F(TimeManagerTest, CountsDownThroughTheThresholdsAndTimesOutOneSecondPastZe
     EXPECT_THAT(thirty, SizeIs(1));
     EXPECT_EQ(Timer().GetStars(), 1);
     EXPECT_TRUE(Get<TimerSounds>().IsWarningPlaying());
+    Get<GamePauseManager>().SetGamePaused(true);
+    EXPECT_FALSE(Get<TimerSounds>().IsWarningPlaying());
+    Get<GamePauseManager>().SetGamePaused(false);
+    EXPECT_TRUE(Get<TimerSounds>().IsWarningPlaying());
 
     // From 14.5 s down to 0, and the second below zero.
     StepFrames(58, 0.25);
