@@ -225,9 +225,10 @@ TEST_F(TimeManagerTest, ExtraTimeComesInOverAHundredFramesAndReturnsALostLevelTo
     EXPECT_EQ(Get<TimeoutHandler>().GetTryCount(), 2);
 }
 
-TEST_F(TimeManagerTest, ExtraTimeEndsWithTheLevel) {
+TEST_F(TimeManagerTest, ExtraTimeAndFlyingClocksEndWithTheLevel) {
     Play({60});
     Bus().Fire(IncreaseLevelTimeSignal{20, false});
+    Get<LevelTimeBoosterManager>().PushBoosterTime({0, 0, 0}, 5);
     Step(10);
 
     Scenes::Load("empty", Asset<Template>("scopes/level"));
