@@ -35,6 +35,7 @@ public:
     void Realign();
 
     void OnUpdate() override { Tick(); }
+    /// Leaves the depth order. A subclass that overrides it calls this class's.
     void OnDestroy() override;
 
 protected:
