@@ -1,6 +1,7 @@
 #include "level/states/game_manager.h"
 
 #include "config/version/groups.h"
+#include "content/scenes/scene_manager.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/runtime/time.h"
 #include "level/states/entities/level_loading_state.h"
@@ -21,7 +22,13 @@ class GameManagerTest : public GameTest {
 protected:
     void SetUp() override {
         LoadProject();
-        Step(3);
+        ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
+    }
+
+    /// Scene switches take some frames behind the cover.
+    static bool IsSettledInTheMenu() {
+        return Manager().GetCurrentState() == GameState::Menu && Manager().GetCurrentStateEntity()->IsReady() &&
+               Get<SceneManager>().IsReady();
     }
 
     static GameManager& Manager() { return Get<GameManager>(); }
@@ -110,7 +117,7 @@ TEST_F(GameManagerTest, AFailedLevelSceneGoesBackToTheMenuUnpaused) {
     Storage().SetTypeLevel(ELevelType::Previous);
 
     Manager().ChangeState(GameState::LevelLoading);
-    Step(3);
+    ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
 
     EXPECT_THAT(Switches(changed), ElementsAre(Switch{GameState::LevelLoading, GameState::Menu},
                                                Switch{GameState::Menu, GameState::LevelLoading}));
@@ -142,7 +149,7 @@ TEST_F(GameManagerTest, DeveloperCommandsSkipLevelsAndSpeedUp) {
     Storage().SetCurrentLevel(98);
 
     Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
-    Step(3);
+    ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
     Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
     std::vector<float> speeds;
     for (int press = 0; press < 5; ++press) {
