@@ -16,8 +16,8 @@ protected:
     static constexpr const char* Services[] = {"AsyncProcessorInstaller", "VersionManagerInstaller",
                                                "SaveManagerInstaller", "PackManagerInstaller"};
 
-    /// Serves the content, or with `false` leads its address nowhere, and loads the services.
-    void Start(bool isServed = true) {
+    /// Serves the content, or with `false` leads its address nowhere, and loads the services with any others.
+    void Start(bool isServed = true, const std::vector<std::string>& others = {}) {
         if (isServed) {
             _server = std::make_unique<Server::LocalServer>(
                 Server::ServerOptions{.DataDirectory = DataFolder.Path() / "server",
@@ -26,7 +26,9 @@ protected:
         }
         Engine::Http::SetAlias(Game::ServerAddress,
                                {.Target = isServed ? _server->GetUrl() : "", .IsEmbedded = isServed});
-        LoadInstallers({std::begin(Services), std::end(Services)});
+        std::vector<std::string> installers(std::begin(Services), std::end(Services));
+        installers.insert(installers.end(), others.begin(), others.end());
+        LoadInstallers(installers);
     }
 
     void TearDown() override {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/prelude.h"
 #include "engine/assets/assets.h"
 
 namespace Game {
@@ -30,7 +31,7 @@ public:
     /// as another type. An unknown or unreadable asset is dropped: the callback never runs.
     template <class T>
     void GetAssetFromBundleAsync(const std::string& path, std::function<void(Asset<T>)> callback) {
-        GetAssetFromBundleAsync(Request{
+        RequestAsset(Request{
             .Type = TypeOf<T>(),
             .Path = path,
             .Load = [path] { return std::any(Assets::Load<T>(path)); },
@@ -42,7 +43,7 @@ public:
     }
 
 protected:
-    virtual void GetAssetFromBundleAsync(Request request) = 0;
+    virtual void RequestAsset(Request request) = 0;
 };
 
 }  // namespace Game

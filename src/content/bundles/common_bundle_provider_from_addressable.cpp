@@ -17,7 +17,7 @@ void CommonBundleProviderFromAddressable::DownloadCommon() {
     Bundles::Download({CommonLabel}).Finally(this, [promise = _promise] { promise.Resolve(); }).IgnoreRejection();
 }
 
-void CommonBundleProviderFromAddressable::GetAssetFromBundleAsync(Request request) {
+void CommonBundleProviderFromAddressable::RequestAsset(Request request) {
     if (const auto cached = _cachedBundleObject.find(request.Path); cached != _cachedBundleObject.end()) {
         request.Callback(cached->second.Type == request.Type ? &cached->second.Asset : nullptr);
         return;

@@ -28,7 +28,7 @@ public:
     void Dispose() override { _isDisposed = true; }
 
 protected:
-    void GetAssetFromBundleAsync(Request request) override;
+    void RequestAsset(Request request) override;
 
 private:
     struct CachedAsset {

@@ -7,7 +7,7 @@
 #include "engine/data/json.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/canvas_group.h"
-#include "tests/app/game_test.h"
+#include "tests/content/content_test.h"
 
 namespace Game {
 namespace {
@@ -25,8 +25,9 @@ protected:
         Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
             SceneObject& root = SceneObject::CreateDormant("ProjectContext", parent);
             root.AddComponent<Scope>();
-            for (const char* type : {"AsyncProcessorInstaller", "GameAnalyticsInstaller", "ProfilerManagerInstaller",
-                                     "PackManagerInstaller", "TransitionManagerInstaller", "SceneManagerInstaller"}) {
+            for (const char* type : {"AsyncProcessorInstaller", "VersionManagerInstaller", "SaveManagerInstaller",
+                                     "GameAnalyticsInstaller", "ProfilerManagerInstaller", "PackManagerInstaller",
+                                     "TransitionManagerInstaller", "SceneManagerInstaller"}) {
                 ComponentKind::Find(type)->AddTo(root);
             }
             ReadJson(*root.GetComponents<Component>().back(),
@@ -167,6 +168,25 @@ TEST_F(SceneManagerTestBenchTest, LoadsAtOnceWithoutTheQueue) {
     EXPECT_THAT(Answers, ElementsAre(true));
     EXPECT_EQ(unloads, 0);
     EXPECT_FALSE(project.Resolve<TransitionLayer>().Cover->Object().IsActiveSelf());
+}
+
+class SceneManagerDownloadTest : public Testing::ContentTest {
+protected:
+    void SetUp() override {
+        Start(true, {"GameAnalyticsInstaller", "ProfilerManagerInstaller", "TransitionManagerInstaller",
+                     "SceneManagerInstaller"});
+    }
+
+    static SceneManager& Manager() { return Get<SceneManager>(); }
+};
+
+TEST_F(SceneManagerDownloadTest, ALevelOfALaterPackIsDownloadedFirst) {
+    std::optional<bool> answer;
+    Manager().SwitchScene("level_31", [&](bool isLoaded) { answer = isLoaded; });
+    ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }, 5));
+    EXPECT_TRUE(*answer);
+    EXPECT_EQ(Scenes::GetActive().Name, "level_31");
+    EXPECT_FLOAT_EQ(Manager().GetSceneProgress(), 1);
 }
 
 }  // namespace
