@@ -4,11 +4,13 @@
 #include <string>
 
 #include "analytics/analytics_enums.h"
+#include "content/packs/pack_source.h"
 #include "core/utils/buy_item_reason.h"
-#include "devtools/profiler/time_profiler.h"
+#include "devtools/profiler/profiler_record.h"
 #include "engine/data/date_time.h"
 #include "engine/data/ordered_map.h"
 #include "level/vocabulary/resource_type.h"
+#include "ui/level/loading/level_pack_type.h"
 
 namespace Engine {
 class Json;
@@ -16,30 +18,89 @@ class Json;
 
 namespace Game {
 
+// The records of the session, level, challenge, event-level and live-ops events, and the shop's and ads' types, are
+// declared by their owners; the operations only pass them on.
+struct StartSessionEvent;
+struct EndSessionEvent;
+struct ChallengeLevelStartEvent;
+struct ChallengeLevelWonEvent;
+struct ChallengeLevelLosedEvent;
+struct ChallengeLevelQuitEvent;
+struct LevelStartEvent;
+struct EventLevelStartEvent;
+struct LevelWonEvent;
+struct LevelCustomWonEvent;
+struct EventLevelWonEvent;
+struct LevelLosedEvent;
+struct LevelCustomLosedEvent;
+struct EventLevelLosedEvent;
+struct LevelQuitEvent;
+struct LevelCustomQuitEvent;
+struct EventLevelQuitEvent;
+struct BalancyPromoButtonEnabledEvent;
+struct BalancyPromoButtonClickEvent;
+struct BalancyPromoButtonClickPlayEvent;
+struct BalancyAbTestStartedEvent;
+struct BalancyAbTestEndedEvent;
+struct EconomyMigrationEvent;
+struct RevenueEventData;
+struct PremiumProduct;
+struct AdSignal;
+struct AdImpressionData;
+enum class BuyRequestFailureReason;
+enum class ERating;
+enum class ERateTrigger;
+enum class RateWindowType;
+enum class RateState;
+
 /// What the player received, by kind.
 using AnalyticsItems = Engine::OrderedMap<EAnalyticsItemType, int>;
 
-/// One operation per kind of game event. A provider turns each into its service's event, or ignores it, as each of
-/// these does by default.
-///
-/// TODO: add the session, level, challenge, event-level, download, purchase, revenue, rate, ad and live-ops events
-/// once their records and the types they carry are built.
+/// One operation per kind of game event, in a fixed order. A provider turns each into its service's event, or ignores
+/// it, as each of these does by default.
 class IGameAnalytics {
 public:
     virtual ~IGameAnalytics() = default;
 
+    virtual void StartSession(const StartSessionEvent& /*e*/) {}
+    virtual void EndSession(const EndSessionEvent& /*e*/) {}
     /// Pushes the user properties; no event.
     virtual void UpdateUserProperties(const Engine::Json& /*properties*/) {}
+    virtual void DownloadWindowOpened(LevelPackType /*levelPackType*/, const std::string& /*path*/) {}
+    virtual void DownloadWindowClosed(const std::string& /*loaded*/, LevelPackType /*levelPackType*/,
+                                      const std::string& /*path*/, const std::string& /*error*/) {}
+    /// Reaches the providers only for a pack that came over the network.
+    virtual void DownloadFinished(double /*time*/, LevelPackType /*levelPackType*/, EPackSource /*source*/,
+                                  const std::string& /*path*/, const std::string& /*error*/) {}
+    /// Reaches the providers only for a pack that came over the network.
+    virtual void DownloadQuit(LevelPackType /*levelPackType*/, double /*time*/, const std::string& /*loaded*/,
+                              EPackSource /*source*/, const std::string& /*path*/, const std::string& /*error*/) {}
+    virtual void ChallengeLevelStart(const ChallengeLevelStartEvent& /*e*/) {}
+    virtual void ChallengeLevelWon(const ChallengeLevelWonEvent& /*e*/) {}
+    virtual void ChallengeLevelLosed(const ChallengeLevelLosedEvent& /*e*/) {}
+    virtual void ChallengeLevelQuit(const ChallengeLevelQuitEvent& /*e*/) {}
+    virtual void LevelStart(const LevelStartEvent& /*e*/) {}
     virtual void ClickBuyButton(const std::string& /*productId*/, const std::string& /*saleName*/,
                                 const std::string& /*placement*/) {}
+    virtual void EventLevelStart(const EventLevelStartEvent& /*e*/) {}
     /// Only some levels are milestones.
     virtual void DefiniteLevelWon(int /*levelNumber*/) {}
+    virtual void LevelWon(const LevelWonEvent& /*e*/) {}
     virtual void LevelAchieved(int /*levelNumber*/) {}
+    virtual void LevelCustomWon(const LevelCustomWonEvent& /*e*/) {}
+    virtual void EventLevelWon(const EventLevelWonEvent& /*e*/) {}
+    virtual void LevelLosed(const LevelLosedEvent& /*e*/) {}
+    virtual void LevelCustomLosed(const LevelCustomLosedEvent& /*e*/) {}
+    virtual void EventLevelLosed(const EventLevelLosedEvent& /*e*/) {}
+    virtual void LevelQuit(const LevelQuitEvent& /*e*/) {}
+    virtual void LevelCustomQuit(const LevelCustomQuitEvent& /*e*/) {}
+    virtual void EventLevelQuit(const EventLevelQuitEvent& /*e*/) {}
     virtual void LevelDeadlockDetected(int /*levelNumber*/, EResourceType /*resourceType*/) {}
     virtual void FirstInteractionLoaded() {}
     virtual void FirstInteractionLevelStarted() {}
     virtual void PushNotificationClick(const std::string& /*notificationId*/) {}
     virtual void PushNotificationPlanned(const std::string& /*notificationId*/) {}
+    virtual void InAppPurchaseReceived(const PremiumProduct& /*product*/, const std::string& /*saleName*/) {}
     virtual void FirstPurchase() {}
     virtual void AdException(EAdPlacement /*placement*/, int /*exceptionId*/, const std::string& /*reason*/) {}
     virtual void ItemPurchase(EAnalyticsItemType /*itemType*/, int /*count*/, float /*price*/) {}
@@ -48,6 +109,7 @@ public:
     virtual void PrivacyButtonClick() {}
     virtual void SetCrashlyticsCustomKey(const std::string& /*key*/, const std::string& /*value*/) {}
     virtual void LogException(const std::exception& /*ex*/) {}
+    virtual void LogRevenue(const RevenueEventData& /*revenueEventData*/) {}
     virtual void SaleEnabled(const std::string& /*name*/, const std::string& /*productId*/) {}
     virtual void SavesConflict(const std::string& /*channel*/) {}
     /// Milliseconds by zone.
@@ -57,12 +119,20 @@ public:
     virtual void NoLifes() {}
     virtual void UserReturnedRolling(int /*i*/) {}
     virtual void UserReturned(int /*day*/) {}
+    virtual void RateV3(ERating /*rating*/) {}
+    virtual void RateV4(ERating /*rating*/, ERateTrigger /*trigger*/, int /*stars*/) {}
+    virtual void RateV5(RateWindowType /*windowType*/, RateState /*state*/, int /*stars*/) {}
     virtual void RateGP() {}
     virtual void DailyRewardReceived(int /*day*/, const AnalyticsItems& /*itemsAdded*/) {}
     virtual void UpdateRequired(const std::string& /*version*/) {}
     virtual void StorageLifeUsed(int /*count*/, int /*level*/) {}
     virtual void ResourceChestRewardReceived(const AnalyticsItems& /*itemsAdded*/) {}
     virtual void WinStarChestRewardReceived(const AnalyticsItems& /*itemsAdded*/) {}
+    virtual void AdRewardedVideoWatched(const AdSignal& /*adSignal*/, int /*count*/) {}
+    /// The impression record may be absent.
+    virtual void AdInterstitialWatched(EAdType /*adType*/, EAdPlacement /*adPlacement*/,
+                                       const AdImpressionData* /*impressionData*/) {}
+    virtual void InAppError(BuyRequestFailureReason /*buyRequestFailureReason*/) {}
     virtual void SaleChestClick(const std::string& /*name*/, const std::string& /*productId*/) {}
     virtual void CreateTeam(const std::string& /*teamName*/, bool /*isOpen*/, int /*minLevel*/) {}
     virtual void JoinTeam(const std::string& /*teamName*/, const std::string& /*teamId*/) {}
@@ -97,6 +167,12 @@ public:
                                   const std::string& /*stacktrace*/, const std::string& /*hash*/) {}
     virtual void LowOnCoins(int /*level*/, int /*count*/) {}
     virtual void RestorePurchases(bool /*restored*/) {}
+    virtual void BalancyPromoButtonEnabled(const BalancyPromoButtonEnabledEvent& /*e*/) {}
+    virtual void BalancyPromoButtonClick(const BalancyPromoButtonClickEvent& /*e*/) {}
+    virtual void BalancyPromoButtonClickPlay(const BalancyPromoButtonClickPlayEvent& /*e*/) {}
+    virtual void BalancyAbTestStarted(const BalancyAbTestStartedEvent& /*e*/) {}
+    virtual void BalancyAbTestEnded(const BalancyAbTestEndedEvent& /*e*/) {}
+    virtual void EconomyMigration(const EconomyMigrationEvent& /*e*/) {}
     virtual void NoAdsOffer(ENoAdsOfferStatus /*status*/) {}
 };
 

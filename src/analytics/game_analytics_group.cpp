@@ -4,8 +4,59 @@
 
 namespace Game {
 
+void GameAnalyticsGroup::StartSession(const StartSessionEvent& e) {
+    ForEach(&IGameAnalytics::StartSession, e);
+}
+
+void GameAnalyticsGroup::EndSession(const EndSessionEvent& e) {
+    ForEach(&IGameAnalytics::EndSession, e);
+}
+
 void GameAnalyticsGroup::UpdateUserProperties(const Engine::Json& properties) {
     ForEach(&IGameAnalytics::UpdateUserProperties, properties);
+}
+
+void GameAnalyticsGroup::DownloadWindowOpened(LevelPackType levelPackType, const std::string& path) {
+    ForEach(&IGameAnalytics::DownloadWindowOpened, levelPackType, path);
+}
+
+void GameAnalyticsGroup::DownloadWindowClosed(const std::string& loaded, LevelPackType levelPackType,
+                                              const std::string& path, const std::string& error) {
+    ForEach(&IGameAnalytics::DownloadWindowClosed, loaded, levelPackType, path, error);
+}
+
+void GameAnalyticsGroup::DownloadFinished(double time, LevelPackType levelPackType, EPackSource source,
+                                          const std::string& path, const std::string& error) {
+    if (source == EPackSource::Network) {
+        ForEach(&IGameAnalytics::DownloadFinished, time, levelPackType, source, path, error);
+    }
+}
+
+void GameAnalyticsGroup::DownloadQuit(LevelPackType levelPackType, double time, const std::string& loaded,
+                                      EPackSource source, const std::string& path, const std::string& error) {
+    if (source == EPackSource::Network) {
+        ForEach(&IGameAnalytics::DownloadQuit, levelPackType, time, loaded, source, path, error);
+    }
+}
+
+void GameAnalyticsGroup::ChallengeLevelStart(const ChallengeLevelStartEvent& e) {
+    ForEach(&IGameAnalytics::ChallengeLevelStart, e);
+}
+
+void GameAnalyticsGroup::ChallengeLevelWon(const ChallengeLevelWonEvent& e) {
+    ForEach(&IGameAnalytics::ChallengeLevelWon, e);
+}
+
+void GameAnalyticsGroup::ChallengeLevelLosed(const ChallengeLevelLosedEvent& e) {
+    ForEach(&IGameAnalytics::ChallengeLevelLosed, e);
+}
+
+void GameAnalyticsGroup::ChallengeLevelQuit(const ChallengeLevelQuitEvent& e) {
+    ForEach(&IGameAnalytics::ChallengeLevelQuit, e);
+}
+
+void GameAnalyticsGroup::LevelStart(const LevelStartEvent& e) {
+    ForEach(&IGameAnalytics::LevelStart, e);
 }
 
 void GameAnalyticsGroup::ClickBuyButton(const std::string& productId, const std::string& saleName,
@@ -13,12 +64,52 @@ void GameAnalyticsGroup::ClickBuyButton(const std::string& productId, const std:
     ForEach(&IGameAnalytics::ClickBuyButton, productId, saleName, placement);
 }
 
+void GameAnalyticsGroup::EventLevelStart(const EventLevelStartEvent& e) {
+    ForEach(&IGameAnalytics::EventLevelStart, e);
+}
+
 void GameAnalyticsGroup::DefiniteLevelWon(int levelNumber) {
     ForEach(&IGameAnalytics::DefiniteLevelWon, levelNumber);
 }
 
+void GameAnalyticsGroup::LevelWon(const LevelWonEvent& e) {
+    ForEach(&IGameAnalytics::LevelWon, e);
+}
+
 void GameAnalyticsGroup::LevelAchieved(int levelNumber) {
     ForEach(&IGameAnalytics::LevelAchieved, levelNumber);
+}
+
+void GameAnalyticsGroup::LevelCustomWon(const LevelCustomWonEvent& e) {
+    ForEach(&IGameAnalytics::LevelCustomWon, e);
+}
+
+void GameAnalyticsGroup::EventLevelWon(const EventLevelWonEvent& e) {
+    ForEach(&IGameAnalytics::EventLevelWon, e);
+}
+
+void GameAnalyticsGroup::LevelLosed(const LevelLosedEvent& e) {
+    ForEach(&IGameAnalytics::LevelLosed, e);
+}
+
+void GameAnalyticsGroup::LevelCustomLosed(const LevelCustomLosedEvent& e) {
+    ForEach(&IGameAnalytics::LevelCustomLosed, e);
+}
+
+void GameAnalyticsGroup::EventLevelLosed(const EventLevelLosedEvent& e) {
+    ForEach(&IGameAnalytics::EventLevelLosed, e);
+}
+
+void GameAnalyticsGroup::LevelQuit(const LevelQuitEvent& e) {
+    ForEach(&IGameAnalytics::LevelQuit, e);
+}
+
+void GameAnalyticsGroup::LevelCustomQuit(const LevelCustomQuitEvent& e) {
+    ForEach(&IGameAnalytics::LevelCustomQuit, e);
+}
+
+void GameAnalyticsGroup::EventLevelQuit(const EventLevelQuitEvent& e) {
+    ForEach(&IGameAnalytics::EventLevelQuit, e);
 }
 
 void GameAnalyticsGroup::LevelDeadlockDetected(int levelNumber, EResourceType resourceType) {
@@ -39,6 +130,10 @@ void GameAnalyticsGroup::PushNotificationClick(const std::string& notificationId
 
 void GameAnalyticsGroup::PushNotificationPlanned(const std::string& notificationId) {
     ForEach(&IGameAnalytics::PushNotificationPlanned, notificationId);
+}
+
+void GameAnalyticsGroup::InAppPurchaseReceived(const PremiumProduct& product, const std::string& saleName) {
+    ForEach(&IGameAnalytics::InAppPurchaseReceived, product, saleName);
 }
 
 void GameAnalyticsGroup::FirstPurchase() {
@@ -73,6 +168,10 @@ void GameAnalyticsGroup::LogException(const std::exception& ex) {
     ForEach(&IGameAnalytics::LogException, ex);
 }
 
+void GameAnalyticsGroup::LogRevenue(const RevenueEventData& revenueEventData) {
+    ForEach(&IGameAnalytics::LogRevenue, revenueEventData);
+}
+
 void GameAnalyticsGroup::SaleEnabled(const std::string& name, const std::string& productId) {
     ForEach(&IGameAnalytics::SaleEnabled, name, productId);
 }
@@ -101,6 +200,18 @@ void GameAnalyticsGroup::UserReturned(int day) {
     ForEach(&IGameAnalytics::UserReturned, day);
 }
 
+void GameAnalyticsGroup::RateV3(ERating rating) {
+    ForEach(&IGameAnalytics::RateV3, rating);
+}
+
+void GameAnalyticsGroup::RateV4(ERating rating, ERateTrigger trigger, int stars) {
+    ForEach(&IGameAnalytics::RateV4, rating, trigger, stars);
+}
+
+void GameAnalyticsGroup::RateV5(RateWindowType windowType, RateState state, int stars) {
+    ForEach(&IGameAnalytics::RateV5, windowType, state, stars);
+}
+
 void GameAnalyticsGroup::RateGP() {
     ForEach(&IGameAnalytics::RateGP);
 }
@@ -123,6 +234,19 @@ void GameAnalyticsGroup::ResourceChestRewardReceived(const AnalyticsItems& items
 
 void GameAnalyticsGroup::WinStarChestRewardReceived(const AnalyticsItems& itemsAdded) {
     ForEach(&IGameAnalytics::WinStarChestRewardReceived, itemsAdded);
+}
+
+void GameAnalyticsGroup::AdRewardedVideoWatched(const AdSignal& adSignal, int count) {
+    ForEach(&IGameAnalytics::AdRewardedVideoWatched, adSignal, count);
+}
+
+void GameAnalyticsGroup::AdInterstitialWatched(EAdType adType, EAdPlacement adPlacement,
+                                               const AdImpressionData* impressionData) {
+    ForEach(&IGameAnalytics::AdInterstitialWatched, adType, adPlacement, impressionData);
+}
+
+void GameAnalyticsGroup::InAppError(BuyRequestFailureReason buyRequestFailureReason) {
+    ForEach(&IGameAnalytics::InAppError, buyRequestFailureReason);
 }
 
 void GameAnalyticsGroup::SaleChestClick(const std::string& name, const std::string& productId) {
@@ -238,6 +362,30 @@ void GameAnalyticsGroup::LowOnCoins(int level, int count) {
 
 void GameAnalyticsGroup::RestorePurchases(bool restored) {
     ForEach(&IGameAnalytics::RestorePurchases, restored);
+}
+
+void GameAnalyticsGroup::BalancyPromoButtonEnabled(const BalancyPromoButtonEnabledEvent& e) {
+    ForEach(&IGameAnalytics::BalancyPromoButtonEnabled, e);
+}
+
+void GameAnalyticsGroup::BalancyPromoButtonClick(const BalancyPromoButtonClickEvent& e) {
+    ForEach(&IGameAnalytics::BalancyPromoButtonClick, e);
+}
+
+void GameAnalyticsGroup::BalancyPromoButtonClickPlay(const BalancyPromoButtonClickPlayEvent& e) {
+    ForEach(&IGameAnalytics::BalancyPromoButtonClickPlay, e);
+}
+
+void GameAnalyticsGroup::BalancyAbTestStarted(const BalancyAbTestStartedEvent& e) {
+    ForEach(&IGameAnalytics::BalancyAbTestStarted, e);
+}
+
+void GameAnalyticsGroup::BalancyAbTestEnded(const BalancyAbTestEndedEvent& e) {
+    ForEach(&IGameAnalytics::BalancyAbTestEnded, e);
+}
+
+void GameAnalyticsGroup::EconomyMigration(const EconomyMigrationEvent& e) {
+    ForEach(&IGameAnalytics::EconomyMigration, e);
 }
 
 void GameAnalyticsGroup::NoAdsOffer(ENoAdsOfferStatus status) {

@@ -10,16 +10,41 @@ namespace Game {
 /// caller hears of it.
 class GameAnalyticsGroup final : public Service, public IGameAnalyticsGroup {
 public:
+    void StartSession(const StartSessionEvent& e) override;
+    void EndSession(const EndSessionEvent& e) override;
     void UpdateUserProperties(const Engine::Json& properties) override;
+    void DownloadWindowOpened(LevelPackType levelPackType, const std::string& path) override;
+    void DownloadWindowClosed(const std::string& loaded, LevelPackType levelPackType, const std::string& path,
+                              const std::string& error) override;
+    void DownloadFinished(double time, LevelPackType levelPackType, EPackSource source, const std::string& path,
+                          const std::string& error) override;
+    void DownloadQuit(LevelPackType levelPackType, double time, const std::string& loaded, EPackSource source,
+                      const std::string& path, const std::string& error) override;
+    void ChallengeLevelStart(const ChallengeLevelStartEvent& e) override;
+    void ChallengeLevelWon(const ChallengeLevelWonEvent& e) override;
+    void ChallengeLevelLosed(const ChallengeLevelLosedEvent& e) override;
+    void ChallengeLevelQuit(const ChallengeLevelQuitEvent& e) override;
+    void LevelStart(const LevelStartEvent& e) override;
     void ClickBuyButton(const std::string& productId, const std::string& saleName,
                         const std::string& placement) override;
+    void EventLevelStart(const EventLevelStartEvent& e) override;
     void DefiniteLevelWon(int levelNumber) override;
+    void LevelWon(const LevelWonEvent& e) override;
     void LevelAchieved(int levelNumber) override;
+    void LevelCustomWon(const LevelCustomWonEvent& e) override;
+    void EventLevelWon(const EventLevelWonEvent& e) override;
+    void LevelLosed(const LevelLosedEvent& e) override;
+    void LevelCustomLosed(const LevelCustomLosedEvent& e) override;
+    void EventLevelLosed(const EventLevelLosedEvent& e) override;
+    void LevelQuit(const LevelQuitEvent& e) override;
+    void LevelCustomQuit(const LevelCustomQuitEvent& e) override;
+    void EventLevelQuit(const EventLevelQuitEvent& e) override;
     void LevelDeadlockDetected(int levelNumber, EResourceType resourceType) override;
     void FirstInteractionLoaded() override;
     void FirstInteractionLevelStarted() override;
     void PushNotificationClick(const std::string& notificationId) override;
     void PushNotificationPlanned(const std::string& notificationId) override;
+    void InAppPurchaseReceived(const PremiumProduct& product, const std::string& saleName) override;
     void FirstPurchase() override;
     void AdException(EAdPlacement placement, int exceptionId, const std::string& reason) override;
     void ItemPurchase(EAnalyticsItemType itemType, int count, float price) override;
@@ -28,6 +53,7 @@ public:
     void PrivacyButtonClick() override;
     void SetCrashlyticsCustomKey(const std::string& key, const std::string& value) override;
     void LogException(const std::exception& ex) override;
+    void LogRevenue(const RevenueEventData& revenueEventData) override;
     void SaleEnabled(const std::string& name, const std::string& productId) override;
     void SavesConflict(const std::string& channel) override;
     void TimeProfiler(const std::string& profileName, const ProfilerTimes& records) override;
@@ -35,12 +61,19 @@ public:
     void NoLifes() override;
     void UserReturnedRolling(int i) override;
     void UserReturned(int day) override;
+    void RateV3(ERating rating) override;
+    void RateV4(ERating rating, ERateTrigger trigger, int stars) override;
+    void RateV5(RateWindowType windowType, RateState state, int stars) override;
     void RateGP() override;
     void DailyRewardReceived(int day, const AnalyticsItems& itemsAdded) override;
     void UpdateRequired(const std::string& version) override;
     void StorageLifeUsed(int count, int level) override;
     void ResourceChestRewardReceived(const AnalyticsItems& itemsAdded) override;
     void WinStarChestRewardReceived(const AnalyticsItems& itemsAdded) override;
+    void AdRewardedVideoWatched(const AdSignal& adSignal, int count) override;
+    void AdInterstitialWatched(EAdType adType, EAdPlacement adPlacement,
+                               const AdImpressionData* impressionData) override;
+    void InAppError(BuyRequestFailureReason buyRequestFailureReason) override;
     void SaleChestClick(const std::string& name, const std::string& productId) override;
     void CreateTeam(const std::string& teamName, bool isOpen, int minLevel) override;
     void JoinTeam(const std::string& teamName, const std::string& teamId) override;
@@ -74,6 +107,12 @@ public:
                           const std::string& hash) override;
     void LowOnCoins(int level, int count) override;
     void RestorePurchases(bool restored) override;
+    void BalancyPromoButtonEnabled(const BalancyPromoButtonEnabledEvent& e) override;
+    void BalancyPromoButtonClick(const BalancyPromoButtonClickEvent& e) override;
+    void BalancyPromoButtonClickPlay(const BalancyPromoButtonClickPlayEvent& e) override;
+    void BalancyAbTestStarted(const BalancyAbTestStartedEvent& e) override;
+    void BalancyAbTestEnded(const BalancyAbTestEndedEvent& e) override;
+    void EconomyMigration(const EconomyMigrationEvent& e) override;
     void NoAdsOffer(ENoAdsOfferStatus status) override;
 
 private:

@@ -1,9 +1,7 @@
 #include "app/server_link.h"
 #include "core/context/configs.h"
 #include "engine/application/application.h"
-#include "engine/assets/assets.h"
 #include "engine/assets/templates/scene_loading.h"
-#include "engine/assets/templates/template.h"
 
 namespace {
 
@@ -14,11 +12,8 @@ void StartGame(const CommandLine& options) {
         Game::Configs::Override(options.Settings);
     }
     Game::LinkServer(options.Server);
-    // The project's services last the whole run; its state machine leads from here to the menu.
-    Scenes::LoadProject(Asset<Template>("scopes/project"));
-    if (Assets::Exists<SceneAsset>("init")) {
-        Scenes::Load("init");
-    }
+    // The first scene readies the save and then brings the services, whose state machine leads on to the menu.
+    Scenes::Load("init");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/container/installer.h"
+#include "save/backend_save_handler.h"
 #include "save/preferences_save_manager.h"
 #include "save/save_signals.h"
 
@@ -14,7 +15,7 @@ public:
         container.DeclareSignal<SaveSignal, PostSaveSignal, SaveReloadSignal, ResetProgressSignal>();
         container.Bind<PreferencesSaveManager>(UseProjectConfig).As<ISaveManager>();
         // TODO: Bind SaveChangeHandler once the boosters, bonuses, lives and stars declare their signals.
-        // TODO: Bind BackendSaveHandler once BackendManager is bound as ISaveDataPusher, and GameManager too.
+        container.Bind<BackendSaveHandler>();
     }
 };
 

@@ -19,7 +19,9 @@ enum class Reason {
     AccessDenied = 40003,
     VersionMismatch = 40004,
     UnknownIdentity = 40206,
+    MergeProfiles = 40212,
     SessionExpired = 40303,
+    TokenDoesNotMatchUser = 40307,
     MissingRecord = 40345,
     InternalError = 50000,
 };

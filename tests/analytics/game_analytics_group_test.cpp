@@ -20,6 +20,11 @@ public:
 
     void NoLifes() override { throw std::runtime_error(_name + " failed"); }
 
+    void DownloadFinished(double /*time*/, LevelPackType /*levelPackType*/, EPackSource source, const std::string& path,
+                          const std::string& /*error*/) override {
+        analyticsCalls.push_back(Format("{0}: {1} from {2}", _name, path, source));
+    }
+
 private:
     std::string _name;
 };
@@ -51,6 +56,16 @@ TEST_F(GameAnalyticsGroupTest, PassesEachEventToEveryProviderInOrderUntilOneThro
 
     EXPECT_THAT(analyticsCalls, ElementsAre("first: 4 Wood", "second: 4 Wood"));
     EXPECT_THAT([&] { group.NoLifes(); }, ThrowsMessage<std::runtime_error>("first failed"));
+}
+
+TEST_F(GameAnalyticsGroupTest, ReportsOnlyDownloadsThatCameOverTheNetwork) {
+    analyticsCalls.clear();
+    IGameAnalyticsGroup& group = LoadInstallers({"TwoProvidersInstaller"}).Resolve<IGameAnalyticsGroup>();
+
+    group.DownloadFinished(1.5, LevelPackType::LineLevels, EPackSource::Local, "pack1", "");
+    group.DownloadFinished(2.5, LevelPackType::LineLevels, EPackSource::Network, "pack2", "");
+
+    EXPECT_THAT(analyticsCalls, ElementsAre("first: pack2 from Network", "second: pack2 from Network"));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace Testing {
 class ContentTest : public GameTest {
 protected:
     static constexpr const char* Services[] = {"AsyncProcessorInstaller", "VersionManagerInstaller",
-                                               "SaveManagerInstaller", "PackManagerInstaller"};
+                                               "SaveManagerInstaller", "SaveNeighboursInstaller",
+                                               "PackManagerInstaller"};
 
     /// Serves the content, or with `false` leads its address nowhere, and loads the services with any others.
     void Start(bool isServed = true, const std::vector<std::string>& others = {}) {

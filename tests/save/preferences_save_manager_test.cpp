@@ -17,7 +17,8 @@ namespace {
 /// The manager on its own, so that nothing else writes to the save.
 struct PreferencesSaveManagerTest : Testing::GameTest {
     ISaveManager& Start() {
-        return LoadInstallers({"VersionManagerInstaller", "SaveManagerInstaller"}).Resolve<ISaveManager>();
+        return LoadInstallers({"VersionManagerInstaller", "SaveManagerInstaller", "SaveNeighboursInstaller"})
+            .Resolve<ISaveManager>();
     }
 };
 

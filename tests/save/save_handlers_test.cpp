@@ -1,4 +1,3 @@
-#include "backend/save_data_pusher.h"
 #include "engine/container/installer.h"
 #include "level/stars/star_signals.h"
 #include "level/states/game_state_signals.h"
@@ -10,36 +9,17 @@
 #include "save/save_manager.h"
 #include "save/save_signals.h"
 #include "tests/app/game_test.h"
+#include "tests/save/save_neighbours.h"
 
 namespace Game {
 
-/// Stands in for the backend: every push waits until the test settles it.
-class ScriptedPusher final : public Service, public ISaveDataPusher {
-public:
-    Promise<> PushSaveData(ISaveStorage& storage) override {
-        Levels.push_back(storage.GetCurrentLevel());
-        return Pending.emplace_back();
-    }
-
-    void Settle(bool succeeds) {
-        Promise<> push = Pending.front();
-        Pending.erase(Pending.begin());
-        succeeds ? push.Resolve() : push.Reject("Identity attach at process, save push not allowed");
-    }
-
-    std::vector<int> Levels;
-    std::vector<Promise<>> Pending;
-};
-
-/// The handlers with what their neighbours will declare and bind.
+/// The change handler with the signals that its neighbours will declare.
 class SaveHandlersTestInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<BoosterCountChangedSignal, BonusCountChangedSignal, EnergyCountChangedSignal,
-                                StarsUpdatedSignal, ApplicationPauseSignal>();
-        container.Bind<ScriptedPusher>().As<ISaveDataPusher, ScriptedPusher>();
+                                StarsUpdatedSignal>();
         container.Bind<SaveChangeHandler>();
-        container.Bind<BackendSaveHandler>();
     }
 };
 
@@ -49,7 +29,8 @@ namespace {
 
 struct SaveHandlersTest : Testing::GameTest {
     static ScriptedPusher& Load() {
-        return LoadInstallers({"VersionManagerInstaller", "SaveManagerInstaller", "SaveHandlersTestInstaller"})
+        return LoadInstallers({"VersionManagerInstaller", "SaveManagerInstaller", "SaveNeighboursInstaller",
+                               "SaveHandlersTestInstaller"})
             .Resolve<ScriptedPusher>();
     }
 

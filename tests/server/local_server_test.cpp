@@ -101,6 +101,39 @@ TEST_F(LocalServerTest, BadCallsAreRefusedWithAReasonAndChangeNothing) {
     EXPECT_EQ(stored.find(std::string(32, 'a')), std::string::npos);
 }
 
+TEST_F(LocalServerTest, AnOutsideIdentityLogsInOnlyWithItsTokenAndShowsOnlyReadableEntities) {
+    Start();
+    const std::string owner = LogIn('a');
+    const std::string other = LogIn('b');
+    const std::string attach = "{authType: 'Facebook', externalId: 'fb-1', token: ";
+    EXPECT_EQ(Post("identity/attach", owner, attach + "'secret'}")["data"]["identities"]["Facebook"], Json("fb-1"));
+    Post("entity/create", owner, "{entityType: 'save', data: {level: 3}, acl: {other: 1}}");
+    Post("entity/create", owner, "{entityType: 'save', data: {level: 4}, acl: {other: 0}}");
+
+    const std::tuple<std::string, std::string, std::string, int, int> refusals[] = {
+        {"identity/attach", other, attach + "'mine'}", 409, 40212},
+        {"identity/attach", other, "{authType: 'Facebook', externalId: 'fb-2'}", 400, 40001},
+        {"authentication/external", "", attach + "'guess'}", 403, 40307},
+        {"authentication/external", "", "{authType: 'Google', externalId: 'fb-1', token: 'secret'}", 403, 40206}};
+    for (const auto& [operation, session, body, status, reason] : refusals) {
+        const Json reply = Post(operation, session, body);
+        EXPECT_EQ(reply["status"].AsInt(), status) << body;
+        EXPECT_EQ(reply["reason_code"].AsInt(), reason) << body;
+    }
+    const Json logIn = Post("authentication/external", "", attach + "'secret'}")["data"];
+    EXPECT_EQ(logIn["profileId"],
+              Post("authentication/anonymous", "",
+                   Json::Object({{"anonymousId", std::string(32, 'a')}}).ToString())["data"]["profileId"]);
+    const Json found = Post("script/run", other,
+                            "{scriptName: 'entity/entity_get_external', scriptData: {externalId: 'fb-1', authType: "
+                            "'Facebook', entityType: 'save'}}")["data"]["response"]["entities"];
+    ASSERT_EQ(found.Size(), 1);
+    EXPECT_EQ(found[0]["data"]["level"].AsInt(), 3);
+
+    Running.reset();
+    EXPECT_EQ(Engine::ReadFile(Folder.Path() / "data/backend.db").find("secret"), std::string::npos);
+}
+
 TEST_F(LocalServerTest, AcknowledgedWritesSurviveAKill) {
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("brassvale-server");

@@ -3,6 +3,7 @@
 #include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
+#include "ui/framework/canvas/ui_global_canvas.h"
 
 namespace Game {
 
@@ -15,7 +16,16 @@ public:
     }
 
     void InstallBindings(DiContainer& container) override {
-        container.BindTemplate<TransitionLayer>(_layerTemplate);
+        // Above every window of the global canvas.
+        container.BindTemplate<TransitionLayer>([&container, layer = _layerTemplate](SceneObject*) -> SceneObject& {
+            const auto& canvas =
+                *static_cast<UIGlobalCanvas*>(container.Obtain({TypeOf<UIGlobalCanvas>()}, false).Value);
+            SceneObject* parent = canvas.Object().Find("Transitions");
+            if (!parent) {
+                throw ContainerError("The transitions need the global canvas's child \"Transitions\"");
+            }
+            return BlueprintHandle(layer).Build(parent);
+        });
         container.BindValue(_fadeSpeed).WithId("FadeSpeed").For<TransitionManager>();
         container.Bind<TransitionManager>();
     }

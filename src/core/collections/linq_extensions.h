@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <ranges>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace Game {
+
+struct ChestSetItem;
 
 /// The elements whose key was not seen before, made one at a time; the first of each key wins. Every enumeration
 /// starts afresh. Keys need only equality.
@@ -114,6 +117,18 @@ public:
     static auto Indexed(Sequence&& sequence) {
         return IndexedView(std::views::all(std::forward<Sequence>(sequence)));
     }
+
+    /// The same chest items, each given the kind that replaces it in the reworked boosters as it is reached: the
+    /// caller's items change. A second pass changes nothing more.
+    ///
+    ///     for (const ChestSetItem& item : LinqExtensions::ConvertToABTestItems(chest.ChestItems)) { ... }
+    template <std::ranges::viewable_range Items>
+    static auto ConvertToABTestItems(Items&& items) {
+        return std::views::all(std::forward<Items>(items)) |
+               std::views::transform([](ChestSetItem& item) -> ChestSetItem& { return ConvertToABTestItem(item); });
+    }
+
+    static ChestSetItem& ConvertToABTestItem(ChestSetItem& item);
 };
 
 }  // namespace Game

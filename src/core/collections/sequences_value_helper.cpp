@@ -8,11 +8,11 @@ namespace Game {
 namespace {
 
 struct RoundRobinSequences final : Engine::Subsystem {
-    std::deque<Engine::Vector3> OnUnitRound{
+    std::deque<Engine::Vector3> _queueOnUnitRound{
         {0, -1, 0}, {-0.707f, 0.707f, 0}, {1, 0, 0},  {-0.707f, -0.707f, 0},
         {0, 1, 0},  {0.707f, -0.707f, 0}, {-1, 0, 0}, {0.707f, 0.707f, 0},
     };
-    std::deque<float> Delays{0, 0.135f, 0.27f, 0.405f, 0.54f, 0.675f, 0.81f, 0.945f, 1.08f, 1.215f};
+    std::deque<float> _queueDelay{0, 0.135f, 0.27f, 0.405f, 0.54f, 0.675f, 0.81f, 0.945f, 1.08f, 1.215f};
 };
 
 template <class T>
@@ -26,11 +26,11 @@ T Rotate(std::deque<T>& sequence) {
 }  // namespace
 
 Engine::Vector3 SequencesValueHelper::NextValueOnRound() {
-    return Rotate(Engine::Runtime::Get<RoundRobinSequences>().OnUnitRound);
+    return Rotate(Engine::Runtime::Get<RoundRobinSequences>()._queueOnUnitRound);
 }
 
 float SequencesValueHelper::NextValueDelay() {
-    return Rotate(Engine::Runtime::Get<RoundRobinSequences>().Delays);
+    return Rotate(Engine::Runtime::Get<RoundRobinSequences>()._queueDelay);
 }
 
 }  // namespace Game

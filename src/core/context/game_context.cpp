@@ -42,7 +42,7 @@ struct GameContextHolder final : Subsystem {
 };
 
 GameContext::GameContext()
-    : _hostContext(&HostContext::Get()),
+    : _hostContext(&HostContext::Instance()),
       _requestManager(*_hostContext, LogInitializer::LogCallback(LogTag::Web), LogInitializer::LogExceptionCallback()) {
 }
 

@@ -40,8 +40,8 @@ public:
 
     HostContext& GetHostContext() const { return *_hostContext; }
     /// Carries its requests on the host.
-    Tvn::WebRequestManager& GetRequestManager() { return _requestManager; }
-    const GameJsonSerializer& GetJsonSerializer() const { return _jsonSerializer; }
+    Tvn::WebRequestManager& RequestManager() { return _requestManager; }
+    const GameJsonSerializer& JsonSerializer() const { return _jsonSerializer; }
 
     // TODO: Own the analytics facade, made from the context's settings, once analytics is there.
 

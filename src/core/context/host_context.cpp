@@ -7,13 +7,4 @@ namespace Game {
 
 const ComponentType<HostContext> hostContextType;
 
-HostContext& HostContext::Get() {
-    if (HostContext* existing = Scenes::FindComponent<HostContext>(Inactive::Include)) {
-        return *existing;
-    }
-    SceneObject& host = SceneObject::Create("[HostContext]");
-    host.KeepAcrossScenes();
-    return host.AddComponent<HostContext>();
-}
-
 }  // namespace Game

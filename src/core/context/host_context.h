@@ -1,14 +1,11 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "core/utils/single_behaviour.h"
 
 namespace Game {
 
 /// The object that lasts across scenes and hosts the routines that belong to no scene.
-class HostContext final : public Component {
-public:
-    /// The one in the scenes, or a new "[HostContext]".
-    static HostContext& Get();
-};
+class HostContext final : public Tvn::SingleBehaviour<HostContext> {};
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "core/context/version_info.h"
 
+#include <cstdint>
+
 #include "engine/data/format.h"
 #include "engine/data/numbers.h"
 #include "engine/data/strings.h"
@@ -55,8 +57,10 @@ const std::string& VersionInfo::ClientShortVerString() const {
 }
 
 int VersionInfo::ToUniqueVersion(bool withMajor, bool withMinor, bool withRev, bool withQa) const {
-    return (withMajor ? _major * MajorMul : 0) + (withMinor ? _minor * MinorMul : 0) +
-           (withRev ? _revision * RevMul : 0) + (withQa ? _qaRevision : 0);
+    // Summed wide: numbers beyond the limits give a number without meaning, not undefined behaviour.
+    const int64_t sum = (withMajor ? int64_t{_major} * MajorMul : 0) + (withMinor ? int64_t{_minor} * MinorMul : 0) +
+                        (withRev ? int64_t{_revision} * RevMul : 0) + (withQa ? _qaRevision : 0);
+    return static_cast<int>(static_cast<uint32_t>(sum));
 }
 
 int VersionInfo::CompareTo(const VersionInfo& other) const {

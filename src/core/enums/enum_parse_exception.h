@@ -1,17 +1,17 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "core/utils/wrapper_exception.h"
 
 namespace Tvn {
 
 /// A text that names no value of an enumeration.
-// TODO: Derive from the core library's wrapper of exceptions once it is there.
-class EnumParseException final : public std::runtime_error {
+class EnumParseException final : public WrapperException {
 public:
     EnumParseException(std::string_view text, std::string_view typeName)
-        : std::runtime_error("Failed to convert '" + std::string(text) + "' to " + std::string(typeName)) {}
+        : WrapperException("Failed to convert '" + std::string(text) + "' to " + std::string(typeName)) {}
 };
 
 }  // namespace Tvn

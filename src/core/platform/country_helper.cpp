@@ -8,8 +8,8 @@
 namespace Game {
 namespace {
 
-// Some codes are not the ISO ones ("BJ" for Bulgarian, "HK" for Czech, "FU" for Faroese, "ZH" for Chinese), but the
-// backend's records are keyed by them, so they are sent as they stand.
+// Some codes are not the ISO ones ("BJ" for Bulgarian, "HK" for Czech, "FU" for Faroese, "ZH" for Chinese). They are
+// sent as they stand, because what has been reported so far was reported so.
 const std::map<SystemLanguage, std::string_view>& CountryCodes() {
     static const std::map<SystemLanguage, std::string_view> codes{
         {SystemLanguage::Afrikaans, "ZA"},

@@ -1,14 +1,10 @@
 #include "core/routines/auto_load_scene.h"
 
-#include <stdexcept>
-
 #include "core/logging/log.h"
 #include "engine/assets/content_check.h"
+#include "engine/assets/downloads/bundles.h"
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/async/routine.h"
-#include "engine/data/fields.h"
-#include "engine/text/text.h"
-#include "engine/ui/images/image.h"
 
 namespace Game {
 
@@ -18,27 +14,11 @@ const ContentCheck<AutoLoadScene> autoLoadSceneCheck([](const AutoLoadScene& loa
     if (!loader.LoadingText) {
         throw FieldError("LoadingText", "AutoLoadScene: the loading text is required");
     }
-    if (loader.StartProgress >= 1) {
-        throw FieldError("_startProgress", "AutoLoadScene: the start progress must be below 1");
-    }
+    LoadingScreen::CheckStartProgress(loader, "AutoLoadScene");
 });
 
-void AutoLoadScene::Describe(Fields& fields) {
-    fields("LocalizationAssets", LocalizationAssets);
-    fields("DefaultLocalizationId", DefaultLocalizationId);
-    fields("LoadingText", LoadingText);
-    fields("LoadingTextLocKit", LoadingTextLocKit);
-    fields("Filler", Filler);
-    fields("_startProgress", StartProgress);
-    fields("SceneName", SceneName);
-}
-
 void AutoLoadScene::OnCreate() {
-    _localizationSystem = std::make_unique<LocalizationSystem>(LocalizationAssets, DefaultLocalizationId);
-    LoadingText->SetText(_localizationSystem->_(LoadingTextLocKit.Key));
-    if (Filler) {
-        Filler->SetFillAmount(0);
-    }
+    ShowLoadingText(false);
 }
 
 void AutoLoadScene::OnStart() {
@@ -48,15 +28,7 @@ void AutoLoadScene::OnStart() {
 Routine AutoLoadScene::LoadScene() {
     Log::Trace(GameLogTag::Scene, "Auto load scene: " + SceneName);
     co_await Seconds(0.5);
-    const Engine::BundleDownload load = Scenes::LoadAsync(SceneName);
-    if (!Filler) {
-        co_await load;
-        co_return;
-    }
-    while (load.IsPending()) {
-        Filler->SetFillAmount((load.GetProgress() - StartProgress) / (1 - StartProgress));
-        co_await NextFrame();
-    }
+    co_await FollowLoad(Scenes::LoadAsync(SceneName));
 }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "engine/base/owner.h"
 #include "engine/data/enum.h"
 #include "engine/data/format.h"
+#include "engine/data/strings.h"
 
 namespace Tvn {
 
@@ -16,9 +17,9 @@ using Engine::HttpVerb;
 
 namespace {
 
-// Credentials must not reach the log.
+// Credentials must not reach the log; header names are the same in any case.
 std::string_view Loggable(std::string_view name, std::string_view value) {
-    return name == "Authorization" ? "***" : value;
+    return Engine::EqualsIgnoreCase(name, "Authorization") ? "***" : value;
 }
 
 }  // namespace

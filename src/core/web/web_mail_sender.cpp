@@ -2,8 +2,6 @@
 
 #include "core/logging/log.h"
 #include "engine/async/routine.h"
-#include "engine/data/encoding.h"
-#include "engine/device/device.h"
 #include "engine/net/http.h"
 
 namespace Game {
@@ -12,10 +10,6 @@ using Engine::HttpResponse;
 
 void WebMailSender::SendMail(Engine::Owner& host, std::string url, std::string subject, std::string body) {
     if (subject.empty() || body.empty()) {
-        return;
-    }
-    if (url.starts_with("mailto:")) {
-        OpenMailLink(url, subject, body);
         return;
     }
     host.StartRoutine(Post(std::move(url), std::move(subject), std::move(body)));
@@ -28,17 +22,6 @@ Engine::Routine WebMailSender::Post(std::string url, std::string subject, std::s
         Log::Trace(GameLogTag::Mail, "Send feedback email: " + response.Body);
     } else {
         Log::TraceWarning(GameLogTag::Mail, "Can't send feedback email, because of error: " + response.Body);
-    }
-}
-
-void WebMailSender::OpenMailLink(const std::string& url, const std::string& subject, const std::string& body) {
-    const char separator = url.find('?') == std::string::npos ? '?' : '&';
-    const std::string link =
-        url + separator + "subject=" + Engine::EscapeUrl(subject) + "&body=" + Engine::EscapeUrl(body);
-    if (Engine::Device::OpenLink(link)) {
-        Log::Trace(GameLogTag::Mail, "Send feedback email: " + link);
-    } else {
-        Log::TraceWarning(GameLogTag::Mail, "Can't send feedback email, because of error: " + link);
     }
 }
 

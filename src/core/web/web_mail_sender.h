@@ -9,10 +9,7 @@ class Routine;
 
 namespace Game {
 
-/// Sends the player's feedback, without a result.
-///
-/// A web address receives the form {"subject", "body"} as a POST; a mail address ("mailto:") is handed to the
-/// device's mail program with the subject and body filled in.
+/// Sends the player's feedback, without a result: the form {"subject", "body"} goes to the mail endpoint as a POST.
 class WebMailSender {
 public:
     /// Sends nothing when the subject or the body is empty.
@@ -20,7 +17,6 @@ public:
 
 private:
     static Engine::Routine Post(std::string url, std::string subject, std::string body);
-    static void OpenMailLink(const std::string& url, const std::string& subject, const std::string& body);
 };
 
 }  // namespace Game

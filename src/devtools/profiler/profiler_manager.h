@@ -26,8 +26,10 @@ public:
     static inline float MaxFPS = 0;  ///< 0 until a window has closed since the last reset.
     static inline float MinFPS = 0;
 
+    using OnProfilerUpdated = Event<>;
+
     /// Raised as each window closes.
-    Event<> onProfilerUpdated;
+    OnProfilerUpdated onProfilerUpdated;
 
     void Tick() override;
 

@@ -1,5 +1,7 @@
 #include "devtools/profiler/profiler_record.h"
 
+#include <cmath>
+
 #include "devtools/profiler/profiler_manager.h"
 #include "engine/data/format.h"
 #include "engine/runtime/time.h"
@@ -14,9 +16,22 @@ std::string ProfilerPerformance::ToString() const {
         AverageTime, AverageFPS, MinFPS, MaxFPS, MemoryAloceted, MemoryReserved, MemoryMono);
 }
 
-void ProfilerRecord::Start() {
+void ProfilerStopwatch::Start() {
     _startSeconds = Engine::Time::Real();
     _stopSeconds.reset();
+}
+
+void ProfilerStopwatch::Stop() {
+    _stopSeconds = Engine::Time::Real();
+}
+
+std::int64_t ProfilerStopwatch::ElapsedMilliseconds() const {
+    const double end = _stopSeconds.value_or(Engine::Time::Real());
+    return std::llround((end - _startSeconds) * 1000);
+}
+
+void ProfilerRecord::Start() {
+    StopWatch.Start();
     Performance.reset();
     if (IsDetailed) {
         Performance = ProfilerPerformance{.MemoryAloceted = ProfilerManager::GetMemoryAllocated(),
@@ -27,10 +42,10 @@ void ProfilerRecord::Start() {
 
 void ProfilerRecord::Stop() {
     // A zone that was left is stopped again when its profiler finishes: its figures stay as they were.
-    if (_stopSeconds) {
+    if (!StopWatch.IsRunning()) {
         return;
     }
-    _stopSeconds = Engine::Time::Real();
+    StopWatch.Stop();
     if (!Performance) {
         return;
     }
@@ -41,11 +56,6 @@ void ProfilerRecord::Stop() {
     Performance->MemoryAloceted = ProfilerManager::GetMemoryAllocated() - Performance->MemoryAloceted;
     Performance->MemoryReserved = ProfilerManager::GetMemoryReserved() - Performance->MemoryReserved;
     Performance->MemoryMono = ProfilerManager::GetMemoryMono() - Performance->MemoryMono;
-}
-
-std::int64_t ProfilerRecord::ElapsedMilliseconds() const {
-    const double end = _stopSeconds.value_or(Engine::Time::Real());
-    return static_cast<std::int64_t>((end - _startSeconds) * 1000);
 }
 
 std::string ProfilerRecord::ToString() const {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/data/ordered_map.h"
 
 namespace Game {
 
@@ -20,6 +23,19 @@ struct ProfilerPerformance {
     std::string ToString() const;
 };
 
+/// Milliseconds of real time between a start and a stop, or up to now while it runs.
+class ProfilerStopwatch {
+public:
+    void Start();
+    void Stop();
+    bool IsRunning() const { return !_stopSeconds; }
+    std::int64_t ElapsedMilliseconds() const;
+
+private:
+    double _startSeconds = 0;
+    std::optional<double> _stopSeconds;
+};
+
 /// The stopwatch of one zone.
 class ProfilerRecord {
 public:
@@ -28,17 +44,13 @@ public:
 
     void Start();
     void Stop();
-    /// Milliseconds, up to now while it runs.
-    std::int64_t ElapsedMilliseconds() const;
+    std::int64_t ElapsedMilliseconds() const { return StopWatch.ElapsedMilliseconds(); }
 
     virtual std::string ToString() const;
 
     bool IsDetailed = false;
+    ProfilerStopwatch StopWatch;
     std::optional<ProfilerPerformance> Performance;
-
-private:
-    double _startSeconds = 0;
-    std::optional<double> _stopSeconds;
 };
 
 /// A zone that times the loading of a level.
@@ -53,5 +65,10 @@ public:
     std::string Type;
     std::string State;
 };
+
+/// By zone, in the order in which the zones were first entered.
+using ProfilerRecords = Engine::OrderedMap<std::string, std::shared_ptr<ProfilerRecord>>;
+/// Milliseconds by zone.
+using ProfilerTimes = Engine::OrderedMap<std::string, std::int64_t>;
 
 }  // namespace Game

@@ -4,12 +4,8 @@
 #include <string>
 
 #include "devtools/profiler/profiler_record.h"
-#include "engine/data/ordered_map.h"
 
 namespace Game {
-
-using ProfilerRecords = Engine::OrderedMap<std::string, std::shared_ptr<ProfilerRecord>>;
-using ProfilerTimes = Engine::OrderedMap<std::string, std::int64_t>;
 
 /// Named stopwatches for the steps of one operation.
 class TimeProfiler {

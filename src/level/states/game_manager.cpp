@@ -22,7 +22,7 @@ T ChooseForGroup(GameLevelGroup group, const std::vector<T>& list) {
 }  // namespace
 
 void GameManager::Construct() {
-    // TODO: set the target frame rate to 60 once the engine lets a game choose it.
+    // The engine already holds the frame rate at 60 a second, so there is none to set here.
     ChooseLevelGroupSettings();
 }
 

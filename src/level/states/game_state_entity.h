@@ -20,7 +20,10 @@ public:
     /// Its entry work is done.
     bool IsReady() const { return _isReady; }
 
-    virtual void Dispose() { _isReady = false; }
+    virtual void Dispose() {
+        _isReady = false;
+        _isDisposed = true;
+    }
     virtual void Tick() {}
     virtual void Start(const GameStateArgs& /*args*/) {}
 
@@ -32,8 +35,21 @@ protected:
         return std::static_pointer_cast<Self>(self->shared_from_this());
     }
 
+    /// A callback that keeps the state alive while it runs, and does nothing once the state is disposed.
+    ///
+    ///     SwitchScene(*this, "menu").Then(this, WhileCurrent(this, &MenuState::OnMenuSceneSwitched));
+    template <class Self, class... Args>
+    auto WhileCurrent(Self* self, void (Self::*method)(Args...)) {
+        return [kept = Keep(self), method](Args... args) {
+            if (!kept->_isDisposed) {
+                (kept.get()->*method)(args...);
+            }
+        };
+    }
+
 private:
     bool _isReady = false;
+    bool _isDisposed = false;
 };
 
 }  // namespace Game

@@ -23,13 +23,18 @@ GameState ExpectState(const ScriptLine& line) {
     return *state;
 }
 
-GameState CurrentState() {
+/// None while the start-up scene runs: the state machine comes with the project's services after it.
+std::optional<GameState> CurrentState() {
     DiContainer* project = Scenes::GetProjectContainer();
     GameManager* manager = project ? project->TryResolve<GameManager>() : nullptr;
     if (!manager) {
-        throw ScriptError("the game has no state machine");
+        return std::nullopt;
     }
     return manager->GetCurrentState();
+}
+
+std::string Describe(std::optional<GameState> state) {
+    return state ? EnumName(*state) : "without a state machine";
 }
 
 Routine WaitForState(ScriptLine line) {
@@ -37,7 +42,7 @@ Routine WaitForState(ScriptLine line) {
     const double deadline = Time::Unscaled() + StatePatienceSeconds;
     while (CurrentState() != wanted) {
         if (Time::Unscaled() >= deadline) {
-            throw ScriptError(Format("still {0} after {1} s", CurrentState(), StatePatienceSeconds));
+            throw ScriptError(Format("still {0} after {1} s", Describe(CurrentState()), StatePatienceSeconds));
         }
         co_await EndOfFrame{};
     }

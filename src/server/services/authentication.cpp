@@ -2,6 +2,7 @@
 #include "server/backend/operation.h"
 #include "server/backend/sessions.h"
 #include "server/content_folder.h"
+#include "server/services/identities.h"
 #include "server/services/statistics.h"
 
 namespace Server {
@@ -49,7 +50,7 @@ Json LogIn(const Call& call, const std::string& profileId) {
                                 {"previousLogin", NullIfZero(profile.Integer(3))},
                                 {"timeZoneOffset", call.Arguments["timeZoneOffset"].AsDouble()},
                                 {"statistics", ReadStatistics(call, profileId)},
-                                {"identities", Json::Object()}});
+                                {"identities", ReadIdentities(call, profileId)}});
     AddDeploymentSettings(call, record);
     return record;
 }
@@ -78,7 +79,20 @@ Json AuthenticateAnonymous(const Call& call) {
     return LogIn(call, profileId);
 }
 
+/// {"authType", "externalId", "token", "timeZoneOffset"}: only a profile that holds the identity is logged in to.
+Json AuthenticateExternal(const Call& call) {
+    const std::string& type = call.RequireName("authType");
+    const std::string& externalId = call.RequireName("externalId");
+    const std::string profileId = FindIdentityProfile(call, type, externalId);
+    if (profileId.empty()) {
+        throw Refusal(403, Reason::UnknownIdentity, "No profile has this identity");
+    }
+    CheckIdentityToken(call, type, externalId, call.Arguments["token"].AsString());
+    return LogIn(call, profileId);
+}
+
 const Operation authenticateAnonymous("authentication/anonymous", AuthenticateAnonymous, Access::Anyone);
+const Operation authenticateExternal("authentication/external", AuthenticateExternal, Access::Anyone);
 
 }  // namespace
 

@@ -17,12 +17,6 @@ using namespace testing;
 
 class AddressablesLevelPackTest : public Testing::ContentTest {
 protected:
-    void Start(bool isServed = true) {
-        ContentTest::Start(isServed);
-        // The game's states announce the pauses.
-        GetContainer().DeclareSignal<ApplicationPauseSignal>();
-    }
-
     template <class Pack = AddressablesLevelPack>
     static std::shared_ptr<Pack> MakePack(int number) {
         return Get<Factory<Pack, int, std::string>>().Create(number, "0");

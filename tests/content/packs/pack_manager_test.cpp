@@ -40,7 +40,6 @@ public:
 class PackManagerTestInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<ApplicationPauseSignal>();
         container.Bind<TwoDownloads>().As<IPackCollector, ILoader>();
         container.Bind<PackManager>();
     }
@@ -56,7 +55,7 @@ class PackManagerTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         LoadInstallers({"AsyncProcessorInstaller", "VersionManagerInstaller", "SaveManagerInstaller",
-                        "PackManagerInstaller", "PackManagerTestInstaller"});
+                        "SaveNeighboursInstaller", "PackManagerInstaller", "PackManagerTestInstaller"});
     }
 
     static PackManager& Manager() { return Get<PackManager>(); }

@@ -26,8 +26,9 @@ protected:
             SceneObject& root = SceneObject::CreateDormant("ProjectContext", parent);
             root.AddComponent<Scope>();
             for (const char* type : {"AsyncProcessorInstaller", "VersionManagerInstaller", "SaveManagerInstaller",
-                                     "GameAnalyticsInstaller", "ProfilerManagerInstaller", "PackManagerInstaller",
-                                     "TransitionManagerInstaller", "SceneManagerInstaller"}) {
+                                     "SaveNeighboursInstaller", "GameAnalyticsInstaller", "ProfilerManagerInstaller",
+                                     "PackManagerInstaller", "UIGlobalCanvasInstaller", "TransitionManagerInstaller",
+                                     "SceneManagerInstaller"}) {
                 ComponentKind::Find(type)->AddTo(root);
             }
             ReadJson(*root.GetComponents<Component>().back(),
@@ -173,8 +174,8 @@ TEST_F(SceneManagerTestBenchTest, LoadsAtOnceWithoutTheQueue) {
 class SceneManagerDownloadTest : public Testing::ContentTest {
 protected:
     void SetUp() override {
-        Start(true, {"GameAnalyticsInstaller", "ProfilerManagerInstaller", "TransitionManagerInstaller",
-                     "SceneManagerInstaller"});
+        Start(true, {"GameAnalyticsInstaller", "ProfilerManagerInstaller", "UIGlobalCanvasInstaller",
+                     "TransitionManagerInstaller", "SceneManagerInstaller"});
     }
 
     static SceneManager& Manager() { return Get<SceneManager>(); }

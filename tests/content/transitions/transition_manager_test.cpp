@@ -11,7 +11,7 @@ namespace {
 
 class TransitionManagerTest : public Testing::GameTest {
 protected:
-    void SetUp() override { LoadInstallers({"TransitionManagerInstaller"}); }
+    void SetUp() override { LoadInstallers({"UIGlobalCanvasInstaller", "TransitionManagerInstaller"}); }
 
     static TransitionManager& Manager() { return Get<TransitionManager>(); }
     static CanvasGroup& Cover() { return *Get<TransitionLayer>().Cover; }

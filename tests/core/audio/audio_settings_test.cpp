@@ -10,7 +10,8 @@ using Systems::AudioSettings;
 
 struct AudioSettingsTest : Testing::GameTest {
     static AudioSettings& Start() {
-        return LoadInstallers({"VersionManagerInstaller", "SaveManagerInstaller", "AudioSettingsInstaller"})
+        return LoadInstallers({"VersionManagerInstaller", "SaveManagerInstaller", "SaveNeighboursInstaller",
+                               "AudioSettingsInstaller"})
             .Resolve<AudioSettings>();
     }
 };

@@ -7,6 +7,7 @@
 #include "core/collections/resource_stack_array_extensions.h"
 #include "core/collections/sequences_value_helper.h"
 #include "core/collections/weighted_random.h"
+#include "meta/rewards/chest_set.h"
 #include "tests/support/engine_test.h"
 
 namespace Game {
@@ -85,6 +86,24 @@ TEST_F(CollectionsTest, LazySequencesStartAfreshAtEveryEnumeration) {
         indexed.emplace_back(letter, index);
     }
     EXPECT_THAT(indexed, ElementsAre(Pair('x', 0), Pair('y', 1)));
+}
+
+TEST_F(CollectionsTest, TheBoostersReworkChangesTheCallersChestItemsAsTheyAreReached) {
+    using enum ChestSetItemType;
+    std::vector<ChestSetItem> items{
+        {.ItemType = Coin}, {.ItemType = AccelerationBooster}, {.ItemType = QuickResourcesBonus}};
+    const auto converted = LinqExtensions::ConvertToABTestItems(items);
+    EXPECT_EQ(items[1].ItemType, AccelerationBooster);
+
+    std::vector<ChestSetItemType> types;
+    for (const ChestSetItem& item : converted) {
+        types.push_back(item.ItemType);
+    }
+    EXPECT_THAT(types, ElementsAre(Coin, QuickResourcesBooster, AccelerationBonus));
+    EXPECT_EQ(items[1].ItemType, QuickResourcesBooster);
+
+    std::ranges::for_each(converted, [](const ChestSetItem&) {});
+    EXPECT_EQ(items[2].ItemType, AccelerationBonus);
 }
 
 TEST_F(CollectionsTest, CountsGrowFromZero) {

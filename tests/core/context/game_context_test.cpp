@@ -29,7 +29,7 @@ TEST_F(GameContextTest, TheHostLastsAcrossScenes) {
     const HostContext& host = GameContext::Get().GetHostContext();
 
     EXPECT_EQ(host.Object().GetName(), "[HostContext]");
-    EXPECT_EQ(&HostContext::Get(), &host);
+    EXPECT_EQ(&HostContext::Instance(), &host);
 }
 
 TEST_F(GameContextTest, PackagesLogUnderTheirTagButDropAssertionsAndExceptions) {

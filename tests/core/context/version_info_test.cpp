@@ -52,6 +52,11 @@ TEST(VersionInfoTest, TheUniqueNumberGivesTheVersionBack) {
     EXPECT_EQ(VersionInfo::FromUniqueVersion(version.ClientUniqueVer()), version);
     EXPECT_EQ(version.ToUniqueVersion(true, true, false, false), 114000000);
     EXPECT_EQ(version.ToUniqueVersion(false, false, true, true), 2003);
+
+    // Beyond the limits the number means nothing, but it is still a number.
+    const VersionInfo huge(2000000000, 2000000000, 2000000000, 2000000000);
+    EXPECT_EQ(huge.ClientVerString(), "2000000000.2000000000.2000000000.2000000000");
+    EXPECT_FALSE(huge < huge);
 }
 
 }  // namespace

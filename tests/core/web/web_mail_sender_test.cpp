@@ -1,6 +1,5 @@
 #include "core/web/web_mail_sender.h"
 
-#include "engine/device/device.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/test_web_server.h"
 
@@ -38,23 +37,12 @@ TEST_F(WebMailSenderTest, PostsTheFormAndLogsTheAnswer) {
 }
 
 TEST_F(WebMailSenderTest, SendsNothingWithoutASubjectOrABody) {
-    std::vector<std::string> opened;
-    Engine::Device::OnLinkOpened().Add(this, [&](const std::string& link) { opened.push_back(link); });
     for (const auto& [subject, body] : {std::pair{"", "text"}, std::pair{"title", ""}}) {
         WebMailSender::SendMail(*this, Url + "/mail", subject, body);
-        WebMailSender::SendMail(*this, "mailto:help@brassvale.example", subject, body);
     }
     StepSeconds(1);
     EXPECT_TRUE(Received.empty());
-    EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(HasLogged("feedback email"));
-}
-
-TEST_F(WebMailSenderTest, AMailAddressOpensTheMailProgram) {
-    std::vector<std::string> opened;
-    Engine::Device::OnLinkOpened().Add(this, [&](const std::string& link) { opened.push_back(link); });
-    WebMailSender::SendMail(*this, "mailto:help@brassvale.example", "Hi there", "a&b");
-    EXPECT_THAT(opened, testing::ElementsAre("mailto:help@brassvale.example?subject=Hi%20there&body=a%26b"));
 }
 
 }  // namespace

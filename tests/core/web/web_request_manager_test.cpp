@@ -122,12 +122,16 @@ TEST_F(WebRequestManagerTest, AnyPublicKeyTurnsPinningOff) {
 
 TEST_F(WebRequestManagerTest, ARefusedHeaderIsLoggedWithoutCredentialsAndSkipped) {
     const auto init = [](WebRequestSettings settings) {
-        return settings.AddHeader("X-Note", "a\nb").AddBearerAuthorization("se\ncret").SetTextBody("still sent");
+        return settings.AddHeader("X-Note", "a\nb")
+            .AddBearerAuthorization("se\ncret")
+            .AddHeader("authorization", "Basic se\ncret")
+            .SetTextBody("still sent");
     };
     EXPECT_EQ(Send(HttpMethod::Post, Url + "/echo", init).DataAsText(), "POST|text/plain|10||still sent");
     EXPECT_THAT(Logged, testing::ElementsAre("Failed to set header: 'X-Note' => 'a\nb'",
-                                             "Failed to set header: 'Authorization' => '***'"));
-    EXPECT_EQ(Exceptions.size(), 2);
+                                             "Failed to set header: 'Authorization' => '***'",
+                                             "Failed to set header: 'authorization' => '***'"));
+    EXPECT_EQ(Exceptions.size(), 3);
 }
 
 TEST_F(WebRequestManagerTest, AThrowingHandlerIsLoggedAndGoesNoFurther) {

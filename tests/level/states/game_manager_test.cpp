@@ -3,7 +3,11 @@
 #include "config/version/groups.h"
 #include "content/scenes/scene_manager.h"
 #include "devtools/mode/dev_mode_signals.h"
+#include "engine/assets/templates/template.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/scene_object.h"
+#include "engine/script/script_runner.h"
+#include "engine/text/text.h"
 #include "level/states/entities/level_loading_state.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
@@ -22,13 +26,22 @@ class GameManagerTest : public GameTest {
 protected:
     void SetUp() override {
         LoadProject();
-        ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
     }
 
     /// Scene switches take some frames behind the cover.
     static bool IsSettledInTheMenu() {
         return Manager().GetCurrentState() == GameState::Menu && Manager().GetCurrentStateEntity()->IsReady() &&
                Get<SceneManager>().IsReady();
+    }
+
+    /// Why the script line failed, or nothing.
+    std::string PlayLine(std::string_view line) {
+        ScriptRunner& runner = Runtime::Get<ScriptRunner>();
+        runner.Begin(line);
+        while (runner.IsBusy()) {
+            Advance();
+        }
+        return runner.GetFailure().value_or("");
     }
 
     static GameManager& Manager() { return Get<GameManager>(); }
@@ -127,6 +140,26 @@ TEST_F(GameManagerTest, AFailedLevelSceneGoesBackToTheMenuUnpaused) {
     EXPECT_TRUE(HasLogged("[TimeProfiler][Scene]"));
 }
 
+TEST_F(GameManagerTest, AStateThatWasLeftIgnoresItsLateScene) {
+    Manager().ChangeState(GameState::Comics);
+    Manager().ChangeState(GameState::Gameplay);
+    Step(3);
+
+    // The intro's failed load would have led to the menu.
+    EXPECT_EQ(Manager().GetCurrentState(), GameState::Gameplay);
+}
+
+TEST_F(GameManagerTest, ALossIsCountedAfterItsPauseEvenWhenTheGameHasMovedOn) {
+    Manager().ChangeState(GameState::GameOver);
+    Manager().ChangeState(GameState::Menu);
+    StepSeconds(1);
+    EXPECT_EQ(Storage().GetLevelsFailCount(), 0);
+
+    StepSeconds(1);
+
+    EXPECT_EQ(Storage().GetLevelsFailCount(), 1);
+}
+
 TEST(LevelLoadingStateTest, NamesTheSceneByTypeNumberAndGroup) {
     const struct {
         ELevelType Type;
@@ -151,11 +184,16 @@ TEST_F(GameManagerTest, DeveloperCommandsSkipLevelsAndSpeedUp) {
     Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
     ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
     Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
+    SceneObject* button = GetContainer().Instantiate(Asset<Template>("dev_mode_tests/speed_button")).Find("SpeedUp");
     std::vector<float> speeds;
-    for (int press = 0; press < 5; ++press) {
-        Bus().Fire(DevModeCommandSignal{ECommand::SpeedUp});
+    std::vector<std::string> labels;
+    for (int press = 0; press < 4; ++press) {
+        Bus().Fire(DevModeCommandSignal{ECommand::SpeedUp, {{button}}});
         speeds.push_back(Time::GetScale());
+        labels.push_back(button->Find("Label")->RequireComponent<Text>().GetText());
     }
+    Bus().Fire(DevModeCommandSignal{ECommand::SpeedUp});
+    speeds.push_back(Time::GetScale());
 
     EXPECT_EQ(Storage().GetCurrentLevel(), 100);
     // Level 99 has a scene to try; level 100 is past the last.
@@ -163,6 +201,15 @@ TEST_F(GameManagerTest, DeveloperCommandsSkipLevelsAndSpeedUp) {
                                                Switch{GameState::Menu, GameState::LevelLoading}));
     EXPECT_TRUE(HasLogged("GameManager: Try to set state: Menu, but it's already set."));
     EXPECT_THAT(speeds, ElementsAre(1.25f, 1.5f, 2.0f, 1.0f, 1.25f));
+    EXPECT_THAT(labels, ElementsAre("x1.25", "x1.5", "x2", "x1"));
+}
+
+TEST_F(GameManagerTest, ScriptsWaitForAStateAndGiveUpAfterTwoMinutes) {
+    EXPECT_EQ(PlayLine("state Menu"), "");
+    EXPECT_THAT(PlayLine("state Nowhere"), HasSubstr("no game state Nowhere"));
+    const double start = Time::Unscaled();
+    EXPECT_THAT(PlayLine("state Gameplay"), HasSubstr("still Menu after 120 s"));
+    EXPECT_NEAR(Time::Unscaled() - start, 120, 1);
 }
 
 }  // namespace

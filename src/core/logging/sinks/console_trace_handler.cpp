@@ -2,6 +2,7 @@
 
 #include "core/logging/log_tag_utility.h"
 #include "core/logging/sinks/extended_logger.h"
+#include "core/utils/wrapper_exception.h"
 #include "engine/base/console.h"
 #include "engine/base/type_id.h"
 #include "engine/scene/scene_object.h"
@@ -71,11 +72,18 @@ void ConsoleTraceHandler::Trace(int tag, LogType type, const Engine::SceneObject
 }
 
 void ConsoleTraceHandler::TraceException(const std::exception& exception, bool important) {
-    // Exceptions carry no stack here, so there is nothing to wrap for one.
-    const std::string text = Engine::NameOf(typeid(exception)) + ": " + exception.what();
+    const auto* traced = dynamic_cast<const WrapperException*>(&exception);
+    // One without a trace of its own gets the trace of this call, so that a report shows where it surfaced.
+    const std::optional<WrapperException> wrapped =
+        traced && !traced->StackTrace().empty() ? std::nullopt : std::optional(WrapperException::Wrap(exception));
+    const WrapperException& shown = wrapped ? *wrapped : *traced;
+    std::string text = Engine::NameOf(typeid(exception)) + ": " + exception.what();
+    if (!_isDesktop) {
+        text += "\n" + shown.StackTrace();
+    }
     WriteToConsole(_isDesktop ? Engine::ConsoleLevel::Exception : Engine::ConsoleLevel::Error, text);
     if (_logger != nullptr) {
-        _logger->TraceException(exception, important);
+        _logger->TraceException(shown, important);
     }
 }
 

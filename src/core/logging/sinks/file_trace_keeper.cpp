@@ -1,9 +1,10 @@
 #include "core/logging/sinks/file_trace_keeper.h"
 
 #include "core/logging/sinks/file_trace_handler.h"
-#include "engine/runtime/time.h"
 
 namespace Tvn {
+
+FileTraceKeeper::FileTraceKeeper() : _timer(FileTraceHandler::FlushSeconds) {}
 
 void FileTraceKeeper::Configure(std::function<void()> flush, std::function<void()> end) {
     _flush = std::move(flush);
@@ -11,9 +12,7 @@ void FileTraceKeeper::Configure(std::function<void()> flush, std::function<void(
 }
 
 void FileTraceKeeper::OnUpdate() {
-    _timer += Engine::Time::UnscaledDelta();
-    if (_timer > FileTraceHandler::FlushSeconds) {
-        _timer -= FileTraceHandler::FlushSeconds;
+    if (_timer.UnscaledDeltaTick()) {
         _flush();
     }
 }

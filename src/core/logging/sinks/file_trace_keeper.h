@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/utils/custom_timer.h"
 #include "engine/scene/component.h"
 
 namespace Tvn {
@@ -9,6 +10,8 @@ namespace Tvn {
 /// Flushes the log file every few seconds of unscaled time, and ends it when the run ends.
 class FileTraceKeeper final : public Engine::Component {
 public:
+    FileTraceKeeper();
+
     void Configure(std::function<void()> flush, std::function<void()> end);
 
     void OnUpdate() override;
@@ -17,7 +20,7 @@ public:
 private:
     std::function<void()> _flush;
     std::function<void()> _end;
-    float _timer = 0;
+    CustomTimer _timer;
 };
 
 }  // namespace Tvn

@@ -23,7 +23,7 @@ void DevModeRestartHandler::OnCommand(const DevModeCommandSignal& signal) {
     if (signal.Command != ECommand::Restart) {
         return;
     }
-    // TODO: hide the level window manager's pause window once the windows are built.
+    // TODO: hide the level window manager's pause window once it is built.
     _gameManager->ChangeState(GameState::LevelLoading);
 }
 
@@ -42,7 +42,7 @@ void DevModeNextLevelHandler::OnCommand(const DevModeCommandSignal& signal) {
     ISaveStorage& storage = _saveManager->GetActiveStorage();
     const int level = storage.GetCurrentLevel() + 1;
     storage.SetCurrentLevel(level);
-    // TODO: hide the level window manager's pause window once the windows are built.
+    // TODO: hide the level window manager's pause window once it is built.
     // TODO: also require the simple level pack of the level to be loaded, once the level packs are built.
     const bool hasNext = level != _gameManager->GetGameSettings().MaxLevel;
     _gameManager->ChangeState(hasNext ? GameState::LevelLoading : GameState::Menu);

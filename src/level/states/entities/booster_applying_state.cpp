@@ -6,7 +6,7 @@ namespace Game {
 
 void BoosterApplyingState::Start(const GameStateArgs& /*args*/) {
     SetReady(true);
-    // TODO: hide LoadingLevelWindow and InfinityLoadingWindow once the window manager is built.
+    // TODO: hide LoadingLevelWindow and InfinityLoadingWindow once the project binds the loading windows.
     // TODO: open the circle transition at the attention point (3 to 35, after 0.5 s, speed 33) once it is built.
     // TODO: hand the level number and OnBoostersApplied to the pre-level booster handler once the boosters exist.
     OnBoostersApplied();

@@ -8,9 +8,9 @@ namespace Game {
 
 void ComicsState::Start(const GameStateArgs& /*args*/) {
     Log::Trace(GameLogTag::UI, "ComicsState: Intro state start");
-    // TODO: show InfinityLoadingWindow once the window manager is built.
+    // TODO: show InfinityLoadingWindow once the project binds the loading windows.
     if (_sceneManager->IsInitialized()) {
-        _sceneManager->SwitchScene("intro", *this, [this](bool isLoaded) { OnIntroSceneSwitched(isLoaded); });
+        _sceneManager->SwitchScene("intro", WhileCurrent(this, &ComicsState::OnIntroSceneSwitched));
     }
 }
 

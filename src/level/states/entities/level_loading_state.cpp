@@ -79,13 +79,14 @@ void LevelLoadingState::Start(const GameStateArgs& /*args*/) {
     const std::vector<int>& hintLevels = _gameManager->GetGameSettings().HintTutorialLevels;
     storage.SetIsCurrentLevelWithHintTutorial(storage.GetIsHintTutorial() &&
                                               std::ranges::find(hintLevels, _sceneLevelNumber) != hintLevels.end());
-    // TODO: show InfinityLoadingWindow when args[0] is true, else LoadingLevelWindow (Challenge for Random levels).
+    // TODO: show InfinityLoadingWindow when args[0] is true, else LoadingLevelWindow (Challenge for Random levels),
+    // once the project binds them.
     storage.SetSkipComics(false);
     const std::string scene = GetSceneName(type, _sceneLevelNumber, storage.GetLevelGroup());
     _profiler->EnterLevel(ProfilerName, "Scene", _sceneLevelNumber, EnumName(type), EnumName(GameState::LevelLoading),
                           true);
     if (_sceneManager->IsInitialized()) {
-        _sceneManager->SwitchScene(scene, *this, [this](bool isLoaded) { OnLevelSceneSwitched(isLoaded); });
+        _sceneManager->SwitchScene(scene, WhileCurrent(this, &LevelLoadingState::OnLevelSceneSwitched));
     }
     // TODO: move the level camera to (0, 0) once the level cameras are built.
 }

@@ -11,9 +11,8 @@ namespace Game {
 void MenuState::Start(const GameStateArgs& /*args*/) {
     Log::Trace(GameLogTag::UI, "MenuState: Menu state start");
     _previousState = _gameManager->GetPreviousState();
-    // TODO: show LoadingLevelWindow (Simple) on the way back from a level, else InfinityLoadingWindow, once built.
-    _sceneManager->SwitchScene(SceneManager::MenuScene, *this,
-                               [this](bool isLoaded) { OnMenuSceneSwitched(isLoaded); });
+    // TODO: show LoadingLevelWindow (Simple) on the way back from a level, else InfinityLoadingWindow, once bound.
+    _sceneManager->SwitchScene(SceneManager::MenuScene, WhileCurrent(this, &MenuState::OnMenuSceneSwitched));
 }
 
 void MenuState::OnMenuSceneSwitched(bool isLoaded) {

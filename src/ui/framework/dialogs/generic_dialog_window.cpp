@@ -74,9 +74,11 @@ bool GenericDialogWindow::CanBeClosed() const {
 }
 
 void GenericDialogWindow::OnShowBegin(const WindowArgs& args) {
+    // A show without its request is the caller's fault, and leaves the dialog as it was.
+    WindowParams params = std::any_cast<const WindowParams&>(args.at(0));
     _indexButtonClick = -1;
     BaseWindow::OnShowBegin(args);
-    _windowParams = std::any_cast<const WindowParams&>(args.at(0));
+    _windowParams = std::move(params);
     _headerText->SetText(Localized(_windowParams.HeaderText, _windowParams.LocalizeText));
     _descriptionText->SetText(Localized(_windowParams.DescriptionText, _windowParams.LocalizeText));
     _canBeClosedLocal = _windowParams.CanBeClosed;

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "level/states/game_state_signals.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
+#include "ui/framework/widgets/texts/text_localization.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
@@ -50,6 +51,7 @@ void BaseWindow::Construct() {
         _windowRoot = Object().Find("Window");
     }
     _windowRectTransform = _windowRoot ? &RectTransform::Of(*_windowRoot) : nullptr;
+    _textLocalization = Object().GetComponent<TextLocalization>();
     DiContainer& container = Object().GetContainer();
     _menuWindowManager = container.TryResolve<MenuWindowManager>();
     _gameWindowManager = container.TryResolve<GameWindowManager>();

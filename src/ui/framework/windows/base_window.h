@@ -11,9 +11,11 @@ class RectTransform;
 namespace Game {
 
 class GameWindowManager;
+class IGameAnalyticsGroup;
 class ISaveManager;
 class LocalizationSystem;
 class MenuWindowManager;
+class TextLocalization;
 class UIButton2022;
 class WindowManager;
 struct GameStateChangedSignal;
@@ -87,6 +89,8 @@ protected:
     /// Carries the window's alpha.
     CanvasGroup* _canvasGroup = nullptr;
     RectTransform* _windowRectTransform = nullptr;
+    /// The window object's own, if any.
+    TextLocalization* _textLocalization = nullptr;
     /// Held weakly, as a project window outlives the scenes.
     Weak<MenuWindowManager> _menuWindowManager;
     Weak<GameWindowManager> _gameWindowManager;
@@ -98,7 +102,8 @@ protected:
     Inject<WindowManager> _windowManager;
     Inject<LocalizationSystem> _localizationSystem;
     Inject<ISaveManager> _saveManager;
-    // TODO: hold the analytics facade for subclasses, once it exists.
+    /// For the windows' own events; the base sends none.
+    Inject<IGameAnalyticsGroup> _gameAnalyticsGroup;
 
 private:
     void PlayShowAnimation();

@@ -4,8 +4,9 @@
 
 #include "content/scenes/scene_signals.h"
 #include "core/logging/log.h"
+#include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
-#include "level/states/game_state_signals.h"
+#include "ui/framework/canvas/ui_global_canvas.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
 #include "ui/framework/windows/game_window_manager.h"
@@ -44,7 +45,8 @@ std::vector<IWindow*> WindowManager::GetShowingWindows() const {
 }
 
 bool WindowManager::IsGameInPlayableState() const {
-    return _gameState == GameState::PreGameplay || _gameState == GameState::Gameplay;
+    const GameState state = GetGameState();
+    return state == GameState::PreGameplay || state == GameState::Gameplay;
 }
 
 bool WindowManager::FindRegistered(const std::function<bool(IWindow&)>& test) const {
@@ -69,7 +71,7 @@ void WindowManager::ShowWindowWithPauseGame(IWindow& window, const WindowArgs& a
     if (!ignoresPause && !_gamePauseManager->IsPaused()) {
         _gamePauseManager->SetGamePaused(true);
     }
-    // TODO: fire CanvasUpdateSignal, once the global canvas declares it.
+    _signalBus->Fire(CanvasUpdateSignal{});
 }
 
 void WindowManager::Hide(IWindow& window) {
@@ -86,7 +88,7 @@ void WindowManager::ResumeGameIfPossible() {
     if (!_windowQueueManager->WindowQueue().empty() || !IsGameInPlayableState()) {
         return;
     }
-    if (_gameState == GameState::Gameplay && _isPrimaryManager && IsLevelWindowShowing()) {
+    if (GetGameState() == GameState::Gameplay && _isPrimaryManager && IsLevelWindowShowing()) {
         return;
     }
     _gamePauseManager->SetGamePaused(false);
@@ -150,16 +152,14 @@ bool WindowManager::OnBackButton(IWindow& window) {
 
 void WindowManager::Initialize() {
     _signalBus->Subscribe<SceneUnloadSignal>(this, &WindowManager::OnSceneUnloaded);
-    _signalBus->Subscribe(this, &WindowManager::OnGameStateChanged);
 }
 
 void WindowManager::Dispose() {
     _signalBus->Unsubscribe<SceneUnloadSignal>(this);
-    _signalBus->Unsubscribe<GameStateChangedSignal>(this);
 }
 
-void WindowManager::OnGameStateChanged(const GameStateChangedSignal& signal) {
-    _gameState = signal.NewGameState;
+GameState WindowManager::GetGameState() const {
+    return _gameManager->GetCurrentState();
 }
 
 }  // namespace Game

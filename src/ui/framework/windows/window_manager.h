@@ -10,9 +10,9 @@
 
 namespace Game {
 
+class GameManager;
 class GamePauseManager;
 class WindowQueueManager;
-struct GameStateChangedSignal;
 
 /// Shows and hides windows through the shared queue, pausing the level while any window but a toast is queued.
 ///
@@ -106,16 +106,15 @@ private:
     void ShowNextWindowIfAvailable(bool removedEntry);
     void HideShowingWindows(bool sparesLoadingWindows);
     void OnSceneUnloaded();
-    void OnGameStateChanged(const GameStateChangedSignal& signal);
+    GameState GetGameState() const;
 
     /// Held weakly: the global manager outlives the scene windows that register with it.
     std::vector<Weak<IWindow>> _windowList;
     /// Exact types whose showing never pauses the game.
     std::vector<std::type_index> _windowIgnorePause;
-    // TODO: read the state from `GameManager::GetCurrentState()` once the state machine exists.
-    GameState _gameState = GameState::Empty;
 
     Inject<DiContainer> _container;
+    Inject<GameManager> _gameManager;
     Inject<GamePauseManager> _gamePauseManager;
     Inject<WindowQueueManager> _windowQueueManager;
 };

@@ -1,5 +1,13 @@
 #include "content/scenes/scene_signals.h"
+#include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
+#include "engine/data/fields.h"
+#include "level/settings/level_settings_signals.h"
+#include "ui/framework/canvas/ui_global_canvas.h"
+#include "ui/framework/dialogs/fast_message_window.h"
+#include "ui/framework/dialogs/generic_dialog_big_window.h"
+#include "ui/framework/dialogs/infinity_loading_window.h"
+#include "ui/framework/windows/window_binding.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/framework/windows/window_queue_manager.h"
@@ -8,9 +16,22 @@
 
 namespace Game {
 
-/// The global window manager, the shared queue and the windows that exist in every scene.
+/// The global window manager, the shared queue and the windows that exist in every scene. The windows of other
+/// topics bind themselves beside these.
 class WindowManagerInstaller final : public Installer {
 public:
+    Asset<Template> FastMessageWindowTemplate;
+    Asset<Template> GenericDialogWindowTemplate;
+    Asset<Template> GenericDialogBigWindowTemplate;
+    Asset<Template> InfinityLoadingWindowTemplate;
+
+    void Describe(Fields& fields) override {
+        fields("FastMessageWindow", FastMessageWindowTemplate);
+        fields("GenericDialogWindow", GenericDialogWindowTemplate);
+        fields("GenericDialogBigWindow", GenericDialogBigWindowTemplate);
+        fields("InfinityLoadingWindow", InfinityLoadingWindowTemplate);
+    }
+
     void InstallBindings(DiContainer& container) override {
         container
             .DeclareSignal<WindowShowSignal, WindowHideSignal, GameWindowRegisterSignal, MenuWindowRegisterSignal>();
@@ -18,6 +39,13 @@ public:
         container.DeclareSignal<SceneUnloadSignal, SceneLoadedSignal>();
         container.Bind<WindowManager>();
         container.Bind<WindowQueueManager>();
+        BindWindow<FastMessageWindow, UIGlobalCanvas>(container, FastMessageWindowTemplate, "UI2022/Windows/Common");
+        // The small dialog first: it is the one that `GetWindow<GenericDialogWindow>` finds.
+        BindWindow<GenericDialogWindow, UIGlobalCanvas>(container, GenericDialogWindowTemplate,
+                                                        "UI2022/Windows/Generic");
+        BindWindow<GenericDialogBigWindow, UIGlobalCanvas>(container, GenericDialogBigWindowTemplate,
+                                                           "UI2022/Windows/Generic");
+        BindWindow<InfinityLoadingWindow, UIGlobalCanvas>(container, InfinityLoadingWindowTemplate, "UI2022/Load");
         container.Bind<GameWindowManagerMirror>();
         container.Bind<MenuWindowManagerMirror>();
         container.Bind<HintManager>();

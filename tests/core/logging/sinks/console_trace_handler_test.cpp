@@ -4,6 +4,7 @@
 #include "core/context/game_context.h"
 #include "core/logging/log.h"
 #include "core/logging/log_tag_utility.h"
+#include "core/utils/wrapper_exception.h"
 #include "tests/support/engine_test.h"
 
 namespace Tvn {
@@ -35,8 +36,15 @@ TEST_F(ConsoleTraceHandlerTest, LabelsMessagesAndHandsThemOnWithoutTheEnginesOwn
 
     EXPECT_TRUE(HasLogged("[Trace] Web: slow"));
     EXPECT_FALSE(HasLogged("echo"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("runtime_error: broken")));
-    EXPECT_THAT(logger.Messages, ElementsAre("Warning slow", "True broken"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("runtime_error: broken\n")));
+    EXPECT_THAT(logger.Messages, ElementsAre("Warning slow",
+                                             "True Exception of type 'std::runtime_error' with missing stacktrace "
+                                             "(trace frames recorded)."));
+
+    const WrapperException traced("traced");
+    handler.TraceException(traced, false);
+    EXPECT_EQ(logger.Messages.back(), "False traced");
+    TakeErrors();
 }
 
 TEST_F(ConsoleTraceHandlerTest, TheGamesLoggersHearWhatTheConsoleWrites) {

@@ -1,52 +1,24 @@
 #include "content/scenes/scene_signals.h"
 #include "core/localization/localization_system.h"
 #include "engine/assets/templates/template.h"
-#include "engine/container/installer.h"
-#include "engine/container/scope.h"
-#include "engine/data/fields.h"
-#include "engine/data/json.h"
 #include "engine/text/text.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/images/image.h"
 #include "engine/ui/ui.h"
+#include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
-#include "level/states/game_state_signals.h"
 #include "tests/app/game_test.h"
 #include "tests/support/screenshot.h"
+#include "tests/ui/framework/windows/test_window.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/generic_dialog_big_window.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
-#include "ui/framework/windows/window_binding.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/framework/windows/window_queue_manager.h"
 #include "ui/framework/windows/window_signals.h"
 
 namespace Game {
-
-/// The dialogs on a canvas of their own, with what the window managers need of the state machine.
-class DialogTestInstaller final : public Installer {
-public:
-    void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<GameStateChangedSignal, GamePauseChangedSignal>();
-        container.Bind<GamePauseManager>();
-        container.BindTemplate<Canvas>([](SceneObject* parent) -> SceneObject& {
-            SceneObject& canvas = SceneObject::CreateDormant("Canvas", parent);
-            canvas.AddComponent<Canvas>();
-            canvas.AddComponent<CanvasScaler>();
-            SceneObject::CreateDormant("Windows", &canvas);
-            return canvas;
-        });
-        BindWindow<FastMessageWindow, Canvas>(container, Asset<Template>("dialogs/fast_message"), "Windows");
-        BindWindow<GenericDialogWindow, Canvas>(container, Asset<Template>("dialogs/generic_dialog"), "Windows");
-        BindWindow<GenericDialogBigWindow, Canvas>(container, Asset<Template>("dialogs/generic_dialog_big"), "Windows");
-        BindWindow<InfinityLoadingWindow, Canvas>(container, Asset<Template>("dialogs/infinity_loading"), "Windows");
-    }
-};
-
-const ComponentType<DialogTestInstaller> dialogTestInstallerType;
 
 namespace {
 
@@ -57,21 +29,10 @@ using Params = GenericDialogWindow::WindowParams;
 class DialogsTest : public GameTest {
 protected:
     DialogsTest() {
-        Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
-            SceneObject& root = SceneObject::CreateDormant("ProjectContext", parent);
-            root.AddComponent<Scope>();
-            for (const char* type : {"VersionManagerInstaller", "SaveManagerInstaller", "LocalizationSystemInstaller",
-                                     "UIGlobalCanvasInstaller", "DialogTestInstaller", "WindowManagerInstaller"}) {
-                ComponentKind::Find(type)->AddTo(root);
-            }
-            ReadJson(*root.GetComponents<Component>()[3], Json::Parse(Languages));
-            return root;
-        });
-        Bus().Fire(GameStateChangedSignal{GameState::Gameplay, GameState::PreGameplay});
-        Step();
+        LoadProject();
+        Step(3);
+        Get<GameManager>().ChangeState(GameState::Gameplay);
     }
-
-    static constexpr const char* Languages = R"({"LocalizationAssets": [{"Asset": "en"}, {"Asset": "ru"}]})";
 
     static WindowManager& Manager() { return Get<WindowManager>(); }
     static GenericDialogWindow& Dialog() { return Manager().GetWindow<GenericDialogWindow>(); }

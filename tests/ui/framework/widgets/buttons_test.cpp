@@ -9,6 +9,7 @@
 #include "ui/framework/widgets/buttons/ui_button_multi_state.h"
 #include "ui/framework/widgets/buttons/ui_checkbox.h"
 #include "ui/framework/widgets/buttons/ui_toggle.h"
+#include "ui/framework/widgets/tabs/button_scale_animation_component.h"
 
 namespace Game {
 namespace {
@@ -19,7 +20,7 @@ using Testing::GameTest;
 class ButtonsTest : public GameTest {
 protected:
     void Show(const std::string& screen) {
-        LoadInstallers({"UIGlobalCanvasInstaller"});
+        LoadProject();
         Sounds = &Record<UIAudioPlaySignal>();
         Root = &GetContainer().Instantiate(Asset<Template>(screen));
         Step();
@@ -180,6 +181,21 @@ TEST_F(ButtonsTest, APressedButtonShrinksAndComesBack) {
     EXPECT_GT(Named("Play").GetLocalScale().X, 0.97f);
     StepSeconds(0.15);
     EXPECT_FLOAT_EQ(Named("Play").GetLocalScale().X, 0.94f);
+}
+
+TEST_F(ButtonsTest, AScaleAnimationPressesInAndOutFromItsStartScale) {
+    Show("widget_tests/buttons");
+    const Vector2 centre = RectTransform::Of(Named("Pressable")).GetScreenRect().Center();
+    Widget<ButtonScaleAnimationComponent>("Pressable").SetStartScale({2, 2, 1});
+
+    InputQueue::PressMouse(centre);
+    StepSeconds(ButtonScaleAnimationComponent::PressSeconds + 0.02);
+    EXPECT_FLOAT_EQ(Named("Pressable").GetLocalScale().X, 1.6f);
+
+    InputQueue::ReleaseMouse(centre);
+    Step();
+    Widget<ButtonScaleAnimationComponent>("Pressable").TryForceComplete();
+    EXPECT_FLOAT_EQ(Named("Pressable").GetLocalScale().X, 2);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "ui/framework/windows/window_manager.h"
 
 #include "content/scenes/scene_signals.h"
+#include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/container/scope.h"
+#include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
 #include "tests/app/game_test.h"
+#include "tests/ui/framework/windows/test_window.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/framework/windows/window_queue_manager.h"
@@ -16,36 +19,6 @@ namespace {
 using namespace testing;
 using Testing::GameTest;
 
-/// A window that only notes what the managers ask of it.
-template <int Number>
-class TestWindow final : public Component, public IWindow {
-public:
-    bool ShowsWithOthers = false;
-    bool Closable = true;
-    bool AcceptsBackKey = true;
-    std::vector<int> Shows;  ///< The first argument of each show.
-    int Hides = 0;
-
-    void Show(const WindowArgs& args) override {
-        _isShowing = true;
-        Shows.push_back(args.empty() ? 0 : std::any_cast<int>(args[0]));
-    }
-    void Hide() override {
-        _isShowing = false;
-        ++Hides;
-    }
-    bool IsShowing() const override { return _isShowing; }
-    bool CanBeClosed() const override { return Closable; }
-    bool OnBackButton() override { return AcceptsBackKey; }
-    bool IsBlurOnShow() const override { return false; }
-    bool IsHideMenuUIOnShow() const override { return false; }
-    bool IsHideGamePlayUIOnShow() const override { return false; }
-    bool CanShowWithOther() const override { return ShowsWithOthers; }
-
-private:
-    bool _isShowing = false;
-};
-
 using WindowA = TestWindow<1>;
 using WindowB = TestWindow<2>;
 using WindowC = TestWindow<3>;
@@ -53,12 +26,10 @@ using Unbound = TestWindow<4>;
 
 }  // namespace
 
-/// What the window managers need of the state machine, with three windows that nobody has registered yet.
+/// Three windows that nobody has registered yet.
 class WindowTestInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<GameStateChangedSignal, GamePauseChangedSignal>();
-        container.Bind<GamePauseManager>();
         container.BindNewObject<WindowA>("A");
         container.BindNewObject<WindowB>("B");
         container.BindNewObject<WindowC>("C");
@@ -72,14 +43,14 @@ namespace {
 class WindowManagerTest : public GameTest {
 protected:
     WindowManagerTest() {
-        LoadInstallers({"LocalizationSystemInstaller", "WindowTestInstaller", "WindowManagerInstaller"});
-        Step();
+        LoadProjectWith({"WindowTestInstaller"});
+        Step(3);
     }
 
     static WindowManager& Global() { return Get<WindowManager>(); }
     static bool IsPaused() { return Get<GamePauseManager>().IsPaused(); }
     static size_t Queued() { return Get<WindowQueueManager>().WindowQueue().size(); }
-    static void Enter(GameState state) { Bus().Fire(GameStateChangedSignal{state, GameState::Empty}); }
+    static void Enter(GameState state) { Get<GameManager>().ChangeState(state); }
 
     /// A level scene with its own window manager.
     static GameWindowManager& LoadLevel() {
@@ -116,15 +87,15 @@ TEST_F(WindowManagerTest, AQueuedWindowShowsWithItsArgumentsWhenTheOneBeforeIsHi
 }
 
 TEST_F(WindowManagerTest, OnlyPlayResumesTheGame) {
+    // The states that need no level scene to start.
     for (const GameState state :
-         {GameState::Empty, GameState::Menu, GameState::LevelLoading, GameState::BoosterApplying, GameState::GameOver,
-          GameState::Victory, GameState::Comics, GameState::PreGameplay, GameState::Gameplay}) {
+         {GameState::Menu, GameState::GameOver, GameState::Victory, GameState::PreGameplay, GameState::Gameplay}) {
         Enter(state);
+        Get<GamePauseManager>().SetGamePaused(true);
         Global().Show<WindowA>();
         Global().Hide<WindowA>();
         const bool isPlay = state == GameState::PreGameplay || state == GameState::Gameplay;
-        EXPECT_EQ(IsPaused(), !isPlay) << EnumName(state);
-        Get<GamePauseManager>().SetGamePaused(false);
+        EXPECT_EQ(IsPaused(), !isPlay) << static_cast<int>(state);
     }
 }
 

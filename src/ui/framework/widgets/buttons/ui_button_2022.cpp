@@ -38,16 +38,16 @@ void UIButton2022::Initialize() {
 }
 
 void UIButton2022::OnClick() {
-    if (DropIfBlocked("UIButton")) {
+    if (DropIfBlocked("UIButton: OnClick detected, but input is blocked, return")) {
         return;
     }
     PlayClickSound();
     onClick.Invoke();
 }
 
-bool UIButton2022::DropIfBlocked(std::string_view className) const {
+bool UIButton2022::DropIfBlocked(std::string_view trace) const {
     if (_isInputUIBlocked) {
-        Log::TraceFormat(GameLogTag::UI, "{0}: OnClick detected, but input is blocked, return", className);
+        Log::Trace(GameLogTag::UI, trace);
     }
     return _isInputUIBlocked;
 }

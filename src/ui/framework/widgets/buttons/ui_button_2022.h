@@ -39,8 +39,8 @@ protected:
     virtual void Initialize();
     virtual void OnClick();
 
-    /// Traces the dropped click under the class's name, and answers whether it was dropped.
-    bool DropIfBlocked(std::string_view className) const;
+    /// Traces a click that comes while input is blocked, and answers whether it was dropped.
+    bool DropIfBlocked(std::string_view trace) const;
     void PlayClickSound() const { FireClickSound(_signalBus.Get()); }
 
     Engine::Button* _button = nullptr;

@@ -31,7 +31,7 @@ void UICheckbox::Initialize() {
 }
 
 void UICheckbox::OnClick() {
-    if (DropIfBlocked("UICheckbox")) {
+    if (DropIfBlocked("UICheckbox: OnClick detected, but input is blocked, return")) {
         return;
     }
     SetChecked(!_isChecked);

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/images/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Game {
 
@@ -35,11 +36,11 @@ void UIToggle::Initialize() {
     // A switch comes up at rest in its off place, rather than sliding there as the window opens.
     _isEnabled = false;
     ShowBackgrounds();
-    _pin->Object().SetLocalPosition({_pinOffPosition.X, _pinOffPosition.Y, 0});
+    _pin->GetRectTransform().SetAnchoredPosition(_pinOffPosition);
 }
 
 void UIToggle::OnClick() {
-    if (DropIfBlocked("UIToggle")) {
+    if (DropIfBlocked("UIToggle: OnClick detected, but input is blocked, return")) {
         return;
     }
     SetEnabled(!_isEnabled);
@@ -61,7 +62,7 @@ void UIToggle::SlidePin() {
     const Vector2 target = _isEnabled ? _pinOnPosition : _pinOffPosition;
     SetInteractable(false);
     _pinSlide.Complete(TweenCallbacks::Skip);
-    _pinSlide = Tweens::LocalMove(this, &_pin->Object(), {target.X, target.Y, 0}, PinSlideSeconds)
+    _pinSlide = Tweens::AnchoredMove(this, &_pin->GetRectTransform(), target, PinSlideSeconds)
                     .SetEase(Ease::InExpo)
                     .OnComplete([this] { SetInteractable(true); });
 }

@@ -9,7 +9,7 @@ class Image;
 
 namespace Game {
 
-/// An on/off switch whose pin slides between two places. It takes no click while the pin slides.
+/// An on/off switch whose pin slides between two anchored positions. It takes no click while the pin slides.
 ///
 ///     UIToggle: {BackgroundOff: Off, BackgroundOn: On, Pin: Pin, PinOffPosition: [-22, 0], PinOnPosition: [22, 0]}
 class UIToggle final : public UIButton2022 {

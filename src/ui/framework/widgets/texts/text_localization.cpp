@@ -19,8 +19,9 @@ const ContentCheck<TextLocalization> textLocalizationCheck([](const TextLocaliza
         if (!target.TextComponent()) {
             throw FieldError("LocalizationTargets", "TextLocalization: a target has no text component");
         }
-        if (target.MustLocalize && !UILocalizationParams::IsValid(target.Keys())) {
-            throw FieldError("LocalizationTargets", "TextLocalization: a target needs a key, and no empty one");
+        // A target without keys is a text that the code writes; it takes only the font settings.
+        if (!target.Keys().empty() && !UILocalizationParams::IsValid(target.Keys())) {
+            throw FieldError("LocalizationTargets", "TextLocalization: a key of a target is empty");
         }
     }
 });

@@ -12,7 +12,7 @@ namespace Game {
 class LocalizationSystem;
 
 /// Fills texts from their keys in the current language, with each language's font sizes, and fills them again when
-/// the language changes.
+/// the language changes. A target without keys is a text that the code writes, and takes only the font settings.
 ///
 ///     Text: {Color: "#4a2c1a"}
 ///     TextLocalization: {DefaultFont: {FontSize: 30}, LocalizationTargets: [{Target: ., Keys: [ui.common.ok]}]}

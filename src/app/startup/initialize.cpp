@@ -1,0 +1,165 @@
+#include "app/startup/initialize.h"
+
+#include "app/startup/cloud_save_reconciler.h"
+#include "backend/adapters/brain_cloud_user_entity_extensions.h"
+#include "backend/startup/brain_cloud_initializer.h"
+#include "core/context/configs.h"
+#include "core/logging/log.h"
+#include "core/web/file_prefetcher.h"
+#include "engine/assets/content_check.h"
+#include "engine/assets/downloads/bundles.h"
+#include "engine/assets/templates/scene_loading.h"
+#include "engine/async/routine.h"
+#include "engine/data/fields.h"
+#include "engine/scene/component_type.h"
+#include "engine/storage/preferences.h"
+#include "save/preferences_save_manager.h"
+
+namespace Game {
+
+namespace {
+
+constexpr std::string_view PrefetchFileName = "ab.json";
+/// Retired: the rewards of watched ads are no longer kept in the save.
+constexpr std::string_view RetiredAdRewardsKey = "ad_energy_reward_records";
+
+std::string PrefetchUrl() {
+    const Configs& configs = Configs::Get();
+    return configs.Urls.UrlGcdnPackServer + configs.Version.Version + "/" +
+           std::string(UrlSettings::S3CommonArtDirectory) + "/" + std::string(PrefetchFileName);
+}
+
+/// The profile that the common container lists first and the store holds; none when it cannot be read.
+std::unique_ptr<PreferencesTextSaveStorage> LoadFirstProfile(const std::string& commonEntry) {
+    const std::optional<PreferencesTextSaveStorage> common =
+        PreferencesTextSaveStorage::TryLoad(Preferences::GetString(commonEntry));
+    if (!common) {
+        return nullptr;
+    }
+    for (const SaveStorageReference& reference : common->Read(PreferencesSaveManager::ReferenceListKey)) {
+        if (!Preferences::HasKey(reference.DisplayName)) {
+            continue;
+        }
+        std::optional<PreferencesTextSaveStorage> profile =
+            PreferencesTextSaveStorage::TryLoad(Preferences::GetString(reference.DisplayName));
+        return profile ? std::make_unique<PreferencesTextSaveStorage>(std::move(*profile)) : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const ComponentType<Initialize> initializeType;
+
+const ContentCheck<Initialize> initializeCheck([](const Initialize& initialize) {
+    if (!initialize.Backend) {
+        throw FieldError("Backend", "Initialize: the backend's object is required");
+    }
+    LoadingScreen::CheckStartProgress(initialize, "Initialize");
+});
+
+Initialize::Initialize() = default;
+Initialize::~Initialize() = default;
+
+void Initialize::Describe(Fields& fields) {
+    LoadingScreen::Describe(fields);
+    fields("_updateLocalSaveOnStartup", UpdateLocalSaveOnStartup);
+    fields("Backend", Backend);
+    fields("ProjectScope", ProjectScope);
+}
+
+void Initialize::OnCreate() {
+    ShowLoadingText(true);
+}
+
+void Initialize::OnStart() {
+    StartRoutine(StartUp());
+}
+
+Routine Initialize::StartUp() {
+    co_await CheckIDFA();
+    co_await NextFrame();
+    StartPrefetch();
+    co_await NextFrame();
+    co_await Backend->Authenticate();
+    co_await NextFrame();
+    _localSaveStorage = GetLocalSaveStorage();
+    if (_localSaveStorage) {
+        UpdateLocalSaveData(*_localSaveStorage);
+    }
+    co_await NextFrame();
+    if (BrainCloudInitializer::IsAuthenticated) {
+        co_await ReconcileWithCloud();
+    }
+    co_await NextFrame();
+    // Loading the next scene ends this object, and with it the routine and the prefetch that it hosts: the scene is
+    // not held up for "ab.json", and the services do without the file when it has not arrived by then.
+    co_await LoadNextScene();
+}
+
+Routine Initialize::CheckIDFA() {
+    Log::Trace(GameLogTag::Manager, "[IDFA Tracking Request] Start check");
+    // No platform of this build asks for permission to track.
+    if (Configs::Get().IsEditor) {
+        Log::Trace(GameLogTag::Manager, "[IDFA Tracking Request] Editor, break");
+    } else {
+        Log::Trace(GameLogTag::Manager, "[IDFA Tracking Request] Skip, not iOS");
+    }
+    co_return;
+}
+
+void Initialize::StartPrefetch() {
+    FilePrefetcher::PreFetch(*this, {{PrefetchUrl(), std::string(PrefetchFileName)}});
+}
+
+Routine Initialize::ReconcileWithCloud() {
+    const AuthenticationDescription& record = BrainCloudInitializer::AuthDescription();
+    Log::Trace(GameLogTag::Manager,
+               "Initialize: Authenticated, start search save_data for user: " + record.userDescription.id);
+    CloudSaveReconciler reconciler(_localSaveStorage.get(), UpdateLocalSaveOnStartup);
+    try {
+        const std::vector<SaveDataDescription> saves =
+            co_await BrainCloudUserEntityExtensions::SaveDataSearchPromise(*BrainCloudInitializer::Wrapper);
+        const std::optional<SaveDataDescription> chosen = co_await reconciler.Choose(*this, saves);
+        reconciler.Adopt(chosen);
+    } catch (const std::exception& error) {
+        Log::TraceException(error, true);
+    }
+}
+
+Routine Initialize::LoadNextScene() {
+    Log::Trace(GameLogTag::Manager, "Auto load scene: " + SceneName);
+    const auto switchScenes = [project = ProjectScope, name = SceneName] {
+        if (project && !Scenes::GetProjectContainer()) {
+            Scenes::LoadProject(project);
+        }
+        Scenes::Load(name);
+    };
+    co_await FollowLoad(Bundles::Fetch(TypeOf<SceneAsset>(), SceneName, switchScenes));
+}
+
+std::unique_ptr<PreferencesTextSaveStorage> Initialize::GetLocalSaveStorage() {
+    Log::Trace(GameLogTag::Manager, "Initialize: Check local save storage");
+    const std::string commonEntry(PreferencesSaveManager::Settings::PreferenceName);
+    if (Preferences::HasKey(commonEntry)) {
+        return LoadFirstProfile(commonEntry);
+    }
+    Log::Trace(GameLogTag::Manager, "Initialize: No save found under save_data, looking for an older save");
+    const std::string channelEntry = PreferencesSaveManager::GetChannelEntryName();
+    if (channelEntry.empty() || !Preferences::HasKey(channelEntry)) {
+        return nullptr;
+    }
+    return LoadFirstProfile(channelEntry);
+}
+
+void Initialize::UpdateLocalSaveData(const ISaveStorage& storage) {
+    PreferencesSaveManager::StoreAsOnlyProfile(ValidateSaveData(storage));
+}
+
+std::string Initialize::ValidateSaveData(const ISaveStorage& storage) {
+    Json json = PreferencesSaveManager::WithoutDottedKeys(storage);
+    json.Remove(RetiredAdRewardsKey);
+    return json.ToString();
+}
+
+}  // namespace Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+
+#include "core/prelude.h"
+#include "engine/async/promise.h"
+#include "services/backend/backend_client.h"
+
+namespace Game {
+
+/// What the adapters share: a client call becomes a promise of its reply.
+///
+///     Promise<std::string> reply;
+///     client.ListEntities("save_data", BackendCall::Settle(reply));
+///     return BackendCall::Read(reply, BcResponseParser::ParseSaveData);
+class BackendCall {
+public:
+    /// Resolves the promise with the reply text, or rejects it with a `BrainCloudFailureException`.
+    static Services::BackendCallbacks Settle(const Promise<std::string>& reply);
+
+    /// A promise of what `read` makes of the reply; one that cannot be read rejects it with the parse error.
+    template <class Reader>
+    static auto Read(const Promise<std::string>& reply, Reader read) {
+        using Result = std::invoke_result_t<Reader&, const std::string&>;
+        return Promise<Result>(reply.Then(&Steps(), [read](const std::string& text) { return read(text); }));
+    }
+
+private:
+    /// The adapters keep no state, so their steps belong to the program; a client drops its callbacks when it goes.
+    static Owner& Steps();
+};
+
+}  // namespace Game

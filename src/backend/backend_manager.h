@@ -1,0 +1,161 @@
+#pragma once
+
+#include "backend/records/authentication_description.h"
+#include "backend/records/save_data_description.h"
+#include "backend/save_data_pusher.h"
+#include "content/network/network_manager.h"
+#include "core/prelude.h"
+#include "engine/async/promise.h"
+#include "level/states/game_state.h"
+
+namespace Services {
+class IBackendClient;
+}
+
+namespace Game {
+
+class BrainCloudFailureException;
+class GameManager;
+class ISaveManager;
+struct ApplicationPauseSignal;
+struct GameStateChangedSignal;
+struct LevelProgressSignal;
+
+/// The game's one service over the backend. It logs in, with the social identity that a sign-in stored or else
+/// anonymously, retries a failed log-in, keeps the real-time channel up, and holds every server call behind the log-in
+/// gate: a promise of the client that resolves once a session is ready.
+///
+///     _backendManager->GetNtpTime().Then(this, &Clock::OnServerTime);
+///
+/// Calls made before a log-in, or while the session is restored, wait on the gate. A gate that is given up (the game
+/// state changes, the network fails, the application pauses, a new log-in starts) is rejected, and so are the calls
+/// still waiting on it.
+class BackendManager final : public Service,
+                             public ISaveDataPusher,
+                             public IInitializable,
+                             public ITickable,
+                             public IDisposable {
+public:
+    /// Seconds after a failed log-in until the next.
+    static constexpr float ReauthenticateDelay = 10;
+
+    /// The record of the last log-in, or, before one succeeded, one built from the save.
+    const AuthenticationDescription& AuthDescription() const { return _authDescription; }
+    /// The session is usable.
+    bool IsAuthenticated() const { return _isAuthenticated; }
+
+    void Initialize() override;
+    void Tick() override;
+    void Dispose() override;
+
+    // The cloud save and the time
+
+    /// Sends the save as the player's cloud save, making it the first time. Fails during an identity attach, when the
+    /// gate is given up, and when the backend refuses the save.
+    Promise<> PushSaveData(ISaveStorage& storage) override;
+    /// The reply of the "service_time" script, in every game state.
+    Promise<std::string> GetNtpTime();
+
+    // Checks that a chain appends, so that an answer arriving in another game state is dropped
+
+    /// Passes in the menu, or without a game manager; throws `ServerApiContextException` otherwise.
+    void CheckContext() const;
+    /// Passes also while a level loads.
+    void CheckGlobalContext() const;
+
+    template <class T>
+    T CheckContext(T value) const {
+        CheckContext();
+        return value;
+    }
+
+    template <class T>
+    T CheckGlobalContext(T value) const {
+        CheckGlobalContext();
+        return value;
+    }
+
+private:
+    using Gate = Promise<Services::IBackendClient*>;
+
+    void Construct() override;
+    void TakeOverStartUpSession();
+    /// The session is ready: the gate opens and everyone hears of it.
+    void OpenSession();
+    AuthenticationDescription MakeOfflineRecord() const;
+    Services::IBackendClient& Client() const;
+
+    // Logging in
+
+    void Authenticate();
+    Promise<> AuthenticateInternal();
+    Promise<> AuthenticateAnonymous();
+    Promise<> AuthenticateFacebook(const std::string& id, const std::string& token);
+    Promise<> AuthenticateGooglePlay(const std::string& id, const std::string& token);
+    Promise<> AuthenticateSteam(const std::string& id, const std::string& token);
+    Promise<> AuthenticateGameCenter(const std::string& id);
+    Promise<> AuthenticateApple(const std::string& id, const std::string& token);
+    Promise<> AcceptLogIn(const Promise<AuthenticationDescription>& logIn, AuthenticationType type,
+                          std::string_view success);
+    /// A social log-in that the backend refused forgets the stored identity, so that the next attempt goes without.
+    Promise<> ForgetIfRefused(const Promise<>& logIn, AuthenticationType service);
+    void OnLoggedIn(const std::vector<SaveDataDescription>& saves);
+    void OnLogInFailed(const std::exception_ptr& error);
+    void Reconnect();
+    void RestoreSession();
+
+    // The cloud save
+
+    Promise<> CreateSaveData(Services::IBackendClient& client, const std::string& save);
+    /// A session that expired starts a new log-in, which the next push waits for.
+    Promise<> UpdateSaveData(Services::IBackendClient& client, const std::string& save);
+
+    // The gate
+
+    /// Rejects a pending gate, tracing why, and puts a new one in its place first, since the rejection runs the
+    /// callers' steps at once and they may call again.
+    void ReplaceGate(std::string_view trace, const std::string& reason);
+
+    // What a log-in brings
+
+    void UpdateUserLocation();
+    void UpdateSDKAvailability();
+
+    // The real-time channel
+
+    void RegisterRttCallbacks();
+    void ConnectRtt();
+    void ConnectRttInternal();
+    void ReconnectRtt();
+    void OnRttConnectSuccess();
+    void OnRttConnectFail(const BrainCloudFailureException& failure);
+
+    // Signals
+
+    void OnApplicationPause(const ApplicationPauseSignal& signal);
+    void OnGameStateChanged(const GameStateChangedSignal& signal);
+    void OnLevelProgress(const LevelProgressSignal& signal);
+    /// What `NetworkStatusChangedSignal` leads to, with the network manager's new state.
+    void OnNetworkStatusChanged(NetworkManager::ENetworkState state);
+
+    void CheckState(std::initializer_list<GameState> allowed, std::string_view message) const;
+
+    Gate _wrapperPromise;
+    bool _authProcess = false;
+    /// Set while an identity is attached to the profile; the save push is refused meanwhile.
+    bool _identityAttachProcess = false;
+    /// A log-in succeeded in this run, so a lost session is reconnected instead of logged in anew.
+    bool _backendConnected = false;
+    /// Counts down to the next log-in; negative while none is due.
+    float _reauthenticateTimeout = 0;
+    /// As the network manager starts: no log-in is tried until it has found the network.
+    NetworkManager::ENetworkState _networkState = NetworkManager::ENetworkState::Error;
+    AuthenticationDescription _authDescription;
+    bool _isAuthenticated = false;
+
+    Inject<SignalBus> _signalBus;
+    Inject<ISaveManager> _saveManager;
+    InjectOptional<GameManager> _gameManager;
+};
+
+}  // namespace Game

@@ -1,0 +1,211 @@
+#include "backend/backend_manager.h"
+
+#include "backend/adapters/brain_cloud_user_entity_extensions.h"
+#include "backend/backend_signals.h"
+#include "backend/server_api_context_exception.h"
+#include "backend/startup/brain_cloud_initializer.h"
+#include "engine/async/routine.h"
+#include "engine/container/installer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/storage/credentials.h"
+#include "engine/storage/preferences.h"
+#include "level/states/game_manager.h"
+#include "level/states/game_state_signals.h"
+#include "save/save_manager.h"
+#include "tests/app/game_test.h"
+#include "tests/backend/local_backend.h"
+
+namespace Game {
+
+/// The game-state signals, without the state machine that would declare them.
+class BackendTestSignalsInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override {
+        container.DeclareSignal<GameStateChangedSignal, ApplicationPauseSignal>();
+    }
+};
+
+const ComponentType<BackendTestSignalsInstaller> backendTestSignalsInstallerType;
+
+namespace {
+
+using namespace testing;
+using Entities = BrainCloudUserEntityExtensions;
+
+class BackendManagerTest : public Testing::GameTest {
+protected:
+    BackendManagerTest() { StartUp = &SceneObject::Create("BrainCloud").AddComponent<BrainCloudInitializer>(); }
+
+    /// The start-up log-in, then the project's backend over it.
+    BackendManager& Load(bool isOnline = true) {
+        if (!isOnline) {
+            Testing::LocalBackend::Disconnect();
+        }
+        const RoutineHandle logIn = StartUp->StartRoutine(StartUp->Authenticate());
+        EXPECT_TRUE(StepUntil([&] { return logIn.IsDone(); }, 10));
+        Backend.Connect();
+        LoadInstallers({"VersionManagerInstaller", "SaveManagerInstaller", "BackendTestSignalsInstaller",
+                        "BackendManagerInstaller"});
+        return Get<BackendManager>();
+    }
+
+    /// The whole project over the start-up session, settled in the menu.
+    BackendManager& LoadInProject() {
+        const RoutineHandle logIn = StartUp->StartRoutine(StartUp->Authenticate());
+        EXPECT_TRUE(StepUntil([&] { return logIn.IsDone(); }, 10));
+        LoadProject();
+        Step(3);
+        return Get<BackendManager>();
+    }
+
+    ISaveStorage& Save() { return Get<ISaveManager>().GetActiveStorage(); }
+
+    template <class T>
+    T Await(const Promise<T>& promise) {
+        EXPECT_TRUE(StepUntil([&] { return promise.IsDone(); }, 10));
+        return promise.GetResult();
+    }
+
+    std::vector<SaveDataDescription> CloudSaves() {
+        return Await(Entities::SaveDataSearchPromise(*BrainCloudInitializer::Wrapper));
+    }
+
+    Testing::LocalBackend Backend{DataFolder.Path()};
+    BrainCloudInitializer* StartUp = nullptr;
+};
+
+TEST_F(BackendManagerTest, TakesOverTheStartUpSessionAndMergesTheSavedLocation) {
+    const Engine::Json location = Engine::Json::Object({{"country", "DE"}, {"region", "Bavaria"}, {"city", ""}});
+    Engine::Preferences::SetString("Profile",
+                                   Engine::Json::Object({{"location_info", location.ToString()}}).ToString());
+    BackendManager& manager = Load();
+
+    EXPECT_TRUE(manager.IsAuthenticated());
+    EXPECT_EQ(manager.AuthDescription().userDescription.id, Engine::Credentials::Get("backend_profile_id"));
+    EXPECT_EQ(Await(manager.GetNtpTime()),
+              R"({"data":{"response":{"data":"1800000000000"},"success":true},"status":200})");
+    // The server knows no country, so the saved location, which has a region, stands in whole.
+    EXPECT_EQ(manager.AuthDescription().locationInfo.region, "Bavaria");
+    EXPECT_EQ(Save().GetLocationInfo().country, "DE");
+    EXPECT_TRUE(HasLogged("SDK availabilities updated: "));
+}
+
+TEST_F(BackendManagerTest, WithoutAStartUpSessionCallsWaitAndAStateChangeRejectsThem) {
+    Engine::Preferences::SetString("Profile", R"({"current_lvl": "6", "my_team_id": "t-1"})");
+    BackendManager& manager = Load(false);
+    const Promise<std::string> early = manager.GetNtpTime();
+    Step();
+
+    EXPECT_FALSE(manager.IsAuthenticated());
+    EXPECT_EQ(manager.AuthDescription().userDescription.last_level, 6);
+    EXPECT_EQ(manager.AuthDescription().userDescription.team_id, "t-1");
+    EXPECT_TRUE(early.IsPending());
+    // A caller that asks again as soon as it hears of the rejection waits on the new gate.
+    std::optional<Promise<std::string>> again;
+    early.Catch(this, [&] { again = manager.GetNtpTime(); });
+    Bus().Fire(GameStateChangedSignal{GameState::Menu, GameState::Empty});
+    EXPECT_EQ(MessageOf(early.GetError()), "Auto reject: Game state changed");
+    EXPECT_TRUE(HasLogged("State changed reject Pending"));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->IsPending());
+}
+
+TEST_F(BackendManagerTest, APauseGivesUpTheSessionAndTheResumeReconnectsIt) {
+    BackendManager& manager = Load();
+    const auto& loaded = Record<ServerApiLoadedSignal>();
+
+    Bus().Fire(ApplicationPauseSignal{true});
+    const Promise<std::string> time = manager.GetNtpTime();
+    Step();
+    EXPECT_FALSE(manager.IsAuthenticated());
+    EXPECT_TRUE(time.IsPending());
+
+    Bus().Fire(ApplicationPauseSignal{false});
+    EXPECT_THAT(Await(time), HasSubstr("1800000000000"));
+    EXPECT_TRUE(manager.IsAuthenticated());
+    EXPECT_THAT(loaded, IsEmpty());
+    EXPECT_TRUE(HasLogged("RTT reconnect."));
+}
+
+TEST_F(BackendManagerTest, TheFirstPushMakesTheCloudSaveAndLaterOnesReplaceIt) {
+    BackendManager& manager = Load();
+    const auto& registered = Record<UserRegisteredOnBackendSignal>();
+    Save().SetMyTeamServerId("1234");
+    Save().SetCoinCount(5);
+
+    Await(manager.PushSaveData(Save()));
+    EXPECT_EQ(registered.size(), 1);
+    EXPECT_EQ(Save().GetMyTeamServerId(), "");
+    Save().SetMyTeamServerId("a-b");
+    Save().SetCoinCount(9);
+    Await(manager.PushSaveData(Save()));
+
+    const std::vector<SaveDataDescription> saves = CloudSaves();
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_EQ(saves[0].id, manager.AuthDescription().saveEntityId);
+    EXPECT_EQ(Engine::Json::Parse(saves[0].save_data), Engine::Json::Parse(Save().GetJson()));
+    EXPECT_EQ(Save().GetMyTeamServerId(), "a-b");
+    EXPECT_EQ(registered.size(), 1);
+}
+
+TEST_F(BackendManagerTest, AFailedPushIsRejectedAndAnExpiredSessionLogsInAgainToTheFirstSave) {
+    BackendManager& manager = Load();
+    Testing::LocalBackend::Disconnect();
+    const Promise<> lost = manager.PushSaveData(Save());
+    EXPECT_TRUE(StepUntil([&] { return lost.IsDone(); }));
+    EXPECT_THAT(MessageOf(lost.GetError()), HasSubstr("Code: 90001"));
+    EXPECT_TRUE(HasLogged("Fail to create user entity (save_data) on BrainCloud. Code: 90001"));
+    EXPECT_TRUE(manager.AuthDescription().saveEntityId.empty());
+
+    Backend.Connect();
+    Step();
+    Await(manager.PushSaveData(Save()));
+    const std::string saveId = manager.AuthDescription().saveEntityId;
+    Await(Entities::SaveDataCreatePromise(*BrainCloudInitializer::Wrapper, "{}"));
+    Backend.Now += 2 * 86'400'000;
+    const Promise<> expired = manager.PushSaveData(Save());
+    EXPECT_TRUE(StepUntil([&] { return expired.IsDone(); }));
+    EXPECT_THAT(MessageOf(expired.GetError()), HasSubstr("Code: 40303"));
+
+    // The new log-in finds the save again, and the next push waits for it.
+    Await(manager.PushSaveData(Save()));
+    EXPECT_TRUE(manager.IsAuthenticated());
+    EXPECT_EQ(manager.AuthDescription().saveEntityId, saveId);
+    EXPECT_TRUE(HasLogged("Save data found, accept: " + saveId));
+    EXPECT_TRUE(HasLogged("Multiple save_data detected [2]. User: " + manager.AuthDescription().userDescription.id));
+}
+
+TEST_F(BackendManagerTest, AStoredIdentityThatTheBackendRefusesIsForgotten) {
+    BackendManager& manager = Load();
+    Await(manager.PushSaveData(Save()));
+    Backend.MakeProfileWithIdentity("Facebook", "fb-1", "right");
+    Engine::Preferences::SetString("fb_user_id", "fb-1");
+    Engine::Credentials::Set("fb_access_token", "stale");
+    Engine::Preferences::SetString("gp_user_id", "gp-1");
+    Backend.Now += 2 * 86'400'000;
+
+    const Promise<> push = manager.PushSaveData(Save());
+    EXPECT_TRUE(StepUntil([&] { return !Engine::Preferences::HasKey("fb_user_id"); }));
+    EXPECT_FALSE(Engine::Credentials::Has("fb_access_token"));
+    EXPECT_TRUE(Engine::Preferences::HasKey("gp_user_id"));
+    EXPECT_TRUE(push.IsRejected());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Authentication error Code: 40307")));
+    EXPECT_FALSE(manager.IsAuthenticated());
+}
+
+TEST_F(BackendManagerTest, AnAnswerThatArrivesInPlayFailsItsMenuCheck) {
+    BackendManager& manager = LoadInProject();
+    ASSERT_EQ(Get<GameManager>().GetCurrentState(), GameState::Menu);
+    EXPECT_TRUE(manager.IsAuthenticated());
+    EXPECT_NO_THROW(manager.CheckContext());
+
+    const auto checked =
+        manager.GetNtpTime().Then(this, [&](const std::string& time) { return manager.CheckContext(time); });
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+    EXPECT_THROW(manager.CheckGlobalContext(), ServerApiContextException);
+    EXPECT_TRUE(StepUntil([&] { return checked.IsDone(); }));
+    EXPECT_EQ(MessageOf(checked.GetError()), "ServerApi context exception, expecting Menu state, not Gameplay");
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,27 @@
+#include "tests/backend/local_backend.h"
+
+#include <httplib.h>
+
+namespace Testing {
+
+using Engine::Json;
+
+Json LocalBackend::Post(const std::string& operation, const std::string& session, const Json& arguments) const {
+    const auto result = httplib::Client(_server.GetUrl())
+                            .Post("/backend/" + operation, {{"Authorization", "Bearer " + session}},
+                                  arguments.ToString(), "application/json");
+    const Json reply = result ? Json::Parse(result->body) : Json();
+    return reply.Contains("data") ? reply["data"] : reply;
+}
+
+std::string LocalBackend::MakeProfileWithIdentity(const std::string& type, const std::string& id,
+                                                  const std::string& token) const {
+    const Json logIn =
+        Post("authentication/anonymous", "",
+             Json::Object({{"anonymousId", std::string(32, id.empty() ? 'x' : id[0])}, {"mayCreate", true}}));
+    const std::string session = logIn["sessionId"].AsString();
+    Post("identity/attach", session, Json::Object({{"authType", type}, {"externalId", id}, {"token", token}}));
+    return session;
+}
+
+}  // namespace Testing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+
+#include "engine/data/json.h"
+#include "engine/net/http.h"
+#include "server/local_server.h"
+#include "services/backend/http_backend_client.h"
+
+namespace Testing {
+
+/// The game's own server on a free port, reached at "http://brassvale.local" as the game reaches its server.
+class LocalBackend {
+public:
+    static constexpr std::string_view Url = "http://brassvale.local/backend";
+
+    explicit LocalBackend(const std::filesystem::path& folder)
+        : _server({.DataDirectory = folder / "server", .ThreadCount = 2, .Clock = [this] { return Now.load(); }}) {
+        Connect();
+    }
+
+    /// Also after a test took the server away.
+    void Connect() const {
+        Engine::Http::SetAlias("http://brassvale.local", {.Target = _server.GetUrl(), .IsEmbedded = true});
+    }
+
+    static void Disconnect() { Engine::Http::SetAlias("http://brassvale.local", {}); }
+
+    static Services::BackendSettings Settings() { return {.Url = std::string(Url), .TimeoutSeconds = 5}; }
+
+    /// Posts a call straight to the server, bypassing any client: the reply's "data", or its refusal.
+    Engine::Json Post(const std::string& operation, const std::string& session, const Engine::Json& arguments) const;
+    /// Logs in as another installation and binds an outside identity to that profile: its session.
+    std::string MakeProfileWithIdentity(const std::string& type, const std::string& id, const std::string& token) const;
+
+    std::atomic<std::int64_t> Now = 1'800'000'000'000;
+
+private:
+    Server::LocalServer _server;
+};
+
+}  // namespace Testing

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <any>
+
+#include "engine/assets/templates/template.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/scenes.h"
+#include "ui/framework/windows/window.h"
+
+namespace Game {
+
+/// A window that only notes what the managers ask of it.
+template <int Number>
+class TestWindow final : public Component, public IWindow {
+public:
+    bool ShowsWithOthers = false;
+    bool Closable = true;
+    bool AcceptsBackKey = true;
+    std::vector<int> Shows;  ///< The first argument of each show.
+    int Hides = 0;
+
+    void Show(const WindowArgs& args) override {
+        _isShowing = true;
+        Shows.push_back(args.empty() ? 0 : std::any_cast<int>(args[0]));
+    }
+    void Hide() override {
+        _isShowing = false;
+        ++Hides;
+    }
+    bool IsShowing() const override { return _isShowing; }
+    bool CanBeClosed() const override { return Closable; }
+    bool OnBackButton() override { return AcceptsBackKey; }
+    bool IsBlurOnShow() const override { return false; }
+    bool IsHideMenuUIOnShow() const override { return false; }
+    bool IsHideGamePlayUIOnShow() const override { return false; }
+    bool CanShowWithOther() const override { return ShowsWithOthers; }
+
+private:
+    bool _isShowing = false;
+};
+
+/// The real project, with test installers beside its own.
+inline void LoadProjectWith(std::initializer_list<std::string_view> installers) {
+    Scenes::LoadProject([installers](SceneObject* parent) -> SceneObject& {
+        SceneObject& root = Engine::Asset<Engine::Template>("scopes/project")->Build(parent);
+        SceneObject& tests = SceneObject::CreateDormant("Tests", &root);
+        for (const std::string_view installer : installers) {
+            ComponentKind::Find(installer)->AddTo(tests);
+        }
+        return root;
+    });
+}
+
+}  // namespace Game
