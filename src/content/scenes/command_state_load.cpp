@@ -37,7 +37,7 @@ void CommandStateLoad::StartLoad() {
 }
 
 void CommandStateLoad::OnLoadFailed(const std::exception_ptr& error) {
-    Log::TraceWarningFormat(GameLogTag::Scene, "SceneManager: Can't load scene {0}: {1}", _sceneName, MessageOf(error));
+    SceneManager::TraceLoadFailure(_sceneName, error);
     if (_sceneName == SceneManager::MenuScene) {
         Finish(false);
         return;

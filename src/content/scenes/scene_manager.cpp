@@ -47,11 +47,14 @@ void SceneManager::Initialize() {
 
 void SceneManager::SwitchScene(const std::string& sceneName, Callback callback) {
     if (TestDetector::CheckTestMode()) {
-        SetCurrentSceneAsync(sceneName).Then(this, [callback](bool isLoaded) {
-            if (callback) {
-                callback(isLoaded);
-            }
-        });
+        SetCurrentSceneAsync(sceneName)
+            .Then(this,
+                  [callback](bool isLoaded) {
+                      if (callback) {
+                          callback(isLoaded);
+                      }
+                  })
+            .Catch([sceneName](const std::exception_ptr& error) { TraceLoadFailure(sceneName, error); });
         return;
     }
     _cmdQueue.push_back(_sceneLoaderCommandFactory->Create(sceneName, std::move(callback)));
@@ -78,6 +81,10 @@ void SceneManager::Tick() {
     if (!_cmdQueue.empty()) {
         _cmdQueue.front()->Start();
     }
+}
+
+void SceneManager::TraceLoadFailure(const std::string& sceneName, const std::exception_ptr& error) {
+    Log::TraceWarningFormat(GameLogTag::Scene, "SceneManager: Can't load scene {0}: {1}", sceneName, MessageOf(error));
 }
 
 float SceneManager::GetSceneProgress() const {

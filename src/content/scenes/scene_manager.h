@@ -55,6 +55,7 @@ public:
 
     /// Loads the scene in place of every other. Resolves with true, or rejects with the reason.
     Promise<bool> SetCurrentSceneAsync(const std::string& sceneName);
+    static void TraceLoadFailure(const std::string& sceneName, const std::exception_ptr& error);
 
     // Sub-scenes, each further back than the one before
 

@@ -24,9 +24,7 @@ using Switch = std::pair<GameState, GameState>;
 
 class GameManagerTest : public GameTest {
 protected:
-    void SetUp() override {
-        LoadProject();
-    }
+    void SetUp() override { LoadProject(); }
 
     /// Scene switches take some frames behind the cover.
     static bool IsSettledInTheMenu() {
