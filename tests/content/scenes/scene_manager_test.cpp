@@ -1,13 +1,20 @@
 #include "content/scenes/scene_manager.h"
 
+#include <thread>
+
+#include "content/bundles/addressable_manager.h"
+#include "content/bundles/bundle_provider.h"
 #include "content/scenes/scene_signals.h"
 #include "content/transitions/transition_layer.h"
 #include "engine/container/scope.h"
 #include "engine/data/fields.h"
+#include "engine/data/files.h"
 #include "engine/data/json.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/canvas_group.h"
 #include "tests/content/content_test.h"
+#include "tests/support/test_web_server.h"
+#include "ui/framework/windows/window_signals.h"
 
 namespace Game {
 namespace {
@@ -188,6 +195,44 @@ TEST_F(SceneManagerDownloadTest, ALevelOfALaterPackIsDownloadedFirst) {
     EXPECT_TRUE(*answer);
     EXPECT_EQ(Scenes::GetActive().Name, "level_31");
     EXPECT_FLOAT_EQ(Manager().GetSceneProgress(), 1);
+}
+
+TEST_F(SceneManagerTest, TheCoverStaysUntilTheSharedAssetsThatWereAskedForHaveCome) {
+    // A content server that takes its time over the bundles.
+    Testing::TestWebServer server;
+    const std::filesystem::path content = Bundles::GetShippedFolder().parent_path() / "content";
+    server.Routes.Get("/content/(.*)", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::filesystem::path path = content / request.matches[1].str();
+        if (request.matches[1].str().starts_with("bundles/")) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        response.status = exists(path) ? 200 : 404;
+        response.body = exists(path) ? ReadFile(path) : "";
+    });
+    const std::string url = server.Start();
+    Restart();
+    Http::SetAlias(ServerAddress, {.Target = url});
+    LoadContentServices();
+    IBundleProvider& provider = Get<IBundleProvider>();
+    ASSERT_TRUE(StepUntil([] { return Get<AddressableManager>().GetAddressables().IsResolved(); }, 5));
+
+    std::optional<std::string> settings;
+    // The new scene asks for them as it loads.
+    GetContainer().DeclareSignal<LoadingLevelStartedSignal>();
+    Bus().Subscribe<LoadingLevelStartedSignal>(this, [&] {
+        provider.GetAssetFromBundleAsync<TextAsset>("Level31Settings",
+                                                    [&](Asset<TextAsset> text) { settings = text->Text; });
+    });
+    Manager().SwitchScene(Town, Listen());
+    ASSERT_TRUE(StepUntil([&] { return !Answers.empty(); }, 5));
+    EXPECT_FALSE(provider.IsReady());
+    Step(10);
+    EXPECT_FALSE(Manager().IsReady());
+    EXPECT_EQ(Cover().GetAlpha(), 1);
+
+    ASSERT_TRUE(StepUntil([] { return Manager().IsReady(); }, 10));
+    EXPECT_TRUE(settings.has_value());
+    EXPECT_FALSE(Cover().Object().IsActiveSelf());
 }
 
 }  // namespace
