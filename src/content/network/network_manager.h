@@ -2,6 +2,7 @@
 
 #include "content/network/network_signals.h"
 #include "core/prelude.h"
+#include "core/timing/timer.h"
 #include "engine/device/device.h"
 
 namespace Game {
@@ -12,7 +13,7 @@ class WindowManager;
 
 /// Finds out whether the content network can be reached, by downloading a small file: when the device's connection
 /// changes, when asked, and every half minute while it cannot. Every online feature waits for its answer.
-class NetworkManager final : public Service, public ITickable, public ILateTickable {
+class NetworkManager final : public Service, public ITickable, public ILateTickable, public IDisposable {
 public:
     enum class ENetworkState {
         Availability,
@@ -22,6 +23,11 @@ public:
     };
 
     enum class ENetworkStatus { None, WiFi, Mobile };
+
+    /// The file that a probe downloads, under the root of the content network.
+    static constexpr std::string_view ProbeFile = "global/check.txt";
+    static constexpr int ProbeTimeout = 10;
+    static constexpr float RetryInterval = 30;
 
     /// False while a probe runs.
     bool IsNetworkAvailability() const { return _state == ENetworkState::Availability; }
@@ -34,6 +40,7 @@ public:
 
     void Tick() override;
     void LateTick() override;
+    void Dispose() override;
 
 private:
     void Construct() override;
@@ -46,9 +53,11 @@ private:
     Reachability _networkReachability = Reachability::NotReachable;
     std::string _url;
     /// Runs down only in `Error`.
-    float _secondsToNextProbe = 0;
+    Timer _timer{0, 1};
 
     Inject<AsyncManager> _asyncManager;
+    Inject<GameManager> _gameManager;
+    Inject<WindowManager> _windowManager;
     Inject<SignalBus> _signalBus;
 };
 

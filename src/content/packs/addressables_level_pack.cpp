@@ -1,12 +1,12 @@
 #include "content/packs/addressables_level_pack.h"
 
 #include "content/bundles/addressable_manager.h"
-#include "content/network/network_signals.h"
+#include "content/network/network_manager.h"
 #include "content/packs/pack_signals.h"
+#include "content/services/free_space_manager.h"
 #include "core/logging/log.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
-#include "engine/device/device.h"
 #include "engine/runtime/time.h"
 #include "level/states/game_state_signals.h"
 
@@ -165,8 +165,7 @@ void AddressablesLevelPack::OnApplicationPause(const ApplicationPauseSignal& sig
 }
 
 void AddressablesLevelPack::OnNetworkStatusChanged() {
-    // TODO: ask NetworkManager::IsNetworkAvailability() instead once the probe is bound.
-    if (Device::GetReachability() != Reachability::NotReachable && _state == EPackState::NeedReloading) {
+    if (_networkManager->IsNetworkAvailability() && _state == EPackState::NeedReloading) {
         Load(EPackSource::Network);
     }
 }

@@ -9,6 +9,7 @@
 namespace Game {
 
 class AddressableManager;
+class NetworkManager;
 struct ApplicationPauseSignal;
 
 /// One downloadable pack of consecutive levels of the main line, reached through its label "levelpack{0}". It finds
@@ -83,6 +84,7 @@ private:
 
     Inject<AddressableManager> _addressableManager;
     Inject<SignalBus> _signalBus;
+    Inject<NetworkManager> _networkManager;
 };
 
 }  // namespace Game

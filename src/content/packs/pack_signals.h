@@ -23,9 +23,6 @@ struct QuitLoadingLevelPackSignal {
     EPackSource PackSource = EPackSource::Local;
 };
 
-/// A download could not be written, most likely for want of space.
-struct SpaceErrorSignal {};
-
 /// The content network in use has been switched.
 struct ChangeS3ServerSignal {};
 

@@ -20,10 +20,11 @@ BenchmarkState& State() {
 
 }  // namespace
 
-BenchmarkRunner::BenchmarkRunner() : _start(std::chrono::steady_clock::now()) {}
+BenchmarkRunner::BenchmarkRunner(std::shared_ptr<BenchmarkUnit> unit)
+    : _unit(std::move(unit)), _start(std::chrono::steady_clock::now()) {}
 
 BenchmarkRunner::BenchmarkRunner(BenchmarkRunner&& other) noexcept
-    : _start(other._start), _isRunning(std::exchange(other._isRunning, false)) {}
+    : _unit(std::move(other._unit)), _start(other._start), _isRunning(std::exchange(other._isRunning, false)) {}
 
 BenchmarkRunner::~BenchmarkRunner() {
     if (_isRunning) {
@@ -41,7 +42,7 @@ BenchmarkRunner TreeBenchmark::Run(const std::string& name) {
     if (!state.Root) {
         state.Root = state.Current;
     }
-    return {};
+    return BenchmarkRunner(state.Current);
 }
 
 void TreeBenchmark::End(BenchmarkUnit::Duration elapsed) {

@@ -11,7 +11,7 @@ namespace Tvn {
 /// One running measurement; it ends when the runner goes.
 class BenchmarkRunner final {
 public:
-    BenchmarkRunner();
+    explicit BenchmarkRunner(std::shared_ptr<BenchmarkUnit> unit);
     BenchmarkRunner(BenchmarkRunner&& other) noexcept;
     BenchmarkRunner(const BenchmarkRunner&) = delete;
     BenchmarkRunner& operator=(const BenchmarkRunner&) = delete;
@@ -21,6 +21,8 @@ public:
     BenchmarkUnit::Duration Elapsed() const;
 
 private:
+    /// Kept alive while it runs: the units nested in it name it as their owner, even after the tree is cleared.
+    std::shared_ptr<BenchmarkUnit> _unit;
     std::chrono::steady_clock::time_point _start;
     bool _isRunning = true;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/utils/certificate_validators.h"
 #include "engine/async/routine.h"
 #include "engine/base/owner.h"
 #include "engine/data/enum.h"
@@ -60,8 +61,10 @@ HttpRequest EngineWebRequestManager::MakeRequest(const std::string& url, HttpMet
     if (settings.Timeout) {
         request.TimeoutSeconds = std::floor(settings.Timeout->TotalSeconds());
     }
-    if (!settings.AnySslPublicKey) {
-        request.PinnedPublicKey = settings.CustomSslPublicKey;
+    if (settings.AnySslPublicKey) {
+        AnyCertificateValidator().ApplyTo(request);
+    } else if (!settings.CustomSslPublicKey.empty()) {
+        CustomCertificateValidator(settings.CustomSslPublicKey).ApplyTo(request);
     }
     return request;
 }

@@ -23,9 +23,7 @@ void DevModeSwitcher::Construct() {
     if (!_devModeManager->IsShowDevModeSwitcher()) {
         Object().SetActive(false);
     }
-}
-
-void DevModeSwitcher::OnStart() {
+    // Announced as it is made, because a hidden switch never starts.
     _signalBus->Fire(DevModeChangedSignal{_toggle->IsOn()});
 }
 

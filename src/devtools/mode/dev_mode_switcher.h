@@ -14,7 +14,6 @@ class DevModeManager;
 class DevModeSwitcher final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void OnStart() override;
 
 private:
     void Construct() override;

@@ -25,6 +25,11 @@ public:
     /// Whether it refers to anything. Asking loads nothing.
     explicit operator bool() const { return !_key.empty() || _slot; }
 
+    /// The same key, or the same thing made at run time.
+    bool IsSameAs(const AssetReference& other) const {
+        return _key == other._key && (!_key.empty() || _slot == other._slot);
+    }
+
 protected:
     AssetReference() = default;
     explicit AssetReference(std::string_view key) : _key(key) {}
@@ -32,9 +37,6 @@ protected:
 
     const void* Find(TypeId type) const { return _slot && *_slot ? _slot->get() : Load(type); }
     const void* Require(TypeId type) const;
-    bool IsSameAs(const AssetReference& other) const {
-        return _key == other._key && (!_key.empty() || _slot == other._slot);
-    }
 
 private:
     const void* Load(TypeId type) const;

@@ -2,14 +2,14 @@
 #include "content/bundles/common_bundle_provider_from_addressable.h"
 #include "engine/assets/catalog.h"
 #include "engine/data/json.h"
-#include "tests/content/content_test.h"
+#include "tests/content/packs/pack_server_test.h"
 
 namespace Game {
 namespace {
 
 using namespace testing;
 
-class CommonBundleProviderTest : public Testing::ContentTest {
+class CommonBundleProviderTest : public Testing::PackServerTest {
 protected:
     static IBundleProvider& Provider() { return Get<IBundleProvider>(); }
 

@@ -1,21 +1,22 @@
 #include "content/packs/addressables_level_pack.h"
 
-#include "content/network/network_signals.h"
+#include "content/network/network_manager.h"
 #include "content/packs/addressables_halloween_level_pack.h"
 #include "content/packs/addressables_strike5_level_pack.h"
 #include "content/packs/pack_signals.h"
+#include "content/services/free_space_manager.h"
 #include "engine/assets/downloads/bundle_cache.h"
 #include "engine/data/files.h"
 #include "engine/device/device.h"
 #include "level/states/game_state_signals.h"
-#include "tests/content/content_test.h"
+#include "tests/content/packs/pack_server_test.h"
 
 namespace Game {
 namespace {
 
 using namespace testing;
 
-class AddressablesLevelPackTest : public Testing::ContentTest {
+class AddressablesLevelPackTest : public Testing::PackServerTest {
 protected:
     template <class Pack = AddressablesLevelPack>
     static std::shared_ptr<Pack> MakePack(int number) {
@@ -117,31 +118,34 @@ TEST_F(AddressablesLevelPackTest, AFailureSaysWhyAndWaitsForTheNetwork) {
     EXPECT_EQ(loaded[0].PackDownloadTime, 0);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Error downloading settings data: ")));
 
-    // Still offline: nothing happens. Then the network comes back.
-    Device::OverrideReachability(Reachability::NotReachable);
+    // Without a network, news of it changes nothing.
     Bus().Fire<NetworkStatusChangedSignal>();
     EXPECT_EQ(pack->GetState(), EPackState::NeedReloading);
-    Device::OverrideReachability(Reachability::LocalAreaNetwork);
-    Bus().Fire<NetworkStatusChangedSignal>();
-    EXPECT_TRUE(pack->IsLoading());
-    ASSERT_TRUE(StepUntilSettled(*pack));
-    TakeErrors();
 }
 
-TEST_F(AddressablesLevelPackTest, AFullDeviceIsASpaceError) {
+TEST_F(AddressablesLevelPackTest, AFullDeviceIsASpaceErrorAndTheNetworkBringsAnotherTry) {
     Start();
-    WriteCacheFile(DataFolder.Path() / "bundles/levelpack2", "in the way");
+    const std::filesystem::path obstacle = DataFolder.Path() / "bundles/levelpack2";
+    WriteCacheFile(obstacle, "in the way");
     const auto& spaceErrors = Record<SpaceErrorSignal>();
     const auto& networkErrors = Record<NetworkErrorSignal>();
+    const auto& loaded = Record<LoadedLevelPackSignal>();
     const auto pack = MakePack(2);
 
     pack->Load(EPackSource::Network);
     ASSERT_TRUE(StepUntilSettled(*pack));
-
     EXPECT_EQ(spaceErrors.size(), 1);
     EXPECT_TRUE(networkErrors.empty());
     EXPECT_EQ(pack->GetState(), EPackState::NeedReloading);
     TakeErrors();
+
+    remove(obstacle);
+    ASSERT_TRUE(StepUntil([] { return Get<NetworkManager>().IsNetworkAvailability(); }, 5));
+    Bus().Fire<NetworkStatusChangedSignal>();
+    ASSERT_TRUE(StepUntilSettled(*pack));
+    EXPECT_TRUE(pack->IsLoad());
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_EQ(loaded[1].PackSource, EPackSource::Network);
 }
 
 TEST_F(AddressablesLevelPackTest, APauseDuringTheDownloadIsAnnouncedAndTheEndStillIs) {

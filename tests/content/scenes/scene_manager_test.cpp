@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "app/server_link.h"
 #include "content/bundles/addressable_manager.h"
 #include "content/bundles/bundle_provider.h"
 #include "content/scenes/scene_signals.h"
@@ -10,9 +11,10 @@
 #include "engine/data/fields.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
+#include "engine/net/http.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/canvas_group.h"
-#include "tests/content/content_test.h"
+#include "tests/content/packs/pack_server_test.h"
 #include "tests/support/test_web_server.h"
 #include "ui/framework/windows/window_signals.h"
 
@@ -178,12 +180,9 @@ TEST_F(SceneManagerTestBenchTest, LoadsAtOnceWithoutTheQueue) {
     EXPECT_FALSE(project.Resolve<TransitionLayer>().Cover->Object().IsActiveSelf());
 }
 
-class SceneManagerDownloadTest : public Testing::ContentTest {
+class SceneManagerDownloadTest : public Testing::PackServerTest {
 protected:
-    void SetUp() override {
-        Start(true, {"GameAnalyticsInstaller", "ProfilerManagerInstaller", "UIGlobalCanvasInstaller",
-                     "TransitionManagerInstaller", "SceneManagerInstaller"});
-    }
+    void SetUp() override { Start(); }
 
     static SceneManager& Manager() { return Get<SceneManager>(); }
 };

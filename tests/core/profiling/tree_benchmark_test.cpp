@@ -60,6 +60,18 @@ TEST_F(TreeBenchmarkTest, ALaterTopLevelMeasurementStaysApart) {
     EXPECT_THAT(root->Childs, IsEmpty());
 }
 
+TEST_F(TreeBenchmarkTest, ClearingForgetsTheTreeButNotTheOpenMeasurements) {
+    {
+        const BenchmarkRunner level = TreeBenchmark::Run("level");
+        const BenchmarkRunner load = TreeBenchmark::Run("load");
+        TreeBenchmark::Clear();
+    }
+
+    EXPECT_EQ(TreeBenchmark::Finish(true), nullptr);
+    TreeBenchmark::Call("next", [] {});
+    EXPECT_EQ(TreeBenchmark::Finish(true)->OperationName, "next");
+}
+
 TEST(BenchmarkWriterTest, WritesDurationsInTheLargestUnitThatTheyExceed) {
     const struct {
         BenchmarkUnit::Duration Duration;

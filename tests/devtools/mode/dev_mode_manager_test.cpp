@@ -41,10 +41,10 @@ TEST_F(DevModeManagerTest, FollowsEverySwitch) {
 
 TEST_F(DevModeManagerTest, DeveloperObjectsAndTheSwitchFollowTheMode) {
     DevModeManager& manager = Manager(GameVersionType::Prod);
+    const auto& changes = Record<DevModeChangedSignal>();
     SceneObject& tools = GetContainer().Instantiate(Asset<Template>("dev_mode_tests/tools"));
     SceneObject& devOnly = *tools.Find("DevOnly");
     Toggle& toggle = tools.Find("Switcher")->RequireComponent<Toggle>();
-    const auto& changes = Record<DevModeChangedSignal>();
     Step();
 
     EXPECT_FALSE(devOnly.IsActiveSelf());
@@ -53,9 +53,19 @@ TEST_F(DevModeManagerTest, DeveloperObjectsAndTheSwitchFollowTheMode) {
 
     EXPECT_TRUE(manager.DevModeFlag);
     EXPECT_TRUE(devOnly.IsActiveSelf());
-    // The switch announces its state as it starts, which changes nothing.
+    // The switch announces its state as it is made, which changes nothing.
     EXPECT_THAT(changes,
                 ElementsAre(Field(&DevModeChangedSignal::Flag, false), Field(&DevModeChangedSignal::Flag, true)));
+}
+
+TEST_F(DevModeManagerTest, AHiddenSwitchStillAnnouncesTheMode) {
+    Manager(GameVersionType::QA);
+    const auto& changes = Record<DevModeChangedSignal>();
+
+    GetContainer().Instantiate(Asset<Template>("dev_mode_tests/hidden_switcher"));
+    Step();
+
+    EXPECT_THAT(changes, ElementsAre(Field(&DevModeChangedSignal::Flag, true)));
 }
 
 }  // namespace

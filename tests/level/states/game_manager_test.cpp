@@ -4,6 +4,7 @@
 #include "content/scenes/scene_manager.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/assets/templates/template.h"
+#include "engine/graphics/screen.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/script_runner.h"
@@ -109,6 +110,17 @@ TEST_F(GameManagerTest, AnnouncesTheBackgroundOnlyOnceTheRunHasStarted) {
 
     EXPECT_THAT(pauses,
                 ElementsAre(Field(&ApplicationPauseSignal::Flag, true), Field(&ApplicationPauseSignal::Flag, false)));
+}
+
+TEST_F(GameManagerTest, AnnouncesANewScreenSizeOnce) {
+    const auto& resizes = Record<ResizeScreenSignal>();
+    const int width = Screen::Width();
+
+    Screen::SetSize(width + 10, Screen::Height());
+    Step(2);
+    Screen::SetSize(width, Screen::Height());
+
+    EXPECT_THAT(resizes, SizeIs(1));
 }
 
 TEST_F(GameManagerTest, ChoosesTheSettingsOfTheLevelGroupAndTheFirstForAnUnknownOne) {

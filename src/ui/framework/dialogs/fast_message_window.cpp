@@ -80,12 +80,14 @@ void FastMessageWindow::Hide() {
     Tweens::Complete(_canvasGroup);
     _canvasGroup->Interactable = false;
     _canvasGroup->BlocksInput = false;
-    _hideSequence = Tweens::Sequence(this).Append(Tweens::Fade(this, _canvasGroup, 0, FadeSeconds));
-    _hideSequence.OnComplete([this] {
+    // The end step belongs to the fade itself, so that the next toast, which completes the canvas group's tweens,
+    // ends this hide before it shows rather than being put away by it later.
+    const Tween fadeOut = Tweens::Fade(this, _canvasGroup, 0, FadeSeconds).OnComplete([this] {
         Object().SetPosition(_position);
         Object().SetActive(false);
         OnHideComplete();
     });
+    _hideSequence = Tweens::Sequence(this).Append(fadeOut);
 }
 
 const ComponentType<FastMessageWindow> fastMessageWindowType;

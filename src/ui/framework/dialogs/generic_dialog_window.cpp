@@ -1,8 +1,11 @@
 #include "ui/framework/dialogs/generic_dialog_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/localization/localization_system.h"
+#include "engine/assets/content_check.h"
+#include "engine/data/field_context.h"
 #include "engine/data/fields.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
@@ -19,7 +22,22 @@ namespace {
 /// Below this a countdown is over; the last frame would otherwise show "(0)".
 constexpr float TimerEnd = 0.025f;
 
+/// Whether the table has rows and every row is whole.
+template <class Row>
+bool IsWholeTable(const std::vector<Row>& rows) {
+    return !rows.empty() && std::ranges::all_of(rows, &Row::IsValid);
+}
+
 }  // namespace
+
+const ContentCheck<GenericDialogWindow> genericDialogWindowCheck([](const GenericDialogWindow& dialog) {
+    if (!IsWholeTable(dialog.ButtonSlots())) {
+        throw FieldError("ButtonDescriptions", "every button slot needs its button, text and image");
+    }
+    if (!IsWholeTable(dialog.ButtonStyles())) {
+        throw FieldError("ButtonStateDescriptions", "every button style needs its sprite");
+    }
+});
 
 void GenericDialogWindow::ButtonDescription::Describe(Fields& fields) {
     fields("Button", Button);

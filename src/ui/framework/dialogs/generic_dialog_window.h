@@ -57,6 +57,7 @@ public:
         Engine::Text* Text = nullptr;
         Engine::Image* BackGroundImage = nullptr;
 
+        bool IsValid() const { return Button && Text && BackGroundImage; }
         void Describe(Fields& fields);
     };
 
@@ -66,6 +67,7 @@ public:
         Asset<Engine::Sprite> Sprite;
         Engine::TextStyle TextMaterial;
 
+        bool IsValid() const { return static_cast<bool>(Sprite); }
         void Describe(Fields& fields);
     };
 
@@ -74,6 +76,9 @@ public:
     void Dispose() override;
     void OnUpdate() override;
     bool CanBeClosed() const override;
+
+    const std::vector<ButtonDescription>& ButtonSlots() const { return _buttonDescriptions; }
+    const std::vector<ButtonStateDescription>& ButtonStyles() const { return _buttonStateDescriptions; }
 
 protected:
     void OnShowBegin(const WindowArgs& args) override;

@@ -1,6 +1,9 @@
 #include "ui/framework/dialogs/infinity_loading_window.h"
 
+#include <cmath>
+
 #include "engine/data/fields.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/text.h"
 #include "engine/ui/images/image.h"
@@ -18,6 +21,7 @@ void InfinityLoadingWindow::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
     fields("HintText", _hintText);
     fields("ProgressbarFill", _progressbarFill);
+    fields("Spinner", _spinner);
 }
 
 void InfinityLoadingWindow::SubConstruct() {
@@ -34,6 +38,11 @@ void InfinityLoadingWindow::OnUpdate() {
     // TODO: follow `SceneManager::GetSceneProgress()`, once scene loading exists; no load runs until then.
     const float progress = 0;
     _progressbarFill->SetFillAmount(GetFillAmount(progress));
+    if (_spinner) {
+        // Unscaled: a load may run while the game is paused. Clockwise, as a gear that drives the bar.
+        const float turn = SpinnerDegreesPerSecond * Time::UnscaledDelta();
+        _spinner->SetLocalRotation(std::fmod(_spinner->GetLocalRotation() - turn, 360.0f));
+    }
 }
 
 const ComponentType<InfinityLoadingWindow> infinityLoadingWindowType;

@@ -20,6 +20,7 @@ public:
     /// How full the bar is at that load progress: a quarter at the start, quickly to 62.5 % by a fifth of the load,
     /// and full at the end.
     static float GetFillAmount(float progress);
+    static constexpr float SpinnerDegreesPerSecond = 180;
 
     void Describe(Fields& fields) override;
     void OnUpdate() override;
@@ -32,6 +33,8 @@ private:
 
     Engine::Text* _hintText = nullptr;
     Engine::Image* _progressbarFill = nullptr;
+    /// Turns all the while, so that a slow load never looks like a hang.
+    SceneObject* _spinner = nullptr;
 
     Inject<HintManager> _hintManager;
     // TODO: hold the scene manager for its load progress, once scene loading exists.

@@ -184,6 +184,15 @@ TEST_F(DialogsTest, AToastNeverPausesAndASecondOneCutsTheFirstShort) {
     EXPECT_EQ(TextAt(toast, "Background/Message").GetText(), "Oops!");
     EXPECT_TRUE(ObjectAt(toast, "Background").RequireComponent<Image>().IsEnabled());
     EXPECT_FLOAT_EQ(toast.Object().RequireComponent<CanvasGroup>().GetAlpha(), 1);
+    EXPECT_TRUE(toast.Object().IsActiveSelf());
+
+    // One shown while the last one fades out.
+    StepSeconds(1.2);
+    EXPECT_LT(toast.Object().RequireComponent<CanvasGroup>().GetAlpha(), 1);
+    Manager().Show<FastMessageWindow>({std::string("ui.common.error")});
+    StepSeconds(0.3);
+    EXPECT_TRUE(toast.Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(toast.Object().RequireComponent<CanvasGroup>().GetAlpha(), 1);
 
     StepSeconds(1.5);
     EXPECT_EQ(Queued(), 0);
@@ -199,6 +208,8 @@ TEST_F(DialogsTest, TheLoadingBarStartsAQuarterFullAndTheWindowOutlivesASceneUnl
     Manager().Show<GenericDialogWindow>({Params{}});
     auto& loading = Manager().GetWindow<InfinityLoadingWindow>();
     EXPECT_EQ(TextAt(loading, "Card/Hint").GetText(), "Tap a berry bush, and a worker will go and pick it.");
+    StepSeconds(0.5);
+    EXPECT_NEAR(ObjectAt(loading, "Spinner").GetLocalRotation(), -90, 10);
     Manager().Hide(loading);
     Manager().Show<InfinityLoadingWindow>();
     EXPECT_THAT(TextAt(loading, "Card/Hint").GetText(), HasSubstr("Clear the logs"));

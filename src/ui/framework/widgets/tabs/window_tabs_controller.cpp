@@ -47,11 +47,13 @@ void WindowTabsController::Initialize() {
 
 void WindowTabsController::OnTabClick(WindowTab& tab) {
     if (!tab.IsActive()) {
+        // The clicked tab first: a page that it shares with another tab ends as the other leaves it.
+        tab.ToggleContent(true);
         for (int index = 0; index < static_cast<int>(_windowTabs.size()); ++index) {
-            WindowTab& other = *_windowTabs[index];
-            other.ToggleContent(&other == &tab);
-            if (&other == &tab) {
+            if (_windowTabs[index] == &tab) {
                 _currentTab = index + 1;
+            } else {
+                _windowTabs[index]->ToggleContent(false);
             }
         }
     }

@@ -1,0 +1,49 @@
+#include "config/experiments/flag_ab_tests.h"
+
+#include "engine/container/di_container.h"
+#include "engine/container/signal_bus.h"
+#include "engine/data/record_type.h"
+#include "save/storage/save_storage.h"
+
+namespace Game {
+
+const RecordType<ABTestEvent, IABTest> abTestEventType;
+const RecordType<ABTestStars, IABTest> abTestStarsType;
+const RecordType<ABTestHintTutorial, IABTest> abTestHintTutorialType;
+const RecordType<ABTestReturnHome, IABTest> abTestReturnHomeType;
+const RecordType<ABTestMulticlick, IABTest> abTestMulticlickType;
+const RecordType<ABTestNewCDN, IABTest> abTestNewCdnType;
+const RecordType<ABTestDoubleTripleAd, IABTest> abTestDoubleTripleAdType;
+const RecordType<ABTestFPS, IABTest> abTestFpsType;
+const RecordType<ABTestTutorials, IABTest> abTestTutorialsType;
+
+void ABTestEvent::Toggle(bool enabled, DiContainer& container) {
+    Enabled = enabled;
+    GetStorage(container).SetIsEventABTest(enabled);
+    // TODO: EventManager::Reset() once the timed events exist.
+    container.GetSignalBus().Fire(LevelGroupChangedSignal{});
+}
+
+void ABTestStars::Toggle(bool enabled, DiContainer& container) {
+    Enabled = enabled;
+    GetStorage(container).SetIsStarsABTest(enabled);
+    container.GetSignalBus().Fire(LevelGroupChangedSignal{});
+}
+
+void ABTestHintTutorial::Toggle(bool enabled, DiContainer& container) {
+    Enabled = enabled;
+    GetStorage(container).SetIsHintTutorial(enabled);
+}
+
+void ABTestReturnHome::Toggle(bool enabled, DiContainer& container) {
+    Enabled = enabled;
+    GetStorage(container).SetIsReturnHome(enabled);
+}
+
+void ABTestNewCDN::Toggle(bool enabled, DiContainer& container) {
+    Enabled = enabled;
+    GetStorage(container).SetIsNewCDN(enabled);
+    // TODO: fire ChangeS3ServerSignal, when the bus has it declared, once the content services declare it.
+}
+
+}  // namespace Game
