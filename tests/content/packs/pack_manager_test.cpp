@@ -7,7 +7,7 @@
 #include "engine/device/device.h"
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
-#include "tests/app/game_test.h"
+#include "tests/content/content_test.h"
 
 namespace Game {
 
@@ -51,12 +51,9 @@ namespace {
 
 using namespace testing;
 
-class PackManagerTest : public Testing::GameTest {
+class PackManagerTest : public Testing::ContentTest {
 protected:
-    void SetUp() override {
-        LoadInstallers({"AsyncProcessorInstaller", "VersionManagerInstaller", "SaveManagerInstaller",
-                        "SaveNeighboursInstaller", "PackManagerInstaller", "PackManagerTestInstaller"});
-    }
+    void SetUp() override { Load({"PackManagerTestInstaller"}); }
 
     static PackManager& Manager() { return Get<PackManager>(); }
     static TwoDownloads& Downloads() { return Get<TwoDownloads>(); }

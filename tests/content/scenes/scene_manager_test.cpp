@@ -2,8 +2,6 @@
 
 #include <thread>
 
-#include "app/server_link.h"
-#include "content/bundles/addressable_manager.h"
 #include "content/bundles/bundle_provider.h"
 #include "content/scenes/scene_signals.h"
 #include "content/transitions/transition_layer.h"
@@ -11,7 +9,6 @@
 #include "engine/data/fields.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
-#include "engine/net/http.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/canvas_group.h"
 #include "tests/content/packs/pack_server_test.h"
@@ -26,25 +23,14 @@ using namespace testing;
 constexpr char Town[] = "content_tests/town";
 constexpr char Level[] = "content_tests/level_3";
 
-class SceneManagerTest : public Testing::GameTest {
+class SceneManagerTest : public Testing::ContentTest {
 protected:
-    void SetUp() override { LoadContentServices(); }
-
-    static void LoadContentServices() {
-        Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
-            SceneObject& root = SceneObject::CreateDormant("ProjectContext", parent);
-            root.AddComponent<Scope>();
-            for (const char* type : {"AsyncProcessorInstaller", "VersionManagerInstaller", "SaveManagerInstaller",
-                                     "SaveNeighboursInstaller", "GameAnalyticsInstaller", "ProfilerManagerInstaller",
-                                     "PackManagerInstaller", "UIGlobalCanvasInstaller", "TransitionManagerInstaller",
-                                     "SceneManagerInstaller"}) {
-                ComponentKind::Find(type)->AddTo(root);
-            }
-            ReadJson(*root.GetComponents<Component>().back(),
-                     Json::Parse(R"({"SceneInBuild": ["content_tests/town"]})"));
-            return root;
-        });
+    void SetUp() override {
+        LoadContentServices();
+        SettleInTheMenu();
     }
+
+    void LoadContentServices() { Load({}, {{"SceneManagerInstaller", R"({"SceneInBuild": ["content_tests/town"]})"}}); }
 
     static SceneManager& Manager() { return Get<SceneManager>(); }
     static const CanvasGroup& Cover() { return *Get<TransitionLayer>().Cover; }
@@ -61,7 +47,8 @@ TEST_F(SceneManagerTest, RunsSwitchesOneAfterAnotherBehindTheCover) {
     const auto& unloads = Record<SceneUnloadSignal>();
     EXPECT_TRUE(Manager().IsReady());
     EXPECT_TRUE(Manager().IsInitialized());
-    EXPECT_EQ(Manager().GetSceneProgress(), 0);
+    // The start of the run looked the menu up in the catalog, in vain.
+    EXPECT_FLOAT_EQ(Manager().GetSceneProgress(), 1.0f / 3);
 
     Manager().SwitchScene(Town, Listen());
     Manager().SwitchScene(Town, Listen());
@@ -100,12 +87,20 @@ TEST_F(SceneManagerTest, AFailedSwitchCallsBackOnceWithFalseAndLetsTheQueueGoOn)
     } cases[] = {{SceneManager::MenuScene, false}, {"content_tests/level_4", true}};
     for (const auto& test : cases) {
         Answers.clear();
+        std::vector<std::string> warnings;
+        Console::OnMessage().Add(this, [&](const ConsoleMessage& message) { warnings.push_back(message.Text); });
         Manager().SwitchScene(test.Scene, Listen());
         ASSERT_TRUE(StepUntil([&] { return Manager().IsReady(); })) << test.Scene;
+        Console::OnMessage().Remove(this);
 
         EXPECT_THAT(Answers, ElementsAre(false)) << test.Scene;
-        EXPECT_TRUE(HasLogged("SceneManager: Can't load scene " + test.Scene)) << test.Scene;
-        EXPECT_EQ(HasLogged("Can't load scene menu instead"), test.IsMenuTried) << test.Scene;
+        EXPECT_THAT(warnings, Contains(HasSubstr("SceneManager: Can't load scene " + test.Scene))) << test.Scene;
+        EXPECT_EQ(std::ranges::count_if(warnings,
+                                        [](const std::string& text) {
+                                            return text.find("Can't load scene menu instead") != std::string::npos;
+                                        }),
+                  test.IsMenuTried ? 1 : 0)
+            << test.Scene;
         EXPECT_FALSE(Cover().Object().IsActiveSelf());
     }
 }
@@ -208,12 +203,11 @@ TEST_F(SceneManagerTest, TheCoverStaysUntilTheSharedAssetsThatWereAskedForHaveCo
         response.status = exists(path) ? 200 : 404;
         response.body = exists(path) ? ReadFile(path) : "";
     });
-    const std::string url = server.Start();
+    Root = server.Start() + "/content/";
     Restart();
-    Http::SetAlias(ServerAddress, {.Target = url});
     LoadContentServices();
+    SettleInTheMenu();
     IBundleProvider& provider = Get<IBundleProvider>();
-    ASSERT_TRUE(StepUntil([] { return Get<AddressableManager>().GetAddressables().IsResolved(); }, 5));
 
     std::optional<std::string> settings;
     // The new scene asks for them as it loads.
