@@ -1,6 +1,7 @@
 #include "save/preferences_save_manager.h"
 
 #include "analytics/analytics_signals.h"
+#include "backend/startup/brain_cloud_initializer.h"
 #include "core/context/configs.h"
 #include "core/logging/log.h"
 #include "engine/container/signal_bus.h"
@@ -13,6 +14,7 @@
 #include "level/settings/level_settings_signals.h"
 #include "save/legacy/serializable_preferences.h"
 #include "save/save_signals.h"
+#include "services/backend/backend_client.h"
 
 namespace Game {
 
@@ -113,8 +115,11 @@ bool PreferencesSaveManager::LoadDefaultSave() {
         return false;
     }
     Log::Trace(GameLogTag::Save, "Editor mode! Config found on path: " + path);
-    // TODO: Set my_server_id to the stored profile id, once the project binds the backend client.
-    prepared->Set<std::string>(SaveKeys::MyTeamServerId.Name, "");
+    // A prepared save belongs to nobody: it plays as the player whom this device's backend client knows.
+    if (const Services::IBackendClient* client = BrainCloudInitializer::Wrapper) {
+        prepared->SetMyServerId(client->GetStoredProfileId());
+    }
+    prepared->SetMyTeamServerId("");
     prepared->Remove(SaveKeys::MyTeamRole.Name);
     _active = &_profiles.emplace_back(DefaultProfileReference(), *prepared);
     _isDefaultSaveInUse = true;

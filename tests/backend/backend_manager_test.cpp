@@ -193,6 +193,24 @@ TEST_F(BackendManagerTest, AStoredIdentityThatTheBackendRefusesIsForgotten) {
     EXPECT_FALSE(manager.IsAuthenticated());
 }
 
+TEST_F(BackendManagerTest, AFacebookIdentityWithoutATokenLogsInAnonymouslyAlsoBesideACompleteGoogleOne) {
+    BackendManager& manager = Load();
+    const std::string own = manager.AuthDescription().userDescription.id;
+    Await(manager.PushSaveData(Save()));
+    Backend.MakeProfileWithIdentity("Google", "gp-1", "right");
+    Engine::Preferences::SetString("fb_user_id", "fb-1");
+    Engine::Preferences::SetString("gp_user_id", "gp-1");
+    Engine::Credentials::Set("gp_access_token", "right");
+    Backend.Now += 2 * 86'400'000;
+
+    const Promise<> expired = manager.PushSaveData(Save());
+    EXPECT_TRUE(StepUntil([&] { return expired.IsDone(); }));
+    EXPECT_THAT(MessageOf(expired.GetError()), HasSubstr("Code: 40303"));
+    Await(manager.PushSaveData(Save()));
+    EXPECT_EQ(manager.AuthDescription().currentAuthType, AuthenticationType::Anonymous);
+    EXPECT_EQ(manager.AuthDescription().userDescription.id, own);
+}
+
 TEST_F(BackendManagerTest, AnAnswerThatArrivesInPlayFailsItsMenuCheck) {
     BackendManager& manager = LoadInProject();
     ASSERT_EQ(Get<GameManager>().GetCurrentState(), GameState::Menu);

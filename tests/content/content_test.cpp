@@ -1,6 +1,8 @@
 #include "tests/content/content_test.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/assets/templates/template.h"
 #include "engine/container/scope.h"
@@ -55,6 +57,15 @@ void ContentTest::Load(const std::vector<std::string>& installers, const std::ma
         }
         return root;
     });
+}
+
+bool ContentTest::StepUntilInRealTime(const std::function<bool()>& condition, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition() && std::chrono::steady_clock::now() < end) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
 }
 
 }  // namespace Testing

@@ -16,6 +16,10 @@ protected:
     /// settings may be given as JSON.
     void Load(const std::vector<std::string>& installers, const std::map<std::string, std::string>& settings = {});
 
+    /// Files are read and written on other threads, which a headless run does not wait for: this steps frames for up to
+    /// that many seconds of real time.
+    [[nodiscard]] bool StepUntilInRealTime(const std::function<bool()>& condition, double seconds = 20);
+
     ContentServer Server;
     /// The policy lies under it at "global/policy.html".
     std::string Root = Server.Url + "/content/";

@@ -20,6 +20,7 @@ public:
     static std::string Bool(bool value) { return "\x08\x01" + Raw(value); }
     static std::string Double(double value) { return "\x08\x06" + Raw(value); }
     static std::string Reference(std::int32_t id) { return "\x09" + Raw(id); }
+    static std::string Decimal(const std::string& text) { return "\x08\x05" + Name(text); }
 
     std::string Text(const std::string& text) { return "\x06" + Raw(++LastId) + Name(text); }
 

@@ -6,12 +6,31 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "backend/startup/brain_cloud_initializer.h"
+#include "core/context/configs.h"
 #include "core/context/game_version.h"
+#include "engine/container/installer.h"
+#include "engine/data/files.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
 #include "save/save_signals.h"
+#include "services/backend/http_backend_client.h"
 #include "tests/app/game_test.h"
 
 namespace Game {
+
+/// The manager as the editor makes it, where a prepared save of the project may stand in for the player's.
+class EditorSaveManagerTestInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override {
+        container.DeclareSignal<SaveSignal, PostSaveSignal, SaveReloadSignal, ResetProgressSignal>();
+        container.Bind<PreferencesSaveManager>(true).As<ISaveManager>();
+    }
+};
+
+const ComponentType<EditorSaveManagerTestInstaller> editorSaveManagerTestInstallerType;
+
 namespace {
 
 /// The manager on its own, so that nothing else writes to the save.
@@ -106,6 +125,23 @@ TEST_F(PreferencesSaveManagerTest, AnAcceptedSaveReplacesAllButTheLivesAndAnUnre
     EXPECT_EQ(manager.GetActiveStorage().GetLatestRewardVersion(), Get<GameVersion>().Version);
     EXPECT_EQ(reloads.size(), 1);
     EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(PreferencesSaveManagerTest, TheEditorPlaysThePreparedSaveAsThisDevicesPlayerWithoutATeam) {
+    Configs::Edit().IsEditor = true;
+    WriteFile(Runtime::Options().DataDirectory / "Game/DefaultData/Configs/save.json",
+              R"({"current_lvl": "7", "my_server_id": "someone", "my_team_id": "team", "my_team_role": "2"})");
+    SceneObject::Create("Backend").AddComponent<BrainCloudInitializer>();
+
+    const ISaveStorage& save = LoadInstallers({"VersionManagerInstaller", "EditorSaveManagerTestInstaller"})
+                                   .Resolve<ISaveManager>()
+                                   .GetActiveStorage();
+
+    EXPECT_EQ(save.GetCurrentLevel(), 7);
+    EXPECT_EQ(save.GetMyServerId(), "");
+    EXPECT_EQ(save.GetMyTeamServerId(), "");
+    EXPECT_EQ(save.GetMyTeamRole(), 0);
+    EXPECT_EQ(Preferences::GetString("Profile").find("someone"), std::string::npos);
 }
 
 TEST_F(PreferencesSaveManagerTest, TheBackupLogShowsNoPassword) {

@@ -99,6 +99,7 @@ TEST_F(SaveStorageTest, TypedOperationsKeepTheirStoredKeysAndRules) {
     EXPECT_EQ(Storage.GetLastLevelDoubleReward(), -100);
     EXPECT_EQ(Storage.GetUaAbTestBalance(), "none");
     EXPECT_EQ(Storage.GetLatestABVersion(), std::nullopt);
+    EXPECT_EQ(Storage.GetLastTimeEndSale(), std::numeric_limits<float>::lowest());
 }
 
 TEST_F(SaveStorageTest, TheOldestLayoutIsImportedEntryByEntry) {
@@ -111,6 +112,7 @@ TEST_F(SaveStorageTest, TheOldestLayoutIsImportedEntryByEntry) {
         {"current_lvl", Binary.Int(12)},
         {"music", Binary.Bool(true)},
         {"coin_count", Binary.Double(2.5)},
+        {"price", Binary.Decimal("12.50")},
         {"last_state", Binary.Record("Game.GameState", {{"value__", Binary.Int(1)}})},
         {"loop", Binary.Array("System.Object", {Binary.Reference(Binary.LastId + 1)})},
         {"reference_list", Binary.Array("Game.SaveStorageReference", {reference})},
@@ -122,6 +124,7 @@ TEST_F(SaveStorageTest, TheOldestLayoutIsImportedEntryByEntry) {
     EXPECT_THAT((std::vector{TextOf("current_lvl"), TextOf("music"), TextOf("last_state"), TextOf("loop")}),
                 ElementsAre("12", "1", "Menu", "<absent>"));
     EXPECT_EQ(TextOf("reference_list"), R"({"Value":[{"DisplayName":"a","FileName":"b"}]})");
+    EXPECT_EQ(TextOf("price"), "12.50");
     EXPECT_THAT(Storage.GetLevelOpenChestList(), ElementsAre(4));
     EXPECT_EQ(FileSaveStorage::FromBinaryText(text).GetCoinCount(50), 50);
 }
@@ -131,7 +134,9 @@ TEST_F(SaveStorageTest, EveryCutOfABinarySaveIsALoggedErrorButAnotherRootIsNot) 
     for (size_t length = 1; length < bytes.size(); ++length) {
         EXPECT_FALSE(PreferencesTextSaveStorage::TryLoad(EncodeBase64(bytes.substr(0, length))));
     }
-    EXPECT_EQ(TakeErrors().size(), bytes.size() - 1);
+    EXPECT_FALSE(
+        PreferencesTextSaveStorage::TryLoad(EncodeBase64(Binary.Container({{"price", Binary.Decimal("1x")}}))));
+    EXPECT_EQ(TakeErrors().size(), bytes.size());
 
     Load(EncodeBase64(Binary.Container({{"current_lvl", Binary.Int(12)}}, "Stranger")));
     EXPECT_FALSE(Storage.Has("current_lvl"));

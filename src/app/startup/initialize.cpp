@@ -1,5 +1,7 @@
 #include "app/startup/initialize.h"
 
+#include <algorithm>
+
 #include "app/startup/cloud_save_reconciler.h"
 #include "backend/adapters/brain_cloud_user_entity_extensions.h"
 #include "backend/startup/brain_cloud_initializer.h"
@@ -29,22 +31,25 @@ std::string PrefetchUrl() {
            std::string(UrlSettings::S3CommonArtDirectory) + "/" + std::string(PrefetchFileName);
 }
 
-/// The profile that the common container lists first and the store holds; none when it cannot be read.
+/// The profile that the common container lists first and the store holds. When the list cannot be read or names no
+/// stored profile, the default profile stands in, as it does for the save manager, so that damage to the list cannot
+/// cost an intact profile its comparison with the cloud. None when that cannot be read either.
 std::unique_ptr<PreferencesTextSaveStorage> LoadFirstProfile(const std::string& commonEntry) {
     const std::optional<PreferencesTextSaveStorage> common =
         PreferencesTextSaveStorage::TryLoad(Preferences::GetString(commonEntry));
-    if (!common) {
+    const std::vector<SaveStorageReference> references =
+        common ? common->Read(PreferencesSaveManager::ReferenceListKey) : std::vector<SaveStorageReference>();
+    const auto listed = std::ranges::find_if(
+        references, [](const SaveStorageReference& reference) { return Preferences::HasKey(reference.DisplayName); });
+    const std::string name = listed != references.end()
+                                 ? listed->DisplayName
+                                 : std::string(PreferencesSaveManager::Settings::StorageDisplayName);
+    if (!Preferences::HasKey(name)) {
         return nullptr;
     }
-    for (const SaveStorageReference& reference : common->Read(PreferencesSaveManager::ReferenceListKey)) {
-        if (!Preferences::HasKey(reference.DisplayName)) {
-            continue;
-        }
-        std::optional<PreferencesTextSaveStorage> profile =
-            PreferencesTextSaveStorage::TryLoad(Preferences::GetString(reference.DisplayName));
-        return profile ? std::make_unique<PreferencesTextSaveStorage>(std::move(*profile)) : nullptr;
-    }
-    return nullptr;
+    std::optional<PreferencesTextSaveStorage> profile =
+        PreferencesTextSaveStorage::TryLoad(Preferences::GetString(name));
+    return profile ? std::make_unique<PreferencesTextSaveStorage>(std::move(*profile)) : nullptr;
 }
 
 }  // namespace

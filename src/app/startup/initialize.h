@@ -27,8 +27,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
-    /// The first profile listed in the store, also in an older channel's list; none when there is none or it cannot be
-    /// read.
+    /// The first profile listed in the store, also in an older channel's list, or else the default profile; none when
+    /// there is none or it cannot be read.
     static std::unique_ptr<PreferencesTextSaveStorage> GetLocalSaveStorage();
     /// Leaves the store with exactly one profile, "Profile", holding the container, and writes it to disk.
     static void UpdateLocalSaveData(const ISaveStorage& storage);

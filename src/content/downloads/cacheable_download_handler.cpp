@@ -1,7 +1,5 @@
 #include "content/downloads/cacheable_download_handler.h"
 
-#include <future>
-
 #include "config/version/version_signals.h"
 #include "content/downloads/cache.h"
 #include "core/logging/log.h"
@@ -30,8 +28,8 @@ std::string WithoutQuotes(const std::string& etag) {
     return etag.substr(first, etag.find_last_not_of('"') - first + 1);
 }
 
-template <class T>
-bool IsReady(const std::future<T>& future) {
+template <class Future>
+bool IsReady(const Future& future) {
     return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -91,6 +89,11 @@ Promise<std::string> CacheableDownloadHandler::ReadStored(const Cache& record) {
 }
 
 Routine CacheableDownloadHandler::ReadInBackground(Promise<std::string> result, std::filesystem::path path) {
+    // The record is stored before its body is written, so a quick second fetch may find the body still on its way.
+    if (const auto write = _writes.find(path); write != _writes.end()) {
+        const std::shared_future<void> writing = write->second;
+        co_await Until{[&writing] { return IsReady(writing); }};
+    }
     std::future<std::string> reading = std::async(std::launch::async, [path] { return Engine::ReadFile(path); });
     co_await Until{[&reading] { return IsReady(reading); }};
     try {
@@ -116,13 +119,18 @@ void CacheableDownloadHandler::SetData(const std::string& url, const std::string
 }
 
 Routine CacheableDownloadHandler::WriteInBackground(std::filesystem::path path, std::string data) {
-    std::future<void> writing = std::async(std::launch::async, [path, data = std::move(data)] {
-        if (!path.has_parent_path()) {
-            throw Engine::FileError("Path broken: " + path.string());
-        }
-        Engine::WriteCacheFile(path, data);
-    });
+    const std::shared_future<void> writing = std::async(std::launch::async, [path, data = std::move(data)] {
+                                                 if (!path.has_parent_path()) {
+                                                     throw Engine::FileError("Path broken: " + path.string());
+                                                 }
+                                                 Engine::WriteCacheFile(path, data);
+                                             }).share();
+    _writes[path] = writing;
     co_await Until{[&writing] { return IsReady(writing); }};
+    // A later write of the same body may be on its way still.
+    if (const auto write = _writes.find(path); write != _writes.end() && IsReady(write->second)) {
+        _writes.erase(write);
+    }
     try {
         writing.get();
     } catch (const std::exception& error) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
+#include <map>
 
 #include "core/prelude.h"
 #include "engine/async/promise.h"
@@ -45,6 +47,9 @@ private:
 
     static std::filesystem::path GetStorageFolder();
     static std::filesystem::path GetStoredPath(const std::string& etag);
+
+    /// Bodies on their way to the disk, so that a read of one waits for it.
+    std::map<std::filesystem::path, std::shared_future<void>> _writes;
 
     Inject<ISaveManager> _saveManager;
     Inject<AsyncManager> _asyncManager;

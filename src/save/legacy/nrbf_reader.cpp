@@ -178,12 +178,21 @@ private:
             case Double:
                 return {Kind::Double, Take<double>()};
             case Decimal:
-                return {Kind::Double, ParseDouble(TakeText()).value_or(0)};
+                return ReadDecimal();
             case Char:
                 return {Kind::Text, TakeCharacter()};
             default:
                 FailNrbf("has an unknown primitive");
         }
+    }
+
+    /// Kept in its own invariant text, which holds every digit and the trailing zeros that a double would lose.
+    NrbfValue ReadDecimal() {
+        std::string text = TakeText();
+        if (!ParseDouble(text)) {
+            FailNrbf("has a decimal that is not a number");
+        }
+        return {SaveValueKind::Text, std::move(text)};
     }
 
     TypeDetail ReadTypeDetail(NrbfType type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "config/version/groups.h"
 #include "level/states/game_state.h"
 #include "level/vocabulary/level_enums.h"
@@ -199,7 +201,8 @@ inline constexpr SaveKey<std::vector<Sale>> Sales{"sale_v3", {}, "SaleManager::S
 inline constexpr SaveKey<std::vector<SaleV2>> SalesV2{"sale_v4", {}, "SaleV2[]"};
 inline constexpr SaveKey<std::vector<SaleProductPair>> SaleProductPairs{
     "sale_product_pairs", {}, "List<SaleProductPair>"};
-inline constexpr SaveKey<double> LastTimeEndSale{"start_sale", -3.4028235e38};
+/// The lowest single-precision value, widened exactly, which is not the double nearest to -3.4028235e38.
+inline constexpr SaveKey<double> LastTimeEndSale{"start_sale", std::numeric_limits<float>::lowest()};
 inline constexpr SaveKey<bool> IsPayUser{"pay_user"};
 inline constexpr SaveKey<float> TotalRevenue{"total_revenue"};
 inline constexpr SaveKey<std::string> LastPurchase{"last_purchase"};

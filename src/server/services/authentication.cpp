@@ -60,13 +60,18 @@ std::string FindAnonymousProfile(const Call& call, const std::string& hash) {
     return row.Next() ? row.Text(0) : "";
 }
 
-/// {"anonymousId", "mayCreate", "timeZoneOffset"}
-Json AuthenticateAnonymous(const Call& call) {
+/// The hash under which the installation's id is kept.
+std::string RequireAnonymousIdHash(const Call& call) {
     const std::string& anonymousId = call.RequireName("anonymousId");
     if (anonymousId.size() < MinAnonymousIdLength) {
         throw BadArgument("anonymousId");
     }
-    const std::string hash = Engine::Sha256(anonymousId);
+    return Engine::Sha256(anonymousId);
+}
+
+/// {"anonymousId", "mayCreate", "timeZoneOffset"}
+Json AuthenticateAnonymous(const Call& call) {
+    const std::string hash = RequireAnonymousIdHash(call);
     std::string profileId = FindAnonymousProfile(call, hash);
     if (profileId.empty()) {
         if (!call.Arguments["mayCreate"].AsBool()) {
@@ -79,7 +84,9 @@ Json AuthenticateAnonymous(const Call& call) {
     return LogIn(call, profileId);
 }
 
-/// {"authType", "externalId", "token", "timeZoneOffset"}: only a profile that holds the identity is logged in to.
+/// {"authType", "externalId", "token", "anonymousId", "timeZoneOffset"}: only a profile that holds the identity is
+/// logged in to. The installation goes along, so that its reconnect and its next anonymous log-in come back to this
+/// profile, also when it has just left another.
 Json AuthenticateExternal(const Call& call) {
     const std::string& type = call.RequireName("authType");
     const std::string& externalId = call.RequireName("externalId");
@@ -88,6 +95,9 @@ Json AuthenticateExternal(const Call& call) {
         throw Refusal(403, Reason::UnknownIdentity, "No profile has this identity");
     }
     CheckIdentityToken(call, type, externalId, call.Arguments["token"].AsString());
+    if (call.Arguments.Contains("anonymousId")) {
+        call.Store.Run("REPLACE INTO anonymous_ids VALUES (?, ?)", RequireAnonymousIdHash(call), profileId);
+    }
     return LogIn(call, profileId);
 }
 

@@ -219,6 +219,20 @@ TEST_F(InitializeTest, UnreadableLocalDataCountsAsNoSave) {
     EXPECT_EQ(Preferences::GetString("Profile"), "not a save");
 }
 
+TEST_F(InitializeTest, ADamagedListOfProfilesStillComparesTheIntactProfileWithTheCloud) {
+    StoreLocalSave(30);
+    Preferences::SetString("save_data", R"({"reference_list": "{\"Val"})");
+    PutCloudSaves({{saveOf(5)}});
+
+    RunStartUp();
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_TRUE(HasLogged("Initialize: Downloaded data is obsolete with progress 30"));
+    EXPECT_EQ(StoredLevel(), 30);
+    EXPECT_THAT(
+        PreferencesSaveManager::LoadContainerFromPrefs("save_data").Read(PreferencesSaveManager::ReferenceListKey),
+        ElementsAre(SaveStorageReference{"Profile", "Profile.dat"}));
+}
+
 TEST(InitializeValidation, DropsRetiredKeysAndMendsDottedOnesWithoutOverwriting) {
     PreferencesTextSaveStorage save;
     save.LoadFromJSON(R"({"a.b": "dotted", "a_b": "own", "x.y.z": "deep", "ad_energy_reward_records": "[]"})");

@@ -5,8 +5,7 @@
 #include "engine/container/installer.h"
 #include "engine/data/files.h"
 #include "save/save_manager.h"
-#include "tests/app/game_test.h"
-#include "tests/content/downloads/content_server.h"
+#include "tests/content/content_test.h"
 
 namespace Game {
 
@@ -22,11 +21,10 @@ namespace {
 
 using namespace testing;
 
-class CacheableDownloadHandlerTest : public Testing::GameTest {
+class CacheableDownloadHandlerTest : public Testing::ContentTest {
 protected:
     CacheableDownloadHandlerTest() {
-        LoadInstallers({"AsyncProcessorInstaller", "VersionManagerInstaller", "SaveManagerInstaller",
-                        "SaveNeighboursInstaller", "DownloadTestInstaller", "CacheableDownloadHandlerInstaller"});
+        Load({"DownloadTestInstaller", "CacheableDownloadHandlerInstaller"});
         Url = Server.Url + "/1.0.0.0/common/patch.json";
     }
 
@@ -37,18 +35,17 @@ protected:
     /// The promise once it has settled.
     Promise<std::string> Fetch(const std::string& url) {
         Promise<std::string> text = Handler().GetData(url);
-        EXPECT_TRUE(StepUntil([&] { return text.IsDone(); }, 20)) << url;
+        EXPECT_TRUE(StepUntilInRealTime([&] { return text.IsDone(); })) << url;
         return text;
     }
 
     /// The body in the cache folder, once it is written there: the write goes on after the fetch has settled.
     std::string Stored(const std::string& fileName) {
         const std::filesystem::path path = CacheFolder() / fileName;
-        EXPECT_TRUE(StepUntil([&] { return std::filesystem::exists(path); }, 5)) << fileName;
+        EXPECT_TRUE(StepUntilInRealTime([&] { return std::filesystem::exists(path); })) << fileName;
         return Engine::TryReadFile(path).value_or("");
     }
 
-    Testing::ContentServer Server;
     std::string Url;
 };
 
@@ -67,6 +64,17 @@ TEST_F(CacheableDownloadHandlerTest, AnUnchangedFileCostsOneConditionalRequestAn
     EXPECT_EQ(Fetch(Url).GetResult(), R"({"_v": 1})");
     EXPECT_EQ(Server.Heads, 1);
     EXPECT_EQ(Server.Gets, 1);
+}
+
+TEST_F(CacheableDownloadHandlerTest, AFetchRightAfterADownloadWaitsForItsBodyToReachTheDisk) {
+    const std::string body(32 << 20, 'x');
+    Server.Put("/1.0.0.0/common/patch.json", "ignored", "\"big\"");
+    Handler().SetData(Url, "\"big\"", body);
+
+    const Promise<std::string> text = Fetch(Url);
+    ASSERT_TRUE(text.IsResolved());
+    EXPECT_EQ(text.GetResult().size(), body.size());
+    EXPECT_EQ(Records().size(), 1);
 }
 
 TEST_F(CacheableDownloadHandlerTest, AChangedFileReplacesItsRecordAndTheNewBodyIsReturned) {

@@ -110,7 +110,7 @@ TEST_F(NginxContentTest, AnUnchangedFileCostsOne304) {
     const std::string url = Root + "global/check.txt";
     for (int fetch = 0; fetch < 2; ++fetch) {
         const Promise<std::string> text = handler.GetData(url);
-        ASSERT_TRUE(StepUntil([&] { return text.IsDone(); }, 20));
+        ASSERT_TRUE(StepUntilInRealTime([&] { return text.IsDone(); }));
         EXPECT_EQ(text.GetResult(), "ok\n");
         StepSeconds(0.5);
     }

@@ -83,6 +83,29 @@ TEST_F(BackendClientTest, AnExpiredSessionIsDroppedAndOnlyAKnownIdentityReconnec
     EXPECT_THAT(Reasons, testing::ElementsAre(BackendReason::PlayerSessionExpired, BackendReason::UnknownIdentity));
 }
 
+TEST_F(BackendClientTest, AnInstallationThatLogsInToAnotherProfileByItsIdentityStaysThere) {
+    Client->AuthenticateAnonymous(Record());
+    Client->Call("identity/attach", Json::Object({{"authType", "Facebook"}, {"externalId", "fb-1"}, {"token", "t"}}),
+                 Record());
+    Step(2);
+    const std::string owner = Client->GetStoredProfileId();
+    // As when the player takes the save of the profile that holds the identity: this installation leaves its own.
+    Client->SetStoredAnonymousId("-1");
+    Client->AuthenticateExternal("Facebook", "fb-1", "t", Record());
+    Step();
+    Client->Reconnect(Record());
+    Step();
+
+    StartRun();
+    Client->AuthenticateAnonymous(Record());
+    Step();
+    EXPECT_THAT(Reasons, testing::IsEmpty());
+    ASSERT_EQ(Replies.size(), 5);
+    for (const size_t logIn : {2, 3, 4}) {
+        EXPECT_EQ(Replies[logIn]["profileId"].AsString(), owner) << logIn;
+    }
+}
+
 TEST_F(BackendClientTest, ABrokenOrAbsentServerFailsEveryCall) {
     Testing::TestWebServer rubbish;
     rubbish.Routes.Post(".*", [](const httplib::Request&, httplib::Response& response) { response.body = "<html>"; });
