@@ -14,19 +14,24 @@ std::string LevelSettingsLookup::GetKey(std::string_view prefix, int level, Game
 
 Routine LevelSettingsLookup::Find(std::string prefix, int level, GameLevelGroup levelGroup,
                                   std::function<bool()> isCancelled,
-                                  std::function<void(Asset<LevelSettings> settings)> answer) {
+                                  std::function<void(const LevelSettings* settings)> answer) {
     return FindKey(TypeOf<LevelSettings>(), std::move(prefix), level, levelGroup, std::move(isCancelled),
-                   [answer = std::move(answer)](const std::string* key) {
-                       Asset<LevelSettings> settings;
-                       if (key) {
-                           try {
-                               settings = Assets::Load<LevelSettings>(*key);
-                           } catch (const AssetError&) {
-                               // Unreadable, and answered as missing.
-                           }
-                       }
-                       answer(settings);
-                   });
+                   [this, answer = std::move(answer)](const std::string* key) { Deliver(key, answer); });
+}
+
+void LevelSettingsLookup::Deliver(const std::string* key,
+                                  const std::function<void(const LevelSettings* settings)>& answer) {
+    Asset<LevelSettings> settings;
+    if (key) {
+        try {
+            settings = Assets::Load<LevelSettings>(*key);
+            _delivered.push_back(settings);
+        } catch (const AssetError&) {
+            // Unreadable, and answered as missing.
+            settings = {};
+        }
+    }
+    answer(settings.Get());
 }
 
 Routine LevelSettingsLookup::FindKey(TypeId type, std::string prefix, int level, GameLevelGroup levelGroup,

@@ -5,7 +5,6 @@
 
 #include "config/version/groups.h"
 #include "content/bundles/addressable_manager.h"
-#include "content/levels/level_settings_lookup.h"
 #include "content/packs/old_level_packs_cleaner.h"
 #include "content/packs/pack_signals.h"
 #include "core/logging/log.h"
@@ -426,21 +425,11 @@ void LevelPacksAddressablesCollector::GetHalloweenLevelSettings(int level, GameL
 
 void LevelPacksAddressablesCollector::RequestLevelSettings(int level, GameLevelGroup levelGroup, std::string prefix,
                                                            ILevelSettingsProvider::Callback callback) {
-    // A level without settings answers null, so that its caller gives up the start rather than wait for ever.
-    _asyncManager->StartRoutine(LevelSettingsLookup::Find(
-                                    std::move(prefix), level, levelGroup, [this] { return _isDisposed; },
-                                    [this, callback = std::move(callback)](const Asset<LevelSettings>& settings) {
-                                        Deliver(settings, callback);
-                                    })
-                                    .EndsWith(this));
-}
-
-void LevelPacksAddressablesCollector::Deliver(const Asset<LevelSettings>& settings,
-                                              const ILevelSettingsProvider::Callback& callback) {
-    if (settings) {
-        _deliveredSettings.push_back(settings);
-    }
-    callback(settings.Get());
+    _asyncManager->StartRoutine(
+        _levelSettingsLookup
+            .Find(
+                std::move(prefix), level, levelGroup, [this] { return _isDisposed; }, std::move(callback))
+            .EndsWith(this));
 }
 
 void LevelPacksAddressablesCollector::GetComicsForNameAsync(const std::string& /*comics*/,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/levels/level_settings_lookup.h"
 #include "content/packs/addressables_halloween_level_pack.h"
 #include "content/packs/addressables_strike5_level_pack.h"
 #include "content/packs/pack_collector_settings.h"
@@ -96,7 +97,6 @@ private:
 
     void RequestLevelSettings(int level, GameLevelGroup levelGroup, std::string prefix,
                               ILevelSettingsProvider::Callback callback);
-    void Deliver(const Asset<LevelSettings>& settings, const ILevelSettingsProvider::Callback& callback);
 
     Kind _simple{EPackType::Simple, 0, 0, {}};
     Kind _strike5{EPackType::Strike5, 0, 0, {}};
@@ -108,8 +108,7 @@ private:
     std::string _lastLoadError;
     EPackLoadState _loadState = EPackLoadState::Complete;
     bool _isDisposed = false;
-    /// The records handed out, which callers hold by plain pointer for the rest of the run.
-    std::vector<Asset<LevelSettings>> _deliveredSettings;
+    LevelSettingsLookup _levelSettingsLookup;
 
     Inject<AddressablesLevelPack::Factory> _packFactory;
     Inject<AddressablesStrike5LevelPack::Factory> _strike5PackFactory;
