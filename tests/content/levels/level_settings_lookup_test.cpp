@@ -31,7 +31,7 @@ using namespace testing;
 class LevelSettingsLookupTest : public Testing::PackServerTest {
 protected:
     void StartProviders(bool isServed = true) {
-        Start(isServed, {"LevelPacksCollectorInstaller", "LevelSettingsProvidersTestInstaller"});
+        Start(isServed, {"ContentLookupInstaller", "LevelSettingsProvidersTestInstaller"});
         ASSERT_TRUE(StepUntil([] { return Get<AddressableManager>().GetAddressables().IsResolved(); }, 5));
     }
 

@@ -14,7 +14,7 @@ using namespace testing;
 class LevelPacksAddressablesCollectorTest : public Testing::PackServerTest {
 protected:
     void StartCollector(bool isServed = true) {
-        Start(isServed, {"LevelPacksCollectorInstaller"});
+        Start(isServed, {"ContentLookupInstaller"});
         StepUntilStarted();
     }
 
@@ -72,7 +72,7 @@ TEST_F(LevelPacksAddressablesCollectorTest, AFirstRunLoadsTheShippedPackFromTheD
 
 TEST_F(LevelPacksAddressablesCollectorTest, StoredPacksLoadNearestToTheLevelFirst) {
     RestartWith({1, 2, 3}, 65);
-    Start(true, {"LevelPacksCollectorInstaller"});
+    Start(true, {"ContentLookupInstaller"});
     const auto& started = Record<StartedLoadingLevelPackSignal>();
     StepUntilStarted();
     ASSERT_TRUE(StepUntilIdle());
