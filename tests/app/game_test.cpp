@@ -15,7 +15,6 @@ using Game::SceneManager;
 
 void GameTest::LoadProject() {
     Scenes::LoadProject(Asset<Template>("scopes/project"));
-    SettleInTheMenu();
 }
 
 void GameTest::SettleInTheMenu() {

@@ -9,10 +9,9 @@ namespace Testing {
 /// The real game on the real assets, stepped without a screen.
 class GameTest : public EngineTest {
 protected:
-    /// Builds the project's services, as the scene after start-up does, and steps until a new run has settled in the
-    /// menu. Set preferences and `Configs` first.
+    /// Builds the project's services, as the scene after start-up does. Set preferences and `Configs` first.
     void LoadProject();
-    /// A new run goes through the intro to the menu, each behind a covered screen that takes every tap.
+    /// Steps until a new run has gone through the intro to the menu, each behind a covered screen that takes every tap.
     void SettleInTheMenu();
     /// A project of only these installers, for a test that must not have the other services at work.
     static Engine::DiContainer& LoadInstallers(const std::vector<std::string>& types);

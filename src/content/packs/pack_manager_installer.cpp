@@ -1,15 +1,11 @@
 #include "config/version/groups.h"
-#include "config/version/version_signals.h"
 #include "content/bundles/addressable_manager.h"
 #include "content/bundles/common_bundle_provider_from_addressable.h"
-#include "content/network/network_manager.h"
-#include "content/network/network_signals.h"
 #include "content/packs/addressables_halloween_level_pack.h"
 #include "content/packs/addressables_strike5_level_pack.h"
 #include "content/packs/level_group_handler.h"
 #include "content/packs/pack_signals.h"
 #include "content/packs/screen_unsleep_handler.h"
-#include "content/services/free_space_manager.h"
 #include "core/context/configs.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
@@ -38,23 +34,21 @@ public:
     }
 
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<SpaceErrorSignal, NetworkErrorSignal, NetworkForceCheckSignal, LoadedLevelPackSignal,
-                                QuitLoadingLevelPackSignal, StartedLoadingLevelPackSignal, LevelGroupChangedSignal,
-                                NetworkStatusChangedSignal, ChangeS3ServerSignal>();
+        // TODO: declare SpaceErrorSignal, NetworkErrorSignal, NetworkForceCheckSignal, NetworkStatusChangedSignal and
+        // GameVersionChangedSignal here, and bind NetworkManager and FreeSpaceManager, in place of their installer.
+        container.DeclareSignal<LoadedLevelPackSignal, QuitLoadingLevelPackSignal, StartedLoadingLevelPackSignal,
+                                LevelGroupChangedSignal, ChangeS3ServerSignal>();
         // TODO: declare RemovedLevelPackSignal, RemoteSettingsLoadedSignal, SomeRemoteSettingsLoadedSignal and
         // PackLoadStateChanged with the older packs, the remote settings and the pack collector.
         container.BindValue(Configs::Get().Urls);
         container.Bind<AddressableManager>();
         // TODO: bind AvailableConfigsManager and declare AvailableConfigsUpdatedSignal once the config index exists.
         container.Bind<LevelGroupHandler>();
-        container.Bind<NetworkManager>();
         // TODO: bind RemoteSettingsManager once the remote settings are built.
-        container.DeclareSignal<GameVersionChangedSignal>();
         // TODO: declare UpdateRequiredSignal and bind UpdateManager with its settings once it is built.
         container.Bind<ScreenUnsleepHandler>();
         container.Bind<CommonBundleProviderFromAddressable>().As<IBundleProvider>();
         // TODO: bind UIIconLocatorAddressable once it is built.
-        container.Bind<FreeSpaceManager>();
         container.BindFactory<AddressablesLevelPack, int, std::string>();
         container.BindFactory<AddressablesStrike5LevelPack, int, std::string>();
         container.BindFactory<AddressablesHalloweenLevelPack, int, std::string>();

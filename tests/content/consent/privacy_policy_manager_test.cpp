@@ -25,7 +25,7 @@ protected:
 
     /// A launch of the game that waits for the probe and then for the consent, from this record if one is given.
     RoutineHandle Launch(const std::optional<PrivacyPolicyInfo>& saved = std::nullopt) {
-        Load({"PrivacyPolicyManagerInstaller"});
+        Load({"NetworkManagerInstaller", "PrivacyPolicyManagerInstaller"});
         if (saved) {
             Get<ISaveManager>().GetActiveStorage().SetPrivacyPolicyInfo(*saved);
         }

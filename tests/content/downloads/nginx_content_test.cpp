@@ -90,7 +90,7 @@ private:
 };
 
 TEST_F(NginxContentTest, AnUnchangedFileCostsOne304) {
-    Load({"CacheableDownloadHandlerInstaller"});
+    Load({"CacheableDownloadHandlerInstaller", "NetworkManagerInstaller"});
     CacheableDownloadHandler& handler = Get<CacheableDownloadHandler>();
     const std::string url = Root + "global/check.txt";
     for (int fetch = 0; fetch < 2; ++fetch) {
@@ -107,7 +107,7 @@ TEST_F(NginxContentTest, AnUnchangedFileCostsOne304) {
 TEST_F(NginxContentTest, TheAcceptedPolicyIsConfirmedByOne304) {
     for (int launch = 0; launch < 2; ++launch) {
         Restart();
-        Load({"PrivacyPolicyManagerInstaller"});
+        Load({"NetworkManagerInstaller", "PrivacyPolicyManagerInstaller"});
         Step();
         ASSERT_TRUE(StepUntil([] { return Get<NetworkManager>().IsNetworkAvailability(); }, 20));
         const RoutineHandle consent = StartRoutine(Get<PrivacyPolicyManager>().HandlePrivacyPolicyAcceptance());

@@ -15,7 +15,7 @@ using State = NetworkManager::ENetworkState;
 
 class NetworkManagerTest : public Testing::ContentTest {
 protected:
-    void Start() { Load({}); }
+    void Start() { Load({"NetworkManagerInstaller"}); }
 
     static NetworkManager& Network() { return Get<NetworkManager>(); }
     static GenericDialogWindow& Dialog() { return Get<WindowManager>().GetWindow<GenericDialogWindow>(); }

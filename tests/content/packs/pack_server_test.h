@@ -21,7 +21,7 @@ protected:
         }
         // Nothing listens on the first port.
         Root = (isServed ? _server->GetUrl() : "http://127.0.0.1:1") + "/content/";
-        std::vector<std::string> installers;
+        std::vector<std::string> installers{"NetworkManagerInstaller"};
         installers.insert(installers.end(), others.begin(), others.end());
         Load(installers);
     }

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(ContentServicesTest, ADownloadNeedsMoreRoomThanTheDeviceHasAndADeviceThatDoesNotTellHasRoom) {
-    Load({});
+    Load({"NetworkManagerInstaller"});
     const std::tuple<std::optional<int64_t>, bool, bool> cases[] = {
         {10 * Megabyte, false, false},
         {11 * Megabyte - 1, false, false},
@@ -46,7 +46,7 @@ TEST_F(ContentServicesTest, ADownloadNeedsMoreRoomThanTheDeviceHasAndADeviceThat
 TEST_F(ContentServicesTest, DesktopBuildsNeverMeasure) {
     Configs::Edit().IsSteam = true;
     Device::OverrideFreeBytes(0);
-    Load({});
+    Load({"NetworkManagerInstaller"});
     EXPECT_TRUE(Space().HasFreeSpace());
     EXPECT_TRUE(Space().IsEnoughSpace(Megabyte * 1000));
     EXPECT_TRUE(HasLogged("FreeSpaceManager: Can't access to available space."));
@@ -54,7 +54,7 @@ TEST_F(ContentServicesTest, DesktopBuildsNeverMeasure) {
 }
 
 TEST_F(ContentServicesTest, WantOfRoomIsShownOnlyInTheMenu) {
-    Load({});
+    Load({"NetworkManagerInstaller"});
     Bus().Fire(SpaceErrorSignal{});
     StepSeconds(1);
     EXPECT_FALSE(Dialog().IsShowing());

@@ -25,7 +25,10 @@ using Switch = std::pair<GameState, GameState>;
 
 class GameManagerTest : public GameTest {
 protected:
-    void SetUp() override { LoadProject(); }
+    void SetUp() override {
+        LoadProject();
+        SettleInTheMenu();
+    }
 
     /// Scene switches take some frames behind the cover.
     static bool IsSettledInTheMenu() {
