@@ -290,8 +290,11 @@ bool LevelPacksAddressablesCollector::IsLoadedLevelPackForLevel(int level, EPack
                          packType, number, pack != nullptr);
     }
     const bool isLoaded = pack && pack->IsLoad();
-    Log::TraceFormat(GameLogTag::LevelPack, "IsLoadedLevelPackForLevel {0}, pack type: {1}",
-                     isLoaded ? "true" : "false", packType);
+    if (isLoaded) {
+        Log::TraceFormat(GameLogTag::LevelPack, "IsLoadedLevelPackForLevel true, pack type: {0}", packType);
+    } else {
+        Log::TraceFormat(GameLogTag::LevelPack, "IsLoadedLevelPackForLevel false, pack type: {0}", packType);
+    }
     return isLoaded;
 }
 

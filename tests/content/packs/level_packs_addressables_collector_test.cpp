@@ -142,6 +142,22 @@ TEST_F(LevelPacksAddressablesCollectorTest, ClearingRemovesDownloadsThatDoNotShi
     EXPECT_THAT(CachedVersions("levelpack2"), ElementsAre(pack2[0]));
 }
 
+TEST_F(LevelPacksAddressablesCollectorTest, APackDroppedByTheClearingBeforeItCameIsForgotten) {
+    StartCollector();
+    ASSERT_TRUE(StepUntilIdle());
+    const auto& loaded = Record<LoadedLevelPackSignal>();
+    Collector().TryLoadLevelPack(30, EPackType::Simple);
+    // Pack 2 is not in the stored list yet, so the clearing drops it.
+    Collector().TryLoadLevelPack(60, EPackType::Simple);
+    ASSERT_TRUE(StepUntilIdle());
+    StepSeconds(1);
+
+    EXPECT_THAT(loaded, Not(Contains(Field(&LoadedLevelPackSignal::Number, 2))));
+    EXPECT_FALSE(Collector().IsLoadedLevelPackForLevel(30, EPackType::Simple));
+    EXPECT_TRUE(Collector().IsLoadedLevelPackForLevel(60, EPackType::Simple));
+    EXPECT_THAT(StoredPacks(), ElementsAre(1, 3));
+}
+
 TEST_F(LevelPacksAddressablesCollectorTest, NoClearingDuringOtherKindsOfLevelsOrForEventPacks) {
     StartCollector();
     Collector().TryLoadLevelPack(30, EPackType::Simple);
