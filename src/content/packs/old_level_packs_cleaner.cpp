@@ -7,6 +7,7 @@
 #include "engine/assets/downloads/bundle_cache.h"
 #include "engine/assets/downloads/bundles.h"
 #include "engine/data/files.h"
+#include "engine/data/format.h"
 #include "save/storage/save_storage.h"
 
 namespace Game {
@@ -28,9 +29,10 @@ bool OldLevelPacksCleaner::ShouldClear(const ISaveStorage* storage, EPackType pa
     // TODO: count the running events of the save in state Active other than CollectItemOnLevel, once timed events
     // exist.
     const bool activeEvents = false;
-    Log::TraceFormat(GameLogTag::LevelPack, "Try clear old packs: isChallenge: {0}, ", isChallenge);
-    Log::TraceFormat(GameLogTag::LevelPack, "isStrike: {0}, isHalloween: {1}, have activeEvents: {2}, packType: {3}",
-                     isStrike, isHalloween, activeEvents, packType);
+    Log::Trace(GameLogTag::LevelPack,
+               Format("Try clear old packs: isChallenge: {0}, ", isChallenge) +
+                   Format("isStrike: {0}, isHalloween: {1}, have activeEvents: {2}, packType: {3}", isStrike,
+                          isHalloween, activeEvents, packType));
     return !isChallenge && !isStrike && !isHalloween && !activeEvents && packType == EPackType::Simple;
 }
 

@@ -178,7 +178,9 @@ TEST_F(LevelPacksAddressablesCollectorTest, NoClearingDuringOtherKindsOfLevelsOr
     // The packs on the device were not loaded again.
     EXPECT_THAT(started, Not(Contains(Field(&StartedLoadingLevelPackSignal::Number, 2))));
     EXPECT_TRUE(HasLogged("SKIP OLD PACKS CLEAR"));
-    EXPECT_TRUE(HasLogged("Try clear old packs: isChallenge: True, "));
+    EXPECT_TRUE(
+        HasLogged("Try clear old packs: isChallenge: True, isStrike: False, isHalloween: False, "
+                  "have activeEvents: False, packType: Simple"));
     EXPECT_TRUE(HasLogged("Load start Halloween 1"));
     ASSERT_TRUE(StepUntilIdle());
     EXPECT_TRUE(Collector().IsLoadedLevelPackForLevel(0, EPackType::Halloween));
