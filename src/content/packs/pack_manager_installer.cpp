@@ -38,14 +38,10 @@ public:
         // GameVersionChangedSignal here, and bind NetworkManager and FreeSpaceManager, in place of their installer.
         container.DeclareSignal<LoadedLevelPackSignal, QuitLoadingLevelPackSignal, StartedLoadingLevelPackSignal,
                                 LevelGroupChangedSignal, ChangeS3ServerSignal>();
-        // TODO: declare RemovedLevelPackSignal, RemoteSettingsLoadedSignal, SomeRemoteSettingsLoadedSignal and
-        // PackLoadStateChanged with the older packs, the remote settings and the pack collector.
+        // TODO: declare RemovedLevelPackSignal and PackLoadStateChanged with the older packs and the pack collector.
         container.BindValue(Configs::Get().Urls);
         container.Bind<AddressableManager>();
-        // TODO: bind AvailableConfigsManager and declare AvailableConfigsUpdatedSignal once the config index exists.
         container.Bind<LevelGroupHandler>();
-        // TODO: bind RemoteSettingsManager once the remote settings are built.
-        // TODO: declare UpdateRequiredSignal and bind UpdateManager with its settings once it is built.
         container.Bind<ScreenUnsleepHandler>();
         container.Bind<CommonBundleProviderFromAddressable>().As<IBundleProvider>();
         // TODO: bind UIIconLocatorAddressable once it is built.
