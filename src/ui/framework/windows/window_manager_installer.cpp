@@ -1,4 +1,3 @@
-#include "content/scenes/scene_signals.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
