@@ -1,0 +1,73 @@
+#include "tests/map/level_map_test.h"
+
+#include "engine/container/installer.h"
+#include "engine/container/scope.h"
+#include "map/paths/path_changed_signal.h"
+#include "map/workers/worker_manager.h"
+
+namespace Game {
+
+/// The stand-ins of what the level scene's other topics bind.
+class LevelDoublesInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override {
+        container.DeclareSignal<PathChangedSignal>();
+        container.Bind<Fakes::FakePathGraph>().As<IPathGraph>();
+        container.Bind<Fakes::FakeBuildingManager>().As<IBuildingManager>();
+    }
+};
+
+const ComponentType<LevelDoublesInstaller> levelDoublesInstallerType;
+
+namespace Fakes {
+
+LevelMapTest::LevelMapTest() {
+    LoadProject();
+    Step(3);
+    Scenes::Load("level", [](SceneObject* parent) -> SceneObject& {
+        SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
+        root.AddComponent<Scope>();
+        for (const char* type : {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller",
+                                 "TaskManagerInstaller"}) {
+            ComponentKind::Find(type)->AddTo(root);
+        }
+        return root;
+    });
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+}
+
+SceneObject& LevelMapTest::ObjectAt(int wayPoint) {
+    SceneObject& object = SceneObject::Create("At" + std::to_string(wayPoint));
+    object.SetPosition({static_cast<float>(wayPoint), 0, 0});
+    if (wayPoint >= 0) {
+        Graph().Place(object, wayPoint);
+    }
+    return object;
+}
+
+FakeWorker& LevelMapTest::AddWorker(int wayPoint, EWorkerState state) {
+    auto& worker = *_workers.emplace_back(std::make_unique<FakeWorker>());
+    worker.Object = &ObjectAt(wayPoint);
+    worker.State = state;
+    Get<WorkerManager>().RegisterWorker(worker);
+    return worker;
+}
+
+FakeHome& LevelMapTest::AddHome(int wayPoint, EWorkerType type) {
+    auto& home = *_homes.emplace_back(std::make_unique<FakeHome>());
+    home.Object = &ObjectAt(wayPoint);
+    home.Type = type;
+    Buildings().Homes.push_back(&home);
+    return home;
+}
+
+FakeTarget& LevelMapTest::AddTarget(int wayPoint, ResourceStacks cost, int workerCount) {
+    auto& target = *_targets.emplace_back(std::make_unique<FakeTarget>());
+    target.Object = &ObjectAt(wayPoint);
+    target.Balance.Cost = std::move(cost);
+    target.Balance.WorkerCount = workerCount;
+    return target;
+}
+
+}  // namespace Fakes
+}  // namespace Game
