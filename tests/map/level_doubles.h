@@ -39,6 +39,7 @@ public:
     IWorkerProviderBuilding* Home = nullptr;
     std::vector<WorkerSpeedMultiplier> Multipliers;
     std::shared_ptr<Task> Current;
+    int Runs = 0;
     int Cancels = 0;
 
     EWorkerType GetWorkerType() const override { return Type; }
@@ -47,6 +48,7 @@ public:
     void SetSubLevelType(ESubLevelType levelType) override { SubLevel = levelType; }
     SceneObject* GetSceneObject() const override { return Object; }
     void RunTask(const std::shared_ptr<Task>& task) override {
+        ++Runs;
         Current = task;
         State = EWorkerState::Busy;
     }
@@ -188,7 +190,10 @@ public:
         const auto found = _statuses.find({startIndex, endIndex});
         path->PathStatus = found != _statuses.end() ? found->second : Path::EPathStatus::Ok;
         if (path->PathStatus != Path::EPathStatus::NotFound) {
-            path->Vector3Points = {{static_cast<float>(startIndex), 0, 0}, {static_cast<float>(endIndex), 0, 0}};
+            path->Vector3Points = {{static_cast<float>(startIndex), 0, 0}};
+        }
+        if (path->PathStatus != Path::EPathStatus::NotFound && startIndex != endIndex) {
+            path->Vector3Points.push_back({static_cast<float>(endIndex), 0, 0});
         }
         return path;
     }

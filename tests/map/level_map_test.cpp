@@ -27,8 +27,8 @@ LevelMapTest::LevelMapTest() {
     Scenes::Load("level", [](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
         root.AddComponent<Scope>();
-        for (const char* type : {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller",
-                                 "TaskManagerInstaller"}) {
+        for (const char* type :
+             {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller", "TaskManagerInstaller"}) {
             ComponentKind::Find(type)->AddTo(root);
         }
         return root;
@@ -49,6 +49,9 @@ FakeWorker& LevelMapTest::AddWorker(int wayPoint, EWorkerState state) {
     auto& worker = *_workers.emplace_back(std::make_unique<FakeWorker>());
     worker.Object = &ObjectAt(wayPoint);
     worker.State = state;
+    auto& home = *_homes.emplace_back(std::make_unique<FakeHome>());
+    home.Object = worker.Object;
+    worker.Home = &home;
     Get<WorkerManager>().RegisterWorker(worker);
     return worker;
 }

@@ -16,7 +16,8 @@ protected:
 
     /// A scene object at that way point of the graph; a negative one is off the graph.
     static SceneObject& ObjectAt(int wayPoint);
-    /// A worker standing at the way point, registered.
+    /// A worker standing at the way point, registered. Its home, which the building registry does not know, stands
+    /// there too.
     FakeWorker& AddWorker(int wayPoint, EWorkerState state = EWorkerState::Free);
     /// A home of the kind at the way point, registered.
     FakeHome& AddHome(int wayPoint, EWorkerType type = EWorkerType::Worker);

@@ -16,9 +16,8 @@ bool ResourceManager::HasResource(EResourceType type, int count) const {
 }
 
 bool ResourceManager::HasResources(const ResourceStacks& stacks) const {
-    return std::ranges::all_of(stacks, [this](const ResourceStack& stack) {
-        return HasResource(stack.ResourceType, stack.ResourceCount);
-    });
+    return std::ranges::all_of(
+        stacks, [this](const ResourceStack& stack) { return HasResource(stack.ResourceType, stack.ResourceCount); });
 }
 
 bool ResourceManager::HasResources(const std::vector<EResourceType>& types) const {
@@ -60,7 +59,8 @@ ResourceStacks ResourceManager::GetStack() const {
 
 ResourceStacks ResourceManager::GetAllNoMetaResources() const {
     ResourceStacks stacks = GetStack();
-    std::erase_if(stacks, [](const ResourceStack& stack) { return ResourceDescription::IsMetaResource(stack.ResourceType); });
+    std::erase_if(stacks,
+                  [](const ResourceStack& stack) { return ResourceDescription::IsMetaResource(stack.ResourceType); });
     return stacks;
 }
 

@@ -72,8 +72,8 @@ bool TaskManager::TryPushTask(ITaskTarget& target, bool priority, bool ignoreCan
     if (!(isCustomCheck ? target.CheckCustomAbilityCreateTask() : CheckAbilityCreateTask(target))) {
         return false;
     }
-    const TaskPtr task = MakeTask(target, priority ? ETaskPriority::High : ETaskPriority::Low, ignoreCancel,
-                                  ETaskType::Sync);
+    const TaskPtr task =
+        MakeTask(target, priority ? ETaskPriority::High : ETaskPriority::Low, ignoreCancel, ETaskType::Sync);
     if (IsMulticlick(target)) {
         Pay(*task);
         CreateCancelCommand(target, nullptr, task);
@@ -205,8 +205,8 @@ bool TaskManager::CheckTaskNotDuplicated(const ITaskTarget& target) const {
     const bool isQueued = std::ranges::any_of(_tasks, [&](const TaskPtr& task) {
         return task->GetMainTarget() == &target && task->GetStatus() != ETaskStatus::Finished;
     });
-    const bool isParked = std::ranges::any_of(
-        _waitingTasks, [&](const ParkedTask& pair) { return pair.second->GetTarget() == &target; });
+    const bool isParked =
+        std::ranges::any_of(_waitingTasks, [&](const ParkedTask& pair) { return pair.second->GetTarget() == &target; });
     return !isQueued && !isParked;
 }
 
@@ -249,8 +249,7 @@ std::vector<IWorker*> TaskManager::CheckFreeWorkerAvailable(const ITaskTarget& t
                                                             const std::vector<IWorker*>& workers) const {
     std::vector<IWorker*> available;
     for (IWorker* worker : workers) {
-        const bool isSoonFree =
-            !IsWorkerBusy(*worker) || worker->GetLastTimeCurrentTask() <= _currentPredictionTime;
+        const bool isSoonFree = !IsWorkerBusy(*worker) || worker->GetLastTimeCurrentTask() <= _currentPredictionTime;
         if (worker->GetWorkerType() == target.GetWorkerType() && isSoonFree && !IsParked(*worker) &&
             !worker->IsWorkerBlocked()) {
             available.push_back(worker);
@@ -262,8 +261,7 @@ std::vector<IWorker*> TaskManager::CheckFreeWorkerAvailable(const ITaskTarget& t
 std::vector<IWorker*> TaskManager::CheckFreeWorkerAvailable(const ITaskTarget& target) const {
     std::vector<IWorker*> available;
     for (IWorker* worker : _workerManager->GetAllWorkers(ESubLevelType::Main)) {
-        const bool isSoonFree =
-            !IsWorkerBusy(*worker) || worker->GetLastTimeCurrentTask() <= _currentPredictionTime;
+        const bool isSoonFree = !IsWorkerBusy(*worker) || worker->GetLastTimeCurrentTask() <= _currentPredictionTime;
         if (worker->GetWorkerType() == target.GetWorkerType() && isSoonFree && !IsParked(*worker)) {
             available.push_back(worker);
         }
@@ -369,8 +367,8 @@ bool TaskManager::TryPushDropTask(ITaskTarget& target, IWorker& worker) {
     if (target.GetWorkerType() != worker.GetWorkerType()) {
         return false;
     }
-    IWorkerProviderBuilding* building = _buildingManager->GetBuildingForWorkerType(worker.GetWorkerType(),
-                                                                                    ESubLevelType::Main);
+    IWorkerProviderBuilding* building =
+        _buildingManager->GetBuildingForWorkerType(worker.GetWorkerType(), ESubLevelType::Main);
     const ITaskTarget* origin = dynamic_cast<const ITaskTarget*>(building);
     const TaskPtr current = worker.GetCurrentTask();
     if (IsWorkerBusy(worker) && current) {

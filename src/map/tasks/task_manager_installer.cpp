@@ -14,10 +14,11 @@ public:
     void Describe(Fields& fields) override { fields("PredictionTimeForNewTask", PredictionTimeForNewTask); }
 
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<TaskCreatedSignal, TaskRemovedSignal, TaskFirstWorkerAssignedSignal,
-                                TaskResourcesBorrowedSignal, TaskStatusChangedSignal, OutlineShowSignal,
-                                TaskCreationFailedNotEnoughWorkersSignal, TaskCreationFailedPathBlockedSignal,
-                                TaskCreationFailedNotEnoughFreeWorkersSignal, TaskCreationFailedAllWorkerBoostedSignal>();
+        container
+            .DeclareSignal<TaskCreatedSignal, TaskRemovedSignal, TaskFirstWorkerAssignedSignal,
+                           TaskResourcesBorrowedSignal, TaskStatusChangedSignal, OutlineShowSignal,
+                           TaskCreationFailedNotEnoughWorkersSignal, TaskCreationFailedPathBlockedSignal,
+                           TaskCreationFailedNotEnoughFreeWorkersSignal, TaskCreationFailedAllWorkerBoostedSignal>();
         container.BindValue(PredictionTimeForNewTask).For<TaskManager>();
         container.Bind<TaskManager>().As<ITaskManager, ITaskPredictionProvider, ITaskCancelControl>();
         // TODO: bind the task and outline sounds, the ground taps, the bonus availability and the task achievements

@@ -25,8 +25,8 @@ bool IsFree(const IWorker& worker) {
 }
 
 bool GivesEnergyDrink(const BalanceSettings& settings) {
-    return std::ranges::any_of(settings.Give,
-                               [](const ResourceStack& stack) { return stack.ResourceType == EResourceType::EnergyDrink; });
+    return std::ranges::any_of(
+        settings.Give, [](const ResourceStack& stack) { return stack.ResourceType == EResourceType::EnergyDrink; });
 }
 
 }  // namespace
@@ -58,16 +58,14 @@ WorkerFacade* WorkerManager::CreateWorker(const Engine::Template& /*workerTempla
 
 template <class Predicate>
 int WorkerManager::Count(EWorkerType type, Predicate predicate) const {
-    return static_cast<int>(std::ranges::count_if(_workers, [&](const IWorker* worker) {
-        return worker->GetWorkerType() == type && predicate(*worker);
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        _workers, [&](const IWorker* worker) { return worker->GetWorkerType() == type && predicate(*worker); }));
 }
 
 template <class Predicate>
 IWorker* WorkerManager::First(EWorkerType type, Predicate predicate) const {
-    const auto found = std::ranges::find_if(_workers, [&](const IWorker* worker) {
-        return worker->GetWorkerType() == type && predicate(*worker);
-    });
+    const auto found = std::ranges::find_if(
+        _workers, [&](const IWorker* worker) { return worker->GetWorkerType() == type && predicate(*worker); });
     return found != _workers.end() ? *found : nullptr;
 }
 
@@ -155,9 +153,8 @@ IWorker* WorkerManager::GetPriorityWorker(EWorkerType type, float lastTime, cons
         return nullptr;
     }
     // Boosted workers are kept for other work while an unboosted one can fetch the drink.
-    const bool isDrinkShared = std::ranges::all_of(workers, [](const IWorker* worker) {
-        return worker != nullptr && HasEnergyDrink(*worker);
-    });
+    const bool isDrinkShared = std::ranges::all_of(
+        workers, [](const IWorker* worker) { return worker != nullptr && HasEnergyDrink(*worker); });
     IWorker* best = nullptr;
     float bestCost = NoCost;
     for (IWorker* worker : workers) {

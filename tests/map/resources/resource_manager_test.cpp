@@ -68,8 +68,8 @@ TEST_F(ResourceManagerTest, TheWinTakesTheStockUnitByUnitAndLeavesTheMetaResourc
     _stock.PopAllNoMetaResources();
 
     EXPECT_EQ(_changes.size() - before, 3);
-    EXPECT_EQ(_stock.GetStack(), (ResourceStacks{{0, EResourceType::Food}, {2, EResourceType::HardGem},
-                                                 {-1, EResourceType::Wood}}));
+    EXPECT_EQ(_stock.GetStack(),
+              (ResourceStacks{{0, EResourceType::Food}, {2, EResourceType::HardGem}, {-1, EResourceType::Wood}}));
 }
 
 }  // namespace
