@@ -28,6 +28,13 @@ std::string WithoutQuotes(const std::string& etag) {
     return etag.substr(first, etag.find_last_not_of('"') - first + 1);
 }
 
+/// The stored tag bare, then with the quotes that it lost. A server that takes the bare tag finds the first; one that
+/// compares tags with their quotes, as the standard asks, finds the second.
+std::string KnownTags(const std::string& etag) {
+    const std::string quoted = etag.starts_with("W/\"") ? etag + '"' : '"' + etag + '"';
+    return etag + ", " + quoted;
+}
+
 template <class Future>
 bool IsReady(const Future& future) {
     return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -47,7 +54,7 @@ Promise<std::string> CacheableDownloadHandler::GetData(const std::string& url) {
 
 Promise<std::string> CacheableDownloadHandler::Revalidate(const Cache& record) {
     Trace("CacheableDownloadHandler: Try isEtagMatch URL " + record.Url);
-    return AsyncWebRequest::GetETagIfNoneMatch(*_asyncManager, record.Url, record.ETag)
+    return AsyncWebRequest::GetETagIfNoneMatch(*_asyncManager, record.Url, KnownTags(record.ETag))
         .Catch(
             this,
             [url = record.Url](const std::exception_ptr& error) -> bool {

@@ -45,7 +45,7 @@ DateTime NetworkTimeManager::GetUTCDateTime() const {
 }
 
 DateTime NetworkTimeManager::GetUTCDateTimeWithTimeZone() const {
-    const int shiftHours = GetZoneShiftHours(Engine::Time::ZoneOffsetMinutes());
+    const int shiftHours = GetZoneShiftHours(Engine::Time::StandardZoneOffsetMinutes());
     return Epoch1900() + TimeSpan::FromSeconds(GetTotalSeconds() + shiftHours * SecondsPerHour);
 }
 

@@ -13,16 +13,33 @@ namespace {
 /// 2027-01-04 12:00 UTC, a Monday.
 constexpr std::int64_t SteppedClockStart = 1'799'064'000'000;
 
-int ReadZoneOffsetMinutes() {
-    const std::time_t now = std::time(nullptr);
+int ReadZoneOffsetMinutes(std::time_t moment) {
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&moment, &local);
     return static_cast<int>(local.tm_gmtoff / 60);
+}
+
+/// Daylight saving time moves the clock forward in one half of the year, in either hemisphere, so the smaller offset
+/// of midwinter and midsummer is the standard one.
+int ReadStandardZoneOffsetMinutes(std::time_t now) {
+    std::tm date{};
+    gmtime_r(&now, &date);
+    date.tm_mday = 1;
+    date.tm_hour = 12;
+    date.tm_min = 0;
+    date.tm_sec = 0;
+    date.tm_mon = 0;
+    const std::time_t january = timegm(&date);
+    date.tm_mon = 6;
+    const std::time_t july = timegm(&date);
+    return std::min(ReadZoneOffsetMinutes(january), ReadZoneOffsetMinutes(july));
 }
 
 }  // namespace
 
-Clock::Clock() : _zoneOffsetMinutes(_isStepped ? 0 : ReadZoneOffsetMinutes()) {}
+Clock::Clock()
+    : _zoneOffsetMinutes(_isStepped ? 0 : ReadZoneOffsetMinutes(std::time(nullptr))),
+      _standardZoneOffsetMinutes(_isStepped ? 0 : ReadStandardZoneOffsetMinutes(std::time(nullptr))) {}
 
 void Clock::BeginFrame(double realSeconds) {
     ++_frame;

@@ -20,7 +20,11 @@ public:
 
     /// Sets the wall clock, which goes on from there.
     void SetWallClock(std::int64_t unixMilliseconds);
-    void SetZoneOffset(int minutes) { _zoneOffsetMinutes = minutes; }
+    /// The zone's offset now and its offset outside daylight saving time.
+    void SetZoneOffset(int minutes, int standardMinutes) {
+        _zoneOffsetMinutes = minutes;
+        _standardZoneOffsetMinutes = standardMinutes;
+    }
 
 private:
     friend class Time;
@@ -32,6 +36,7 @@ private:
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     std::int64_t _wallClockShift = 0;
     int _zoneOffsetMinutes = 0;
+    int _standardZoneOffsetMinutes = 0;
     std::int64_t _frame = 0;
     float _scale = 1;
     float _delta = 0;

@@ -47,4 +47,8 @@ int Time::ZoneOffsetMinutes() {
     return Runtime::Get<Clock>()._zoneOffsetMinutes;
 }
 
+int Time::StandardZoneOffsetMinutes() {
+    return Runtime::Get<Clock>()._standardZoneOffsetMinutes;
+}
+
 }  // namespace Engine

@@ -32,6 +32,8 @@ public:
     static std::int64_t UnixMilliseconds();
     /// How far the device's zone is ahead of UTC.
     static int ZoneOffsetMinutes();
+    /// The zone's offset outside daylight saving time.
+    static int StandardZoneOffsetMinutes();
     static DateTime UtcNow() { return DateTime::FromUnixMilliseconds(UnixMilliseconds()); }
     /// The same moment, read by the calendar and clock of the device's zone.
     static DateTime LocalNow() { return UtcNow().InZone(ZoneOffsetMinutes()); }

@@ -49,6 +49,19 @@ TEST_F(UpdateMessageManagerTest, EachStartUsesUpOneNoteOfItsVersionShownOnlyAtIt
     EXPECT_FALSE(IsDialogShowing());
 }
 
+TEST_F(UpdateMessageManagerTest, ANoteForThePlayersLevelShowsAtTheStart) {
+    Start("1.0.0.0");
+    Storage().SetCurrentLevel(5);
+    Get<ISaveManager>().Save(true);
+    Restart();
+
+    Start("1.1.0.0");
+    Step();
+
+    EXPECT_TRUE(IsDialogShowing());
+    EXPECT_EQ(DialogText(), "We fixed a fault that could stop the level timer too early. Thank you for your patience!");
+}
+
 TEST_F(UpdateMessageManagerTest, NotesOfOtherVersionsStayForLater) {
     Start("1.0.3.0");
     Storage().SetCurrentLevel(4);

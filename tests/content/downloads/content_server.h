@@ -5,12 +5,13 @@
 #include <mutex>
 
 #include "engine/data/hash.h"
+#include "engine/data/strings.h"
 #include "tests/support/test_web_server.h"
 
 namespace Testing {
 
 /// Files by path, each with the tag of its content, revalidated as the content network does. A known tag may come
-/// with or without its quotes. It counts the requests of each kind.
+/// with or without its quotes, alone or in a list. It counts the requests of each kind.
 class ContentServer {
 public:
     ContentServer() {
@@ -79,13 +80,23 @@ private:
         if (file.ETag != "-") {
             response.set_header("ETag", file.ETag);
         }
-        const std::string known = request.get_header_value("If-None-Match");
-        const std::string bare = file.ETag.substr(1, file.ETag.size() - 2);
-        if (!known.empty() && (known == file.ETag || known == bare)) {
+        if (IsKnown(request.get_header_value("If-None-Match"), file.ETag)) {
             response.status = 304;
             return;
         }
         response.set_content(file.Content, "application/json");
+    }
+
+    /// Whether one tag of the list is the file's, quoted or bare.
+    static bool IsKnown(std::string_view known, const std::string& etag) {
+        const std::string bare = Engine::Trim(etag, "\"");
+        for (const std::string& listed : Engine::Split(known, ',')) {
+            const std::string tag = Engine::Trim(listed);
+            if (!tag.empty() && (tag == etag || tag == bare)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     TestWebServer _server;

@@ -31,9 +31,8 @@ int FreePort() {
     return ntohs(address.sin_port);
 }
 
-/// Debian's web server, serving the content folder of the build on loopback ports. It compares tags with their quotes,
-/// as the standard asks, and the game revalidates a stored file by its bare tag, so the front quotes a bare tag before
-/// it reaches the folder.
+/// Debian's web server, serving the content folder of the build on a loopback port, as a deployment would. It
+/// compares tags with their quotes, as the standard asks.
 constexpr const char* Configuration = R"(daemon off;
 master_process off;
 worker_processes 1;
@@ -48,22 +47,9 @@ http {{
     fastcgi_temp_path {0}/fastcgi;
     uwsgi_temp_path {0}/uwsgi;
     scgi_temp_path {0}/scgi;
-    map $http_if_none_match $quoted_tag {{
-        "" "";
-        "~^(W/)?\"" $http_if_none_match;
-        default "\"$http_if_none_match\"";
-    }}
     server {{
         listen 127.0.0.1:{1};
-        location /content/ {{ alias {3}/; }}
-    }}
-    server {{
-        listen 127.0.0.1:{2};
-        access_log off;
-        location / {{
-            proxy_pass http://127.0.0.1:{1};
-            proxy_set_header If-None-Match $quoted_tag;
-        }}
+        location /content/ {{ alias {2}/; }}
     }}
 }}
 )";
@@ -71,15 +57,14 @@ http {{
 class NginxContentTest : public Testing::ContentTest {
 protected:
     NginxContentTest() {
-        const int folderPort = FreePort();
-        const int frontPort = FreePort();
+        const int port = FreePort();
         const std::filesystem::path content = Engine::Runtime::Options().AssetDirectory.parent_path() / "content";
         Engine::WriteFile(Prefix.Path() / "nginx.conf",
-                          Format(Configuration, Prefix.Path().string(), folderPort, frontPort, content.string()));
+                          Format(Configuration, Prefix.Path().string(), port, content.string()));
         _nginx.emplace(std::vector<std::string>{"/usr/sbin/nginx", "-p", Prefix.Path().string(), "-c",
                                                 (Prefix.Path() / "nginx.conf").string(), "-e", "stderr"});
-        Root = Format("http://127.0.0.1:{0}/content/", frontPort);
-        const auto isUp = [frontPort] { return httplib::Client("127.0.0.1", frontPort).Head("/content/") != nullptr; };
+        Root = Format("http://127.0.0.1:{0}/content/", port);
+        const auto isUp = [port] { return httplib::Client("127.0.0.1", port).Head("/content/") != nullptr; };
         for (int attempt = 0; attempt < 100 && !isUp(); ++attempt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }

@@ -4,6 +4,7 @@
 #include "devtools/mode/dev_mode_manager.h"
 #include "engine/async/routine.h"
 #include "engine/container/signal_bus.h"
+#include "engine/runtime/clock.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "level/states/game_state_signals.h"
@@ -66,8 +67,10 @@ TEST_F(NetworkTimeManagerTest, TheZoneMovesTheClockByItsWholeHoursOnly) {
         EXPECT_EQ(NetworkTimeManager::GetZoneShiftHours(minutes), hours) << minutes;
     }
     Start();
+    // Newfoundland in summer: -02:30 on the clock, -03:30 outside daylight saving.
+    Runtime::Get<Engine::Clock>().SetZoneOffset(-150, -210);
     const double shift = (Clock().GetUTCDateTimeWithTimeZone() - Clock().GetUTCDateTime()).TotalHours();
-    EXPECT_DOUBLE_EQ(shift, NetworkTimeManager::GetZoneShiftHours(Time::ZoneOffsetMinutes()));
+    EXPECT_DOUBLE_EQ(shift, -3);
 }
 
 TEST_F(NetworkTimeManagerTest, TheServersTimeIsTrustedAndFrameTimeCountsOnTopOfIt) {
