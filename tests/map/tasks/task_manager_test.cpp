@@ -118,6 +118,28 @@ TEST_F(TaskManagerTest, InNormalModeATaskWaitsWithItsBusyWorkerAndPaysWhenItCome
     EXPECT_EQ(Queue().GetCurrentTasks().size(), 1);
 }
 
+TEST_F(TaskManagerTest, AWorkerWaitsWithOneTaskAtATimeAndAnUnpaidWaitGivesNothingBack) {
+    const auto& removed = Record<TaskRemovedSignal>();
+    Queue().DisablePrediction();
+    FakeWorker& worker = AddWorker(1, EWorkerState::Busy);
+    worker.Remaining = 0;
+    FakeTarget& first = AddTarget(3, TwoWood);
+    FakeTarget& second = AddTarget(4);
+    ASSERT_TRUE(Queue().TryPushTask(first, false, false));
+    ASSERT_TRUE(Queue().TryPushTask(second, false, false));
+
+    Step(2);
+    EXPECT_THAT(Queue().GetCurrentTasks(), ElementsAre(TaskOf(second)));
+    EXPECT_FALSE(Queue().CheckTaskNotDuplicated(first));
+    EXPECT_THAT(Queue().CheckFreeWorkerAvailable(second, {&worker}), IsEmpty());
+
+    EXPECT_TRUE(Queue().TryCancelTask(first, false));
+    EXPECT_EQ(Wood(), 5);
+    Step();
+    EXPECT_EQ(removed.size(), 1);
+    EXPECT_EQ(TaskOf(first), nullptr);
+}
+
 TEST_F(TaskManagerTest, ATaskPaysOnceAndACancelGivesBackOnlyWhatWasPaid) {
     FakeWorker& worker = AddWorker(1, EWorkerState::Busy);
     FakeTarget& paid = AddTarget(3, TwoWood);
