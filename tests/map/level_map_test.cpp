@@ -24,6 +24,11 @@ namespace Fakes {
 LevelMapTest::LevelMapTest() {
     LoadProject();
     Step(3);
+    LoadLevel();
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+}
+
+void LevelMapTest::LoadLevel() {
     Scenes::Load("level", [](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
         root.AddComponent<Scope>();
@@ -33,7 +38,6 @@ LevelMapTest::LevelMapTest() {
         }
         return root;
     });
-    Get<GameManager>().ChangeState(GameState::Gameplay);
 }
 
 SceneObject& LevelMapTest::ObjectAt(int wayPoint) {

@@ -11,6 +11,9 @@ class LevelMapTest : public ::Testing::GameTest {
 protected:
     LevelMapTest();
 
+    /// A new level scene, in place of the one before.
+    static void LoadLevel();
+
     static FakePathGraph& Graph() { return Get<FakePathGraph>(); }
     static FakeBuildingManager& Buildings() { return Get<FakeBuildingManager>(); }
 

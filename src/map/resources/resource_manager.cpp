@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/container/signal_bus.h"
+#include "level/settings/level_settings.h"
+#include "level/settings/level_settings_manager.h"
+#include "level/settings/level_settings_signals.h"
 #include "map/resources/resource_changed_signal.h"
 
 namespace Game {
@@ -97,8 +100,23 @@ void ResourceManager::PopAllNoMetaResources() {
 }
 
 void ResourceManager::Initialize() {
-    // TODO: push the level's start resources now and on each `LevelSettingsInitializedSignal`, once the level
-    // settings manager is on main.
+    _signalBus->Subscribe(this, &ResourceManager::OnLevelSettingsInitialized);
+    if (_levelSettingsManager->IsInitialized()) {
+        PushStartResources(_levelSettingsManager->GetLevelSettings());
+    }
+}
+
+void ResourceManager::Dispose() {
+    _signalBus->Unsubscribe(this, &ResourceManager::OnLevelSettingsInitialized);
+}
+
+void ResourceManager::OnLevelSettingsInitialized(const LevelSettingsInitializedSignal& signal) {
+    PushStartResources(signal.LevelSettings != nullptr ? *signal.LevelSettings
+                                                       : _levelSettingsManager->GetLevelSettings());
+}
+
+void ResourceManager::PushStartResources(const LevelSettings& settings) {
+    Push(settings.ResourcesOnStart);
 }
 
 void ResourceManager::Apply(const ResourceStacks& stacks, int sign, Stock& tally) {

@@ -7,11 +7,15 @@
 
 namespace Game {
 
+class LevelSettingsManager;
+struct LevelSettings;
+struct LevelSettingsInitializedSignal;
+
 /// The level's stock, with two tallies beside it: all that was ever added (collected) and all that was ever taken
 /// (spent). It starts from the level's start resources and lives with the level scene.
 ///
 ///     if (_resourceManager->TryPop(cost)) { ... }
-class ResourceManager final : public Service, public IResourceManager, public IInitializable {
+class ResourceManager final : public Service, public IResourceManager, public IInitializable, public IDisposable {
 public:
     using Stock = OrderedMap<EResourceType, int>;
 
@@ -39,8 +43,12 @@ public:
     void PopAllNoMetaResources() override;
 
     void Initialize() override;
+    void Dispose() override;
 
 private:
+    /// Each delivery of the level's settings brings its start resources, as collected ones.
+    void PushStartResources(const LevelSettings& settings);
+    void OnLevelSettingsInitialized(const LevelSettingsInitializedSignal& signal);
     /// Adds `sign` times each stack to the stock and each count to the tally; fires when anything moved.
     void Apply(const ResourceStacks& stacks, int sign, Stock& tally);
     static ResourceStacks ToStacks(const Stock& stock);
@@ -50,6 +58,7 @@ private:
     Stock _resourcesSpended;
 
     Inject<SignalBus> _signalBus;
+    Inject<LevelSettingsManager> _levelSettingsManager;
 };
 
 }  // namespace Game

@@ -1,26 +1,33 @@
 #include "map/resources/resource_manager.h"
 
+#include "level/settings/level_settings.h"
+#include "level/settings/level_settings_manager.h"
 #include "map/resources/resource_changed_signal.h"
-#include "tests/app/game_test.h"
+#include "tests/map/level_map_test.h"
 
 namespace Game {
 namespace {
 
 using namespace testing;
-using Testing::GameTest;
 
-class ResourceManagerTest : public GameTest {
+class ResourceManagerTest : public Fakes::LevelMapTest {
 protected:
-    /// The stock alone; its signal is declared with the project's windows, which are not needed here.
-    static ResourceManager& Load() {
-        ResourceManager& stock = LoadInstallers({"ResourceManagerInstaller"}).Resolve<ResourceManager>();
-        Bus().Declare<ResourceChangedSignal>();
-        return stock;
-    }
-
-    ResourceManager& _stock = Load();
+    ResourceManager& _stock = Get<ResourceManager>();
     const std::vector<ResourceChangedSignal>& _changes = Record<ResourceChangedSignal>();
 };
+
+TEST_F(ResourceManagerTest, EachDeliveryOfTheLevelsSettingsBringsItsStartResources) {
+    LevelSettings record{.ResourcesOnStart = {{2, EResourceType::Food}, {1, EResourceType::Wood}}};
+    Get<LevelSettingsManager>().OnLevelSettingsLoaded(&record);
+    Get<LevelSettingsManager>().OnLevelSettingsLoaded(&record);
+    EXPECT_EQ(_stock.GetStack(), (ResourceStacks{{4, EResourceType::Food}, {2, EResourceType::Wood}}));
+    EXPECT_EQ(_stock.GetCollected(), _stock.GetStack());
+    EXPECT_EQ(_changes.size(), 2);
+
+    // A level that starts after the settings came takes them at once.
+    LoadLevel();
+    EXPECT_EQ(Get<ResourceManager>().GetStack(), (ResourceStacks{{2, EResourceType::Food}, {1, EResourceType::Wood}}));
+}
 
 TEST_F(ResourceManagerTest, AddsAndTakesStackByStackWithOneSignalForEachMove) {
     _stock.Push({{2, EResourceType::Wood}, {3, EResourceType::Wood}});
