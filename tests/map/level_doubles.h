@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -10,6 +11,7 @@
 #include "engine/container/injectable.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
+#include "interactables/framework/providers/path_blocked_provider.h"
 #include "level/vocabulary/balance_settings.h"
 #include "level/vocabulary/balance_settings_provider.h"
 #include "map/buildings/i_building_manager.h"
@@ -92,10 +94,15 @@ private:
     IconStack _icons;
 };
 
-/// A level object with one state, whose balance the test sets.
-class FakeTarget final : public ITaskTarget, public IInteractableTarget, public IBalanceSettingsProvider {
+/// A level object with one state, whose balance the test sets. Standing on a way point, it may block it.
+class FakeTarget final : public Component,
+                         public ITaskTarget,
+                         public IInteractableTarget,
+                         public IBalanceSettingsProvider,
+                         public IPathBlockedProvider {
 public:
     SceneObject* Object = nullptr;
+    bool WillUnblock = true;
     BalanceSettings Balance{.WorkerCount = 1};
     bool HasBalance = true;
     bool IsLit = true;
@@ -106,6 +113,7 @@ public:
     // The task's questions.
     SceneObject* GetSceneObject() const override { return Object; }
     EWorkerType GetWorkerType() const override { return Balance.WorkerType; }
+
     EHandleType GetHandleType() const override { return Balance.HandleType; }
     ESubLevelType GetSubLevelType() const override { return ESubLevelType::Main; }
     int GetWorkerCount() const override { return Balance.WorkerCount; }
@@ -118,6 +126,9 @@ public:
     bool IsCheckCustomAbilityCreateTask() const override { return false; }
     bool CheckCustomAbilityCreateTask() override { return false; }
     const BalanceSettings* GetBalanceSettings() const override { return HasBalance ? &Balance : nullptr; }
+    bool IsPathWillUnblocked() const override { return WillUnblock; }
+    bool IsPathWillBeUnlockedDuringGameplay() const override { return false; }
+    bool IsPathAvailable() const override { return true; }
 
     // The work.
     void OnInteractionStarted() override { ++Starts; }
@@ -184,6 +195,13 @@ public:
         _statuses[{start, end}] = status;
         _statuses[{end, start}] = status;
     }
+    /// A blocked way through these way points, start first.
+    void Block(int start, int end, std::vector<WayPoint*> points) {
+        SetStatus(start, end, Path::EPathStatus::Blocked);
+        _points[{start, end}] = points;
+        std::ranges::reverse(points);
+        _points[{end, start}] = std::move(points);
+    }
 
     PathPtr SearchPath(int startIndex, int endIndex, bool) override {
         auto path = std::make_shared<Path>();
@@ -194,6 +212,9 @@ public:
         }
         if (path->PathStatus != Path::EPathStatus::NotFound && startIndex != endIndex) {
             path->Vector3Points.push_back({static_cast<float>(endIndex), 0, 0});
+        }
+        if (const auto points = _points.find({startIndex, endIndex}); points != _points.end()) {
+            path->WayPoints = points->second;
         }
         return path;
     }
@@ -232,6 +253,7 @@ private:
 
     std::map<const SceneObject*, int> _places;
     std::map<std::pair<int, int>, Path::EPathStatus> _statuses;
+    std::map<std::pair<int, int>, std::vector<WayPoint*>> _points;
     std::map<const WayPoint*, int> _weights;
 };
 

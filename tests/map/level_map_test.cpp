@@ -3,6 +3,7 @@
 #include "engine/container/installer.h"
 #include "engine/container/scope.h"
 #include "map/paths/path_changed_signal.h"
+#include "map/paths/way_point.h"
 #include "map/workers/worker_manager.h"
 
 namespace Game {
@@ -69,11 +70,21 @@ FakeHome& LevelMapTest::AddHome(int wayPoint, EWorkerType type) {
 }
 
 FakeTarget& LevelMapTest::AddTarget(int wayPoint, ResourceStacks cost, int workerCount) {
-    auto& target = *_targets.emplace_back(std::make_unique<FakeTarget>());
-    target.Object = &ObjectAt(wayPoint);
+    SceneObject& object = ObjectAt(wayPoint);
+    auto& target = object.AddComponent<FakeTarget>();
+    target.Object = &object;
     target.Balance.Cost = std::move(cost);
     target.Balance.WorkerCount = workerCount;
     return target;
+}
+
+std::vector<WayPoint*> LevelMapTest::WayThrough(const std::vector<SceneObject*>& obstacles) {
+    std::vector<WayPoint*> points;
+    for (int step = 0; step < 3; ++step) {
+        points.push_back(&SceneObject::Create("Way").AddComponent<WayPoint>());
+    }
+    points[1]->ConnectedSceneObjects = obstacles;
+    return points;
 }
 
 }  // namespace Fakes

@@ -25,11 +25,12 @@ protected:
     /// A home of the kind at the way point, registered.
     FakeHome& AddHome(int wayPoint, EWorkerType type = EWorkerType::Worker);
     FakeTarget& AddTarget(int wayPoint, ResourceStacks cost = {}, int workerCount = 1);
+    /// Three way points whose middle one the objects stand on, for a blocked way of the graph.
+    static std::vector<WayPoint*> WayThrough(const std::vector<SceneObject*>& obstacles);
 
 private:
     std::vector<std::unique_ptr<FakeWorker>> _workers;
     std::vector<std::unique_ptr<FakeHome>> _homes;
-    std::vector<std::unique_ptr<FakeTarget>> _targets;
 };
 
 }  // namespace Game::Fakes

@@ -137,8 +137,13 @@ private:
     /// The home of the object's kind of worker on that sub-level; null when none.
     Engine::SceneObject* HomeOf(const ITaskTarget& target, ESubLevelType subLevel) const;
     bool IsWayOk(int start, int end) const;
-    /// The object in the way of a blocked path, when one object alone holds it.
-    IPathBlockedProvider* FindBlocker(const Path& path) const;
+    /// What stands on the way points of a path between its two ends, in order.
+    static std::vector<Engine::SceneObject*> InnerObstacles(const Path& path);
+    static IPathBlockedProvider* BlockerOf(const Engine::SceneObject* object);
+    /// The obstacle that holds a blocked path, when nothing stands after it; null otherwise.
+    static IPathBlockedProvider* FindBlocker(const Path& path);
+    /// The first obstacle on a blocked path that could give the way free.
+    static IPathBlockedProvider* FindFirstBlocker(const Path& path);
     /// The queued task that clears the blocker, when it does so within the prediction window.
     bool IsClearedSoon(const IPathBlockedProvider& blocker, bool isAnyUnfinishedTask) const;
     bool IsFinishingSoon(const Task& task) const;

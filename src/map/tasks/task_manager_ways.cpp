@@ -1,9 +1,11 @@
 #include <algorithm>
 
+#include "engine/scene/scene_object.h"
 #include "interactables/framework/providers/path_blocked_provider.h"
 #include "map/buildings/i_building_manager.h"
 #include "map/buildings/worker_provider_building.h"
 #include "map/paths/i_path_graph.h"
+#include "map/paths/way_point.h"
 #include "map/tasks/task_manager.h"
 #include "map/tasks/task_target.h"
 #include "map/workers/worker_way_point.h"
@@ -107,12 +109,46 @@ bool TaskManager::CheckPathAvailableFromBuild(const ITaskTarget& target, const I
     if (path->PathStatus != Path::EPathStatus::Blocked) {
         return path->PathStatus == Path::EPathStatus::Ok;
     }
-    const IPathBlockedProvider* blocker = FindBlocker(*path);
+    const IPathBlockedProvider* blocker = FindFirstBlocker(*path);
     return blocker != nullptr && blocker->IsPathWillUnblocked() && IsClearedSoon(*blocker, false);
 }
 
-IPathBlockedProvider* TaskManager::FindBlocker(const Path& /*path*/) const {
-    // TODO: walk the objects attached to the inner way points of the path, once way points tell what stands on them.
+std::vector<SceneObject*> TaskManager::InnerObstacles(const Path& path) {
+    std::vector<SceneObject*> obstacles;
+    for (size_t index = 1; index + 1 < path.WayPoints.size(); ++index) {
+        const WayPoint* point = path.WayPoints[index];
+        if (point == nullptr) {
+            continue;
+        }
+        for (SceneObject* object : point->GetSceneObjects()) {
+            obstacles.push_back(object);
+        }
+    }
+    return obstacles;
+}
+
+IPathBlockedProvider* TaskManager::BlockerOf(const SceneObject* object) {
+    return object != nullptr && !object->IsDestroyed() ? object->GetComponent<IPathBlockedProvider>() : nullptr;
+}
+
+IPathBlockedProvider* TaskManager::FindBlocker(const Path& path) {
+    // Only an obstacle at the far end of what stands in the way can be waited for: anything behind it stays.
+    IPathBlockedProvider* last = nullptr;
+    for (const SceneObject* object : InnerObstacles(path)) {
+        if (last != nullptr) {
+            return nullptr;
+        }
+        last = BlockerOf(object);
+    }
+    return last;
+}
+
+IPathBlockedProvider* TaskManager::FindFirstBlocker(const Path& path) {
+    for (const SceneObject* object : InnerObstacles(path)) {
+        if (IPathBlockedProvider* blocker = BlockerOf(object)) {
+            return blocker;
+        }
+    }
     return nullptr;
 }
 

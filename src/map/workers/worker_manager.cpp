@@ -9,6 +9,8 @@
 #include "level/vocabulary/balance_settings_provider.h"
 #include "map/buildings/worker_provider_building.h"
 #include "map/paths/i_path_graph.h"
+#include "map/paths/way_point.h"
+#include "map/tasks/task.h"
 #include "map/tasks/task_target.h"
 #include "map/workers/worker_signals.h"
 #include "map/workers/worker_way_point.h"
@@ -196,15 +198,41 @@ std::optional<float> WorkerManager::PriorityCost(IWorker& worker, EWorkerType ty
         return std::nullopt;
     }
     if (path->PathStatus == Path::EPathStatus::Blocked && target.IsCheckPathToTarget()) {
-        // TODO: count a busy worker whose own task is the only obstacle on the way, once way points tell what
-        // stands on them.
-        return std::nullopt;
+        return ClearingCost(worker, lastTime, target, *path);
     }
     const std::optional<float> remaining = RemainingCost(worker, lastTime);
     if (!remaining) {
         return std::nullopt;
     }
     return path->Length() / worker.GetSpeed() + *remaining;
+}
+
+std::optional<float> WorkerManager::ClearingCost(const IWorker& worker, float lastTime, const ITaskTarget& target,
+                                                 const Path& path) {
+    std::vector<const SceneObject*> obstacles;
+    for (const WayPoint* point : path.WayPoints) {
+        if (point == nullptr) {
+            continue;
+        }
+        for (const SceneObject* object : point->GetSceneObjects()) {
+            if (object != nullptr && !object->IsDestroyed() && object != target.GetSceneObject()) {
+                obstacles.push_back(object);
+            }
+        }
+    }
+    if (obstacles.size() != 1 || !IsWorkerBusy(worker)) {
+        return std::nullopt;
+    }
+    const ITaskTarget* obstacle = obstacles.front()->GetComponent<ITaskTarget>();
+    const TaskPtr current = worker.GetCurrentTask();
+    if (obstacle == nullptr || !current || current->GetTarget() != obstacle) {
+        return std::nullopt;
+    }
+    const float remaining = worker.GetLastTimeCurrentTask();
+    if (remaining > lastTime) {
+        return std::nullopt;
+    }
+    return path.Length() / worker.GetSpeed() + remaining;
 }
 
 std::optional<float> WorkerManager::RemainingCost(const IWorker& worker, float lastTime) {

@@ -10,6 +10,7 @@ namespace Game {
 
 class IPathGraph;
 struct BalanceSettings;
+struct Path;
 
 /// The level's register of workers, and the place where the task queue chooses which of them does a task.
 ///
@@ -57,6 +58,9 @@ private:
     /// How soon the worker can start on the object; none when it cannot.
     std::optional<float> PriorityCost(IWorker& worker, EWorkerType type, float lastTime, const ITaskTarget& target,
                                       const BalanceSettings& settings, bool isDrinkShared) const;
+    /// A worker whose own task is the one obstacle on the way counts with the time it needs to clear it.
+    static std::optional<float> ClearingCost(const IWorker& worker, float lastTime, const ITaskTarget& target,
+                                             const Path& path);
     /// The cost added by the work left to a busy worker; none when that work ends after `lastTime`.
     static std::optional<float> RemainingCost(const IWorker& worker, float lastTime);
 

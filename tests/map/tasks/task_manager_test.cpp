@@ -287,6 +287,40 @@ TEST_F(TaskManagerTest, PredictionCountsWorkersAndGiftsThatComeWithinTheWindow) 
     EXPECT_THAT(Queue().CheckFreeWorkerAvailable(target, {&busy, &blocked}), IsEmpty());
 }
 
+TEST_F(TaskManagerTest, AWayHeldByAnObstacleWhoseTaskClearsItSoonCountsAsOpen) {
+    const auto& blocked = Record<TaskCreationFailedPathBlockedSignal>();
+    FakeWorker& worker = AddWorker(1);
+    FakeTarget& rock = AddTarget(3);
+    FakeTarget& beyond = AddTarget(6);
+    SceneObject& stone = ObjectAt(-1);
+    Graph().Block(6, 1, WayThrough({rock.Object}));
+
+    EXPECT_FALSE(Queue().TryPushTask(beyond, false, false));
+    EXPECT_EQ(blocked.size(), 1);
+    ASSERT_TRUE(Queue().TryPushTask(rock, false, false));
+    EXPECT_THAT(Queue().CheckPathAvailableWithPrediction(beyond, {&worker}), ElementsAre(&worker));
+
+    // An obstacle that stays, or one with something standing after it, holds the way for good.
+    rock.WillUnblock = false;
+    EXPECT_THAT(Queue().CheckPathAvailableWithPrediction(beyond, {&worker}), IsEmpty());
+    rock.WillUnblock = true;
+    Graph().Block(6, 1, WayThrough({rock.Object, &stone}));
+    EXPECT_THAT(Queue().CheckPathAvailableWithPrediction(beyond, {&worker}), IsEmpty());
+    Graph().Block(6, 1, WayThrough({&stone, rock.Object}));
+    EXPECT_THAT(Queue().CheckPathAvailableWithPrediction(beyond, {&worker}), ElementsAre(&worker));
+
+    // Without taps queueing ahead, its workers must be about to finish.
+    Queue().DisablePrediction();
+    EXPECT_THAT(Queue().CheckPathAvailableWithPrediction(beyond, {&worker}), ElementsAre(&worker));
+    FakeWorker clearing;
+    clearing.Remaining = 0.5f;
+    TaskOf(rock)->AssignWorker(&clearing);
+    EXPECT_THAT(Queue().CheckPathAvailableWithPrediction(beyond, {&worker}), IsEmpty());
+    EXPECT_FALSE(Queue().CheckPathAvailableFromBuild(beyond, AddTarget(1)));
+    Queue().EnablePrediction();
+    EXPECT_TRUE(Queue().CheckPathAvailableFromBuild(beyond, AddTarget(1)));
+}
+
 TEST_F(TaskManagerTest, AnEnergyDrinkIsLetThroughWhenEveryWorkerHasHadOne) {
     FakeWorker& worker = AddWorker(1);
     worker.DrinkEnergy();

@@ -95,6 +95,23 @@ TEST_F(WorkerManagerTest, APaidTaskMeasuresTheWayFromTheWorkersHome) {
     EXPECT_EQ(Choose(target, 1, {&nearTarget}), nullptr);
 }
 
+TEST_F(WorkerManagerTest, AWorkerWhoseOwnTaskIsTheOneObstacleCountsWithTheTimeToClearIt) {
+    Fakes::FakeTarget& target = AddTarget(5);
+    Fakes::FakeTarget& rock = AddTarget(-1);
+    Fakes::FakeTarget& shrub = AddTarget(-1);
+    FakeWorker& clearing = AddWorker(1, EWorkerState::Busy);
+    clearing.Current = std::make_shared<Task>(&rock, ResourceStacks{}, 0, ETaskPriority::Low, false, ETaskType::Sync);
+    clearing.Remaining = 0.5f;
+    Graph().Block(5, 1, WayThrough({rock.Object, target.Object}));
+    EXPECT_EQ(Choose(target, 1, {&clearing}), &clearing);
+
+    clearing.Remaining = 2;
+    EXPECT_EQ(Choose(target, 1, {&clearing}), nullptr);
+    clearing.Remaining = 0.5f;
+    Graph().Block(5, 1, WayThrough({rock.Object, shrub.Object}));
+    EXPECT_EQ(Choose(target, 1, {&clearing}), nullptr);
+}
+
 TEST_F(WorkerManagerTest, PassesOverBoostedWorkersForADrinkWhileAnotherCanFetchIt) {
     Fakes::FakeTarget& target = AddTarget(5);
     target.Balance.Give = {{1, EResourceType::EnergyDrink}};
