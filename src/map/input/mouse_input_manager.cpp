@@ -81,11 +81,9 @@ void MouseInputManager::Hover(Vector2 screenPoint) {
     if (_activeObject != nullptr && !IsHoldable(_activeObject)) {
         _signalBus->Fire(InputOutSignal{_activeObject});
     }
-    if (IsHoldable(picked)) {
-        return;
-    }
-    _activeObject = picked;
-    if (picked != nullptr) {
+    // Workers and droppable objects are taken by a press, not by hovering; the left object is let go once.
+    _activeObject = IsHoldable(picked) ? nullptr : picked;
+    if (_activeObject != nullptr) {
         _signalBus->Fire(InputOverSignal{picked});
     }
 }
