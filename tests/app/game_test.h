@@ -11,6 +11,8 @@ class GameTest : public EngineTest {
 protected:
     /// Builds the project's services, as the scene after start-up does. Set preferences and `Configs` first.
     void LoadProject();
+    /// Steps until a new run has gone through the intro to the menu, each behind a covered screen that takes every tap.
+    void SettleInTheMenu();
     /// A project of only these installers, for a test that must not have the other services at work.
     static Engine::DiContainer& LoadInstallers(const std::vector<std::string>& types);
 
