@@ -28,7 +28,8 @@ void AddressableManager::Construct() {
 
 void AddressableManager::Initialize() {
     Log::Trace(GameLogTag::RemoteContent, "Checking availability GCDN...");
-    // TODO: trace "GCDN Availability = {0}" with the SDK switch of "GCDN" (false by default) once the switches exist.
+    // TODO: trace "GCDN Availability = {0}" with the SDK switch of "GCDN" (false by default) once the switches are
+    // bound apart from the backend, whose installer binds them now.
     _asyncManager->StartRoutine(StartUp().EndsWith(this));
     Bundles::OnError().Add(this, &AddressableManager::OnContentError);
 }

@@ -34,26 +34,20 @@ public:
     }
 
     void InstallBindings(DiContainer& container) override {
-        // TODO: declare SpaceErrorSignal, NetworkErrorSignal, NetworkForceCheckSignal, NetworkStatusChangedSignal and
-        // GameVersionChangedSignal here, and bind NetworkManager and FreeSpaceManager, in place of their installer.
+        // The probe and the free-space check have an installer of their own, which a test of the content may leave out;
+        // the collector, the facade and the icon locator come with the content lookup's, after this one.
         container.DeclareSignal<LoadedLevelPackSignal, QuitLoadingLevelPackSignal, StartedLoadingLevelPackSignal,
                                 LevelGroupChangedSignal, ChangeS3ServerSignal>();
-        // TODO: declare RemovedLevelPackSignal, RemoteSettingsLoadedSignal, SomeRemoteSettingsLoadedSignal and
-        // PackLoadStateChanged with the older packs, the remote settings and the pack collector.
+        // TODO: declare RemovedLevelPackSignal with the older bundle packs, once they are built.
         container.BindValue(Configs::Get().Urls);
         container.Bind<AddressableManager>();
-        // TODO: bind AvailableConfigsManager and declare AvailableConfigsUpdatedSignal once the config index exists.
         container.Bind<LevelGroupHandler>();
-        // TODO: bind RemoteSettingsManager once the remote settings are built.
-        // TODO: declare UpdateRequiredSignal and bind UpdateManager with its settings once it is built.
         container.Bind<ScreenUnsleepHandler>();
         container.Bind<CommonBundleProviderFromAddressable>().As<IBundleProvider>();
-        // TODO: bind UIIconLocatorAddressable once it is built.
         container.BindFactory<AddressablesLevelPack, int, std::string>();
         container.BindFactory<AddressablesStrike5LevelPack, int, std::string>();
         container.BindFactory<AddressablesHalloweenLevelPack, int, std::string>();
-        // TODO: bind PackManager, with LevelPacksAddressablesCollector as its IPackCollector, ILevelSettingsProvider
-        // and ILoader, and the older packs' factory and LevelPackVerificator, once the collector is built.
+        // TODO: bind the older bundle packs' factory and LevelPackVerificator, once they are built.
         BindGeometry(container);
     }
 

@@ -14,9 +14,9 @@ struct FadeManagerTest : Testing::GameTest {
         Step(3);
     }
 
-    /// The fader's object, the last under the transitions once it has been asked to fade.
+    /// The fader's cover, beside the scene transitions' own.
     static CanvasGroup& Fader() {
-        return Get<UIGlobalCanvas>().Object().Find("Transitions")->RequireComponentInChildren<CanvasGroup>();
+        return Get<UIGlobalCanvas>().Object().Find("Transitions/fader")->RequireComponent<CanvasGroup>();
     }
 };
 

@@ -1,4 +1,3 @@
-#include "content/scenes/scene_signals.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
@@ -37,8 +36,6 @@ public:
             .DeclareSignal<WindowShowSignal, WindowHideSignal, GameWindowRegisterSignal, MenuWindowRegisterSignal>();
         // The current level changed outside play, as by a cloud save; the level settings read it again.
         container.DeclareSignal<LevelSettingsUpdatedSignal>();
-        // TODO: leave these two to the scene loader's installer, once scene loading exists.
-        container.DeclareSignal<SceneUnloadSignal, SceneLoadedSignal>();
         container.Bind<WindowManager>();
         container.Bind<WindowQueueManager>();
         BindWindow<FastMessageWindow, UIGlobalCanvas>(container, FastMessageWindowTemplate, "UI2022/Windows/Common");
