@@ -26,6 +26,8 @@ protected:
         Listen<InputOverSignal>("Over");
         Listen<InputOutSignal>("Out");
         Listen<InputMovedSignal>("Moved");
+        // Until the start's scene switch has uncovered the screen, its cover lies over the map.
+        StepSeconds(2);
     }
 
     template <class Signal>

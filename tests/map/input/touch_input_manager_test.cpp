@@ -6,6 +6,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/input/input_queue.h"
 #include "level/states/game_manager.h"
+#include "level/states/game_state_signals.h"
 #include "map/cameras/i_main_camera.h"
 #include "map/input/input_proxy.h"
 #include "map/input/input_signals.h"
@@ -35,7 +36,8 @@ protected:
         Listen<InputOverSignal>("Over");
         Listen<InputOutSignal>("Out");
         Listen<InputMovedSignal>("Moved");
-        Step();
+        // Until the start's scene switch has uncovered the screen, its cover lies over the map.
+        StepSeconds(2);
     }
 
     void TearDown() override {
@@ -148,9 +150,7 @@ TEST_F(TouchInputManagerTest, ATutorialFilterLetsOnlyItsObjectsThroughWithPriori
     EXPECT_TRUE(taps[0].IsPriority);
 
     // A new level starts without the filter.
-    Get<GameManager>().ChangeState(GameState::LevelLoading);
-    Get<GameManager>().ChangeState(GameState::Gameplay);
-    TakeLog();
+    Bus().Fire(GameStateChangedSignal{.NewGameState = GameState::LevelLoading, .OldGameState = GameState::Gameplay});
     Press({0, 0});
     Release({0, 0});
     ASSERT_EQ(taps.size(), 2);
