@@ -1,32 +1,53 @@
 #include "tests/app/game_test.h"
 
 #include "app/server_link.h"
+#include "content/scenes/scene_manager.h"
+#include "core/context/configs.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/scope.h"
+#include "engine/device/device.h"
 #include "engine/net/http.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
+#include "level/states/game_manager.h"
 #include "tests/backend/local_backend.h"
 
 namespace Testing {
 
 using namespace Engine;
+using Game::GameManager;
+using Game::SceneManager;
 
 GameTest::GameTest() {
-    Game::LinkServer("none");
+    Device::OverrideReachability(Reachability::NotReachable);
 }
 
 void GameTest::LoadProject() {
-    // The backend logs in once the network is found, and a log-in that finds no server is an error.
     const std::optional<std::string> target = Http::Resolve(Game::ServerAddress);
     if (!target || *target == Game::ServerAddress) {
-        if (_ownServer) {
-            _ownServer->Connect();
-        } else {
-            _ownServer = std::make_shared<LocalBackend>(DataFolder.Path());
-        }
+        LinkOwnServer();
     }
     Scenes::LoadProject(Asset<Template>("scopes/project"));
+}
+
+void GameTest::LinkOwnServer() {
+    if (Game::Configs::Get().Urls.UrlGcdnPackServer.starts_with(Game::ServerAddress)) {
+        Device::OverrideReachability(Reachability::NotReachable);
+        return;
+    }
+    // The backend logs in once the content network is found, and a log-in that finds no server is an error.
+    if (_ownServer) {
+        _ownServer->Connect();
+    } else {
+        _ownServer = std::make_shared<LocalBackend>(DataFolder.Path());
+    }
+}
+
+void GameTest::SettleInTheMenu() {
+    const bool isSettled = StepUntil(
+        [] { return Get<GameManager>().GetCurrentState() == Game::GameState::Menu && Get<SceneManager>().IsReady(); },
+        10);
+    EXPECT_TRUE(isSettled) << "The run did not reach the menu";
 }
 
 DiContainer& GameTest::LoadInstallers(const std::vector<std::string>& types) {

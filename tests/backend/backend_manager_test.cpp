@@ -69,7 +69,7 @@ protected:
         const RoutineHandle logIn = StartUp->StartRoutine(StartUp->Authenticate());
         EXPECT_TRUE(StepUntil([&] { return logIn.IsDone(); }, 10));
         LoadProject();
-        Step(3);
+        SettleInTheMenu();
         return Get<BackendManager>();
     }
 

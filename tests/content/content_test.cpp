@@ -37,6 +37,9 @@ void ContentTest::Load(const std::vector<std::string>& installers, const std::ma
     }
     all.insert(all.end(), {"LocalizationSystemInstaller", "GameAnalyticsInstaller", "UIGlobalCanvasInstaller",
                            "WindowManagerInstaller", "GameManagerInstaller"});
+    // The game's states switch scenes through the queue, which waits for the downloadable content.
+    all.insert(all.end(), {"ProfilerManagerInstaller", "PackManagerInstaller", "TransitionManagerInstaller",
+                           "SceneManagerInstaller"});
     all.insert(all.end(), installers.begin(), installers.end());
     std::map<std::string, std::string> allSettings = {
         {"LocalizationSystemInstaller", R"({"LocalizationAssets": [{"Asset": "en"}, {"Asset": "ru"}]})"},

@@ -1,6 +1,7 @@
 #include "config/challenge/challenge_manager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "config/challenge/script_sandbox.h"
 #include "config/experiments/ab_test_manager.h"
@@ -57,13 +58,13 @@ bool ChallengeManager::GetChallengeTime(float defaultChallengeTime, int levelNum
     try {
         _lua = std::make_unique<ScriptSandbox>();
         _lua->Run(_config, "chunk");
-        const auto answer = static_cast<float>(_lua->Call(FunctionName, {defaultChallengeTime, double(levelNumber)}));
-        if (!std::isfinite(answer)) {
+        const double answer = _lua->Call(FunctionName, {defaultChallengeTime, double(levelNumber)});
+        if (std::abs(answer) > std::numeric_limits<float>::max()) {
             throw ScriptError(std::string(FunctionName) + " answered a time out of range");
         }
-        time = answer;
+        time = static_cast<float>(answer);
         return true;
-    } catch (const ScriptError& error) {
+    } catch (const std::exception& error) {
         Log::TraceErrorFormat(GameLogTag::Manager,
                               "ChallengeManager: Challenge config broken, clear local data. Exception: {0}",
                               error.what());

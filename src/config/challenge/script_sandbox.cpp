@@ -1,7 +1,9 @@
 #include "config/challenge/script_sandbox.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include <lua.hpp>
@@ -11,18 +13,35 @@ namespace {
 
 constexpr int HookInterval = 1000;
 
-/// Names of the standard libraries that only compute. The string library loses the functions whose work in C is not
-/// bounded by the instruction count (repetition and pattern matching) and the one that exposes bytecode.
-constexpr const char* RemovedGlobals[] = {"dofile", "loadfile", "load", "require", "collectgarbage", "print"};
+/// Names of the standard libraries that only compute. Metatables go, since the interpreter runs finalizers with the
+/// hook switched off. The string and table libraries lose the functions whose work in C is not bounded by the
+/// instruction count (repetition, pattern matching, and shifting or moving up to a length that a sparse table can
+/// claim far beyond its size) and the one that exposes bytecode.
+constexpr const char* RemovedGlobals[] = {"dofile", "loadfile",       "load",         "require",     "print",
+                                          "warn",   "collectgarbage", "setmetatable", "getmetatable"};
 constexpr const char* RemovedStringFunctions[] = {"dump", "rep",  "find",   "match",   "gmatch",
                                                   "gsub", "pack", "unpack", "packsize"};
+constexpr const char* RemovedTableFunctions[] = {"insert", "remove", "move"};
+
+void RemoveFields(lua_State* lua, const char* library, std::span<const char* const> names) {
+    lua_getglobal(lua, library);
+    for (const char* name : names) {
+        lua_pushnil(lua);
+        lua_setfield(lua, -2, name);
+    }
+    lua_pop(lua, 1);
+}
 
 }  // namespace
 
 struct ScriptSandbox::State {
+    using Clock = std::chrono::steady_clock;
+
     lua_State* Lua = nullptr;
     size_t Memory = 0;
     int64_t Instructions = 0;
+    /// Some single instructions do work in proportion to the data (comparing long texts), so time is capped too.
+    Clock::time_point Deadline = Clock::now() + TimeLimit;
 
     static void* Allocate(void* user, void* block, size_t oldSize, size_t newSize) {
         auto& state = *static_cast<State*>(user);
@@ -46,7 +65,9 @@ struct ScriptSandbox::State {
         State* state = nullptr;
         lua_getallocf(lua, reinterpret_cast<void**>(&state));
         state->Instructions += HookInterval;
-        if (state->Instructions > InstructionLimit) {
+        if (state->Instructions > InstructionLimit || Clock::now() > state->Deadline) {
+            // From here on every instruction fails, so that a script that catches the error cannot go on.
+            lua_sethook(lua, &CountInstructions, LUA_MASKCOUNT, 1);
             luaL_error(lua, "the script ran for too long");
         }
     }
@@ -60,18 +81,15 @@ struct ScriptSandbox::State {
             lua_pushnil(lua);
             lua_setglobal(lua, name);
         }
-        lua_getglobal(lua, LUA_STRLIBNAME);
-        for (const char* name : RemovedStringFunctions) {
-            lua_pushnil(lua);
-            lua_setfield(lua, -2, name);
-        }
+        RemoveFields(lua, LUA_STRLIBNAME, RemovedStringFunctions);
+        RemoveFields(lua, LUA_TABLIBNAME, RemovedTableFunctions);
         return 0;
     }
 
-    /// Calls the global named by the first argument with the others. It runs in protected mode, since even looking a
-    /// global up may run the script's own code.
+    /// Calls the global named by the first argument, a plain pointer, with the others. It runs in protected mode, since
+    /// even making the name a Lua text needs memory, which the script may have used up.
     static int CallGlobal(lua_State* lua) {
-        const char* name = lua_tostring(lua, 1);
+        const auto* name = static_cast<const char*>(lua_touserdata(lua, 1));
         if (lua_getglobal(lua, name) != LUA_TFUNCTION) {
             return luaL_error(lua, "the script has no function %s", name);
         }
@@ -86,8 +104,8 @@ struct ScriptSandbox::State {
             status = lua_pcall(Lua, arguments, results, 0);
         }
         if (status != LUA_OK) {
-            const char* message = lua_tostring(Lua, -1);
-            std::string text = message ? message : "the script failed";
+            // Only a text is read as it is: turning another value into one would need memory outside protection.
+            std::string text = lua_type(Lua, -1) == LUA_TSTRING ? lua_tostring(Lua, -1) : "the script failed";
             lua_settop(Lua, 0);
             throw ScriptError(status == LUA_ERRMEM ? "the script used too much memory" : text);
         }
@@ -117,7 +135,7 @@ void ScriptSandbox::Run(std::string_view source, const char* chunkName) {
 double ScriptSandbox::Call(const char* function, std::initializer_list<double> arguments) {
     lua_State* lua = _state->Lua;
     lua_pushcfunction(lua, &State::CallGlobal);
-    lua_pushstring(lua, function);
+    lua_pushlightuserdata(lua, const_cast<char*>(function));
     for (const double argument : arguments) {
         lua_pushnumber(lua, argument);
     }

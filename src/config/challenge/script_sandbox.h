@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -28,6 +29,7 @@ public:
     /// Virtual-machine instructions for everything that one sandbox runs.
     static constexpr int64_t InstructionLimit = 2'000'000;
     static constexpr size_t MemoryLimit = 2 << 20;
+    static constexpr std::chrono::milliseconds TimeLimit{250};
 
     ScriptSandbox();
     ~ScriptSandbox();

@@ -51,13 +51,14 @@ ChestSet WeightedSet(const Json& items) {
     return set;
 }
 
-const Json& FindReward(const Json& rewards, const std::string& name) {
+/// The first definition of that name, or null.
+const Json* FindReward(const Json& rewards, const std::string& name) {
     for (const Json& reward : rewards.Items()) {
         if (reward.Contains("name") && PatchValue::Text(reward["name"]) == name) {
-            return reward;
+            return &reward;
         }
     }
-    throw std::invalid_argument("Reward " + name + " not found");
+    return nullptr;
 }
 
 // Writing: the sets of a reward object go back into one, which reads back into the same sets.
@@ -248,14 +249,7 @@ std::vector<ChestSetItem> RemoteChestSettings::ChestSetItemsFromJson(const Json&
 
 EventChestSetContainer RemoteChestSettings::EventChestSetFromJson(const Json& eventRewardsNode, const Json& rewards,
                                                                   const std::string& id) {
-    const std::string completeName = PatchValue::Text(eventRewardsNode["complete_reward"]);
-    const Json* complete = nullptr;
-    for (const Json& reward : rewards.Items()) {
-        if (PatchValue::Text(reward["name"]) == completeName) {
-            complete = &reward;
-            break;
-        }
-    }
+    const Json* complete = FindReward(rewards, PatchValue::Text(eventRewardsNode["complete_reward"]));
     if (complete == nullptr) {
         throw std::invalid_argument("Reward for " + id + " not found");
     }
@@ -272,7 +266,12 @@ std::vector<EventConsolationChestSet> RemoteChestSettings::EventConsolationChest
     for (const Json& consolation : consolationRewardsNode.Items()) {
         EventConsolationChestSet set;
         set.MaxItemCount = PatchValue::Int(consolation["progress"]);
-        set.ChestItems = ChestSetItemsFromJson(FindReward(rewards, PatchValue::Text(consolation["rewards"])));
+        const std::string name = PatchValue::Text(consolation["rewards"]);
+        const Json* reward = FindReward(rewards, name);
+        if (reward == nullptr) {
+            throw std::invalid_argument("Reward " + name + " not found");
+        }
+        set.ChestItems = ChestSetItemsFromJson(*reward);
         sets.push_back(std::move(set));
     }
     return sets;

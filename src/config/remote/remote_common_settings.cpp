@@ -1,6 +1,7 @@
 #include "config/remote/remote_common_settings.h"
 
 #include "engine/data/enum.h"
+#include "engine/data/files.h"
 #include "engine/data/format.h"
 #include "engine/data/json.h"
 
@@ -16,6 +17,10 @@ std::optional<RemoteCommonSettings> RemoteCommonSettings::FromJSON(std::string_v
 
 std::string RemoteCommonSettings::ToJSON() const {
     return Json::Object({{KeyAnalyticsForTiers, AnalyticsForTiers}}).ToString();
+}
+
+void RemoteCommonSettings::Save(const std::filesystem::path& path) const {
+    Engine::WriteFile(path, ToJSON());
 }
 
 }  // namespace Game

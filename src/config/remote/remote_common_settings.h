@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "core/prelude.h"
 
 namespace Game {
@@ -14,6 +16,8 @@ struct RemoteCommonSettings {
     /// Nothing for text that is not JSON.
     static std::optional<RemoteCommonSettings> FromJSON(std::string_view text);
     std::string ToJSON() const;
+    /// Throws when the file cannot be written.
+    void Save(const std::filesystem::path& path) const;
 };
 
 }  // namespace Game

@@ -85,8 +85,7 @@ void RemoteSettingsManager::OnLevelGroupChanged(const LevelGroupChangedSignal& /
 Routine RemoteSettingsManager::Loading() {
     RestoreCopies();
     co_await Until{[this] { return _availableConfigsManager->IsLoaded(); }};
-    using Loader = PatchPass (RemoteSettingsManager::*)();
-    const std::pair<const char*, Loader> passes[] = {
+    const std::pair<const char*, PassLoader> passes[] = {
         {UaBalanceSettingsName, &RemoteSettingsManager::LoadUaBalanceSettingsFromServer},
         {StorePatchFileName, &RemoteSettingsManager::LoadStoreFromServer},
         {LevelPatchFileName, &RemoteSettingsManager::LoadBalanceFromServer},
@@ -100,15 +99,17 @@ Routine RemoteSettingsManager::Loading() {
     };
     for (const auto& [indexEntry, load] : passes) {
         if (_availableConfigsManager->IsConfigAvailableOnServer(indexEntry)) {
-            co_await RunPass((this->*load)());
+            co_await RunPass(load);
         }
     }
     SaveUaBalance();
     _signalBus->Fire(RemoteSettingsLoadedSignal{});
 }
 
-Routine RemoteSettingsManager::RunPass(PatchPass pass) {
+Routine RemoteSettingsManager::RunPass(PassLoader load) {
     co_await Until{[this] { return _networkManager->IsNetworkAvailability(); }};
+    // Made only now, so that a pass that waited for the network asks for the files of the group it finds.
+    const PatchPass pass = (this->*load)();
     Trace(pass.StartText);
     // An error while handling the text counts as a failed request.
     const Promise<> answered = _cacheableDownloadHandler->GetData(pass.Address)
@@ -311,7 +312,7 @@ RemoteSettingsManager::PatchPass RemoteSettingsManager::LoadCommonSettingsFromSe
                     _remoteCommonSettings = RemoteCommonSettings::FromJSON(text);
                     if (_remoteCommonSettings) {
                         Trace("Common settings applied and saved locally.");
-                        PatchCopy::Plain(CommonSettingsName).Write(_remoteCommonSettings->ToJSON());
+                        _remoteCommonSettings->Save(PatchCopy::Plain(CommonSettingsName).GetPath());
                     }
                     FireAnswered(ERemoteSettingsType::Common);
                 },
@@ -343,7 +344,8 @@ RemoteSettingsManager::PatchPass RemoteSettingsManager::LoadNoAdsSettingsFromSer
             .StartText = "Load 'noads.json' from server.",
             .OnText =
                 [this](const std::string& text) {
-                    _noAdsSettings.emplace(std::string_view(text));
+                    // Made before it replaces the record, so that an offer that fails keeps the one there was.
+                    _noAdsSettings = RemoteNoAdsSettings(std::string_view(text));
                     FireAnswered(ERemoteSettingsType::NoAds);
                 },
             .OnFailure =

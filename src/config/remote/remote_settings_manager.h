@@ -124,8 +124,10 @@ private:
         bool WaitsForAnswer = false;
     };
 
+    using PassLoader = PatchPass (RemoteSettingsManager::*)();
+
     Routine Loading();
-    Routine RunPass(PatchPass pass);
+    Routine RunPass(PassLoader load);
     void FireAnswered(ERemoteSettingsType type);
     GameLevelGroup GetLevelGroup() const;
     std::string GetGroupAddress(std::string_view fileName) const;

@@ -6,8 +6,8 @@
 
 namespace Game {
 
-/// The connectivity probe and the free-space check, with the signals of the content network.
-// TODO: leave these to the pack manager's installer, once it exists.
+/// The connectivity probe and the free-space check, with the signals of the content network. They stand apart from the
+/// pack manager's installer so that a test of the content can do without the probe's requests.
 class NetworkManagerInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {

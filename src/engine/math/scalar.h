@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -32,6 +33,13 @@ constexpr float InverseLerp(float from, float to, float value) {
 /// Wraps `value` into [0, length).
 inline float Repeat(float value, float length) {
     return value - std::floor(value / length) * length;
+}
+
+/// Equal but for rounding: closer than a millionth of the larger magnitude, or than eight of the smallest floats.
+inline bool Approximately(float a, float b) {
+    const float tolerance =
+        std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
+    return std::abs(b - a) < tolerance;
 }
 
 inline float MoveTowards(float current, float target, float maxStep) {

@@ -5,6 +5,7 @@
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "map/view/i_align_manager.h"
 
 namespace Game {
 
@@ -13,6 +14,7 @@ void MapEntity::Describe(Fields& fields) {
     fields("VisibleBlankSprite", VisibleBlankSprite);
     fields("GoalTag", GoalTag);
     fields("Layer", Layer);
+    fields("IsStatic", IsStaticObject);
 }
 
 void MapEntity::Construct() {
@@ -20,6 +22,24 @@ void MapEntity::Construct() {
         HideDetailedVisuals();
     }
     // TODO: take the sub-level of the object's position from SubLevelManager once it is built.
+}
+
+void MapEntity::Initialize() {
+    if (_alignManager) {
+        _alignManager->Register(*this);
+    }
+}
+
+void MapEntity::Realign() {
+    if (_alignManager) {
+        _alignManager->Realign(*this);
+    }
+}
+
+void MapEntity::OnDestroy() {
+    if (_alignManager) {
+        _alignManager->Unregister(*this);
+    }
 }
 
 void MapEntity::HideDetailedVisuals() {

@@ -17,6 +17,8 @@ public:
     /// The object whose position sets its depth.
     virtual Engine::SceneObject& GetTransform() = 0;
     virtual EVirtualLayer GetVirtualSortingLayer() const = 0;
+    /// It never moves, so it is aligned once when it registers and never looked at again.
+    virtual bool IsStatic() const = 0;
 };
 
 }  // namespace Game

@@ -1,6 +1,8 @@
 #include "config/remote/remote_settings_manager.h"
 
+#include "config/remote/available_configs_manager.h"
 #include "content/downloads/cache.h"
+#include "content/network/network_manager.h"
 #include "core/context/configs.h"
 #include "engine/data/files.h"
 #include "save/save_manager.h"
@@ -170,6 +172,50 @@ TEST_F(RemoteSettingsManagerTest, RubbishFromTheServerLeavesTheDefaults) {
     }
     EXPECT_FALSE(std::filesystem::exists(Copy("patch_store.json", false)));
     EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+}
+
+TEST_F(RemoteSettingsManagerTest, APassThatWaitedForTheNetworkAsksForTheFilesOfTheGroupItFinds) {
+    List({"patch_level.json"});
+    Serve("patch_levelA.json", LevelPatch);
+    Serve("patch_levelB.json", R"({"_v": "LB", "levels": {}})");
+    Server.Delay("/content/" + Configs::Get().Version.Version + "/common/available_configs.json", 300);
+    Start();
+    Record();
+    ASSERT_TRUE(StepUntil([this] { return HasLogged("Load available configs from server."); }, 20));
+    // The network goes while the index is on its way, so the first pass waits for it.
+    Server.Fail("/content/global/check.txt", 500);
+    Get<NetworkManager>().ForceCheck();
+    ASSERT_TRUE(StepUntil([] { return Get<AvailableConfigsManager>().IsLoaded(); }, 20));
+    StepSeconds(1);
+    ASSERT_FALSE(Get<NetworkManager>().IsNetworkAvailability());
+    Storage().SetLevelGroup(GameLevelGroup::B);
+    Bus().Fire(LevelGroupChangedSignal{});
+
+    Server.Put("/content/global/check.txt", "ok");
+    Get<NetworkManager>().ForceCheck();
+    EXPECT_TRUE(StepUntil([this] { return _loaded->size() == 2; }, 20));
+    StepSeconds(1);
+
+    EXPECT_FALSE(HasLogged("Load balance from server: patch_levelA.json."));
+    EXPECT_EQ(Manager().GetRemoteLevelVersion(), "LB");
+}
+
+TEST_F(RemoteSettingsManagerTest, AnOfferThatCannotBeSoldKeepsTheOneThereWas) {
+    List({"noads.json"});
+    Serve("noads.json", R"({"noads": {"product_id": "noads_1", "price": 399, "price_usd": 3.99,
+        "price_title": "3.99", "hard": 500}})");
+    Start();
+    Record();
+    Settle();
+    ASSERT_TRUE(Manager().GetRemoteNoAdsSettings().has_value());
+
+    Serve("noads.json", R"({"noads": {"product_id": "noads_2", "price": 0}})");
+    Bus().Fire(LevelGroupChangedSignal{});
+    EXPECT_TRUE(StepUntil([this] { return _loaded->size() == 2; }, 20));
+    StepSeconds(1);
+
+    EXPECT_TRUE(HasLogged("Error during loading 'noads.json'."));
+    EXPECT_EQ(Manager().GetRemoteNoAdsSettings()->ProductID, "noads_1");
 }
 
 TEST_F(RemoteSettingsManagerTest, AFailedRequestDeletesTheCopyButKeepsTheRecordForThisRun) {

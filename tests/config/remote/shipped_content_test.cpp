@@ -36,7 +36,14 @@ TEST_F(ShippedContentTest, EveryShippedPatchReads) {
 
     for (const char* file :
          {"patch_levelA.json", "patch_strike5A.json", "patch_halloweenA.json", "patch_level_gentle.json"}) {
-        EXPECT_FALSE(RemoteLevelSettingsPack::FromJSON(ReadCommon(file)).GetLevels().empty()) << file;
+        const RemoteLevelSettingsPack pack = RemoteLevelSettingsPack::FromJSON(ReadCommon(file));
+        EXPECT_FALSE(pack.GetLevels().empty()) << file;
+        // An entry replaces these as a whole, so one that left them out would give its level no time and no stars.
+        for (const auto& [level, settings] : pack.GetLevels()) {
+            EXPECT_THAT(settings.FullTime, Each(Gt(0))) << file << " level " << level;
+            EXPECT_GT(settings.ChallengeTime, 0) << file << " level " << level;
+            EXPECT_THAT(settings.StarCapacity, Not(IsEmpty())) << file << " level " << level;
+        }
     }
     EXPECT_FALSE(RemoteStoreSettings::FromJSON(Json::Parse(ReadCommon("patch_storeA.json"))).Products.empty());
     EXPECT_TRUE(

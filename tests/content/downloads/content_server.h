@@ -25,7 +25,12 @@ public:
                 Answer(request, response);
                 return httplib::Server::HandlerResponse::Handled;
             }
-            ++Gets;
+            // The start of the downloadable content asks for its catalog once a run, apart from the files counted here.
+            if (request.path.ends_with("/catalog.tsv")) {
+                ++CatalogGets;
+            } else {
+                ++Gets;
+            }
             return httplib::Server::HandlerResponse::Unhandled;
         });
         Url = _server.Start();
@@ -54,6 +59,7 @@ public:
     std::string Url;
     std::atomic<int> Heads = 0;
     std::atomic<int> Gets = 0;
+    std::atomic<int> CatalogGets = 0;
 
 private:
     struct File {

@@ -21,7 +21,7 @@ class BackButtonHandlerTest : public GameTest {
 protected:
     BackButtonHandlerTest() {
         LoadProjectWith({"WindowTestInstaller"});
-        Step(3);
+        SettleInTheMenu();
     }
 
     static WindowManager& Global() { return Get<WindowManager>(); }

@@ -1,6 +1,7 @@
 #include "level/states/game_manager.h"
 
 #include "config/version/groups.h"
+#include "content/scenes/scene_manager.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/assets/templates/template.h"
 #include "engine/graphics/screen.h"
@@ -26,7 +27,13 @@ class GameManagerTest : public GameTest {
 protected:
     void SetUp() override {
         LoadProject();
-        Step(3);
+        SettleInTheMenu();
+    }
+
+    /// Scene switches take some frames behind the cover.
+    static bool IsSettledInTheMenu() {
+        return Manager().GetCurrentState() == GameState::Menu && Manager().GetCurrentStateEntity()->IsReady() &&
+               Get<SceneManager>().IsReady();
     }
 
     /// Why the script line failed, or nothing.
@@ -136,7 +143,7 @@ TEST_F(GameManagerTest, AFailedLevelSceneGoesBackToTheMenuUnpaused) {
     Storage().SetTypeLevel(ELevelType::Previous);
 
     Manager().ChangeState(GameState::LevelLoading);
-    Step(3);
+    ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
 
     EXPECT_THAT(Switches(changed), ElementsAre(Switch{GameState::LevelLoading, GameState::Menu},
                                                Switch{GameState::Menu, GameState::LevelLoading}));
@@ -188,7 +195,7 @@ TEST_F(GameManagerTest, DeveloperCommandsSkipLevelsAndSpeedUp) {
     Storage().SetCurrentLevel(98);
 
     Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
-    Step(3);
+    ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
     Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
     SceneObject* button = GetContainer().Instantiate(Asset<Template>("dev_mode_tests/speed_button")).Find("SpeedUp");
     std::vector<float> speeds;

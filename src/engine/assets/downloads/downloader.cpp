@@ -117,9 +117,16 @@ BundleDownload Downloader::Download(std::string name, const std::function<std::v
 }
 
 Promise<> Downloader::Conclude(std::string name, const Promise<>& outcome, std::function<void()> use) {
-    return outcome.Catch(this, [] {})
+    // The steps hold the outcome's error rather than the outcome itself: a step that held it would keep it alive,
+    // and it them, for ever if the run ends before it settles.
+    const auto error = std::make_shared<std::exception_ptr>();
+    return outcome.Catch(this, [error](const std::exception_ptr& thrown) { *error = thrown; })
         .Then([this] { return WaitForLoadingPhase(); })
-        .Then([outcome] { return outcome; })
+        .Then([error] {
+            if (*error) {
+                std::rethrow_exception(*error);
+            }
+        })
         .Then(std::move(use))
         .Catch([this, name = std::move(name)](const std::exception_ptr& error) {
             OnError.Invoke(name, error);

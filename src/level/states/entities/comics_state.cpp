@@ -1,7 +1,7 @@
 #include "level/states/entities/comics_state.h"
 
+#include "content/scenes/scene_manager.h"
 #include "core/logging/log.h"
-#include "level/states/entities/scene_switch.h"
 #include "level/states/game_manager.h"
 
 namespace Game {
@@ -9,7 +9,9 @@ namespace Game {
 void ComicsState::Start(const GameStateArgs& /*args*/) {
     Log::Trace(GameLogTag::UI, "ComicsState: Intro state start");
     // TODO: show InfinityLoadingWindow once the project binds the loading windows.
-    SwitchScene(*this, "intro").Then(this, WhileCurrent(this, &ComicsState::OnIntroSceneSwitched));
+    if (_sceneManager->IsInitialized()) {
+        _sceneManager->SwitchScene("intro", WhileCurrent(this, &ComicsState::OnIntroSceneSwitched));
+    }
 }
 
 void ComicsState::OnIntroSceneSwitched(bool isLoaded) {

@@ -5,6 +5,7 @@
 namespace Game {
 
 class GameManager;
+class SceneManager;
 
 /// The intro comics before the first level. The comics player ends the state.
 class ComicsState final : public GameStateEntity {
@@ -15,6 +16,7 @@ private:
     void OnIntroSceneSwitched(bool isLoaded);
 
     Inject<GameManager> _gameManager;
+    Inject<SceneManager> _sceneManager;
 };
 
 }  // namespace Game

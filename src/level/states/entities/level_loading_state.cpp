@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "analytics/game_analytics.h"
+#include "content/scenes/scene_manager.h"
 #include "core/logging/log.h"
 #include "devtools/profiler/profiler_manager.h"
 #include "engine/container/signal_bus.h"
-#include "level/states/entities/scene_switch.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
@@ -85,7 +85,9 @@ void LevelLoadingState::Start(const GameStateArgs& /*args*/) {
     const std::string scene = GetSceneName(type, _sceneLevelNumber, storage.GetLevelGroup());
     _profiler->EnterLevel(ProfilerName, "Scene", _sceneLevelNumber, EnumName(type), EnumName(GameState::LevelLoading),
                           true);
-    SwitchScene(*this, scene).Then(this, WhileCurrent(this, &LevelLoadingState::OnLevelSceneSwitched));
+    if (_sceneManager->IsInitialized()) {
+        _sceneManager->SwitchScene(scene, WhileCurrent(this, &LevelLoadingState::OnLevelSceneSwitched));
+    }
     // TODO: move the level camera to (0, 0) once the level cameras are built.
 }
 
@@ -101,7 +103,7 @@ void LevelLoadingState::Tick() {
     }
     FinishProfiler();
     if (!*_isSceneLoaded) {
-        // The old scene stays, and there is no level to prepare.
+        // The menu scene has come in its place, and there is no level to prepare.
         _gameManager->ChangeState(GameState::Menu);
         return;
     }

@@ -11,6 +11,7 @@ class GamePauseManager;
 class IGameAnalyticsGroup;
 class ISaveManager;
 class ProfilerManager;
+class SceneManager;
 struct SetupAttentionSpotSignal;
 
 /// Loads the scene of the level that the save points at, then freezes it for the boosters.
@@ -42,6 +43,7 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<ProfilerManager> _profiler;
     Inject<IGameAnalyticsGroup> _analytics;
+    Inject<SceneManager> _sceneManager;
 };
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 namespace Game {
 
 class GameManager;
+class SceneManager;
 
 /// The home screen: loads the menu scene, and on the first entry after start-up waits for the content.
 class MenuState final : public GameStateEntity {
@@ -17,6 +18,8 @@ private:
     GameState _previousState = GameState::Empty;
 
     Inject<GameManager> _gameManager;
+    Inject<SceneManager> _sceneManager;
+    Inject<SignalBus> _signalBus;
 };
 
 }  // namespace Game

@@ -30,3 +30,13 @@ struct MenuWindowRegisterSignal {
 };
 
 }  // namespace Game
+
+namespace Game {
+
+/// A scene switch has covered the screen and is about to load the new scene.
+struct LoadingLevelPrepareSignal {};
+
+/// A scene switch has begun to load the new scene.
+struct LoadingLevelStartedSignal {};
+
+}  // namespace Game

@@ -48,6 +48,7 @@ class UppergroundTest : public GameTest {
 protected:
     void SetUp() override {
         LoadProject();
+        SettleInTheMenu();
         Scenes::Load("widget_tests_menu");
         Step();
     }

@@ -30,7 +30,7 @@ class DialogsTest : public GameTest {
 protected:
     DialogsTest() {
         LoadProject();
-        Step(3);
+        SettleInTheMenu();
         Get<GameManager>().ChangeState(GameState::Gameplay);
     }
 

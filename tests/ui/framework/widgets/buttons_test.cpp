@@ -21,6 +21,7 @@ class ButtonsTest : public GameTest {
 protected:
     void Show(const std::string& screen) {
         LoadProject();
+        SettleInTheMenu();
         Sounds = &Record<UIAudioPlaySignal>();
         Root = &GetContainer().Instantiate(Asset<Template>(screen));
         Step();

@@ -36,6 +36,7 @@ class RewardsViewTest : public GameTest {
 protected:
     void SetUp() override {
         LoadProject();
+        SettleInTheMenu();
         const auto build = [](SceneObject* parent) -> SceneObject& {
             SceneObject& root = SceneObject::CreateDormant("Rewards", parent).AddComponent<Scope>().Object();
             root.AddComponent<RewardItemPoolInstaller>();

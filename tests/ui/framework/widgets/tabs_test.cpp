@@ -16,6 +16,7 @@ class TabsTest : public GameTest {
 protected:
     void Show(const std::string& screen) {
         LoadProject();
+        SettleInTheMenu();
         Root = &GetContainer().Instantiate(Asset<Template>(screen));
         Step();
     }

@@ -15,6 +15,7 @@ class LinkTest : public GameTest {
 protected:
     void SetUp() override {
         LoadProject();
+        SettleInTheMenu();
         Root = &GetContainer().Instantiate(Asset<Template>("widget_tests/links"));
         Device::OnLinkOpened().Add(this, [this](const std::string& url) { Opened.push_back(url); });
         Step();

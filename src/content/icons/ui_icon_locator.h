@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "core/prelude.h"
+
+namespace Game {
+
+enum class EResourceType;
+enum class EWorkerType;
+
+/// The icons of resources, goals, workers, bonuses, hints, outlines and event items, all sprites of one atlas that
+/// comes with the content. Every answer is asynchronous: a request made before the atlas has loaded is answered once it
+/// has, and an icon that the atlas lacks is answered with an empty sprite.
+class IUIIconLocator {
+public:
+    using Callback = std::function<void(Asset<Sprite>)>;
+
+    virtual ~IUIIconLocator() = default;
+
+    virtual void GetResourceIconAsync(EResourceType resourceType, Callback callback) = 0;
+    // TODO: GetGoalIconAsync(IGoal), by the goal's icon name, once the level goals exist.
+    virtual void GetGoalIconAsync(const std::string& goalIcon, Callback callback) = 0;
+    // TODO: GetBoosterIconAsync(IBooster, suffix), which answers no sprite at once, and GetBonusIconAsync(IBonus,
+    // suffix), by the bonus's icon name and the suffix, once boosters and bonuses exist.
+    virtual void GetWorkerIconAsync(EWorkerType worker, Callback callback) = 0;
+    virtual void GetIconToStringAsync(const std::string& name, Callback callback) = 0;
+    // TODO: GetHintIconAsync(UIHint::UIHintType), by the names of the flags joined, once the level hints exist.
+    /// "{0}{1}" of the resource and the number.
+    virtual void GetFlyingResourceIconAsync(EResourceType resourceType, int number, Callback callback) = 0;
+    /// "{0}Gold{1}" of the resource and the number.
+    virtual void GetFlyingResourceGoldIconAsync(EResourceType resourceType, int number, Callback callback) = 0;
+    virtual void GetResourceIconMiniAsync(EResourceType resourceType, Callback callback) = 0;
+    virtual void GetResourceTapIconAsync(EResourceType resourceType, Callback callback) = 0;
+    // TODO: GetOutlineIconAsync(EOutlineType, EOutlineThickness), "Outline" with both names, and
+    // GetCustomOutlineIconAsync, with the custom type's name first, and GetItemIconAsync(EItemType), "Item" with the
+    // item's name, once the outline effects and the event items exist.
+};
+
+}  // namespace Game

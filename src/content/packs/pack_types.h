@@ -1,0 +1,36 @@
+#pragma once
+
+namespace Game {
+
+/// The kinds of level packs, each with levels of its own.
+enum class EPackType {
+    Simple,     ///< The main line.
+    Strike5,    ///< The strike-five event.
+    Halloween,  ///< The seasonal event.
+};
+
+/// The answer to a request for the pack of a level.
+enum class ECheckingPackState {
+    Load,      ///< Its download is under way, or has just been started.
+    Complete,  ///< Nothing to wait for: it is on the device, or no pack holds the level.
+    None,      ///< There are no packs at all.
+};
+
+enum class PlatformSuffix { Win, IOS, Android, UWP, MacOS, Web };
+
+enum class EPackState {
+    None,  ///< Never loaded.
+    Loading,
+    Load,           ///< On the device.
+    NeedReloading,  ///< The last download failed or was cut short.
+};
+
+enum class EPackSource {
+    Local,    ///< Named in the stored pack list at start, and usually on the device already.
+    Network,  ///< Newly asked for.
+};
+
+/// Which line of levels a pack belongs to, for the pack loading window.
+enum class LevelPackType { LineLevels, EventsLevels };
+
+}  // namespace Game

@@ -1,0 +1,42 @@
+#include "content/transitions/transition_manager.h"
+
+#include "content/transitions/fade_transition.h"
+#include "content/transitions/transition_layer.h"
+
+namespace Game {
+
+void TransitionManager::Fade(float target) {
+    Queue({std::make_shared<FadeTransition>(*_layer->Cover, *_fadeSpeed, target)});
+}
+
+void TransitionManager::Circle(Vector2 position, float fromRadius, float toRadius, float delay, float speed) {
+    const CircleTransitionSettings settings{
+        .Position = position, .FromRadius = fromRadius, .ToRadius = toRadius, .StartDelay = delay, .Speed = speed};
+    Queue({std::make_shared<CircleTransition>(*_layer->Circle, settings)});
+}
+
+void TransitionManager::Queue(std::vector<std::shared_ptr<ITransition>> transitions) {
+    for (std::shared_ptr<ITransition>& transition : transitions) {
+        if (_currentTransitions.empty()) {
+            transition->Start();
+        }
+        _currentTransitions.push_back(std::move(transition));
+    }
+}
+
+void TransitionManager::Tick() {
+    if (_currentTransitions.empty()) {
+        return;
+    }
+    const std::shared_ptr<ITransition> head = _currentTransitions.front();
+    if (!head->Update()) {
+        return;
+    }
+    head->Stop();
+    _currentTransitions.pop_front();
+    if (!_currentTransitions.empty()) {
+        _currentTransitions.front()->Start();
+    }
+}
+
+}  // namespace Game

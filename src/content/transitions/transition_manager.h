@@ -1,0 +1,32 @@
+#pragma once
+
+#include <deque>
+
+#include "content/transitions/circle_transition.h"
+#include "core/prelude.h"
+
+namespace Game {
+
+class TransitionLayer;
+
+/// Plays full-screen transitions one after another: fades of the cover, and circle wipes onto points of the map.
+class TransitionManager final : public Service, public ITickable {
+public:
+    /// Covers the screen with 1 and uncovers it with 0.
+    void Fade(float target);
+    void Circle(Vector2 position, float fromRadius, float toRadius, float delay, float speed);
+    /// A transition queued into an empty queue starts at once, in this call.
+    void Queue(std::vector<std::shared_ptr<ITransition>> transitions);
+
+    bool IsTransitionsCompleted() const { return _currentTransitions.empty(); }
+
+    void Tick() override;
+
+private:
+    std::deque<std::shared_ptr<ITransition>> _currentTransitions;
+
+    Inject<TransitionLayer> _layer;
+    Inject<float> _fadeSpeed{"FadeSpeed"};
+};
+
+}  // namespace Game

@@ -1,0 +1,29 @@
+#include "level/pickups/level_time_booster_manager.h"
+
+#include "core/routines/async_manager.h"
+#include "engine/async/routine.h"
+#include "level/timer/time_manager.h"
+
+namespace Game {
+
+void LevelTimeBoosterManager::PushBoosterTime(Vector3 position, float timeCount) {
+    // Hosted by the run, but it ends with this level.
+    _asyncManager->StartRoutine(LaunchClocks(position, timeCount).EndsWith(this));
+}
+
+Routine LevelTimeBoosterManager::LaunchClocks(Vector3 position, float timeCount) {
+    _timeManager->IncreasePlatformTime(timeCount);
+    for (int clock = 0; static_cast<float>(clock) < timeCount; ++clock) {
+        _asyncManager->StartRoutine(FlyClock(position).EndsWith(this));
+        co_await Seconds(StepTime / timeCount);
+    }
+}
+
+Routine LevelTimeBoosterManager::FlyClock(Vector3 /*position*/) {
+    // TODO: fly a dropped-resource effect of one Time from the position to the HUD's pause-and-timer panel, scaled,
+    // turned and on a curve through a random middle point, once the effects pool and the HUD exist.
+    co_await Seconds(StepTime);
+    _timeManager->IncreaseTime(1);
+}
+
+}  // namespace Game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace Game {
+
+class GameManager;
+struct TimeoutSignal;
+
+/// Offers extra time or the loss when the level's time is up.
+class TimeoutHandler final : public Service, public IInitializable {
+public:
+    /// Time-outs in this level so far.
+    int GetTryCount() const { return _tryCount; }
+
+    void Initialize() override;
+
+private:
+    void OnTimeout(const TimeoutSignal& signal);
+
+    int _tryCount = 0;
+
+    Inject<GameManager> _gameManager;
+    Inject<SignalBus> _signalBus;
+};
+
+}  // namespace Game

@@ -1,0 +1,171 @@
+#include "content/packs/addressables_level_pack.h"
+
+#include "content/network/network_manager.h"
+#include "content/packs/addressables_halloween_level_pack.h"
+#include "content/packs/addressables_strike5_level_pack.h"
+#include "content/packs/pack_signals.h"
+#include "content/services/free_space_manager.h"
+#include "engine/assets/downloads/bundle_cache.h"
+#include "engine/data/files.h"
+#include "engine/device/device.h"
+#include "level/states/game_state_signals.h"
+#include "tests/content/packs/pack_server_test.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+class AddressablesLevelPackTest : public Testing::PackServerTest {
+protected:
+    template <class Pack = AddressablesLevelPack>
+    static std::shared_ptr<Pack> MakePack(int number) {
+        return Get<Factory<Pack, int, std::string>>().Create(number, "0");
+    }
+
+    bool StepUntilSettled(const AddressablesLevelPack& pack) {
+        return StepUntil([&] { return !pack.IsLoading(); }, 10);
+    }
+};
+
+TEST_F(AddressablesLevelPackTest, DownloadsItsLabelOnceAndAnnouncesIt) {
+    Start();
+    const auto& started = Record<StartedLoadingLevelPackSignal>();
+    const auto& loaded = Record<LoadedLevelPackSignal>();
+    const auto pack = MakePack(2);
+    EXPECT_EQ(pack->GetLastLoadUrl(), "levelpack2 0");
+    EXPECT_EQ(pack->GetDownloadProgress(), 1);
+
+    pack->Load(EPackSource::Network);
+    pack->Load(EPackSource::Network);
+    EXPECT_TRUE(pack->IsLoading());
+    EXPECT_THAT(pack->GetDownloadProgress(), AllOf(Ge(0), Le(1)));
+    ASSERT_TRUE(StepUntilSettled(*pack));
+
+    EXPECT_TRUE(pack->IsLoad());
+    EXPECT_GT(pack->GetDownloadSize(), 0);
+    EXPECT_LT(pack->GetDownloadSize(), 0.001);
+    EXPECT_EQ(pack->GetDownloadProgress(), 1);
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[0].Number, 2);
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded[0].Number, 2);
+    EXPECT_EQ(loaded[0].PackSource, EPackSource::Network);
+    EXPECT_EQ(loaded[0].LevelPackType, LevelPackType::LineLevels);
+    EXPECT_GE(loaded[0].PackDownloadTime, 0);
+    EXPECT_EQ(Assets::Load<TextAsset>("Level31Settings")->Text.substr(0, 17), "Settings of level");
+}
+
+TEST_F(AddressablesLevelPackTest, APackOnTheDeviceFetchesNothing) {
+    Start();
+    const auto first = MakePack(2);
+    first->Load(EPackSource::Network);
+    ASSERT_TRUE(StepUntilSettled(*first));
+
+    const auto& loaded = Record<LoadedLevelPackSignal>();
+    const auto again = MakePack(2);
+    again->Load(EPackSource::Local);
+    EXPECT_THAT(again->GetDownloadProgress(), AllOf(Ge(0), Le(1)));
+    ASSERT_TRUE(StepUntilSettled(*again));
+
+    EXPECT_TRUE(again->IsLoad());
+    EXPECT_EQ(again->GetDownloadSize(), 0);
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded[0].PackSource, EPackSource::Local);
+}
+
+TEST_F(AddressablesLevelPackTest, EventPacksFetchTheirMapsTooAndKeepNoError) {
+    Start();
+    const auto halloween = MakePack<AddressablesHalloweenLevelPack>(1);
+    const auto strike = MakePack<AddressablesStrike5LevelPack>(3);
+    EXPECT_EQ(halloween->GetLastLoadUrl(), "levelpack_halloween_1 0");
+    EXPECT_EQ(strike->GetLastLoadUrl(), "levelpack_strike5_3 0");
+    const auto& loaded = Record<LoadedLevelPackSignal>();
+
+    halloween->Load(EPackSource::Network);
+    strike->Load(EPackSource::Network);
+    ASSERT_TRUE(StepUntilSettled(*halloween));
+    ASSERT_TRUE(StepUntilSettled(*strike));
+
+    EXPECT_TRUE(halloween->IsLoad());
+    EXPECT_THAT(BundleCache::GetLabels(), ElementsAre("levelpack_halloween_1", "levelpack_halloween_1_background"));
+    // The strike-five event has no packs yet.
+    EXPECT_EQ(strike->GetState(), EPackState::NeedReloading);
+    EXPECT_EQ(strike->GetLastLoadError(), "");
+    ASSERT_EQ(loaded.size(), 2);
+    for (const LoadedLevelPackSignal& signal : loaded) {
+        EXPECT_EQ(signal.LevelPackType, LevelPackType::EventsLevels);
+        EXPECT_EQ(signal.PackDownloadTime > 0, signal.Number == 1);
+    }
+    TakeErrors();
+}
+
+TEST_F(AddressablesLevelPackTest, AFailureSaysWhyAndWaitsForTheNetwork) {
+    Start(false);
+    const auto& loaded = Record<LoadedLevelPackSignal>();
+    const auto& networkErrors = Record<NetworkErrorSignal>();
+    const auto& spaceErrors = Record<SpaceErrorSignal>();
+    const auto pack = MakePack(3);
+
+    pack->Load(EPackSource::Network);
+    ASSERT_TRUE(StepUntilSettled(*pack));
+
+    EXPECT_EQ(pack->GetState(), EPackState::NeedReloading);
+    EXPECT_THAT(pack->GetLastLoadError(), Not(IsEmpty()));
+    EXPECT_EQ(networkErrors.size(), 1);
+    EXPECT_TRUE(spaceErrors.empty());
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded[0].PackDownloadTime, 0);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Error downloading settings data: ")));
+
+    // Without a network, news of it changes nothing.
+    Bus().Fire<NetworkStatusChangedSignal>();
+    EXPECT_EQ(pack->GetState(), EPackState::NeedReloading);
+}
+
+TEST_F(AddressablesLevelPackTest, AFullDeviceIsASpaceErrorAndTheNetworkBringsAnotherTry) {
+    Start();
+    const std::filesystem::path obstacle = DataFolder.Path() / "bundles/levelpack2";
+    WriteCacheFile(obstacle, "in the way");
+    const auto& spaceErrors = Record<SpaceErrorSignal>();
+    const auto& networkErrors = Record<NetworkErrorSignal>();
+    const auto& loaded = Record<LoadedLevelPackSignal>();
+    const auto pack = MakePack(2);
+
+    pack->Load(EPackSource::Network);
+    ASSERT_TRUE(StepUntilSettled(*pack));
+    EXPECT_EQ(spaceErrors.size(), 1);
+    EXPECT_TRUE(networkErrors.empty());
+    EXPECT_EQ(pack->GetState(), EPackState::NeedReloading);
+    TakeErrors();
+
+    remove(obstacle);
+    ASSERT_TRUE(StepUntil([] { return Get<NetworkManager>().IsNetworkAvailability(); }, 5));
+    Bus().Fire<NetworkStatusChangedSignal>();
+    ASSERT_TRUE(StepUntilSettled(*pack));
+    EXPECT_TRUE(pack->IsLoad());
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_EQ(loaded[1].PackSource, EPackSource::Network);
+}
+
+TEST_F(AddressablesLevelPackTest, APauseDuringTheDownloadIsAnnouncedAndTheEndStillIs) {
+    Start();
+    const auto& quits = Record<QuitLoadingLevelPackSignal>();
+    const auto& loaded = Record<LoadedLevelPackSignal>();
+    const auto pack = MakePack(2);
+
+    pack->Load(EPackSource::Network);
+    Bus().Fire(ApplicationPauseSignal{false});
+    Bus().Fire(ApplicationPauseSignal{true});
+    ASSERT_TRUE(StepUntilSettled(*pack));
+
+    ASSERT_EQ(quits.size(), 1);
+    EXPECT_GE(quits[0].PackDownloadTime, 0);
+    EXPECT_EQ(pack->GetLastLoadError(), "application pause");
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded[0].PackDownloadTime, 0);
+    EXPECT_TRUE(pack->IsLoad());
+}
+
+}  // namespace
+}  // namespace Game

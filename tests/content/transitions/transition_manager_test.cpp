@@ -1,0 +1,80 @@
+#include "content/transitions/transition_manager.h"
+
+#include "content/transitions/circle_transition.h"
+#include "content/transitions/transition_layer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/images/image.h"
+#include "tests/app/game_test.h"
+
+namespace Game {
+namespace {
+
+class TransitionManagerTest : public Testing::GameTest {
+protected:
+    void SetUp() override { LoadInstallers({"UIGlobalCanvasInstaller", "TransitionManagerInstaller"}); }
+
+    static TransitionManager& Manager() { return Get<TransitionManager>(); }
+    static CanvasGroup& Cover() { return *Get<TransitionLayer>().Cover; }
+    static Image& CircleImage() { return *Get<TransitionLayer>().Circle; }
+
+    /// The frames until the queue is empty.
+    int FramesToComplete() {
+        int frames = 0;
+        while (!Manager().IsTransitionsCompleted() && frames < 1000) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+TEST_F(TransitionManagerTest, FadesRunInTurnAndTheCoverEndsClearAndInactive) {
+    Manager().Fade(1);
+    EXPECT_TRUE(Cover().Object().IsActiveSelf());
+    Manager().Fade(0);
+    // A third of a second each at the default speed, and a frame each to confirm.
+    EXPECT_EQ(FramesToComplete(), 42);
+
+    EXPECT_FALSE(Cover().Object().IsActiveSelf());
+    EXPECT_EQ(Cover().GetAlpha(), 0);
+    EXPECT_FALSE(Cover().BlocksInput);
+}
+
+TEST_F(TransitionManagerTest, ACoverThatStaysTakesTheTouches) {
+    Manager().Fade(1);
+    Step(5);
+    EXPECT_TRUE(Cover().BlocksInput);
+    EXPECT_TRUE(Cover().Interactable);
+    FramesToComplete();
+    EXPECT_EQ(Cover().GetAlpha(), 1);
+    EXPECT_TRUE(Cover().Object().IsActiveSelf());
+
+    // Already there: done on the first update.
+    Manager().Fade(1);
+    EXPECT_EQ(FramesToComplete(), 1);
+}
+
+TEST_F(TransitionManagerTest, ACircleWaitsItsDelayAndThenGrowsAtItsSpeed) {
+    const auto circle = std::make_shared<CircleTransition>(
+        CircleImage(), CircleTransitionSettings{.FromRadius = 3, .ToRadius = 35, .StartDelay = 0.5f, .Speed = 33});
+    Manager().Queue({circle});
+    EXPECT_TRUE(CircleImage().Object().IsActiveSelf());
+    Step(30);
+    EXPECT_EQ(circle->GetCurrentRadius(), 3);
+    const int frames = FramesToComplete();
+
+    // 32 units at 33 a second, and a frame to confirm.
+    EXPECT_NEAR(frames, 60, 2);
+    EXPECT_EQ(circle->GetCurrentRadius(), 35);
+    EXPECT_FALSE(CircleImage().Object().IsActiveSelf());
+}
+
+TEST_F(TransitionManagerTest, ACircleThatClosesLeavesTheScreenCovered) {
+    Manager().Circle({1, 2}, 35, 0, 0, 60);
+    FramesToComplete();
+    EXPECT_TRUE(CircleImage().Object().IsActiveSelf());
+    EXPECT_EQ(CircleImage().Material.GetFloat("_Alpha"), 1);
+}
+
+}  // namespace
+}  // namespace Game
