@@ -1,7 +1,6 @@
 #include "config/experiments/flag_ab_tests.h"
 
 #include "content/packs/pack_signals.h"
-
 #include "engine/container/di_container.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/record_type.h"
