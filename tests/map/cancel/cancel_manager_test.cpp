@@ -9,7 +9,7 @@
 #include "map/workers/worker_signals.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "tests/app/game_test.h"
-#include "tests/map/support/fake_worker.h"
+#include "tests/map/level_doubles.h"
 #include "tests/map/support/mock_task_manager.h"
 
 namespace Game {
@@ -29,7 +29,7 @@ const ComponentType<CancelTestInstaller> cancelTestInstallerType;
 namespace {
 
 using namespace testing;
-using Testing::FakeWorker;
+using Fakes::FakeWorker;
 using Testing::GameTest;
 using Testing::MockTaskManager;
 

@@ -12,8 +12,8 @@
 #include "map/workers/worker_signals.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "tests/app/game_test.h"
+#include "tests/map/level_doubles.h"
 #include "tests/map/level_scene.h"
-#include "tests/map/support/fake_worker.h"
 #include "tests/map/support/mock_worker_manager.h"
 
 namespace Game {
@@ -34,7 +34,7 @@ const ComponentType<GroundTestInstaller> groundTestInstallerType;
 namespace {
 
 using namespace testing;
-using Testing::FakeWorker;
+using Fakes::FakeWorker;
 using Testing::GameTest;
 
 /// A road of four way points, two units apart, and one worker at its west end.
