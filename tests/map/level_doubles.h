@@ -43,6 +43,7 @@ public:
     std::shared_ptr<Task> Current;
     int Runs = 0;
     int Cancels = 0;
+    std::vector<Vector3> Destinations;
 
     EWorkerType GetWorkerType() const override { return Type; }
     EWorkerState GetWorkerState() const override { return State; }
@@ -62,7 +63,7 @@ public:
     std::shared_ptr<Task> GetCurrentTask() const override { return Current; }
     float GetLastTimeCurrentTask() const override { return Remaining; }
     bool IsWorkerBlocked() const override { return IsBlocked; }
-    void GoToSpawnPoint(Vector3) override {}
+    void GoToSpawnPoint(Vector3 point) override { Destinations.push_back(point); }
     void StartExitSequence(SceneObject&, float) override {}
     bool IsWorkerInBuilding() const override { return State == EWorkerState::InBuilding; }
     IWorkerProviderBuilding* GetWorkerProviderBuilding() const override { return Home; }
