@@ -1,47 +1,21 @@
 #include "map/input/mouse_input_manager.h"
 
-#include "engine/graphics/camera.h"
 #include "engine/input/input_queue.h"
-#include "level/states/game_manager.h"
-#include "map/cameras/i_main_camera.h"
-#include "map/input/input_signals.h"
-#include "tests/app/game_test.h"
+#include "tests/map/input/input_signal_test.h"
 #include "tests/map/support/pickable.h"
 
 namespace Game {
 namespace {
 
 using namespace testing;
-using Testing::GameTest;
 using Testing::MakePickable;
 
-class MouseInputManagerTest : public GameTest {
+class MouseInputManagerTest : public InputSignalTest {
 protected:
     void SetUp() override {
-        LoadProject();
-        Step(3);
-        Get<GameManager>().ChangeState(GameState::Gameplay);
-        Listen<InputPreDownSignal>("PreDown");
-        Listen<InputDownSignal>("Down");
-        Listen<InputOverSignal>("Over");
-        Listen<InputOutSignal>("Out");
-        Listen<InputMovedSignal>("Moved");
-        // Until the start's scene switch has uncovered the screen, its cover lies over the map.
-        StepSeconds(2);
+        StartPlay();
+        WaitForTheCover();
     }
-
-    template <class Signal>
-    void Listen(std::string kind) {
-        Bus().Subscribe<Signal>(this, [this, kind](const Signal& signal) {
-            _log.push_back(kind + ":" + (signal.Target != nullptr ? signal.Target->GetName() : "none"));
-        });
-    }
-
-    static Vector2 ScreenOf(Vector2 world) {
-        return Get<IMainCamera>().GetView()->WorldToScreen({world.X, world.Y, 0});
-    }
-
-    std::vector<std::string> _log;
 };
 
 TEST_F(MouseInputManagerTest, HoversAndClicksObjectsAndHoldsWorkers) {

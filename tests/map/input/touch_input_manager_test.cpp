@@ -11,49 +11,29 @@
 #include "map/input/input_proxy.h"
 #include "map/input/input_signals.h"
 #include "map/input/input_ui_signals.h"
-#include "tests/app/game_test.h"
+#include "tests/map/input/input_signal_test.h"
 #include "tests/map/support/pickable.h"
 
 namespace Game {
 namespace {
 
 using namespace testing;
-using Testing::GameTest;
 using Testing::MakePickable;
 
 /// Every level signal of one finger, in order, as "Kind:Object".
-class TouchInputManagerTest : public GameTest {
+class TouchInputManagerTest : public InputSignalTest {
 protected:
     void SetUp() override {
         Device::Facts().Type = "Handheld";
-        LoadProject();
-        Step(3);
-        Get<GameManager>().ChangeState(GameState::Gameplay);
-        Listen<InputPreDownSignal>("PreDown");
-        Listen<InputDownSignal>("Down");
+        StartPlay();
         Listen<InputPreUpSignal>("PreUp");
         Listen<InputUpSignal>("Up");
-        Listen<InputOverSignal>("Over");
-        Listen<InputOutSignal>("Out");
-        Listen<InputMovedSignal>("Moved");
-        // Until the start's scene switch has uncovered the screen, its cover lies over the map.
-        StepSeconds(2);
+        WaitForTheCover();
     }
 
     void TearDown() override {
         Device::Facts().Type = "Desktop";
         GameTest::TearDown();
-    }
-
-    template <class Signal>
-    void Listen(std::string kind) {
-        Bus().Subscribe<Signal>(this, [this, kind](const Signal& signal) {
-            _log.push_back(kind + ":" + (signal.Target != nullptr ? signal.Target->GetName() : "none"));
-        });
-    }
-
-    static Vector2 ScreenOf(Vector2 world) {
-        return Get<IMainCamera>().GetView()->WorldToScreen({world.X, world.Y, 0});
     }
 
     void Press(Vector2 world) {
@@ -75,8 +55,6 @@ protected:
         log.erase(std::unique(log.begin(), log.end()), log.end());
         return log;
     }
-
-    std::vector<std::string> _log;
 };
 
 TEST_F(TouchInputManagerTest, AQuickPressTapsAndALongOneHolds) {
