@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/transitions/transition_manager.h"
 #include "engine/graphics/camera.h"
 #include "level/states/game_manager.h"
 #include "map/cameras/i_main_camera.h"
@@ -16,7 +17,7 @@ class InputSignalTest : public Testing::GameTest {
 protected:
     void StartPlay() {
         LoadProject();
-        Step(3);
+        SettleInTheMenu();
         Get<GameManager>().ChangeState(GameState::Gameplay);
         Listen<InputPreDownSignal>("PreDown");
         Listen<InputDownSignal>("Down");
@@ -25,8 +26,10 @@ protected:
         Listen<InputMovedSignal>("Moved");
     }
 
-    /// Until the start's scene switch has uncovered the screen, its cover lies over the map.
-    void WaitForTheCover() { StepSeconds(2); }
+    /// Until the scene switch has uncovered the screen, its cover lies over the map.
+    void WaitForTheCover() {
+        EXPECT_TRUE(StepUntil([] { return Get<TransitionManager>().IsTransitionsCompleted(); }, 10));
+    }
 
     template <class Signal>
     void Listen(std::string kind) {
