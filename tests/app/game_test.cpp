@@ -2,6 +2,7 @@
 
 #include "app/server_link.h"
 #include "content/scenes/scene_manager.h"
+#include "content/transitions/transition_manager.h"
 #include "core/context/configs.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/scope.h"
@@ -48,6 +49,11 @@ void GameTest::SettleInTheMenu() {
         [] { return Get<GameManager>().GetCurrentState() == Game::GameState::Menu && Get<SceneManager>().IsReady(); },
         10);
     EXPECT_TRUE(isSettled) << "The run did not reach the menu";
+}
+
+void GameTest::WaitForTheCover() {
+    EXPECT_TRUE(StepUntil([] { return Get<Game::TransitionManager>().IsTransitionsCompleted(); }, 10))
+        << "The scene switch kept its cover";
 }
 
 DiContainer& GameTest::LoadInstallers(const std::vector<std::string>& types) {

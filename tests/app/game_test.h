@@ -18,6 +18,8 @@ protected:
     void LoadProject();
     /// Steps until a new run has gone through the intro to the menu, each behind a covered screen that takes every tap.
     void SettleInTheMenu();
+    /// Steps until the scene switch has taken its cover off the screen, so that presses reach what lies below.
+    void WaitForTheCover();
     /// A project of only these installers, for a test that must not have the other services at work.
     static Engine::DiContainer& LoadInstallers(const std::vector<std::string>& types);
 

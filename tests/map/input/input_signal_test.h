@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "content/transitions/transition_manager.h"
 #include "engine/graphics/camera.h"
 #include "level/states/game_manager.h"
 #include "map/cameras/i_main_camera.h"
@@ -24,11 +23,6 @@ protected:
         Listen<InputOverSignal>("Over");
         Listen<InputOutSignal>("Out");
         Listen<InputMovedSignal>("Moved");
-    }
-
-    /// Until the scene switch has uncovered the screen, its cover lies over the map.
-    void WaitForTheCover() {
-        EXPECT_TRUE(StepUntil([] { return Get<TransitionManager>().IsTransitionsCompleted(); }, 10));
     }
 
     template <class Signal>
