@@ -41,7 +41,7 @@ int ReasonCodeOf(const std::exception_ptr& error) {
 // Life
 
 void BackendManager::Construct() {
-    // TODO: Start from the network manager's state once it is built.
+    _networkState = _networkManager->GetNetworkState();
     if (BrainCloudInitializer::IsAuthenticated) {
         TakeOverStartUpSession();
     } else {
@@ -96,8 +96,7 @@ void BackendManager::Initialize() {
     _signalBus->Subscribe(this, &BackendManager::OnApplicationPause);
     _signalBus->Subscribe(this, &BackendManager::OnGameStateChanged);
     _signalBus->Subscribe(this, &BackendManager::OnLevelProgress);
-    // TODO: On NetworkStatusChangedSignal, call OnNetworkStatusChanged with the network manager's state once it is
-    // built.
+    _signalBus->Subscribe(this, &BackendManager::OnNetworkStatusChanged);
 }
 
 void BackendManager::Dispose() {
@@ -352,7 +351,8 @@ void BackendManager::OnLevelProgress(const LevelProgressSignal& /*signal*/) {
     // TODO: Pass the level number to UserPassLevel once the profile operations are built.
 }
 
-void BackendManager::OnNetworkStatusChanged(NetworkManager::ENetworkState state) {
+void BackendManager::OnNetworkStatusChanged(const NetworkStatusChangedSignal& /*signal*/) {
+    const NetworkManager::ENetworkState state = _networkManager->GetNetworkState();
     if (state == _networkState) {
         return;
     }

@@ -135,8 +135,7 @@ private:
     void OnApplicationPause(const ApplicationPauseSignal& signal);
     void OnGameStateChanged(const GameStateChangedSignal& signal);
     void OnLevelProgress(const LevelProgressSignal& signal);
-    /// What `NetworkStatusChangedSignal` leads to, with the network manager's new state.
-    void OnNetworkStatusChanged(NetworkManager::ENetworkState state);
+    void OnNetworkStatusChanged(const NetworkStatusChangedSignal& signal);
 
     void CheckState(std::initializer_list<GameState> allowed, std::string_view message) const;
 
@@ -148,13 +147,14 @@ private:
     bool _backendConnected = false;
     /// Counts down to the next log-in; negative while none is due.
     float _reauthenticateTimeout = 0;
-    /// As the network manager starts: no log-in is tried until it has found the network.
+    /// The network manager's state when last heard: no log-in is tried while it is `Error`.
     NetworkManager::ENetworkState _networkState = NetworkManager::ENetworkState::Error;
     AuthenticationDescription _authDescription;
     bool _isAuthenticated = false;
 
     Inject<SignalBus> _signalBus;
     Inject<ISaveManager> _saveManager;
+    Inject<NetworkManager> _networkManager;
     InjectOptional<GameManager> _gameManager;
 };
 

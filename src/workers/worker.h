@@ -50,6 +50,8 @@ public:
 
     // Homes.
     virtual bool IsWorkerInBuilding() const = 0;
+    /// The home it last entered; null before it has entered one. The task queue measures a paid task's way from it.
+    virtual IWorkerProviderBuilding* GetWorkerProviderBuilding() const = 0;
     /// The home tells it that it is inside: it remembers the home and becomes `InBuilding`.
     virtual void WorkerEnter(IWorkerProviderBuilding& building) = 0;
     /// It leaves its home and tells the home so.

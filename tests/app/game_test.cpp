@@ -1,11 +1,16 @@
 #include "tests/app/game_test.h"
 
+#include "app/server_link.h"
 #include "content/scenes/scene_manager.h"
+#include "core/context/configs.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/scope.h"
+#include "engine/device/device.h"
+#include "engine/net/http.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
 #include "level/states/game_manager.h"
+#include "tests/backend/local_backend.h"
 
 namespace Testing {
 
@@ -13,8 +18,29 @@ using namespace Engine;
 using Game::GameManager;
 using Game::SceneManager;
 
+GameTest::GameTest() {
+    Device::OverrideReachability(Reachability::NotReachable);
+}
+
 void GameTest::LoadProject() {
+    const std::optional<std::string> target = Http::Resolve(Game::ServerAddress);
+    if (!target || *target == Game::ServerAddress) {
+        LinkOwnServer();
+    }
     Scenes::LoadProject(Asset<Template>("scopes/project"));
+}
+
+void GameTest::LinkOwnServer() {
+    if (Game::Configs::Get().Urls.UrlGcdnPackServer.starts_with(Game::ServerAddress)) {
+        Device::OverrideReachability(Reachability::NotReachable);
+        return;
+    }
+    // The backend logs in once the content network is found, and a log-in that finds no server is an error.
+    if (_ownServer) {
+        _ownServer->Connect();
+    } else {
+        _ownServer = std::make_shared<LocalBackend>(DataFolder.Path());
+    }
 }
 
 void GameTest::SettleInTheMenu() {

@@ -6,9 +6,14 @@
 
 namespace Testing {
 
+class LocalBackend;
+
 /// The real game on the real assets, stepped without a screen.
 class GameTest : public EngineTest {
 protected:
+    /// The device is offline, as the game makes it when told to use no server, until the test links a server.
+    GameTest();
+
     /// Builds the project's services, as the scene after start-up does. Set preferences and `Configs` first.
     void LoadProject();
     /// Steps until a new run has gone through the intro to the menu, each behind a covered screen that takes every tap.
@@ -35,7 +40,12 @@ protected:
     }
 
 private:
+    /// While no server is linked (also after a test took its own away, or after a restart), the device is offline; but
+    /// when the test serves the content itself, the game's own server stands in for the backend.
+    void LinkOwnServer();
+
     std::vector<std::shared_ptr<void>> _recordings;
+    std::shared_ptr<LocalBackend> _ownServer;
 };
 
 }  // namespace Testing

@@ -4,48 +4,63 @@
 #include "backend/backend_signals.h"
 #include "backend/server_api_context_exception.h"
 #include "backend/startup/brain_cloud_initializer.h"
+#include "content/network/network_manager.h"
 #include "engine/async/routine.h"
-#include "engine/container/installer.h"
+#include "engine/base/console.h"
+#include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/credentials.h"
 #include "engine/storage/preferences.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
-#include "tests/app/game_test.h"
+#include "services/backend/backend_client.h"
 #include "tests/backend/local_backend.h"
+#include "tests/content/content_test.h"
 
 namespace Game {
-
-/// The game-state signals, without the state machine that would declare them.
-class BackendTestSignalsInstaller final : public Installer {
-public:
-    void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<GameStateChangedSignal, ApplicationPauseSignal>();
-    }
-};
-
-const ComponentType<BackendTestSignalsInstaller> backendTestSignalsInstallerType;
-
 namespace {
 
 using namespace testing;
 using Entities = BrainCloudUserEntityExtensions;
 
-class BackendManagerTest : public Testing::GameTest {
-protected:
-    BackendManagerTest() { StartUp = &SceneObject::Create("BrainCloud").AddComponent<BrainCloudInitializer>(); }
+/// Takes the server away once, as soon as the game logs a text, so that the request which follows that line finds
+/// none.
+class ServerCutter final : public Engine::Owner {
+public:
+    void CutOnce(std::string text) {
+        Engine::Console::OnMessage().Add(this, [this, text = std::move(text)](const Engine::ConsoleMessage& message) {
+            if (message.Text.find(text) != std::string::npos) {
+                Testing::LocalBackend::Disconnect();
+                Engine::Console::OnMessage().Remove(this);
+            }
+        });
+    }
+};
 
-    /// The start-up log-in, then the project's backend over it.
+class BackendManagerTest : public Testing::ContentTest {
+protected:
+    BackendManagerTest() {
+        StartUp = &SceneObject::Create("BrainCloud").AddComponent<BrainCloudInitializer>();
+        // The connectivity probe asks the same server, so the network is down whenever the server is.
+        Root = "http://brassvale.local/content/";
+    }
+
+    /// The start-up log-in, then the project's backend over it, settled in the menu once the network has been probed.
+    /// Offline, the server stays away.
     BackendManager& Load(bool isOnline = true) {
         if (!isOnline) {
             Testing::LocalBackend::Disconnect();
         }
         const RoutineHandle logIn = StartUp->StartRoutine(StartUp->Authenticate());
         EXPECT_TRUE(StepUntil([&] { return logIn.IsDone(); }, 10));
-        Backend.Connect();
-        LoadInstallers({"VersionManagerInstaller", "SaveManagerInstaller", "BackendTestSignalsInstaller",
-                        "BackendManagerInstaller"});
+        ContentTest::Load({"NetworkManagerInstaller", "BackendManagerInstaller"});
+        EXPECT_TRUE(StepUntil(
+            [this] {
+                return Get<GameManager>().GetCurrentState() == GameState::Menu &&
+                       HasLogged("NetworkManager: Current network availability status");
+            },
+            15));
         return Get<BackendManager>();
     }
 
@@ -56,6 +71,35 @@ protected:
         LoadProject();
         SettleInTheMenu();
         return Get<BackendManager>();
+    }
+
+    static NetworkManager::ENetworkState NetworkState() { return Get<NetworkManager>().GetNetworkState(); }
+
+    /// The device loses its connection, or finds it again, and the probe that follows settles.
+    void SetNetwork(bool isUp) {
+        if (isUp) {
+            Backend.Connect();
+        } else {
+            Testing::LocalBackend::Disconnect();
+        }
+        Device::OverrideReachability(isUp ? Reachability::LocalAreaNetwork : Reachability::NotReachable);
+        const auto expected = isUp ? NetworkManager::ENetworkState::Availability : NetworkManager::ENetworkState::Error;
+        EXPECT_TRUE(StepUntil([&] { return NetworkState() == expected; }, 15));
+    }
+
+    /// A log-in failed just now: nothing happens for ten seconds, then a new log-in opens the session.
+    void ExpectLogInRetriedTenSecondsLater(BackendManager& manager) {
+        const auto& loaded = Record<ServerApiLoadedSignal>();
+        const Promise<std::string> waiting = manager.GetNtpTime();
+        StepSeconds(9.5);
+        EXPECT_FALSE(manager.IsAuthenticated());
+        EXPECT_TRUE(waiting.IsPending());
+        StepSeconds(1);
+        EXPECT_TRUE(manager.IsAuthenticated());
+        EXPECT_EQ(loaded.size(), 1);
+        // The retry is a new log-in, which gives up the calls that waited on the failed one.
+        EXPECT_EQ(MessageOf(waiting.GetError()), "Auto reject before authentication");
+        EXPECT_THAT(Await(manager.GetNtpTime()), HasSubstr(std::to_string(Backend.Now)));
     }
 
     ISaveStorage& Save() { return Get<ISaveManager>().GetActiveStorage(); }
@@ -72,6 +116,7 @@ protected:
 
     Testing::LocalBackend Backend{DataFolder.Path()};
     BrainCloudInitializer* StartUp = nullptr;
+    ServerCutter Cutter;
 };
 
 TEST_F(BackendManagerTest, TakesOverTheStartUpSessionAndMergesTheSavedLocation) {
@@ -90,12 +135,15 @@ TEST_F(BackendManagerTest, TakesOverTheStartUpSessionAndMergesTheSavedLocation) 
     EXPECT_TRUE(HasLogged("SDK availabilities updated: "));
 }
 
-TEST_F(BackendManagerTest, WithoutAStartUpSessionCallsWaitAndAStateChangeRejectsThem) {
+TEST_F(BackendManagerTest, WithoutAStartUpSessionOrNetworkCallsWaitAndAStateChangeRejectsThem) {
     Engine::Preferences::SetString("Profile", R"({"current_lvl": "6", "my_team_id": "t-1"})");
     BackendManager& manager = Load(false);
+    // The first frame tries while the probe runs; once the probe has failed, the retry waits for the network.
+    EXPECT_EQ(NetworkState(), NetworkManager::ENetworkState::Error);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Authentication error Code: 90001")));
     const Promise<std::string> early = manager.GetNtpTime();
-    Step();
-
+    StepSeconds(15);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_FALSE(manager.IsAuthenticated());
     EXPECT_EQ(manager.AuthDescription().userDescription.last_level, 6);
     EXPECT_EQ(manager.AuthDescription().userDescription.team_id, "t-1");
@@ -125,6 +173,52 @@ TEST_F(BackendManagerTest, APauseGivesUpTheSessionAndTheResumeReconnectsIt) {
     EXPECT_TRUE(manager.IsAuthenticated());
     EXPECT_THAT(loaded, IsEmpty());
     EXPECT_TRUE(HasLogged("RTT reconnect."));
+}
+
+TEST_F(BackendManagerTest, ALogInWhoseSaveSearchFailsIsRetriedTenSecondsLater) {
+    BackendManager& manager = Load();
+    Await(manager.PushSaveData(Save()));
+    Backend.Now += 2 * 86'400'000;
+    Cutter.CutOnce("Authenticated, start search save_data");
+
+    // The expired session starts a log-in, which succeeds, but the server is gone when the save search follows.
+    const Promise<> expired = manager.PushSaveData(Save());
+    ASSERT_TRUE(StepUntil([&] { return HasLogged("Authentication error"); }, 5));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Authentication error Code: 90001")));
+    EXPECT_THAT(MessageOf(expired.GetError()), HasSubstr("Code: 40303"));
+    EXPECT_TRUE(BrainCloudInitializer::Wrapper->IsAuthenticated());
+    Backend.Connect();
+    ExpectLogInRetriedTenSecondsLater(manager);
+}
+
+TEST_F(BackendManagerTest, ASessionLostWhileTheNetworkIsDownComesBackWhenItReturns) {
+    BackendManager& manager = Load();
+    const auto& loaded = Record<ServerApiLoadedSignal>();
+    SetNetwork(false);
+    EXPECT_FALSE(manager.IsAuthenticated());
+    const Promise<std::string> time = manager.GetNtpTime();
+    StepSeconds(40);
+    EXPECT_TRUE(time.IsPending());
+    EXPECT_FALSE(HasLogged("Start authentication"));
+
+    SetNetwork(true);
+    EXPECT_THAT(Await(time), HasSubstr("1800000000000"));
+    EXPECT_TRUE(manager.IsAuthenticated());
+    // The session is restored, not logged in anew.
+    EXPECT_THAT(loaded, IsEmpty());
+    EXPECT_TRUE(HasLogged("RTT reconnect."));
+}
+
+TEST_F(BackendManagerTest, AReconnectThatFailsAsTheNetworkReturnsLogsInAnewTenSecondsLater) {
+    BackendManager& manager = Load();
+    SetNetwork(false);
+    // The probe finds the server, which is gone again when the reconnect follows.
+    Cutter.CutOnce("NetworkManager: Current network availability status: True");
+    SetNetwork(true);
+    ASSERT_TRUE(StepUntil([&] { return HasLogged("Reconnect error"); }, 5));
+    EXPECT_FALSE(manager.IsAuthenticated());
+    Backend.Connect();
+    ExpectLogInRetriedTenSecondsLater(manager);
 }
 
 TEST_F(BackendManagerTest, TheFirstPushMakesTheCloudSaveAndLaterOnesReplaceIt) {
@@ -191,6 +285,9 @@ TEST_F(BackendManagerTest, AStoredIdentityThatTheBackendRefusesIsForgotten) {
     EXPECT_TRUE(push.IsRejected());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Authentication error Code: 40307")));
     EXPECT_FALSE(manager.IsAuthenticated());
+    // Without the identity, the retry goes anonymously.
+    ExpectLogInRetriedTenSecondsLater(manager);
+    EXPECT_EQ(manager.AuthDescription().currentAuthType, AuthenticationType::Anonymous);
 }
 
 TEST_F(BackendManagerTest, AFacebookIdentityWithoutATokenLogsInAnonymouslyAlsoBesideACompleteGoogleOne) {

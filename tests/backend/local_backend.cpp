@@ -1,10 +1,27 @@
 #include "tests/backend/local_backend.h"
 
+#include <fstream>
+
 #include <httplib.h>
 
 namespace Testing {
 
 using Engine::Json;
+
+LocalBackend::LocalBackend(const std::filesystem::path& folder)
+    : _content(folder / "content"),
+      _server({.DataDirectory = folder / "server", .ContentDirectory = _content, .ThreadCount = 2, .Clock = [this] {
+                   return Now.load();
+               }}) {
+    PutContent("global/check.txt", "ok");
+    Connect();
+}
+
+void LocalBackend::PutContent(const std::string& path, const std::string& text) const {
+    const std::filesystem::path file = _content / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 Json LocalBackend::Post(const std::string& operation, const std::string& session, const Json& arguments) const {
     const auto result = httplib::Client(_server.GetUrl())

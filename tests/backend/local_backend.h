@@ -5,30 +5,33 @@
 #include <string>
 
 #include "engine/data/json.h"
+#include "engine/device/device.h"
 #include "engine/net/http.h"
 #include "server/local_server.h"
 #include "services/backend/http_backend_client.h"
 
 namespace Testing {
 
-/// The game's own server on a free port, reached at "http://brassvale.local" as the game reaches its server.
+/// The game's own server on a free port, reached at "http://brassvale.local" as the game reaches its server. Its
+/// content holds the connectivity probe's file, so the game finds the network while the server is connected.
 class LocalBackend {
 public:
     static constexpr std::string_view Url = "http://brassvale.local/backend";
 
-    explicit LocalBackend(const std::filesystem::path& folder)
-        : _server({.DataDirectory = folder / "server", .ThreadCount = 2, .Clock = [this] { return Now.load(); }}) {
-        Connect();
-    }
+    explicit LocalBackend(const std::filesystem::path& folder);
 
-    /// Also after a test took the server away.
+    /// Also after a test took the server away. The device is online from then on.
     void Connect() const {
         Engine::Http::SetAlias("http://brassvale.local", {.Target = _server.GetUrl(), .IsEmbedded = true});
+        Engine::Device::OverrideReachability(Engine::Reachability::LocalAreaNetwork);
     }
 
     static void Disconnect() { Engine::Http::SetAlias("http://brassvale.local", {}); }
 
     static Services::BackendSettings Settings() { return {.Url = std::string(Url), .TimeoutSeconds = 5}; }
+
+    /// Puts a file under "/content/".
+    void PutContent(const std::string& path, const std::string& text) const;
 
     /// Posts a call straight to the server, bypassing any client: the reply's "data", or its refusal.
     Engine::Json Post(const std::string& operation, const std::string& session, const Engine::Json& arguments) const;
@@ -38,6 +41,7 @@ public:
     std::atomic<std::int64_t> Now = 1'800'000'000'000;
 
 private:
+    std::filesystem::path _content;
     Server::LocalServer _server;
 };
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/context/configs.h"
+#include "engine/device/device.h"
 #include "tests/app/game_test.h"
 #include "tests/content/downloads/content_server.h"
 
@@ -12,6 +13,9 @@ namespace Testing {
 /// test server. The build's settings last for one run only.
 class ContentTest : public GameTest {
 protected:
+    /// The test server stands for the network.
+    ContentTest() { Engine::Device::OverrideReachability(Engine::Reachability::LocalAreaNetwork); }
+
     /// Builds the project of these installers after the common ones, with the content network at `Root`. An installer's
     /// settings may be given as JSON.
     void Load(const std::vector<std::string>& installers, const std::map<std::string, std::string>& settings = {});

@@ -5,6 +5,7 @@
 #include "app/startup/cloud_save_reconciler.h"
 #include "backend/adapters/brain_cloud_user_entity_extensions.h"
 #include "backend/startup/brain_cloud_initializer.h"
+#include "content/network/content_address.h"
 #include "core/context/configs.h"
 #include "core/logging/log.h"
 #include "core/web/file_prefetcher.h"
@@ -24,12 +25,6 @@ namespace {
 constexpr std::string_view PrefetchFileName = "ab.json";
 /// Retired: the rewards of watched ads are no longer kept in the save.
 constexpr std::string_view RetiredAdRewardsKey = "ad_energy_reward_records";
-
-std::string PrefetchUrl() {
-    const Configs& configs = Configs::Get();
-    return configs.Urls.UrlGcdnPackServer + configs.Version.Version + "/" +
-           std::string(UrlSettings::S3CommonArtDirectory) + "/" + std::string(PrefetchFileName);
-}
 
 /// The profile that the common container lists first and the store holds. When the list cannot be read or names no
 /// stored profile, the default profile stands in, as it does for the save manager, so that damage to the list cannot
@@ -114,7 +109,8 @@ Routine Initialize::CheckIDFA() {
 }
 
 void Initialize::StartPrefetch() {
-    FilePrefetcher::PreFetch(*this, {{PrefetchUrl(), std::string(PrefetchFileName)}});
+    FilePrefetcher::PreFetch(
+        *this, {{ContentAddress::GetUrl(Configs::Get().Urls, PrefetchFileName), std::string(PrefetchFileName)}});
 }
 
 Routine Initialize::ReconcileWithCloud() {

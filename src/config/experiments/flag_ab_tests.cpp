@@ -1,5 +1,6 @@
 #include "config/experiments/flag_ab_tests.h"
 
+#include "content/packs/pack_signals.h"
 #include "engine/container/di_container.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/record_type.h"
@@ -43,7 +44,8 @@ void ABTestReturnHome::Toggle(bool enabled, DiContainer& container) {
 void ABTestNewCDN::Toggle(bool enabled, DiContainer& container) {
     Enabled = enabled;
     GetStorage(container).SetIsNewCDN(enabled);
-    // TODO: fire ChangeS3ServerSignal, when the bus has it declared, once the content services declare it.
+    // The content services point their downloads at the other network; a bus without them drops the signal.
+    container.GetSignalBus().Fire(ChangeS3ServerSignal{});
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "content/bundles/addressable_manager.h"
 
+#include "config/sdk/sdk_availability_manager.h"
 #include "core/context/configs.h"
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
@@ -28,8 +29,12 @@ void AddressableManager::Construct() {
 
 void AddressableManager::Initialize() {
     Log::Trace(GameLogTag::RemoteContent, "Checking availability GCDN...");
-    // TODO: trace "GCDN Availability = {0}" with the SDK switch of "GCDN" (false by default) once the switches are
-    // bound apart from the backend, whose installer binds them now.
+    if (_sdkAvailabilityManager) {
+        // Only told: the packs come from the same network either way.
+        const bool isAvailable =
+            _sdkAvailabilityManager->GetSDKAvailability(SDKAvailabilityManager::SDKName::GCDN, false);
+        Log::TraceFormat(GameLogTag::RemoteContent, "GCDN Availability = {0}", isAvailable);
+    }
     _asyncManager->StartRoutine(StartUp().EndsWith(this));
     Bundles::OnError().Add(this, &AddressableManager::OnContentError);
 }

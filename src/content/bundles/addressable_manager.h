@@ -6,6 +6,7 @@
 namespace Game {
 
 class AsyncManager;
+class SDKAvailabilityManager;
 
 /// Starts the downloadable content once a run, and announces the end of that start-up as a promise on which every
 /// reader of downloadable content waits. It also brings the content's own failure reports into the game's log.
@@ -30,6 +31,8 @@ private:
     Promise<> _promiseApi;
 
     Inject<AsyncManager> _asyncManager;
+    /// Bound with the backend; a bench without it only misses the trace.
+    InjectOptional<SDKAvailabilityManager> _sdkAvailabilityManager;
 };
 
 }  // namespace Game

@@ -13,7 +13,7 @@ public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<PackLoadStateChanged>();
         container.Bind<LevelPacksAddressablesCollector>().As<IPackCollector, ILevelSettingsProvider, ILoader>();
-        container.Bind<PackManager>();
+        container.Bind<PackManager>().As<IComicsProvider>();
         container.Bind<UIIconLocatorAddressable>().As<IUIIconLocator>();
     }
 };

@@ -59,9 +59,10 @@ void CommandStateLoad::Finish(bool isLoaded) {
     }
     try {
         std::exchange(_callback, nullptr)(isLoaded);
-    } catch (const std::exception& error) {
+    } catch (...) {
+        // Whatever it throws, the switch has happened: it must not be taken for a failed load.
         Log::TraceErrorFormat(GameLogTag::Scene, "SceneManager: The callback of scene {0} failed: {1}", _sceneName,
-                              error.what());
+                              MessageOf(std::current_exception()));
     }
 }
 

@@ -43,14 +43,12 @@ bool CircleTransition::MoveRadius() {
 }
 
 void CircleTransition::PushParameters() {
-    // TODO: convert through the level's interface camera once the cameras of the map are built.
-    const Camera* camera = Camera::Main();
-    if (!camera) {
+    if (!_interfaceCamera) {
         return;
     }
-    const Vector2 centre = camera->WorldToViewport({_settings.Position.X, _settings.Position.Y, 0});
-    const Vector2 origin = camera->WorldToViewport({0, 0, 0});
-    const Vector2 edge = camera->WorldToViewport({_currentRadius, _currentRadius, 0});
+    const Vector2 centre = _interfaceCamera->WorldToViewport({_settings.Position.X, _settings.Position.Y, 0});
+    const Vector2 origin = _interfaceCamera->WorldToViewport({0, 0, 0});
+    const Vector2 edge = _interfaceCamera->WorldToViewport({_currentRadius, _currentRadius, 0});
     _image.Material.SetVector("_Position",
                               {centre.X, centre.Y, std::abs(origin.X - edge.X), std::abs(origin.Y - edge.Y)});
 }

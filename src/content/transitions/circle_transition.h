@@ -21,8 +21,10 @@ struct CircleTransitionSettings {
 /// Opens or closes a round window onto a point of the map; the screen outside it is covered.
 class CircleTransition final : public ITransition {
 public:
-    CircleTransition(Engine::Image& image, const CircleTransitionSettings& settings)
-        : _image(image), _settings(settings), _currentRadius(settings.FromRadius) {}
+    /// Without a camera the window stays where the image's material has it.
+    CircleTransition(Engine::Image& image, const Engine::Camera* interfaceCamera,
+                     const CircleTransitionSettings& settings)
+        : _image(image), _interfaceCamera(interfaceCamera), _settings(settings), _currentRadius(settings.FromRadius) {}
 
     void Start() override;
     /// A circle that closed to nothing leaves the screen covered.
@@ -36,6 +38,7 @@ private:
     void PushParameters();
 
     Engine::Image& _image;
+    const Engine::Camera* _interfaceCamera;
     CircleTransitionSettings _settings;
     float _currentRadius;
 };

@@ -2,6 +2,7 @@
 
 #include "content/transitions/fade_transition.h"
 #include "content/transitions/transition_layer.h"
+#include "map/cameras/interface_camera.h"
 
 namespace Game {
 
@@ -12,7 +13,8 @@ void TransitionManager::Fade(float target) {
 void TransitionManager::Circle(Vector2 position, float fromRadius, float toRadius, float delay, float speed) {
     const CircleTransitionSettings settings{
         .Position = position, .FromRadius = fromRadius, .ToRadius = toRadius, .StartDelay = delay, .Speed = speed};
-    Queue({std::make_shared<CircleTransition>(*_layer->Circle, settings)});
+    const Camera* camera = _interfaceCamera ? _interfaceCamera->GetCamera() : nullptr;
+    Queue({std::make_shared<CircleTransition>(*_layer->Circle, camera, settings)});
 }
 
 void TransitionManager::Queue(std::vector<std::shared_ptr<ITransition>> transitions) {

@@ -7,6 +7,7 @@
 
 namespace Game {
 
+class InterfaceCamera;
 class TransitionLayer;
 
 /// Plays full-screen transitions one after another: fades of the cover, and circle wipes onto points of the map.
@@ -27,6 +28,8 @@ private:
 
     Inject<TransitionLayer> _layer;
     Inject<float> _fadeSpeed{"FadeSpeed"};
+    /// Bound with the map's cameras; a bench without them moves no window.
+    InjectOptional<InterfaceCamera> _interfaceCamera;
 };
 
 }  // namespace Game

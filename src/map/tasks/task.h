@@ -16,7 +16,7 @@ class IWorker;
 /// its current state asks. Only the task queue makes tasks; workers, level objects, the interface and the goals hold
 /// them as long as they need, so a task is shared and never reused. Its target may be destroyed while the workers
 /// still carry the result home; the target's answers stay valid, only its scene object is gone.
-class Task {
+class Task : public std::enable_shared_from_this<Task> {
 public:
     /// A running time that has not started yet.
     static constexpr float NotRunning = std::numeric_limits<float>::max();

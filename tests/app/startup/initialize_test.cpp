@@ -3,6 +3,8 @@
 #include "backend/adapters/brain_cloud_user_entity_extensions.h"
 #include "backend/startup/brain_cloud_initializer.h"
 #include "core/context/configs.h"
+#include "core/platform/game_store_helper.h"
+#include "core/web/file_prefetcher.h"
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/async/routine.h"
 #include "engine/data/json.h"
@@ -193,6 +195,17 @@ TEST_F(InitializeTest, ALocalSaveThatTheCloudLacksIsUploadedAndNamedInTheLoginRe
     EXPECT_EQ(cloud[0].id, entityId);
     EXPECT_EQ(PreferencesSaveManager::LoadContainerFromString(cloud[0].save_data).GetCurrentLevel(), 6);
     EXPECT_EQ(StoredLevel(), 6);
+}
+
+TEST_F(InitializeTest, TheOverrideFileIsPrefetchedFromThePlatformsCommonFolder) {
+    Configs::Edit().Urls.S3PlatformDirectory = "tablet";
+    const std::string folder =
+        Configs::Get().Version.Version + "/common/tablet_" + GameStoreHelper::GetAbbreviatedStore();
+    Backend.PutContent(folder + "/ab.json", R"({"tests": []})");
+
+    Scenes::Load("startup");
+    ASSERT_TRUE(StepUntil([] { return FilePrefetcher::IsPreFetched("ab.json"); }, 5));
+    EXPECT_EQ(FilePrefetcher::GetPreFetched("ab.json"), R"({"tests": []})");
 }
 
 TEST_F(InitializeTest, ALegacyChannelSaveIsFoundAndRewrittenInTheCurrentLayout) {

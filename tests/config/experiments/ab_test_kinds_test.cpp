@@ -3,6 +3,7 @@
 #include "config/experiments/flag_ab_tests.h"
 #include "config/experiments/group_ab_tests.h"
 #include "config/experiments/targeted_ab_tests.h"
+#include "content/packs/pack_signals.h"
 #include "save/save_manager.h"
 #include "tests/app/game_test.h"
 
@@ -99,6 +100,10 @@ TEST_F(ABTestKindsTest, FlagTestsKeepTheirOptionInTheSave) {
     multiclick.Toggle(true, Container());
     ABTestNewCDN cdn;
     cdn.Toggle(true, Container());
+    Bus().Declare<ChangeS3ServerSignal>();
+    const auto& serverChanges = Record<ChangeS3ServerSignal>();
+    cdn.Toggle(false, Container());
+    cdn.Toggle(true, Container());
     const auto& changes = Record<LevelGroupChangedSignal>();
     ABTestStars stars;
     stars.Toggle(false, Container());
@@ -108,6 +113,7 @@ TEST_F(ABTestKindsTest, FlagTestsKeepTheirOptionInTheSave) {
     EXPECT_TRUE(Storage().GetIsNewCDN());
     EXPECT_EQ(Storage().Get<std::string>("stars_test"), "0");
     EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(serverChanges.size(), 2);
     EXPECT_EQ(stars.GetOptionValue(), "DISABLED");
     EXPECT_THAT(stars.Arguments(), ElementsAre("ENABLED", "DISABLED"));
     EXPECT_EQ(stars.SelectedArgumentIndex(), 1);

@@ -79,6 +79,19 @@ TEST_F(LevelSettingsLookupTest, AGroupWithoutARecordOfItsOwnGetsThatOfGroupAFetc
     EXPECT_EQ(Assets::Load<TextAsset>("Level31Settings")->Text.substr(0, 20), "Settings of level 31");
 }
 
+TEST_F(LevelSettingsLookupTest, ARecordThatCannotBeFetchedIsAnsweredWithNull) {
+    StartProviders(false);
+    std::vector<std::string> keys;
+    Get<AsyncManager>().StartRoutine(LevelSettingsLookup::FindKey(
+                                         TypeOf<TextAsset>(), "", 31, GameLevelGroup::A, [] { return false; },
+                                         [&keys](const std::string* key) { keys.push_back(key ? *key : "none"); })
+                                         .EndsWith(this));
+    ASSERT_TRUE(StepUntil([&] { return !keys.empty(); }, 10));
+    TakeErrors();
+
+    EXPECT_THAT(keys, ElementsAre("none"));
+}
+
 TEST_F(LevelSettingsLookupTest, TheCollectorAnswersNullForALevelWithoutSettingsOnTheDevice) {
     StartProviders();
     // The pack of level 40 is not on the device: at once, without a look at the catalog.

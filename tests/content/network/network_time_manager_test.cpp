@@ -27,7 +27,10 @@ protected:
         auto& startUp = SceneObject::Create("BrainCloud").AddComponent<BrainCloudInitializer>();
         const RoutineHandle logIn = startUp.StartRoutine(startUp.Authenticate());
         EXPECT_TRUE(StepUntil([&] { return logIn.IsDone(); }, 10));
-        Load({"BackendManagerInstaller", "NetworkTimeManagerInstaller"});
+        // The connectivity probe asks the game's server too, so the backend finds the network whenever the server is
+        // there.
+        Root = "http://brassvale.local/content/";
+        Load({"NetworkManagerInstaller", "BackendManagerInstaller", "NetworkTimeManagerInstaller"});
     }
 
     static NetworkTimeManager& Clock() { return Get<NetworkTimeManager>(); }

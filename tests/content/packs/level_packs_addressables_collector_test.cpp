@@ -3,6 +3,7 @@
 #include "content/bundles/addressable_manager.h"
 #include "content/packs/pack_signals.h"
 #include "engine/assets/downloads/bundle_cache.h"
+#include "engine/data/files.h"
 #include "save/save_manager.h"
 #include "tests/content/packs/pack_server_test.h"
 
@@ -200,6 +201,26 @@ TEST_F(LevelPacksAddressablesCollectorTest, AFailedDownloadIsLeftOutOfTheStoredL
     EXPECT_EQ(Collector().TryLoadLevelPack(45, EPackType::Simple), ECheckingPackState::Load);
     EXPECT_THAT(Collector().GetLastLoadInfo().at("error"), IsEmpty());
     EXPECT_THAT(StoredPacks(), ElementsAre(1));
+}
+
+TEST_F(LevelPacksAddressablesCollectorTest, ADamagedCachedPackIsRefusedAndDownloadedAgain) {
+    StartCollector();
+    Collector().TryLoadLevelPack(30, EPackType::Simple);
+    ASSERT_TRUE(StepUntilIdle());
+    Get<ISaveManager>().Save(true);
+    const std::vector<std::string> pack2 = CachedVersions("levelpack2");
+    ASSERT_EQ(pack2.size(), 1);
+    WriteFile(BundleCache::GetPath("levelpack2", pack2[0]), "damaged");
+
+    Restart();
+    Start(true, {"ContentLookupInstaller"});
+    StepUntilStarted();
+    ASSERT_TRUE(StepUntilIdle());
+
+    EXPECT_TRUE(HasLogged("The cached bundle \"levelpack2\" is damaged and is dropped"));
+    EXPECT_TRUE(Collector().IsLoadedLevelPackForLevel(30, EPackType::Simple));
+    EXPECT_THAT(CachedVersions("levelpack2"), ElementsAre(pack2[0]));
+    EXPECT_THAT(StoredPacks(), ElementsAre(1, 2));
 }
 
 TEST_F(LevelPacksAddressablesCollectorTest, LoadingEveryPackIsAnnouncedUntilAllHaveCome) {

@@ -129,5 +129,12 @@ TEST_F(PackManagerTest, MovesTheLevelGroupOnUnlessItHasNoNextOne) {
     EXPECT_EQ(changes.size(), 1);
 }
 
+class PackManagerContentTest : public Testing::ContentTest {};
+
+TEST_F(PackManagerContentTest, TheFacadeIsTheComicsProviderThoughTheCollectorDrawsThem) {
+    Load({"NetworkManagerInstaller", "ContentLookupInstaller"});
+    EXPECT_EQ(&Get<IComicsProvider>(), static_cast<IComicsProvider*>(&Get<PackManager>()));
+}
+
 }  // namespace
 }  // namespace Game

@@ -14,6 +14,8 @@ protected:
     /// Serves the content, or with `false` leads its address nowhere, and loads the services with any others.
     void Start(bool isServed = true, const std::vector<std::string>& others = {}) {
         if (isServed) {
+            // One server at a time owns its data folder.
+            _server.reset();
             _server = std::make_unique<Server::LocalServer>(
                 Server::ServerOptions{.DataDirectory = DataFolder.Path() / "server",
                                       .ContentDirectory = Engine::Bundles::GetShippedFolder().parent_path() / "content",

@@ -106,18 +106,26 @@ TEST_F(SceneManagerTest, AFailedSwitchCallsBackOnceWithFalseAndLetsTheQueueGoOn)
 }
 
 TEST_F(SceneManagerTest, ACallbackThatThrowsIsCalledOnceAndLogged) {
-    int calls = 0;
-    Manager().SwitchScene(Town, [&](bool) {
-        ++calls;
-        throw std::runtime_error("broken listener");
-    });
-    Manager().SwitchScene(Town, Listen());
-    ASSERT_TRUE(StepUntil([&] { return Manager().IsReady(); }));
+    const struct {
+        std::function<void()> Throw;
+        std::string Message;
+    } cases[] = {{[] { throw std::runtime_error("broken listener"); }, "broken listener"},
+                 {[] { throw 7; }, "an exception of unknown type"}};
+    for (const auto& test : cases) {
+        Answers.clear();
+        int calls = 0;
+        Manager().SwitchScene(Town, [&](bool) {
+            ++calls;
+            test.Throw();
+        });
+        Manager().SwitchScene(Town, Listen());
+        ASSERT_TRUE(StepUntil([&] { return Manager().IsReady(); })) << test.Message;
 
-    EXPECT_EQ(calls, 1);
-    EXPECT_THAT(Answers, ElementsAre(true));
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("The callback of scene content_tests/town failed: broken listener")));
+        EXPECT_EQ(calls, 1) << test.Message;
+        EXPECT_THAT(Answers, ElementsAre(true)) << test.Message;
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(HasSubstr("The callback of scene content_tests/town failed: " + test.Message)));
+    }
 }
 
 TEST_F(SceneManagerTest, ACallbackEndsWithItsOwner) {

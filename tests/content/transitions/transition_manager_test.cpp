@@ -2,8 +2,10 @@
 
 #include "content/transitions/circle_transition.h"
 #include "content/transitions/transition_layer.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/images/image.h"
+#include "map/cameras/interface_camera.h"
 #include "tests/app/game_test.h"
 
 namespace Game {
@@ -56,7 +58,8 @@ TEST_F(TransitionManagerTest, ACoverThatStaysTakesTheTouches) {
 
 TEST_F(TransitionManagerTest, ACircleWaitsItsDelayAndThenGrowsAtItsSpeed) {
     const auto circle = std::make_shared<CircleTransition>(
-        CircleImage(), CircleTransitionSettings{.FromRadius = 3, .ToRadius = 35, .StartDelay = 0.5f, .Speed = 33});
+        CircleImage(), nullptr,
+        CircleTransitionSettings{.FromRadius = 3, .ToRadius = 35, .StartDelay = 0.5f, .Speed = 33});
     Manager().Queue({circle});
     EXPECT_TRUE(CircleImage().Object().IsActiveSelf());
     Step(30);
@@ -74,6 +77,28 @@ TEST_F(TransitionManagerTest, ACircleThatClosesLeavesTheScreenCovered) {
     FramesToComplete();
     EXPECT_TRUE(CircleImage().Object().IsActiveSelf());
     EXPECT_EQ(CircleImage().Material.GetFloat("_Alpha"), 1);
+}
+
+class TransitionManagerCameraTest : public TransitionManagerTest {
+protected:
+    void SetUp() override {
+        LoadInstallers({"UIGlobalCanvasInstaller", "CameraManagerInstaller", "TransitionManagerInstaller"});
+    }
+};
+
+TEST_F(TransitionManagerCameraTest, TheWindowIsPlacedThroughTheInterfaceCamera) {
+    const Camera& camera = *Get<InterfaceCamera>().GetCamera();
+    Manager().Circle({4, 2}, 3, 3, 0, 60);
+
+    const Vector2 centre = camera.WorldToViewport({4, 2, 0});
+    const Vector2 origin = camera.WorldToViewport({0, 0, 0});
+    const Vector2 edge = camera.WorldToViewport({3, 3, 0});
+    const Vector4 window = CircleImage().Material.GetVector("_Position");
+    EXPECT_FLOAT_EQ(window.X, centre.X);
+    EXPECT_FLOAT_EQ(window.Y, centre.Y);
+    EXPECT_FLOAT_EQ(window.Z, std::abs(edge.X - origin.X));
+    EXPECT_FLOAT_EQ(window.W, std::abs(edge.Y - origin.Y));
+    EXPECT_GT(window.Z, 0);
 }
 
 }  // namespace

@@ -3,55 +3,14 @@
 #include <limits>
 
 #include "map/tasks/task_target.h"
+#include "tests/map/level_doubles.h"
 #include "tests/support/engine_test.h"
-#include "workers/icon_stack.h"
-#include "workers/worker.h"
 
 namespace Game {
 namespace {
 
 using namespace testing;
-
-/// A worker that only knows how fast it works.
-class FakeWorker final : public IWorker {
-public:
-    explicit FakeWorker(float interact) : _interact(interact) {}
-
-    EWorkerType GetWorkerType() const override { return EWorkerType::Worker; }
-    EWorkerState GetWorkerState() const override { return EWorkerState::Free; }
-    ESubLevelType GetSubLevelType() const override { return ESubLevelType::Main; }
-    void SetSubLevelType(ESubLevelType) override {}
-    SceneObject* GetSceneObject() const override { return nullptr; }
-    void RunTask(const std::shared_ptr<Task>&) override {}
-    void CancelTask() override {}
-    std::shared_ptr<Task> GetCurrentTask() const override { return nullptr; }
-    float GetLastTimeCurrentTask() const override { return std::numeric_limits<float>::max(); }
-    bool IsWorkerBlocked() const override { return false; }
-    void GoToSpawnPoint(Vector3) override {}
-    void StartExitSequence(SceneObject&, float) override {}
-    bool IsWorkerInBuilding() const override { return false; }
-    void WorkerEnter(IWorkerProviderBuilding&) override {}
-    void WorkerExit() override {}
-    bool IsContainsResources() const override { return false; }
-    bool IsContainsResources(EResourceType) const override { return false; }
-    void ResetContainsResources() override {}
-    float GetSpeed() const override { return 1; }
-    bool AddSpeedMultiplier(const WorkerSpeedMultiplier&) override { return false; }
-    bool RemoveSpeedMultiplier(const std::function<bool(const WorkerSpeedMultiplier&)>&) override { return false; }
-    float GetMovementMultiplier() const override { return 1; }
-    float GetInteractMultiplier() const override { return _interact; }
-    const std::vector<WorkerSpeedMultiplier>& GetAllSpeedMultipliers() const override { return _multipliers; }
-    const IconStack& GetIconStack() const override { return _icons; }
-    Asset<Sprite> GetIcon() const override { return {}; }
-    void UpdateWorkerSkins(const WorkerSkinSettings*, const WorkerSkinSettings*) override {}
-    void SetSkin(WorkerSkinType) override {}
-    std::string GetSkinName() const override { return {}; }
-
-private:
-    float _interact;
-    std::vector<WorkerSpeedMultiplier> _multipliers;
-    IconStack _icons;
-};
+using Fakes::FakeWorker;
 
 class TaskTest : public Testing::EngineTest {
 protected:
@@ -86,8 +45,9 @@ TEST_F(TaskTest, WorkUnderWayComesFirstThenHighThenOlder) {
 
 TEST_F(TaskTest, TheFastestWorkerSetsThePaceAndAllMustBeReady) {
     Task task = Make(0);
-    FakeWorker steady(1);
-    FakeWorker quick(1.5f);
+    FakeWorker steady;
+    FakeWorker quick;
+    quick.Interact = 1.5f;
     EXPECT_EQ(task.GetTotalMultiplier(), 1);
     EXPECT_TRUE(task.IsAllWorkersReady());
 

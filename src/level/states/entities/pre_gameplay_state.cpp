@@ -1,10 +1,9 @@
 #include "level/states/entities/pre_gameplay_state.h"
 
 #include "analytics/game_analytics.h"
-#include "engine/input/input.h"
-#include "engine/ui/ui.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
+#include "map/input/i_input_manager.h"
 #include "save/save_manager.h"
 
 namespace Game {
@@ -27,9 +26,9 @@ void PreGameplayState::Tick() {
 }
 
 bool PreGameplayState::IsPlayerStarting() const {
-    // TODO: ask the map's input manager, and skip while the pause or loading window shows, once they are built.
+    // TODO: skip while the pause or loading window shows, once they are built.
     // TODO: a showing tutorial window or comics bubble starts play without a tap, once they are built.
-    return Input::IsMouseHeld() && !Ui::IsPointerOver();
+    return _inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI();
 }
 
 }  // namespace Game

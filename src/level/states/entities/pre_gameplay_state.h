@@ -7,6 +7,7 @@ namespace Game {
 class GameManager;
 class GamePauseManager;
 class IGameAnalyticsGroup;
+class IInputManager;
 class ISaveManager;
 
 /// The level waits for the player's first tap.
@@ -22,6 +23,7 @@ private:
     Inject<GamePauseManager> _pauseManager;
     Inject<ISaveManager> _saveManager;
     Inject<IGameAnalyticsGroup> _analytics;
+    Inject<IInputManager> _inputManager;
 };
 
 }  // namespace Game

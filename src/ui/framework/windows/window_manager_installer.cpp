@@ -2,6 +2,8 @@
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
 #include "level/settings/level_settings_signals.h"
+#include "map/resources/resource_changed_signal.h"
+#include "map/tasks/task_signals.h"
 #include "ui/framework/canvas/ui_global_canvas.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/generic_dialog_big_window.h"
@@ -36,6 +38,8 @@ public:
             .DeclareSignal<WindowShowSignal, WindowHideSignal, GameWindowRegisterSignal, MenuWindowRegisterSignal>();
         // The current level changed outside play, as by a cloud save; the level settings read it again.
         container.DeclareSignal<LevelSettingsUpdatedSignal>();
+        // The level stock and its refusals, here so that the level's HUD and the global windows follow them.
+        container.DeclareSignal<ResourceChangedSignal, TaskCreationFailedNotEnoughResourcesSignal>();
         container.Bind<WindowManager>();
         container.Bind<WindowQueueManager>();
         BindWindow<FastMessageWindow, UIGlobalCanvas>(container, FastMessageWindowTemplate, "UI2022/Windows/Common");

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "map/input/input_manager.h"
+
+namespace Game {
+
+/// Level input by the mouse: hovering outlines what lies under it, a click taps it, and a press on a worker or on a
+/// droppable object holds it until the button is released.
+class MouseInputManager final : public InputManager {
+public:
+    void Initialize() override;
+    void Tick() override;
+
+    Engine::Vector3 GetPointerPosition() const override;
+    bool IsPointerDown() const override;
+    bool IsPointerOverUI() const override;
+
+protected:
+    void OnGameStateChanged(const GameStateChangedSignal& signal) override;
+
+private:
+    void LogCursors() const;
+    void Hover(Engine::Vector2 screenPoint);
+    void Press(Engine::Vector2 screenPoint);
+    void Hold(Engine::Vector2 screenPoint);
+    void Release();
+
+    Engine::SceneObject* _activeObject = nullptr;
+    bool _isWorkerBlocked = false;
+};
+
+}  // namespace Game

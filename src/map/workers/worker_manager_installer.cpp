@@ -1,0 +1,19 @@
+#include "engine/container/installer.h"
+#include "map/workers/worker_manager.h"
+#include "map/workers/worker_signals.h"
+
+namespace Game {
+
+/// The level's register of workers and its signals.
+class WorkerManagerInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override {
+        container.DeclareSignal<WorkerBusySignal, WorkerFreeSignal, WorkerCreatedSignal, WorkerSpeedUpdatedSignal>();
+        container.Bind<WorkerManager>().As<IWorkerManager>();
+        // TODO: bind the worker facade's template factory, once the worker facade is on main.
+    }
+};
+
+const ComponentType<WorkerManagerInstaller> workerManagerInstallerType;
+
+}  // namespace Game
