@@ -6,9 +6,11 @@
 #include "config/experiments/ab_test_manager.h"
 #include "config/experiments/ab_test_manager_installer.h"
 #include "config/remote/remote_settings_manager.h"
+#include "content/packs/pack_signals.h"
 #include "core/logging/log.h"
 #include "engine/container/signal_bus.h"
 #include "level/settings/level_settings_signals.h"
+#include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
 
@@ -48,13 +50,14 @@ void LevelSettingsManager::Initialize() {
     _signalBus->Subscribe(this, &LevelSettingsManager::OnGameStateChanged);
     _signalBus->Subscribe(this, &LevelSettingsManager::OnLevelSettingsUpdated);
     _signalBus->Subscribe(this, &LevelSettingsManager::OnLevelGroupChanged);
-    // TODO: request again on LoadedLevelPackSignal while the state is Menu, once the level packs declare it.
+    _signalBus->Subscribe(this, &LevelSettingsManager::OnLevelPackLoaded);
 }
 
 void LevelSettingsManager::Dispose() {
     _signalBus->Unsubscribe(this, &LevelSettingsManager::OnGameStateChanged);
     _signalBus->Unsubscribe(this, &LevelSettingsManager::OnLevelSettingsUpdated);
     _signalBus->Unsubscribe(this, &LevelSettingsManager::OnLevelGroupChanged);
+    _signalBus->Unsubscribe(this, &LevelSettingsManager::OnLevelPackLoaded);
 }
 
 const LevelSettings& LevelSettingsManager::GetLevelSettings() const {
@@ -91,7 +94,7 @@ void LevelSettingsManager::LevelSettingsUpdated() {
     const LevelSettingsRequest request = ChooseRequest(FindActiveStorage(*_saveManager), isHalloweenTestEnabled);
     _currentLevel = request.Level;
     // TODO: ask the level settings provider of the level packs for the record, with OnLevelSettingsLoaded as the
-    // callback, once the packs bind it.
+    // callback; the level scene must wait for it.
 }
 
 void LevelSettingsManager::OnLevelSettingsLoaded(const LevelSettings* record) {
@@ -147,6 +150,13 @@ void LevelSettingsManager::OnLevelSettingsUpdated(const LevelSettingsUpdatedSign
 
 void LevelSettingsManager::OnLevelGroupChanged(const LevelGroupChangedSignal& /*signal*/) {
     LevelSettingsUpdated();
+}
+
+void LevelSettingsManager::OnLevelPackLoaded(const LoadedLevelPackSignal& /*signal*/) {
+    // In a level the record in use stays; the menu shows what a newly arrived pack holds for the next level.
+    if (_gameManager->GetCurrentState() == GameState::Menu) {
+        LevelSettingsUpdated();
+    }
 }
 
 }  // namespace Game

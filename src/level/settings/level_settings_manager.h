@@ -9,11 +9,13 @@
 namespace Game {
 
 class ABTestManager;
+class GameManager;
 class ISaveManager;
 class RemoteSettingsManager;
 class ISaveStorage;
 struct GameStateChangedSignal;
 struct LevelGroupChangedSignal;
+struct LoadedLevelPackSignal;
 struct LevelSettingsUpdatedSignal;
 
 /// Which record the provider is asked for.
@@ -60,12 +62,14 @@ private:
     void OnGameStateChanged(const GameStateChangedSignal& signal);
     void OnLevelSettingsUpdated(const LevelSettingsUpdatedSignal& signal);
     void OnLevelGroupChanged(const LevelGroupChangedSignal& signal);
+    void OnLevelPackLoaded(const LoadedLevelPackSignal& signal);
 
     int _currentLevel = 0;
     std::unique_ptr<LevelSettings> _levelSettings;
     std::optional<Promise<>> _pendingUpdate;
 
     Inject<ISaveManager> _saveManager;
+    Inject<GameManager> _gameManager;
     Inject<RemoteSettingsManager> _remoteSettings;
     Inject<ABTestManager> _abTestManager;
     Inject<SignalBus> _signalBus;

@@ -5,6 +5,7 @@
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "level/sublevels/sub_level_manager.h"
 #include "map/view/i_align_manager.h"
 
 namespace Game {
@@ -21,7 +22,9 @@ void MapEntity::Construct() {
     if (VisibleBlankSprite && BlankSprite) {
         HideDetailedVisuals();
     }
-    // TODO: take the sub-level of the object's position from SubLevelManager once it is built.
+    const Vector3 position = Object().GetPosition();
+    _subLevelType = SubLevelManager::GetSubLevelTypeForObject(position.X, position.Y);
+    _initSubLevelType = _subLevelType;
 }
 
 void MapEntity::Initialize() {

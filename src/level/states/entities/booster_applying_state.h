@@ -5,6 +5,7 @@
 namespace Game {
 
 class GameManager;
+class WindowManager;
 
 /// The level is on screen and frozen while the chosen boosters are applied.
 class BoosterApplyingState final : public GameStateEntity {
@@ -15,6 +16,7 @@ private:
     void OnBoostersApplied();
 
     Inject<GameManager> _gameManager;
+    Inject<WindowManager> _windowManager;
 };
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "level/states/entities/empty_state.h"
 
 #include "content/network/ntp_time.h"
+#include "content/scenes/scene_manager.h"
 #include "engine/runtime/time.h"
 #include "level/states/game_manager.h"
 #include "save/save_manager.h"
@@ -25,7 +26,9 @@ void EmptyState::Start(const GameStateArgs& /*args*/) {
 }
 
 void EmptyState::Tick() {
-    // TODO: wait until the scene switch is ready and initialised, once it exists.
+    if (!_sceneManager->IsReady() || !_sceneManager->IsInitialized()) {
+        return;
+    }
     SetReady(true);
     if (!_saveManager->GetActiveStorage().GetFirstEventLoaded() || _intro) {
         _gameManager->ChangeState(GameState::Comics);

@@ -6,6 +6,7 @@ namespace Game {
 
 class GameManager;
 class ISaveManager;
+class SceneManager;
 
 /// The first state: it fills in what a new save lacks, and leads to the intro, the menu or a level.
 class EmptyState final : public GameStateEntity {
@@ -19,6 +20,7 @@ private:
 
     Inject<GameManager> _gameManager;
     Inject<ISaveManager> _saveManager;
+    Inject<SceneManager> _sceneManager;
 };
 
 }  // namespace Game

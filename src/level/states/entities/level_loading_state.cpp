@@ -11,6 +11,8 @@
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
+#include "ui/framework/dialogs/infinity_loading_window.h"
+#include "ui/framework/windows/window_manager.h"
 
 namespace Game {
 
@@ -70,7 +72,7 @@ int LevelLoadingState::ChooseSceneLevelNumber(ELevelType type) const {
     return number;
 }
 
-void LevelLoadingState::Start(const GameStateArgs& /*args*/) {
+void LevelLoadingState::Start(const GameStateArgs& args) {
     Log::Trace(GameLogTag::Level, "LevelLoading state start");
     _profiler->CreateNewProfiler(ProfilerName, true);
     ISaveStorage& storage = _saveManager->GetActiveStorage();
@@ -79,8 +81,10 @@ void LevelLoadingState::Start(const GameStateArgs& /*args*/) {
     const std::vector<int>& hintLevels = _gameManager->GetGameSettings().HintTutorialLevels;
     storage.SetIsCurrentLevelWithHintTutorial(storage.GetIsHintTutorial() &&
                                               std::ranges::find(hintLevels, _sceneLevelNumber) != hintLevels.end());
-    // TODO: show InfinityLoadingWindow when args[0] is true, else LoadingLevelWindow (Challenge for Random levels),
-    // once the project binds them.
+    if (!args.empty() && std::any_cast<bool>(args[0])) {
+        _windowManager->Show<InfinityLoadingWindow>();
+    }
+    // TODO: otherwise show LoadingLevelWindow (Challenge for Random levels), once the level windows are built.
     storage.SetSkipComics(false);
     const std::string scene = GetSceneName(type, _sceneLevelNumber, storage.GetLevelGroup());
     _profiler->EnterLevel(ProfilerName, "Scene", _sceneLevelNumber, EnumName(type), EnumName(GameState::LevelLoading),

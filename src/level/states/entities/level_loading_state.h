@@ -12,6 +12,7 @@ class IGameAnalyticsGroup;
 class ISaveManager;
 class ProfilerManager;
 class SceneManager;
+class WindowManager;
 struct SetupAttentionSpotSignal;
 
 /// Loads the scene of the level that the save points at, then freezes it for the boosters.
@@ -44,6 +45,7 @@ private:
     Inject<ProfilerManager> _profiler;
     Inject<IGameAnalyticsGroup> _analytics;
     Inject<SceneManager> _sceneManager;
+    Inject<WindowManager> _windowManager;
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/scenes/scene_manager.h"
 #include "engine/data/fields.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
@@ -35,9 +36,7 @@ void InfinityLoadingWindow::OnShowBegin(const WindowArgs& args) {
 }
 
 void InfinityLoadingWindow::OnUpdate() {
-    // TODO: follow `SceneManager::GetSceneProgress()`, once scene loading exists; no load runs until then.
-    const float progress = 0;
-    _progressbarFill->SetFillAmount(GetFillAmount(progress));
+    _progressbarFill->SetFillAmount(GetFillAmount(_sceneManager->GetSceneProgress()));
     if (_spinner) {
         // Unscaled: a load may run while the game is paused. Clockwise, as a gear that drives the bar.
         const float turn = SpinnerDegreesPerSecond * Time::UnscaledDelta();

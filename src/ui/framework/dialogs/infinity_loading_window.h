@@ -10,6 +10,7 @@ class Text;
 namespace Game {
 
 class HintManager;
+class SceneManager;
 
 /// The full-screen loading window: a loading hint and a bar that follows the scene being loaded. A scene unload
 /// leaves it on screen.
@@ -37,7 +38,7 @@ private:
     SceneObject* _spinner = nullptr;
 
     Inject<HintManager> _hintManager;
-    // TODO: hold the scene manager for its load progress, once scene loading exists.
+    Inject<SceneManager> _sceneManager;
     InjectStep _subConstruct{this, &InfinityLoadingWindow::SubConstruct};
 };
 
