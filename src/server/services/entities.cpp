@@ -1,6 +1,21 @@
+#include "server/services/entities.h"
+
 #include "server/backend/operation.h"
 
 namespace Server {
+
+Json ListedEntities(Engine::DatabaseRows& rows, const std::string& type) {
+    Json entities = Json::Array();
+    while (rows.Next()) {
+        entities.Add(Json::Object({{"entityId", rows.Text(0)},
+                                   {"entityType", type},
+                                   {"version", rows.Integer(1)},
+                                   {"createdAt", rows.Integer(2)},
+                                   {"updatedAt", rows.Integer(3)},
+                                   {"data", Json::Parse(rows.Text(4))}}));
+    }
+    return Json::Object({{"entities", std::move(entities)}});
+}
 
 namespace {
 
@@ -34,16 +49,7 @@ Json ListEntities(const Call& call) {
     auto rows = call.Store.Query(
         "SELECT id, version, created_at, updated_at, data FROM entities WHERE owner_id = ? AND type = ? ORDER BY rowid",
         call.ProfileId, type);
-    Json entities = Json::Array();
-    while (rows.Next()) {
-        entities.Add(Json::Object({{"entityId", rows.Text(0)},
-                                   {"entityType", type},
-                                   {"version", rows.Integer(1)},
-                                   {"createdAt", rows.Integer(2)},
-                                   {"updatedAt", rows.Integer(3)},
-                                   {"data", Json::Parse(rows.Text(4))}}));
-    }
-    return Json::Object({{"entities", std::move(entities)}});
+    return ListedEntities(rows, type);
 }
 
 /// Answers the entity's version, or refuses a caller who may not change it.
