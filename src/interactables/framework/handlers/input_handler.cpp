@@ -12,6 +12,7 @@
 #include "interactables/framework/providers/tapable.h"
 #include "interactables/framework/state.h"
 #include "interactables/framework/state_capabilities.h"
+#include "level/states/entities/pre_gameplay_state.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "map/input/input_signals.h"
@@ -86,18 +87,21 @@ void InputHandler::OnWorkerDroped() {
 void InputHandler::OnInputOver(SceneObject* /*target*/) {}
 
 bool InputHandler::CheckAbilityInput() const {
-    const GameState state = _gameManager->GetCurrentState();
-    if (state == GameState::PreGameplay) {
-        // TODO: let the tap through once PreGameplayState::IsInputTriggered() reports the first input.
-        return false;
-    }
-    if (state != GameState::Gameplay) {
+    if (!IsPreGameplayTriggered() && _gameManager->GetCurrentState() != GameState::Gameplay) {
         return false;
     }
     if (_gamePauseManager->IsPaused() && !_isStartHammerBonus) {
         return false;
     }
     return _taskTarget->IsInputAvailable();
+}
+
+bool InputHandler::IsPreGameplayTriggered() const {
+    if (_gameManager->GetCurrentState() != GameState::PreGameplay) {
+        return false;
+    }
+    const auto* state = dynamic_cast<const PreGameplayState*>(_gameManager->GetCurrentStateEntity());
+    return state != nullptr && state->IsInputTriggered();
 }
 
 bool InputHandler::IsOwnTarget(const SceneObject* target) const {

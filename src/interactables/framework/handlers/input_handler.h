@@ -65,6 +65,8 @@ protected:
     IAdditionalTarget* _additionalTarget = nullptr;
 
 private:
+    /// The level waits for its first tap, and the player has given it.
+    bool IsPreGameplayTriggered() const;
     void HandleTap(bool isPriority);
     bool TryTapCurrentState();
     void HandleExistingTask(bool isPriority);
