@@ -272,6 +272,8 @@ protected:
 
     /// The hammer and the fireworks look again for the objects that they can reach.
     void UpdateBonusTargets() const;
+    /// Moves the object's place on the graph without detaching from the old one or attaching to the new one.
+    void ReplaceWayPoint(WayPoint* point) { _wayPoint = point; }
     IAviabilityHandler& GetAviabilityHandler() const { return *_aviabilityHandler; }
     ITaskManager& GetTaskManager() const { return *_taskManager; }
     SignalBus& GetSignalBus() const { return *_signalBus; }
