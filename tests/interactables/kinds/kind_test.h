@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/assets/templates/template.h"
@@ -21,7 +22,7 @@ protected:
         "TimeManagerInstaller",     "SubLevelManagerInstaller", "PathServiceInstaller",
         "BuildingManagerInstaller", "WorkerManagerInstaller",   "ResourceManagerInstaller",
         "TaskManagerInstaller",     "LightSystemInstaller",     "InteractableManagerInstaller",
-        "AlignManagerInstaller"};
+        "AlignManagerInstaller",    "KindBarSignalsInstaller"};
 
     KindTest() {
         LoadProject();
@@ -39,11 +40,18 @@ protected:
     }
 
     /// An object of the template at the position, started; its root's controller.
+    /// An object of the template at the position, started; its root's controller. `prepare` may change the
+    /// controller's designer fields before it starts.
     template <class Controller = StateController>
-    Controller& Spawn(const std::string& key, Vector3 position = {}) {
+    Controller& Spawn(const std::string& key, Vector3 position = {},
+                      const std::function<void(Controller&)>& prepare = {}) {
         SceneObject& object = Instantiate(Asset<Template>(key), {.Position = position});
+        auto& controller = object.RequireComponent<Controller>();
+        if (prepare) {
+            prepare(controller);
+        }
         Step();
-        return object.RequireComponent<Controller>();
+        return controller;
     }
 
     template <class State>
