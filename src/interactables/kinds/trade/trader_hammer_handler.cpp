@@ -21,7 +21,10 @@ const BalanceSettings* BalanceOf(const Object* object) {
 }  // namespace
 
 void TraderHammerHandler::Initialize() {
-    _signalBus->Subscribe(this, &TraderHammerHandler::OnHammerApplied);
+    // The hammer is there only where the level's bonuses declare it.
+    if (_signalBus->IsDeclared<HammerBonusApplied>()) {
+        _signalBus->Subscribe(this, &TraderHammerHandler::OnHammerApplied);
+    }
     if (const BalanceSettings* balance = BalanceOf(&*_traderController)) {
         _giveResources = balance->Give;
     }

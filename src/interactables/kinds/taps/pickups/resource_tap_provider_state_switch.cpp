@@ -22,7 +22,10 @@ void ResourceTapProviderStateSwitch::Describe(Fields& fields) {
 void ResourceTapProviderStateSwitch::Initialize() {
     StateController::Initialize();
     GetSignalBus().Subscribe(this, &ResourceTapProviderStateSwitch::OnTaskStatusChanged);
-    GetSignalBus().Subscribe(this, &ResourceTapProviderStateSwitch::OnBonusApplied);
+    // Rockets are there only where the level's bonuses declare their hits.
+    if (GetSignalBus().IsDeclared<BonusAppliedSignal>()) {
+        GetSignalBus().Subscribe(this, &ResourceTapProviderStateSwitch::OnBonusApplied);
+    }
 }
 
 void ResourceTapProviderStateSwitch::OnTaskStatusChanged(const TaskStatusChangedSignal& signal) {
