@@ -13,7 +13,9 @@
 #include "level/feedback/round_bar_signals.h"
 #include "level/feedback/tap_bar_signals.h"
 #include "map/interactables/interactable_signals.h"
+#include "map/workers/i_worker_manager.h"
 #include "tests/interactables/kinds/kind_test.h"
+#include "tests/map/level_doubles.h"
 
 namespace Game {
 namespace {
@@ -130,6 +132,24 @@ TEST_F(TapsTest, WinningCollectsTheCollectablesLeftAndOneWithoutStacksGivesNothi
     EXPECT_EQ(Stock(EResourceType::Wood), 7);
     EXPECT_TRUE(given.Object().IsDestroyed());
     EXPECT_TRUE(empty.Object().IsDestroyed());
+}
+
+TEST_F(TapsTest, AnEnergyDrinkSpeedsUpItsTargetWorkerEvenWhenAlreadyBoosted) {
+    Fakes::FakeWorker worker;
+    worker.Object = &SceneObject::Create("Worker");
+    Get<IWorkerManager>().RegisterWorker(worker);
+
+    for (int drink = 0; drink < 2; ++drink) {
+        ResourceTap& pickup = Spawn<ResourceTap>("objects/taps/pickup");
+        StateOf<ResourceTapState>(pickup, 0).TargetWorker = &worker;
+        pickup.SetResourceStack({{4, EResourceType::EnergyDrink}}, false);
+        pickup.OnInteractionFinished(1);
+    }
+
+    ASSERT_EQ(worker.Multipliers.size(), 2);
+    EXPECT_EQ(worker.Multipliers[1].id, "meta.energy_drink");
+    EXPECT_EQ(worker.Multipliers[1].multiplier, 1.5f);
+    EXPECT_EQ(worker.Multipliers[1].time, 4);
 }
 
 TEST_F(TapsTest, ALeverWakesToItsProvidersSetAndFlipsThemAll) {
