@@ -85,7 +85,7 @@ TEST_F(TapsTest, AProviderThrowsOnEntryAndCountsDownOnlyOnceItsThrowIsCollected)
     pump.OnInteractionFinished(1);
     Step();
     auto& provider = StateOf<ResourceTapProviderState>(pump, 1);
-    ASSERT_TRUE(provider.IsResourceDropped());
+    ASSERT_TRUE(provider.IsResourceDrop);
     StepSeconds(20);
     EXPECT_TRUE(starts.empty());
 
@@ -94,10 +94,10 @@ TEST_F(TapsTest, AProviderThrowsOnEntryAndCountsDownOnlyOnceItsThrowIsCollected)
     EXPECT_EQ(Stock(EResourceType::Food), 1);
     ASSERT_EQ(starts.size(), 1);
     EXPECT_EQ(starts[0].Timeout, 8);
-    EXPECT_FALSE(provider.IsResourceDropped());
+    EXPECT_FALSE(provider.IsResourceDrop);
 
     StepSeconds(8);
-    EXPECT_TRUE(provider.IsResourceDropped());
+    EXPECT_TRUE(provider.IsResourceDrop);
 }
 
 TEST_F(TapsTest, LeavingAProviderStopsItsRoundTimer) {
