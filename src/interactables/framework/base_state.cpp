@@ -120,8 +120,9 @@ Engine::SceneObject* BaseState::GetSceneObject() const {
 }
 
 Vector3 BaseState::GetPosition() const {
+    // A place at the origin of the map counts as never recorded. Depth is left out: it follows the place.
     const Vector3 recorded = _initializePosition;
-    const float squared = recorded.X * recorded.X + recorded.Y * recorded.Y + recorded.Z * recorded.Z;
+    const float squared = recorded.X * recorded.X + recorded.Y * recorded.Y;
     return squared < 1e-10f ? Object().GetPosition() : recorded;
 }
 
