@@ -17,7 +17,8 @@ class HandlerLevelSignalsInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<StartBonusSignal, StopBonusSignal, UpdateBonusSignal, CancelBonusSignal,
-                                FrozenStateChangedSignal, LightSystemUpdated, BaseBuildingUpgrade>();
+                                FrozenStateChangedSignal, LightSystemUpdated, BaseBuildingUpgrade, HammerBonusApplied,
+                                BonusAppliedSignal>();
     }
 };
 
@@ -38,7 +39,7 @@ public:
                                 AppliedBoosterSignal, LateCreatedSignal>();
         container.BindComponent(Object().RequireComponent<FakeController>())
             .As<ITaskTarget, ITaskStateProvider, IInteractableTarget, IStateController, IHammerBonusProvider,
-                IPathController, IPlayerNotifyController, IBalanceSettingsProvider>();
+                IPathController, IPlayerNotifyController, IBalanceSettingsProvider, IBonusEffectProvider>();
         container.Bind<FakeLight>().As<ILightSystem>();
         if (Bind) {
             Bind(container, Object());
