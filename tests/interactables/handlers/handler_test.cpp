@@ -8,7 +8,6 @@
 #include "map/input/input_signals.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/view/view_signals.h"
-#include "meta/bonuses/bonus_signals.h"
 
 namespace Game {
 
@@ -16,9 +15,7 @@ namespace Game {
 class HandlerLevelSignalsInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<StartBonusSignal, StopBonusSignal, UpdateBonusSignal, CancelBonusSignal,
-                                FrozenStateChangedSignal, LightSystemUpdated, BaseBuildingUpgrade, HammerBonusApplied,
-                                BonusAppliedSignal>();
+        container.DeclareSignal<FrozenStateChangedSignal, LightSystemUpdated, BaseBuildingUpgrade>();
     }
 };
 
@@ -39,7 +36,8 @@ public:
                                 AppliedBoosterSignal, LateCreatedSignal>();
         container.BindComponent(Object().RequireComponent<FakeController>())
             .As<ITaskTarget, ITaskStateProvider, IInteractableTarget, IStateController, IHammerBonusProvider,
-                IPathController, IPlayerNotifyController, IBalanceSettingsProvider, IBonusEffectProvider>();
+                IPathController, IPlayerNotifyController, IBalanceSettingsProvider, IBonusEffectProvider,
+                IOutlineProvider>();
         container.Bind<FakeLight>().As<ILightSystem>();
         if (Bind) {
             Bind(container, Object());
@@ -53,8 +51,9 @@ HandlerTest::HandlerTest() {
     Scenes::Load("level", [](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
         root.AddComponent<Scope>();
-        for (const char* type : {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller",
-                                 "TaskManagerInstaller", "HandlerLevelSignalsInstaller"}) {
+        for (const char* type :
+             {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller", "TaskManagerInstaller",
+              "HandlerLevelSignalsInstaller", "ObjectHandlerSignalsInstaller"}) {
             ComponentKind::Find(type)->AddTo(root);
         }
         return root;

@@ -12,6 +12,7 @@
 #include "interactables/framework/path_controller.h"
 #include "interactables/framework/providers/bonus_effect_provider.h"
 #include "interactables/framework/providers/hammer_bonus_provider.h"
+#include "interactables/framework/providers/outline_provider.h"
 #include "interactables/framework/providers/player_notify_controller.h"
 #include "interactables/framework/providers/tapable.h"
 #include "interactables/framework/state.h"
@@ -60,7 +61,8 @@ class FakeController final : public Component,
                              public IPathController,
                              public IPlayerNotifyController,
                              public IBalanceSettingsProvider,
-                             public IBonusEffectProvider {
+                             public IBonusEffectProvider,
+                             public IOutlineProvider {
 public:
     FakeState State;
     BalanceSettings Balance{.WorkerCount = 1};
@@ -144,6 +146,12 @@ public:
     void StopLighting() override { Lit = false; }
     bool IsLight() const override { return Lit; }
     bool IsLightRestorable() const override { return false; }
+
+    // The outline.
+    const OutlineSettings* GetOutlineSettings() const override { return nullptr; }
+    bool IsShowingOutline() const override { return Interactable; }
+    bool IsCheckPath() const override { return true; }
+    Vector3 GetOutlinePosition() const override { return {}; }
 
     // The way points.
     void AttachToPath() override {}
