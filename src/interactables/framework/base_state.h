@@ -45,9 +45,7 @@ class IResourceManager;
 class ISaveManager;
 class IStateController;
 class ISubLevelProvider;
-class MaterialAnimator;
 class SceneManager;
-class SkeletonAnimationWaitInteractHandler;
 
 /// The base of every state of a level object. It carries the state's designer settings, keeps its run-time flags,
 /// plays its feedback, and gives the default answer to every question that the object's controller asks its current
@@ -179,6 +177,10 @@ public:
     const Game::HighlightSettings* GetHighlightSettings() const final { return &HighlightSettings; }
 
     // Hints and outline.
+    /// The hint's cost row: the cost less the super worker's discount, never below 0 of a kind.
+    ResourceStacks GetHintCostRow() const;
+    /// The hint's give row: the gift with the start pack's addition.
+    ResourceStacks GetHintGiveRow() const;
     bool IsShowingHint() const override;
     void OnHintShown(UIHint& hint) override;
     Vector3 GetHintPosition(EHintPositionType type) const final;
@@ -237,6 +239,8 @@ public:
     virtual bool IsAdvancingItself() const { return false; }
     /// A worker's delivery after the work moves the controller on, unless this is the last state.
     virtual bool IsAdvancedOnDelivery() const { return false; }
+    /// It only plays out the end of the work and moves on by itself; a rocket's hit walks through it.
+    virtual bool IsAnimationAfterInteraction() const { return false; }
 
     ESubLevelType GetCurrentSubLevel() const;
     Engine::FigurePlayer* GetAnimator() const { return _animator; }
@@ -266,7 +270,6 @@ protected:
     Inject<IResourceManager> _resourceManager;
     Inject<ISaveManager> _saveManager;
     InjectOptional<SceneManager> _sceneManager;
-    InjectOptional<MaterialAnimator> _materialAnimator;
 
     bool _isReturnHome = true;
     bool _isInteractaion = false;
@@ -278,10 +281,11 @@ private:
     void FindAppearance();
     void CheckBalance() const;
     void PlayJumpTween();
-    void RestartInteractAnimation(Engine::FigurePlayer& animation);
+    void JumpAnimation(Engine::FigurePlayer& animation);
     void PlayEnterSounds();
-    /// The super worker's discount or the start pack's addition: the booster's stacks of the kinds that `own` uses.
-    static ResourceStacks StacksOfKinds(const ResourceStacks& stacks, const ResourceStacks& own);
+    /// The default nudge of a notification.
+    void Nudge();
+    ResourceStacks WithAddition(const ResourceStacks& stacks) const;
     void SetDiscount(const ResourceStacks& stacks);
 
     StateCapabilities _capabilities;
@@ -289,7 +293,6 @@ private:
     Engine::Renderer* _renderer = nullptr;
     Engine::FigurePlayer* _animator = nullptr;
     std::vector<Engine::FigurePlayer*> _animators;
-    SkeletonAnimationWaitInteractHandler* _skAnimationWaitInteractHandler = nullptr;
     ResourceStacks _discountResourcesStack;
     bool _isDiscountResources = false;
     ResourceStacks _additionalResourceStacks;
