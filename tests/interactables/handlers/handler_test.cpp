@@ -11,15 +11,16 @@
 
 namespace Game {
 
-/// The level-wide signals that the level's other topics declare.
-class HandlerLevelSignalsInstaller final : public Installer {
+/// The level-wide signals and services that the level's other topics give, for objects of the game's own templates.
+class HandlerLevelDoublesInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<FrozenStateChangedSignal, LightSystemUpdated, BaseBuildingUpgrade>();
+        container.Bind<Fakes::FakeLight>().As<ILightSystem>();
     }
 };
 
-const ComponentType<HandlerLevelSignalsInstaller> handlerLevelSignalsInstallerType;
+const ComponentType<HandlerLevelDoublesInstaller> handlerLevelDoublesInstallerType;
 
 namespace Fakes {
 
@@ -53,7 +54,7 @@ HandlerTest::HandlerTest() {
         root.AddComponent<Scope>();
         for (const char* type :
              {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller", "TaskManagerInstaller",
-              "HandlerLevelSignalsInstaller", "ObjectHandlerSignalsInstaller"}) {
+              "SubLevelManagerInstaller", "HandlerLevelDoublesInstaller", "ObjectHandlerSignalsInstaller"}) {
             ComponentKind::Find(type)->AddTo(root);
         }
         return root;
