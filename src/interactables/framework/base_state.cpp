@@ -16,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
+#include "interactables/framework/handlers/material_animator.h"
 #include "interactables/framework/i_aviability_handler.h"
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/object_signals.h"
@@ -319,18 +320,18 @@ void BaseState::NotifyFailedTask(ETaskFailedReason /*reason*/) {
 }
 
 void BaseState::NotifyCanProvideResources(bool softMode) {
-    // TODO: punch the highlight of the object's renderers through the material animator once it is bound.
+    _materialAnimator->PunchHighlight();
     if (!softMode) {
         Rotate();
     }
 }
 
 void BaseState::NotifyHighlightGoal() {
-    // TODO: punch the highlight of the object's renderers through the material animator once it is bound.
+    _materialAnimator->PunchHighlight();
 }
 
 void BaseState::NotifyHighlightEntity() {
-    // TODO: punch the highlight of the object's renderers through the material animator once it is bound.
+    _materialAnimator->PunchHighlight();
     Rotate();
 }
 
