@@ -22,7 +22,7 @@ protected:
         "TimeManagerInstaller",     "SubLevelManagerInstaller", "PathServiceInstaller",
         "BuildingManagerInstaller", "WorkerManagerInstaller",   "ResourceManagerInstaller",
         "TaskManagerInstaller",     "LightSystemInstaller",     "InteractableManagerInstaller",
-        "AlignManagerInstaller",    "KindBarSignalsInstaller"};
+        "AlignManagerInstaller",    "KindBarSignalsInstaller",  "ObjectHandlerSignalsInstaller"};
 
     KindTest() {
         LoadProject();

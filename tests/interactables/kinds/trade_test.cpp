@@ -113,7 +113,6 @@ TEST_F(TradeTest, AForcedTradeOnASoldOutTraderChangesNothing) {
 }
 
 TEST_F(TradeTest, AHammerOnACustomerOfWhatTheTraderSellsCountsAsATrade) {
-    Bus().Declare<HammerBonusApplied>();
     auto& cart = Spawn<TraderStateController>("objects/trade/cart");
     StateController& customer = Spawn("objects/test/consumer");
     StateController& other = Spawn("objects/sources/woodpile");

@@ -21,10 +21,7 @@ const BalanceSettings* BalanceOf(const Object* object) {
 }  // namespace
 
 void TraderHammerHandler::Initialize() {
-    // The hammer is there only where the level's bonuses declare it.
-    if (_signalBus->IsDeclared<HammerBonusApplied>()) {
-        _signalBus->Subscribe(this, &TraderHammerHandler::OnHammerApplied);
-    }
+    _signalBus->Subscribe(this, &TraderHammerHandler::OnHammerApplied);
     if (const BalanceSettings* balance = BalanceOf(&*_traderController)) {
         _giveResources = balance->Give;
     }

@@ -22,10 +22,7 @@ void ResourceTapProviderStateSwitch::Describe(Fields& fields) {
 void ResourceTapProviderStateSwitch::Initialize() {
     StateController::Initialize();
     GetSignalBus().Subscribe(this, &ResourceTapProviderStateSwitch::OnTaskStatusChanged);
-    // Rockets are there only where the level's bonuses declare their hits.
-    if (GetSignalBus().IsDeclared<BonusAppliedSignal>()) {
-        GetSignalBus().Subscribe(this, &ResourceTapProviderStateSwitch::OnBonusApplied);
-    }
+    GetSignalBus().Subscribe(this, &ResourceTapProviderStateSwitch::OnBonusApplied);
 }
 
 void ResourceTapProviderStateSwitch::OnTaskStatusChanged(const TaskStatusChangedSignal& signal) {
