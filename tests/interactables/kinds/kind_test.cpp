@@ -5,6 +5,7 @@
 #include "level/feedback/restoreable_signals.h"
 #include "level/feedback/round_bar_signals.h"
 #include "level/feedback/tap_bar_signals.h"
+#include "tests/interactables/kinds/recording_effect.h"
 
 namespace Game {
 
@@ -20,5 +21,6 @@ public:
 };
 
 const ComponentType<KindBarSignalsInstaller> kindBarSignalsInstallerType;
+const ComponentType<RecordingEffect> recordingEffectType;
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene_object.h"
+#include "interactables/kinds/taps/finish_target_tap_state.h"
 #include "interactables/kinds/taps/many_tap_controller.h"
 #include "interactables/kinds/taps/many_tap_state.h"
 #include "interactables/kinds/taps/pickups/resource_drop_settings_provider.h"
@@ -15,6 +16,7 @@
 #include "map/interactables/interactable_signals.h"
 #include "map/workers/i_worker_manager.h"
 #include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/recording_effect.h"
 #include "tests/map/level_doubles.h"
 
 namespace Game {
@@ -77,6 +79,34 @@ TEST_F(TapsTest, ASeriesLeftUnfinishedTakesItsBarAway) {
 
     SpawnPump().Object().DestroyNow();
     EXPECT_GE(stops.size(), 2);
+}
+
+TEST_F(TapsTest, ARoundByRoundSeriesPlaysItsEffectsAndEndsOnceEveryRoundIsUsed) {
+    RecordingEffect::Log().clear();
+    const auto effect = [](const char* name) { return &SceneObject::Create(name).AddComponent<RecordingEffect>(); };
+    auto& rounds = Spawn<ManyTapController>("objects/test/rounds", {}, [&](ManyTapController& controller) {
+        auto& state = StateOf<FinishTargetTapState>(controller, 0);
+        state.TapEffects = {effect("TapA"), effect("TapB")};
+        state.SpawnResourcesPairs = {{effect("RoundA"), EResourceType::Food, 1},
+                                     {effect("RoundB"), EResourceType::Food, 1}};
+    });
+    const auto& starts = Record<TapableBarStartedSignal>();
+    RecordingEffect::Log().clear();
+
+    rounds.OnInteractionFinished(1);
+    rounds.OnInteractionFinished(1);
+    EXPECT_EQ(rounds.GetCurrentStateIndex(), 1);
+    EXPECT_THAT(RecordingEffect::Log(), ElementsAre("stop TapA", "play TapB", "stop TapB", "play RoundA"));
+
+    rounds.SetState(0);
+    rounds.OnInteractionFinished(1);
+    rounds.OnInteractionFinished(1);
+    EXPECT_EQ(StateOf<FinishTargetTapState>(rounds, 0).GetSpawnProgress(), 2);
+
+    const size_t shownBars = starts.size();
+    rounds.SetState(0);
+    EXPECT_EQ(rounds.GetCurrentStateIndex(), 2);
+    EXPECT_EQ(starts.size(), shownBars);
 }
 
 TEST_F(TapsTest, AProviderThrowsOnEntryAndCountsDownOnlyOnceItsThrowIsCollected) {
