@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "interactables/framework/state_controller.h"
 #include "level/states/game_manager.h"
+#include "map/paths/way_point.h"
 #include "map/resources/i_resource_manager.h"
 #include "tests/app/game_test.h"
 
@@ -27,16 +28,26 @@ protected:
     KindTest() {
         LoadProject();
         Step(3);
-        Scenes::Load("level", [](SceneObject* parent) -> SceneObject& {
+        LoadLevel({});
+        Get<GameManager>().ChangeState(GameState::Gameplay);
+    }
+
+    /// A new level scene in place of the last, with way points at the positions, in that order.
+    void LoadLevel(const std::vector<Vector3>& wayPoints) {
+        Scenes::Load("level", [&wayPoints](SceneObject* parent) -> SceneObject& {
             SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
             root.AddComponent<Scope>();
             for (const char* type : LevelInstallers) {
                 ComponentKind::Find(type)->AddTo(root);
             }
+            for (const Vector3 position : wayPoints) {
+                SceneObject& point = SceneObject::Create("WayPoint", &root);
+                point.SetPosition(position);
+                point.AddComponent<WayPoint>();
+            }
             return root;
         });
         Step();
-        Get<GameManager>().ChangeState(GameState::Gameplay);
     }
 
     /// An object of the template at the position, started; its root's controller.

@@ -10,10 +10,12 @@
 #include "interactables/kinds/taps/pickups/resource_tap_provider_state_switch.h"
 #include "interactables/kinds/taps/pickups/resource_tap_provider_state_switchable.h"
 #include "interactables/kinds/taps/pickups/resource_tap_state.h"
+#include "interactables/kinds/taps/switching_building.h"
 #include "interactables/kinds/taps/tapable_switchable_state.h"
 #include "level/feedback/round_bar_signals.h"
 #include "level/feedback/tap_bar_signals.h"
 #include "map/interactables/interactable_signals.h"
+#include "map/paths/i_path_graph.h"
 #include "map/workers/i_worker_manager.h"
 #include "tests/interactables/kinds/kind_test.h"
 #include "tests/interactables/kinds/recording_effect.h"
@@ -222,6 +224,36 @@ TEST_F(TapsTest, ADialCyclesItsSymbolsAndIgnoresTapsWhileTurning) {
 
     EXPECT_THAT(faces, ElementsAre(1, 2, 3, 1));
     EXPECT_EQ(changes.size(), 4);
+}
+
+TEST_F(TapsTest, ARaftTakesItsWayPointAcrossHalfWayThroughTheCrossing) {
+    LoadLevel({{0, 0, 0}, {4, 0, 0}});
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+    IPathGraph& graph = Get<IPathGraph>();
+    WayPoint& near = *graph.GetWayPoint(0);
+    WayPoint& far = *graph.GetWayPoint(1);
+    auto& raft = Spawn<SwitchingBuilding>("objects/test/raft", {}, [&](SwitchingBuilding& building) {
+        far.AddSceneObjectLink(building.Object());
+        near.AddSceneObjectLink(building.Object());
+    });
+    EXPECT_THAT(raft.GetAttachWayPoints(), ElementsAre(&near, &far));
+    EXPECT_TRUE(near.IsAttached(raft.Object()));
+    EXPECT_FALSE(far.IsAttached(raft.Object()));
+
+    raft.OnInteractionStarted();
+    EXPECT_TRUE(near.IsAttached(raft.Object()));
+    EXPECT_TRUE(far.IsAttached(raft.Object()));
+    StepSeconds(1.1);
+    EXPECT_FALSE(near.IsAttached(raft.Object()));
+
+    raft.OnInteractionFinished(1);
+    EXPECT_EQ(raft.GetCurrentStateIndex(), 1);
+    raft.OnInteractionStarted();
+    StepSeconds(1.1);
+    raft.OnInteractionFinished(1);
+    EXPECT_EQ(raft.GetCurrentStateIndex(), 0);
+    EXPECT_TRUE(near.IsAttached(raft.Object()));
+    EXPECT_FALSE(far.IsAttached(raft.Object()));
 }
 
 }  // namespace
