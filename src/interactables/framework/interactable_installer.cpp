@@ -8,7 +8,10 @@
 #include "interactables/framework/handlers/aviability_handler.h"
 #include "interactables/framework/handlers/highlighter_handler.h"
 #include "interactables/framework/handlers/input_handler.h"
+#include "interactables/framework/handlers/interactable_bonus_handler.h"
 #include "interactables/framework/handlers/light_handler.h"
+#include "interactables/framework/handlers/material_animator.h"
+#include "interactables/framework/handlers/multiclick_outline_handler.h"
 #include "interactables/framework/object_signals.h"
 #include "interactables/framework/providers/additional_target.h"
 #include "interactables/framework/skeleton_animation_pause_controller.h"
@@ -33,9 +36,9 @@ void InteractableInstaller::InstallBindings(DiContainer& container) {
     BindBonusHandler(container);
     BindInputHandler(container);
     DeclareSignals(container);
-    // TODO: hand `ResolveRenderers()` to the material animator, and bind it and the booster-effect handler, once
-    // they land.
+    container.Bind<MaterialAnimator>(ResolveRenderers()).Lazy();
     container.Bind<HighlighterHandler>();
+    // TODO: bind the booster-effect handler once it lands.
     if (PauseAnimationsWhenGamePaused) {
         container.BindInstance(Object())
             .WithId(std::string(SkeletonAnimationPauseController::TransformId))
@@ -53,9 +56,9 @@ void InteractableInstaller::DeclareSignals(DiContainer& container) {
                             PostProductionFinishedSignal>();
 }
 
-void InteractableInstaller::BindBonusHandler(DiContainer& /*container*/) {
-    // TODO: bind `BonusAcceleration` under "BonusAcceleration" for the object's bonus handler, and the handler, once it
-    // lands.
+void InteractableInstaller::BindBonusHandler(DiContainer& container) {
+    // TODO: bind `BonusAcceleration` under "BonusAcceleration" for the handler once the acceleration bonus reads it.
+    container.Bind<InteractableBonusHandler>();
 }
 
 void InteractableInstaller::BindController(DiContainer& container) {
@@ -74,8 +77,11 @@ Binder<StateController> InteractableInstaller::BindStateController(DiContainer& 
             IEventItemProvider>();
 }
 
-void InteractableInstaller::BindOutlineHandler(DiContainer& /*container*/, ETaskManagerMode /*mode*/) {
-    // TODO: bind the multiclick outline handler for `Multiclick` and the plain one for `Normal`, once they land.
+void InteractableInstaller::BindOutlineHandler(DiContainer& container, ETaskManagerMode mode) {
+    if (mode == ETaskManagerMode::Multiclick) {
+        container.Bind<MulticlickOutlineHandler>();
+    }
+    // TODO: bind the plain outline handler for `Normal` once it lands.
 }
 
 void InteractableInstaller::BindInputHandler(DiContainer& container) {
