@@ -85,7 +85,7 @@ void InteractableInstaller::BindOutlineHandler(DiContainer& container, ETaskMana
 }
 
 void InteractableInstaller::BindInputHandler(DiContainer& container) {
-    container.BindNewComponent<InputHandler>(Object()).As<IInputHandler>();
+    BindNewInputHandler<InputHandler>(container);
 }
 
 std::vector<IState*> InteractableInstaller::ResolveStates() const {
