@@ -4,6 +4,7 @@
 
 #include "engine/container/scope.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/framework/handlers/additional_tutorial_handler.h"
 #include "interactables/framework/handlers/clamped_button_input_handler.h"
 #include "interactables/framework/handlers/input_handler.h"
 #include "interactables/framework/handlers/select_input_handler.h"
@@ -11,6 +12,8 @@
 #include "interactables/framework/portable_state_controller.h"
 #include "interactables/framework/several_worker_state_controller.h"
 #include "interactables/framework/skeleton_animation_pause_controller.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
 #include "tests/interactables/framework/object_test.h"
 #include "workers/ai/ai_interact_task.h"
 #include "workers/ai/ai_move_to_ticket_task.h"
@@ -86,6 +89,14 @@ TEST_F(InteractableInstallerTest, InstallersThatChangeTheTapHandlerAddTheirOwn) 
     EXPECT_NE(dynamic_cast<ClampedButtonInputHandler*>(handlerOf("ClampedButtonInstaller")), nullptr);
     EXPECT_NE(dynamic_cast<SelectInputHandler*>(handlerOf("SelectInstaller")), nullptr);
     EXPECT_NE(ContainerOf(AddForward(3)).TryResolve<InputHandler>(), nullptr);
+}
+
+TEST_F(InteractableInstallerTest, OnlyHintTutorialLevelsGiveObjectsATutorialHandler) {
+    EXPECT_EQ(ContainerOf(AddForward(2)).TryResolve<AdditionalTutorialHandler>(), nullptr);
+
+    Get<ISaveManager>().GetActiveStorage().SetIsCurrentLevelWithHintTutorial(true);
+
+    EXPECT_NE(ContainerOf(AddForward(3)).TryResolve<AdditionalTutorialHandler>(), nullptr);
 }
 
 TEST_F(InteractableInstallerTest, TheHighStrikerAloneWalksItsWorkersToTheTicket) {
