@@ -56,8 +56,8 @@ TEST_F(WorkerAnimationTest, AWaveEndsStandingAndStatesWriteTheirParameters) {
 
 TEST_F(WorkerAnimationTest, ItFacesAlongItsWay) {
     const std::pair<Vector2, eDirection> cases[] = {
-        {{0, 1}, eDirection::TopRight},     {{0, -1}, eDirection::BottomRight}, {{-1, 0}, eDirection::BottomLeft},
-        {{-1, 1}, eDirection::TopLeft},     {{1, -1}, eDirection::BottomRight}, {{0, 0}, eDirection::BottomRight},
+        {{0, 1}, eDirection::TopRight}, {{0, -1}, eDirection::BottomRight}, {{-1, 0}, eDirection::BottomLeft},
+        {{-1, 1}, eDirection::TopLeft}, {{1, -1}, eDirection::BottomRight}, {{0, 0}, eDirection::BottomRight},
     };
     for (const auto& [direction, facing] : cases) {
         Animation().SetDirection(direction);
