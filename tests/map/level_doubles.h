@@ -110,6 +110,7 @@ public:
     bool IsCheckPath = true;
     bool IsAtOnce = true;
     int Starts = 0;
+    std::vector<std::string> Processed;
 
     // The task's questions.
     SceneObject* GetSceneObject() const override { return Object; }
@@ -133,7 +134,7 @@ public:
 
     // The work.
     void OnInteractionStarted() override { ++Starts; }
-    void OnInteractionProcessed(std::string_view) override {}
+    void OnInteractionProcessed(std::string_view event) override { Processed.emplace_back(event); }
     void OnInteractionFinished(int) override {}
     void OnInteractionCancelled() override {}
     bool IsLightAvailable() const override { return IsLit; }

@@ -2,6 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "level/states/game_pause_manager.h"
+#include "map/tasks/task.h"
+#include "tests/map/level_doubles.h"
+#include "workers/worker_model.h"
 #include "tests/workers/worker_scene.h"
 #include "workers/i_worker_view.h"
 
@@ -93,6 +96,32 @@ TEST_F(WorkerAnimationTest, FiguresPlayTheFactorsAsSpeedsAndAfterALookChangeThey
     EXPECT_EQ(Figure("down_right").GetFloat("move_type"), 7);
     EXPECT_EQ(Figure("down_right").GetFloat("move_speed"), 1.5f);
     EXPECT_EQ(Figure("down_right").GetState(), "walking");
+}
+
+TEST_F(WorkerAnimationTest, OnlyTheLeadingWorkerOfASharedTaskPassesItsBlowsOn) {
+    WorkerFacade& helper = AddWorker({2, 0, 0});
+    Step();
+    auto& target = Worker->Object().GetParent()->Find("Home")->AddComponent<Fakes::FakeTarget>();
+    const auto blowOf = [&](WorkerFacade& worker, ETaskType type) {
+        const auto task = std::make_shared<Task>(&target, ResourceStacks{}, 0, ETaskPriority::Low, false, type);
+        task->AssignWorker(Worker);
+        task->AssignWorker(&helper);
+        worker.GetWorkerModel().SetCurrentTask(task);
+        worker.GetAnimationController().SetState(EAIAnimationState::Working, false);
+        worker.Object().FindDescendant("down")->RequireComponent<Animator>().OnEvent.Invoke("axe");
+        worker.GetWorkerModel().SetCurrentTask(nullptr);
+    };
+    blowOf(helper, ETaskType::Sync);
+    EXPECT_THAT(target.Processed, IsEmpty());
+    blowOf(*Worker, ETaskType::Sync);
+    blowOf(helper, ETaskType::Async);
+    EXPECT_THAT(target.Processed, ElementsAre("hit", "hit"));
+
+    // A figure that is not shown passes nothing on.
+    Worker->GetWorkerModel().SetCurrentTask(std::make_shared<Task>(&target, ResourceStacks{}, 0, ETaskPriority::Low,
+                                                                   false, ETaskType::Sync));
+    Worker->Object().FindDescendant("up_right")->RequireComponent<Animator>().OnEvent.Invoke("hit");
+    EXPECT_EQ(target.Processed.size(), 2);
 }
 
 }  // namespace
