@@ -4,9 +4,9 @@
 #include "level/states/game_pause_manager.h"
 #include "map/tasks/task.h"
 #include "tests/map/level_doubles.h"
-#include "workers/worker_model.h"
 #include "tests/workers/worker_scene.h"
 #include "workers/i_worker_view.h"
+#include "workers/worker_model.h"
 
 namespace Game {
 namespace {
@@ -118,8 +118,8 @@ TEST_F(WorkerAnimationTest, OnlyTheLeadingWorkerOfASharedTaskPassesItsBlowsOn) {
     EXPECT_THAT(target.Processed, ElementsAre("hit", "hit"));
 
     // A figure that is not shown passes nothing on.
-    Worker->GetWorkerModel().SetCurrentTask(std::make_shared<Task>(&target, ResourceStacks{}, 0, ETaskPriority::Low,
-                                                                   false, ETaskType::Sync));
+    Worker->GetWorkerModel().SetCurrentTask(
+        std::make_shared<Task>(&target, ResourceStacks{}, 0, ETaskPriority::Low, false, ETaskType::Sync));
     Worker->Object().FindDescendant("up_right")->RequireComponent<Animator>().OnEvent.Invoke("hit");
     EXPECT_EQ(target.Processed.size(), 2);
 }

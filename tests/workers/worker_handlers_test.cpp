@@ -1,12 +1,16 @@
 #include "engine/animation/animator.h"
 #include "engine/data/enum.h"
 #include "engine/physics/collider.h"
+#include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
+#include "map/input/input_signals.h"
 #include "map/paths/i_path_graph.h"
 #include "map/workers/i_worker_manager.h"
 #include "tests/workers/worker_scene.h"
 #include "workers/ai/ai_animation_controller.h"
+#include "workers/i_worker_controller.h"
 #include "workers/movement/worker_movement_controller.h"
+#include "workers/pipeline/worker_tap_provider.h"
 
 namespace Game {
 namespace {
@@ -59,6 +63,19 @@ TEST_F(WorkerHandlersTest, AFreeWorkerCutOffFromHomeIsBroughtHomeExceptAfterAWin
         EXPECT_EQ(isBroughtHome, state == GameState::Gameplay) << EnumName(state);
         EXPECT_EQ(worker.IsWorkerBlocked(), state == GameState::Gameplay) << EnumName(state);
     }
+}
+
+TEST_F(WorkerHandlersTest, ATapOnTheWorkerDuringPlayReachesItsController) {
+    WorkerFacade& worker = AddWorker({4, 0, 0});
+    Step();
+    int taps = 0;
+    dynamic_cast<IWorkerTapProvider&>(worker.GetWorkerController()).GetTapEvent().Add(this, [&] { ++taps; });
+    Play();
+    Bus().Fire(InputPreDownSignal{&worker.Object()});
+    Bus().Fire(InputPreDownSignal{Home->GetSceneObject()});
+    Get<GamePauseManager>().SetGamePaused(true);
+    Bus().Fire(InputPreDownSignal{&worker.Object()});
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(WorkerHandlersTest, ALostLevelSendsEveryWorkerHomeSulking) {
