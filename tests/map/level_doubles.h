@@ -28,7 +28,7 @@
 namespace Game::Fakes {
 
 /// A worker that does what it is told and remembers it.
-class FakeWorker final : public IWorker {
+class FakeWorker : public IWorker {
 public:
     EWorkerType Type = EWorkerType::Worker;
     EWorkerState State = EWorkerState::Free;

@@ -13,12 +13,12 @@
 namespace Game {
 
 class AIController;
+class IAIFacade;
 class IInteractableTarget;
 class IResourceManager;
 class ISaveManager;
 class ITaskManager;
 class IWorkerProviderBuilding;
-class WorkerFacade;
 class WorkerModel;
 struct BalanceSettings;
 
@@ -105,7 +105,8 @@ protected:
     Inject<ISaveManager> _saveManager;
     Inject<SignalBus> _signalBus;
     Inject<ITaskManager> _taskManager;
-    Inject<WorkerFacade> _workerFacade;
+    Inject<IWorker> _worker;
+    Inject<IAIFacade> _aiFacade;
 
 private:
     // The pipeline.

@@ -25,6 +25,7 @@
 #include "workers/ai/ai_controller.h"
 #include "workers/ai/ai_drag_task.h"
 #include "workers/ai/ai_drop_task.h"
+#include "workers/ai/ai_facade.h"
 #include "workers/ai/ai_fake_interact_task.h"
 #include "workers/ai/ai_function_task.h"
 #include "workers/ai/ai_move_to_object_task.h"
@@ -34,7 +35,7 @@
 #include "workers/ai/ai_view_controller.h"
 #include "workers/ai/ai_worker_access.h"
 #include "workers/pipeline/worker_controller.h"
-#include "workers/worker_facade.h"
+#include "workers/worker.h"
 #include "workers/worker_model.h"
 
 namespace Game {
@@ -73,7 +74,7 @@ void WorkerController::GoHomeForResources(const std::shared_ptr<Task>& task) {
         const float elapsed = static_cast<float>(Time::Real()) - task->GetCreateTime();
         const float duration = std::max(0.0f, GatheringSeconds - elapsed);
         _aiController->PushTask(_aiFakeInteractTaskFactory->Create(
-            duration, static_cast<float>(EInteractionType::Gathering), *homeTarget, *_workerFacade));
+            duration, static_cast<float>(EInteractionType::Gathering), *homeTarget, *_aiFacade));
         // TODO: show the spent counts of the task's borrowed resources at home once the floating-count effect exists.
     }
     const auto* provider = dynamic_cast<const IBalanceSettingsProvider*>(task->GetTarget());
@@ -106,7 +107,7 @@ void WorkerController::EnterHome(Engine::Vector3 homeSlot) {
     if (home == nullptr) {
         return;
     }
-    if (PlaneDistance(AIWorkerAccess::GetWorkerPosition(*_workerFacade), homeSlot) > AtHomeDistance) {
+    if (PlaneDistance(AIWorkerAccess::GetWorkerPosition(*_aiFacade), homeSlot) > AtHomeDistance) {
         _aiController->PushTask(
             _aiMoveToPositionTaskFactory->Create(GetHomePosition(), static_cast<float>(EMoveType::Empty), false));
     }
@@ -139,10 +140,10 @@ void WorkerController::TeleportationToHome(bool force) {
 void WorkerController::PushTeleportHome() {
     PushStep([this] {
         SetWorkerState(EWorkerState::Busy);
-        if (IAIViewController* view = _workerFacade->GetViewController()) {
+        if (IAIViewController* view = _aiFacade->GetViewController()) {
             view->ShowTeleportationEffect();
         }
-        AIWorkerAccess::SetVisible(*_workerFacade, false);
+        AIWorkerAccess::SetVisible(*_aiFacade, false);
         WorkerSpeedMultiplier teleport{.type = WorkerSpeedMultiplierType::Movement,
                                        .id = std::string(WorkerSpeedMultiplierIds::Teleport),
                                        .multiplier = TeleportMultiplier};
@@ -167,7 +168,7 @@ void WorkerController::PushTeleportHome() {
 
 void WorkerController::EndTeleportHome() {
     Worker().RemoveSpeedMultiplier(IsTeleportFactor);
-    AIWorkerAccess::SetVisible(*_workerFacade, true);
+    AIWorkerAccess::SetVisible(*_aiFacade, true);
     _isTeleportingHome = false;
 }
 
@@ -214,7 +215,7 @@ void WorkerController::DragAndDrop(Engine::Vector3 position) {
     EnableTap();
     SetWorkerState(EWorkerState::Busy);
     FireWorkerBusy();
-    _aiController->PushTask(_aiDragTaskFactory->Create(*_workerFacade));
+    _aiController->PushTask(_aiDragTaskFactory->Create(*_aiFacade));
     _aiController->PushTask(_aiDropTaskFactory->Create(position.XY()));
     PushStep([this] {
         SetWorkerState(EWorkerState::Free);
@@ -226,7 +227,7 @@ void WorkerController::StartExitSequence(Engine::SceneObject& exitTarget, float 
     CancelTask(true);
     SetWorkerState(EWorkerState::Busy);
     PushStep([this] {
-        IAIAnimationController& animation = _workerFacade->GetAnimationController();
+        IAIAnimationController& animation = _aiFacade->GetAnimationController();
         animation.SetIgnorePause(true);
         animation.SetState(EAIAnimationState::Dancing, false);
     });
@@ -241,12 +242,12 @@ void WorkerController::StartExitSequence(Engine::SceneObject& exitTarget, float 
     });
     _aiController->PushTask(_aiMoveToObjectTaskFactory->Create(exitTarget, static_cast<float>(EMoveType::Empty), true));
     if (*_hideOnExit) {
-        PushStep([this] { AIWorkerAccess::SetVisible(*_workerFacade, false); });
+        PushStep([this] { AIWorkerAccess::SetVisible(*_aiFacade, false); });
     }
 }
 
 void WorkerController::Sad() {
-    IAIAnimationController& animation = _workerFacade->GetAnimationController();
+    IAIAnimationController& animation = _aiFacade->GetAnimationController();
     animation.SetIgnorePause(true);
     animation.SetState(EAIAnimationState::Sad, false);
 }
@@ -263,9 +264,7 @@ void WorkerController::DropResources(Engine::Vector3 /*position*/,
     // TODO: play the drop effect (twice, the second gold, for additional resources) and the floating counts at the
     // position once the effect managers exist.
     _resourceManager->Push(stacks);
-    if (_isReturnHome) {
-        _workerFacade->PlayDropResourceAudio();
-    }
+    // TODO: with the return-home flag set, play the worker's drop sound once the facade plays it.
 }
 
 bool WorkerController::IsContainsResources() const {
@@ -297,11 +296,11 @@ void WorkerController::Tap() {
 }
 
 void WorkerController::DisableTap() {
-    AIWorkerAccess::SetTapEnabled(*_workerFacade, false);
+    AIWorkerAccess::SetTapEnabled(*_aiFacade, false);
 }
 
 void WorkerController::EnableTap() {
-    AIWorkerAccess::SetTapEnabled(*_workerFacade, true);
+    AIWorkerAccess::SetTapEnabled(*_aiFacade, true);
 }
 
 IWorkerProviderBuilding* WorkerController::GetHome() const {
