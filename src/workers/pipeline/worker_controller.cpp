@@ -23,6 +23,7 @@
 #include "workers/ai/ai_secondary_interact_task.h"
 #include "workers/ai/ai_wait_for_other_workers.h"
 #include "workers/worker.h"
+#include "workers/worker_facade.h"
 #include "workers/worker_model.h"
 
 namespace Game {
@@ -88,7 +89,9 @@ float WorkerController::GetLastTimeCurrentTask() const {
 }
 
 void WorkerController::CancelTask(bool withCallback) {
-    // TODO: stop the worker's walking sound once the facade plays it.
+    if (_workerFacade) {
+        _workerFacade->StopMoveAudio();
+    }
     SetWorkerState(EWorkerState::Free);
     _aiController->Reset();
     _isContainsResources.reset();

@@ -19,7 +19,9 @@ class IResourceManager;
 class ISaveManager;
 class ITaskManager;
 class IWorkerProviderBuilding;
+class WorkerFacade;
 class WorkerModel;
+class WorkerMovementController;
 struct BalanceSettings;
 
 /// What a standard worker does with a task: walk to the object, wait for the others of the task, work, carry the
@@ -107,6 +109,10 @@ protected:
     Inject<ITaskManager> _taskManager;
     Inject<IWorker> _worker;
     Inject<IAIFacade> _aiFacade;
+    /// The standard body's parts, for the walking and drop sounds and the teleporters it has taken. A body without them
+    /// still walks, works and carries.
+    InjectOptional<WorkerFacade> _workerFacade;
+    InjectOptional<WorkerMovementController> _movement;
 
 private:
     // The pipeline.

@@ -15,6 +15,7 @@
 #include "level/vocabulary/balance_settings.h"
 #include "level/vocabulary/balance_settings_provider.h"
 #include "map/buildings/worker_provider_building.h"
+#include "map/paths/path.h"
 #include "map/paths/way_point.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/i_task_manager.h"
@@ -34,8 +35,10 @@
 #include "workers/ai/ai_timeout_task.h"
 #include "workers/ai/ai_view_controller.h"
 #include "workers/ai/ai_worker_access.h"
+#include "workers/movement/worker_movement_controller.h"
 #include "workers/pipeline/worker_controller.h"
 #include "workers/worker.h"
+#include "workers/worker_facade.h"
 #include "workers/worker_model.h"
 
 namespace Game {
@@ -53,10 +56,6 @@ constexpr float ExitMultiplier = 2;
 bool IsTeleportFactor(const WorkerSpeedMultiplier& multiplier) {
     return multiplier.type == WorkerSpeedMultiplierType::Movement &&
            multiplier.id == WorkerSpeedMultiplierIds::Teleport;
-}
-
-float PlaneDistance(Engine::Vector3 from, Engine::Vector3 to) {
-    return Engine::Distance(from.XY(), to.XY());
 }
 
 }  // namespace
@@ -179,10 +178,19 @@ void WorkerController::LeaveTeleportTransit() {
         return;
     }
     const std::vector<WorkerSpeedMultiplier>& factors = Worker().GetAllSpeedMultipliers();
-    if (std::ranges::none_of(factors, IsTeleportFactor)) {
+    WayPoint* latest = _movement ? _movement->GetLatestTeleportWayPoint() : nullptr;
+    if (latest == nullptr || std::ranges::none_of(factors, IsTeleportFactor)) {
         return;
     }
-    // TODO: send the worker to the main mouth of the teleporter it last took, once the movement reports it.
+    // Inside a teleporter's tunnel: the worker comes out at the tunnel's main mouth.
+    std::vector<WayPoint*> candidates{latest};
+    candidates.insert(candidates.end(), latest->ConnectedWayPoints.begin(), latest->ConnectedWayPoints.end());
+    const auto mouth = std::ranges::find_if(candidates, [](const WayPoint* point) {
+        return point != nullptr && point->IsTeleport() && point->Type == EWayPointType::Main;
+    });
+    if (mouth != candidates.end()) {
+        GoToSpawnPoint((*mouth)->Object().GetPosition());
+    }
 }
 
 void WorkerController::TeleportWhileReturningHome() {
@@ -264,7 +272,9 @@ void WorkerController::DropResources(Engine::Vector3 /*position*/,
     // TODO: play the drop effect (twice, the second gold, for additional resources) and the floating counts at the
     // position once the effect managers exist.
     _resourceManager->Push(stacks);
-    // TODO: with the return-home flag set, play the worker's drop sound once the facade plays it.
+    if (_isReturnHome && _workerFacade) {
+        _workerFacade->PlayDropResourceAudio();
+    }
 }
 
 bool WorkerController::IsContainsResources() const {

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "map/interactables/interactable_signals.h"
 #include "workers/ai/ai_task_factories.h"
+#include "workers/pipeline/worker_controller.h"
 
 namespace Game {
 
@@ -17,6 +18,10 @@ public:
         container.BindInstance(body).As<IAIFacade>().As<IWorker>();
         container.Bind<AIController>();
         BindWorkerTaskFactories(container);
+        container.Bind<WorkerController>().As<IWorkerController, IWorkerTapProvider>();
+        container.Bind<WorkerModel>(EWorkerType::Worker);
+        container.BindValue(2.0f).WithId("GoHomeTimeout");
+        container.BindValue(true).WithId("HideOnExit");
     }
 };
 
@@ -45,7 +50,39 @@ void WorkerBody::OnUpdate() {
     }
 }
 
+void WorkerBody::CancelTask() {
+    ++Cancels;
+    _controller->CancelTask(true);
+    _controller->GoHomeTask(1);
+}
+
+void WorkerBody::WorkerEnter(IWorkerProviderBuilding& building) {
+    FakeWorker::WorkerEnter(building);
+    _model->SetWorkerState(EWorkerState::InBuilding);
+}
+
+float WorkerBody::GetMovementMultiplier() const {
+    float factor = 1;
+    for (const WorkerSpeedMultiplier& multiplier : Multipliers) {
+        if (multiplier.type == WorkerSpeedMultiplierType::Movement) {
+            factor *= multiplier.multiplier;
+        }
+    }
+    return factor;
+}
+
+float WorkerBody::GetInteractMultiplier() const {
+    float factor = Interact;
+    for (const WorkerSpeedMultiplier& multiplier : Multipliers) {
+        if (multiplier.type == WorkerSpeedMultiplierType::Interact) {
+            factor *= multiplier.multiplier;
+        }
+    }
+    return factor;
+}
+
 void WorkerBody::MoveTo(Vector3 target, bool /*inclusive*/) {
+    Walks.push_back(target);
     _destination = target;
     if (Distance(Self().GetPosition().XY(), target.XY()) < Epsilon) {
         _destination.reset();

@@ -10,11 +10,14 @@
 #include "workers/ai/ai_facade.h"
 #include "workers/ai/ai_movement_controller.h"
 #include "workers/ai/ai_view_controller.h"
+#include "workers/i_worker_controller.h"
+#include "workers/worker_model.h"
 
 namespace Game::Fakes {
 
 /// A worker's body for its AI to drive: it walks in a straight line to where it is sent, at `Speed` units a second
-/// times its walking factor, and remembers what its figure and picture were told.
+/// times its walking factor, and remembers what its figure and picture were told. As the facade does, it hands tasks
+/// to its controller and reads its state from its model.
 class WorkerBody final : public Component,
                          public FakeWorker,
                          public IAIFacade,
@@ -33,7 +36,22 @@ public:
     bool BetweenSubLevels = false;
     float Epsilon = 0.05f;
 
+    std::vector<Vector3> Walks;  ///< Every place it was sent to.
+
     void OnUpdate() override;
+
+    // The worker, as the facade forwards it.
+    EWorkerState GetWorkerState() const override { return _model->GetWorkerState(); }
+    void RunTask(const std::shared_ptr<Task>& task) override { _controller->RunTask(task); }
+    void CancelTask() override;
+    std::shared_ptr<Task> GetCurrentTask() const override { return _model->GetCurrentTask(); }
+    float GetLastTimeCurrentTask() const override { return _controller->GetLastTimeCurrentTask(); }
+    bool IsContainsResources() const override { return _controller->IsContainsResources(); }
+    void WorkerEnter(IWorkerProviderBuilding& building) override;
+    float GetMovementMultiplier() const override;
+    float GetInteractMultiplier() const override;
+    IWorkerController& Controller() const { return *_controller; }
+    WorkerModel& Model() const { return *_model; }
     SceneObject& Self() const { return Component::Object(); }
     using FakeWorker::SetSkin;
 
@@ -71,6 +89,9 @@ public:
 
 private:
     std::optional<Vector3> _destination;
+
+    Inject<IWorkerController> _controller;
+    Inject<WorkerModel> _model;
 };
 
 /// The level map's services on the stand-ins, with a worker whose container holds the real AI queue and the step
