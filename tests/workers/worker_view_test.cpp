@@ -111,11 +111,12 @@ TEST_F(WorkerViewTest, ALookDressesAllThreeFiguresInTheVariantOfTheWorkersIndex)
 }
 
 TEST_F(WorkerViewTest, AWorkerWithoutAllThreeFiguresKeepsTheLookItWasMadeWith) {
-    WorkerFacade& partial = Instantiate(Asset<Template>("workers/worker"),
-                                        {.Parent = Scenes::GetActive().LoadedRoot,
-                                         .Position = Vector3{1, 0, 0},
-                                         .Prepare = [](SceneObject& worker) { worker.Find("View/up_right")->DestroyNow(); }})
-                                .RequireComponent<WorkerFacade>();
+    WorkerFacade& partial =
+        Instantiate(Asset<Template>("workers/worker"),
+                    {.Parent = Scenes::GetActive().LoadedRoot,
+                     .Position = Vector3{1, 0, 0},
+                     .Prepare = [](SceneObject& worker) { worker.Find("View/up_right")->DestroyNow(); }})
+            .RequireComponent<WorkerFacade>();
     Step();
     partial.SetSkin(WorkerSkinType::SuperWorker);
     EXPECT_EQ(partial.Object().FindDescendant("down")->RequireComponent<FigureRenderer>().StartSkin, "chief");
