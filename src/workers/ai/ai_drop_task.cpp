@@ -56,6 +56,7 @@ bool IsNearer(float distance, float best) {
 
 void AIDropTask::Start(IAIFacade& worker) {
     SetRunning(true);
+    _workerObject = AIWorkerAccess::GetWorkerObject(worker);
     _signalBus->Fire(WorkerDropedSignal{});
     Engine::SceneObject* dropObject = FindDropTarget(_inputManager->GetPointerPosition().XY());
     auto* target = dropObject != nullptr ? dropObject->GetComponent<ITaskTarget>() : nullptr;
