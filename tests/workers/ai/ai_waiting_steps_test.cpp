@@ -5,9 +5,9 @@
 #include "workers/ai/ai_function_task.h"
 #include "workers/ai/ai_task_binding.h"
 #include "workers/ai/ai_wait_aviability_path_task.h"
+#include "workers/ai/ai_wait_food_task.h"
 #include "workers/ai/ai_wait_for_other_workers.h"
 #include "workers/ai/ai_wait_inside_tasks.h"
-#include "workers/ai/ai_wait_playing_animation_task.h"
 #include "workers/ai/hungry_provider.h"
 
 namespace Game {
