@@ -22,6 +22,7 @@
 #include "workers/ai/ai_move_to_position_task.h"
 #include "workers/ai/ai_secondary_interact_task.h"
 #include "workers/ai/ai_wait_for_other_workers.h"
+#include "workers/worker.h"
 #include "workers/worker_facade.h"
 #include "workers/worker_model.h"
 
@@ -88,7 +89,9 @@ float WorkerController::GetLastTimeCurrentTask() const {
 }
 
 void WorkerController::CancelTask(bool withCallback) {
-    _workerFacade->StopMoveAudio();
+    if (_workerFacade) {
+        _workerFacade->StopMoveAudio();
+    }
     SetWorkerState(EWorkerState::Free);
     _aiController->Reset();
     _isContainsResources.reset();
@@ -111,7 +114,7 @@ void WorkerController::CustomMovementAITask(const std::shared_ptr<Task>& task) {
 void WorkerController::BuildCustomPipeline(const std::shared_ptr<Task>& task, IInteractableTarget& target,
                                            bool isPrimary) {
     SetStatus(task, ETaskStatus::Preparing);
-    target.ProvisionCustomPipeline(*_aiController, task, *_workerFacade, isPrimary);
+    target.ProvisionCustomPipeline(*_aiController, task, *_aiFacade, isPrimary);
     if (!isPrimary) {
         PushStep([this, task] { Release(task); });
         return;
@@ -140,7 +143,7 @@ void WorkerController::BuildPrimaryPipeline(const std::shared_ptr<Task>& task, c
     PushStep([this, task] { SetStatus(task, ETaskStatus::Running); });
     if (auto* interactable = dynamic_cast<IInteractableTarget*>(&target)) {
         _aiController->PushTask(_aiInteractTaskFactory->Create(
-            balance.InteractionTime, static_cast<float>(balance.InteractionType), *interactable, *_workerFacade, task));
+            balance.InteractionTime, static_cast<float>(balance.InteractionType), *interactable, *_aiFacade, task));
     }
     PushStep([this, task] { SetStatus(task, ETaskStatus::Finished); });
     const EMoveType moveType = balance.MoveType;
@@ -158,7 +161,7 @@ void WorkerController::BuildSecondaryPipeline(const std::shared_ptr<Task>& task,
     _aiController->PushTask(_aiWaitingForOtherWorkersFactory->Create(task));
     if (auto* interactable = dynamic_cast<IInteractableTarget*>(task->GetTarget())) {
         _aiController->PushTask(_aiSecondaryInteractTaskFactory->Create(
-            balance.InteractionTime, static_cast<float>(balance.InteractionType), *interactable, *_workerFacade, task));
+            balance.InteractionTime, static_cast<float>(balance.InteractionType), *interactable, *_aiFacade, task));
     }
     PushStep([this, task] {
         SetWorkerState(EWorkerState::Free);
@@ -174,7 +177,7 @@ void WorkerController::DeliverHomeAfterCustomPipeline(const std::shared_ptr<Task
     }
     Engine::SceneObject* home = GetHomeSceneObject();
     if (home == nullptr) {
-        FinishAtTarget(task);
+        HandInWhereItStands(task);
         return;
     }
     PushStep([this] { _isReturningHome = true; });
@@ -192,8 +195,7 @@ void WorkerController::DeliverHome(const std::shared_ptr<Task>& task, EMoveType 
     }
     Engine::SceneObject* home = GetHomeSceneObject();
     if (home == nullptr) {
-        // Nowhere to carry it: what the work produced goes into the stock where it was made.
-        FinishAtTarget(task);
+        HandInWhereItStands(task);
         return;
     }
     PushStep([this] { _isReturningHome = true; });
@@ -222,7 +224,7 @@ bool WorkerController::TryCustomPostPipeline(const std::shared_ptr<Task>& task) 
         return false;
     }
     PushStep([this, task] { SetStatus(task, ETaskStatus::Done); });
-    target->ProvisionCustomPostPipeline(*_aiController, task, *_workerFacade, true);
+    target->ProvisionCustomPostPipeline(*_aiController, task, *_aiFacade, true);
     PushStep([this, task] { Release(task); });
     return true;
 }
@@ -234,6 +236,14 @@ void WorkerController::FinishAtTarget(const std::shared_ptr<Task>& task) {
             object != nullptr ? object->GetPosition() : Worker().GetSceneObject()->GetPosition();
         DropResources(position, _isContainsResources);
     }
+    SetStatus(task, ETaskStatus::Done);
+    Release(task);
+}
+
+void WorkerController::HandInWhereItStands(const std::shared_ptr<Task>& task) {
+    // Without a home to carry it to, what the work produced goes into the stock where it was made.
+    DropResources(Worker().GetSceneObject()->GetPosition(), _isContainsResources);
+    _isContainsResources.reset();
     SetStatus(task, ETaskStatus::Done);
     Release(task);
 }
@@ -284,7 +294,7 @@ void WorkerController::SetStatus(const std::shared_ptr<Task>& task, ETaskStatus 
 }
 
 IWorker& WorkerController::Worker() const {
-    return *_workerFacade;
+    return *_worker;
 }
 
 }  // namespace Game
