@@ -174,6 +174,16 @@ TEST_F(TapsTest, WinningCollectsTheCollectablesLeftAndOneWithoutStacksGivesNothi
     EXPECT_TRUE(empty.Object().IsDestroyed());
 }
 
+TEST_F(TapsTest, AnAttachedCollectableGivesItsStatesBalanceAndMovesItsObjectOnOnce) {
+    StateController& tree = Spawn("objects/test/apple_tree");
+
+    tree.OnInteractionFinished(1);
+
+    EXPECT_EQ(Stock(EResourceType::Food), 2);
+    EXPECT_EQ(tree.GetCurrentStateIndex(), 1);
+    EXPECT_FALSE(tree.Object().IsDestroyed());
+}
+
 TEST_F(TapsTest, AnEnergyDrinkSpeedsUpItsTargetWorkerEvenWhenAlreadyBoosted) {
     Fakes::FakeWorker worker;
     worker.Object = &SceneObject::Create("Worker");
