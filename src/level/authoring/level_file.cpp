@@ -1,5 +1,6 @@
 #include "level/authoring/level_file.h"
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -237,15 +238,41 @@ YamlNode LevelFile::MakeWayPoints(const std::vector<std::vector<std::string>>& a
     return wayPoints;
 }
 
+/// Whether a road's end runs into another road, where it needs no round end of its own. Where two roads end together,
+/// the first of them rounds the corner off.
+bool LevelFile::IsJoined(size_t lineIndex, Vector2 end) const {
+    const std::vector<std::vector<Vector2>>& lines = _network->GetLines();
+    const auto isHere = [&](Vector2 point) { return (point - end).Length() < RoadNetwork::JoinDistance; };
+    for (size_t other = 0; other < lines.size(); ++other) {
+        const std::vector<Vector2>& line = lines[other];
+        if (other == lineIndex || line.size() < 2) {
+            continue;
+        }
+        const bool isInside = std::any_of(line.begin() + 1, line.end() - 1, isHere);
+        const bool isEndOfEarlier = other < lineIndex && (isHere(line.front()) || isHere(line.back()));
+        if (isInside || isEndOfEarlier) {
+            return true;
+        }
+    }
+    return false;
+}
+
 YamlNode LevelFile::MakePaintedRoad(const SourcePlace& place) const {
     YamlNode lines{.Type = YamlNode::Kind::List, .Place = place};
-    for (const std::vector<Vector2>& line : _network->GetLines()) {
+    for (size_t index = 0; index < _network->GetLines().size(); ++index) {
+        const std::vector<Vector2>& line = _network->GetLines()[index];
         YamlNode points{.Type = YamlNode::Kind::List, .Place = place};
         for (const Vector2 point : line) {
             points.Add(PointNode(point, place));
         }
         YamlNode item{.Place = place};
         item.Set("Points", std::move(points));
+        if (IsJoined(index, line.front())) {
+            item.Set("StartCap", Plain("false", place));
+        }
+        if (IsJoined(index, line.back())) {
+            item.Set("EndCap", Plain("false", place));
+        }
         lines.Add(std::move(item));
     }
     YamlNode road{.Place = place};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/yaml.h"
+#include "engine/math/vector.h"
 
 namespace Game {
 
@@ -40,6 +41,7 @@ private:
     void ReadObjects(const Engine::YamlNode& objects);
     Engine::YamlNode MakeWayPoints(const std::vector<std::vector<std::string>>& attached) const;
     Engine::YamlNode MakePaintedRoad(const Engine::SourcePlace& place) const;
+    bool IsJoined(size_t lineIndex, Engine::Vector2 end) const;
 
     std::string _sceneKey;
     std::string _settingsKey;

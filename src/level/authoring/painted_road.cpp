@@ -57,6 +57,8 @@ void AddPiece(DrawList& list, const TextureSpan& span, std::array<Vector2, 2> ce
 
 void RoadLine::Describe(Fields& fields) {
     fields("Points", Points);
+    fields("StartCap", StartCap);
+    fields("EndCap", EndCap);
 }
 
 void PaintedRoad::Describe(Fields& fields) {
@@ -128,8 +130,11 @@ void PaintedRoad::DrawCaps(DrawList& list, const Sprite* cap, const RoadLine& li
     if (cap == nullptr || line.Points.empty()) {
         return;
     }
-    for (const Vector2 end : {line.Points.front(), line.Points.back()}) {
-        list.AddSprite(*cap, Rect::Around(end, {width, width}), GetColor());
+    if (line.StartCap) {
+        list.AddSprite(*cap, Rect::Around(line.Points.front(), {width, width}), GetColor());
+    }
+    if (line.EndCap) {
+        list.AddSprite(*cap, Rect::Around(line.Points.back(), {width, width}), GetColor());
     }
 }
 

@@ -13,6 +13,9 @@ namespace Game {
 /// One road's smooth centre line, in the road object's space.
 struct RoadLine {
     std::vector<Vector2> Points;
+    /// Whether an end is rounded off; one that runs into another road is not.
+    bool StartCap = true;
+    bool EndCap = true;
 
     void Describe(Fields& fields);
 };
