@@ -87,8 +87,8 @@ Rect PaintedRoad::GetLocalBounds() const {
 }
 
 void PaintedRoad::Draw(DrawList& list) {
-    for (const auto& [sprite, cap, width] : {std::tuple{Rim.Get(), RimCap.Get(), Width},
-                                             std::tuple{Surface.Get(), SurfaceCap.Get(), SurfaceWidth}}) {
+    for (const auto& [sprite, cap, width] :
+         {std::tuple{Rim.Get(), RimCap.Get(), Width}, std::tuple{Surface.Get(), SurfaceCap.Get(), SurfaceWidth}}) {
         for (const RoadLine& line : Lines) {
             DrawCaps(list, cap, line, width);
             if (sprite) {

@@ -193,9 +193,9 @@ void RoadNetwork::Sample(const std::vector<Vector2>& line) {
             }
             const float span = lengths[segment + 1] - lengths[segment];
             const float fraction = span > 0 ? (distance - lengths[segment]) / span : 1;
-            const Vector2 point = k == count ? line[end]
-                                             : line[start + segment] +
-                                                   (line[start + segment + 1] - line[start + segment]) * fraction;
+            const Vector2 point =
+                k == count ? line[end]
+                           : line[start + segment] + (line[start + segment + 1] - line[start + segment]) * fraction;
             const int current = AddPoint(point);
             Link(previous, current);
             previous = current;

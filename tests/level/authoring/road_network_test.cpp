@@ -1,10 +1,10 @@
 #include "level/authoring/road_network.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
+
+#include <gtest/gtest.h>
 
 namespace Game {
 namespace {
