@@ -100,8 +100,8 @@ RoadNetwork::RoadNetwork(std::span<const RoadCurve> roads) {
         _anchors.push_back(std::move(anchors));
     }
     AddMeetingPoints();
-    for (const std::vector<Vector2>& line : _lines) {
-        Sample(line);
+    for (size_t index = 0; index < _lines.size(); ++index) {
+        Sample(_lines[index], _anchors[index]);
     }
 }
 
@@ -168,8 +168,7 @@ void RoadNetwork::AddMeetingPoints() {
     }
 }
 
-void RoadNetwork::Sample(const std::vector<Vector2>& line) {
-    const std::vector<bool>& anchors = _anchors[static_cast<size_t>(&line - _lines.data())];
+void RoadNetwork::Sample(const std::vector<Vector2>& line, const std::vector<bool>& anchors) {
     if (line.empty()) {
         return;
     }

@@ -38,7 +38,7 @@ public:
 
 private:
     void AddMeetingPoints();
-    void Sample(const std::vector<Vector2>& line);
+    void Sample(const std::vector<Vector2>& line, const std::vector<bool>& anchors);
     int AddPoint(Vector2 point);
     void Link(int from, int to);
 
