@@ -10,7 +10,9 @@
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/path_controller.h"
+#include "interactables/framework/providers/bonus_effect_provider.h"
 #include "interactables/framework/providers/hammer_bonus_provider.h"
+#include "interactables/framework/providers/outline_provider.h"
 #include "interactables/framework/providers/player_notify_controller.h"
 #include "interactables/framework/providers/tapable.h"
 #include "interactables/framework/state.h"
@@ -58,7 +60,9 @@ class FakeController final : public Component,
                              public IHammerBonusProvider,
                              public IPathController,
                              public IPlayerNotifyController,
-                             public IBalanceSettingsProvider {
+                             public IBalanceSettingsProvider,
+                             public IBonusEffectProvider,
+                             public IOutlineProvider {
 public:
     FakeState State;
     BalanceSettings Balance{.WorkerCount = 1};
@@ -72,6 +76,8 @@ public:
     int Finishes = 0;
     int Highlights = 0;
     std::vector<float> Hammers;
+    bool Lit = false;
+    mutable int BonusQuestions = 0;
 
     // The task's questions.
     SceneObject* GetSceneObject() const override { return &Object(); }
@@ -125,10 +131,27 @@ public:
     void UpdateOutline() override {}
 
     // The hammer.
-    bool IsAvailableBonus() const override { return BonusAvailable; }
+    bool IsAvailableBonus() const override {
+        ++BonusQuestions;
+        return BonusAvailable;
+    }
     void ApplyHammerBonus(float multiplier) override { Hammers.push_back(multiplier); }
     void SetApplyingBonus(bool) override {}
     Vector3 GetHammerBonusIconPosition() const override { return {}; }
+
+    // Lighting under a bonus.
+    void StartLightRestorable() override {}
+    void StopLightRestorable() override {}
+    void StartLighting() override { Lit = true; }
+    void StopLighting() override { Lit = false; }
+    bool IsLight() const override { return Lit; }
+    bool IsLightRestorable() const override { return false; }
+
+    // The outline.
+    const OutlineSettings* GetOutlineSettings() const override { return nullptr; }
+    bool IsShowingOutline() const override { return Interactable; }
+    bool IsCheckPath() const override { return true; }
+    Vector3 GetOutlinePosition() const override { return {}; }
 
     // The way points.
     void AttachToPath() override {}
