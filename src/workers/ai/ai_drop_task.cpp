@@ -48,7 +48,6 @@ bool IsDroppable(const Engine::SceneObject* object) {
     return target != nullptr && target->IsDroppableState();
 }
 
-/// Distances that differ by less than half a hundredth compare equal, and the earlier candidate stays.
 bool IsNearer(float distance, float best) {
     return std::nearbyint((distance - best) * 100.0) < 0;
 }
@@ -94,13 +93,22 @@ Engine::SceneObject* AIDropTask::FindDropTarget(Engine::Vector2 point) const {
         return nullptr;
     }
     const Engine::Vector2 origin = camera->ScreenToWorld(camera->WorldToScreen(point));
-    Engine::SceneObject* best = nullptr;
-    float bestDistance = 0;
+    std::vector<Engine::SceneObject*> candidates;
     for (Engine::Collider* hit : Physics::OverlapCircle(origin, _inputSettings->RaycastDropRadius)) {
         Engine::SceneObject* candidate = DropObjectOf(*hit);
-        if (!IsDroppable(candidate)) {
-            continue;
+        if (IsDroppable(candidate)) {
+            candidates.push_back(candidate);
         }
+    }
+    return ChooseNearest(candidates, point);
+}
+
+Engine::SceneObject* AIDropTask::ChooseNearest(const std::vector<Engine::SceneObject*>& candidates,
+                                               Engine::Vector2 point) {
+    // A scan, not a sort: the comparison that rounds the differences is no ordering a sort may rely on.
+    Engine::SceneObject* best = nullptr;
+    float bestDistance = 0;
+    for (Engine::SceneObject* candidate : candidates) {
         const float distance = Engine::Distance(candidate->GetPosition().XY(), point);
         if (best == nullptr || IsNearer(distance, bestDistance)) {
             best = candidate;

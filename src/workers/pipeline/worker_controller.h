@@ -13,6 +13,7 @@
 namespace Game {
 
 class AIController;
+class IAIFacade;
 class IInteractableTarget;
 class IResourceManager;
 class ISaveManager;
@@ -20,6 +21,7 @@ class ITaskManager;
 class IWorkerProviderBuilding;
 class WorkerFacade;
 class WorkerModel;
+class WorkerMovementController;
 struct BalanceSettings;
 
 /// What a standard worker does with a task: walk to the object, wait for the others of the task, work, carry the
@@ -105,7 +107,12 @@ protected:
     Inject<ISaveManager> _saveManager;
     Inject<SignalBus> _signalBus;
     Inject<ITaskManager> _taskManager;
-    Inject<WorkerFacade> _workerFacade;
+    Inject<IWorker> _worker;
+    Inject<IAIFacade> _aiFacade;
+    /// The standard body's parts, for the walking and drop sounds and the teleporters it has taken. A body without them
+    /// still walks, works and carries.
+    InjectOptional<WorkerFacade> _workerFacade;
+    InjectOptional<WorkerMovementController> _movement;
 
 private:
     // The pipeline.
