@@ -140,9 +140,6 @@ public:
 protected:
     void Construct() override;
 
-    /// The name and index that the facade's log lines give.
-    std::string DescribeWorker() const;
-
 private:
     bool HasBoostingMovementMultiplier() const;
     /// To the view and the comics figure, for the present worker index.

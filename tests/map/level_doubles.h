@@ -116,6 +116,7 @@ public:
     int Starts = 0;
     int Finishes = 0;
     int Cancels = 0;
+    std::vector<std::string> Processed;
 
     // The task's questions.
     SceneObject* GetSceneObject() const override { return Object; }
@@ -139,7 +140,7 @@ public:
 
     // The work.
     void OnInteractionStarted() override { ++Starts; }
-    void OnInteractionProcessed(std::string_view) override {}
+    void OnInteractionProcessed(std::string_view event) override { Processed.emplace_back(event); }
     void OnInteractionFinished(int) override { ++Finishes; }
     void OnInteractionCancelled() override { ++Cancels; }
     bool IsLightAvailable() const override { return IsLit; }
