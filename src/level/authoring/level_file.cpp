@@ -112,13 +112,17 @@ std::string BaseName(const std::string& use) {
 }  // namespace
 
 LevelFile::LevelFile(const std::string& key, const YamlNode& source) {
-    source.AllowOnly({"base", "settings", "roads", "objects"});
+    source.AllowOnly({"base", "settings", "roads", "objects", "scenery"});
     ReadKey(key, source);
     _scene = {.Place = source.Place};
     _scene.Set("use", source["base"]);
+    _goalTags = {.Type = YamlNode::Kind::List, .Place = source.Place};
     ReadSettings(source["settings"]);
     ReadRoads(source["roads"]);
     ReadObjects(source["objects"]);
+    if (const YamlNode* scenery = source.Find("scenery")) {
+        ReadScenery(*scenery);
+    }
 }
 
 LevelFile::~LevelFile() = default;
@@ -137,12 +141,11 @@ void LevelFile::ReadKey(const std::string& key, const YamlNode& source) {
 void LevelFile::ReadSettings(const YamlNode& settings) {
     _settings = {.Type = YamlNode::Kind::Map, .Place = settings.Place};
     _settings.Set("Level", Plain(std::to_string(_level), settings.Place));
-    YamlNode tags{.Type = YamlNode::Kind::List, .Place = settings.Place};
     for (const YamlNode& member : settings.AsMap()) {
         if (member.Key == "stock") {
             _settings.Set("ResourcesOnStart", member);
         } else if (member.Key == "goals") {
-            ReadGoals(member, tags);
+            ReadGoals(member);
         } else if (member.Key == "Level") {
             member.Fail("the level's number is the one in its file name");
         } else {
@@ -150,18 +153,15 @@ void LevelFile::ReadSettings(const YamlNode& settings) {
             _settings.Set(member.Key, member);
         }
     }
-    YamlNode map{.Place = settings.Place};
-    map.Set("GoalTags", std::move(tags));
-    _scene.Set("children", {}).Set("Map", {}).Set("LevelMap", std::move(map));
 }
 
-void LevelFile::ReadGoals(const YamlNode& goals, YamlNode& tags) {
+void LevelFile::ReadGoals(const YamlNode& goals) {
     YamlNode definitions{.Type = YamlNode::Kind::List, .Place = goals.Place};
     for (const YamlNode& goal : goals.AsList()) {
         auto [text, goalTags] = ReadGoal(goal);
         definitions.Add(Text(std::move(text), goal.Place));
         for (std::string& tag : goalTags) {
-            tags.Add(Text(std::move(tag), goal.Place));
+            _goalTags.Add(Text(std::move(tag), goal.Place));
         }
     }
     _settings.Set("GoalDefinitions", std::move(definitions));
@@ -203,16 +203,35 @@ void LevelFile::ReadObjects(const YamlNode& objects) {
         names.insert(name);
         YamlNode made = object;
         made.Set("name", Text(name, object.Place));
-        // In the depth of the map's middle layer, where the decorations stand too, until the depth order takes over.
-        YamlNode& position = *made.Find("at");
-        position.Add(Plain(Format("{0}", AlignManager::DepthOf(at.Y, EVirtualLayer::Layer5)), position.Place));
-        list.Add(std::move(made));
+        list.Add(PlaceInDepth(std::move(made), at));
         attached[static_cast<size_t>(point)].push_back("../../Objects/" + name);
     }
-    YamlNode& children = *_scene.Find("children");
+    // A level without a worker home is refused at its objects.
+    YamlNode map{.Place = objects.Place};
+    map.Set("GoalTags", _goalTags);
+    YamlNode& children = _scene.Set("children", {});
+    children.Set("Map", {}).Set("LevelMap", std::move(map));
     children.Set("Road", MakePaintedRoad(_roadsPlace));
     children.Set("WayPoints", MakeWayPoints(attached));
     children.Set("Objects", {}).Set("children", std::move(list));
+}
+
+void LevelFile::ReadScenery(const YamlNode& scenery) {
+    YamlNode list{.Type = YamlNode::Kind::List, .Place = scenery.Place};
+    for (const YamlNode& decoration : scenery.AsList()) {
+        if (!decoration.Find("use")) {
+            decoration.Fail("a decoration names its template under use");
+        }
+        list.Add(PlaceInDepth(decoration, ReadPoint(decoration["at"])));
+    }
+    _scene.Find("children")->Set("Scenery", {}).Set("children", std::move(list));
+}
+
+YamlNode LevelFile::PlaceInDepth(YamlNode object, Vector2 at) {
+    // The depth of the map's middle layer, where the landscape's decorations stand, until the depth order takes over.
+    YamlNode& position = *object.Find("at");
+    position.Add(Plain(Format("{0}", AlignManager::DepthOf(at.Y, EVirtualLayer::Layer5)), position.Place));
+    return object;
 }
 
 YamlNode LevelFile::MakeWayPoints(const std::vector<std::vector<std::string>>& attached) const {

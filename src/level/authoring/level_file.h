@@ -19,7 +19,8 @@ class RoadNetwork;
 ///     roads: [[[-8, 2], [0, -1], [7, -1]], [[0, -1], [1, 3]]]
 ///     objects: [{use: homes/cottage, at: [-8, 2]}, {use: obstacles/logs, at: [3, -1], tag: logs}]
 ///
-/// The roads become way points and the painted road; each object is attached to its nearest way point. A fault throws
+/// The roads become way points and the painted road; each object is attached to its nearest way point. `scenery` lists
+/// decorations, placed as objects are but standing off the roads. A fault throws
 /// `SourceError` at its line. What needs the objects' types (a worker home, the goal tags) is checked by `LevelMap`.
 class LevelFile {
 public:
@@ -36,9 +37,11 @@ public:
 private:
     void ReadKey(const std::string& key, const Engine::YamlNode& source);
     void ReadSettings(const Engine::YamlNode& settings);
-    void ReadGoals(const Engine::YamlNode& goals, Engine::YamlNode& tags);
+    void ReadGoals(const Engine::YamlNode& goals);
     void ReadRoads(const Engine::YamlNode& roads);
     void ReadObjects(const Engine::YamlNode& objects);
+    void ReadScenery(const Engine::YamlNode& scenery);
+    static Engine::YamlNode PlaceInDepth(Engine::YamlNode object, Engine::Vector2 at);
     Engine::YamlNode MakeWayPoints(const std::vector<std::vector<std::string>>& attached) const;
     Engine::YamlNode MakePaintedRoad(const Engine::SourcePlace& place) const;
     bool IsJoined(size_t lineIndex, Engine::Vector2 end) const;
@@ -48,6 +51,7 @@ private:
     int _level = 0;
     Engine::YamlNode _scene;
     Engine::YamlNode _settings;
+    Engine::YamlNode _goalTags;
     std::unique_ptr<RoadNetwork> _network;
     Engine::SourcePlace _roadsPlace;
 };

@@ -22,6 +22,7 @@ const std::vector<std::pair<std::string, std::string>> MeadowParts{
     {"objects",
      "objects:\n  - {use: homes/cottage, at: [-8, 2]}\n  - {use: sources/berry_bush, at: [1, 3]}\n"
      "  - {use: obstacles/logs, at: [3, -1], tag: logs}\n  - {use: obstacles/logs, at: [7, -1], tag: bell}\n"},
+    {"scenery", "scenery: [{use: levels/scenery, look: pine, at: [-3, 5]}]\n"},
 };
 
 /// The good level with one part replaced by `change`, whose first word names it, or with `change` added.
@@ -81,6 +82,8 @@ TEST(LevelFileTest, MakesTheSceneAndTheSettingsOfItsLevel) {
     }
     EXPECT_EQ((*WayPointOf(scene, "cottage"))["at"].ToJson().ToString(), "[-8,2]");
     EXPECT_EQ(Child(scene, "Objects")["children"].Children[2].Place.Line, 9);
+    // Decorations need no road.
+    EXPECT_EQ(Child(scene, "Scenery")["children"].Children[0]["at"].ToJson().ToString(), "[-3,5,-95]");
 }
 
 TEST(LevelFileTest, GivesAGroupsOwnVersionItsOwnRecord) {
@@ -96,7 +99,7 @@ TEST(LevelFileTest, RefusesFaultsAtTheirLine) {
         {"settings: {goals: [{collect: lots of Wood}]}", "level_4.yaml:2: a count and a kind of resource"},
         {"settings: {Level: 3}", "level_4.yaml:2: the level's number is the one in its file name"},
         {"roads: [[[0, 0]]]", "level_4.yaml:3: a road runs through at least two points"},
-        {"music: calm", "level_4.yaml:11: unknown key \"music\""},
+        {"music: calm", "level_4.yaml:12: unknown key \"music\""},
     };
     for (const auto& [change, error] : faults) {
         try {

@@ -5,6 +5,7 @@
 #include "map/cameras/i_main_camera.h"
 #include "map/paths/i_path_graph.h"
 #include "map/paths/way_point.h"
+#include "map/resources/i_resource_manager.h"
 #include "map/tasks/task_signals.h"
 #include "tests/level/authoring/level_test.h"
 #include "tests/support/screenshot.h"
@@ -58,10 +59,17 @@ TEST_F(LevelSceneTest, TheRoadIsPaintedAlongItsWayPoints) {
     EXPECT_GT(meadow.G, meadow.R);
 }
 
-TEST_F(LevelSceneTest, ATapOnAnObjectGivesItsTaskToAWorker) {
+TEST_F(LevelSceneTest, AWorkerWalksTheRoadToATappedObjectAndCarriesItsGiftHome) {
     const std::vector<TaskCreatedSignal>& created = Record<TaskCreatedSignal>();
+    const int food = Get<IResourceManager>().GetResourceCount(EResourceType::Food);
+
     Tap("berry_bush");
     ASSERT_EQ(created.size(), 1u);
+    const bool isCarriedHome =
+        StepUntil([&] { return Get<IResourceManager>().GetResourceCount(EResourceType::Food) > food; }, 40);
+
+    EXPECT_TRUE(isCarriedHome);
+    EXPECT_EQ(Get<IResourceManager>().GetResourceCount(EResourceType::Food), food + 2);
 }
 
 }  // namespace
