@@ -140,7 +140,9 @@ TEST_F(GameManagerTest, ChoosesTheSettingsOfTheLevelGroupAndTheFirstForAnUnknown
 
 TEST_F(GameManagerTest, AFailedLevelSceneGoesBackToTheMenuUnpaused) {
     const auto& changed = Record<GameStateChangedSignal>();
+    // A level of the shipped pack that has no scene.
     Storage().SetTypeLevel(ELevelType::Previous);
+    Storage().SetCurrentLevel(29);
 
     Manager().ChangeState(GameState::LevelLoading);
     ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
@@ -148,8 +150,7 @@ TEST_F(GameManagerTest, AFailedLevelSceneGoesBackToTheMenuUnpaused) {
     EXPECT_THAT(Switches(changed), ElementsAre(Switch{GameState::LevelLoading, GameState::Menu},
                                                Switch{GameState::Menu, GameState::LevelLoading}));
     EXPECT_FALSE(Get<GamePauseManager>().IsPaused());
-    EXPECT_TRUE(HasLogged("Scene number below zero, fix random selector."));
-    EXPECT_TRUE(HasLogged("Can't load scene level_0"));
+    EXPECT_TRUE(HasLogged("Can't load scene level_28"));
     EXPECT_TRUE(HasLogged("[TimeProfiler][Scene]"));
 }
 
