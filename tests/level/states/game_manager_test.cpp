@@ -154,6 +154,15 @@ TEST_F(GameManagerTest, AFailedLevelSceneGoesBackToTheMenuUnpaused) {
     EXPECT_TRUE(HasLogged("[TimeProfiler][Scene]"));
 }
 
+TEST_F(GameManagerTest, ThePreviousLevelOfTheFirstIsTheFirst) {
+    Storage().SetTypeLevel(ELevelType::Previous);
+
+    Manager().ChangeState(GameState::LevelLoading);
+
+    EXPECT_TRUE(StepUntil([] { return Get<SceneManager>().GetCurrentScene() == "level_0"; }));
+    EXPECT_TRUE(HasLogged("Scene number below zero, fix random selector."));
+}
+
 TEST_F(GameManagerTest, AStateThatWasLeftIgnoresItsLateScene) {
     Manager().ChangeState(GameState::Comics);
     Manager().ChangeState(GameState::Gameplay);
