@@ -14,6 +14,7 @@
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
 #include "tests/app/game_test.h"
+#include "tests/level/settings/fake_level_settings_provider.h"
 
 namespace Game {
 namespace {
@@ -151,6 +152,21 @@ TEST_F(GameManagerTest, AFailedLevelSceneGoesBackToTheMenuUnpaused) {
     EXPECT_TRUE(HasLogged("Scene number below zero, fix random selector."));
     EXPECT_TRUE(HasLogged("Can't load scene level_0"));
     EXPECT_TRUE(HasLogged("[TimeProfiler][Scene]"));
+}
+
+TEST_F(GameManagerTest, TheLevelSceneWaitsForTheSettingsOfItsLevel) {
+    auto& provider = Get<Fakes::FakeLevelSettings>();
+    provider.IsHolding = true;
+    Manager().ChangeState(GameState::LevelLoading);
+    Step(30);
+    // A record that came after the scene had started would add its goals to the scene's.
+    EXPECT_FALSE(HasLogged("Can't load scene level_0"));
+    ASSERT_THAT(provider.Requests, Not(IsEmpty()));
+
+    LevelSettings record;
+    provider.Answer(&record);
+    ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
+    EXPECT_TRUE(HasLogged("Can't load scene level_0"));
 }
 
 TEST_F(GameManagerTest, AStateThatWasLeftIgnoresItsLateScene) {
