@@ -28,7 +28,12 @@ void GameTest::LoadProject() {
     if (!target || *target == Game::ServerAddress) {
         LinkOwnServer();
     }
-    Scenes::LoadProject(Asset<Template>("scopes/project"));
+    // The real project, with the test doubles of outside content beside its installers.
+    Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
+        SceneObject& root = Asset<Template>("scopes/project")->Build(parent);
+        ComponentKind::Find("GameTestDoublesInstaller")->AddTo(SceneObject::Create("TestDoubles", &root));
+        return root;
+    });
 }
 
 void GameTest::LinkOwnServer() {

@@ -1,6 +1,8 @@
 #include "tests/level/authoring/level_test.h"
 
+#include "content/levels/level_settings_lookup.h"
 #include "content/scenes/scene_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/input/input_queue.h"
@@ -10,6 +12,7 @@
 #include "map/cameras/i_main_camera.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
+#include "tests/level/settings/fake_level_settings_provider.h"
 
 namespace Testing {
 
@@ -20,6 +23,9 @@ using Game::GameState;
 void LevelTest::PlayLevel(int level) {
     LoadProject();
     SettleInTheMenu();
+    // The game tests' packs hand out the records that a test chooses: this one is the level file's own.
+    const std::string record = Game::LevelSettingsLookup::GetKey("", level, Game::GameLevelGroup::A);
+    Get<Game::Fakes::FakeLevelSettings>().Records[level] = *Assets::Load<Game::LevelSettings>(record);
     Get<Game::ISaveManager>().GetActiveStorage().SetCurrentLevel(level);
     Get<GameManager>().ChangeState(GameState::LevelLoading);
     const std::string scene = "level_" + std::to_string(level);

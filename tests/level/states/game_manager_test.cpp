@@ -14,6 +14,7 @@
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
 #include "tests/app/game_test.h"
+#include "tests/level/settings/fake_level_settings_provider.h"
 
 namespace Game {
 namespace {
@@ -161,6 +162,23 @@ TEST_F(GameManagerTest, ThePreviousLevelOfTheFirstIsTheFirst) {
 
     EXPECT_TRUE(StepUntil([] { return Get<SceneManager>().GetCurrentScene() == "level_0"; }));
     EXPECT_TRUE(HasLogged("Scene number below zero, fix random selector."));
+}
+
+TEST_F(GameManagerTest, TheLevelSceneWaitsForTheSettingsOfItsLevel) {
+    auto& provider = Get<Fakes::FakeLevelSettings>();
+    provider.IsHolding = true;
+    // A level of the shipped pack that has no scene.
+    Storage().SetCurrentLevel(28);
+    Manager().ChangeState(GameState::LevelLoading);
+    Step(30);
+    // A record that came after the scene had started would add its goals to the scene's.
+    EXPECT_FALSE(HasLogged("Can't load scene level_28"));
+    ASSERT_THAT(provider.Requests, Not(IsEmpty()));
+
+    LevelSettings record;
+    provider.Answer(&record);
+    ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
+    EXPECT_TRUE(HasLogged("Can't load scene level_28"));
 }
 
 TEST_F(GameManagerTest, AStateThatWasLeftIgnoresItsLateScene) {
