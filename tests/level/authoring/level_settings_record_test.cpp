@@ -19,15 +19,16 @@ TEST_F(LevelSettingsRecordTest, TheLookupFindsTheSettingsThatALevelFileGives) {
     std::optional<LevelSettings> found;
     Get<AsyncManager>().StartRoutine(
         lookup
-            .Find("", 0, GameLevelGroup::C, [] { return false; },
-                  [&](const LevelSettings* settings) { found = settings ? *settings : LevelSettings{.Level = -1}; })
+            .Find(
+                "", 0, GameLevelGroup::C, [] { return false; },
+                [&](const LevelSettings* settings) { found = settings ? *settings : LevelSettings{.Level = -1}; })
             .EndsWith(this));
     ASSERT_TRUE(StepUntil([&] { return found.has_value(); }, 10));
 
     EXPECT_EQ(found->Level, 0);
     EXPECT_EQ(found->FullTime, (std::vector<int>{150, 180}));
-    EXPECT_THAT(found->GoalDefinitions, ElementsAre("type=task\nguids=stumps\nicon=stumps",
-                                                    "type=count\nresource=Wood\ncount=6\nicon=Wood"));
+    EXPECT_THAT(found->GoalDefinitions,
+                ElementsAre("type=task\nguids=stumps\nicon=stumps", "type=count\nresource=Wood\ncount=6\nicon=Wood"));
 }
 
 }  // namespace

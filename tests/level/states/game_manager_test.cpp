@@ -175,7 +175,7 @@ TEST_F(GameManagerTest, TheLevelSceneWaitsForTheSettingsOfItsLevel) {
     EXPECT_FALSE(HasLogged("Can't load scene level_28"));
     ASSERT_THAT(provider.Requests, Not(IsEmpty()));
 
-    LevelSettings record;
+    LevelSettings record{.Level = 28};
     provider.Answer(&record);
     ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
     EXPECT_TRUE(HasLogged("Can't load scene level_28"));
