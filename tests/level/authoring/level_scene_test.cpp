@@ -2,6 +2,9 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
+#include "level/goals/goal.h"
+#include "level/goals/goal_manager.h"
+#include "level/goals/goal_target.h"
 #include "map/cameras/i_main_camera.h"
 #include "map/paths/i_path_graph.h"
 #include "map/paths/way_point.h"
@@ -40,6 +43,15 @@ TEST_F(LevelSceneTest, EveryObjectOfTheLevelFileStandsOnTheRoads) {
     for (const SceneObject* object : objects) {
         EXPECT_NE(graph.SearchPathFull(home, graph.GetWayPointIndex(*object), false), nullptr) << object->GetName();
     }
+}
+
+TEST_F(LevelSceneTest, TheGoalsOfTheLevelFileFindTheObjectsTaggedForThem) {
+    const std::vector<IGoal*>& goals = Get<GoalManager>().GetCurrentGoals();
+    ASSERT_EQ(goals.size(), 2u);
+    EXPECT_EQ(goals[0]->GetId(), "stumps");
+    ASSERT_EQ(goals[0]->GetGoalTargets().size(), 1u);
+    EXPECT_EQ(goals[0]->GetGoalTargets()[0]->GetSceneObject(), &Object("stump"));
+    EXPECT_EQ(goals[1]->GetTotalCount(), 6);
 }
 
 TEST_F(LevelSceneTest, TheRoadIsPaintedAlongItsWayPoints) {
