@@ -10,11 +10,13 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "interactables/framework/occupied_state_controller.h"
+#include "interactables/framework/portable_state_controller.h"
 #include "interactables/framework/several_worker_state_controller.h"
 #include "interactables/framework/skeleton_animation_pause_controller.h"
 #include "level/states/game_state_signals.h"
 #include "map/interactables/i_interactable_manager.h"
 #include "map/interactables/interactable_signals.h"
+#include "map/paths/way_point.h"
 #include "tests/interactables/framework/object_test.h"
 
 namespace Game::Fakes {
@@ -135,6 +137,30 @@ TEST_F(ForwardStateControllerTest, ASeveralWorkerObjectAdvancesOnEveryFinishAndS
     EXPECT_EQ(controller.GetWorkerPositions(), std::vector<Vector3>(3, object.GetPosition()));
     EXPECT_EQ(controller.GetCurrentWorkerCount(), 0);
     EXPECT_EQ(controller.GetWorker(), nullptr);
+}
+
+TEST_F(ForwardStateControllerTest, ACarriedObjectPutDownAtItsLastStopCompletesItselfAndTheObjectWaitingThere) {
+    ForwardStateController& waiting = AddForward(7, {true, true});
+    auto& middle = SceneObject::Create("Middle").AddComponent<WayPoint>();
+    middle.Object().SetPosition({5, 0, 0});
+    auto& last = SceneObject::Create("Last").AddComponent<WayPoint>();
+    last.Object().SetPosition({7, 0, 0});
+    last.ConnectedSceneObjects = {&waiting.Object()};
+    SceneObject& object = AddObject(2, [&](SceneObject& root) {
+        root.AddComponent<PortableStateController>().WayPoints = {&middle, &last};
+        AddState(root, "Carried");
+        AddState(root, "Placed");
+    });
+    auto& portable = object.RequireComponent<PortableStateController>();
+
+    portable.ReleasePoint();
+    EXPECT_EQ(object.GetPosition().X, 5);
+    EXPECT_EQ(portable.GetCurrentStateIndex(), 0);
+
+    portable.ReleasePoint();
+    EXPECT_EQ(portable.GetWayPoint(), &last);
+    EXPECT_EQ(portable.GetCurrentStateIndex(), 1);
+    EXPECT_EQ(waiting.GetCurrentStateIndex(), 1);
 }
 
 TEST_F(ForwardStateControllerTest, ARepeatedPauseDoesNotFreezeTheAnimationsForGood) {

@@ -4,20 +4,17 @@
 #include "engine/container/scope.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scenes.h"
-#include "interactables/framework/interactable_installer.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/view/view_signals.h"
-#include "meta/bonuses/bonus_signals.h"
 #include "tests/interactables/handlers/object_double.h"
 
 namespace Game {
 
-/// What the level's other topics give the objects: bonus signals, frozen spots and a light over everything.
+/// What the level's fog of war gives the objects: frozen spots and a light over everything.
 class ObjectLevelInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<StartBonusSignal, StopBonusSignal, UpdateBonusSignal, CancelBonusSignal,
-                                FrozenStateChangedSignal, LightSystemUpdated>();
+        container.DeclareSignal<FrozenStateChangedSignal, LightSystemUpdated>();
         container.Bind<Fakes::FakeLight>().As<ILightSystem>();
     }
 };
@@ -32,21 +29,22 @@ ObjectTest::ObjectTest() {
     Scenes::Load("level", [](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
         root.AddComponent<Scope>();
-        for (const char* type : {"LevelDoublesInstaller", "SubLevelManagerInstaller", "AlignManagerInstaller",
-                                 "ResourceManagerInstaller", "WorkerManagerInstaller", "TaskManagerInstaller",
-                                 "InteractableManagerInstaller", "ObjectLevelInstaller"}) {
+        for (const char* type :
+             {"LevelDoublesInstaller", "SubLevelManagerInstaller", "AlignManagerInstaller", "ResourceManagerInstaller",
+              "WorkerManagerInstaller", "TaskManagerInstaller", "InteractableManagerInstaller",
+              "ObjectHandlerSignalsInstaller", "ObjectLevelInstaller"}) {
             ComponentKind::Find(type)->AddTo(root);
         }
         return root;
     });
 }
 
-SceneObject& ObjectTest::AddObject(int wayPoint, const Fill& fill) {
+SceneObject& ObjectTest::AddObject(int wayPoint, const Fill& fill, const std::string& installer) {
     SceneObject& object = Instantiate([&](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("Object" + std::to_string(wayPoint), parent);
         root.SetPosition({static_cast<float>(wayPoint), 0, 0});
         root.AddComponent<Scope>();
-        root.AddComponent<InteractableInstaller>();
+        ComponentKind::Find(installer)->AddTo(root);
         fill(root);
         return root;
     });

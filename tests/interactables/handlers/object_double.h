@@ -12,6 +12,8 @@
 #include "interactables/framework/path_controller.h"
 #include "interactables/framework/providers/bonus_effect_provider.h"
 #include "interactables/framework/providers/hammer_bonus_provider.h"
+#include "interactables/framework/providers/hint_provider.h"
+#include "interactables/framework/providers/hint_tutorial_provider.h"
 #include "interactables/framework/providers/outline_provider.h"
 #include "interactables/framework/providers/player_notify_controller.h"
 #include "interactables/framework/providers/tapable.h"
@@ -62,7 +64,9 @@ class FakeController final : public Component,
                              public IPlayerNotifyController,
                              public IBalanceSettingsProvider,
                              public IBonusEffectProvider,
-                             public IOutlineProvider {
+                             public IOutlineProvider,
+                             public IHintProvider,
+                             public IHintTutorialProvider {
 public:
     FakeState State;
     BalanceSettings Balance{.WorkerCount = 1};
@@ -77,6 +81,7 @@ public:
     int Highlights = 0;
     std::vector<float> Hammers;
     bool Lit = false;
+    EHintPositionType HintSide = EHintPositionType::Right;
     mutable int BonusQuestions = 0;
 
     // The task's questions.
@@ -152,6 +157,12 @@ public:
     bool IsShowingOutline() const override { return Interactable; }
     bool IsCheckPath() const override { return true; }
     Vector3 GetOutlinePosition() const override { return {}; }
+
+    // The hints.
+    bool IsShowingHint() const override { return true; }
+    void OnHintShown(UIHint&) override {}
+    Vector3 GetHintPosition(EHintPositionType type) const override { return {static_cast<float>(type), 0, 0}; }
+    EHintPositionType GetHintTutorialPosition() const override { return HintSide; }
 
     // The way points.
     void AttachToPath() override {}

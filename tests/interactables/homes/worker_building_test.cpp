@@ -4,29 +4,16 @@
 
 #include "engine/assets/templates/template.h"
 #include "engine/scene/scenes.h"
-#include "level/states/game_manager.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/workers/worker_manager.h"
-#include "tests/app/game_test.h"
-#include "tests/map/level_scene.h"
+#include "tests/interactables/handlers/object_scene.h"
 #include "workers/worker.h"
 
 namespace Game {
 namespace {
 
-/// The real map services, fog and workers, in play.
-class WorkerBuildingTest : public Testing::GameTest {
+class WorkerBuildingTest : public ObjectSceneTest {
 protected:
-    WorkerBuildingTest() {
-        LoadProject();
-        Step(3);
-        Testing::LoadLevelScene({"SubLevelManagerInstaller", "PathServiceInstaller", "BuildingManagerInstaller",
-                                 "WorkerManagerInstaller", "ResourceManagerInstaller", "TaskManagerInstaller",
-                                 "InteractableManagerInstaller", "LightSystemInstaller",
-                                 "ObjectHandlerSignalsInstaller"});
-        Get<GameManager>().ChangeState(GameState::Gameplay);
-    }
-
     /// The cottage of the game, at that level, started.
     WorkerBuilding& AddCottage(int startState, int maximumState = 0) {
         const auto prepare = [&](SceneObject& root) {
@@ -34,8 +21,8 @@ protected:
             home.StartState = startState;
             home.MaximumState = maximumState;
         };
-        SceneObject& object = Instantiate(Asset<Template>("objects/homes/cottage"),
-                                          {.Parent = Scenes::GetActive().LoadedRoot, .Prepare = prepare});
+        SceneObject& object =
+            Instantiate(Asset<Template>("objects/homes/cottage"), {.Parent = LevelRoot(), .Prepare = prepare});
         Step();
         return object.RequireComponent<WorkerBuilding>();
     }
