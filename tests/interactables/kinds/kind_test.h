@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/assets/templates/template.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "interactables/framework/state_controller.h"
 #include "level/states/game_manager.h"
+#include "map/paths/way_point.h"
 #include "map/resources/i_resource_manager.h"
 #include "tests/app/game_test.h"
 
@@ -21,29 +23,46 @@ protected:
         "TimeManagerInstaller",     "SubLevelManagerInstaller", "PathServiceInstaller",
         "BuildingManagerInstaller", "WorkerManagerInstaller",   "ResourceManagerInstaller",
         "TaskManagerInstaller",     "LightSystemInstaller",     "InteractableManagerInstaller",
-        "AlignManagerInstaller"};
+        "AlignManagerInstaller",    "KindBarSignalsInstaller",  "ObjectHandlerSignalsInstaller"};
 
     KindTest() {
         LoadProject();
         Step(3);
-        Scenes::Load("level", [](SceneObject* parent) -> SceneObject& {
+        LoadLevel({});
+        Get<GameManager>().ChangeState(GameState::Gameplay);
+    }
+
+    /// A new level scene in place of the last, with way points at the positions, in that order.
+    void LoadLevel(const std::vector<Vector3>& wayPoints) {
+        Scenes::Load("level", [&wayPoints](SceneObject* parent) -> SceneObject& {
             SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
             root.AddComponent<Scope>();
             for (const char* type : LevelInstallers) {
                 ComponentKind::Find(type)->AddTo(root);
             }
+            for (const Vector3 position : wayPoints) {
+                SceneObject& point = SceneObject::Create("WayPoint", &root);
+                point.SetPosition(position);
+                point.AddComponent<WayPoint>();
+            }
             return root;
         });
         Step();
-        Get<GameManager>().ChangeState(GameState::Gameplay);
     }
 
     /// An object of the template at the position, started; its root's controller.
+    /// An object of the template at the position, started; its root's controller. `prepare` may change the
+    /// controller's designer fields before it starts.
     template <class Controller = StateController>
-    Controller& Spawn(const std::string& key, Vector3 position = {}) {
+    Controller& Spawn(const std::string& key, Vector3 position = {},
+                      const std::function<void(Controller&)>& prepare = {}) {
         SceneObject& object = Instantiate(Asset<Template>(key), {.Position = position});
+        auto& controller = object.RequireComponent<Controller>();
+        if (prepare) {
+            prepare(controller);
+        }
         Step();
-        return object.RequireComponent<Controller>();
+        return controller;
     }
 
     template <class State>
