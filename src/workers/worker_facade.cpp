@@ -332,10 +332,6 @@ void WorkerFacade::PlayDropResourceAudio() {
     PlayOnce(_audioSettings->DropResource);
 }
 
-void WorkerFacade::PlayWinAudio() {
-    PlayOnce(_audioSettings->Win);
-}
-
 void WorkerFacade::SetWorkerIndex(int workerIndex) {
     _workerIndex = workerIndex;
     ApplyCurrentSkin();

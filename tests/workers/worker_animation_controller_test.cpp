@@ -1,6 +1,7 @@
 #include "workers/animation/worker_animation_controller.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/figure_renderer.h"
 #include "level/states/game_pause_manager.h"
 #include "map/tasks/task.h"
 #include "tests/map/level_doubles.h"
@@ -80,6 +81,16 @@ TEST_F(WorkerAnimationTest, AStandingWorkerWavesEveryTenSecondsOfPlay) {
     EXPECT_EQ(Figure("down").Speed, 0);
     Get<GamePauseManager>().SetGamePaused(false);
     EXPECT_EQ(Figure("down").Speed, 1);
+}
+
+TEST_F(WorkerAnimationTest, ALookChangeAtWorkKeepsTheWorkGoing) {
+    Animation().SetInteractAnimation(3);
+    Animation().SetState(EAIAnimationState::Working, false);
+    Worker->SetSkin(WorkerSkinType::Simple);
+    StepSeconds(0.5);
+    FigurePlayer& figure = Worker->Object().FindDescendant("down")->RequireComponent<FigureRenderer>();
+    EXPECT_EQ(figure.GetClipName(), "chop");
+    EXPECT_GT(figure.GetCurrent()->GetTime(), 0.3f);
 }
 
 TEST_F(WorkerAnimationTest, FiguresPlayTheFactorsAsSpeedsAndAfterALookChangeTheyKeepWalking) {

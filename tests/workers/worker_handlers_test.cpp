@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
+#include "level/sublevels/sub_level_manager.h"
 #include "map/input/input_signals.h"
 #include "map/paths/i_path_graph.h"
 #include "map/workers/i_worker_manager.h"
@@ -46,8 +47,15 @@ TEST_F(WorkerHandlersTest, AWorkerJoinsOnceItsWayHomeIsOpen) {
     EXPECT_EQ(worker.GetAnimationController().GetState(), EAIAnimationState::Moving);
 }
 
-TEST_F(WorkerHandlersTest, AFreeWorkerCutOffFromHomeIsBroughtHomeExceptAfterAWin) {
-    for (const GameState state : {GameState::Gameplay, GameState::Victory}) {
+TEST_F(WorkerHandlersTest, AFreeWorkerCutOffFromHomeIsBroughtHomeExceptAfterAWinOrOutOfSight) {
+    struct Case {
+        GameState State;
+        ESubLevelType Shown;
+        bool IsBroughtHome;
+    };
+    for (const auto& [state, shown, isBroughtHome] :
+         {Case{GameState::Gameplay, ESubLevelType::Main, true}, Case{GameState::Victory, ESubLevelType::Main, false},
+          Case{GameState::Gameplay, ESubLevelType::SubDown0, false}}) {
         LoadRoad(5);
         Obstacle = &SceneObject::Create("Obstacle");
         WorkerFacade& worker = AddWorker({4, 0, 0});
@@ -56,12 +64,12 @@ TEST_F(WorkerHandlersTest, AFreeWorkerCutOffFromHomeIsBroughtHomeExceptAfterAWin
         ASSERT_TRUE(IsRegistered(worker));
         EXPECT_FALSE(worker.IsWorkerBlocked());
         Get<GameManager>().ChangeState(state);
+        Get<SubLevelManager>().SetSubLevel(shown);
 
         Block(2);
         StepSeconds(3);
-        const bool isBroughtHome = worker.Object().GetPosition().X < 1;
-        EXPECT_EQ(isBroughtHome, state == GameState::Gameplay) << EnumName(state);
-        EXPECT_EQ(worker.IsWorkerBlocked(), state == GameState::Gameplay) << EnumName(state);
+        EXPECT_EQ(worker.Object().GetPosition().X < 1, isBroughtHome) << EnumName(state) << EnumName(shown);
+        EXPECT_EQ(worker.IsWorkerBlocked(), isBroughtHome) << EnumName(state) << EnumName(shown);
     }
 }
 

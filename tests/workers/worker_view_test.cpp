@@ -110,5 +110,19 @@ TEST_F(WorkerViewTest, ALookDressesAllThreeFiguresInTheVariantOfTheWorkersIndex)
     EXPECT_EQ(changes, 3);
 }
 
+TEST_F(WorkerViewTest, AWorkerWithoutAllThreeFiguresKeepsTheLookItWasMadeWith) {
+    WorkerFacade& partial =
+        Instantiate(Asset<Template>("workers/worker"),
+                    {.Parent = Scenes::GetActive().LoadedRoot,
+                     .Position = Vector3{1, 0, 0},
+                     .Prepare = [](SceneObject& worker) { worker.Find("View/up_right")->DestroyNow(); }})
+            .RequireComponent<WorkerFacade>();
+    Step();
+    partial.SetSkin(WorkerSkinType::SuperWorker);
+    EXPECT_EQ(partial.Object().FindDescendant("down")->RequireComponent<FigureRenderer>().StartSkin, "chief");
+    partial.GetWorkerView().SetDirection(eDirection::TopLeft);
+    EXPECT_EQ(partial.GetWorkerView().GetViewProjection(eDirection::TopLeft), nullptr);
+}
+
 }  // namespace
 }  // namespace Game
