@@ -1,6 +1,7 @@
 #include "tests/app/game_test.h"
 
 #include "app/server_link.h"
+#include "content/consent/privacy_policy_info.h"
 #include "content/scenes/scene_manager.h"
 #include "content/transitions/transition_manager.h"
 #include "core/context/configs.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
 #include "level/states/game_manager.h"
-#include "content/consent/privacy_policy_info.h"
 #include "save/save_manager.h"
 #include "tests/backend/local_backend.h"
 

@@ -1,10 +1,10 @@
 #include "level/states/entities/comics_state.h"
 
 #include "content/scenes/scene_manager.h"
+#include "core/logging/log.h"
 #include "core/routines/async_manager.h"
 #include "engine/async/routine.h"
 #include "level/states/entities/content_wait.h"
-#include "core/logging/log.h"
 #include "level/states/game_manager.h"
 
 namespace Game {

@@ -1,12 +1,12 @@
 #include "level/states/entities/menu_state.h"
 
 #include "content/scenes/scene_manager.h"
-#include "core/routines/async_manager.h"
-#include "engine/async/routine.h"
-#include "level/states/entities/content_wait.h"
 #include "content/scenes/scene_signals.h"
 #include "core/logging/log.h"
+#include "core/routines/async_manager.h"
+#include "engine/async/routine.h"
 #include "engine/container/signal_bus.h"
+#include "level/states/entities/content_wait.h"
 #include "level/states/game_manager.h"
 
 namespace Game {
