@@ -56,6 +56,7 @@ bool IsNearer(float distance, float best) {
 
 void AIDropTask::Start(IAIFacade& worker) {
     SetRunning(true);
+    _workerObject = AIWorkerAccess::GetWorkerObject(worker);
     _signalBus->Fire(WorkerDropedSignal{});
     Engine::SceneObject* dropObject = FindDropTarget(_inputManager->GetPointerPosition().XY());
     auto* target = dropObject != nullptr ? dropObject->GetComponent<ITaskTarget>() : nullptr;
@@ -66,17 +67,13 @@ void AIDropTask::Start(IAIFacade& worker) {
     }
 }
 
-bool AIDropTask::Tick(IAIFacade& worker) {
-    if (_isDrop) {
+bool AIDropTask::Tick(IAIFacade& /*worker*/) {
+    if (_isDrop || _workerObject == nullptr) {
         return true;
     }
-    Engine::SceneObject* object = AIWorkerAccess::GetWorkerObject(worker);
-    if (object == nullptr) {
-        return true;
-    }
-    const Engine::Vector2 position =
-        Engine::MoveTowards(object->GetPosition().XY(), _lastPosition, GlideSpeed * Time::Delta());
-    AIWorkerAccess::PlaceWorker(worker, position);
+    const Engine::Vector3 current = _workerObject->GetPosition();
+    const Engine::Vector2 position = Engine::MoveTowards(current.XY(), _lastPosition, GlideSpeed * Time::Delta());
+    _workerObject->SetPosition({position, current.Z});
     return Engine::Distance(position, _lastPosition) < ArrivalDistance;
 }
 

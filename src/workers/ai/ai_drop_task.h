@@ -36,6 +36,7 @@ public:
 private:
     Engine::Vector2 _lastPosition;
     bool _isDrop = false;
+    Engine::SceneObject* _workerObject = nullptr;
 
     Inject<IMainCamera> _camera;
     Inject<IInputManager> _inputManager;

@@ -62,10 +62,12 @@ public:
     IGoalTarget* GetGoalTarget() const override { return _goalTarget; }
 
     // Taps on the worker.
+    /// Listeners of taps on this worker.
+    WorkerTapEvent TapEvent;
     void Tap() override;
     void DisableTap() override;
     void EnableTap() override;
-    Event<>& GetTapEvent() override { return _tapEvent; }
+    WorkerTapEvent& GetTapEvent() override { return TapEvent; }
 
     // Home.
     /// Null when the worker has no home.
@@ -145,7 +147,6 @@ private:
     /// Between the hiding and the showing of a teleport home.
     bool _isTeleportingHome = false;
     IGoalTarget* _goalTarget = nullptr;
-    Event<> _tapEvent;
 };
 
 }  // namespace Game

@@ -302,7 +302,7 @@ void WorkerController::SetResourceMultiplier(int multiplier) {
 }
 
 void WorkerController::Tap() {
-    _tapEvent.Invoke();
+    TapEvent.Invoke();
 }
 
 void WorkerController::DisableTap() {

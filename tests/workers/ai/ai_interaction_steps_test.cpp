@@ -6,6 +6,7 @@
 #include "workers/ai/ai_interact_task.h"
 #include "workers/ai/ai_pressing_button_task.h"
 #include "workers/ai/ai_secondary_interact_task.h"
+#include "workers/ai/hungry_provider.h"
 #include "workers/ai/producing_provider.h"
 
 namespace Game {
@@ -121,6 +122,46 @@ TEST_F(AIInteractionStepsTest, AButtonOfAnEmptyProducerIsLetGoAtOnce) {
     EXPECT_EQ(Target.Starts, 1);
     EXPECT_EQ(Target.Finishes, 1);
     EXPECT_EQ(Body().InteractionType, static_cast<float>(EInteractionType::Button));
+}
+
+/// A hungry worker's hunger that is told, as an object, when its share of the work is done.
+class Hunger final : public IHungryProvider, public IInteractableTarget {
+public:
+    int Finishes = 0;
+
+    bool IsHungry() const override { return false; }
+    void Feed() override {}
+    void Hungry() override {}
+    bool IsAllFeed() const override { return false; }
+    void OnInteractionStarted() override {}
+    void OnInteractionProcessed(std::string_view) override {}
+    void OnInteractionFinished(int) override { ++Finishes; }
+    void OnInteractionCancelled() override {}
+    bool IsLightAvailable() const override { return true; }
+    bool IsInteractable() const override { return true; }
+    bool IsAvailable() const override { return true; }
+    bool IsAvailableForDeadlockManager() const override { return true; }
+    bool IsInteractableOrWorking() const override { return true; }
+    bool IsInteractableOrWorkingForDeadlockManager() const override { return true; }
+    SceneObject* GetSceneObject() const override { return nullptr; }
+    bool IsProvideCustomPipeline() const override { return false; }
+    void ProvisionCustomPipeline(AIController&, const std::shared_ptr<Task>&, IAIFacade&, bool) override {}
+    bool IsProvideCustomPostPipeline() const override { return false; }
+    void ProvisionCustomPostPipeline(AIController&, const std::shared_ptr<Task>&, IAIFacade&, bool) override {}
+};
+
+TEST_F(AIInteractionStepsTest, AHungryWorkersShareRunsAtItsTasksFactorAndFeedsBackItsEnd) {
+    Body().Interact = 2;
+    Hunger hunger;
+    const auto share = std::make_shared<AISecondaryInteractHungryTask>(hunger, 2.0f, 0.0f, Target, Body(), WorkerTask);
+    Queue().PushTask(share);
+
+    Step();
+    EXPECT_NEAR(share->LastTime(), 1, 0.02);
+    StepSeconds(1.05);
+
+    EXPECT_EQ(hunger.Finishes, 1);
+    EXPECT_EQ(Target.Finishes, 0);
 }
 
 }  // namespace

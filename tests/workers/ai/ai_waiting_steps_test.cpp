@@ -2,9 +2,12 @@
 #include "map/interactables/interactable_signals.h"
 #include "map/tasks/task.h"
 #include "tests/workers/ai/ai_worker_test.h"
+#include "workers/ai/ai_function_task.h"
+#include "workers/ai/ai_task_binding.h"
 #include "workers/ai/ai_wait_aviability_path_task.h"
+#include "workers/ai/ai_wait_food_task.h"
 #include "workers/ai/ai_wait_for_other_workers.h"
-#include "workers/ai/ai_wait_playing_animation_task.h"
+#include "workers/ai/ai_wait_inside_tasks.h"
 #include "workers/ai/hungry_provider.h"
 
 namespace Game {
@@ -80,6 +83,30 @@ TEST_F(AIWaitingStepsTest, AFedWorkerGoesOnAMomentLater) {
     EXPECT_EQ(Queue().GetTaskCount(), 1);
     StepSeconds(0.1);
     EXPECT_EQ(Queue().GetTaskCount(), 0);
+}
+
+TEST_F(AIWaitingStepsTest, AWorkerParkedInsideAnObjectComesOutOnlyWhenItsQueueIsReset) {
+    // The object's own container makes the step, as a level object's pipeline does.
+    Fakes::FakeTarget& target = AddTarget(1);
+    DiContainer objectContainer(&ContainerOf(Body()));
+    objectContainer.BindInstance(target).As<IInteractableTarget>();
+    BindAITaskFactory<AIWaitAndFunction>(objectContainer);
+    objectContainer.Build();
+    int ends = 0;
+    bool behind = false;
+    Queue().PushTask(objectContainer.Resolve<AIWaitAndFunction::Factory>().Create([&](IAIFacade&) { ++ends; }));
+    Queue().PushTask(std::make_shared<AIFunctionTask>([&](IAIFacade&) { behind = true; }));
+
+    StepSeconds(2);
+    EXPECT_FALSE(Body().Visible);
+    EXPECT_EQ(target.Starts, 1);
+
+    Queue().Reset();
+    Step();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(Body().Visible);
+    EXPECT_EQ(target.Finishes, 1);
+    EXPECT_FALSE(behind);
 }
 
 }  // namespace

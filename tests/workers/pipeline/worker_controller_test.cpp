@@ -244,5 +244,17 @@ TEST_F(WorkerControllerTest, TheExitSequenceDancesAndWalksOutFasterAndHidden) {
     EXPECT_EQ(Body().GetMovementMultiplier(), 2);
 }
 
+TEST_F(WorkerControllerTest, ATapOnTheWorkerReachesItsListeners) {
+    int taps = 0;
+    WorkerController& controller = ControllerOf(Body());
+    controller.GetTapEvent().Add(&Body(), [&] { ++taps; });
+
+    controller.Tap();
+    controller.GetTapEvent().Remove(&Body());
+    controller.Tap();
+
+    EXPECT_EQ(taps, 1);
+}
+
 }  // namespace
 }  // namespace Game
