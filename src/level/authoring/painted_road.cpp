@@ -36,21 +36,29 @@ struct TextureSpan {
     }
 };
 
-/// A stretch of strip from `from` to `to` (centre points with their normals) covering `tileFrom` to `tileTo` of the
-/// picture's length.
+/// A stretch of strip between two centre points, with their normals, their places along the picture's length and their
+/// colours.
 void AddPiece(DrawList& list, const TextureSpan& span, std::array<Vector2, 2> centre, std::array<Vector2, 2> normal,
-              std::array<float, 2> tile, float width, Color tint) {
+              std::array<float, 2> tile, float width, std::array<Color, 2> tint) {
     // Across the strip, only the part of the frame that the atlas holds is drawn.
     const float right = width * (span.Content.Min.Y - 0.5f);
     const float left = width * (span.Content.Max.Y - 0.5f);
     const std::array vertices{
-        Vertex{centre[0] + normal[0] * right, span.UvAt(tile[0], span.Content.Min.Y), tint},
-        Vertex{centre[0] + normal[0] * left, span.UvAt(tile[0], span.Content.Max.Y), tint},
-        Vertex{centre[1] + normal[1] * right, span.UvAt(tile[1], span.Content.Min.Y), tint},
-        Vertex{centre[1] + normal[1] * left, span.UvAt(tile[1], span.Content.Max.Y), tint},
+        Vertex{centre[0] + normal[0] * right, span.UvAt(tile[0], span.Content.Min.Y), tint[0]},
+        Vertex{centre[0] + normal[0] * left, span.UvAt(tile[0], span.Content.Max.Y), tint[0]},
+        Vertex{centre[1] + normal[1] * right, span.UvAt(tile[1], span.Content.Min.Y), tint[1]},
+        Vertex{centre[1] + normal[1] * left, span.UvAt(tile[1], span.Content.Max.Y), tint[1]},
     };
     constexpr std::array<std::uint16_t, 6> Indices{0, 1, 2, 1, 3, 2};
     list.AddTriangles(span.Atlas, vertices, Indices);
+}
+
+float LengthOf(const std::vector<Vector2>& points) {
+    float length = 0;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        length += (points[i + 1] - points[i]).Length();
+    }
+    return length;
 }
 
 }  // namespace
@@ -101,6 +109,14 @@ void PaintedRoad::Draw(DrawList& list) {
 void PaintedRoad::DrawStrip(DrawList& list, const Sprite& sprite, const RoadLine& line, float width) const {
     const TextureSpan span{sprite.Atlas.Get(), sprite.Content, sprite.Uv};
     const float tileLength = std::max(TileLength, 0.01f);
+    // An end that runs into another road fades out over the other's half width, so that the two surfaces blend.
+    const float total = LengthOf(line.Points);
+    const float fade = std::max(width / 2, 0.01f);
+    const auto tintAt = [&](float along) {
+        const float fromStart = line.StartCap ? 1 : std::clamp(along / fade, 0.0f, 1.0f);
+        const float fromEnd = line.EndCap ? 1 : std::clamp((total - along) / fade, 0.0f, 1.0f);
+        return GetColor().WithAlpha(GetColor().A * std::min(fromStart, fromEnd));
+    };
     float travelled = 0;
     for (size_t i = 0; i + 1 < line.Points.size(); ++i) {
         const Vector2 start = line.Points[i];
@@ -119,7 +135,8 @@ void PaintedRoad::DrawStrip(DrawList& list, const Sprite& sprite, const RoadLine
             AddPiece(list, span, {start + (end - start) * from, start + (end - start) * to},
                      {(startNormal * (1 - from) + endNormal * from).Normalized(),
                       (startNormal * (1 - to) + endNormal * to).Normalized()},
-                     {inTile / tileLength, (inTile + piece) / tileLength}, width, GetColor());
+                     {inTile / tileLength, (inTile + piece) / tileLength}, width,
+                     {tintAt(travelled + done), tintAt(travelled + std::min(done + piece, length))});
             done += piece;
         }
         travelled += length;
