@@ -70,7 +70,12 @@ TEST(LevelFileTest, MakesTheSceneAndTheSettingsOfItsLevel) {
     const YamlNode& scene = level.GetScene();
     EXPECT_EQ(scene["use"].Scalar, "levels/meadow");
     EXPECT_EQ(Child(scene, "Map")["LevelMap"]["GoalTags"].ToJson().ToString(), R"(["logs","bell"])");
-    EXPECT_EQ(Child(scene, "Road")["PaintedRoad"]["Lines"].Children.size(), 2u);
+    // The second road starts on the first, so only its far end is rounded off.
+    const std::vector<YamlNode>& lines = Child(scene, "Road")["PaintedRoad"]["Lines"].Children;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_FALSE(lines[0].Find("StartCap") || lines[0].Find("EndCap"));
+    EXPECT_EQ(lines[1]["StartCap"].Scalar, "false");
+    EXPECT_FALSE(lines[1].Find("EndCap"));
 
     // The second log pile keeps its template's name with a number, and each object stands at a way point of its own.
     const std::vector<YamlNode>& objects = Child(scene, "Objects")["children"].Children;
