@@ -110,22 +110,22 @@ TEST_F(WorkerAnimationTest, FiguresPlayTheFactorsAsSpeedsAndAfterALookChangeThey
 }
 
 TEST_F(WorkerAnimationTest, OnlyTheLeadingWorkerOfASharedTaskPassesItsBlowsOn) {
-    WorkerFacade& helper = AddWorker({2, 0, 0});
+    WorkerFacade& partner = AddWorker({2, 0, 0});
     Step();
     auto& target = Worker->Object().GetParent()->Find("Home")->AddComponent<Fakes::FakeTarget>();
     const auto blowOf = [&](WorkerFacade& worker, ETaskType type) {
         const auto task = std::make_shared<Task>(&target, ResourceStacks{}, 0, ETaskPriority::Low, false, type);
         task->AssignWorker(Worker);
-        task->AssignWorker(&helper);
+        task->AssignWorker(&partner);
         worker.GetWorkerModel().SetCurrentTask(task);
         worker.GetAnimationController().SetState(EAIAnimationState::Working, false);
         worker.Object().FindDescendant("down")->RequireComponent<Animator>().OnEvent.Invoke("axe");
         worker.GetWorkerModel().SetCurrentTask(nullptr);
     };
-    blowOf(helper, ETaskType::Sync);
+    blowOf(partner, ETaskType::Sync);
     EXPECT_THAT(target.Processed, IsEmpty());
     blowOf(*Worker, ETaskType::Sync);
-    blowOf(helper, ETaskType::Async);
+    blowOf(partner, ETaskType::Async);
     EXPECT_THAT(target.Processed, ElementsAre("hit", "hit"));
 
     // A figure that is not shown passes nothing on.
