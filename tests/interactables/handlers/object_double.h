@@ -11,6 +11,7 @@
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/path_controller.h"
 #include "interactables/framework/providers/bonus_effect_provider.h"
+#include "interactables/framework/providers/fx_settings_provider.h"
 #include "interactables/framework/providers/hammer_bonus_provider.h"
 #include "interactables/framework/providers/hint_provider.h"
 #include "interactables/framework/providers/hint_tutorial_provider.h"
@@ -68,7 +69,8 @@ class FakeController final : public Component,
                              public IOutlineProvider,
                              public IHintProvider,
                              public IHintTutorialProvider,
-                             public IResourceProvider {
+                             public IResourceProvider,
+                             public IFXSettingsProvider {
 public:
     FakeState State;
     BalanceSettings Balance{.WorkerCount = 1};
@@ -165,6 +167,8 @@ public:
     ResourceStacks GetProvidedResources() const override { return Balance.Give; }
     ResourceStacks GetProvidedResourcesForDeadlockManager() const override { return Balance.Give; }
     std::optional<DropResources> GetDropResources() override { return std::nullopt; }
+
+    Vector3 GetFXPosition() const override { return {}; }
 
     // The hints.
     bool IsShowingHint() const override { return true; }
