@@ -170,7 +170,7 @@ public:
 
     // Player notifications.
     void NotifyStartTask() final;
-    virtual void NotifyPathBlocked() override;
+    void NotifyPathBlocked() override;
     void NotifyFailedTask(ETaskFailedReason reason) final;
     void NotifyCanProvideResources(bool softMode) final;
     void NotifyHighlightGoal() final;

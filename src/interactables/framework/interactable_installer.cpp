@@ -5,6 +5,7 @@
 #include "engine/particles/particle_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/framework/handlers/additional_tutorial_handler.h"
 #include "interactables/framework/handlers/aviability_handler.h"
 #include "interactables/framework/handlers/highlighter_handler.h"
 #include "interactables/framework/handlers/input_handler.h"
@@ -16,6 +17,8 @@
 #include "interactables/framework/providers/additional_target.h"
 #include "interactables/framework/skeleton_animation_pause_controller.h"
 #include "interactables/framework/state_controller.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
 
 namespace Game {
 
@@ -85,7 +88,7 @@ void InteractableInstaller::BindOutlineHandler(DiContainer& container, ETaskMana
 }
 
 void InteractableInstaller::BindInputHandler(DiContainer& container) {
-    container.BindNewComponent<InputHandler>(Object()).As<IInputHandler>();
+    BindNewInputHandler<InputHandler>(container);
 }
 
 std::vector<IState*> InteractableInstaller::ResolveStates() const {
@@ -104,8 +107,13 @@ void InteractableInstaller::BindAdditionalInterface(DiContainer& container) {
     }
 }
 
-void InteractableInstaller::BindAdditionalTutorial(DiContainer& /*container*/) {
-    // TODO: on a hint-tutorial level, as the active save says, bind the additional tutorial handler once it lands.
+void InteractableInstaller::BindAdditionalTutorial(DiContainer& container) {
+    // The save lives in the project's scope, above the level's.
+    DiContainer* parent = container.GetParent();
+    ISaveManager* saves = parent != nullptr ? parent->TryResolve<ISaveManager>() : nullptr;
+    if (saves != nullptr && saves->GetActiveStorage().GetIsCurrentLevelWithHintTutorial()) {
+        container.Bind<AdditionalTutorialHandler>();
+    }
 }
 
 }  // namespace Game

@@ -4,7 +4,6 @@
 #include "engine/container/scope.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scenes.h"
-#include "interactables/framework/interactable_installer.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/view/view_signals.h"
 #include "tests/interactables/handlers/object_double.h"
@@ -40,12 +39,12 @@ ObjectTest::ObjectTest() {
     });
 }
 
-SceneObject& ObjectTest::AddObject(int wayPoint, const Fill& fill) {
+SceneObject& ObjectTest::AddObject(int wayPoint, const Fill& fill, const std::string& installer) {
     SceneObject& object = Instantiate([&](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("Object" + std::to_string(wayPoint), parent);
         root.SetPosition({static_cast<float>(wayPoint), 0, 0});
         root.AddComponent<Scope>();
-        root.AddComponent<InteractableInstaller>();
+        ComponentKind::Find(installer)->AddTo(root);
         fill(root);
         return root;
     });

@@ -45,8 +45,9 @@ public:
 protected:
     ObjectTest();
 
-    /// An object at the way point (none when negative), started. `fill` adds its controller and states.
-    SceneObject& AddObject(int wayPoint, const Fill& fill);
+    /// An object at the way point (none when negative), composed by the installer of that type, started. `fill` adds
+    /// its controller and states.
+    SceneObject& AddObject(int wayPoint, const Fill& fill, const std::string& installer = "InteractableInstaller");
     /// A forward object of counting states, one for each entry of `attached` (whether it blocks its way point).
     ForwardStateController& AddForward(int wayPoint, const std::vector<bool>& attached = {true});
     static CountingState& AddState(SceneObject& parent, const std::string& name, bool attached = true);
