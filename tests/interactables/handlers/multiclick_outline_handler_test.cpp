@@ -7,9 +7,11 @@
 
 #include "engine/container/di_container.h"
 #include "fx/outline/fx_outline_manager.h"
+#include "interactables/framework/handlers/custom_return_outline_handler.h"
 #include "interactables/framework/handlers/outline_handler.h"
 #include "interactables/framework/object_signals.h"
 #include "map/input/input_signals.h"
+#include "map/resources/resource_manager.h"
 #include "map/tasks/task_manager.h"
 #include "tests/interactables/handlers/handler_test.h"
 
@@ -103,6 +105,22 @@ TEST_F(MulticlickOutlineHandlerTest, WhereTasksWaitForFreeWorkersTooFewHideIt) {
     EXPECT_EQ(OutlineOf(object), Green);
 
     BusOf(object).Fire(ResourcesAviabilityChangedSignal{.Flag = false});
+    EXPECT_EQ(OutlineOf(object), Red);
+}
+
+TEST_F(MulticlickOutlineHandlerTest, InACarryingStateAnEntirelyMissingCostHidesIt) {
+    AddWorker(1);
+    FakeController& object = AddObject(3, [](DiContainer& container, SceneObject&) {
+        container.Bind<FakeOutlinePool>().As<IFXOutlineManager>();
+        container.BindValue(std::vector<int>{0}).WithId(std::string(CustomReturnOutlineHandler::StatesId));
+        container.Bind<CustomReturnOutlineHandler>();
+    });
+    object.Balance.Cost = {{2, EResourceType::Wood}, {1, EResourceType::Food}};
+    AddWorker(2);
+    EXPECT_EQ(OutlineOf(object), std::nullopt);
+
+    Get<ResourceManager>().Push({{1, EResourceType::Wood}});
+
     EXPECT_EQ(OutlineOf(object), Red);
 }
 
