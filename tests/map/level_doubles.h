@@ -12,6 +12,8 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/providers/path_blocked_provider.h"
+#include "interactables/framework/providers/resource_consumer.h"
+#include "interactables/framework/providers/resource_provider.h"
 #include "level/vocabulary/balance_settings.h"
 #include "level/vocabulary/balance_settings_provider.h"
 #include "map/buildings/i_building_manager.h"
@@ -100,9 +102,12 @@ class FakeTarget final : public Component,
                          public ITaskTarget,
                          public IInteractableTarget,
                          public IBalanceSettingsProvider,
-                         public IPathBlockedProvider {
+                         public IPathBlockedProvider,
+                         public IResourceProvider,
+                         public IResourceConsumer {
 public:
     SceneObject* Object = nullptr;
+    bool Interactable = true;
     bool WillUnblock = true;
     BalanceSettings Balance{.WorkerCount = 1};
     bool HasBalance = true;
@@ -137,7 +142,7 @@ public:
     void OnInteractionFinished(int) override {}
     void OnInteractionCancelled() override {}
     bool IsLightAvailable() const override { return IsLit; }
-    bool IsInteractable() const override { return true; }
+    bool IsInteractable() const override { return Interactable; }
     bool IsAvailable() const override { return true; }
     bool IsAvailableForDeadlockManager() const override { return true; }
     bool IsInteractableOrWorking() const override { return true; }
@@ -146,6 +151,13 @@ public:
     void ProvisionCustomPipeline(AIController&, const std::shared_ptr<Task>&, IAIFacade&, bool) override {}
     bool IsProvideCustomPostPipeline() const override { return false; }
     void ProvisionCustomPostPipeline(AIController&, const std::shared_ptr<Task>&, IAIFacade&, bool) override {}
+
+    // What it costs and gives: its balance.
+    ResourceStacks GetCostResources() const override { return Balance.Cost; }
+    ResourceStacks GetProvidedResources() const override { return Balance.Give; }
+    ResourceStacks GetProvidedResourcesForDeadlockManager() const override { return Balance.Give; }
+    std::optional<DropResources> GetDropResources() override { return std::nullopt; }
+    ResourceStacks GetConsumedResources() const override { return Balance.Cost; }
 };
 
 /// A home of one kind of workers.
