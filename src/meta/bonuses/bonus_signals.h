@@ -2,7 +2,13 @@
 
 #include "meta/boosters/booster_type.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Game {
+
+class IHammerBonusProvider;
 
 /// A bonus count was set, increased, decreased or reset.
 struct BonusCountChangedSignal {};
@@ -25,6 +31,17 @@ struct StopBonusSignal {
 /// Abandons a bonus that is still being aimed.
 struct CancelBonusSignal {
     BonusType BonusType = BonusType::Acceleration;
+};
+
+/// The hammer's swing landed on the object.
+struct HammerBonusApplied {
+    IHammerBonusProvider* Target = nullptr;
+};
+
+/// A bonus took effect on a level object.
+struct BonusAppliedSignal {
+    BonusType Type = BonusType::Acceleration;
+    Engine::SceneObject* Target = nullptr;
 };
 
 }  // namespace Game

@@ -121,17 +121,22 @@ private:
     void FinishAtTarget(const std::shared_ptr<Task>& task);
     void Release(const std::shared_ptr<Task>& task);
     void HandInAtHome(Engine::Vector3 homePosition);
+    /// The primary worker ends its task once what the task produced is in the stock.
+    void SetDoneIfFinished(const std::shared_ptr<Task>& task);
     float GetGoHomeDelay(const std::shared_ptr<Task>& task) const;
 
     // The errands.
     void GoHomeForResources(const std::shared_ptr<Task>& task);
-    void PushSideStep();
     void EnterHome(Engine::Vector3 homeSlot);
+    void PushTeleportHome();
+    void EndTeleportHome();
     void LeaveTeleportTransit();
 
     std::optional<Game::DropResources> _isContainsResources;
     bool _isReturningHome = false;
     bool _isReturnHome = false;
+    /// Between the hiding and the showing of a teleport home.
+    bool _isTeleportingHome = false;
     IGoalTarget* _goalTarget = nullptr;
     Event<> _tapEvent;
 };
