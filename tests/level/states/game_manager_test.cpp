@@ -13,6 +13,7 @@
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
+#include "social/achievements/achievement_signals.h"
 #include "tests/app/game_test.h"
 #include "tests/level/settings/fake_level_settings_provider.h"
 
@@ -191,7 +192,10 @@ TEST_F(GameManagerTest, AStateThatWasLeftIgnoresItsLateScene) {
 }
 
 TEST_F(GameManagerTest, ALossIsCountedAfterItsPauseEvenWhenTheGameHasMovedOn) {
-    Manager().ChangeState(GameState::GameOver);
+    const auto& achievements = Record<AchievementEventSignal>();
+    LevelSettings lost;
+    lost.Level = 6;
+    Manager().ChangeState(GameState::GameOver, {lost});
     Manager().ChangeState(GameState::Menu);
     StepSeconds(1);
     EXPECT_EQ(Storage().GetLevelsFailCount(), 0);
@@ -199,6 +203,22 @@ TEST_F(GameManagerTest, ALossIsCountedAfterItsPauseEvenWhenTheGameHasMovedOn) {
     StepSeconds(1);
 
     EXPECT_EQ(Storage().GetLevelsFailCount(), 1);
+    EXPECT_EQ(Storage().GetFailLevelCount(6, ELevelType::Current), 1);
+    ASSERT_THAT(achievements, SizeIs(1));
+    EXPECT_EQ(achievements[0].EventType, EAchievementEventType::LevelFailed);
+    EXPECT_THAT(achievements[0].Param, ElementsAre("6"));
+}
+
+TEST_F(GameManagerTest, ALostStrikeFiveLevelIsCountedWithoutAnAchievement) {
+    const auto& achievements = Record<AchievementEventSignal>();
+    Storage().SetTypeLevel(ELevelType::Strike5);
+    LevelSettings lost;
+    lost.Level = 2;
+    Manager().ChangeState(GameState::GameOver, {lost});
+    StepSeconds(3);
+
+    EXPECT_EQ(Storage().GetFailLevelCount(2, ELevelType::Strike5), 1);
+    EXPECT_THAT(achievements, IsEmpty());
 }
 
 TEST(LevelLoadingStateTest, NamesTheSceneByTypeNumberAndGroup) {

@@ -33,6 +33,7 @@ protected:
 
 TEST_F(AllGoalsCompletedHandlerTest, AWonLevelIsRecordedAndThePlayerMovesOnOnce) {
     const auto& progress = Record<LevelProgressSignal>();
+    const auto& achievements = Record<AchievementEventSignal>();
     Settings.Hard = -1;
     WinLevel(ELevelType::Current, 4);
 
@@ -42,6 +43,8 @@ TEST_F(AllGoalsCompletedHandlerTest, AWonLevelIsRecordedAndThePlayerMovesOnOnce)
     EXPECT_EQ(Storage().GetLowDifficultyLevelsCount(), 1);
     ASSERT_EQ(progress.size(), 1);
     EXPECT_EQ(progress[0].LevelNumber, 5);
+    ASSERT_THAT(achievements, SizeIs(1));
+    EXPECT_THAT(achievements[0].Param, ElementsAre("4"));
 
     // A goal that completes again, back in play, must not win the level a second time.
     Get<GameManager>().ChangeState(GameState::Gameplay);
