@@ -12,6 +12,7 @@
 #include "map/interactables/interactable_signals.h"
 #include "map/paths/way_point.h"
 #include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/recording_hint.h"
 
 namespace Game {
 namespace {
@@ -124,6 +125,21 @@ TEST_F(ProductionTest, AGeneratorStopsForGoodWhenWorkStartsAndTheWorkGivesNothin
 
     EXPECT_EQ(Stock(EResourceType::Food), 1);
     EXPECT_TRUE(StateOf<ResourceGeneratorState>(spring, 0).IsStopped());
+}
+
+TEST_F(ProductionTest, AGeneratorHintsOnlyAtACost) {
+    StateController& spring = Spawn("objects/test/generator");
+    auto& generator = StateOf<ResourceGeneratorState>(spring, 0);
+    RecordingHint costly;
+    generator.OnHintShown(costly);
+    EXPECT_EQ(costly.Type, UIHint::UIHintType::Require);
+    EXPECT_EQ(costly.Rows, 1);
+
+    generator.BalanceSettings->Cost.clear();
+    RecordingHint free;
+    generator.OnHintShown(free);
+    EXPECT_EQ(free.Type, UIHint::UIHintType::None);
+    EXPECT_EQ(free.Rows, 0);
 }
 
 }  // namespace

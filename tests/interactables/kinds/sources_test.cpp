@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "interactables/kinds/sources/restoreable_state.h"
+#include "interactables/kinds/sources/storage_restoreable_state.h"
 #include "level/feedback/restoreable_signals.h"
 #include "map/interactables/interactable_signals.h"
 #include "tests/interactables/kinds/kind_test.h"
@@ -91,6 +92,20 @@ TEST_F(SourcesTest, ACancelledPickLeavesTheBushReady) {
 
     EXPECT_TRUE(Bush.IsReady());
     EXPECT_TRUE(Controller.IsInteractable());
+}
+
+TEST_F(SourcesTest, AStorageSourceStartsEmptyOnlyWhenEnteredInPlay) {
+    Get<GameManager>().ChangeState(GameState::PreGameplay);
+    StateController& well = Spawn("objects/test/well");
+    auto& source = StateOf<StorageRestoreableState>(well, 0);
+    EXPECT_TRUE(source.IsReady());
+
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+    well.SetState(1);
+    well.SetState(0);
+    EXPECT_TRUE(source.IsRestore());
+    StepSeconds(5.1);
+    EXPECT_TRUE(source.IsReady());
 }
 
 }  // namespace

@@ -132,17 +132,24 @@ TEST_F(TapsTest, AProviderThrowsOnEntryAndCountsDownOnlyOnceItsThrowIsCollected)
     EXPECT_TRUE(provider.IsResourceDrop);
 }
 
-TEST_F(TapsTest, LeavingAProviderStopsItsRoundTimer) {
-    ManyTapController& pump = SpawnPump(1);
-    pump.OnInteractionFinished(1);
-    Step();
-    Thrown(StateOf<ResourceTapProviderState>(pump, 1)).OnInteractionFinished(1);
-    StepSeconds(0.5);
+TEST_F(TapsTest, LeavingOrLosingAProviderStopsItsRoundTimer) {
+    const auto counting = [this] {
+        ManyTapController& pump = SpawnPump(1);
+        pump.OnInteractionFinished(1);
+        Step();
+        Thrown(StateOf<ResourceTapProviderState>(pump, 1)).OnInteractionFinished(1);
+        StepSeconds(0.5);
+        return &pump;
+    };
+    ManyTapController* left = counting();
+    ManyTapController* lost = counting();
     const auto& stops = Record<RoundBarStopSignal>();
 
-    pump.SetState(0);
+    left->SetState(0);
+    lost->Object().DestroyNow();
 
-    EXPECT_THAT(stops, ElementsAre(Field(&RoundBarStopSignal::State, &StateOf<BaseState>(pump, 1))));
+    EXPECT_THAT(stops, ElementsAre(Field(&RoundBarStopSignal::State, &StateOf<BaseState>(*left, 1)),
+                                   Field(&RoundBarStopSignal::State, &StateOf<BaseState>(*lost, 1))));
 }
 
 TEST_F(TapsTest, AThrowArcsOverTheMiddleOfItsOffsets) {

@@ -7,6 +7,7 @@
 #include "interactables/kinds/trade/trader_state_controller.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/recording_hint.h"
 
 namespace Game {
 namespace {
@@ -110,6 +111,22 @@ TEST_F(TradeTest, AForcedTradeOnASoldOutTraderChangesNothing) {
     for (const ResourceStack& stack : cart.GetAllConsumedResources()) {
         EXPECT_EQ(stack.ResourceCount, 0);
     }
+}
+
+TEST_F(TradeTest, ASoldOutTraderHidesItsHint) {
+    auto& cart = Spawn<TraderStateController>("objects/trade/cart", {},
+                                              [](TraderStateController& trader) { trader.CountTrading = 1; });
+    RecordingHint trading;
+    cart.OnHintShown(trading);
+    EXPECT_FALSE(trading.IsFadedOut);
+    EXPECT_EQ(trading.Rows, 2);
+
+    cart.OnInteractionFinished(1);
+    RecordingHint soldOut;
+    cart.OnHintShown(soldOut);
+
+    EXPECT_TRUE(soldOut.IsFadedOut);
+    EXPECT_EQ(soldOut.Rows, 0);
 }
 
 TEST_F(TradeTest, AHammerOnACustomerOfWhatTheTraderSellsCountsAsATrade) {
