@@ -157,20 +157,12 @@ public:
     bool IsProvideCustomPostPipeline() const override { return false; }
     void ProvisionCustomPostPipeline(AIController&, const std::shared_ptr<Task>&, IAIFacade&, bool) override {}
 
-<<<<<<< HEAD
-    // What it gives.
-    ResourceStacks GetCostResources() const override { return Balance.Cost; }
-    ResourceStacks GetProvidedResources() const override { return Balance.Give; }
-    ResourceStacks GetProvidedResourcesForDeadlockManager() const override { return Balance.Give; }
-    std::optional<DropResources> GetDropResources() override { return Drop; }
-=======
     // What it costs and gives: its balance.
     ResourceStacks GetCostResources() const override { return Balance.Cost; }
     ResourceStacks GetProvidedResources() const override { return Balance.Give; }
     ResourceStacks GetProvidedResourcesForDeadlockManager() const override { return Balance.Give; }
-    std::optional<DropResources> GetDropResources() override { return std::nullopt; }
+    std::optional<DropResources> GetDropResources() override { return Drop; }
     ResourceStacks GetConsumedResources() const override { return Balance.Cost; }
->>>>>>> rules
 };
 
 /// A home of one kind of workers.
