@@ -30,7 +30,7 @@
 namespace Game::Fakes {
 
 /// A worker that does what it is told and remembers it.
-class FakeWorker final : public IWorker {
+class FakeWorker : public IWorker {
 public:
     EWorkerType Type = EWorkerType::Worker;
     EWorkerState State = EWorkerState::Free;
@@ -108,6 +108,8 @@ class FakeTarget final : public Component,
 public:
     SceneObject* Object = nullptr;
     bool Interactable = true;
+    /// What a finished interaction hands its worker to carry.
+    std::optional<DropResources> Drop;
     bool WillUnblock = true;
     BalanceSettings Balance{.WorkerCount = 1};
     bool HasBalance = true;
@@ -115,6 +117,9 @@ public:
     bool IsCheckPath = true;
     bool IsAtOnce = true;
     int Starts = 0;
+    int Finishes = 0;
+    int Cancels = 0;
+    std::vector<std::string> Processed;
 
     // The task's questions.
     SceneObject* GetSceneObject() const override { return Object; }
@@ -138,9 +143,9 @@ public:
 
     // The work.
     void OnInteractionStarted() override { ++Starts; }
-    void OnInteractionProcessed(std::string_view) override {}
-    void OnInteractionFinished(int) override {}
-    void OnInteractionCancelled() override {}
+    void OnInteractionProcessed(std::string_view event) override { Processed.emplace_back(event); }
+    void OnInteractionFinished(int) override { ++Finishes; }
+    void OnInteractionCancelled() override { ++Cancels; }
     bool IsLightAvailable() const override { return IsLit; }
     bool IsInteractable() const override { return Interactable; }
     bool IsAvailable() const override { return true; }
@@ -156,7 +161,7 @@ public:
     ResourceStacks GetCostResources() const override { return Balance.Cost; }
     ResourceStacks GetProvidedResources() const override { return Balance.Give; }
     ResourceStacks GetProvidedResourcesForDeadlockManager() const override { return Balance.Give; }
-    std::optional<DropResources> GetDropResources() override { return std::nullopt; }
+    std::optional<DropResources> GetDropResources() override { return Drop; }
     ResourceStacks GetConsumedResources() const override { return Balance.Cost; }
 };
 
