@@ -107,9 +107,9 @@ class FakeTarget final : public Component,
                          public IResourceConsumer {
 public:
     SceneObject* Object = nullptr;
-    bool Interactable = true;
     /// What a finished interaction hands its worker to carry.
     std::optional<DropResources> Drop;
+    bool Interactable = true;
     bool WillUnblock = true;
     BalanceSettings Balance{.WorkerCount = 1};
     bool HasBalance = true;

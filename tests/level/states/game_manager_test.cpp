@@ -142,7 +142,9 @@ TEST_F(GameManagerTest, ChoosesTheSettingsOfTheLevelGroupAndTheFirstForAnUnknown
 
 TEST_F(GameManagerTest, AFailedLevelSceneGoesBackToTheMenuUnpaused) {
     const auto& changed = Record<GameStateChangedSignal>();
+    // A level of the shipped pack that has no scene.
     Storage().SetTypeLevel(ELevelType::Previous);
+    Storage().SetCurrentLevel(29);
 
     Manager().ChangeState(GameState::LevelLoading);
     ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
@@ -150,24 +152,34 @@ TEST_F(GameManagerTest, AFailedLevelSceneGoesBackToTheMenuUnpaused) {
     EXPECT_THAT(Switches(changed), ElementsAre(Switch{GameState::LevelLoading, GameState::Menu},
                                                Switch{GameState::Menu, GameState::LevelLoading}));
     EXPECT_FALSE(Get<GamePauseManager>().IsPaused());
-    EXPECT_TRUE(HasLogged("Scene number below zero, fix random selector."));
-    EXPECT_TRUE(HasLogged("Can't load scene level_0"));
+    EXPECT_TRUE(HasLogged("Can't load scene level_28"));
     EXPECT_TRUE(HasLogged("[TimeProfiler][Scene]"));
+}
+
+TEST_F(GameManagerTest, ThePreviousLevelOfTheFirstIsTheFirst) {
+    Storage().SetTypeLevel(ELevelType::Previous);
+
+    Manager().ChangeState(GameState::LevelLoading);
+
+    EXPECT_TRUE(StepUntil([] { return Get<SceneManager>().GetCurrentScene() == "level_0"; }));
+    EXPECT_TRUE(HasLogged("Scene number below zero, fix random selector."));
 }
 
 TEST_F(GameManagerTest, TheLevelSceneWaitsForTheSettingsOfItsLevel) {
     auto& provider = Get<Fakes::FakeLevelSettings>();
     provider.IsHolding = true;
+    // A level of the shipped pack that has no scene.
+    Storage().SetCurrentLevel(28);
     Manager().ChangeState(GameState::LevelLoading);
     Step(30);
     // A record that came after the scene had started would add its goals to the scene's.
-    EXPECT_FALSE(HasLogged("Can't load scene level_0"));
+    EXPECT_FALSE(HasLogged("Can't load scene level_28"));
     ASSERT_THAT(provider.Requests, Not(IsEmpty()));
 
-    LevelSettings record;
+    LevelSettings record{.Level = 28};
     provider.Answer(&record);
     ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
-    EXPECT_TRUE(HasLogged("Can't load scene level_0"));
+    EXPECT_TRUE(HasLogged("Can't load scene level_28"));
 }
 
 TEST_F(GameManagerTest, AStateThatWasLeftIgnoresItsLateScene) {
