@@ -1,0 +1,21 @@
+#include "engine/animation/figure_player.h"
+#include "engine/container/installer.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/feedback/worker_counter.h"
+
+namespace Game {
+
+/// The figures that count the workers inside a home.
+class WorkerCounterInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override {
+        for (FigurePlayer* figure : Object().GetComponentsInChildren<FigurePlayer>(Inactive::Include)) {
+            container.BindInstance(*figure).WithId("WorkerCounterFigures").For<WorkerCounter>();
+        }
+        container.BindComponent(Object().RequireComponentInChildren<WorkerCounter>());
+    }
+};
+
+const ComponentType<WorkerCounterInstaller> workerCounterInstallerType;
+
+}  // namespace Game
