@@ -32,9 +32,13 @@ constexpr float FirstUpdateDelay = 3;
 constexpr float FirstUpdateStep = 0.25f;
 constexpr float ShownStep = 0.5f;
 
-bool IsHammer(BonusType type) { return type == BonusType::MultifunctionalHammer; }
+bool IsHammer(BonusType type) {
+    return type == BonusType::MultifunctionalHammer;
+}
 
-void Show(SpriteRenderer* renderer, bool isShown) { renderer->Object().SetActive(isShown); }
+void Show(SpriteRenderer* renderer, bool isShown) {
+    renderer->Object().SetActive(isShown);
+}
 
 }  // namespace
 

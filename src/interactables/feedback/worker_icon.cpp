@@ -37,7 +37,9 @@ void WorkerIcon::SetParametrs(Vector3 position, const IconStack& iconStack) {
     SetIcon(iconStack);
 }
 
-void WorkerIcon::SetPosition(Vector3 position) { Object().SetPosition(position); }
+void WorkerIcon::SetPosition(Vector3 position) {
+    Object().SetPosition(position);
+}
 
 void WorkerIcon::SetIcon(const IconStack& iconStack) {
     SetSprite(_enable, iconStack.Enable);

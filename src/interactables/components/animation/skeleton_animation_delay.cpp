@@ -21,7 +21,9 @@ TrackHandle GetEntry(const Component& component) {
 
 }  // namespace
 
-void SkeletonAnimationDelay::Describe(Fields& fields) { fields("Delay", Delay); }
+void SkeletonAnimationDelay::Describe(Fields& fields) {
+    fields("Delay", Delay);
+}
 
 void SkeletonAnimationDelay::OnStart() {
     if (const TrackHandle entry = GetEntry(*this)) {
@@ -29,7 +31,9 @@ void SkeletonAnimationDelay::OnStart() {
     }
 }
 
-void SkeletonAnimationOffset::Describe(Fields& fields) { fields("Offset", Offset); }
+void SkeletonAnimationOffset::Describe(Fields& fields) {
+    fields("Offset", Offset);
+}
 
 void SkeletonAnimationOffset::OnStart() {
     if (const TrackHandle entry = GetEntry(*this)) {

@@ -56,7 +56,9 @@ void SkeletonAnimationIdleController::StartIdle() {
     _skeletonAnimation->Queue(_emptyAnimation, true);
 }
 
-float SkeletonAnimationIdleController::GetTimeout() const { return Random::Range(_minTimeout, _maxTimeout); }
+float SkeletonAnimationIdleController::GetTimeout() const {
+    return Random::Range(_minTimeout, _maxTimeout);
+}
 
 const ComponentType<SkeletonAnimationIdleController> skeletonAnimationIdleControllerType;
 

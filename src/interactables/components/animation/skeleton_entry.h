@@ -11,6 +11,8 @@ inline constexpr float Rewound = 0.001f;
 inline constexpr float BeforeEnd = 0.01f;
 
 /// Somewhere in the clip's pass, so that copies of a prop do not move in step.
-inline void JumpToRandomTime(Engine::TrackEntry& entry) { entry.SetTime(Engine::Random::Range(0.0f, entry.End)); }
+inline void JumpToRandomTime(Engine::TrackEntry& entry) {
+    entry.SetTime(Engine::Random::Range(0.0f, entry.End));
+}
 
 }  // namespace Game::SkeletonEntry
