@@ -1,6 +1,7 @@
 #include "level/states/entities/pre_gameplay_state.h"
 
 #include "analytics/game_analytics.h"
+#include "content/scenes/scene_manager.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "map/input/i_input_manager.h"
@@ -20,15 +21,16 @@ void PreGameplayState::Start(const GameStateArgs& /*args*/) {
 }
 
 void PreGameplayState::Tick() {
-    if (IsPlayerStarting() && _gameManager->GetCurrentState() == GameState::PreGameplay) {
+    if (IsInputTriggered()) {
         _gameManager->ChangeState(GameState::Gameplay);
     }
 }
 
-bool PreGameplayState::IsPlayerStarting() const {
-    // TODO: skip while the pause or loading window shows, once they are built.
-    // TODO: a showing tutorial window or comics bubble starts play without a tap, once they are built.
-    return _inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI();
+bool PreGameplayState::IsInputTriggered() const {
+    // TODO: a showing pause window blocks the tap, and a tutorial window or comics bubble starts play without one.
+    const bool isTapped = _inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI();
+    // TODO: nor while the level loading window shows, once it is built.
+    return isTapped && _gameManager->GetCurrentState() == GameState::PreGameplay && _sceneManager->IsReady();
 }
 
 }  // namespace Game

@@ -9,6 +9,7 @@ class GamePauseManager;
 class IGameAnalyticsGroup;
 class IInputManager;
 class ISaveManager;
+class SceneManager;
 
 /// The level waits for the player's first tap.
 class PreGameplayState final : public GameStateEntity {
@@ -16,14 +17,17 @@ public:
     void Start(const GameStateArgs& args) override;
     void Tick() override;
 
-private:
-    bool IsPlayerStarting() const;
+    /// The player has started the level: a tap on the map while nothing covers it, or a tutorial or comics window
+    /// that takes the first tap, and the level still waits for it. The objects' tap gate asks it too.
+    bool IsInputTriggered() const;
 
+private:
     Inject<GameManager> _gameManager;
     Inject<GamePauseManager> _pauseManager;
     Inject<ISaveManager> _saveManager;
     Inject<IGameAnalyticsGroup> _analytics;
     Inject<IInputManager> _inputManager;
+    Inject<SceneManager> _sceneManager;
 };
 
 }  // namespace Game
