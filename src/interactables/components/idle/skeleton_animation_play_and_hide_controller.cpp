@@ -1,4 +1,4 @@
-#include "interactables/components/animation/skeleton_animation_play_and_hide_controller.h"
+#include "interactables/components/idle/skeleton_animation_play_and_hide_controller.h"
 
 #include "engine/animation/figure_player.h"
 #include "engine/data/fields.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "interactables/components/animation/skeleton_animation_idle_controller.h"
+#include "interactables/components/idle/skeleton_animation_idle_controller.h"
 
 namespace Engine {
 class Renderer;

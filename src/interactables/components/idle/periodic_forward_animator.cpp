@@ -1,4 +1,4 @@
-#include "interactables/components/animation/periodic_forward_animator.h"
+#include "interactables/components/idle/periodic_forward_animator.h"
 
 #include "engine/animation/figure_player.h"
 #include "engine/data/fields.h"
