@@ -5,18 +5,27 @@
 #include "core/logging/game_log_tag.h"
 #include "core/logging/log.h"
 #include "engine/animation/figure_renderer.h"
+#include "engine/assets/templates/template.h"
 #include "engine/audio/sound_source.h"
+#include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "engine/graphics/renderer.h"
+#include "engine/math/codecs.h"
 #include "engine/particles/particle_renderer.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "interactables/framework/i_aviability_handler.h"
 #include "interactables/framework/i_state_controller.h"
+#include "interactables/framework/object_signals.h"
 #include "interactables/framework/path_controller.h"
+#include "interactables/framework/providers/tapable.h"
+#include "interactables/framework/providers/worker_handler_provider.h"
 #include "interactables/framework/resource_adjustments.h"
 #include "interactables/framework/sub_level_provider.h"
+#include "level/feedback/ui_hint.h"
+#include "map/buildings/worker_position_provider.h"
 #include "map/resources/i_resource_manager.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "save/save_manager.h"
@@ -343,9 +352,20 @@ bool BaseState::IsShowingHint() const {
     return (!balance->Cost.empty() || !balance->Give.empty()) && _aviabilityHandler->IsFrozenAvailable();
 }
 
-void BaseState::OnHintShown(UIHint& /*hint*/) {
-    // TODO: fill the popup once the hint lands: type `Require` at the upper position with `GetHintCostRow()` as a
-    // negative row, or type `Give` with `GetHintGiveRow()`, then fit it to the screen.
+void BaseState::OnHintShown(UIHint& hint) {
+    const Game::BalanceSettings* balance = GetBalanceSettings();
+    if (balance == nullptr) {
+        return;
+    }
+    const Vector3 position = GetHintPosition(EHintPositionType::Up);
+    if (!balance->Cost.empty()) {
+        hint.SetType(UIHint::UIHintType::Require).SetPosition(position);
+        hint.AddRow(UIRowDefinitionNegative{"", GetHintCostRow()}).FitToScreen();
+    }
+    if (!balance->Give.empty()) {
+        hint.SetType(UIHint::UIHintType::Give).SetPosition(position);
+        hint.AddRow(UIRowDefinition{"", GetHintGiveRow()}).FitToScreen();
+    }
 }
 
 Vector3 BaseState::GetHintPosition(EHintPositionType type) const {

@@ -239,6 +239,8 @@ public:
     virtual bool IsAdvancingItself() const { return false; }
     /// A worker's delivery after the work moves the controller on, unless this is the last state.
     virtual bool IsAdvancedOnDelivery() const { return false; }
+    /// It only plays out the end of the work and moves on by itself; a rocket's hit walks through it.
+    virtual bool IsAnimationAfterInteraction() const { return false; }
 
     ESubLevelType GetCurrentSubLevel() const;
     Engine::FigurePlayer* GetAnimator() const { return _animator; }

@@ -25,6 +25,7 @@
 #include "interactables/framework/state.h"
 #include "interactables/framework/state_capabilities.h"
 #include "interactables/framework/sub_level_provider.h"
+#include "level/goals/goal_target.h"
 #include "level/vocabulary/balance_settings_provider.h"
 #include "level/vocabulary/map_entity.h"
 #include "map/input/input_provider.h"
@@ -40,6 +41,7 @@ class IAviabilityHandler;
 class IPathGraph;
 class IState;
 class ITaskManager;
+class SubLevelManager;
 class IVisualStateMachine;
 class WayPoint;
 
@@ -54,6 +56,7 @@ class StateController : public MapEntity,
                         public IInteractableTarget,
                         public IStateController,
                         public IPathController,
+                        public IGoalTarget,
                         public IResourceProvider,
                         public IResourceConsumer,
                         public IPlayerNotifyController,
@@ -156,10 +159,9 @@ public:
     void ProvisionCustomPostPipeline(AIController& ai, const std::shared_ptr<Task>& task, IAIFacade& worker,
                                      bool isPrimaryMode) override;
 
-    // Goals. The goal counts a finished task on the object only while `IsCountGoals` holds.
-    // TODO: derive from the level model's `IGoalTarget` once it lands.
-    const std::string& GetGoalTag() const { return GoalTag; }
-    virtual bool IsCountGoals() const { return true; }
+    // Goals. A goal counts a finished task on the object only while `IsCountGoals` holds.
+    std::string GetGoalTag() const override { return GoalTag; }
+    bool IsCountGoals() const override { return true; }
 
     // Resources.
     const BalanceSettings* GetBalanceSettings() const override;
@@ -252,18 +254,26 @@ protected:
     /// Asks the current state one question through the face of its capability table, or gives the fallback when the
     /// state does not answer that question.
     template <class Provider, class Result, class... Params, class... Args>
-    Result Ask(Provider* StateCapabilities::* face, Result (Provider::*question)(Params...) const, Result fallback,
+    Result Ask(Provider* StateCapabilities::* face, Result (Provider::*question)(Params...) const, Result fallback = {},
                Args&&... args) const;
+    /// The same for a question that may change the state.
+    template <class Provider, class Result, class... Params, class... Args>
+    Result Order(Provider* StateCapabilities::* face, Result (Provider::*question)(Params...), Result fallback,
+                 Args&&... args) const;
     template <class Provider, class... Params, class... Args>
     void Tell(Provider* StateCapabilities::* face, void (Provider::*order)(Params...), Args&&... args) const;
+    /// Every state, in order, that shows that face.
+    template <class Provider, class Action>
+    void ForEachFace(Provider* StateCapabilities::* face, Action action) const;
     /// The current state's table; empty when there is no current state.
     const StateCapabilities& Current() const;
-    /// The state's face towards one question, or null.
-    template <class Provider>
-    static Provider* FaceOf(const IState* state, Provider* StateCapabilities::* face);
+    Vector3 OwnPosition() const;
+    Engine::Rect OwnBounds() const;
 
     /// The hammer and the fireworks look again for the objects that they can reach.
     void UpdateBonusTargets() const;
+    /// Moves the object's place on the graph without detaching from the old one or attaching to the new one.
+    void ReplaceWayPoint(WayPoint* point) { _wayPoint = point; }
     IAviabilityHandler& GetAviabilityHandler() const { return *_aviabilityHandler; }
     ITaskManager& GetTaskManager() const { return *_taskManager; }
     SignalBus& GetSignalBus() const { return *_signalBus; }
@@ -272,6 +282,8 @@ private:
     void EnterCurrent();
     void ExitCurrent();
     void AnnounceStateChanged();
+    /// The current state blocks the object's way point.
+    bool IsCurrentAttached() const;
     void FindWayPoint();
     void FinishWithHammerTask();
 
@@ -282,6 +294,7 @@ private:
     Inject<ITaskManager> _taskManager;
     Inject<GameManager> _gameManager;
     Inject<GamePauseManager> _gamePauseManager;
+    Inject<SubLevelManager> _subLevelManager;
 
     int _currentState = 0;
     bool _isInputAvailable = true;
@@ -291,16 +304,27 @@ private:
     WayPoint* _wayPoint = nullptr;
 };
 
-template <class Provider>
-Provider* StateController::FaceOf(const IState* state, Provider* StateCapabilities::* face) {
-    return state != nullptr ? state->GetCapabilities().*face : nullptr;
-}
-
 template <class Provider, class Result, class... Params, class... Args>
 Result StateController::Ask(Provider* StateCapabilities::* face, Result (Provider::*question)(Params...) const,
                             Result fallback, Args&&... args) const {
     Provider* provider = Current().*face;
     return provider != nullptr ? (provider->*question)(std::forward<Args>(args)...) : fallback;
+}
+
+template <class Provider, class Result, class... Params, class... Args>
+Result StateController::Order(Provider* StateCapabilities::* face, Result (Provider::*question)(Params...),
+                              Result fallback, Args&&... args) const {
+    Provider* provider = Current().*face;
+    return provider != nullptr ? (provider->*question)(std::forward<Args>(args)...) : fallback;
+}
+
+template <class Provider, class Action>
+void StateController::ForEachFace(Provider* StateCapabilities::* face, Action action) const {
+    for (const IState* state : GetStates()) {
+        if (Provider* provider = state->GetCapabilities().*face) {
+            action(*provider);
+        }
+    }
 }
 
 template <class Provider, class... Params, class... Args>

@@ -40,6 +40,8 @@ public:
 
 protected:
     void Construct() override;
+    /// After a move to another screen of the map.
+    void SetSubLevelType(ESubLevelType type) { _subLevelType = type; }
 
 private:
     void HideDetailedVisuals();

@@ -1,0 +1,105 @@
+#include "interactables/framework/interactable_installer.h"
+
+#include "engine/data/fields.h"
+#include "engine/graphics/renderer.h"
+#include "engine/particles/particle_renderer.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/handlers/aviability_handler.h"
+#include "interactables/framework/handlers/highlighter_handler.h"
+#include "interactables/framework/handlers/input_handler.h"
+#include "interactables/framework/handlers/light_handler.h"
+#include "interactables/framework/object_signals.h"
+#include "interactables/framework/providers/additional_target.h"
+#include "interactables/framework/skeleton_animation_pause_controller.h"
+#include "interactables/framework/state_controller.h"
+
+namespace Game {
+
+const ComponentType<InteractableInstaller> interactableInstallerType;
+
+void InteractableInstaller::Describe(Fields& fields) {
+    fields("BonusAcceleration", BonusAcceleration);
+    fields("PauseAnimationsWhenGamePaused", PauseAnimationsWhenGamePaused);
+}
+
+void InteractableInstaller::InstallBindings(DiContainer& container) {
+    container.BindComponents(ResolveStates());
+    BindController(container);
+    container.Bind<AviabilityHandler>().As<IAviabilityHandler>();
+    // The outline follows the queue's default mode; it is not swapped when a tutorial changes the mode.
+    BindOutlineHandler(container, ETaskManagerMode::Multiclick);
+    container.Bind<LightHandler>();
+    BindBonusHandler(container);
+    BindInputHandler(container);
+    DeclareSignals(container);
+    // TODO: hand `ResolveRenderers()` to the material animator, and bind it and the booster-effect handler, once
+    // they land.
+    container.Bind<HighlighterHandler>();
+    if (PauseAnimationsWhenGamePaused) {
+        container.BindInstance(Object())
+            .WithId(std::string(SkeletonAnimationPauseController::TransformId))
+            .For<SkeletonAnimationPauseController>();
+        container.Bind<SkeletonAnimationPauseController>();
+    }
+    BindAdditionalInterface(container);
+    BindAdditionalTutorial(container);
+}
+
+void InteractableInstaller::DeclareSignals(DiContainer& container) {
+    container.DeclareSignal<AviabilityChangedSignal, LightChangedSignal, StateChangedSignal,
+                            PathAviabilityChangedSignal, ResourcesAviabilityChangedSignal, InteractionFinishedSignal,
+                            AppliedBoosterSignal, LateCreatedSignal, AdditionalUpdateSignal, ProductionFinishedSignal,
+                            PostProductionFinishedSignal>();
+}
+
+void InteractableInstaller::BindBonusHandler(DiContainer& /*container*/) {
+    // TODO: bind `BonusAcceleration` under "BonusAcceleration" for the object's bonus handler, and the handler, once it
+    // lands.
+}
+
+void InteractableInstaller::BindController(DiContainer& container) {
+    BindStateController(container, Object().RequireComponent<StateController>());
+}
+
+Binder<StateController> InteractableInstaller::BindStateController(DiContainer& container,
+                                                                   StateController& controller) {
+    return container.BindComponent(controller)
+        .As<MapEntity, ITaskTarget, ITaskStateProvider, IInteractableTarget, IStateController, IPathController,
+            IGoalTarget, IResourceProvider, IResourceConsumer, IPlayerNotifyController, IFXSettingsProvider,
+            IResourceAttentionProvider, IBounds, IHintProvider, IBalanceSettingsProvider, IProgressBarSettingsProvider,
+            ITaskMarkerPositionProvider, IRecoveryBonusProvider, IBonusEffectProvider, IHammerBonusProvider,
+            IFireworksStrikeProvider, IPathBlockedProvider, IGoalAttentionSettingsProvider, IOutlineProvider,
+            IBoosterProvider, IBonusProvider, IWinProvider, IInputProvider, IHintTutorialProvider, ISubLevelProvider,
+            IEventItemProvider>();
+}
+
+void InteractableInstaller::BindOutlineHandler(DiContainer& /*container*/, ETaskManagerMode /*mode*/) {
+    // TODO: bind the multiclick outline handler for `Multiclick` and the plain one for `Normal`, once they land.
+}
+
+void InteractableInstaller::BindInputHandler(DiContainer& container) {
+    container.BindNewComponent<InputHandler>(Object()).As<IInputHandler>();
+}
+
+std::vector<IState*> InteractableInstaller::ResolveStates() const {
+    return Object().GetComponentsInChildren<IState>(Inactive::Include);
+}
+
+std::vector<Engine::Renderer*> InteractableInstaller::ResolveRenderers() const {
+    std::vector<Renderer*> renderers = Object().GetComponentsInChildren<Renderer>(Inactive::Include);
+    std::erase_if(renderers, [](Renderer* renderer) { return dynamic_cast<ParticleRenderer*>(renderer) != nullptr; });
+    return renderers;
+}
+
+void InteractableInstaller::BindAdditionalInterface(DiContainer& container) {
+    if (IAdditionalTarget* target = Object().GetComponent<IAdditionalTarget>()) {
+        container.BindInstance(*target);
+    }
+}
+
+void InteractableInstaller::BindAdditionalTutorial(DiContainer& /*container*/) {
+    // TODO: on a hint-tutorial level, as the active save says, bind the additional tutorial handler once it lands.
+}
+
+}  // namespace Game

@@ -1,0 +1,326 @@
+// The errands of `WorkerController`: the trips around a task's work, the hand-in, and the small queries.
+
+#include <algorithm>
+
+#include "core/logging/game_log_tag.h"
+#include "core/logging/log.h"
+#include "engine/container/signal_bus.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "interactables/framework/i_state_controller.h"
+#include "interactables/framework/interactable_target.h"
+#include "interactables/framework/state.h"
+#include "level/goals/worker_home_signals.h"
+#include "level/vocabulary/balance_settings.h"
+#include "level/vocabulary/balance_settings_provider.h"
+#include "map/buildings/worker_provider_building.h"
+#include "map/paths/way_point.h"
+#include "map/resources/i_resource_manager.h"
+#include "map/tasks/i_task_manager.h"
+#include "map/tasks/task.h"
+#include "map/tasks/task_target.h"
+#include "map/workers/worker_signals.h"
+#include "workers/ai/ai_animation_controller.h"
+#include "workers/ai/ai_controller.h"
+#include "workers/ai/ai_drag_task.h"
+#include "workers/ai/ai_drop_task.h"
+#include "workers/ai/ai_fake_interact_task.h"
+#include "workers/ai/ai_function_task.h"
+#include "workers/ai/ai_move_to_object_task.h"
+#include "workers/ai/ai_move_to_position_task.h"
+#include "workers/ai/ai_movement_controller.h"
+#include "workers/ai/ai_timeout_task.h"
+#include "workers/ai/ai_view_controller.h"
+#include "workers/ai/ai_worker_access.h"
+#include "workers/pipeline/worker_controller.h"
+#include "workers/worker_facade.h"
+#include "workers/worker_model.h"
+
+namespace Game {
+
+namespace {
+
+/// Farther than this from its home slot, a worker walks to the door before it goes in.
+constexpr float AtHomeDistance = 1;
+/// A worker fetching the cost from home gathers it for at least this long after the tap.
+constexpr float GatheringSeconds = 0.25f;
+/// The speed of a worker running home unseen.
+constexpr float TeleportMultiplier = 100;
+constexpr float ExitMultiplier = 2;
+
+bool IsTeleportFactor(const WorkerSpeedMultiplier& multiplier) {
+    return multiplier.type == WorkerSpeedMultiplierType::Movement &&
+           multiplier.id == WorkerSpeedMultiplierIds::Teleport;
+}
+
+float PlaneDistance(Engine::Vector3 from, Engine::Vector3 to) {
+    return Engine::Distance(from.XY(), to.XY());
+}
+
+}  // namespace
+
+void WorkerController::GoHomeForResources(const std::shared_ptr<Task>& task) {
+    Engine::SceneObject* home = GetHomeSceneObject();
+    Engine::SceneObject* target = task->GetTarget()->GetSceneObject();
+    if (home == nullptr || target == nullptr) {
+        CustomMovementAITask(task);
+        return;
+    }
+    _aiController->PushTask(_aiMoveToObjectTaskFactory->Create(*home, static_cast<float>(EMoveType::Empty), false));
+    auto* homeTarget = dynamic_cast<IInteractableTarget*>(GetHome());
+    if (PlaneDistance(target->GetPosition(), GetHomePosition()) > AtHomeDistance && homeTarget != nullptr) {
+        const float elapsed = static_cast<float>(Time::Real()) - task->GetCreateTime();
+        const float duration = std::max(0.0f, GatheringSeconds - elapsed);
+        _aiController->PushTask(_aiFakeInteractTaskFactory->Create(
+            duration, static_cast<float>(EInteractionType::Gathering), *homeTarget, *_workerFacade));
+        // TODO: show the spent counts of the task's borrowed resources at home once the floating-count effect exists.
+    }
+    const auto* provider = dynamic_cast<const IBalanceSettingsProvider*>(task->GetTarget());
+    const BalanceSettings* balance = provider != nullptr ? provider->GetBalanceSettings() : nullptr;
+    const EMoveType before = balance != nullptr ? balance->MoveTypeBefore : EMoveType::None;
+    const EMoveType moveType = before == EMoveType::None ? EMoveType::Box : before;
+    _aiController->PushTask(_aiMoveToObjectTaskFactory->Create(*target, static_cast<float>(moveType), false));
+}
+
+void WorkerController::GoHomeTask(float delay) {
+    // TODO: first step aside from tap-to-collect resources above the way home, once their drop-settings provider
+    // exists.
+    IWorkerProviderBuilding* home = GetHome();
+    if (home == nullptr) {
+        const Engine::SceneObject* object = Worker().GetSceneObject();
+        Log::TraceErrorFormat(GameLogTag::Manager,
+                              "WorkerController: Can't go Home, WorkerProviderBuildings is NULL. Worker: {0} [{1}], "
+                              "Scene: {2}",
+                              Worker().GetWorkerType(), object != nullptr ? object->GetName() : std::string(),
+                              Engine::Scenes::GetActive().Name);
+        return;
+    }
+    const Engine::Vector3 homeSlot = GetWorkerPosition();
+    _aiController->PushTask(_aiTimeoutTaskFactory->Create(delay));
+    PushStep([this, homeSlot] { EnterHome(homeSlot); });
+}
+
+void WorkerController::EnterHome(Engine::Vector3 homeSlot) {
+    IWorkerProviderBuilding* home = GetHome();
+    if (home == nullptr) {
+        return;
+    }
+    if (PlaneDistance(AIWorkerAccess::GetWorkerPosition(*_workerFacade), homeSlot) > AtHomeDistance) {
+        _aiController->PushTask(
+            _aiMoveToPositionTaskFactory->Create(GetHomePosition(), static_cast<float>(EMoveType::Empty), false));
+    }
+    PushStep([this] {
+        if (IWorkerProviderBuilding* building = GetHome()) {
+            building->WorkerEnter(Worker());
+        }
+    });
+    _aiController->PushTask(
+        _aiMoveToPositionTaskFactory->Create(GetWorkerPosition(), static_cast<float>(EMoveType::Empty), true));
+}
+
+void WorkerController::TeleportationToHome(bool force) {
+    auto* homeTarget = dynamic_cast<const ITaskTarget*>(GetHome());
+    if (!force && homeTarget != nullptr && _taskManager->CheckPathAvailable(*homeTarget, &Worker())) {
+        return;
+    }
+    if (GetHome() == nullptr) {
+        // There is nowhere to teleport to; going home logs why.
+        GoHomeTask(0);
+        return;
+    }
+    _aiController->Reset();
+    // The step that runs this has just been stopped; the queue removes this first step in its place.
+    PushStep([] {});
+    PushTeleportHome();
+    GoHomeTask(0);
+}
+
+void WorkerController::PushTeleportHome() {
+    PushStep([this] {
+        SetWorkerState(EWorkerState::Busy);
+        if (IAIViewController* view = _workerFacade->GetViewController()) {
+            view->ShowTeleportationEffect();
+        }
+        AIWorkerAccess::SetVisible(*_workerFacade, false);
+        WorkerSpeedMultiplier teleport{.type = WorkerSpeedMultiplierType::Movement,
+                                       .id = std::string(WorkerSpeedMultiplierIds::Teleport),
+                                       .multiplier = TeleportMultiplier};
+        Worker().AddSpeedMultiplier(teleport);
+        _isTeleportingHome = true;
+    });
+    const Engine::Vector3 homeSlot = GetWorkerPosition();
+    const EMoveType moveType = IsContainsResources() ? EMoveType::Box : EMoveType::Empty;
+    _aiController->PushTask(_aiMoveToPositionTaskFactory->Create(homeSlot, static_cast<float>(moveType), true));
+    PushStep([this, homeSlot] {
+        DropResources(homeSlot, _isContainsResources);
+        _isContainsResources.reset();
+        // The steps that would have ended the task went with the reset.
+        SetDoneIfFinished(_model->GetCurrentTask());
+    });
+    PushStep([this] {
+        SetWorkerState(EWorkerState::Free);
+        EndTeleportHome();
+        FireWorkerFree();
+    });
+}
+
+void WorkerController::EndTeleportHome() {
+    Worker().RemoveSpeedMultiplier(IsTeleportFactor);
+    AIWorkerAccess::SetVisible(*_workerFacade, true);
+    _isTeleportingHome = false;
+}
+
+void WorkerController::LeaveTeleportTransit() {
+    if (_isTeleportingHome) {
+        // The steps that would end the teleport home are gone: the worker must not stay hidden and racing.
+        EndTeleportHome();
+        return;
+    }
+    const std::vector<WorkerSpeedMultiplier>& factors = Worker().GetAllSpeedMultipliers();
+    if (std::ranges::none_of(factors, IsTeleportFactor)) {
+        return;
+    }
+    // TODO: send the worker to the main mouth of the teleporter it last took, once the movement reports it.
+}
+
+void WorkerController::TeleportWhileReturningHome() {
+    _aiController->Reset();
+    _isReturningHome = false;
+    const Engine::Vector3 homePosition = GetHomePosition();
+    TeleportationToHome(true);
+    PushStep([this, homePosition] {
+        DropResources(homePosition, _isContainsResources);
+        _isContainsResources.reset();
+        SetWorkerState(EWorkerState::Free);
+        FireWorkerFree();
+    });
+}
+
+void WorkerController::GoToSpawnPoint(Engine::Vector3 position) {
+    _aiController->Reset();
+    SetWorkerState(EWorkerState::Free);
+    FireWorkerFree();
+    EnableTap();
+    _aiController->PushTask(_aiMoveToPositionTaskFactory->Create(position, static_cast<float>(EMoveType::Empty), true));
+    PushStep([this] {
+        SetWorkerState(EWorkerState::Free);
+        FireWorkerFree();
+    });
+}
+
+void WorkerController::DragAndDrop(Engine::Vector3 position) {
+    _aiController->Reset();
+    EnableTap();
+    SetWorkerState(EWorkerState::Busy);
+    FireWorkerBusy();
+    _aiController->PushTask(_aiDragTaskFactory->Create(*_workerFacade));
+    _aiController->PushTask(_aiDropTaskFactory->Create(position.XY()));
+    PushStep([this] {
+        SetWorkerState(EWorkerState::Free);
+        FireWorkerFree();
+    });
+}
+
+void WorkerController::StartExitSequence(Engine::SceneObject& exitTarget, float delay) {
+    CancelTask(true);
+    SetWorkerState(EWorkerState::Busy);
+    PushStep([this] {
+        IAIAnimationController& animation = _workerFacade->GetAnimationController();
+        animation.SetIgnorePause(true);
+        animation.SetState(EAIAnimationState::Dancing, false);
+    });
+    if (exitTarget.IsDestroyed()) {
+        return;
+    }
+    _aiController->PushTask(_aiTimeoutTaskFactory->Create(delay));
+    PushStep([this] {
+        Worker().AddSpeedMultiplier({.type = WorkerSpeedMultiplierType::Movement,
+                                     .id = std::string(WorkerSpeedMultiplierIds::ExitSequence),
+                                     .multiplier = ExitMultiplier});
+    });
+    _aiController->PushTask(_aiMoveToObjectTaskFactory->Create(exitTarget, static_cast<float>(EMoveType::Empty), true));
+    if (*_hideOnExit) {
+        PushStep([this] { AIWorkerAccess::SetVisible(*_workerFacade, false); });
+    }
+}
+
+void WorkerController::Sad() {
+    IAIAnimationController& animation = _workerFacade->GetAnimationController();
+    animation.SetIgnorePause(true);
+    animation.SetState(EAIAnimationState::Sad, false);
+}
+
+void WorkerController::DropResources(Engine::Vector3 /*position*/,
+                                     const std::optional<Game::DropResources>& resources) {
+    if (!resources) {
+        return;
+    }
+    ResourceStacks stacks;
+    for (const ResourceStack& stack : resources->ResourceStacks) {
+        stacks.push_back(stack * resources->Multiplier);
+    }
+    // TODO: play the drop effect (twice, the second gold, for additional resources) and the floating counts at the
+    // position once the effect managers exist.
+    _resourceManager->Push(stacks);
+    if (_isReturnHome) {
+        _workerFacade->PlayDropResourceAudio();
+    }
+}
+
+bool WorkerController::IsContainsResources() const {
+    return _isContainsResources && !_isContainsResources->ResourceStacks.empty();
+}
+
+bool WorkerController::IsContainsResources(EResourceType type) const {
+    return _isContainsResources && std::ranges::any_of(_isContainsResources->ResourceStacks, [type](const auto& stack) {
+               return stack.ResourceType == type;
+           });
+}
+
+const Game::DropResources* WorkerController::GetContainsResources() const {
+    return _isContainsResources ? &*_isContainsResources : nullptr;
+}
+
+void WorkerController::ResetContainsResources() {
+    _isContainsResources.reset();
+}
+
+void WorkerController::SetResourceMultiplier(int multiplier) {
+    if (_isContainsResources) {
+        _isContainsResources->Multiplier = multiplier;
+    }
+}
+
+void WorkerController::Tap() {
+    _tapEvent.Invoke();
+}
+
+void WorkerController::DisableTap() {
+    AIWorkerAccess::SetTapEnabled(*_workerFacade, false);
+}
+
+void WorkerController::EnableTap() {
+    AIWorkerAccess::SetTapEnabled(*_workerFacade, true);
+}
+
+IWorkerProviderBuilding* WorkerController::GetHome() const {
+    return Worker().GetWorkerProviderBuilding();
+}
+
+Engine::SceneObject* WorkerController::GetHomeSceneObject() const {
+    IWorkerProviderBuilding* home = GetHome();
+    return home != nullptr ? home->GetSceneObject() : nullptr;
+}
+
+Engine::Vector3 WorkerController::GetHomePosition() const {
+    const Engine::SceneObject* home = GetHomeSceneObject();
+    return home != nullptr ? home->GetPosition() : Engine::Vector3{};
+}
+
+Engine::Vector3 WorkerController::GetWorkerPosition() const {
+    IWorkerProviderBuilding* home = GetHome();
+    return home != nullptr ? home->GetWorkerPosition(Worker()) : Engine::Vector3{};
+}
+
+}  // namespace Game
