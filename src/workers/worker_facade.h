@@ -113,6 +113,8 @@ public:
     IWorkerView& GetWorkerView() const { return *_workerView; }
     WorkerModel& GetWorkerModel() const { return *_workerModel; }
     WorkerMovementController& GetWorkerMovementController() const { return *_workerMovementController; }
+    /// The worker's movement counts down the time-limited ones in place.
+    std::vector<WorkerSpeedMultiplier>& GetSpeedMultipliers() { return _speedMultipliers; }
     /// Null before a look is applied.
     const SkeletonSkin* GetCurrentSkin() const { return _currentWorkerSkin; }
 
@@ -142,9 +144,11 @@ protected:
     std::string DescribeWorker() const;
 
 private:
-    void PreloadSuperSkin();
     bool HasBoostingMovementMultiplier() const;
-    SoundSource& GetSoundSource(SoundSource*& source, bool looped);
+    /// To the view and the comics figure, for the present worker index.
+    void ApplyCurrentSkin();
+    SoundSource& GetSoundSource(SoundSource*& source);
+    void PlayOnce(const Asset<AudioClip>& clip);
 
     Inject<WorkerAudioSettings> _audioSettings;
     Inject<WorkerModel> _workerModel;

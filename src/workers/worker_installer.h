@@ -3,7 +3,7 @@
 #include "core/prelude.h"
 #include "engine/container/installer.h"
 #include "level/vocabulary/level_enums.h"
-#include "workers/worker_audio_settings.h"
+#include "level/vocabulary/worker_settings.h"
 
 namespace Game {
 

@@ -1,0 +1,61 @@
+#include "workers/handlers/worker_input_handler.h"
+
+#include "engine/container/signal_bus.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "level/states/game_manager.h"
+#include "level/states/game_pause_manager.h"
+#include "level/states/game_state_signals.h"
+#include "map/input/input_signals.h"
+#include "map/interactables/i_interactable_manager.h"
+#include "workers/i_worker_controller.h"
+#include "workers/pipeline/worker_tap_provider.h"
+#include "workers/worker_facade.h"
+
+namespace Game {
+
+void WorkerInputHandler::Initialize() {
+    _signalBus->Subscribe(this, &WorkerInputHandler::OnInputPreDown);
+}
+
+void WorkerInputHandler::Dispose() {
+    _signalBus->Unsubscribe<InputPreDownSignal>(this);
+}
+
+bool WorkerInputHandler::IsActivePlay() const {
+    const GameState state = _gameManager->GetCurrentState();
+    const bool isPlay = state == GameState::PreGameplay || state == GameState::Gameplay;
+    // TODO: count the tutorial window's showing as play too, once the tutorial window is on main.
+    return isPlay && !_gamePauseManager->IsPaused();
+}
+
+bool WorkerInputHandler::IsMine(const InputPreDownSignal& signal) const {
+    return signal.Target == &_workerFacade->Object();
+}
+
+void WorkerInputHandler::OnInputPreDown(const InputPreDownSignal& signal) {
+    if (!IsActivePlay() || !IsMine(signal)) {
+        return;
+    }
+    if (auto* tapProvider = dynamic_cast<IWorkerTapProvider*>(&_workerFacade->GetWorkerController())) {
+        tapProvider->Tap();
+    }
+}
+
+void WorkerInputHandler::OnInputOver(const InputPreDownSignal& signal) {
+    if (IsActivePlay() && IsMine(signal)) {
+        _workerFacade->GetWorkerController().DragAndDrop(_workerFacade->Object().GetPosition());
+    }
+}
+
+void WorkerInputHandler::OnInputOut(const InputPreDownSignal& /*signal*/) {}
+
+void WorkerInputHandler::OnGameStateChanged(const GameStateChangedSignal& signal) {
+    if (signal.NewGameState == GameState::PreGameplay) {
+        if (Collider* collider = _workerFacade->GetCollider()) {
+            collider->SetEnabled(_interactableManager->IsDroppableTargets());
+        }
+    }
+}
+
+}  // namespace Game
