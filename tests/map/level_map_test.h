@@ -11,8 +11,8 @@ class LevelMapTest : public ::Testing::GameTest {
 protected:
     LevelMapTest();
 
-    /// A new level scene, in place of the one before.
-    static void LoadLevel();
+    /// A new level scene, in place of the one before, with these installers of other topics as well.
+    static void LoadLevel(const std::vector<std::string>& extraInstallers = {});
 
     static FakePathGraph& Graph() { return Get<FakePathGraph>(); }
     static FakeBuildingManager& Buildings() { return Get<FakeBuildingManager>(); }

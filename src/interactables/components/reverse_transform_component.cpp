@@ -6,7 +6,9 @@
 
 namespace Game {
 
-void ReverseTransformComponent::Describe(Fields& fields) { fields("TargetTransform", TargetTransform); }
+void ReverseTransformComponent::Describe(Fields& fields) {
+    fields("TargetTransform", TargetTransform);
+}
 
 void ReverseTransformComponent::OnCreate() {
     if (TargetTransform == nullptr || TargetTransform->GetLocalScale().X >= 0) {

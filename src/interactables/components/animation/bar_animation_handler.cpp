@@ -10,7 +10,9 @@
 
 namespace Game {
 
-void BarAnimationHandler::Describe(Fields& fields) { fields("SkeletalAnimation", SkeletalAnimation); }
+void BarAnimationHandler::Describe(Fields& fields) {
+    fields("SkeletalAnimation", SkeletalAnimation);
+}
 
 void BarAnimationHandler::Construct() {
     if (SkeletalAnimation == nullptr) {
@@ -21,7 +23,9 @@ void BarAnimationHandler::Construct() {
     _signalBus->Subscribe(this, &BarAnimationHandler::OnStopSignal);
 }
 
-void BarAnimationHandler::OnStart() { SetEntryTimeScale(0); }
+void BarAnimationHandler::OnStart() {
+    SetEntryTimeScale(0);
+}
 
 TrackHandle BarAnimationHandler::GetEntry() const {
     return SkeletalAnimation != nullptr ? SkeletalAnimation->GetCurrent() : nullptr;

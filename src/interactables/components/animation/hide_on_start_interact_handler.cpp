@@ -12,7 +12,9 @@
 
 namespace Game {
 
-void HideOnStartInteractHandler::Describe(Fields& fields) { fields("Objects", Objects); }
+void HideOnStartInteractHandler::Describe(Fields& fields) {
+    fields("Objects", Objects);
+}
 
 void HideOnStartInteractHandler::Construct() {
     _parentBaseState = Object().GetComponentInParent<BaseState>(Inactive::Include);

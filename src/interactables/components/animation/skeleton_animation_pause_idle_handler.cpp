@@ -53,7 +53,9 @@ void SkeletonAnimationPauseIdleHandler::Play() {
     SkeletalAnimation->TimeScale = 1;
 }
 
-float SkeletonAnimationPauseIdleHandler::GetTimeout() const { return Random::Range(_minTimeout, _maxTimeout); }
+float SkeletonAnimationPauseIdleHandler::GetTimeout() const {
+    return Random::Range(_minTimeout, _maxTimeout);
+}
 
 const ComponentType<SkeletonAnimationPauseIdleHandler> skeletonAnimationPauseIdleHandlerType;
 

@@ -11,7 +11,9 @@ void SkeletonAnimationProducingHandler::OnBarStart(const RoundBarStartSignal& si
     Rewind();
 }
 
-void SkeletonAnimationProducingHandler::OnBarSpeedChanged(float speed) { PaceTo(speed); }
+void SkeletonAnimationProducingHandler::OnBarSpeedChanged(float speed) {
+    PaceTo(speed);
+}
 
 void SkeletonAnimationProducingHandler::OnBarStop() {
     SetEntryTimeScale(0);

@@ -17,7 +17,9 @@ void SkeletonAnimationWaitInteractHandler::Describe(Fields& fields) {
     fields("_allowNotifyJump", _allowNotifyJump);
 }
 
-void SkeletonAnimationWaitInteractHandler::Construct() { _baseState = Object().GetComponent<BaseState>(); }
+void SkeletonAnimationWaitInteractHandler::Construct() {
+    _baseState = Object().GetComponent<BaseState>();
+}
 
 void SkeletonAnimationWaitInteractHandler::OnStart() {
     StopAnimation(_interactionAnimation);
@@ -103,7 +105,8 @@ void SkeletonAnimationWaitInteractHandler::Jump() {
         return;
     }
     if (entry->Loop) {
-        Log::TraceWarning(GameLogTag::Behaviour, "SkeletonAnimationWaitInteractHandler: Interact animation Loop MUST be FALSE");
+        Log::TraceWarning(GameLogTag::Behaviour,
+                          "SkeletonAnimationWaitInteractHandler: Interact animation Loop MUST be FALSE");
         entry->Loop = false;
     }
     entry->SetTime(SkeletonEntry::Rewound);

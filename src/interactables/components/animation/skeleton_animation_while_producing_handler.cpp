@@ -12,13 +12,17 @@ constexpr float StandingSpeed = 0.001f;
 
 }  // namespace
 
-void SkeletonAnimationWhileProducingHandler::OnBarStart(const RoundBarStartSignal& /*signal*/) { SetEntryTimeScale(1); }
+void SkeletonAnimationWhileProducingHandler::OnBarStart(const RoundBarStartSignal& /*signal*/) {
+    SetEntryTimeScale(1);
+}
 
 void SkeletonAnimationWhileProducingHandler::OnBarSpeedChanged(float speed) {
     SetEntryTimeScale(std::abs(speed) < StandingSpeed ? 0 : 1);
 }
 
-void SkeletonAnimationWhileProducingHandler::OnBarStop() { SetEntryTimeScale(0); }
+void SkeletonAnimationWhileProducingHandler::OnBarStop() {
+    SetEntryTimeScale(0);
+}
 
 const ComponentType<SkeletonAnimationWhileProducingHandler> skeletonAnimationWhileProducingHandlerType;
 

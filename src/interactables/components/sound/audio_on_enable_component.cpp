@@ -14,7 +14,9 @@ void AudioOnEnableComponent::Describe(Fields& fields) {
     fields("_period", _period);
 }
 
-void AudioOnEnableComponent::InstallBindings(DiContainer& container) { container.BindInstance(*this); }
+void AudioOnEnableComponent::InstallBindings(DiContainer& container) {
+    container.BindInstance(*this);
+}
 
 void AudioOnEnableComponent::Construct() {
     _playableAudio = &Object().GetOrAddComponent<SoundSource>();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/timing/timer.h"
 #include "core/prelude.h"
+#include "core/timing/timer.h"
 #include "engine/container/installer.h"
 
 namespace Engine {

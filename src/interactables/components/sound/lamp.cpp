@@ -8,7 +8,9 @@
 
 namespace Game {
 
-void Lamp::Describe(Fields& fields) { fields("IsDisableParent", IsDisableParent); }
+void Lamp::Describe(Fields& fields) {
+    fields("IsDisableParent", IsDisableParent);
+}
 
 void Lamp::Setup() {
     _animation = Object().GetComponent<FigurePlayer>();

@@ -26,7 +26,9 @@ void LampController::Describe(Fields& fields) {
     fields("_gameStatesAudio", _gameStatesAudio);
 }
 
-void LampController::InstallBindings(DiContainer& container) { container.BindInstance(*this); }
+void LampController::InstallBindings(DiContainer& container) {
+    container.BindInstance(*this);
+}
 
 void LampController::Construct() {
     _audio = &Object().GetOrAddComponent<SoundSource>();
@@ -38,9 +40,13 @@ void LampController::Construct() {
     _signalBus->Subscribe(this, &LampController::OnGameStateChanged);
 }
 
-void LampController::OnDestroy() { StopAudioPlayback(); }
+void LampController::OnDestroy() {
+    StopAudioPlayback();
+}
 
-void LampController::OnGameStateChanged(const GameStateChangedSignal& signal) { SetLampsState(signal.NewGameState); }
+void LampController::OnGameStateChanged(const GameStateChangedSignal& signal) {
+    SetLampsState(signal.NewGameState);
+}
 
 void LampController::SetLampsState(GameState gameState) {
     const bool isLit = Contains(_gameStates, gameState);

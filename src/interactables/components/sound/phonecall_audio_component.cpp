@@ -11,11 +11,17 @@
 
 namespace Game {
 
-void PhonecallAudioComponent::Describe(Fields& fields) { fields("TargetStateController", TargetStateController); }
+void PhonecallAudioComponent::Describe(Fields& fields) {
+    fields("TargetStateController", TargetStateController);
+}
 
-void PhonecallAudioComponent::InstallBindings(DiContainer& container) { container.BindComponent(*this); }
+void PhonecallAudioComponent::InstallBindings(DiContainer& container) {
+    container.BindComponent(*this);
+}
 
-void PhonecallAudioComponent::Construct() { _playableAudio = &Object().GetOrAddComponent<SoundSource>(); }
+void PhonecallAudioComponent::Construct() {
+    _playableAudio = &Object().GetOrAddComponent<SoundSource>();
+}
 
 void PhonecallAudioComponent::Initialize() {
     _signalBus->Subscribe<AviabilityChangedSignal>(this, &PhonecallAudioComponent::OnAviabilityChanged);
@@ -28,7 +34,9 @@ void PhonecallAudioComponent::Dispose() {
     StopRinging();
 }
 
-bool PhonecallAudioComponent::IsRinging() const { return _isHeld && _playableAudio->IsPlaying(); }
+bool PhonecallAudioComponent::IsRinging() const {
+    return _isHeld && _playableAudio->IsPlaying();
+}
 
 void PhonecallAudioComponent::OnAviabilityChanged() {
     if (!_isHeld && TargetStateController != nullptr && TargetStateController->IsAvailable()) {

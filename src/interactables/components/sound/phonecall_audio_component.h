@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/container/injectable.h"
 #include "core/prelude.h"
+#include "engine/container/injectable.h"
 #include "engine/container/installer.h"
 
 namespace Engine {

@@ -50,9 +50,13 @@ void WaitResourceCountState::Exit() {
     BaseState::Exit();
 }
 
-void WaitResourceCountState::WorkerMovedToHome(const WorkerMovedToHomeSignal& signal) { CheckResources(signal.Worker); }
+void WaitResourceCountState::WorkerMovedToHome(const WorkerMovedToHomeSignal& signal) {
+    CheckResources(signal.Worker);
+}
 
-void WaitResourceCountState::WorkerFree(const WorkerFreeSignal& signal) { CheckResources(signal.Worker); }
+void WaitResourceCountState::WorkerFree(const WorkerFreeSignal& signal) {
+    CheckResources(signal.Worker);
+}
 
 void WaitResourceCountState::CheckResources(const IWorker* worker) {
     // The gate reads its own record, whatever the player's level group.

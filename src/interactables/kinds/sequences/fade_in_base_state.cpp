@@ -1,8 +1,8 @@
 #include "interactables/kinds/sequences/fade_in_base_state.h"
 
 #include "engine/data/fields.h"
-#include "engine/math/codecs.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
+#include "engine/math/codecs.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
@@ -21,8 +21,9 @@ void FadeInBaseState::Describe(Fields& fields) {
 
 void FadeInBaseState::Enter() {
     Object().SetActive(true);
-    SpriteRenderer* sprite =
-        _spriteRenderer != nullptr ? _spriteRenderer : Object().GetComponentInChildren<SpriteRenderer>(Inactive::Include);
+    SpriteRenderer* sprite = _spriteRenderer != nullptr
+                                 ? _spriteRenderer
+                                 : Object().GetComponentInChildren<SpriteRenderer>(Inactive::Include);
     if (sprite == nullptr) {
         return;
     }

@@ -1,0 +1,49 @@
+#include "tests/interactables/kinds/kind_test.h"
+
+#include "engine/container/installer.h"
+#include "engine/data/json.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "level/goals/goal_signals.h"
+#include "level/goals/worker_home_signals.h"
+#include "map/interactables/interactable_signals.h"
+#include "map/view/view_signals.h"
+#include "meta/bonuses/bonus_signals.h"
+#include "tests/interactables/handlers/object_double.h"
+
+namespace Game {
+
+/// What the level's other topics declare and bind in a real level: their signals, and light everywhere.
+class KindLevelSignalsInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override {
+        container.Bind<Fakes::FakeLight>().As<ILightSystem>();
+        container.DeclareSignal<StartBonusSignal, StopBonusSignal, UpdateBonusSignal, CancelBonusSignal,
+                                FrozenStateChangedSignal, LightSystemUpdated, GoalEventSignal, WorkerMovingToHomeSignal,
+                                WorkerMovedToHomeSignal, StateChangedGlobalSignal, InteractionFinishedGlobalSignal,
+                                InteractableCreatedSignal, InteractableDestroyedSignal, InteractableDeattachedSignal>();
+    }
+};
+
+const ComponentType<KindLevelSignalsInstaller> kindLevelSignalsInstallerType;
+
+namespace Fakes {
+
+KindTest::KindTest() {
+    LoadLevel({"KindLevelSignalsInstaller", "SubLevelManagerInstaller"});
+}
+
+StateController& KindTest::Spawn(const std::string& key, int wayPoint, const std::string& parameters) {
+    SceneObject& place = ObjectAt(wayPoint);
+    (void)parameters;
+    SceneObject& object = GetContainer().Instantiate(Asset<Template>(key), {.Parent = &place});
+    return object.RequireComponent<StateController>();
+}
+
+DiContainer& KindTest::ContainerOf(const StateController& object) {
+    return object.Object().GetContainer();
+}
+
+}  // namespace Fakes
+}  // namespace Game
