@@ -2,7 +2,13 @@
 
 #include "meta/boosters/booster_type.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Game {
+
+class IHammerBonusProvider;
 
 /// A bonus count was set, increased, decreased or reset.
 struct BonusCountChangedSignal {};
@@ -25,6 +31,17 @@ struct StopBonusSignal {
 /// Abandons a bonus that is still being aimed.
 struct CancelBonusSignal {
     BonusType BonusType = BonusType::Acceleration;
+};
+
+/// A bonus took effect on a level object: a hammer strike or a firework rocket's hit.
+struct BonusAppliedSignal {
+    BonusType Type = BonusType::Acceleration;
+    Engine::SceneObject* Target = nullptr;
+};
+
+/// The hammer finished a level object.
+struct HammerBonusApplied {
+    IHammerBonusProvider* Target = nullptr;
 };
 
 }  // namespace Game
