@@ -1,12 +1,13 @@
 #include "tests/interactables/kinds/kind_test.h"
 
 #include "engine/container/installer.h"
-#include "engine/data/json.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "level/goals/goal_signals.h"
 #include "level/goals/worker_home_signals.h"
+#include "level/settings/level_settings.h"
+#include "level/settings/level_settings_manager.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/view/view_signals.h"
 #include "meta/bonuses/bonus_signals.h"
@@ -22,7 +23,8 @@ public:
         container.DeclareSignal<StartBonusSignal, StopBonusSignal, UpdateBonusSignal, CancelBonusSignal,
                                 FrozenStateChangedSignal, LightSystemUpdated, GoalEventSignal, WorkerMovingToHomeSignal,
                                 WorkerMovedToHomeSignal, StateChangedGlobalSignal, InteractionFinishedGlobalSignal,
-                                InteractableCreatedSignal, InteractableDestroyedSignal, InteractableDeattachedSignal>();
+                                InteractableCreatedSignal, InteractableDestroyedSignal, InteractableDeattachedSignal,
+                                DroppedResourcesCollectedSignal>();
     }
 };
 
@@ -31,13 +33,16 @@ const ComponentType<KindLevelSignalsInstaller> kindLevelSignalsInstallerType;
 namespace Fakes {
 
 KindTest::KindTest() {
-    LoadLevel({"KindLevelSignalsInstaller", "SubLevelManagerInstaller"});
+    // A level's settings, as the loading of a level delivers them before its scene starts.
+    static const LevelSettings settings;
+    Get<LevelSettingsManager>().OnLevelSettingsLoaded(&settings);
+    LoadLevel({"KindLevelSignalsInstaller", "SubLevelManagerInstaller", "TimeManagerInstaller"});
 }
 
-StateController& KindTest::Spawn(const std::string& key, int wayPoint, const std::string& parameters) {
+StateController& KindTest::Spawn(const std::string& key, int wayPoint,
+                                 const std::function<void(SceneObject&)>& prepare) {
     SceneObject& place = ObjectAt(wayPoint);
-    (void)parameters;
-    SceneObject& object = GetContainer().Instantiate(Asset<Template>(key), {.Parent = &place});
+    SceneObject& object = GetContainer().Instantiate(Asset<Template>(key), {.Parent = &place, .Prepare = prepare});
     return object.RequireComponent<StateController>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/assets/templates/template.h"
@@ -13,8 +14,14 @@ class KindTest : public LevelMapTest {
 protected:
     KindTest();
 
-    /// A new instance of the template at the way point, started.
-    static StateController& Spawn(const std::string& key, int wayPoint, const std::string& parameters = "{}");
+    /// A new instance of the template at the way point; `prepare` changes it before it is injected.
+    static StateController& Spawn(const std::string& key, int wayPoint,
+                                  const std::function<void(SceneObject&)>& prepare = {});
+    /// The first component of that type in the object, inactive ones included.
+    template <class T>
+    static T& Find(const StateController& object) {
+        return *object.Object().GetComponentInChildren<T>(Inactive::Include);
+    }
     static DiContainer& ContainerOf(const StateController& object);
 };
 

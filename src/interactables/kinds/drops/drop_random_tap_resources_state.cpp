@@ -80,7 +80,8 @@ void DropRandomTapResourcesState::Throw(const AdditionalResourceDropSettingsWeig
     ResourceThrow::Throw(this, resource, origin, entry, landing);
 }
 
-Asset<Sprite> DropRandomTapResourcesState::GetOverrideIcon(const AdditionalResourceDropSettingsWeighed& settings) const {
+Asset<Sprite> DropRandomTapResourcesState::GetOverrideIcon(
+    const AdditionalResourceDropSettingsWeighed& settings) const {
     return settings.OverrideIcon;
 }
 

@@ -17,7 +17,8 @@ constexpr float ThrowSeconds = 0.4f;
 
 SceneObject& Make(DiContainer& container, const AdditionalResourceDropSettings& entry, SceneObject& state,
                   Vector3 start, bool isAdditionalResources) {
-    SceneObject& resource = container.Instantiate(entry.ResourceTemplate, {.Parent = state.GetParent(), .Position = start});
+    SceneObject& resource =
+        container.Instantiate(entry.ResourceTemplate, {.Parent = state.GetParent(), .Position = start});
     resource.SetParent(nullptr);
     if (auto* tap = resource.GetComponent<ResourceTap>()) {
         tap->SetOverrideIcon(entry.OverrideIcon);

@@ -23,7 +23,9 @@ void RandomPlatformSettings::Describe(Fields& fields) {
 
 namespace RandomDraw {
 
-int ClampedSetIndex(int difficulty, int setCount) { return std::max(0, std::min(difficulty, setCount - 1)); }
+int ClampedSetIndex(int difficulty, int setCount) {
+    return std::max(0, std::min(difficulty, setCount - 1));
+}
 
 const RandomPair* Choose(const std::vector<RandomPair>& candidates,
                          const std::function<int(const RandomPair&)>& weight) {

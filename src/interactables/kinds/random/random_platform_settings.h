@@ -31,7 +31,8 @@ namespace RandomDraw {
 int ClampedSetIndex(int difficulty, int setCount);
 /// The first candidate whose running weight passes a uniform draw below the total; the first of all when every
 /// weight is 0. `weight` gives each candidate's weight.
-const RandomPair* Choose(const std::vector<RandomPair>& candidates, const std::function<int(const RandomPair&)>& weight);
+const RandomPair* Choose(const std::vector<RandomPair>& candidates,
+                         const std::function<int(const RandomPair&)>& weight);
 /// The stacks of a set's pairs.
 ResourceStacks GetStacks(const RandomPlatformSettings& set);
 /// The designer must give every kind that can be drawn its look.

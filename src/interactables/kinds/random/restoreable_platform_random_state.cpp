@@ -91,8 +91,8 @@ void RestoreablePlatformRandomState::Construct() {
     if (_levelSettingsManager->IsInitialized()) {
         OnLevelSettingsInitialized();
     } else {
-        _signalBus->Subscribe<LevelSettingsInitializedSignal>(this,
-                                                              &RestoreablePlatformRandomState::OnLevelSettingsInitialized);
+        _signalBus->Subscribe<LevelSettingsInitializedSignal>(
+            this, &RestoreablePlatformRandomState::OnLevelSettingsInitialized);
     }
     if (_timeManager->IsInitialized()) {
         OnTimeManagerInitialized();
@@ -144,12 +144,13 @@ ResourceStack RestoreablePlatformRandomState::GetRandomResource() {
     }
     std::vector<RandomPair> candidates = set.Resources;
     if (IsTimeFiltered()) {
-        std::erase_if(candidates, [](const RandomPair& pair) { return pair.ResourceStack.ResourceType == EResourceType::Time; });
+        std::erase_if(candidates,
+                      [](const RandomPair& pair) { return pair.ResourceStack.ResourceType == EResourceType::Time; });
     }
     const int level = _levelSettingsManager->GetLevelSettings().Level;
     const RandomPair* chosen = RandomDraw::Choose(candidates, [this, level](const RandomPair& pair) {
-        return static_cast<int>(static_cast<float>(pair.Weight) *
-                                _difficultyManager->GetRandomPlatformWeightMultiplier(pair.ResourceStack.ResourceType, level));
+        return static_cast<int>(static_cast<float>(pair.Weight) * _difficultyManager->GetRandomPlatformWeightMultiplier(
+                                                                      pair.ResourceStack.ResourceType, level));
     });
     if (chosen == nullptr) {
         return _currentResource;
@@ -262,7 +263,8 @@ void RestoreablePlatformRandomState::OnInteractionFinished(int multiplier) {
         GiveMetaResource(taken, Object().GetPosition(), *target, *_taskManager, *_levelTimeBoosterManager);
     }
     RestoreableState::OnInteractionFinished(multiplier);
-    _signalBus->Fire(DroppedResourcesCollectedSignal{dynamic_cast<IInteractableTarget*>(_stateController.Get()), taken});
+    _signalBus->Fire(
+        DroppedResourcesCollectedSignal{dynamic_cast<IInteractableTarget*>(_stateController.Get()), taken});
 }
 
 std::optional<DropResources> RestoreablePlatformRandomState::GetDropResources() {

@@ -45,7 +45,8 @@ void RestoreableRandomState::Construct() {
     if (_levelSettingsManager->IsInitialized()) {
         OnLevelSettingsInitialized();
     } else {
-        _signalBus->Subscribe<LevelSettingsInitializedSignal>(this, &RestoreableRandomState::OnLevelSettingsInitialized);
+        _signalBus->Subscribe<LevelSettingsInitializedSignal>(this,
+                                                              &RestoreableRandomState::OnLevelSettingsInitialized);
     }
 }
 
@@ -126,7 +127,8 @@ void RestoreableRandomState::OnInteractionFinished(int multiplier) {
         GiveMetaResource(taken, Object().GetPosition(), *target, *_taskManager, *_levelTimeBoosterManager);
     }
     RestoreableState::OnInteractionFinished(multiplier);
-    _signalBus->Fire(DroppedResourcesCollectedSignal{dynamic_cast<IInteractableTarget*>(_stateController.Get()), taken});
+    _signalBus->Fire(
+        DroppedResourcesCollectedSignal{dynamic_cast<IInteractableTarget*>(_stateController.Get()), taken});
 }
 
 std::optional<DropResources> RestoreableRandomState::GetDropResources() {
@@ -139,9 +141,8 @@ std::optional<DropResources> RestoreableRandomState::GetDropResources() {
             stack.ResourceCount += addition.ResourceCount;
         }
     }
-    return Game::DropResources{.ResourceStacks = {stack},
-                               .AdditionalResources = IsAdditionalResources(),
-                               .IsDropEffect = false};
+    return Game::DropResources{
+        .ResourceStacks = {stack}, .AdditionalResources = IsAdditionalResources(), .IsDropEffect = false};
 }
 
 void RestoreableRandomState::OnHintShown(UIHint& hint) {

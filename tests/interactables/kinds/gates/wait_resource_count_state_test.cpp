@@ -12,10 +12,11 @@ class WaitResourceCountStateTest : public KindTest {
 protected:
     /// A gate asking for 10 wood and one worker, as authored, with the condition of the test.
     StateController& Gate(Condition condition, ResourceStacks cost = {{10, EResourceType::Wood}}) {
-        StateController& gate = Spawn("objects/gates/brass_gate", 1);
-        auto* state = gate.Object().GetComponentInChildren<WaitResourceCountState>(Inactive::Include);
-        state->Condition = condition;
-        state->BalanceSettings->Cost = std::move(cost);
+        StateController& gate = Spawn("objects/gates/brass_gate", 1, [&](SceneObject& object) {
+            auto* state = object.GetComponentInChildren<WaitResourceCountState>(Inactive::Include);
+            state->Condition = condition;
+            state->BalanceSettings->Cost = cost;
+        });
         Step();
         return gate;
     }
