@@ -76,12 +76,16 @@ public:
 class TradeCounterInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
-        container.BindInstance(Object().RequireComponentInChildren<Engine::Text>()).WithId("CounterText").For<TradeCounter>();
+        container.BindInstance(Object().RequireComponentInChildren<Engine::Text>())
+            .WithId("CounterText")
+            .For<TradeCounter>();
         for (SpriteRenderer* renderer : Object().GetComponentsInChildren<SpriteRenderer>()) {
             container.BindInstance(*renderer).WithId("CounterRenderers").For<TradeCounter>();
         }
         container.BindInstance(RequireParent<TraderStateController>(Object())).For<TradeCounter>();
-        container.BindInstance(Object().RequireComponentInChildren<Canvas>()).WithId("CounterCanvas").For<TradeCounter>();
+        container.BindInstance(Object().RequireComponentInChildren<Canvas>())
+            .WithId("CounterCanvas")
+            .For<TradeCounter>();
         container.BindComponent(Object().RequireComponentInChildren<TradeCounter>());
     }
 };

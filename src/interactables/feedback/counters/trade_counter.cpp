@@ -29,7 +29,9 @@ void TradeCounter::Construct() {
     }
 }
 
-void TradeCounter::UpdateCount() { _textCounter->SetText(std::to_string(_parentStateController->CountTrading)); }
+void TradeCounter::UpdateCount() {
+    _textCounter->SetText(std::to_string(_parentStateController->CountTrading));
+}
 
 const ComponentType<TradeCounter> tradeCounterType;
 
