@@ -31,9 +31,8 @@ void VanResourcesSettings::Describe(Fields& fields) {
     fields("Sprite", Sprite);
 }
 
-std::vector<SceneObject*> VanDelivery::Spawn(const std::vector<VanResourcesSettings>& resources,
-                                             DiContainer& container, const Asset<Template>& collectable,
-                                             const StateController& controller) {
+std::vector<SceneObject*> VanDelivery::Spawn(const std::vector<VanResourcesSettings>& resources, DiContainer& container,
+                                             const Asset<Template>& collectable, const StateController& controller) {
     std::vector<SceneObject*> delivered;
     if (resources.empty() || !collectable) {
         return delivered;
