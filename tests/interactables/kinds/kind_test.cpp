@@ -4,6 +4,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "level/feedback/round_bar_signals.h"
 #include "level/goals/goal_signals.h"
 #include "level/goals/worker_home_signals.h"
 #include "level/settings/level_settings.h"
@@ -24,7 +25,8 @@ public:
                                 FrozenStateChangedSignal, LightSystemUpdated, GoalEventSignal, WorkerMovingToHomeSignal,
                                 WorkerMovedToHomeSignal, StateChangedGlobalSignal, InteractionFinishedGlobalSignal,
                                 InteractableCreatedSignal, InteractableDestroyedSignal, InteractableDeattachedSignal,
-                                DroppedResourcesCollectedSignal>();
+                                DroppedResourcesCollectedSignal, RoundBarStartSignal, RoundBarStopSignal,
+                                RoundBarSpeedChangedSignal>();
     }
 };
 

@@ -65,7 +65,9 @@ void SkeletonAnimationIdleWithAudioController::StartIdle() {
     }
 }
 
-float SkeletonAnimationIdleWithAudioController::GetTimeout() const { return Random::Range(_minTimeout, _maxTimeout); }
+float SkeletonAnimationIdleWithAudioController::GetTimeout() const {
+    return Random::Range(_minTimeout, _maxTimeout);
+}
 
 const ComponentType<SkeletonAnimationIdleWithAudioController> skeletonAnimationIdleWithAudioControllerType;
 

@@ -27,7 +27,9 @@ void TrashcanShakingAudioComponent::Describe(Fields& fields) {
     fields("_minTimeout", _minTimeout);
 }
 
-void TrashcanShakingAudioComponent::Construct() { _playable = &Object().GetOrAddComponent<SoundSource>(); }
+void TrashcanShakingAudioComponent::Construct() {
+    _playable = &Object().GetOrAddComponent<SoundSource>();
+}
 
 void TrashcanShakingAudioComponent::OnStart() {
     _trackEntry = SkeletalAnimation != nullptr ? SkeletalAnimation->GetCurrent() : nullptr;
@@ -66,7 +68,9 @@ void TrashcanShakingAudioComponent::Play() {
     SkeletalAnimation->TimeScale = ShakingSpeed;
 }
 
-float TrashcanShakingAudioComponent::GetTimeout() const { return Random::Range(_minTimeout, _maxTimeout); }
+float TrashcanShakingAudioComponent::GetTimeout() const {
+    return Random::Range(_minTimeout, _maxTimeout);
+}
 
 const ComponentType<TrashcanShakingAudioComponent> trashcanShakingAudioComponentType;
 
