@@ -15,10 +15,10 @@
 
 namespace Game::Fakes {
 
-/// A state that is nothing but its scene object.
-class FakeState final : public IState {
+/// A state that is nothing but its scene object: a look of the object.
+class FakeLook final : public IState {
 public:
-    explicit FakeState(SceneObject& object) : _object(&object) {}
+    explicit FakeLook(SceneObject& object) : _object(&object) {}
 
     void Init() override {}
     void Enter() override {}
@@ -35,12 +35,12 @@ private:
 };
 
 /// A level object's controller whose answers the test sets; it is a home as well, for the home's icons.
-class FakeController final : public Component,
-                             public IStateController,
-                             public IPathController,
-                             public ITaskTarget,
-                             public IWorkerProviderBuilding,
-                             public IWorkerIconProvider {
+class FakeObject final : public Component,
+                         public IStateController,
+                         public IPathController,
+                         public ITaskTarget,
+                         public IWorkerProviderBuilding,
+                         public IWorkerIconProvider {
 public:
     std::vector<IState*> States;
     int Current = 0;
@@ -116,7 +116,7 @@ public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<StateChangedSignal, InteractionFinishedSignal, AviabilityChangedSignal,
                                 PathAviabilityChangedSignal, ResourcesAviabilityChangedSignal>();
-        container.BindComponent(Object().RequireComponent<FakeController>())
+        container.BindComponent(Object().RequireComponent<FakeObject>())
             .As<IStateController, IPathController, ITaskTarget, IWorkerProviderBuilding, IWorkerIconProvider>();
     }
 };

@@ -26,7 +26,7 @@ const ComponentType<IconLevelSignalsInstaller> iconLevelSignalsInstallerType;
 
 namespace {
 
-using Fakes::FakeController;
+using Fakes::FakeObject;
 
 class BuildingStateIconTest : public Testing::GameTest {
 protected:
@@ -40,10 +40,10 @@ protected:
     void MakeSpot(SceneObject& root) {
         SceneObject& object = SceneObject::CreateDormant("Spot", &root);
         object.AddComponent<Scope>();
-        _controller = &object.AddComponent<FakeController>();
+        _controller = &object.AddComponent<FakeObject>();
         object.AddComponent<Fakes::FakeObjectInstaller>();
-        _first = std::make_unique<Fakes::FakeState>(object);
-        _second = std::make_unique<Fakes::FakeState>(object);
+        _first = std::make_unique<Fakes::FakeLook>(object);
+        _second = std::make_unique<Fakes::FakeLook>(object);
         _controller->States = {_first.get(), _second.get()};
         _icon =
             &Asset<Template>("objects/feedback/building_icon")->Build(&object).RequireComponent<BuildingStateIcon>();
@@ -74,10 +74,10 @@ protected:
         Fire(ResourcesAviabilityChangedSignal{affordable});
     }
 
-    FakeController* _controller = nullptr;
+    FakeObject* _controller = nullptr;
     BuildingStateIcon* _icon = nullptr;
-    std::unique_ptr<Fakes::FakeState> _first;
-    std::unique_ptr<Fakes::FakeState> _second;
+    std::unique_ptr<Fakes::FakeLook> _first;
+    std::unique_ptr<Fakes::FakeLook> _second;
 };
 
 using Names = std::vector<std::string>;
@@ -111,7 +111,7 @@ TEST_F(BuildingStateIconTest, TheStepDecidesWhichPairShowsAndAStateWithoutCostSh
 
 TEST_F(BuildingStateIconTest, ATaskOnTheObjectHidesTheIconForItsWholeLife) {
     Reachable(true);
-    Fakes::FakeController other;
+    Fakes::FakeObject other;
     const auto task = TaskOn(*_controller);
 
     Fire(TaskCreatedSignal{TaskOn(other)});
