@@ -15,6 +15,7 @@ namespace Game {
 namespace {
 
 using namespace testing;
+using Testing::CuttingProxy;
 
 class AddressablesLevelPackTest : public Testing::PackServerTest {
 protected:
@@ -146,6 +147,35 @@ TEST_F(AddressablesLevelPackTest, AFullDeviceIsASpaceErrorAndTheNetworkBringsAno
     EXPECT_TRUE(pack->IsLoad());
     ASSERT_EQ(loaded.size(), 2);
     EXPECT_EQ(loaded[1].PackSource, EPackSource::Network);
+}
+
+TEST_F(AddressablesLevelPackTest, ADownloadCutShortKeepsNothingAndTheNextWholeOneLoadsThePack) {
+    CuttingProxy& proxy = StartProxy();
+    proxy.CutPath = "levelpack2";
+    Start();
+    const auto pack = MakePack(2);
+    const auto tryAgain = [&] {
+        ASSERT_TRUE(StepUntil([] { return Get<NetworkManager>().IsNetworkAvailability(); }, 5));
+        Bus().Fire<NetworkStatusChangedSignal>();
+        ASSERT_TRUE(StepUntilSettled(*pack));
+    };
+
+    pack->Load(EPackSource::Network);
+    ASSERT_TRUE(StepUntilSettled(*pack));
+    proxy.IsDroppingTheConnection = false;
+    tryAgain();
+
+    EXPECT_GE(proxy.Cuts, 2);
+    EXPECT_EQ(pack->GetState(), EPackState::NeedReloading);
+    EXPECT_THAT(pack->GetLastLoadError(), HasSubstr("does not match its hash"));
+    EXPECT_THAT(BundleCache::GetVersions("levelpack2"), IsEmpty());
+    TakeErrors();
+
+    proxy.IsCutting = false;
+    tryAgain();
+    EXPECT_TRUE(pack->IsLoad());
+    EXPECT_THAT(BundleCache::GetVersions("levelpack2"), SizeIs(1));
+    EXPECT_EQ(Assets::Load<TextAsset>("Level31Settings")->Text.substr(0, 17), "Settings of level");
 }
 
 TEST_F(AddressablesLevelPackTest, APauseDuringTheDownloadIsAnnouncedAndTheEndStillIs) {
