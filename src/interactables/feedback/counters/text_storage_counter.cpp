@@ -32,14 +32,24 @@ std::optional<int> CountOf(const StateController& controller, TextStorageCounter
         return isStacks ? storage->GetRestStacksCount() : storage->GetRestCount();
     }
     if (const auto* forward = dynamic_cast<const ForwardStateController*>(&controller)) {
-        int gift = 0;
-        const std::optional<int> ahead = GetStatesAheadWithGift(*forward, gift);
-        return !ahead ? 0 : (isStacks ? *ahead : *ahead * gift);
+        return isStacks ? TextStorageCounter::GetRestStacksCountFromForwardStateController(*forward)
+                        : TextStorageCounter::GetRestCountFromForwardStateController(*forward);
     }
     return std::nullopt;
 }
 
 }  // namespace
+
+int TextStorageCounter::GetRestCountFromForwardStateController(const ForwardStateController& controller) {
+    int gift = 0;
+    const std::optional<int> ahead = GetStatesAheadWithGift(controller, gift);
+    return ahead ? *ahead * gift : 0;
+}
+
+int TextStorageCounter::GetRestStacksCountFromForwardStateController(const ForwardStateController& controller) {
+    int gift = 0;
+    return GetStatesAheadWithGift(controller, gift).value_or(0);
+}
 
 void TextStorageCounter::Construct() {
     _signalBus->Subscribe<InteractionFinishedSignal>(this, &TextStorageCounter::UpdateCount);

@@ -31,6 +31,8 @@ struct SkeletonStateDescription {
 /// the booster rework it only arrives.
 class SuperVan final : public BaseState {
 public:
+    using ResourcesSettings = VanResourcesSettings;
+
     /// The steps: 0 arrival; 1 waiting and the start of a cycle; 2, 4, 6 at a quarter, a half and three quarters of
     /// it, each followed by the odd step after it; 8 the delivery.
     static constexpr int StepCount = 9;

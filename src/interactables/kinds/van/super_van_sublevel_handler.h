@@ -14,6 +14,8 @@ struct InteractableDestroyedSignal;
 /// a round bar in its place. It runs in every game state, also while the game is paused.
 class SuperVanSublevelHandler final : public Component {
 public:
+    using ResourcesSettings = VanResourcesSettings;
+
     void Describe(Fields& fields) override;
     void OnUpdate() override;
 
