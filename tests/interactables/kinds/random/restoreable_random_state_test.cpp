@@ -66,3 +66,34 @@ TEST_F(RestoreableRandomStateTest, AFindNobodyComesForIsDrawnAnewSilentlyEachPer
 
 }  // namespace
 }  // namespace Game::Fakes
+
+namespace Game::Fakes {
+namespace {
+
+class RestoreablePlatformRandomStateTest : public KindTest {};
+
+TEST_F(RestoreablePlatformRandomStateTest, OnceTimeWasEmittedInTheLevelItIsNeverDrawnAgain) {
+    StateController& platform = Spawn("tests/random_platform", 1);
+    Step();
+    const auto& state = Find<RestoreablePlatformRandomState>(platform);
+    std::vector<EResourceType> drawn;
+    for (int take = 0; take < 24; ++take) {
+        drawn.push_back(state.GetCurrentResource().ResourceType);
+        platform.OnInteractionFinished(1);
+        StepSeconds(1.2);
+    }
+
+    const auto firstTime = std::ranges::find(drawn, EResourceType::Time);
+    ASSERT_NE(firstTime, drawn.end()) << "a fair draw gives time within 24 tries";
+    EXPECT_EQ(std::count(firstTime, drawn.end(), EResourceType::Time), 1);
+}
+
+TEST_F(RestoreablePlatformRandomStateTest, ARepeatCountBelowOneIsRefusedWhenTheSourceIsLoaded) {
+    EXPECT_ANY_THROW(Spawn("tests/random_platform", 1, [](SceneObject& object) {
+        object.GetComponentInChildren<RestoreablePlatformRandomState>(Inactive::Include)->LatestSetCountToRepeat = 0;
+    }));
+    TakeErrors();
+}
+
+}  // namespace
+}  // namespace Game::Fakes
