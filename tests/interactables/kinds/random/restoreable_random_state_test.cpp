@@ -97,3 +97,19 @@ TEST_F(RestoreablePlatformRandomStateTest, ARepeatCountBelowOneIsRefusedWhenTheS
 
 }  // namespace
 }  // namespace Game::Fakes
+
+namespace Game::Fakes {
+namespace {
+
+TEST_F(RestoreableRandomStateTest, AStartPackRaisesTheCountsOfOneSourceOnlyForTheRestOfTheLevel) {
+    RestoreableRandomState& boosted = Heap();
+    RestoreableRandomState& other = Heap();
+
+    boosted.AppliedBooster({.BoosterType = BoosterType::StartPack, .Resources = {{5, EResourceType::Food}}});
+
+    EXPECT_EQ(boosted.RandomSets[0].Resources[0].ResourceStack.ResourceCount, 8);
+    EXPECT_EQ(other.RandomSets[0].Resources[0].ResourceStack.ResourceCount, 3);
+}
+
+}  // namespace
+}  // namespace Game::Fakes

@@ -55,3 +55,28 @@ TEST_F(SequenceStatesTest, AFadeInAllModeWaitsThenFadesThenGrows) {
 
 }  // namespace
 }  // namespace Game::Fakes
+
+namespace Game::Fakes {
+namespace {
+
+class AnimatedStatesTest : public KindTest {};
+
+TEST_F(AnimatedStatesTest, ClipsMoveTheObjectOnOnceAndALeftStatesFigureNoLongerDoes) {
+    StateController& object = Spawn("tests/animated", 1);
+    Step();
+
+    // The queue moves on when its first clip, half a second long, ends.
+    StepSeconds(0.3);
+    EXPECT_EQ(object.GetCurrentStateIndex(), 0);
+    StepSeconds(0.4);
+    EXPECT_EQ(object.GetCurrentStateIndex(), 1);
+
+    // The closing clip lasts a second at 0.95 of its pace; replayed on the left state, it stands still.
+    StepSeconds(1.2);
+    EXPECT_EQ(object.GetCurrentStateIndex(), 2);
+    StepSeconds(2.5);
+    EXPECT_EQ(object.GetCurrentStateIndex(), 2);
+}
+
+}  // namespace
+}  // namespace Game::Fakes
