@@ -11,8 +11,11 @@ namespace Game {
 class WorkerIconControllerInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<Interactables::WorkerCreatedSignal, Interactables::WorkerExitSignal,
-                                Interactables::WorkerEnterSignal>();
+        container.DeclareSignal<Interactables::WorkerCreatedSignal>();
+        // The home's worker counter declares these as well when it comes first.
+        if (!container.GetSignalBus().IsDeclared<Interactables::WorkerEnterSignal>()) {
+            container.DeclareSignal<Interactables::WorkerExitSignal, Interactables::WorkerEnterSignal>();
+        }
         for (WorkerIcon* icon : Object().GetComponentsInChildren<WorkerIcon>(Inactive::Include)) {
             container.BindInstance(*icon).WithId("WorkerIcons").For<WorkerIconController>();
         }
