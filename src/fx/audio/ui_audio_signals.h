@@ -38,4 +38,22 @@ struct UIAudioPlaySignal {
     bool IsIgnorePause = true;
 };
 
+/// How a sound plays.
+enum class EPlayMode { Single, Loop };
+
+/// Plays an interface sound that pushes the music out; with `ReturnMusic` the music comes back `ReturnMusicDelay`
+/// seconds after the sound ends.
+struct UIAudioPlaySignalMusicCrowdingOut {
+    EUIAudioClip AudioClip = EUIAudioClip::ButtonClick;
+    EPlayMode PlayMode = EPlayMode::Single;
+    bool IsIgnorePause = true;
+    bool ReturnMusic = true;
+    float ReturnMusicDelay = 0.5f;
+};
+
+/// Stops a sound that pushed the music out, and lets the music return.
+struct UIAudioStopSignalMusicCrowdingIn {
+    EUIAudioClip AudioClip = EUIAudioClip::ButtonClick;
+};
+
 }  // namespace Game

@@ -16,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
+#include "interactables/framework/handlers/material_animator.h"
 #include "interactables/framework/i_aviability_handler.h"
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/object_signals.h"
@@ -120,8 +121,9 @@ Engine::SceneObject* BaseState::GetSceneObject() const {
 }
 
 Vector3 BaseState::GetPosition() const {
+    // A place at the origin of the map counts as never recorded. Depth is left out: it follows the place.
     const Vector3 recorded = _initializePosition;
-    const float squared = recorded.X * recorded.X + recorded.Y * recorded.Y + recorded.Z * recorded.Z;
+    const float squared = recorded.X * recorded.X + recorded.Y * recorded.Y;
     return squared < 1e-10f ? Object().GetPosition() : recorded;
 }
 
@@ -318,18 +320,18 @@ void BaseState::NotifyFailedTask(ETaskFailedReason /*reason*/) {
 }
 
 void BaseState::NotifyCanProvideResources(bool softMode) {
-    // TODO: punch the highlight of the object's renderers through the material animator once it is bound.
+    _materialAnimator->PunchHighlight();
     if (!softMode) {
         Rotate();
     }
 }
 
 void BaseState::NotifyHighlightGoal() {
-    // TODO: punch the highlight of the object's renderers through the material animator once it is bound.
+    _materialAnimator->PunchHighlight();
 }
 
 void BaseState::NotifyHighlightEntity() {
-    // TODO: punch the highlight of the object's renderers through the material animator once it is bound.
+    _materialAnimator->PunchHighlight();
     Rotate();
 }
 

@@ -44,6 +44,7 @@ class IPathController;
 class IResourceManager;
 class ISaveManager;
 class IStateController;
+class MaterialAnimator;
 class ISubLevelProvider;
 class SceneManager;
 
@@ -169,7 +170,7 @@ public:
 
     // Player notifications.
     void NotifyStartTask() final;
-    virtual void NotifyPathBlocked() override;
+    void NotifyPathBlocked() override;
     void NotifyFailedTask(ETaskFailedReason reason) final;
     void NotifyCanProvideResources(bool softMode) final;
     void NotifyHighlightGoal() final;
@@ -270,6 +271,7 @@ protected:
     Inject<IResourceManager> _resourceManager;
     Inject<ISaveManager> _saveManager;
     InjectOptional<SceneManager> _sceneManager;
+    Inject<MaterialAnimator> _materialAnimator;
 
     bool _isReturnHome = true;
     bool _isInteractaion = false;

@@ -5,14 +5,20 @@
 #include "engine/particles/particle_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/framework/handlers/additional_tutorial_handler.h"
 #include "interactables/framework/handlers/aviability_handler.h"
 #include "interactables/framework/handlers/highlighter_handler.h"
 #include "interactables/framework/handlers/input_handler.h"
+#include "interactables/framework/handlers/interactable_bonus_handler.h"
 #include "interactables/framework/handlers/light_handler.h"
+#include "interactables/framework/handlers/material_animator.h"
+#include "interactables/framework/handlers/multiclick_outline_handler.h"
 #include "interactables/framework/object_signals.h"
 #include "interactables/framework/providers/additional_target.h"
 #include "interactables/framework/skeleton_animation_pause_controller.h"
 #include "interactables/framework/state_controller.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
 
 namespace Game {
 
@@ -33,9 +39,9 @@ void InteractableInstaller::InstallBindings(DiContainer& container) {
     BindBonusHandler(container);
     BindInputHandler(container);
     DeclareSignals(container);
-    // TODO: hand `ResolveRenderers()` to the material animator, and bind it and the booster-effect handler, once
-    // they land.
+    container.Bind<MaterialAnimator>(ResolveRenderers()).Lazy();
     container.Bind<HighlighterHandler>();
+    // TODO: bind the booster-effect handler once it lands.
     if (PauseAnimationsWhenGamePaused) {
         container.BindInstance(Object())
             .WithId(std::string(SkeletonAnimationPauseController::TransformId))
@@ -53,9 +59,9 @@ void InteractableInstaller::DeclareSignals(DiContainer& container) {
                             PostProductionFinishedSignal>();
 }
 
-void InteractableInstaller::BindBonusHandler(DiContainer& /*container*/) {
-    // TODO: bind `BonusAcceleration` under "BonusAcceleration" for the object's bonus handler, and the handler, once it
-    // lands.
+void InteractableInstaller::BindBonusHandler(DiContainer& container) {
+    // TODO: bind `BonusAcceleration` under "BonusAcceleration" for the handler once the acceleration bonus reads it.
+    container.Bind<InteractableBonusHandler>();
 }
 
 void InteractableInstaller::BindController(DiContainer& container) {
@@ -74,12 +80,15 @@ Binder<StateController> InteractableInstaller::BindStateController(DiContainer& 
             IEventItemProvider>();
 }
 
-void InteractableInstaller::BindOutlineHandler(DiContainer& /*container*/, ETaskManagerMode /*mode*/) {
-    // TODO: bind the multiclick outline handler for `Multiclick` and the plain one for `Normal`, once they land.
+void InteractableInstaller::BindOutlineHandler(DiContainer& container, ETaskManagerMode mode) {
+    if (mode == ETaskManagerMode::Multiclick) {
+        container.Bind<MulticlickOutlineHandler>();
+    }
+    // TODO: bind the plain outline handler for `Normal` once it lands.
 }
 
 void InteractableInstaller::BindInputHandler(DiContainer& container) {
-    container.BindNewComponent<InputHandler>(Object()).As<IInputHandler>();
+    BindNewInputHandler<InputHandler>(container);
 }
 
 std::vector<IState*> InteractableInstaller::ResolveStates() const {
@@ -98,8 +107,13 @@ void InteractableInstaller::BindAdditionalInterface(DiContainer& container) {
     }
 }
 
-void InteractableInstaller::BindAdditionalTutorial(DiContainer& /*container*/) {
-    // TODO: on a hint-tutorial level, as the active save says, bind the additional tutorial handler once it lands.
+void InteractableInstaller::BindAdditionalTutorial(DiContainer& container) {
+    // The save lives in the project's scope, above the level's.
+    DiContainer* parent = container.GetParent();
+    ISaveManager* saves = parent != nullptr ? parent->TryResolve<ISaveManager>() : nullptr;
+    if (saves != nullptr && saves->GetActiveStorage().GetIsCurrentLevelWithHintTutorial()) {
+        container.Bind<AdditionalTutorialHandler>();
+    }
 }
 
 }  // namespace Game

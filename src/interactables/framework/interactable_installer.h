@@ -10,7 +10,9 @@ class Renderer;
 
 namespace Game {
 
+class IInputHandler;
 class IState;
+class InputHandler;
 class StateController;
 
 /// Composes one level object into its own container: its states and controller, its handlers (availability, outline,
@@ -45,6 +47,12 @@ protected:
     /// The controller on the root, bound as itself and as every interface of the base controller; a subclass adds the
     /// interfaces of its own controller to the binder.
     Binder<StateController> BindStateController(DiContainer& container, StateController& controller);
+
+    /// A tap handler of that class, added to the root as a new component.
+    template <class Handler>
+    void BindNewInputHandler(DiContainer& container) {
+        container.BindNewComponent<Handler>(Object()).template As<InputHandler, IInputHandler>();
+    }
 
 private:
     void DeclareSignals(DiContainer& container);

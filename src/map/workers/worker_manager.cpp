@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/assets/templates/template.h"
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "level/vocabulary/balance_settings.h"
 #include "level/vocabulary/balance_settings_provider.h"
 #include "map/buildings/worker_provider_building.h"
@@ -15,6 +17,7 @@
 #include "map/workers/worker_signals.h"
 #include "map/workers/worker_way_point.h"
 #include "workers/worker.h"
+#include "workers/worker_facade.h"
 
 namespace Game {
 
@@ -53,9 +56,10 @@ bool WorkerManager::IsWorkerRegister(const IWorker& worker) const {
     return std::ranges::find(_workers, &worker) != _workers.end();
 }
 
-WorkerFacade* WorkerManager::CreateWorker(const Engine::Template& /*workerTemplate*/, int /*workerIndex*/) {
-    // TODO: make the worker through the worker facade's template factory, once the worker facade is on main.
-    return nullptr;
+WorkerFacade* WorkerManager::CreateWorker(const Engine::Template& workerTemplate, int workerIndex) {
+    auto& worker = Instantiate<WorkerFacade>(&workerTemplate);
+    worker.SetWorkerIndex(workerIndex);
+    return &worker;
 }
 
 template <class Predicate>

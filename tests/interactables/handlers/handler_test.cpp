@@ -8,20 +8,19 @@
 #include "map/input/input_signals.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/view/view_signals.h"
-#include "meta/bonuses/bonus_signals.h"
 
 namespace Game {
 
-/// The level-wide signals that the level's other topics declare.
-class HandlerLevelSignalsInstaller final : public Installer {
+/// The level-wide signals and services that the level's other topics give, for objects of the game's own templates.
+class HandlerLevelDoublesInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<StartBonusSignal, StopBonusSignal, UpdateBonusSignal, CancelBonusSignal,
-                                FrozenStateChangedSignal, LightSystemUpdated, BaseBuildingUpgrade>();
+        container.DeclareSignal<FrozenStateChangedSignal, LightSystemUpdated, BaseBuildingUpgrade>();
+        container.Bind<Fakes::FakeLight>().As<ILightSystem>();
     }
 };
 
-const ComponentType<HandlerLevelSignalsInstaller> handlerLevelSignalsInstallerType;
+const ComponentType<HandlerLevelDoublesInstaller> handlerLevelDoublesInstallerType;
 
 namespace Fakes {
 
@@ -38,7 +37,8 @@ public:
                                 AppliedBoosterSignal, LateCreatedSignal>();
         container.BindComponent(Object().RequireComponent<FakeController>())
             .As<ITaskTarget, ITaskStateProvider, IInteractableTarget, IStateController, IHammerBonusProvider,
-                IPathController, IPlayerNotifyController, IBalanceSettingsProvider>();
+                IPathController, IPlayerNotifyController, IBalanceSettingsProvider, IBonusEffectProvider,
+                IOutlineProvider, IHintProvider, IHintTutorialProvider>();
         container.Bind<FakeLight>().As<ILightSystem>();
         if (Bind) {
             Bind(container, Object());
@@ -52,8 +52,9 @@ HandlerTest::HandlerTest() {
     Scenes::Load("level", [](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
         root.AddComponent<Scope>();
-        for (const char* type : {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller",
-                                 "TaskManagerInstaller", "HandlerLevelSignalsInstaller"}) {
+        for (const char* type :
+             {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller", "TaskManagerInstaller",
+              "SubLevelManagerInstaller", "HandlerLevelDoublesInstaller", "ObjectHandlerSignalsInstaller"}) {
             ComponentKind::Find(type)->AddTo(root);
         }
         return root;

@@ -10,7 +10,11 @@
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/path_controller.h"
+#include "interactables/framework/providers/bonus_effect_provider.h"
 #include "interactables/framework/providers/hammer_bonus_provider.h"
+#include "interactables/framework/providers/hint_provider.h"
+#include "interactables/framework/providers/hint_tutorial_provider.h"
+#include "interactables/framework/providers/outline_provider.h"
 #include "interactables/framework/providers/player_notify_controller.h"
 #include "interactables/framework/providers/tapable.h"
 #include "interactables/framework/state.h"
@@ -58,7 +62,11 @@ class FakeController final : public Component,
                              public IHammerBonusProvider,
                              public IPathController,
                              public IPlayerNotifyController,
-                             public IBalanceSettingsProvider {
+                             public IBalanceSettingsProvider,
+                             public IBonusEffectProvider,
+                             public IOutlineProvider,
+                             public IHintProvider,
+                             public IHintTutorialProvider {
 public:
     FakeState State;
     BalanceSettings Balance{.WorkerCount = 1};
@@ -72,6 +80,9 @@ public:
     int Finishes = 0;
     int Highlights = 0;
     std::vector<float> Hammers;
+    bool Lit = false;
+    EHintPositionType HintSide = EHintPositionType::Right;
+    mutable int BonusQuestions = 0;
 
     // The task's questions.
     SceneObject* GetSceneObject() const override { return &Object(); }
@@ -125,10 +136,33 @@ public:
     void UpdateOutline() override {}
 
     // The hammer.
-    bool IsAvailableBonus() const override { return BonusAvailable; }
+    bool IsAvailableBonus() const override {
+        ++BonusQuestions;
+        return BonusAvailable;
+    }
     void ApplyHammerBonus(float multiplier) override { Hammers.push_back(multiplier); }
     void SetApplyingBonus(bool) override {}
     Vector3 GetHammerBonusIconPosition() const override { return {}; }
+
+    // Lighting under a bonus.
+    void StartLightRestorable() override {}
+    void StopLightRestorable() override {}
+    void StartLighting() override { Lit = true; }
+    void StopLighting() override { Lit = false; }
+    bool IsLight() const override { return Lit; }
+    bool IsLightRestorable() const override { return false; }
+
+    // The outline.
+    const OutlineSettings* GetOutlineSettings() const override { return nullptr; }
+    bool IsShowingOutline() const override { return Interactable; }
+    bool IsCheckPath() const override { return true; }
+    Vector3 GetOutlinePosition() const override { return {}; }
+
+    // The hints.
+    bool IsShowingHint() const override { return true; }
+    void OnHintShown(UIHint&) override {}
+    Vector3 GetHintPosition(EHintPositionType type) const override { return {static_cast<float>(type), 0, 0}; }
+    EHintPositionType GetHintTutorialPosition() const override { return HintSide; }
 
     // The way points.
     void AttachToPath() override {}

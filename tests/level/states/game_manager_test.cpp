@@ -225,5 +225,21 @@ TEST_F(GameManagerTest, ScriptsWaitForAStateAndGiveUpAfterTwoMinutes) {
     EXPECT_NEAR(Time::Unscaled() - start, 120, 1);
 }
 
+TEST_F(GameManagerTest, AScriptChoosesTheNextLevelCountedFromOne) {
+    Storage().SetTypeLevel(ELevelType::Random);
+    EXPECT_EQ(PlayLine("level 7"), "");
+    EXPECT_EQ(Storage().GetCurrentLevel(), 6);
+    EXPECT_EQ(Storage().GetTypeLevel(), ELevelType::Current);
+
+    Manager().ChangeState(GameState::LevelLoading);
+    ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
+    EXPECT_TRUE(HasLogged("Can't load scene level_6"));
+
+    for (const char* wrong : {"level 0", "level two", "level 1.5"}) {
+        EXPECT_THAT(PlayLine(wrong), HasSubstr("levels count from 1")) << wrong;
+    }
+    EXPECT_EQ(Storage().GetCurrentLevel(), 6);
+}
+
 }  // namespace
 }  // namespace Game

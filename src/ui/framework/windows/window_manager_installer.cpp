@@ -1,6 +1,7 @@
 #include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
+#include "level/goals/goal_signals.h"
 #include "level/settings/level_settings_signals.h"
 #include "map/resources/resource_changed_signal.h"
 #include "map/tasks/task_signals.h"
@@ -40,6 +41,8 @@ public:
         container.DeclareSignal<LevelSettingsUpdatedSignal>();
         // The level stock and its refusals, here so that the level's HUD and the global windows follow them.
         container.DeclareSignal<ResourceChangedSignal, TaskCreationFailedNotEnoughResourcesSignal>();
+        // The goals, which the level's panel and the win and briefing windows follow.
+        container.DeclareSignal<GoalCreatedSignal, GoalProgressUpdated, GoalCompleteSignal, AllGoalsCompletedSignal>();
         container.Bind<WindowManager>();
         container.Bind<WindowQueueManager>();
         BindWindow<FastMessageWindow, UIGlobalCanvas>(container, FastMessageWindowTemplate, "UI2022/Windows/Common");

@@ -1,10 +1,12 @@
 #pragma once
 
+// Level-wide signals about level objects that their handlers follow.
+
 namespace Game {
 
 class IOutlineProvider;
 
-/// An object's outline must be decided again: its state changed, a tutorial step or a revealed zone asks for it.
+/// The object's outline should be decided again.
 struct OutlineUpdatedSignal {
     IOutlineProvider* Target = nullptr;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace Engine {
+class SoundSource;
+}
+
+namespace Game {
+
+class GameManager;
+struct OutlineShowSignal;
+
+/// The sound of a green outline coming up: one a frame however many come up together, and only in play, so that
+/// outlines that came up before play starts are heard as it starts.
+class OutlineAudioHandler final : public Component, public IInitializable, public ITickable {
+public:
+    static constexpr const char* ShowClip = "Other/OutlineShow";
+
+    void Initialize() override;
+    void Tick() override;
+
+private:
+    void Construct() override;
+    void OnOutlineShow(const OutlineShowSignal& signal);
+
+    SoundSource* _show = nullptr;
+    bool _isPlaying = false;  ///< A sound is owed.
+
+    Inject<SignalBus> _signalBus;
+    Inject<GameManager> _gameManager;
+};
+
+}  // namespace Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/prelude.h"
+
+namespace Engine {
+class FigureRenderer;
+}
+
+namespace Game {
+
+class BaseState;
+struct TapableBarStartedSignal;
+struct TapableBarUpdatedSignal;
+
+/// Shows a tap series' progress on the object's figure: each count of taps plays its own looping clip.
+class ManyTapStateAnimationHandler final : public Component {
+public:
+    /// The object's own when left empty.
+    Engine::FigureRenderer* Animation = nullptr;
+    /// One clip for each count of taps, from the start to the full series.
+    std::vector<std::string> AnimationOrder;
+
+    void Describe(Fields& fields) override;
+    void OnDestroy() override;
+
+private:
+    void Construct() override;
+    void OnBarStarted(const TapableBarStartedSignal& signal);
+    void OnBarUpdated(const TapableBarUpdatedSignal& signal);
+    void Show(const BaseState* state, int value);
+
+    BaseState* _parentBaseSate = nullptr;
+    Inject<SignalBus> _signalBus;
+};
+
+}  // namespace Game

@@ -1,0 +1,222 @@
+#include "interactables/framework/handlers/multiclick_outline_handler.h"
+
+#include <algorithm>
+
+#include "engine/container/signal_bus.h"
+#include "fx/outline/fx_outline_manager.h"
+#include "interactables/framework/handlers/handler_signals.h"
+#include "interactables/framework/interactable_target.h"
+#include "interactables/framework/object_signals.h"
+#include "interactables/framework/providers/outline_provider.h"
+#include "level/states/game_state_signals.h"
+#include "level/vocabulary/balance_settings.h"
+#include "level/vocabulary/balance_settings_provider.h"
+#include "map/input/input_signals.h"
+#include "map/paths/path_changed_signal.h"
+#include "map/resources/i_resource_manager.h"
+#include "map/resources/resource_changed_signal.h"
+#include "map/tasks/i_task_manager.h"
+#include "map/tasks/task.h"
+#include "map/tasks/task_signals.h"
+#include "map/tasks/task_target.h"
+#include "map/workers/i_worker_manager.h"
+#include "map/workers/worker_signals.h"
+#include "workers/worker.h"
+
+namespace Game {
+
+void MulticlickOutlineHandler::Initialize() {
+    _signalBus->Subscribe(this, &MulticlickOutlineHandler::OnGameStateChanged);
+    _signalBus->Subscribe(this, &MulticlickOutlineHandler::OnResourcesAviabilityChanged);
+    _signalBus->Subscribe<StateChangedSignal>(this, &MulticlickOutlineHandler::CheckOutline);
+    _signalBus->Subscribe<InteractionFinishedSignal>(this, &MulticlickOutlineHandler::CheckOutline);
+    _signalBus->Subscribe<ResourceChangedSignal>(this, &MulticlickOutlineHandler::OnResourceChanged);
+    _signalBus->Subscribe<PathChangedSignal>(this, &MulticlickOutlineHandler::OnPathChanged);
+    _signalBus->Subscribe(this, &MulticlickOutlineHandler::OnOutlineUpdated);
+    _signalBus->Subscribe<LateCreatedSignal>(this, &MulticlickOutlineHandler::OnLateCreated);
+    _signalBus->Subscribe<LightChangedSignal>(this, &MulticlickOutlineHandler::CheckOutline);
+    _signalBus->Subscribe(this, &MulticlickOutlineHandler::OnTaskCreated);
+    _signalBus->Subscribe(this, &MulticlickOutlineHandler::OnTaskStatusChanged);
+    _signalBus->Subscribe(this, &MulticlickOutlineHandler::OnTaskRemoved);
+    _signalBus->Subscribe(this, &MulticlickOutlineHandler::OnWorkerCreated);
+    _signalBus->Subscribe(this, &MulticlickOutlineHandler::OnWorkerBusy);
+    _signalBus->Subscribe(this, &MulticlickOutlineHandler::OnWorkerFree);
+    _signalBus->Subscribe(this, &MulticlickOutlineHandler::OnWorkerDragedSignal);
+    _signalBus->Subscribe<WorkerDropedSignal>(this, &MulticlickOutlineHandler::OnWorkerDroped);
+    UpdateWorkerPath();
+}
+
+void MulticlickOutlineHandler::Dispose() {
+    _signalBus->UnsubscribeAll(this);
+}
+
+EWorkerType MulticlickOutlineHandler::GetObjectWorkerType() const {
+    const BalanceSettings* balance = _balanceSettingsProvider->GetBalanceSettings();
+    return balance != nullptr ? balance->WorkerType : EWorkerType::Worker;
+}
+
+int MulticlickOutlineHandler::GetWorkerCount() const {
+    const BalanceSettings* balance = _balanceSettingsProvider->GetBalanceSettings();
+    return balance != nullptr ? balance->WorkerCount : 1;
+}
+
+void MulticlickOutlineHandler::UpdateWorkerPath() {
+    const EWorkerType type = GetObjectWorkerType();
+    std::vector<IWorker*> workers = _workerManager->GetAllWorkers(_taskTarget->GetSubLevelType());
+    std::erase_if(workers, [type](const IWorker* worker) { return worker->GetWorkerType() != type; });
+    _isWorkerPathAvailable = !_taskManager->CheckPathAvailableWithPrediction(*_taskTarget, workers).empty();
+}
+
+void MulticlickOutlineHandler::CheckWorkerAvailable(EWorkerType type) {
+    const EWorkerType own = GetObjectWorkerType();
+    if (own == EWorkerType::Player || own != type) {
+        return;
+    }
+    // Queued taps wait for busy workers of these kinds, so it is enough that the workers exist.
+    const bool isQueued =
+        _taskManager->GetMode() == ETaskManagerMode::Multiclick && _taskManager->IsMulticlickAvailableForWorker(type);
+    _isWorkerAvailable = isQueued ? _workerManager->HasWorkers(type, GetWorkerCount())
+                                  : _workerManager->HasFreeWorkers(type, GetWorkerCount());
+    CheckOutline();
+}
+
+bool MulticlickOutlineHandler::IsShowable() const {
+    return _interactableTarget->IsLightAvailable() && _outlineProvider->IsShowingOutline() &&
+           _isTaskCreated == nullptr && !_isDraged && _isWorkerPathAvailable;
+}
+
+void MulticlickOutlineHandler::CheckOutline() {
+    if (IsShowable()) {
+        Show(_isResourcesAvailable && _isWorkerAvailable);
+    } else {
+        Hide();
+    }
+}
+
+void MulticlickOutlineHandler::Show(bool isGreen) {
+    if (_outlineManager) {
+        _outlineManager->Show(*_outlineProvider,
+                              isGreen ? FXOutline::EOutlineType::Green : FXOutline::EOutlineType::Red);
+    }
+}
+
+void MulticlickOutlineHandler::Hide() {
+    if (_outlineManager) {
+        _outlineManager->Hide(*_outlineProvider);
+    }
+}
+
+bool MulticlickOutlineHandler::IsOwnTask(const Task& task) const {
+    return task.GetMainTarget() == _taskTarget.Get();
+}
+
+void MulticlickOutlineHandler::OnGameStateChanged(const GameStateChangedSignal& signal) {
+    if (signal.OldGameState == GameState::LevelLoading) {
+        CheckWorkerAvailable(GetObjectWorkerType());
+        UpdateWorkerPath();
+        CheckOutline();
+    }
+}
+
+void MulticlickOutlineHandler::OnResourcesAviabilityChanged(const ResourcesAviabilityChangedSignal& signal) {
+    if (signal.Flag != _isResourcesAvailable) {
+        _isResourcesAvailable = signal.Flag;
+        CheckOutline();
+    }
+}
+
+void MulticlickOutlineHandler::OnResourceChanged() {
+    UpdateWorkerPath();
+    CheckOutline();
+}
+
+void MulticlickOutlineHandler::OnPathChanged() {
+    if (GetObjectWorkerType() != EWorkerType::Player) {
+        UpdateWorkerPath();
+        CheckOutline();
+    }
+}
+
+void MulticlickOutlineHandler::OnOutlineUpdated(const OutlineUpdatedSignal& signal) {
+    if (signal.Target == _outlineProvider.Get()) {
+        OnPathChanged();
+    }
+}
+
+void MulticlickOutlineHandler::OnLateCreated() {
+    if (GetObjectWorkerType() == EWorkerType::Player) {
+        return;
+    }
+    UpdateWorkerPath();
+    CheckWorkerAvailable(GetObjectWorkerType());
+    const BalanceSettings* balance = _balanceSettingsProvider->GetBalanceSettings();
+    _isResourcesAvailable = _resourceManager->HasResources(balance != nullptr ? balance->Cost : ResourceStacks{});
+    CheckOutline();
+}
+
+void MulticlickOutlineHandler::OnTaskCreated(const TaskCreatedSignal& signal) {
+    if (IsOwnTask(*signal.Task)) {
+        _isTaskCreated = signal.Task;
+    }
+    UpdateWorkerPath();
+    CheckOutline();
+}
+
+void MulticlickOutlineHandler::OnTaskStatusChanged(const TaskStatusChangedSignal& signal) {
+    const ETaskStatus status = signal.ETaskStatus;
+    if (status == ETaskStatus::Cancelled) {
+        UpdateWorkerPath();
+    }
+    if ((status == ETaskStatus::Finished || status == ETaskStatus::Cancelled) && IsOwnTask(*signal.Task)) {
+        if (_isTaskCreated == signal.Task) {
+            _isTaskCreated = nullptr;
+        }
+        CheckOutline();
+    }
+}
+
+void MulticlickOutlineHandler::OnTaskRemoved(const TaskRemovedSignal& signal) {
+    if (_isTaskCreated == signal.Task && IsOwnTask(*signal.Task)) {
+        _isTaskCreated = nullptr;
+    }
+    if (const ITaskTarget* target = signal.Task->GetTarget()) {
+        CheckWorkerAvailable(target->GetWorkerType());
+    }
+}
+
+void MulticlickOutlineHandler::OnWorkerCreated(const WorkerCreatedSignal& signal) {
+    if (signal.Worker != nullptr) {
+        CheckWorkerAvailable(signal.Worker->GetWorkerType());
+    }
+}
+
+void MulticlickOutlineHandler::OnWorkerBusy(const WorkerBusySignal& signal) {
+    OnWorkerChanged(signal.Worker);
+}
+
+void MulticlickOutlineHandler::OnWorkerFree(const WorkerFreeSignal& signal) {
+    OnWorkerChanged(signal.Worker);
+}
+
+void MulticlickOutlineHandler::OnWorkerChanged(const IWorker* worker) {
+    UpdateWorkerPath();
+    if (worker != nullptr) {
+        CheckWorkerAvailable(worker->GetWorkerType());
+    }
+}
+
+void MulticlickOutlineHandler::OnWorkerDragedSignal(const WorkerDragedSignal& signal) {
+    OnWorkerDraged(signal.Facade);
+}
+
+void MulticlickOutlineHandler::OnWorkerDraged(IAIFacade* /*facade*/) {
+    _isDraged = true;
+    CheckOutline();
+}
+
+void MulticlickOutlineHandler::OnWorkerDroped() {
+    _isDraged = false;
+    CheckOutline();
+}
+
+}  // namespace Game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/container/injectable.h"
+
+namespace Engine {
+class SoundSource;
+}
+
+namespace Game {
+
+class IAviabilityHandler;
+class StateController;
+
+/// Sounds the current level's upgrade call when a home becomes ready for its next upgrade.
+class AviabilityUpgradeAudioHandler final : public Service, public IInitializable, public IDisposable {
+public:
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void OnAviabilityChanged();
+    bool IsUpgradeReady() const;
+
+    Inject<SignalBus> _signalBus;
+    Inject<StateController> _stateController;
+    Inject<IAviabilityHandler> _aviabilityHandler;
+    SoundSource* _sound = nullptr;
+};
+
+}  // namespace Game

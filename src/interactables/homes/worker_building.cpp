@@ -1,0 +1,332 @@
+#include "interactables/homes/worker_building.h"
+
+#include <algorithm>
+
+#include "core/logging/game_log_tag.h"
+#include "core/logging/log.h"
+#include "engine/async/waits.h"
+#include "engine/container/signal_bus.h"
+#include "engine/data/fields.h"
+#include "engine/data/format.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/base_state.h"
+#include "interactables/framework/homes/worker_created_signal.h"
+#include "interactables/framework/object_signals.h"
+#include "level/states/game_manager.h"
+#include "level/states/game_state_signals.h"
+#include "level/sublevels/sub_level_manager.h"
+#include "map/buildings/i_building_manager.h"
+#include "map/interactables/interactable_signals.h"
+#include "map/workers/i_worker_manager.h"
+#include "workers/ai/ai_animation_controller.h"
+#include "workers/i_worker_view.h"
+#include "workers/worker_facade.h"
+
+namespace Game {
+
+namespace {
+
+/// The van row of levels stands this many states above the normal ones.
+constexpr int VanLevels = 3;
+/// A home below this state still has its van row ahead of it.
+constexpr int FirstVanState = 4;
+
+/// While a worker is made, the level is on its way to play or in it; a worker made at any other time stays unknown to
+/// the task dispatch.
+bool IsRegisteringState(GameState state) {
+    return state == GameState::LevelLoading || state == GameState::BoosterApplying || state == GameState::PreGameplay ||
+           state == GameState::Gameplay;
+}
+
+/// The speed-ups of a teleport or a staircase belong to one trip, however long they last.
+bool IsTripMultiplier(const WorkerSpeedMultiplier& multiplier) {
+    return multiplier.id == WorkerSpeedMultiplierIds::Teleport || multiplier.id == WorkerSpeedMultiplierIds::Staircase;
+}
+
+BaseState* AsBaseState(IState* state) {
+    return state != nullptr ? state->GetCapabilities().Base : nullptr;
+}
+
+void SetStateObjectActive(IState* state, bool isActive) {
+    if (state != nullptr && state->GetSceneObject() != nullptr) {
+        state->GetSceneObject()->SetActive(isActive);
+    }
+}
+
+}  // namespace
+
+void WorkerBuilding::Describe(Fields& fields) {
+    StateController::Describe(fields);
+    fields("WorkerBuildingSettings", WorkerBuildingSettings);
+    fields("WorkerType", WorkerType);
+    fields("WorkerTemplate", WorkerTemplate);
+    fields("MaximumState", MaximumState);
+}
+
+void WorkerBuilding::Construct() {
+    StateController::Construct();
+    if (WorkerType == EWorkerType::Worker) {
+        const Vector3 position = Object().GetPosition();
+        GetSignalBus().Fire(SetupAttentionSpotSignal{.Position = {position.X, position.Y}});
+    }
+}
+
+void WorkerBuilding::Initialize() {
+    UpdateState();
+    StateController::Initialize();
+    if (IsReverseIcon()) {
+        WorkerBuildingSettings.ReverseIcon();
+    }
+    _buildingManager->RegisterBuilding(*this);
+    if (StartState > 0) {
+        for (int index = 0; index < StartState; ++index) {
+            if (IWorker* worker = CreateWorker(index, true)) {
+                WorkerEnter(*worker);
+            }
+        }
+        GetSignalBus().Fire(BaseBuildingUpgrade{.State = GetCurrentStateIndex()});
+    }
+    for (IState* state : GetStates()) {
+        SetStateObjectActive(state, state == GetCurrentState());
+    }
+}
+
+void WorkerBuilding::UpdateState() {
+    const int count = GetStatesCount();
+    if (MaximumState == 0 || MaximumState >= count) {
+        MaximumState = count - 1;
+    }
+    for (int index = 0; index < count; ++index) {
+        if (BaseState* state = AsBaseState(GetStates()[index])) {
+            state->SetInteractable(index < MaximumState);
+        }
+    }
+}
+
+void WorkerBuilding::NextState() {
+    const int index = GetCurrentStateIndex();
+    if (index >= GetStatesCount() - 1) {
+        StateController::NextState();
+        return;
+    }
+    SetStateObjectActive(GetCurrentState(), false);
+    SetStateObjectActive(GetStates()[index + 1], true);
+    // TODO: step without the level-wide change signal and the state machine's event once the controller offers it.
+    SetState(index + 1);
+    if (IsLightRestorable()) {
+        StartLightRestorable();
+    }
+}
+
+bool WorkerBuilding::IsLastState() const {
+    return GetCurrentStateIndex() == MaximumState;
+}
+
+bool WorkerBuilding::IsInteractable() const {
+    return StateController::IsInteractable() && GetCurrentStateIndex() < MaximumState;
+}
+
+bool WorkerBuilding::IsAvailableBonus() const {
+    return StateController::IsAvailableBonus() && IsInteractable();
+}
+
+bool WorkerBuilding::IsShowingHint() const {
+    return !IsLastState() && StateController::IsShowingHint();
+}
+
+void WorkerBuilding::OnInteractionFinished(int multiplier) {
+    StateController::OnInteractionFinished(multiplier);
+    UpgradeBuilding();
+    StartRoutine(CreateUpgradeWorker());
+    if (IsLastState() && IsFSMExists()) {
+        SendFsmEvent("ON_RESOURCE_TASK_FINISHED");
+    }
+}
+
+void WorkerBuilding::UpgradeBuilding() {
+    NextState();
+    if (WorkerType == EWorkerType::Worker) {
+        GetSignalBus().Fire(BaseBuildingUpgrade{.State = GetCurrentStateIndex()});
+    }
+}
+
+Routine WorkerBuilding::CreateUpgradeWorker() {
+    auto* worker = dynamic_cast<WorkerFacade*>(CreateWorker(WorkerCount(), false));
+    co_await FixedStep{};
+    if (worker == nullptr || worker->IsDestroyed()) {
+        co_return;
+    }
+    worker->GetWorkerView().SetVisibility(true);
+    worker->GetAnimationController().SetState(EAIAnimationState::Welcome, true);
+    WorkerEnter(*worker);
+}
+
+IWorker* WorkerBuilding::CreateWorker(int workerIndex, bool isEnable) {
+    if (!WorkerTemplate) {
+        Log::TraceErrorFormat(GameLogTag::Level, &Object(), "WorkerBuilding {0}: WorkerTemplate is not set",
+                              Object().GetName());
+        return nullptr;
+    }
+    WorkerFacade* worker = _workerManager->CreateWorker(*WorkerTemplate, workerIndex);
+    if (worker == nullptr) {
+        return nullptr;
+    }
+    worker->GetWorkerView().SetVisibility(isEnable);
+    if (IsRegisteringState(_gameStates->GetCurrentState())) {
+        _workerManager->RegisterWorker(*worker);
+    }
+    worker->Object().SetPosition(GetWorkerPosition(workerIndex));
+    CreatedWorker(*worker);
+    return worker;
+}
+
+void WorkerBuilding::CreatedWorker(IWorker& worker) {
+    // TODO: hand the worker the settings' simple and super looks once the building settings carry them.
+    if (worker.GetWorkerType() == EWorkerType::Worker) {
+        worker.SetSkin(GetWorkerSkinType());
+    }
+    if (SceneObject* object = worker.GetSceneObject()) {
+        object->SetName(Format("Worker{0}", WorkerCount()));
+        const Vector3 position = Object().GetPosition();
+        worker.SetSubLevelType(SubLevelManager::GetSubLevelTypeForObject(position.X, position.Y));
+    }
+    CopyLastingMultipliers(worker);
+    _workers.push_back(&worker);
+    // Only a home with worker icons declares its own signal; on any other the signal reaches nobody.
+    GetSignalBus().Fire(Interactables::WorkerCreatedSignal{.Worker = &worker});
+}
+
+void WorkerBuilding::CopyLastingMultipliers(IWorker& worker) const {
+    if (_workers.empty()) {
+        return;
+    }
+    for (const WorkerSpeedMultiplier& multiplier : _workers.front()->GetAllSpeedMultipliers()) {
+        if (!multiplier.timeLimited && !IsTripMultiplier(multiplier)) {
+            worker.AddSpeedMultiplier(multiplier);
+        }
+    }
+}
+
+void WorkerBuilding::WorkerEnter(IWorker& worker) {
+    // TODO: hand the worker the settings' simple and super looks once the building settings carry them.
+    worker.SetSkin(worker.GetWorkerType() == EWorkerType::Worker ? GetWorkerSkinType() : WorkerSkinType::Simple);
+    _workersInBuilding.push_back(&worker);
+    worker.WorkerEnter(*this);
+}
+
+void WorkerBuilding::WorkerExit(IWorker& worker) {
+    std::erase(_workersInBuilding, &worker);
+}
+
+WorkerSkinType WorkerBuilding::GetWorkerSkinType() const {
+    const std::vector<BoosterSceneSettings> boosters = GetAppliedBoosters();
+    const bool hasSuperBooster = std::ranges::any_of(
+        boosters, [](const BoosterSceneSettings& booster) { return booster.BoosterType == BoosterType::SuperWorker; });
+    // TODO: also dress super while the level's super-worker bonus is active, once the bonus manager exists.
+    return hasSuperBooster ? WorkerSkinType::SuperWorker : WorkerSkinType::Simple;
+}
+
+void WorkerBuilding::DressAll(WorkerSkinType skinType) const {
+    for (IWorker* worker : _workers) {
+        worker->SetSkin(skinType);
+    }
+}
+
+void WorkerBuilding::AppliedBooster(const BoosterSceneSettings& settings) {
+    StateController::AppliedBooster(settings);
+    if (settings.BoosterType == BoosterType::SuperWorker) {
+        DressAll(WorkerSkinType::SuperWorker);
+    } else if (settings.BoosterType == BoosterType::ProductionVan) {
+        ClimbToLastState();
+    }
+}
+
+void WorkerBuilding::ClimbToLastState() {
+    if (StartState < FirstVanState) {
+        StartState += VanLevels;
+        MaximumState += VanLevels;
+        UpdateState();
+        SetStateObjectActive(GetCurrentState(), false);
+        SetState(StartState);
+        SetStateObjectActive(GetCurrentState(), true);
+    }
+    while (!IsLastState() && GetCurrentStateIndex() < GetStatesCount() - 1) {
+        UpgradeBuilding();
+        StartRoutine(CreateUpgradeWorker());
+        StartState = GetCurrentStateIndex();
+    }
+}
+
+void WorkerBuilding::AppliedBonus(BonusType bonusType, const ResourceStacks& stacks) {
+    StateController::AppliedBonus(bonusType, stacks);
+    if (bonusType == BonusType::SuperWorker) {
+        DressAll(WorkerSkinType::SuperWorker);
+    }
+}
+
+void WorkerBuilding::RemoveBonus(BonusType bonusType) {
+    StateController::RemoveBonus(bonusType);
+    if (bonusType == BonusType::SuperWorker) {
+        DressAll(WorkerSkinType::Simple);
+    }
+}
+
+bool WorkerBuilding::IsReady() const {
+    // TODO: wait for the van state's ready flag once the van state exists.
+    return true;
+}
+
+Vector3 WorkerBuilding::Offset(const std::vector<Vector3>& offsets, int number) const {
+    const Vector3 home = Object().GetPosition();
+    if (number < 0 || number >= static_cast<int>(offsets.size())) {
+        return home;
+    }
+    return home + offsets[number];
+}
+
+std::vector<Vector3> WorkerBuilding::Positions(const std::vector<Vector3>& offsets) const {
+    std::vector<Vector3> positions;
+    for (const Vector3& offset : offsets) {
+        positions.push_back(Object().GetPosition() + offset);
+    }
+    return positions;
+}
+
+std::vector<Vector3> WorkerBuilding::StartOffsets() const {
+    std::vector<Vector3> offsets;
+    for (const WorkerBuildingSettings::StartPosition& start : WorkerBuildingSettings.WorkerStartPositions) {
+        offsets.push_back(start.position);
+    }
+    return offsets;
+}
+
+std::vector<Vector3> WorkerBuilding::GetWorkerPositions() const {
+    return Positions(StartOffsets());
+}
+
+Vector3 WorkerBuilding::GetWorkerPosition(int number) const {
+    return Offset(StartOffsets(), number);
+}
+
+Vector3 WorkerBuilding::GetWorkerPosition(const IWorker& worker) const {
+    const auto found = std::ranges::find(_workers, &worker);
+    return found != _workers.end() ? GetWorkerPosition(static_cast<int>(found - _workers.begin()))
+                                   : Object().GetPosition();
+}
+
+std::vector<Vector3> WorkerBuilding::GetPositionWorkerIcons() const {
+    return Positions(WorkerBuildingSettings.WorkerIcons);
+}
+
+Vector3 WorkerBuilding::GetPositionWorkerIcon(int number) const {
+    return Offset(WorkerBuildingSettings.WorkerIcons, number);
+}
+
+bool WorkerBuilding::IsReverseIcon() const {
+    return Object().GetLocalScale().X < 0;
+}
+
+const ComponentType<WorkerBuilding> workerBuildingType;
+
+}  // namespace Game

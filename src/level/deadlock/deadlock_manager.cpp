@@ -1,0 +1,132 @@
+#include "level/deadlock/deadlock_manager.h"
+
+#include <algorithm>
+
+#include "analytics/game_analytics.h"
+#include "core/logging/log.h"
+#include "engine/container/signal_bus.h"
+#include "engine/data/enum.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/interactable_target.h"
+#include "interactables/framework/providers/resource_consumer.h"
+#include "interactables/framework/providers/resource_provider.h"
+#include "level/deadlock/deadlock_signals.h"
+#include "level/settings/level_settings_manager.h"
+#include "level/states/game_manager.h"
+#include "level/states/game_state_signals.h"
+#include "map/interactables/i_interactable_manager.h"
+#include "map/paths/path_changed_signal.h"
+#include "map/resources/resource_changed_signal.h"
+#include "map/tasks/i_task_manager.h"
+#include "map/tasks/task_signals.h"
+#include "map/tasks/task_target.h"
+#include "map/workers/i_worker_manager.h"
+#include "save/save_manager.h"
+#include "workers/worker.h"
+
+namespace Game {
+
+void DeadlockManager::Initialize() {
+    _signalBus->Subscribe<PathChangedSignal>(this, [this] { _isNeedToCheck = true; });
+    _signalBus->Subscribe<ResourceChangedSignal>(this, [this] { _isNeedToCheck = true; });
+    _signalBus->Subscribe<TaskRemovedSignal>(this, [this] { _isNeedToCheck = true; });
+    _signalBus->Subscribe(this, &DeadlockManager::OnGameStateChanged);
+    const int level = _saveManager->GetActiveStorage().GetCurrentLevel();
+    _isWorking = std::ranges::find(_ignoreLevels, level) == _ignoreLevels.end();
+}
+
+void DeadlockManager::Dispose() {
+    _signalBus->UnsubscribeAll(this);
+}
+
+void DeadlockManager::OnGameStateChanged(const GameStateChangedSignal& signal) {
+    if (signal.NewGameState == GameState::Gameplay) {
+        _isNeedToCheck = true;
+    }
+}
+
+void DeadlockManager::Tick() {
+    if (!_isWorking || !_timer.Tick() || !_isNeedToCheck || _taskManager->IsHaveAnyRunningTasks()) {
+        return;
+    }
+    _isNeedToCheck = false;
+    if (_gameManager->GetCurrentState() != GameState::Gameplay) {
+        return;
+    }
+    if (const std::optional<Finding> finding = FindDeadlock()) {
+        ReportDeadlock(*finding);
+    }
+}
+
+bool DeadlockManager::IsAnythingStillMoving() const {
+    const std::vector<IWorker*> workers = _workerManager->GetAllWorkers(ESubLevelType::Main);
+    // TODO: objects that still play their after-work animation, or move on their own, also keep the level going.
+    return std::ranges::any_of(workers, [](const IWorker* worker) { return worker->IsContainsResources(); });
+}
+
+bool DeadlockManager::PassesWorkerRule(const ITaskTarget& target) const {
+    return !target.IsAllWorkersAtOnce() ||
+           _workerManager->GetWorkerCount(target.GetWorkerType()) >= target.GetWorkerCount();
+}
+
+std::set<EResourceType> DeadlockManager::CollectProducible() const {
+    // TODO: a level with a clamped button is never stuck, once the buttons are built.
+    std::set<EResourceType> producible;
+    for (const IInteractableTarget* interactable : _interactableManager->GetInteractableTargets()) {
+        const auto* target = dynamic_cast<const ITaskTarget*>(interactable);
+        if (target == nullptr || !interactable->IsAvailableForDeadlockManager() ||
+            !interactable->IsInteractableOrWorkingForDeadlockManager() || !PassesWorkerRule(*target)) {
+            continue;
+        }
+        if (const auto* provider = dynamic_cast<const IResourceProvider*>(interactable)) {
+            for (const ResourceStack& stack : provider->GetProvidedResourcesForDeadlockManager()) {
+                producible.insert(stack.ResourceType);
+            }
+        }
+    }
+    return producible;
+}
+
+std::optional<DeadlockManager::Finding> DeadlockManager::FindDeadlock() const {
+    if (IsAnythingStillMoving()) {
+        return std::nullopt;
+    }
+    const std::set<EResourceType> producible = CollectProducible();
+    std::optional<Finding> candidate;
+    for (IInteractableTarget* interactable : _interactableManager->GetInteractableTargets()) {
+        auto* target = dynamic_cast<ITaskTarget*>(interactable);
+        if (target == nullptr || !interactable->IsInteractable() || !PassesWorkerRule(*target) ||
+            !_taskManager->CheckWorkerPathHomeAvailable(*target)) {
+            continue;
+        }
+        if (_taskManager->CheckRequireResources(*target)) {
+            return std::nullopt;
+        }
+        const auto* consumer = dynamic_cast<const IResourceConsumer*>(interactable);
+        const ResourceStacks consumed = consumer != nullptr ? consumer->GetConsumedResources() : ResourceStacks{};
+        if (consumed.empty()) {
+            return std::nullopt;
+        }
+        const auto missing = std::ranges::find_if(consumed, [&](const ResourceStack& stack) {
+            return !producible.contains(stack.ResourceType) &&
+                   !_notCausingDeadlockResources.contains(stack.ResourceType);
+        });
+        if (missing == consumed.end()) {
+            return std::nullopt;
+        }
+        candidate = Finding{missing->ResourceType, target};
+    }
+    return candidate;
+}
+
+void DeadlockManager::ReportDeadlock(const Finding& finding) {
+    const int level = _levelSettingsManager->GetCurrentLevel();
+    _signalBus->Fire(DeadlockSignal{finding.ResourceType, level, finding.Target});
+    const SceneObject* object = finding.Target->GetSceneObject();
+    Log::TraceWarning(GameLogTag::Level,
+                      Format("DeadlockManager: Deadlock founded, can't provide resource {0} for target {1}",
+                             finding.ResourceType, object != nullptr ? object->GetName() : std::string()));
+    _analytics->LevelDeadlockDetected(level, finding.ResourceType);
+}
+
+}  // namespace Game

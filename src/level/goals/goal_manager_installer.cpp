@@ -1,0 +1,48 @@
+#include "engine/container/installer.h"
+#include "engine/data/fields.h"
+#include "level/goals/goal_factories.h"
+#include "level/goals/goal_manager.h"
+#include "level/goals/goal_signals.h"
+#include "level/goals/worker_home_signals.h"
+#include "level/win/all_goals_completed_handler.h"
+#include "level/win/dev_mode_win_handler.h"
+#include "level/win/goal_audio_handler.h"
+#include "level/win/goal_highlight_handler.h"
+
+namespace Game {
+
+/// The goals of a scene. In a level they count and bring the win; in the menu they are the briefing's copies.
+class GoalManagerInstaller final : public Installer {
+public:
+    float GoalsHighlightTime = 25;  ///< Seconds of play between two highlights of the goals' objects.
+    bool MenuSceneContext = false;
+    // TODO: the win burst template, once the effect player plays it.
+
+    void Describe(Fields& fields) override {
+        fields("GoalsHighlightTime", GoalsHighlightTime);
+        fields("MenuSceneContext", MenuSceneContext);
+    }
+
+    void InstallBindings(DiContainer& container) override {
+        container.DeclareSignal<GoalEventSignal, WorkerMovingToHomeSignal, WorkerMovedToHomeSignal>();
+        container.BindValue(GoalSceneSettings{MenuSceneContext});
+        container.Bind<GoalEventFactory>();
+        container.Bind<GoalCountFactory>();
+        container.Bind<GoalTaskFactory>();
+        if (!MenuSceneContext) {
+            container.BindNewObject<GoalAudioHandler>("GoalAudio");
+        }
+        container.Bind<GoalManager>();
+        if (MenuSceneContext) {
+            return;
+        }
+        container.BindValue(GoalsHighlightTime).WithId("GoalsHighlightTime").For<GoalHighlightHandler>();
+        container.Bind<AllGoalsCompletedHandler>();
+        container.Bind<GoalHighlightHandler>();
+        container.Bind<DevModeWinHandler>();
+    }
+};
+
+const ComponentType<GoalManagerInstaller> goalManagerInstallerType;
+
+}  // namespace Game

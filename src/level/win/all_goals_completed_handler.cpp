@@ -1,0 +1,153 @@
+#include "level/win/all_goals_completed_handler.h"
+
+#include <algorithm>
+
+#include "analytics/analytics_signals.h"
+#include "core/routines/async_manager.h"
+#include "engine/container/signal_bus.h"
+#include "engine/scene/scenes.h"
+#include "fx/audio/ui_audio_signals.h"
+#include "level/goals/goal_signals.h"
+#include "level/records/level_completed_manager.h"
+#include "level/settings/level_settings_manager.h"
+#include "level/settings/level_settings_signals.h"
+#include "level/states/game_manager.h"
+#include "level/sublevels/sub_level_manager.h"
+#include "level/timer/time_manager.h"
+#include "level/timer/time_signals.h"
+#include "map/buildings/i_building_manager.h"
+#include "map/buildings/worker_provider_building.h"
+#include "map/workers/i_worker_manager.h"
+#include "save/save_manager.h"
+#include "workers/worker.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* ExitTag = "Finish";
+constexpr float CustomLevelExitDelay = 0.5f;
+constexpr float HomeExitDelay = 3;
+
+AchievementEventSignal Achievement(EAchievementEventType type, std::vector<std::string> param = {}) {
+    return {type, 1, std::move(param)};
+}
+
+}  // namespace
+
+std::vector<AchievementEventSignal> AllGoalsCompletedHandler::ChooseAchievements(const WinFacts& facts) {
+    std::vector<AchievementEventSignal> achievements;
+    if (facts.RestTime <= 1) {
+        achievements.push_back(Achievement(EAchievementEventType::OneSecondRestLevelComplete));
+    }
+    if (facts.HasCountdown && facts.FullTime - static_cast<float>(facts.RestTime) <= 30 && facts.Level > 10) {
+        achievements.push_back(Achievement(EAchievementEventType::LevelPassedFor30Seconds));
+    }
+    achievements.push_back(Achievement(EAchievementEventType::LevelComplete, {std::to_string(facts.Level)}));
+    if (facts.Hard == 1) {
+        achievements.push_back(Achievement(EAchievementEventType::HardLevelComplete));
+    }
+    if (facts.Hard == 2) {
+        achievements.push_back(Achievement(EAchievementEventType::SuperHardLevelComplete));
+    }
+    if (facts.Type == ELevelType::Random) {
+        achievements.push_back(Achievement(EAchievementEventType::ChallengeLevelComplete));
+    }
+    return achievements;
+}
+
+void AllGoalsCompletedHandler::Initialize() {
+    _exitTarget = Scenes::FindWithTag(ExitTag);
+    _signalBus->Subscribe(this, &AllGoalsCompletedHandler::OnAllGoalsCompleted);
+}
+
+void AllGoalsCompletedHandler::Dispose() {
+    _signalBus->UnsubscribeAll(this);
+    _winRoutine.Stop();
+}
+
+void AllGoalsCompletedHandler::OnAllGoalsCompleted(const AllGoalsCompletedSignal& /*signal*/) {
+    if (_isWinStarted || _gameManager->GetCurrentState() != GameState::Gameplay) {
+        return;
+    }
+    _isWinStarted = true;
+    _signalBus->Fire(LevelTimerStopSignal{true});
+    _winRoutine = _asyncManager->StartRoutine(PlayWin().EndsWith(this));
+}
+
+Routine AllGoalsCompletedHandler::PlayWin() {
+    // TODO: wait while the comics bubble window or the dialogue window shows, once they are built.
+    _signalBus->Fire(UIAudioPlaySignalMusicCrowdingOut{EUIAudioClip::PreVictory, EPlayMode::Loop, true, false});
+    _gameManager->ChangeState(GameState::Victory);
+    co_await Seconds(0.5);
+    co_await NextFrame{};
+    // TODO: wait while any worker is between sub-levels, once the worker's movement tells it.
+    SendWorkersOff();
+    co_await Seconds(0.5);
+    // TODO: wait while goal icons still fly to the panel, once they are built.
+    ReportResult();
+}
+
+void AllGoalsCompletedHandler::SendWorkersOff() {
+    const int level = _levelSettingsManager->GetCurrentLevel();
+    const std::vector<int>& customLevels = _gameManager->GetGameSettings().CustomLevels;
+    const bool isCustomLevel = std::ranges::find(customLevels, level) != customLevels.end();
+    const ESubLevelType subLevel = _subLevelManager->GetSubLevelType();
+    for (IWorker* worker : _workerManager->GetAllWorkers(subLevel)) {
+        if (isCustomLevel) {
+            if (_exitTarget != nullptr) {
+                worker->StartExitSequence(*_exitTarget, CustomLevelExitDelay);
+            } else {
+                // Without an exit the workers only drop their work and stay.
+                worker->CancelTask();
+            }
+            continue;
+        }
+        IWorkerProviderBuilding* home = _buildingManager->GetBuildingForWorkerType(worker->GetWorkerType(), subLevel);
+        if (home != nullptr && home->GetSceneObject() != nullptr) {
+            worker->StartExitSequence(*home->GetSceneObject(), HomeExitDelay);
+        }
+    }
+}
+
+int AllGoalsCompletedHandler::ReadHardness() {
+    const int hard = _levelSettingsManager->IsInitialized() ? _levelSettingsManager->GetLevelSettings().Hard : 0;
+    if (hard >= 0) {
+        return hard;
+    }
+    _saveManager->GetActiveStorage().IncreaseLowDifficultyLevelsCount();
+    return 0;
+}
+
+AllGoalsCompletedHandler::WinFacts AllGoalsCompletedHandler::CollectFacts(int hard) const {
+    WinFacts facts;
+    facts.Level = _levelSettingsManager->GetCurrentLevel();
+    facts.Hard = hard;
+    facts.Type = _saveManager->GetActiveStorage().GetTypeLevel();
+    facts.RestTime = _timeManager->GetRestTime();
+    facts.FullTime = _timeManager->GetFullTime();
+    facts.HasCountdown = facts.FullTime < TimeManager::NoCountdownTime;
+    return facts;
+}
+
+void AllGoalsCompletedHandler::ReportResult() {
+    const int hard = ReadHardness();
+    const WinFacts facts = CollectFacts(hard);
+    // TODO: start the win bursts through the effect player, once it is built.
+    // TODO: show WinWindow with {level, hard, the coins per level times hard + 1, or 0 for challenge and strike-five
+    // levels and levels won with the hard gem before}, once the win window and the coins exist.
+    for (const AchievementEventSignal& achievement : ChooseAchievements(facts)) {
+        _signalBus->Fire(achievement);
+    }
+    if (facts.Type == ELevelType::Current || facts.Type == ELevelType::Random) {
+        _levelCompletedManager->LevelCompleted(facts.Level, _timeManager->IsStar(), true);
+    }
+    if (facts.Type == ELevelType::Current) {
+        _saveManager->GetActiveStorage().SetCurrentLevel(facts.Level + 1);
+        _signalBus->Fire(AnalyticsLevelProgressSignal{facts.Level + 1});
+        _signalBus->Fire(LevelProgressSignal{facts.Level + 1});
+    }
+    _saveManager->Save(false);
+}
+
+}  // namespace Game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Game {
+
+/// What the achievements count. Names and numbers are data.
+enum class EAchievementEventType {
+    LevelComplete = 0,
+    ChallengeLevelComplete = 1,
+    LevelFailed = 2,
+    OneSecondRestLevelComplete = 24,
+    LevelPassedFor30Seconds = 25,
+    SuperHardLevelComplete = 27,
+    HardLevelComplete = 28,
+};
+
+/// Something that an achievement counts happened `Count` times.
+struct AchievementEventSignal {
+    EAchievementEventType EventType = EAchievementEventType::LevelComplete;
+    int Count = 1;
+    std::vector<std::string> Param;
+};
+
+}  // namespace Game

@@ -1,0 +1,119 @@
+#include "interactables/framework/interactable_installer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/container/scope.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/handlers/additional_tutorial_handler.h"
+#include "interactables/framework/handlers/clamped_button_input_handler.h"
+#include "interactables/framework/handlers/input_handler.h"
+#include "interactables/framework/handlers/select_input_handler.h"
+#include "interactables/framework/i_input_handler.h"
+#include "interactables/framework/portable_state_controller.h"
+#include "interactables/framework/several_worker_state_controller.h"
+#include "interactables/framework/skeleton_animation_pause_controller.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "tests/interactables/framework/object_test.h"
+#include "workers/ai/ai_interact_task.h"
+#include "workers/ai/ai_move_to_ticket_task.h"
+
+namespace Game::Fakes {
+namespace {
+
+using InteractableInstallerTest = ObjectTest;
+
+enum class Controller { Forward, Portable, SeveralWorker };
+
+void AddController(SceneObject& root, Controller controller) {
+    switch (controller) {
+        case Controller::Forward:
+            root.AddComponent<ForwardStateController>();
+            break;
+        case Controller::Portable:
+            root.AddComponent<PortableStateController>();
+            break;
+        case Controller::SeveralWorker:
+            root.AddComponent<SeveralWorkerStateController>();
+            break;
+    }
+}
+
+TEST_F(InteractableInstallerTest, EveryInstallerComposesItsObject) {
+    struct Case {
+        std::string Installer;
+        Controller Controller = Controller::Forward;
+        bool PausesAnimations = true;
+        bool HasStepFactories = true;
+    };
+    const Case cases[] = {
+        {"InteractableInstaller", Controller::Forward, true, false},
+        {"CustomPipelineInstaller"},
+        {"ClampedButtonInstaller"},
+        {"HighStrikerInstaller"},
+        {"PortableInstaller", Controller::Portable},
+        {"SeveralWorkerInstaller", Controller::SeveralWorker},
+        {"SelectInstaller", Controller::Forward, true, false},
+        {"RuneStonesInstaller", Controller::Forward, false, false},
+        {"ToothyPlantInstaller", Controller::Forward, false, false},
+    };
+    for (const Case& each : cases) {
+        SceneObject& object = AddObject(
+            2,
+            [&](SceneObject& root) {
+                AddController(root, each.Controller);
+                AddState(root, "Work");
+            },
+            each.Installer);
+        DiContainer& container = object.RequireComponent<Scope>().GetContainer();
+
+        EXPECT_NE(container.TryResolve<IInputHandler>(), nullptr) << each.Installer;
+        EXPECT_EQ(container.TryResolve<SkeletonAnimationPauseController>() != nullptr, each.PausesAnimations)
+            << each.Installer;
+        EXPECT_EQ(container.TryResolve<AIInteractTask::Factory>() != nullptr, each.HasStepFactories) << each.Installer;
+    }
+}
+
+TEST_F(InteractableInstallerTest, InstallersThatChangeTheTapHandlerAddTheirOwn) {
+    const auto handlerOf = [this](const std::string& installer) {
+        SceneObject& object = AddObject(
+            2,
+            [](SceneObject& root) {
+                root.AddComponent<ForwardStateController>();
+                AddState(root, "Work");
+            },
+            installer);
+        return object.RequireComponent<Scope>().GetContainer().TryResolve<IInputHandler>();
+    };
+
+    EXPECT_NE(dynamic_cast<ClampedButtonInputHandler*>(handlerOf("ClampedButtonInstaller")), nullptr);
+    EXPECT_NE(dynamic_cast<SelectInputHandler*>(handlerOf("SelectInstaller")), nullptr);
+    EXPECT_NE(ContainerOf(AddForward(3)).TryResolve<InputHandler>(), nullptr);
+}
+
+TEST_F(InteractableInstallerTest, OnlyHintTutorialLevelsGiveObjectsATutorialHandler) {
+    EXPECT_EQ(ContainerOf(AddForward(2)).TryResolve<AdditionalTutorialHandler>(), nullptr);
+
+    Get<ISaveManager>().GetActiveStorage().SetIsCurrentLevelWithHintTutorial(true);
+
+    EXPECT_NE(ContainerOf(AddForward(3)).TryResolve<AdditionalTutorialHandler>(), nullptr);
+}
+
+TEST_F(InteractableInstallerTest, TheHighStrikerAloneWalksItsWorkersToTheTicket) {
+    const auto ticketStepIn = [this](const std::string& installer) {
+        SceneObject& object = AddObject(
+            2,
+            [](SceneObject& root) {
+                root.AddComponent<ForwardStateController>();
+                AddState(root, "Work");
+            },
+            installer);
+        return object.RequireComponent<Scope>().GetContainer().TryResolve<AIMoveToTicketTask::Factory>() != nullptr;
+    };
+
+    EXPECT_TRUE(ticketStepIn("HighStrikerInstaller"));
+    EXPECT_FALSE(ticketStepIn("CustomPipelineInstaller"));
+}
+
+}  // namespace
+}  // namespace Game::Fakes

@@ -1,0 +1,91 @@
+#include "interactables/framework/handlers/multiclick_outline_handler.h"
+
+#include <map>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "engine/container/di_container.h"
+#include "fx/outline/fx_outline_manager.h"
+#include "interactables/framework/object_signals.h"
+#include "map/input/input_signals.h"
+#include "map/tasks/task_manager.h"
+#include "tests/interactables/handlers/handler_test.h"
+
+namespace Game::Fakes {
+namespace {
+
+/// The outline that each object shows now; none when hidden.
+class FakeOutlinePool final : public Service, public IFXOutlineManager {
+public:
+    std::map<const IOutlineProvider*, FXOutline::EOutlineType> Shown;
+
+    void Show(IOutlineProvider& provider, FXOutline::EOutlineType type) override { Shown[&provider] = type; }
+    void Hide(IOutlineProvider& provider) override { Shown.erase(&provider); }
+};
+
+using Outline = std::optional<FXOutline::EOutlineType>;
+constexpr Outline Red = FXOutline::EOutlineType::Red;
+constexpr Outline Green = FXOutline::EOutlineType::Green;
+
+class MulticlickOutlineHandlerTest : public HandlerTest {
+protected:
+    MulticlickOutlineHandlerTest() { AddHome(0); }
+
+    FakeController& AddOutlined(int wayPoint, int workerCount = 1) {
+        FakeController& object = AddObject(wayPoint, [](DiContainer& container, SceneObject&) {
+            container.Bind<FakeOutlinePool>().As<IFXOutlineManager>();
+            container.Bind<MulticlickOutlineHandler>();
+        });
+        object.Balance.WorkerCount = workerCount;
+        BusOf(object).Fire(ResourcesAviabilityChangedSignal{.Flag = true});
+        return object;
+    }
+
+    static Outline OutlineOf(FakeController& object) {
+        const auto& shown = GetOf<FakeOutlinePool>(object).Shown;
+        const auto found = shown.find(&object);
+        return found != shown.end() ? Outline(found->second) : std::nullopt;
+    }
+};
+
+TEST_F(MulticlickOutlineHandlerTest, TooFewWorkersOfItsKindShowRedUntilAnotherIsMade) {
+    AddWorker(1);
+    FakeController& object = AddOutlined(3, 2);
+    Bus().Fire(PathChangedSignal{});
+    EXPECT_EQ(OutlineOf(object), Red);
+
+    AddWorker(2);
+
+    EXPECT_EQ(OutlineOf(object), Green);
+}
+
+TEST_F(MulticlickOutlineHandlerTest, ItsOwnTaskAndADragHideIt) {
+    AddWorker(1);
+    FakeController& object = AddOutlined(3);
+    AddWorker(2);
+    ASSERT_EQ(OutlineOf(object), Green);
+
+    ASSERT_TRUE(Get<TaskManager>().TryPushTask(object, false, false));
+    EXPECT_EQ(OutlineOf(object), std::nullopt);
+    ASSERT_TRUE(Get<TaskManager>().TryCancelTask(object, false));
+    EXPECT_EQ(OutlineOf(object), Green);
+
+    Bus().Fire(WorkerDragedSignal{});
+    EXPECT_EQ(OutlineOf(object), std::nullopt);
+    Bus().Fire(WorkerDropedSignal{});
+    EXPECT_EQ(OutlineOf(object), Green);
+}
+
+TEST_F(MulticlickOutlineHandlerTest, NoOutlineWhereNoWorkerCanWalk) {
+    FakeController& object = AddOutlined(3);
+    AddWorker(1);
+    Graph().SetStatus(1, 3, Path::EPathStatus::Blocked);
+
+    Bus().Fire(PathChangedSignal{});
+
+    EXPECT_EQ(OutlineOf(object), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Game::Fakes

@@ -1,0 +1,95 @@
+#include "interactables/homes/worker_building.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/templates/template.h"
+#include "engine/scene/scenes.h"
+#include "map/interactables/interactable_signals.h"
+#include "map/workers/worker_manager.h"
+#include "tests/interactables/handlers/object_scene.h"
+#include "workers/worker.h"
+
+namespace Game {
+namespace {
+
+class WorkerBuildingTest : public ObjectSceneTest {
+protected:
+    /// The cottage of the game, at that level, started.
+    WorkerBuilding& AddCottage(int startState, int maximumState = 0) {
+        const auto prepare = [&](SceneObject& root) {
+            auto& home = root.RequireComponent<WorkerBuilding>();
+            home.StartState = startState;
+            home.MaximumState = maximumState;
+        };
+        SceneObject& object =
+            Instantiate(Asset<Template>("objects/homes/cottage"), {.Parent = LevelRoot(), .Prepare = prepare});
+        Step();
+        return object.RequireComponent<WorkerBuilding>();
+    }
+
+    static std::vector<IWorker*> WorkersOf(const WorkerBuilding& home) {
+        std::vector<IWorker*> workers;
+        for (IWorker* worker : Get<WorkerManager>().GetAllWorkersOnAllSubLevel()) {
+            if (worker->GetWorkerProviderBuilding() == &home) {
+                workers.push_back(worker);
+            }
+        }
+        return workers;
+    }
+};
+
+TEST_F(WorkerBuildingTest, MakesItsStartWorkersInsideAtTheirPlaces) {
+    const auto& upgrades = Record<BaseBuildingUpgrade>();
+
+    WorkerBuilding& home = AddCottage(3);
+
+    EXPECT_EQ(home.GetMaxState(), 4);
+    EXPECT_EQ(home.WorkerCount(), 3);
+    EXPECT_EQ(home.WorkerInBuildingCount(), 3);
+    const std::vector<IWorker*> workers = WorkersOf(home);
+    ASSERT_EQ(workers.size(), 3);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(workers[index]->GetSceneObject()->GetName(), "Worker" + std::to_string(index));
+        EXPECT_EQ(home.GetWorkerPosition(*workers[index]), home.GetWorkerPositions()[index]);
+    }
+    ASSERT_EQ(upgrades.size(), 1);
+    EXPECT_EQ(upgrades[0].State, 3);
+}
+
+TEST_F(WorkerBuildingTest, AnUpgradeClimbsOneLevelAndWakesOneMoreWorker) {
+    WorkerBuilding& home = AddCottage(2, 3);
+    EXPECT_TRUE(home.IsInteractable());
+
+    home.OnInteractionFinished(1);
+
+    EXPECT_EQ(home.GetCurrentStateIndex(), 3);
+    EXPECT_EQ(home.WorkerCount(), 3);
+    EXPECT_EQ(home.WorkerInBuildingCount(), 2);
+    EXPECT_TRUE(home.IsLastState());
+    EXPECT_FALSE(home.IsInteractable());
+    StepSeconds(0.1);
+    EXPECT_EQ(home.WorkerInBuildingCount(), 3);
+}
+
+TEST_F(WorkerBuildingTest, ANewWorkerTakesOnlyTheLastingSpeedUpsOfTheFirst) {
+    WorkerBuilding& home = AddCottage(1);
+    IWorker& first = *WorkersOf(home).front();
+    for (const std::string_view id :
+         {WorkerSpeedMultiplierIds::Totem, WorkerSpeedMultiplierIds::Teleport, WorkerSpeedMultiplierIds::Staircase}) {
+        first.AddSpeedMultiplier({.id = std::string(id), .multiplier = 2});
+    }
+    first.AddSpeedMultiplier({.id = std::string(WorkerSpeedMultiplierIds::BonusAcceleration),
+                              .multiplier = 2,
+                              .timeLimited = true,
+                              .time = 10});
+
+    home.OnInteractionFinished(1);
+    StepSeconds(0.1);
+
+    const IWorker& made = *WorkersOf(home).back();
+    ASSERT_EQ(made.GetAllSpeedMultipliers().size(), 1);
+    EXPECT_EQ(made.GetAllSpeedMultipliers()[0].id, WorkerSpeedMultiplierIds::Totem);
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,51 @@
+#include "tests/level/goals/goal_level_test.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
+#include "level/settings/level_settings_manager.h"
+#include "level/states/game_manager.h"
+#include "map/resources/i_resource_manager.h"
+#include "tests/map/level_scene.h"
+
+namespace Game {
+
+const ComponentType<Fakes::GoalObject> goalObjectType;
+
+namespace Fakes {
+
+GoalLevelTest::GoalLevelTest() {
+    LoadProject();
+    Step(3);
+    Settings.FullTime = {150};
+}
+
+void GoalLevelTest::StartLevel(std::vector<std::string> goals, const std::vector<std::string>& tags) {
+    Settings.GoalDefinitions = std::move(goals);
+    Get<LevelSettingsManager>().OnLevelSettingsLoaded(&Settings);
+    _objects.clear();
+    ::Testing::LoadLevelScene(
+        {"LevelDoublesInstaller", "InteractableManagerInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller",
+         "TaskManagerInstaller", "SubLevelManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller"},
+        [this, &tags](SceneObject& root) {
+            for (const std::string& tag : tags) {
+                auto& object = SceneObject::Create(tag, &root).AddComponent<GoalObject>();
+                object.GoalTag = tag;
+                _objects.push_back(&object);
+            }
+        });
+    Step();
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+    Step();
+}
+
+void GoalLevelTest::Collect(EResourceType type, int count) {
+    Get<IResourceManager>().Push({{count, type}});
+}
+
+void GoalLevelTest::Spend(EResourceType type, int count) {
+    Get<IResourceManager>().Pop({{count, type}});
+}
+
+}  // namespace Fakes
+
+}  // namespace Game
