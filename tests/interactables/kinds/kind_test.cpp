@@ -11,7 +11,6 @@
 #include "level/settings/level_settings_manager.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/view/view_signals.h"
-#include "meta/bonuses/bonus_signals.h"
 #include "tests/interactables/handlers/object_double.h"
 
 namespace Game {
@@ -21,8 +20,7 @@ class KindLevelSignalsInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
         container.Bind<Fakes::FakeLight>().As<ILightSystem>();
-        container.DeclareSignal<StartBonusSignal, StopBonusSignal, UpdateBonusSignal, CancelBonusSignal,
-                                FrozenStateChangedSignal, LightSystemUpdated, GoalEventSignal, WorkerMovingToHomeSignal,
+        container.DeclareSignal<FrozenStateChangedSignal, LightSystemUpdated, GoalEventSignal, WorkerMovingToHomeSignal,
                                 WorkerMovedToHomeSignal, StateChangedGlobalSignal, InteractionFinishedGlobalSignal,
                                 InteractableCreatedSignal, InteractableDestroyedSignal, InteractableDeattachedSignal,
                                 DroppedResourcesCollectedSignal, RoundBarStartSignal, RoundBarStopSignal,
@@ -38,7 +36,8 @@ KindTest::KindTest() {
     // A level's settings, as the loading of a level delivers them before its scene starts.
     static const LevelSettings settings;
     Get<LevelSettingsManager>().OnLevelSettingsLoaded(&settings);
-    LoadLevel({"KindLevelSignalsInstaller", "SubLevelManagerInstaller", "TimeManagerInstaller"});
+    LoadLevel({"KindLevelSignalsInstaller", "ObjectHandlerSignalsInstaller", "SubLevelManagerInstaller",
+               "TimeManagerInstaller"});
 }
 
 StateController& KindTest::Spawn(const std::string& key, int wayPoint,
