@@ -1,6 +1,7 @@
 #include "interactables/components/sound/phonecall_audio_component.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/container/di_container.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
@@ -19,14 +20,18 @@ void PhonecallAudioComponent::InstallBindings(DiContainer& container) {
     container.BindComponent(*this);
 }
 
+SignalBus& PhonecallAudioComponent::Bus() const {
+    return Object().GetContainer().GetSignalBus();
+}
+
 void PhonecallAudioComponent::Construct() {
     _playableAudio = &Object().GetOrAddComponent<SoundSource>();
 }
 
 void PhonecallAudioComponent::Initialize() {
-    _signalBus->Subscribe<AviabilityChangedSignal>(this, &PhonecallAudioComponent::OnAviabilityChanged);
-    _signalBus->Subscribe(this, &PhonecallAudioComponent::OnGameStateChanged);
-    _signalBus->Subscribe<InteractionFinishedSignal>(this, &PhonecallAudioComponent::OnInteractionFinished);
+    Bus().Subscribe<AviabilityChangedSignal>(this, &PhonecallAudioComponent::OnAviabilityChanged);
+    Bus().Subscribe(this, &PhonecallAudioComponent::OnGameStateChanged);
+    Bus().Subscribe<InteractionFinishedSignal>(this, &PhonecallAudioComponent::OnInteractionFinished);
 }
 
 void PhonecallAudioComponent::Dispose() {
@@ -49,10 +54,10 @@ void PhonecallAudioComponent::OnGameStateChanged(const GameStateChangedSignal& s
         if (!_isHeld && TargetStateController != nullptr && TargetStateController->IsAvailable()) {
             StartRinging();
         }
-        _signalBus->Unsubscribe(this, &PhonecallAudioComponent::OnGameStateChanged);
+        Bus().Unsubscribe(this, &PhonecallAudioComponent::OnGameStateChanged);
     } else if (signal.NewGameState == GameState::GameOver) {
         StopRinging();
-        _signalBus->Unsubscribe(this, &PhonecallAudioComponent::OnGameStateChanged);
+        Bus().Unsubscribe(this, &PhonecallAudioComponent::OnGameStateChanged);
     }
 }
 
@@ -83,9 +88,9 @@ void PhonecallAudioComponent::StopRinging() {
 }
 
 void PhonecallAudioComponent::StopListening() {
-    _signalBus->Unsubscribe<AviabilityChangedSignal>(this);
-    _signalBus->Unsubscribe<GameStateChangedSignal>(this);
-    _signalBus->Unsubscribe<InteractionFinishedSignal>(this);
+    Bus().Unsubscribe<AviabilityChangedSignal>(this);
+    Bus().Unsubscribe<GameStateChangedSignal>(this);
+    Bus().Unsubscribe<InteractionFinishedSignal>(this);
 }
 
 const ComponentType<PhonecallAudioComponent> phonecallAudioComponentType;

@@ -37,7 +37,9 @@ private:
     void StopRinging();
     void StopListening();
 
-    Inject<SignalBus> _signalBus;
+    /// The object's own bus: its availability and its finished work are its own signals.
+    SignalBus& Bus() const;
+
     SoundSource* _playableAudio = nullptr;
     bool _isHeld = false;
 };
