@@ -5,13 +5,13 @@
 #include "interactables/components/animation/skeleton_animation_worker_producing_handler.h"
 #include "interactables/framework/base_state.h"
 #include "level/feedback/round_bar_signals.h"
-#include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/map_kind_test.h"
 
 namespace Game::Fakes {
 namespace {
 
 /// A figure whose idle clip lasts 3.2 s, on the working state of a scripted object, with the handler of the test.
-class AnimationHandlersTest : public KindTest {
+class AnimationHandlersTest : public MapKindTest {
 protected:
     template <class Handler>
     void Load() {

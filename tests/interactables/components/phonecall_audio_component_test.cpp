@@ -4,13 +4,13 @@
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/object_signals.h"
 #include "level/states/game_state_signals.h"
-#include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/map_kind_test.h"
 
 namespace Game::Fakes {
 namespace {
 
 /// A crate with a ringing component.
-class PhonecallAudioComponentTest : public KindTest {
+class PhonecallAudioComponentTest : public MapKindTest {
 protected:
     PhonecallAudioComponent& Ringing(bool hasClip) {
         _crate = &Spawn("objects/drops/supply_crate", 1, [hasClip](SceneObject& object) {

@@ -4,12 +4,12 @@
 #include "engine/data/fields.h"
 #include "engine/data/json.h"
 #include "engine/text/text.h"
-#include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/map_kind_test.h"
 
 namespace Game::Fakes {
 namespace {
 
-class TextStorageCounterTest : public KindTest {
+class TextStorageCounterTest : public MapKindTest {
 protected:
     /// The row of five looks on its third, counting in the mode of the test.
     StateController& Row(TextStorageCounter::ECountMode mode) {

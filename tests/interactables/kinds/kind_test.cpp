@@ -1,55 +1,26 @@
 #include "tests/interactables/kinds/kind_test.h"
 
 #include "engine/container/installer.h"
-#include "engine/scene/component_type.h"
-#include "engine/scene/scene_object.h"
-#include "engine/scene/scenes.h"
+#include "level/feedback/producing_signals.h"
+#include "level/feedback/restoreable_signals.h"
 #include "level/feedback/round_bar_signals.h"
-#include "level/goals/goal_signals.h"
-#include "level/goals/worker_home_signals.h"
-#include "level/settings/level_settings.h"
-#include "level/settings/level_settings_manager.h"
-#include "map/interactables/interactable_signals.h"
-#include "map/view/view_signals.h"
-#include "tests/interactables/handlers/object_double.h"
+#include "level/feedback/tap_bar_signals.h"
+#include "tests/interactables/kinds/recording_effect.h"
 
 namespace Game {
 
-/// What the level's other topics declare and bind in a real level: their signals, and light everywhere.
-class KindLevelSignalsInstaller final : public Installer {
+/// The bars over level objects, which the level's canvas declares.
+class KindBarSignalsInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
-        container.Bind<Fakes::FakeLight>().As<ILightSystem>();
-        container.DeclareSignal<FrozenStateChangedSignal, LightSystemUpdated, GoalEventSignal, WorkerMovingToHomeSignal,
-                                WorkerMovedToHomeSignal, StateChangedGlobalSignal, InteractionFinishedGlobalSignal,
-                                InteractableCreatedSignal, InteractableDestroyedSignal, InteractableDeattachedSignal,
-                                DroppedResourcesCollectedSignal, RoundBarStartSignal, RoundBarStopSignal,
-                                RoundBarSpeedChangedSignal>();
+        container.DeclareSignal<
+            ProducingStartSignal, ProducingStopSignal, ProducingSpeedChangedSignal, RoundBarStartSignal,
+            RoundBarStopSignal, RoundBarSpeedChangedSignal, RestoreableStartRestoreSignal, RestoreableStopRestoreSignal,
+            RestoreableSpeedChangedSignal, TapableBarStartedSignal, TapableBarUpdatedSignal, TapableBarStopedSignal>();
     }
 };
 
-const ComponentType<KindLevelSignalsInstaller> kindLevelSignalsInstallerType;
+const ComponentType<KindBarSignalsInstaller> kindBarSignalsInstallerType;
+const ComponentType<RecordingEffect> recordingEffectType;
 
-namespace Fakes {
-
-KindTest::KindTest() {
-    // A level's settings, as the loading of a level delivers them before its scene starts.
-    static const LevelSettings settings;
-    Get<LevelSettingsManager>().OnLevelSettingsLoaded(&settings);
-    LoadLevel({"KindLevelSignalsInstaller", "ObjectHandlerSignalsInstaller", "SubLevelManagerInstaller",
-               "TimeManagerInstaller"});
-}
-
-StateController& KindTest::Spawn(const std::string& key, int wayPoint,
-                                 const std::function<void(SceneObject&)>& prepare) {
-    SceneObject& place = ObjectAt(wayPoint);
-    SceneObject& object = GetContainer().Instantiate(Asset<Template>(key), {.Parent = &place, .Prepare = prepare});
-    return object.RequireComponent<StateController>();
-}
-
-DiContainer& KindTest::ContainerOf(const StateController& object) {
-    return object.Object().GetContainer();
-}
-
-}  // namespace Fakes
 }  // namespace Game

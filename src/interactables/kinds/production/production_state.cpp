@@ -5,11 +5,18 @@
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
+#include "interactables/framework/path_controller.h"
 #include "level/feedback/round_bar_signals.h"
 #include "level/states/game_manager.h"
+#include "map/interactables/interactable_signals.h"
 #include "map/resources/i_resource_manager.h"
 
 namespace Game::Converter {
+
+void ProductionState::Enter() {
+    BaseState::Enter();
+    _signalBus->Subscribe(this, &ProductionState::OnFrozenStateChanged);
+}
 
 void ProductionState::Tick() {
     BaseState::Tick();
@@ -37,6 +44,7 @@ void ProductionState::StartConversion() {
 
 void ProductionState::Exit() {
     BaseState::Exit();
+    _signalBus->Unsubscribe(this, &ProductionState::OnFrozenStateChanged);
     _signalBus->Fire(RoundBarStopSignal{this});
 }
 
@@ -49,6 +57,14 @@ void ProductionState::SetSpeedMultiplier(float multiplier) {
 bool ProductionState::TrySetSpeedMultiplier(float multiplier) {
     SetSpeedMultiplier(multiplier);
     return true;
+}
+
+void ProductionState::OnFrozenStateChanged(const FrozenStateChangedSignal& signal) {
+    if (!_pathController->CheckWayPoint(signal.Point)) {
+        return;
+    }
+    _isFrozen = signal.Flag;
+    SetSpeedMultiplier(_speedMultiplier);
 }
 
 float ProductionState::GetLastTime() const {

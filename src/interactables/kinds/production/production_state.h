@@ -5,14 +5,17 @@
 namespace Game {
 
 class GameManager;
+struct FrozenStateChangedSignal;
 
 namespace Converter {
 
 /// A converter: on the first frame of play on which any kind of its balance's `Cost` is in stock, it takes the whole
 /// cost and turns it over for `FloatParam0` seconds under a round timer. It gives nothing itself; whatever the object
-/// gives comes from its workers. Not the production building's state of the same name.
+/// gives comes from its workers. Ice on its way point holds a running conversion, as it holds a timed producer. Not the
+/// production building's state of the same name.
 class ProductionState final : public BaseState {
 public:
+    void Enter() override;
     void Tick() override;
     void Exit() override;
 
@@ -27,6 +30,7 @@ public:
     void StopLightRestorable() override;
 
 private:
+    void OnFrozenStateChanged(const FrozenStateChangedSignal& signal);
     void StartConversion();
     float GetPeriod() const;
 

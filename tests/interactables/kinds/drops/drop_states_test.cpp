@@ -2,14 +2,14 @@
 #include "interactables/kinds/drops/drop_tap_resource_state.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "interactables/kinds/taps/pickups/resource_tap_state.h"
-#include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/map_kind_test.h"
 
 namespace Game::Fakes {
 namespace {
 
 using Entry = AdditionalResourceDropSettingsWeighed;
 
-class DropStatesTest : public KindTest {
+class DropStatesTest : public MapKindTest {
 protected:
     /// The collectables lying on the map, by the kind that each carries.
     static std::vector<EResourceType> Lying() {

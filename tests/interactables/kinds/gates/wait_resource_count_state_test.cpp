@@ -3,12 +3,12 @@
 #include "engine/data/enum.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/workers/worker_signals.h"
-#include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/map_kind_test.h"
 
 namespace Game::Fakes {
 namespace {
 
-class WaitResourceCountStateTest : public KindTest {
+class WaitResourceCountStateTest : public MapKindTest {
 protected:
     /// A gate asking for 10 wood and one worker, as authored, with the condition of the test.
     StateController& Gate(Condition condition, ResourceStacks cost = {{10, EResourceType::Wood}}) {

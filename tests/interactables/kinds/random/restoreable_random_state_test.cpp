@@ -2,12 +2,12 @@
 
 #include "interactables/kinds/random/restoreable_platform_random_state.h"
 #include "map/interactables/interactable_signals.h"
-#include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/map_kind_test.h"
 
 namespace Game::Fakes {
 namespace {
 
-class RestoreableRandomStateTest : public KindTest {
+class RestoreableRandomStateTest : public MapKindTest {
 protected:
     /// The rubble heap with an opening of wood then stone, and only food to draw afterwards.
     RestoreableRandomState& Heap() {
@@ -70,7 +70,7 @@ TEST_F(RestoreableRandomStateTest, AFindNobodyComesForIsDrawnAnewSilentlyEachPer
 namespace Game::Fakes {
 namespace {
 
-class RestoreablePlatformRandomStateTest : public KindTest {};
+class RestoreablePlatformRandomStateTest : public MapKindTest {};
 
 TEST_F(RestoreablePlatformRandomStateTest, OnceTimeWasEmittedInTheLevelItIsNeverDrawnAgain) {
     StateController& platform = Spawn("tests/random_platform", 1);

@@ -3,12 +3,12 @@
 #include "interactables/kinds/goals/goal_provider_state.h"
 #include "interactables/kinds/sequences/fade_in_base_state.h"
 #include "level/goals/goal_signals.h"
-#include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/map_kind_test.h"
 
 namespace Game::Fakes {
 namespace {
 
-class SequenceStatesTest : public KindTest {
+class SequenceStatesTest : public MapKindTest {
 protected:
     SequenceStatesTest() : _object(Spawn("tests/sequence", 1)) { Step(); }
 
@@ -59,7 +59,7 @@ TEST_F(SequenceStatesTest, AFadeInAllModeWaitsThenFadesThenGrows) {
 namespace Game::Fakes {
 namespace {
 
-class AnimatedStatesTest : public KindTest {};
+class AnimatedStatesTest : public MapKindTest {};
 
 TEST_F(AnimatedStatesTest, ClipsMoveTheObjectOnOnceAndALeftStatesFigureNoLongerDoes) {
     StateController& object = Spawn("tests/animated", 1);

@@ -3,12 +3,12 @@
 #include "config/experiments/ab_test.h"
 #include "config/experiments/ab_test_manager.h"
 #include "interactables/kinds/taps/pickups/resource_tap_state.h"
-#include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/map_kind_test.h"
 
 namespace Game::Fakes {
 namespace {
 
-class SuperVanTest : public KindTest {
+class SuperVanTest : public MapKindTest {
 protected:
     SuperVanTest() {
         // The booster rework has the van only arrive; these deliveries are the van's without it.

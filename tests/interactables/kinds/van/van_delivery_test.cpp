@@ -2,12 +2,12 @@
 
 #include "interactables/kinds/taps/pickups/resource_tap_state.h"
 #include "map/interactables/interactable_signals.h"
-#include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/map_kind_test.h"
 
 namespace Game::Fakes {
 namespace {
 
-class VanDeliveryTest : public KindTest {
+class VanDeliveryTest : public MapKindTest {
 protected:
     /// The kinds that a delivery carries, in the order they lie.
     std::vector<EResourceType> Deliver() {

@@ -42,7 +42,7 @@ void ResourceTapProviderState::Tick() {
     if (!IsGameplay()) {
         return;
     }
-    if (!_isResourceDrop) {
+    if (!IsResourceDrop) {
         _currentTimeout -= Time::Delta() * _currentMultiplier;
         if (_currentTimeout < 0) {
             _signalBus->Fire(RoundBarStopSignal{this});
@@ -73,7 +73,7 @@ void ResourceTapProviderState::StopCountdown() {
 }
 
 void ResourceTapProviderState::RestartProvider() {
-    _isResourceDrop = false;
+    IsResourceDrop = false;
     _currentTimeout = GetPeriod();
     if (AudioSettings.Interaction) {
         _playableAudio->SetClip(AudioSettings.Interaction);
@@ -98,7 +98,7 @@ void ResourceTapProviderState::DropResources() {
         tap->SetResourceStack(GetProvidedResources(), IsAdditionalResources());
     }
     Throw(resource);
-    _isResourceDrop = true;
+    IsResourceDrop = true;
 }
 
 void ResourceTapProviderState::Throw(SceneObject& resource) {

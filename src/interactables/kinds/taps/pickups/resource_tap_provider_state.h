@@ -14,6 +14,8 @@ namespace Game {
 class ResourceTapProviderState : public ResourceProviderState, public IResourceDropSettingsProvider {
 public:
     Game::ResourceDropSettings ResourceDropSettings;
+    /// A thrown collectable waits on the map.
+    bool IsResourceDrop = false;
 
     void Describe(Fields& fields) override;
     void Enter() override;
@@ -31,7 +33,6 @@ public:
 
     /// The collectable waiting on the map; empty once it is collected.
     SceneObject* GetResource() const { return _resource.Get(); }
-    bool IsResourceDropped() const { return _isResourceDrop; }
     /// Starts the countdown to the next throw, with its looped sound and round timer.
     void RestartProvider();
 
@@ -49,7 +50,6 @@ private:
 
     Inject<DiContainer> _container;
     Engine::SoundSource* _playableAudio = nullptr;
-    bool _isResourceDrop = false;
     Weak<SceneObject> _resource;
 };
 

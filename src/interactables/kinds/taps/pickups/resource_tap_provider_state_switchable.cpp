@@ -50,7 +50,7 @@ Asset<Sprite> ResourceTapProviderStateSwitchable::GetOverrideIcon() const {
 void ResourceTapProviderStateSwitchable::Switch() {
     _useSecondarySet = !_useSecondarySet;
     SceneObject* waiting = GetResource();
-    if (IsResourceDropped() && waiting != nullptr && !waiting->IsDestroyed()) {
+    if (IsResourceDrop && waiting != nullptr && !waiting->IsDestroyed()) {
         if (auto* tap = waiting->GetComponent<ResourceTap>()) {
             tap->OnInteractionFinished(1);
         }

@@ -6,11 +6,10 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/object_signals.h"
+#include "interactables/kinds/taps/pickups/energy_drink.h"
 #include "level/timer/time_signals.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/workers/i_worker_manager.h"
-#include "workers/worker.h"
-#include "workers/worker_speed_multiplier.h"
 
 namespace Game {
 
@@ -18,7 +17,6 @@ namespace {
 
 /// The start pack adds this many of each kind to a thrown collectable.
 constexpr int StartPackCount = 5;
-constexpr float EnergyDrinkFactor = 1.5f;
 
 }  // namespace
 
@@ -80,22 +78,19 @@ void ResourceTapState::DropResources(Vector3 position, const ResourceStacks& res
         if (stack.ResourceType == EResourceType::Time) {
             _signalBus->Fire(IncreaseLevelTimeSignal{static_cast<float>(stack.ResourceCount), false});
         } else if (stack.ResourceType == EResourceType::EnergyDrink) {
-            GiveEnergyDrink(stack);
+            BoostWorker(stack);
         }
     }
 }
 
-void ResourceTapState::GiveEnergyDrink(const ResourceStack& stack) {
+void ResourceTapState::BoostWorker(const ResourceStack& stack) {
     IWorker* worker = TargetWorker;
     if (worker == nullptr) {
         worker = _workerManager->GetNearestWorkerWithoutSpeedBoost(EWorkerType::Worker, GetPosition());
     }
-    if (worker == nullptr) {
-        return;
+    if (worker != nullptr) {
+        GiveEnergyDrink(*worker, stack.ResourceCount);
     }
-    // TODO: report EnergyDrinkCollected to the achievements once their event kinds list it.
-    worker->AddSpeedMultiplier({WorkerSpeedMultiplierType::Movement, std::string(WorkerSpeedMultiplierIds::EnergyDrink),
-                                EnergyDrinkFactor, true, static_cast<float>(stack.ResourceCount)});
 }
 
 const ComponentType<ResourceTapState> resourceTapStateType;

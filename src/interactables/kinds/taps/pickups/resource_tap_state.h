@@ -31,7 +31,7 @@ protected:
     std::optional<ResourceStacks> _stack;
 
 private:
-    void GiveEnergyDrink(const ResourceStack& stack);
+    void BoostWorker(const ResourceStack& stack);
 
     Inject<IUIIconLocator> _uiIconLocator;
     Inject<IWorkerManager> _workerManager;
