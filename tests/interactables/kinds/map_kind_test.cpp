@@ -41,7 +41,7 @@ MapKindTest::MapKindTest() {
 }
 
 StateController& MapKindTest::Spawn(const std::string& key, int wayPoint,
-                                 const std::function<void(SceneObject&)>& prepare) {
+                                    const std::function<void(SceneObject&)>& prepare) {
     SceneObject& place = ObjectAt(wayPoint);
     SceneObject& object = GetContainer().Instantiate(Asset<Template>(key), {.Parent = &place, .Prepare = prepare});
     return object.RequireComponent<StateController>();
