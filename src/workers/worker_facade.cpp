@@ -123,7 +123,8 @@ void WorkerFacade::WorkerExit() {
         _workerProviderBuilding->WorkerExit(*this);
     } else {
         Log::TraceErrorFormat(GameLogTag::Behaviour, &Object(),
-                              "WorkerFacade: WorkerProviderBuilding for worker {0} is NULL", DescribeWorker());
+                              "WorkerFacade: WorkerProviderBuilding for worker [{0}]:[{1}] is NULL", WorkerType,
+                              _workerIndex);
     }
     _workerModel->SetWorkerState(EWorkerState::Free);
     _workerView->SetVisibility(true);
@@ -331,10 +332,6 @@ void WorkerFacade::PlayDropResourceAudio() {
     PlayOnce(_audioSettings->DropResource);
 }
 
-void WorkerFacade::PlayWinAudio() {
-    PlayOnce(_audioSettings->Win);
-}
-
 void WorkerFacade::SetWorkerIndex(int workerIndex) {
     _workerIndex = workerIndex;
     ApplyCurrentSkin();
@@ -369,10 +366,6 @@ void WorkerFacade::Dispose() {
 
 void WorkerFacade::OnDestroy() {
     StopMoveAudio();
-}
-
-std::string WorkerFacade::DescribeWorker() const {
-    return Format("[{0}]:[{1}]", EnumName(WorkerType), _workerIndex);
 }
 
 const ComponentType<WorkerFacade> workerFacadeType;

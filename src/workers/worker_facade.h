@@ -122,7 +122,6 @@ public:
     void PlayMoveAudio();
     void StopMoveAudio();
     void PlayDropResourceAudio();
-    void PlayWinAudio();
 
     /// Its number among its kind, which picks its variant of the look, its icon and its dance.
     void SetWorkerIndex(int workerIndex);
@@ -139,9 +138,6 @@ public:
 
 protected:
     void Construct() override;
-
-    /// The name and index that the facade's log lines give.
-    std::string DescribeWorker() const;
 
 private:
     bool HasBoostingMovementMultiplier() const;

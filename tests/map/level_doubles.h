@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/providers/path_blocked_provider.h"
+#include "interactables/framework/providers/resource_provider.h"
 #include "level/vocabulary/balance_settings.h"
 #include "level/vocabulary/balance_settings_provider.h"
 #include "map/buildings/i_building_manager.h"
@@ -28,7 +29,7 @@
 namespace Game::Fakes {
 
 /// A worker that does what it is told and remembers it.
-class FakeWorker final : public IWorker {
+class FakeWorker : public IWorker {
 public:
     EWorkerType Type = EWorkerType::Worker;
     EWorkerState State = EWorkerState::Free;
@@ -100,9 +101,12 @@ class FakeTarget final : public Component,
                          public ITaskTarget,
                          public IInteractableTarget,
                          public IBalanceSettingsProvider,
-                         public IPathBlockedProvider {
+                         public IPathBlockedProvider,
+                         public IResourceProvider {
 public:
     SceneObject* Object = nullptr;
+    /// What a finished interaction hands its worker to carry.
+    std::optional<DropResources> Drop;
     bool WillUnblock = true;
     BalanceSettings Balance{.WorkerCount = 1};
     bool HasBalance = true;
@@ -110,6 +114,9 @@ public:
     bool IsCheckPath = true;
     bool IsAtOnce = true;
     int Starts = 0;
+    int Finishes = 0;
+    int Cancels = 0;
+    std::vector<std::string> Processed;
 
     // The task's questions.
     SceneObject* GetSceneObject() const override { return Object; }
@@ -133,9 +140,9 @@ public:
 
     // The work.
     void OnInteractionStarted() override { ++Starts; }
-    void OnInteractionProcessed(std::string_view) override {}
-    void OnInteractionFinished(int) override {}
-    void OnInteractionCancelled() override {}
+    void OnInteractionProcessed(std::string_view event) override { Processed.emplace_back(event); }
+    void OnInteractionFinished(int) override { ++Finishes; }
+    void OnInteractionCancelled() override { ++Cancels; }
     bool IsLightAvailable() const override { return IsLit; }
     bool IsInteractable() const override { return true; }
     bool IsAvailable() const override { return true; }
@@ -146,6 +153,12 @@ public:
     void ProvisionCustomPipeline(AIController&, const std::shared_ptr<Task>&, IAIFacade&, bool) override {}
     bool IsProvideCustomPostPipeline() const override { return false; }
     void ProvisionCustomPostPipeline(AIController&, const std::shared_ptr<Task>&, IAIFacade&, bool) override {}
+
+    // What it gives.
+    ResourceStacks GetCostResources() const override { return Balance.Cost; }
+    ResourceStacks GetProvidedResources() const override { return Balance.Give; }
+    ResourceStacks GetProvidedResourcesForDeadlockManager() const override { return Balance.Give; }
+    std::optional<DropResources> GetDropResources() override { return Drop; }
 };
 
 /// A home of one kind of workers.

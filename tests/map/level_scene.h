@@ -11,6 +11,7 @@
 #include "level/vocabulary/level_enums.h"
 #include "map/buildings/worker_provider_building.h"
 #include "map/tasks/task_target.h"
+#include "workers/worker.h"
 
 namespace Testing {
 
@@ -42,7 +43,7 @@ public:
 
     bool IsProvideWorkers() const override { return Provides; }
     Game::EWorkerType GetProvidedWorkerType() const override { return Type; }
-    void WorkerEnter(Game::IWorker& /*worker*/) override {}
+    void WorkerEnter(Game::IWorker& worker) override { worker.WorkerEnter(*this); }
     void WorkerExit(Game::IWorker& /*worker*/) override {}
     int WorkerCount() const override { return 0; }
     int WorkerInBuildingCount() const override { return 0; }

@@ -2,6 +2,8 @@
 
 #include "map/workers/worker_signals.h"
 #include "tests/workers/worker_scene.h"
+#include "workers/i_worker_view.h"
+#include "workers/worker_model.h"
 
 namespace Game {
 namespace {
@@ -63,6 +65,26 @@ TEST_F(WorkerFacadeTest, AFactorIsOnePerKindAndIdAndEachRemovedKindIsAnnounced) 
     EXPECT_EQ(updates[3].MultiplierType, Type::Interact);
     EXPECT_EQ(updates[3].Facade, static_cast<IAIFacade*>(Worker));
     EXPECT_THAT(Worker->GetAllSpeedMultipliers(), IsEmpty());
+}
+
+TEST_F(WorkerFacadeTest, LeavingWithoutAHomeAndAnUnknownLookAreLoggedAndTheRestStillHappens) {
+    // Made by hand, it never entered a home.
+    WorkerFacade& stray = Instantiate(Asset<Template>("workers/worker"),
+                                      {.Parent = Scenes::GetActive().LoadedRoot, .Position = Vector3{1, 0, 0}})
+                              .RequireComponent<WorkerFacade>();
+    Step();
+    stray.GetWorkerModel().SetWorkerState(EWorkerState::InBuilding);
+    stray.GetWorkerView().SetVisibility(false);
+    stray.WorkerExit();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("WorkerProviderBuilding for worker [Worker]:[0] is NULL")));
+    EXPECT_EQ(stray.GetWorkerState(), EWorkerState::Free);
+    EXPECT_TRUE(stray.GetWorkerView().GetVisibility());
+
+    stray.SetSkin(WorkerSkinType::Simple);
+    stray.SetSkin(static_cast<WorkerSkinType>(7));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unknown skin type \"7\"")));
+    EXPECT_EQ(stray.GetSkinName(), "chief");
+    EXPECT_EQ(stray.GetHintPosition(EHintPositionType::Up).Y, 1.8f);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ protected:
     }
 
     void LoadRoad(int length) {
+        Points.clear();
         Testing::LoadLevelScene(
             {"SubLevelManagerInstaller", "PathServiceInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller",
              "ResourceManagerInstaller", "TaskManagerInstaller", "InteractableManagerInstaller"},
@@ -42,11 +43,14 @@ protected:
         Get<IBuildingManager>().RegisterBuilding(*Home);
     }
 
-    /// A worker of the template standing at that place.
+    /// A worker of the template standing at that place, that has been out of the home.
     WorkerFacade& AddWorker(Vector3 position, std::string_view type = "workers/worker") {
         SceneObject& root = *Scenes::GetActive().LoadedRoot;
-        return Instantiate(Asset<Template>(type), {.Parent = &root, .Position = position})
-            .RequireComponent<WorkerFacade>();
+        auto& worker = Instantiate(Asset<Template>(type), {.Parent = &root, .Position = position})
+                           .RequireComponent<WorkerFacade>();
+        worker.WorkerEnter(*Home);
+        worker.WorkerExit();
+        return worker;
     }
 
     static void Play() { Get<GameManager>().ChangeState(GameState::Gameplay); }

@@ -20,9 +20,9 @@ void AIDragAndDropTask::Start(IAIFacade& worker) {
 bool AIDragAndDropTask::Tick(IAIFacade& worker) {
     const float factor = _worker != nullptr ? _worker->GetMovementMultiplier() : 1;
     const float step = _speed * factor * Time::Delta();
-    if (Engine::SceneObject* object = AIWorkerAccess::GetWorkerObject(worker)) {
-        AIWorkerAccess::PlaceWorker(worker,
-                                    Engine::MoveTowards(object->GetPosition().XY(), _targetPosition.XY(), step));
+    if (Engine::SceneObject* object = _worker != nullptr ? _worker->GetSceneObject() : nullptr) {
+        const Engine::Vector3 current = object->GetPosition();
+        object->SetPosition({Engine::MoveTowards(current.XY(), _targetPosition.XY(), step), current.Z});
     }
     return Engine::Distance(AIWorkerAccess::GetWorkerPosition(worker).XY(), _targetPosition.XY()) < _epsilon;
 }

@@ -22,6 +22,7 @@ constexpr float OffsetKept = 0.8f;
 
 void AIDragTask::Start(IAIFacade& worker) {
     SetRunning(true);
+    _workerObject = AIWorkerAccess::GetWorkerObject(*_workerFacade);
     _workerFacade->GetAnimationController().SetState(EAIAnimationState::Dancing, false);
     AIWorkerAccess::SetVisible(*_workerFacade, true);
     _deltaPosition = (AIWorkerAccess::GetWorkerPosition(worker) - _inputManager->GetPointerPosition()).XY();
@@ -54,7 +55,9 @@ void AIDragTask::Stop(IAIFacade& worker) {
 }
 
 void AIDragTask::OnPointerMoved(const InputPreMovedSignal& signal) {
-    AIWorkerAccess::PlaceWorker(*_workerFacade, signal.CurrentPosition + _deltaPosition);
+    if (_workerObject != nullptr) {
+        _workerObject->SetPosition({signal.CurrentPosition + _deltaPosition, _workerObject->GetPosition().Z});
+    }
 }
 
 void AIDragTask::OnPointerUp(const InputPreUpSignal& /*signal*/) {
@@ -62,8 +65,7 @@ void AIDragTask::OnPointerUp(const InputPreUpSignal& /*signal*/) {
 }
 
 MapEntity* AIDragTask::GetWorkerEntity() const {
-    Engine::SceneObject* object = AIWorkerAccess::GetWorkerObject(*_workerFacade);
-    return object != nullptr ? object->GetComponentInChildren<MapEntity>() : nullptr;
+    return _workerObject != nullptr ? _workerObject->GetComponentInChildren<MapEntity>() : nullptr;
 }
 
 }  // namespace Game

@@ -29,6 +29,7 @@ private:
     MapEntity* GetWorkerEntity() const;
 
     IAIFacade* _workerFacade;
+    Engine::SceneObject* _workerObject = nullptr;
     bool _cancelTask = false;
     EVirtualLayer _lastLayer = EVirtualLayer::Layer0;
     Engine::Vector2 _deltaPosition;

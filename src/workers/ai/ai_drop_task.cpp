@@ -48,7 +48,6 @@ bool IsDroppable(const Engine::SceneObject* object) {
     return target != nullptr && target->IsDroppableState();
 }
 
-/// Distances that differ by less than half a hundredth compare equal, and the earlier candidate stays.
 bool IsNearer(float distance, float best) {
     return std::nearbyint((distance - best) * 100.0) < 0;
 }
@@ -57,6 +56,7 @@ bool IsNearer(float distance, float best) {
 
 void AIDropTask::Start(IAIFacade& worker) {
     SetRunning(true);
+    _workerObject = AIWorkerAccess::GetWorkerObject(worker);
     _signalBus->Fire(WorkerDropedSignal{});
     Engine::SceneObject* dropObject = FindDropTarget(_inputManager->GetPointerPosition().XY());
     auto* target = dropObject != nullptr ? dropObject->GetComponent<ITaskTarget>() : nullptr;
@@ -67,17 +67,13 @@ void AIDropTask::Start(IAIFacade& worker) {
     }
 }
 
-bool AIDropTask::Tick(IAIFacade& worker) {
-    if (_isDrop) {
+bool AIDropTask::Tick(IAIFacade& /*worker*/) {
+    if (_isDrop || _workerObject == nullptr) {
         return true;
     }
-    Engine::SceneObject* object = AIWorkerAccess::GetWorkerObject(worker);
-    if (object == nullptr) {
-        return true;
-    }
-    const Engine::Vector2 position =
-        Engine::MoveTowards(object->GetPosition().XY(), _lastPosition, GlideSpeed * Time::Delta());
-    AIWorkerAccess::PlaceWorker(worker, position);
+    const Engine::Vector3 current = _workerObject->GetPosition();
+    const Engine::Vector2 position = Engine::MoveTowards(current.XY(), _lastPosition, GlideSpeed * Time::Delta());
+    _workerObject->SetPosition({position, current.Z});
     return Engine::Distance(position, _lastPosition) < ArrivalDistance;
 }
 
@@ -94,13 +90,22 @@ Engine::SceneObject* AIDropTask::FindDropTarget(Engine::Vector2 point) const {
         return nullptr;
     }
     const Engine::Vector2 origin = camera->ScreenToWorld(camera->WorldToScreen(point));
-    Engine::SceneObject* best = nullptr;
-    float bestDistance = 0;
+    std::vector<Engine::SceneObject*> candidates;
     for (Engine::Collider* hit : Physics::OverlapCircle(origin, _inputSettings->RaycastDropRadius)) {
         Engine::SceneObject* candidate = DropObjectOf(*hit);
-        if (!IsDroppable(candidate)) {
-            continue;
+        if (IsDroppable(candidate)) {
+            candidates.push_back(candidate);
         }
+    }
+    return ChooseNearest(candidates, point);
+}
+
+Engine::SceneObject* AIDropTask::ChooseNearest(const std::vector<Engine::SceneObject*>& candidates,
+                                               Engine::Vector2 point) {
+    // A scan, not a sort: the comparison that rounds the differences is no ordering a sort may rely on.
+    Engine::SceneObject* best = nullptr;
+    float bestDistance = 0;
+    for (Engine::SceneObject* candidate : candidates) {
         const float distance = Engine::Distance(candidate->GetPosition().XY(), point);
         if (best == nullptr || IsNearer(distance, bestDistance)) {
             best = candidate;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/prelude.h"
 #include "workers/ai/ai_task.h"
 #include "workers/ai/ai_task_factories.h"
@@ -26,10 +28,15 @@ public:
 
     /// The nearest object that takes a dropped worker within the drop radius of the point; null over the interface.
     Engine::SceneObject* FindDropTarget(Engine::Vector2 point) const;
+    /// The nearest of the candidates. Distances that differ by less than half a hundredth count as equal, and the
+    /// earlier candidate stays.
+    static Engine::SceneObject* ChooseNearest(const std::vector<Engine::SceneObject*>& candidates,
+                                              Engine::Vector2 point);
 
 private:
     Engine::Vector2 _lastPosition;
     bool _isDrop = false;
+    Engine::SceneObject* _workerObject = nullptr;
 
     Inject<IMainCamera> _camera;
     Inject<IInputManager> _inputManager;

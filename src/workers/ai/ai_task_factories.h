@@ -22,14 +22,12 @@ class IInteractableTarget;
 class IProducingProvider;
 class IStateController;
 class IWorker;
-class RestoreableTicketState;
 class Task;
 
 class AIDragAndDropTask;
 class AIDragTask;
 class AIDropTask;
 class AIFakeInteractTask;
-class AIFastInteractTask;
 class AIFunctionTask;
 class AIInteractHungryTask;
 class AIInteractProgressOtherTask;
@@ -52,7 +50,6 @@ class AIWaitAviabilityTask;
 class AIWaitFoodTask;
 class AIWaitForOtherWorkers;
 class AIWaitPlayingAnimationTask;
-class AIWaitTapOnWorker;
 class AIWaitTargetStateTask;
 class AIWaitWhileBusyTask;
 class AIWaitWhileTask;
@@ -90,7 +87,6 @@ using AISecondaryInteractHungryTaskFactory =
                     std::shared_ptr<Task>>;
 /// Duration, interaction kind, the object, the worker.
 using AIFakeInteractTaskFactory = Engine::Factory<AIFakeInteractTask, float, float, IInteractableTarget&, IAIFacade&>;
-using AIFastInteractTaskFactory = Engine::Factory<AIFastInteractTask, float, IInteractableTarget&>;
 /// Interaction kind, the object, on success, on failure, the progress test.
 using AIInteractProgressPrimaryTaskFactory = Engine::Factory<AIInteractProgressPrimaryTask, float, IInteractableTarget&,
                                                              AIWorkerAction, AIWorkerAction, AIProgressCheck>;
@@ -116,7 +112,6 @@ using AIWaitWhileBusyTaskFactory = Engine::Factory<AIWaitWhileBusyTask, IProduci
 using AIWaitPlayingAnimationTaskFactory =
     Engine::Factory<AIWaitPlayingAnimationTask, IAnimationProvider&, std::vector<std::string>, IWorker*>;
 using AIWaitFoodTaskFactory = Engine::Factory<AIWaitFoodTask, IHungryProvider&>;
-using AIWaitTapOnWorkerFactory = Engine::Factory<AIWaitTapOnWorker, RestoreableTicketState&, IAIFacade&>;
 /// What to do when the queue is reset.
 using AIWaitAndFunctionFactory = Engine::Factory<AIWaitAndFunction, AIWorkerAction>;
 

@@ -28,19 +28,4 @@ private:
     std::shared_ptr<bool> _isEnded = std::make_shared<bool>(false);
 };
 
-/// Holds a hungry worker until it has been fed, and a moment longer.
-class AIWaitFoodTask final : public AITask {
-public:
-    using Factory = AIWaitFoodTaskFactory;
-
-    explicit AIWaitFoodTask(IHungryProvider& provider) : _provider(&provider) {}
-
-    bool Tick(IAIFacade& worker) override;
-    float LastTime() const override;
-
-private:
-    IHungryProvider* _provider;
-    float _delay = 0.2f;
-};
-
 }  // namespace Game

@@ -47,8 +47,9 @@ void WorkerAnimationController::Initialize() {
     _signalBus->Subscribe(this, &WorkerAnimationController::OnSpeedUpdated);
     _signalBus->Subscribe(this, &WorkerAnimationController::OnSkinChanged);
     SetState(EAIAnimationState::Welcome, false);
-    Write(Parameter::ActionSpeed, 1);
-    Write(Parameter::MoveSpeed, 1);
+    // Remembered too: a change of look restores them, and a speed of 0 would freeze the figure.
+    SetSpeedInteractAnimation(1);
+    SetSpeedMoveAnimation(1);
 }
 
 void WorkerAnimationController::Dispose() {

@@ -22,6 +22,7 @@
 #include "workers/ai/ai_move_to_position_task.h"
 #include "workers/ai/ai_secondary_interact_task.h"
 #include "workers/ai/ai_wait_for_other_workers.h"
+#include "workers/worker.h"
 #include "workers/worker_facade.h"
 #include "workers/worker_model.h"
 
@@ -88,7 +89,9 @@ float WorkerController::GetLastTimeCurrentTask() const {
 }
 
 void WorkerController::CancelTask(bool withCallback) {
-    _workerFacade->StopMoveAudio();
+    if (_workerFacade) {
+        _workerFacade->StopMoveAudio();
+    }
     SetWorkerState(EWorkerState::Free);
     _aiController->Reset();
     _isContainsResources.reset();
@@ -111,7 +114,7 @@ void WorkerController::CustomMovementAITask(const std::shared_ptr<Task>& task) {
 void WorkerController::BuildCustomPipeline(const std::shared_ptr<Task>& task, IInteractableTarget& target,
                                            bool isPrimary) {
     SetStatus(task, ETaskStatus::Preparing);
-    target.ProvisionCustomPipeline(*_aiController, task, *_workerFacade, isPrimary);
+    target.ProvisionCustomPipeline(*_aiController, task, *_aiFacade, isPrimary);
     if (!isPrimary) {
         PushStep([this, task] { Release(task); });
         return;
@@ -140,7 +143,7 @@ void WorkerController::BuildPrimaryPipeline(const std::shared_ptr<Task>& task, c
     PushStep([this, task] { SetStatus(task, ETaskStatus::Running); });
     if (auto* interactable = dynamic_cast<IInteractableTarget*>(&target)) {
         _aiController->PushTask(_aiInteractTaskFactory->Create(
-            balance.InteractionTime, static_cast<float>(balance.InteractionType), *interactable, *_workerFacade, task));
+            balance.InteractionTime, static_cast<float>(balance.InteractionType), *interactable, *_aiFacade, task));
     }
     PushStep([this, task] { SetStatus(task, ETaskStatus::Finished); });
     const EMoveType moveType = balance.MoveType;
@@ -158,7 +161,7 @@ void WorkerController::BuildSecondaryPipeline(const std::shared_ptr<Task>& task,
     _aiController->PushTask(_aiWaitingForOtherWorkersFactory->Create(task));
     if (auto* interactable = dynamic_cast<IInteractableTarget*>(task->GetTarget())) {
         _aiController->PushTask(_aiSecondaryInteractTaskFactory->Create(
-            balance.InteractionTime, static_cast<float>(balance.InteractionType), *interactable, *_workerFacade, task));
+            balance.InteractionTime, static_cast<float>(balance.InteractionType), *interactable, *_aiFacade, task));
     }
     PushStep([this, task] {
         SetWorkerState(EWorkerState::Free);
@@ -222,7 +225,7 @@ bool WorkerController::TryCustomPostPipeline(const std::shared_ptr<Task>& task) 
         return false;
     }
     PushStep([this, task] { SetStatus(task, ETaskStatus::Done); });
-    target->ProvisionCustomPostPipeline(*_aiController, task, *_workerFacade, true);
+    target->ProvisionCustomPostPipeline(*_aiController, task, *_aiFacade, true);
     PushStep([this, task] { Release(task); });
     return true;
 }
@@ -284,7 +287,7 @@ void WorkerController::SetStatus(const std::shared_ptr<Task>& task, ETaskStatus 
 }
 
 IWorker& WorkerController::Worker() const {
-    return *_workerFacade;
+    return *_worker;
 }
 
 }  // namespace Game

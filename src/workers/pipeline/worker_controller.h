@@ -13,6 +13,7 @@
 namespace Game {
 
 class AIController;
+class IAIFacade;
 class IInteractableTarget;
 class IResourceManager;
 class ISaveManager;
@@ -20,6 +21,7 @@ class ITaskManager;
 class IWorkerProviderBuilding;
 class WorkerFacade;
 class WorkerModel;
+class WorkerMovementController;
 struct BalanceSettings;
 
 /// What a standard worker does with a task: walk to the object, wait for the others of the task, work, carry the
@@ -60,10 +62,12 @@ public:
     IGoalTarget* GetGoalTarget() const override { return _goalTarget; }
 
     // Taps on the worker.
+    /// Listeners of taps on this worker.
+    WorkerTapEvent TapEvent;
     void Tap() override;
     void DisableTap() override;
     void EnableTap() override;
-    Event<>& GetTapEvent() override { return _tapEvent; }
+    WorkerTapEvent& GetTapEvent() override { return TapEvent; }
 
     // Home.
     /// Null when the worker has no home.
@@ -105,7 +109,12 @@ protected:
     Inject<ISaveManager> _saveManager;
     Inject<SignalBus> _signalBus;
     Inject<ITaskManager> _taskManager;
-    Inject<WorkerFacade> _workerFacade;
+    Inject<IWorker> _worker;
+    Inject<IAIFacade> _aiFacade;
+    /// The standard body's parts, for the walking and drop sounds and the teleporters it has taken. A body without them
+    /// still walks, works and carries.
+    InjectOptional<WorkerFacade> _workerFacade;
+    InjectOptional<WorkerMovementController> _movement;
 
 private:
     // The pipeline.
@@ -138,7 +147,6 @@ private:
     /// Between the hiding and the showing of a teleport home.
     bool _isTeleportingHome = false;
     IGoalTarget* _goalTarget = nullptr;
-    Event<> _tapEvent;
 };
 
 }  // namespace Game

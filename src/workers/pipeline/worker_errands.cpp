@@ -15,6 +15,7 @@
 #include "level/vocabulary/balance_settings.h"
 #include "level/vocabulary/balance_settings_provider.h"
 #include "map/buildings/worker_provider_building.h"
+#include "map/paths/path.h"
 #include "map/paths/way_point.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/i_task_manager.h"
@@ -25,6 +26,7 @@
 #include "workers/ai/ai_controller.h"
 #include "workers/ai/ai_drag_task.h"
 #include "workers/ai/ai_drop_task.h"
+#include "workers/ai/ai_facade.h"
 #include "workers/ai/ai_fake_interact_task.h"
 #include "workers/ai/ai_function_task.h"
 #include "workers/ai/ai_move_to_object_task.h"
@@ -33,7 +35,9 @@
 #include "workers/ai/ai_timeout_task.h"
 #include "workers/ai/ai_view_controller.h"
 #include "workers/ai/ai_worker_access.h"
+#include "workers/movement/worker_movement_controller.h"
 #include "workers/pipeline/worker_controller.h"
+#include "workers/worker.h"
 #include "workers/worker_facade.h"
 #include "workers/worker_model.h"
 
@@ -54,10 +58,6 @@ bool IsTeleportFactor(const WorkerSpeedMultiplier& multiplier) {
            multiplier.id == WorkerSpeedMultiplierIds::Teleport;
 }
 
-float PlaneDistance(Engine::Vector3 from, Engine::Vector3 to) {
-    return Engine::Distance(from.XY(), to.XY());
-}
-
 }  // namespace
 
 void WorkerController::GoHomeForResources(const std::shared_ptr<Task>& task) {
@@ -73,7 +73,7 @@ void WorkerController::GoHomeForResources(const std::shared_ptr<Task>& task) {
         const float elapsed = static_cast<float>(Time::Real()) - task->GetCreateTime();
         const float duration = std::max(0.0f, GatheringSeconds - elapsed);
         _aiController->PushTask(_aiFakeInteractTaskFactory->Create(
-            duration, static_cast<float>(EInteractionType::Gathering), *homeTarget, *_workerFacade));
+            duration, static_cast<float>(EInteractionType::Gathering), *homeTarget, *_aiFacade));
         // TODO: show the spent counts of the task's borrowed resources at home once the floating-count effect exists.
     }
     const auto* provider = dynamic_cast<const IBalanceSettingsProvider*>(task->GetTarget());
@@ -106,7 +106,7 @@ void WorkerController::EnterHome(Engine::Vector3 homeSlot) {
     if (home == nullptr) {
         return;
     }
-    if (PlaneDistance(AIWorkerAccess::GetWorkerPosition(*_workerFacade), homeSlot) > AtHomeDistance) {
+    if (PlaneDistance(AIWorkerAccess::GetWorkerPosition(*_aiFacade), homeSlot) > AtHomeDistance) {
         _aiController->PushTask(
             _aiMoveToPositionTaskFactory->Create(GetHomePosition(), static_cast<float>(EMoveType::Empty), false));
     }
@@ -139,10 +139,10 @@ void WorkerController::TeleportationToHome(bool force) {
 void WorkerController::PushTeleportHome() {
     PushStep([this] {
         SetWorkerState(EWorkerState::Busy);
-        if (IAIViewController* view = _workerFacade->GetViewController()) {
+        if (IAIViewController* view = _aiFacade->GetViewController()) {
             view->ShowTeleportationEffect();
         }
-        AIWorkerAccess::SetVisible(*_workerFacade, false);
+        AIWorkerAccess::SetVisible(*_aiFacade, false);
         WorkerSpeedMultiplier teleport{.type = WorkerSpeedMultiplierType::Movement,
                                        .id = std::string(WorkerSpeedMultiplierIds::Teleport),
                                        .multiplier = TeleportMultiplier};
@@ -167,7 +167,7 @@ void WorkerController::PushTeleportHome() {
 
 void WorkerController::EndTeleportHome() {
     Worker().RemoveSpeedMultiplier(IsTeleportFactor);
-    AIWorkerAccess::SetVisible(*_workerFacade, true);
+    AIWorkerAccess::SetVisible(*_aiFacade, true);
     _isTeleportingHome = false;
 }
 
@@ -178,10 +178,19 @@ void WorkerController::LeaveTeleportTransit() {
         return;
     }
     const std::vector<WorkerSpeedMultiplier>& factors = Worker().GetAllSpeedMultipliers();
-    if (std::ranges::none_of(factors, IsTeleportFactor)) {
+    WayPoint* latest = _movement ? _movement->GetLatestTeleportWayPoint() : nullptr;
+    if (latest == nullptr || std::ranges::none_of(factors, IsTeleportFactor)) {
         return;
     }
-    // TODO: send the worker to the main mouth of the teleporter it last took, once the movement reports it.
+    // Inside a teleporter's tunnel: the worker comes out at the tunnel's main mouth.
+    std::vector<WayPoint*> candidates{latest};
+    candidates.insert(candidates.end(), latest->ConnectedWayPoints.begin(), latest->ConnectedWayPoints.end());
+    const auto mouth = std::ranges::find_if(candidates, [](const WayPoint* point) {
+        return point != nullptr && point->IsTeleport() && point->Type == EWayPointType::Main;
+    });
+    if (mouth != candidates.end()) {
+        GoToSpawnPoint((*mouth)->Object().GetPosition());
+    }
 }
 
 void WorkerController::TeleportWhileReturningHome() {
@@ -214,7 +223,7 @@ void WorkerController::DragAndDrop(Engine::Vector3 position) {
     EnableTap();
     SetWorkerState(EWorkerState::Busy);
     FireWorkerBusy();
-    _aiController->PushTask(_aiDragTaskFactory->Create(*_workerFacade));
+    _aiController->PushTask(_aiDragTaskFactory->Create(*_aiFacade));
     _aiController->PushTask(_aiDropTaskFactory->Create(position.XY()));
     PushStep([this] {
         SetWorkerState(EWorkerState::Free);
@@ -226,7 +235,7 @@ void WorkerController::StartExitSequence(Engine::SceneObject& exitTarget, float 
     CancelTask(true);
     SetWorkerState(EWorkerState::Busy);
     PushStep([this] {
-        IAIAnimationController& animation = _workerFacade->GetAnimationController();
+        IAIAnimationController& animation = _aiFacade->GetAnimationController();
         animation.SetIgnorePause(true);
         animation.SetState(EAIAnimationState::Dancing, false);
     });
@@ -241,12 +250,12 @@ void WorkerController::StartExitSequence(Engine::SceneObject& exitTarget, float 
     });
     _aiController->PushTask(_aiMoveToObjectTaskFactory->Create(exitTarget, static_cast<float>(EMoveType::Empty), true));
     if (*_hideOnExit) {
-        PushStep([this] { AIWorkerAccess::SetVisible(*_workerFacade, false); });
+        PushStep([this] { AIWorkerAccess::SetVisible(*_aiFacade, false); });
     }
 }
 
 void WorkerController::Sad() {
-    IAIAnimationController& animation = _workerFacade->GetAnimationController();
+    IAIAnimationController& animation = _aiFacade->GetAnimationController();
     animation.SetIgnorePause(true);
     animation.SetState(EAIAnimationState::Sad, false);
 }
@@ -263,7 +272,7 @@ void WorkerController::DropResources(Engine::Vector3 /*position*/,
     // TODO: play the drop effect (twice, the second gold, for additional resources) and the floating counts at the
     // position once the effect managers exist.
     _resourceManager->Push(stacks);
-    if (_isReturnHome) {
+    if (_isReturnHome && _workerFacade) {
         _workerFacade->PlayDropResourceAudio();
     }
 }
@@ -293,15 +302,15 @@ void WorkerController::SetResourceMultiplier(int multiplier) {
 }
 
 void WorkerController::Tap() {
-    _tapEvent.Invoke();
+    TapEvent.Invoke();
 }
 
 void WorkerController::DisableTap() {
-    AIWorkerAccess::SetTapEnabled(*_workerFacade, false);
+    AIWorkerAccess::SetTapEnabled(*_aiFacade, false);
 }
 
 void WorkerController::EnableTap() {
-    AIWorkerAccess::SetTapEnabled(*_workerFacade, true);
+    AIWorkerAccess::SetTapEnabled(*_aiFacade, true);
 }
 
 IWorkerProviderBuilding* WorkerController::GetHome() const {

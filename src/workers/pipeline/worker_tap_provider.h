@@ -4,6 +4,9 @@
 
 namespace Game {
 
+/// Taps on a worker; its listeners take no arguments.
+using WorkerTapEvent = Event<>;
+
 /// Taps on a worker, for the steps and handlers that wait for the player to tap it at the right moment.
 class IWorkerTapProvider {
 public:
@@ -15,7 +18,7 @@ public:
     virtual void DisableTap() = 0;
     virtual void EnableTap() = 0;
     /// Listeners end with their owner, or are removed by it.
-    virtual Event<>& GetTapEvent() = 0;
+    virtual WorkerTapEvent& GetTapEvent() = 0;
 };
 
 }  // namespace Game

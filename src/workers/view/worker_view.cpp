@@ -26,7 +26,8 @@ void WorkerView::Construct() {
 void WorkerView::Initialize() {
     MapEntity::Initialize();
     if (_runEffect && *_runEffect) {
-        _runPlayable = PlayEffect(*_runEffect, GetPosition(), &Object());
+        // Behind the feet that raise it.
+        _runPlayable = PlayEffect(*_runEffect, GetPosition() + Vector3{0, 0, 0.5f}, &Object());
     }
 }
 

@@ -155,7 +155,8 @@ TEST_F(AddressablesLevelPackTest, ADownloadCutShortKeepsNothingAndTheNextWholeOn
     Start();
     const auto pack = MakePack(2);
     const auto tryAgain = [&] {
-        ASSERT_TRUE(StepUntil([] { return Get<NetworkManager>().IsNetworkAvailability(); }, 5));
+        // A lost download may make the game probe the network again, which it does every half minute.
+        ASSERT_TRUE(StepUntil([] { return Get<NetworkManager>().IsNetworkAvailability(); }));
         Bus().Fire<NetworkStatusChangedSignal>();
         ASSERT_TRUE(StepUntilSettled(*pack));
     };

@@ -1,0 +1,128 @@
+#include "workers/view/worker_view.h"
+
+#include "engine/animation/figure_renderer.h"
+#include "engine/container/scope.h"
+#include "engine/graphics/renderers/sprite_renderer.h"
+#include "engine/graphics/sprite.h"
+#include "map/workers/worker_signals.h"
+#include "tests/workers/worker_scene.h"
+#include "workers/worker_skin_changed_signal.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+class WorkerViewTest : public WorkerSceneTest {
+protected:
+    WorkerViewTest() {
+        LoadRoad(3);
+        Worker = &AddWorker({2, 0, 0});
+        Step();
+    }
+
+    IWorkerView& View() const { return Worker->GetWorkerView(); }
+    FigureRenderer& Figure(std::string_view facing) const {
+        return Worker->Object().FindDescendant(facing)->RequireComponent<FigureRenderer>();
+    }
+    std::vector<bool> Shown() const {
+        return {Figure("up_right").IsEnabled(), Figure("down_right").IsEnabled(), Figure("down").IsEnabled()};
+    }
+    SpriteRenderer& Shadow() const {
+        return Worker->Object().FindDescendant("Shadow")->RequireComponent<SpriteRenderer>();
+    }
+    /// Figures are drawn facing left, so a view that faces right is mirrored.
+    bool IsMirrored() const { return Worker->Object().FindDescendant("View")->GetLocalScale().X < 0; }
+
+    WorkerFacade* Worker = nullptr;
+};
+
+TEST_F(WorkerViewTest, OneFigureShowsForEachFacingAndTheLeftOnesAreMirrored) {
+    const std::tuple<eDirection, std::vector<bool>, bool> cases[] = {
+        {eDirection::TopRight, {true, false, false}, true},    {eDirection::TopLeft, {true, false, false}, false},
+        {eDirection::BottomRight, {false, true, false}, true}, {eDirection::BottomLeft, {false, true, false}, false},
+        {eDirection::Bottom, {false, false, true}, true},
+    };
+    for (const auto& [facing, shown, mirrored] : cases) {
+        View().SetDirection(facing);
+        EXPECT_EQ(Shown(), shown) << static_cast<int>(facing);
+        EXPECT_EQ(IsMirrored(), mirrored) << static_cast<int>(facing);
+        const char* figure = shown[0] ? "up_right" : shown[1] ? "down_right" : "down";
+        EXPECT_EQ(View().GetViewProjection(facing), Worker->Object().FindDescendant(figure));
+    }
+}
+
+TEST_F(WorkerViewTest, AHiddenWorkerRemembersItsFacingAndShowsItAgainWithItsShadow) {
+    View().SetVisibility(false);
+    View().SetDirection(eDirection::TopLeft);
+    EXPECT_EQ(Shown(), std::vector<bool>({false, false, false}));
+    EXPECT_FALSE(Shadow().IsEnabled());
+    View().SetVisibility(true);
+    EXPECT_EQ(Shown(), std::vector<bool>({true, false, false}));
+    EXPECT_FALSE(IsMirrored());
+    EXPECT_TRUE(Shadow().IsEnabled());
+}
+
+TEST_F(WorkerViewTest, ABoostShowsOneTrailThatHidesTheShadowUntilTheLastBoostGoes) {
+    const auto trails = [&] { return Worker->Object().FindDescendant("BoostTrail") != nullptr; };
+    Worker->AddSpeedMultiplier({.id = "exit_sequence", .multiplier = 2});
+    Worker->AddSpeedMultiplier({.id = "teleport", .multiplier = 100});
+    StepSeconds(0.1);
+    EXPECT_FALSE(trails());
+
+    Worker->AddSpeedMultiplier({.id = "totem", .multiplier = 1.5f});
+    Worker->AddSpeedMultiplier({.id = "bonus.acceleration", .multiplier = 1.5f});
+    View().ShowMovementBoostEffect(true, false);
+    StepSeconds(0.1);
+    EXPECT_EQ(Shadow().GetAlpha(), 0);
+    int count = 0;
+    Worker->Object().ForEachInTree([&](SceneObject& object) { count += object.GetName() == "BoostTrail"; });
+    EXPECT_EQ(count, 1);
+
+    // The walk out keeps no boost on.
+    Worker->RemoveSpeedMultiplier([](const WorkerSpeedMultiplier& m) { return m.id != "exit_sequence"; });
+    Step();
+    EXPECT_FALSE(trails());
+    EXPECT_EQ(Shadow().GetAlpha(), 1);
+}
+
+TEST_F(WorkerViewTest, ALookDressesAllThreeFiguresInTheVariantOfTheWorkersIndex) {
+    int changes = 0;
+    Worker->Object().RequireComponent<Scope>().GetContainer().GetSignalBus().Subscribe<WorkerSkinChangedSignal>(
+        this, [&] { ++changes; });
+    EXPECT_EQ(Worker->GetSkinName(), "");
+    EXPECT_FALSE(Worker->GetIcon());
+    Worker->SetWorkerIndex(1);
+    Worker->SetSkin(WorkerSkinType::SuperWorker);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Worker->GetSkinName(), "boy+exo");
+    for (std::string_view facing : {"up_right", "down_right", "down"}) {
+        EXPECT_EQ(Figure(facing).StartSkin, "boy+exo") << facing;
+    }
+    EXPECT_EQ(Worker->GetIcon().GetKey(), "workers/portraits/boy");
+
+    // Past the list, the first variant and icon.
+    Worker->SetWorkerIndex(5);
+    EXPECT_EQ(Figure("down").StartSkin, "chief+exo");
+    EXPECT_EQ(Worker->GetIcon().GetKey(), "workers/portraits/chief");
+    Worker->SetSkin(WorkerSkinType::Simple);
+    EXPECT_EQ(Worker->GetSkinName(), "chief");
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(WorkerViewTest, AWorkerWithoutAllThreeFiguresKeepsTheLookItWasMadeWith) {
+    WorkerFacade& partial =
+        Instantiate(Asset<Template>("workers/worker"),
+                    {.Parent = Scenes::GetActive().LoadedRoot,
+                     .Position = Vector3{1, 0, 0},
+                     .Prepare = [](SceneObject& worker) { worker.Find("View/up_right")->DestroyNow(); }})
+            .RequireComponent<WorkerFacade>();
+    Step();
+    partial.SetSkin(WorkerSkinType::SuperWorker);
+    EXPECT_EQ(partial.Object().FindDescendant("down")->RequireComponent<FigureRenderer>().StartSkin, "chief");
+    partial.GetWorkerView().SetDirection(eDirection::TopLeft);
+    EXPECT_EQ(partial.GetWorkerView().GetViewProjection(eDirection::TopLeft), nullptr);
+}
+
+}  // namespace
+}  // namespace Game
