@@ -44,7 +44,7 @@ TEST_F(WorkerBuildingTest, MakesItsStartWorkersInsideAtTheirPlaces) {
 
     WorkerBuilding& home = AddCottage(3);
 
-    EXPECT_EQ(home.GetMaxState(), 4);
+    EXPECT_EQ(home.GetMaxState(), 6);
     EXPECT_EQ(home.WorkerCount(), 3);
     EXPECT_EQ(home.WorkerInBuildingCount(), 3);
     const std::vector<IWorker*> workers = WorkersOf(home);
@@ -112,6 +112,16 @@ TEST_F(WorkerBuildingTest, TheSuperWorkerDressesEveryWorkerAndItsBonusEndsInTheS
 
     home.RemoveBonus(BonusType::SuperWorker);
     EXPECT_EQ(looks(), simple);
+}
+
+TEST_F(WorkerBuildingTest, TheProductionVanLiftsTheHomeToTheTopOfItsVanRow) {
+    WorkerBuilding& home = AddCottage(1, 3);
+
+    home.AppliedBooster({.BoosterType = BoosterType::ProductionVan});
+
+    EXPECT_EQ(home.GetCurrentStateIndex(), 6);
+    EXPECT_TRUE(home.IsLastState());
+    EXPECT_EQ(home.WorkerCount(), 3);
 }
 
 }  // namespace
