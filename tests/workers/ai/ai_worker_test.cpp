@@ -97,8 +97,9 @@ AIWorkerTest::AIWorkerTest() {
     Scenes::Load("level", [](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
         root.AddComponent<Scope>();
-        for (const char* type : {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller",
-                                 "TaskManagerInstaller", "TestLevelSignalsInstaller"}) {
+        for (const char* type :
+             {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller", "CancelManagerInstaller",
+              "TaskManagerInstaller", "ObjectHandlerSignalsInstaller", "TestLevelSignalsInstaller"}) {
             ComponentKind::Find(type)->AddTo(root);
         }
         return root;
