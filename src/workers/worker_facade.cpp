@@ -15,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "level/feedback/ui_hint.h"
 #include "level/sublevels/sub_level_manager.h"
 #include "level/vocabulary/worker_settings.h"
 #include "map/buildings/worker_provider_building.h"
@@ -283,8 +284,8 @@ IAIAnimationController& WorkerFacade::GetAnimationController() {
     return *_workerAnimationController;
 }
 
-void WorkerFacade::OnHintShown(UIHint& /*hint*/) {
-    // TODO: set the hint's type to ErrorNoPath once the level's hint popup is on main.
+void WorkerFacade::OnHintShown(UIHint& hint) {
+    hint.SetType(UIHint::UIHintType::ErrorNoPath);
 }
 
 Vector3 WorkerFacade::GetHintPosition(EHintPositionType /*type*/) const {
