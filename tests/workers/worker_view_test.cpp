@@ -87,6 +87,18 @@ TEST_F(WorkerViewTest, ABoostShowsOneTrailThatHidesTheShadowUntilTheLastBoostGoe
     EXPECT_EQ(Shadow().GetAlpha(), 1);
 }
 
+TEST_F(WorkerViewTest, TheFlashesOfATeleportAndOfABoostedBlowStayWhereTheyWerePlayed) {
+    auto& view = dynamic_cast<IAIViewController&>(View());
+    view.ShowTeleportationEffect();
+    view.ShowBoosterEffect({0, 1, 0});
+    Worker->Object().SetPosition({0, 0, 0});
+    SceneObject& level = *Scenes::GetActive().LoadedRoot;
+    ASSERT_NE(level.FindDescendant("TeleportFlash"), nullptr);
+    EXPECT_EQ(level.FindDescendant("TeleportFlash")->GetPosition().X, 2);
+    EXPECT_EQ(level.FindDescendant("WorkGlint")->GetPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(Worker->Object().FindDescendant("TeleportFlash"), nullptr);
+}
+
 TEST_F(WorkerViewTest, ALookDressesAllThreeFiguresInTheVariantOfTheWorkersIndex) {
     int changes = 0;
     Worker->Object().RequireComponent<Scope>().GetContainer().GetSignalBus().Subscribe<WorkerSkinChangedSignal>(

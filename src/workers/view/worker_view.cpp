@@ -131,14 +131,14 @@ SceneObject* WorkerView::PlayEffect(const Asset<Template>& effect, Vector3 posit
 
 void WorkerView::ShowTeleportationEffect() {
     if (_teleportEffect && *_teleportEffect) {
-        // It stays where the worker vanished.
-        PlayEffect(*_teleportEffect, GetPosition(), Object().GetParent())->Destroy(EffectLifetime);
+        // It stays where the worker vanished, so it hangs from the level and not from the worker.
+        PlayEffect(*_teleportEffect, GetPosition(), &Object().GetRoot())->Destroy(EffectLifetime);
     }
 }
 
 void WorkerView::ShowBoosterEffect(Vector3 position) {
     if (_boosterInteractEffect && *_boosterInteractEffect) {
-        PlayEffect(*_boosterInteractEffect, position, Object().GetParent())->Destroy(EffectLifetime);
+        PlayEffect(*_boosterInteractEffect, position, &Object().GetRoot())->Destroy(EffectLifetime);
     }
 }
 
