@@ -27,7 +27,6 @@ public:
     ITaskTarget* GetTaskTarget() const { return _taskTarget; }
 
 private:
-    bool IsActivePlay() const;
     /// The collider follows whether anything takes a dropped worker; the target is the nearest of the cloud's kind.
     void ChooseTarget();
     void OnGameStateChanged(const GameStateChangedSignal& signal);
