@@ -316,7 +316,7 @@ void WorkerFacade::PlayOnce(const Asset<AudioClip>& clip) {
 }
 
 void WorkerFacade::PlayMoveAudio() {
-    SoundSource& source = GetSoundSource(_moveSound);
+    SoundSource& source = GetSoundSource(_currentPlayableAudio);
     source.Stop();
     source.SetClip(_audioSettings->Moving);
     source.SetLooping(true);
@@ -324,8 +324,8 @@ void WorkerFacade::PlayMoveAudio() {
 }
 
 void WorkerFacade::StopMoveAudio() {
-    if (_moveSound && _moveSound->IsPlaying()) {
-        _moveSound->Stop();
+    if (_currentPlayableAudio && _currentPlayableAudio->IsPlaying()) {
+        _currentPlayableAudio->Stop();
     }
 }
 
