@@ -130,6 +130,7 @@ void WorkerController::TeleportationToHome(bool force) {
         return;
     }
     _aiController->Reset();
+    _isReturningHome = false;
     // The step that runs this has just been stopped; the queue removes this first step in its place.
     PushStep([] {});
     PushTeleportHome();
