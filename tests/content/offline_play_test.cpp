@@ -1,23 +1,25 @@
 #include "app/server_link.h"
-#include "content/network/network_manager.h"
 #include "engine/net/http.h"
 #include "map/resources/i_resource_manager.h"
-#include "map/tasks/task_signals.h"
+#include "tests/content/unreliable_server.h"
 #include "tests/level/authoring/level_test.h"
 
 namespace Game {
 namespace {
 
 using namespace testing;
+using Testing::ServerFailure;
 
-/// With the server gone, the shipped levels still play.
-class OfflinePlayTest : public Testing::LevelTest {
+/// However the server fails, the shipped levels still play.
+class OfflinePlayTest : public Testing::LevelTest, public WithParamInterface<ServerFailure> {
 protected:
-    // Nothing listens on the first port.
-    void SetUp() override { Engine::Http::SetAlias(ServerAddress, {.Target = "http://127.0.0.1:1"}); }
+    void SetUp() override { Engine::Http::SetAlias(ServerAddress, {.Target = _server.Start(GetParam(), 5)}); }
+
+private:
+    Testing::UnreliableServer _server;
 };
 
-TEST_F(OfflinePlayTest, TheFirstLevelPlaysWithoutAServer) {
+TEST_P(OfflinePlayTest, TheFirstLevelPlays) {
     PlayLevel(0);
     const int food = Get<IResourceManager>().GetResourceCount(EResourceType::Food);
 
@@ -26,8 +28,13 @@ TEST_F(OfflinePlayTest, TheFirstLevelPlaysWithoutAServer) {
         StepUntil([&] { return Get<IResourceManager>().GetResourceCount(EResourceType::Food) > food; }, 40);
 
     EXPECT_TRUE(isCarriedHome);
-    EXPECT_FALSE(Get<NetworkManager>().IsNetworkAvailability());
+    TakeErrors();
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, OfflinePlayTest,
+                         Values(ServerFailure::Absent, ServerFailure::Hanging, ServerFailure::Error,
+                                ServerFailure::Rubbish),
+                         Testing::NameOf);
 
 }  // namespace
 }  // namespace Game
