@@ -60,7 +60,7 @@ void InteractableInstaller::DeclareSignals(DiContainer& container) {
 }
 
 void InteractableInstaller::BindBonusHandler(DiContainer& container) {
-    // TODO: bind `BonusAcceleration` under "BonusAcceleration" for the handler once the acceleration bonus reads it.
+    container.BindValue(BonusAcceleration).WithId(std::string(BonusAccelerationId)).For<InteractableBonusHandler>();
     container.Bind<InteractableBonusHandler>();
 }
 
