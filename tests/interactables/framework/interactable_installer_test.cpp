@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/container/scope.h"
+#include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/handlers/additional_tutorial_handler.h"
 #include "interactables/framework/handlers/clamped_button_input_handler.h"
@@ -17,6 +18,7 @@
 #include "tests/interactables/framework/object_test.h"
 #include "workers/ai/ai_interact_task.h"
 #include "workers/ai/ai_move_to_ticket_task.h"
+#include "workers/view/worker_view.h"
 
 namespace Game::Fakes {
 namespace {
@@ -113,6 +115,31 @@ TEST_F(InteractableInstallerTest, TheHighStrikerAloneWalksItsWorkersToTheTicket)
 
     EXPECT_TRUE(ticketStepIn("HighStrikerInstaller"));
     EXPECT_FALSE(ticketStepIn("CustomPipelineInstaller"));
+}
+
+TEST_F(InteractableInstallerTest, AnObjectWithAWorkersFigureTurnsItByItsFacings) {
+    WorkerView* view = nullptr;
+    SpriteRenderer* up = nullptr;
+    SpriteRenderer* down = nullptr;
+    SceneObject& object = AddObject(
+        2,
+        [&](SceneObject& root) {
+            root.AddComponent<ForwardStateController>();
+            AddState(root, "Work");
+            SceneObject& figure = SceneObject::Create("Figure", &root);
+            view = &figure.AddComponent<WorkerView>();
+            up = &SceneObject::Create("up_right", &figure).AddComponent<SpriteRenderer>();
+            down = &SceneObject::Create("down", &figure).AddComponent<SpriteRenderer>();
+        },
+        "InteractableWithViewInstaller");
+
+    EXPECT_EQ(ContainerOf(object.RequireComponent<StateController>()).TryResolve<IWorkerView>(), view);
+    view->SetDirection(eDirection::Bottom);
+    EXPECT_FALSE(up->IsEnabled());
+    EXPECT_TRUE(down->IsEnabled());
+    view->SetDirection(eDirection::TopLeft);
+    EXPECT_TRUE(up->IsEnabled());
+    EXPECT_FALSE(down->IsEnabled());
 }
 
 }  // namespace
