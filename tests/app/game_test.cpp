@@ -1,6 +1,7 @@
 #include "tests/app/game_test.h"
 
 #include "app/server_link.h"
+#include "content/consent/privacy_policy_info.h"
 #include "content/scenes/scene_manager.h"
 #include "content/transitions/transition_manager.h"
 #include "core/context/configs.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
 #include "level/states/game_manager.h"
+#include "save/save_manager.h"
 #include "tests/backend/local_backend.h"
 
 namespace Testing {
@@ -28,7 +30,18 @@ void GameTest::LoadProject() {
     if (!target || *target == Game::ServerAddress) {
         LinkOwnServer();
     }
-    Scenes::LoadProject(Asset<Template>("scopes/project"));
+    // The real project, with the test doubles of outside content beside its installers.
+    Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
+        SceneObject& root = Asset<Template>("scopes/project")->Build(parent);
+        ComponentKind::Find("GameTestDoublesInstaller")->AddTo(SceneObject::Create("TestDoubles", &root));
+        return root;
+    });
+    // The player of a game test has agreed to the privacy policy; its own tests ask for it.
+    Game::ISaveStorage& storage = Get<Game::ISaveManager>().GetActiveStorage();
+    Game::PrivacyPolicyInfo consent = storage.GetPrivacyPolicyInfo();
+    consent.hasShown = true;
+    consent.hasAccepted = true;
+    storage.SetPrivacyPolicyInfo(consent);
 }
 
 void GameTest::LinkOwnServer() {

@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/providers/path_blocked_provider.h"
+#include "interactables/framework/providers/resource_consumer.h"
 #include "interactables/framework/providers/resource_provider.h"
 #include "level/vocabulary/balance_settings.h"
 #include "level/vocabulary/balance_settings_provider.h"
@@ -102,11 +103,13 @@ class FakeTarget final : public Component,
                          public IInteractableTarget,
                          public IBalanceSettingsProvider,
                          public IPathBlockedProvider,
-                         public IResourceProvider {
+                         public IResourceProvider,
+                         public IResourceConsumer {
 public:
     SceneObject* Object = nullptr;
     /// What a finished interaction hands its worker to carry.
     std::optional<DropResources> Drop;
+    bool Interactable = true;
     bool WillUnblock = true;
     BalanceSettings Balance{.WorkerCount = 1};
     bool HasBalance = true;
@@ -144,7 +147,7 @@ public:
     void OnInteractionFinished(int) override { ++Finishes; }
     void OnInteractionCancelled() override { ++Cancels; }
     bool IsLightAvailable() const override { return IsLit; }
-    bool IsInteractable() const override { return true; }
+    bool IsInteractable() const override { return Interactable; }
     bool IsAvailable() const override { return true; }
     bool IsAvailableForDeadlockManager() const override { return true; }
     bool IsInteractableOrWorking() const override { return true; }
@@ -154,11 +157,12 @@ public:
     bool IsProvideCustomPostPipeline() const override { return false; }
     void ProvisionCustomPostPipeline(AIController&, const std::shared_ptr<Task>&, IAIFacade&, bool) override {}
 
-    // What it gives.
+    // What it costs and gives: its balance.
     ResourceStacks GetCostResources() const override { return Balance.Cost; }
     ResourceStacks GetProvidedResources() const override { return Balance.Give; }
     ResourceStacks GetProvidedResourcesForDeadlockManager() const override { return Balance.Give; }
     std::optional<DropResources> GetDropResources() override { return Drop; }
+    ResourceStacks GetConsumedResources() const override { return Balance.Cost; }
 };
 
 /// A home of one kind of workers.

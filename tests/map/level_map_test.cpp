@@ -29,12 +29,15 @@ LevelMapTest::LevelMapTest() {
     Get<GameManager>().ChangeState(GameState::Gameplay);
 }
 
-void LevelMapTest::LoadLevel() {
-    Scenes::Load("level", [](SceneObject* parent) -> SceneObject& {
+void LevelMapTest::LoadLevel(const std::vector<std::string>& more) {
+    Scenes::Load("level", [&more](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
         root.AddComponent<Scope>();
         for (const char* type :
              {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller", "TaskManagerInstaller"}) {
+            ComponentKind::Find(type)->AddTo(root);
+        }
+        for (const std::string& type : more) {
             ComponentKind::Find(type)->AddTo(root);
         }
         return root;

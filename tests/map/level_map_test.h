@@ -11,8 +11,8 @@ class LevelMapTest : public ::Testing::GameTest {
 protected:
     LevelMapTest();
 
-    /// A new level scene, in place of the one before.
-    static void LoadLevel();
+    /// A new level scene, in place of the one before, with the map's services and these further installers.
+    static void LoadLevel(const std::vector<std::string>& more = {});
 
     static FakePathGraph& Graph() { return Get<FakePathGraph>(); }
     static FakeBuildingManager& Buildings() { return Get<FakeBuildingManager>(); }

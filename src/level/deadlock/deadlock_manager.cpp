@@ -120,7 +120,8 @@ std::optional<DeadlockManager::Finding> DeadlockManager::FindDeadlock() const {
 }
 
 void DeadlockManager::ReportDeadlock(const Finding& finding) {
-    const int level = _levelSettingsManager->GetCurrentLevel();
+    const int level = _levelSettingsManager->IsInitialized() ? _levelSettingsManager->GetCurrentLevel()
+                                                             : _saveManager->GetActiveStorage().GetCurrentLevel();
     _signalBus->Fire(DeadlockSignal{finding.ResourceType, level, finding.Target});
     const SceneObject* object = finding.Target->GetSceneObject();
     Log::TraceWarning(GameLogTag::Level,

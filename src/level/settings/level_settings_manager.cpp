@@ -1,11 +1,13 @@
 #include "level/settings/level_settings_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "config/experiments/ab_test.h"
 #include "config/experiments/ab_test_manager.h"
 #include "config/experiments/ab_test_manager_installer.h"
 #include "config/remote/remote_settings_manager.h"
+#include "content/packs/pack_interfaces.h"
 #include "content/packs/pack_signals.h"
 #include "core/logging/log.h"
 #include "engine/container/signal_bus.h"
@@ -93,8 +95,26 @@ void LevelSettingsManager::LevelSettingsUpdated() {
     const bool isHalloweenTestEnabled = halloweenTest && halloweenTest->IsEnabled();
     const LevelSettingsRequest request = ChooseRequest(FindActiveStorage(*_saveManager), isHalloweenTestEnabled);
     _currentLevel = request.Level;
-    // TODO: ask the level settings provider of the level packs for the record, with OnLevelSettingsLoaded as the
-    // callback; the level scene must wait for it.
+    Request(request);
+}
+
+void LevelSettingsManager::Request(const LevelSettingsRequest& request) {
+    const int serial = ++_lastRequest;
+    auto deliver = [this, serial](const LevelSettings* record) {
+        _answeredRequest = std::max(_answeredRequest, serial);
+        OnLevelSettingsLoaded(record);
+    };
+    switch (request.From) {
+        case LevelSettingsRequest::Source::Main:
+            _provider->GetLevelSettings(request.Level, request.Group, deliver);
+            break;
+        case LevelSettingsRequest::Source::Strike:
+            _provider->GetStrikeLevelSettings(request.Level, request.Group, deliver);
+            break;
+        case LevelSettingsRequest::Source::Halloween:
+            _provider->GetHalloweenLevelSettings(request.Level, request.Group, deliver);
+            break;
+    }
 }
 
 void LevelSettingsManager::OnLevelSettingsLoaded(const LevelSettings* record) {

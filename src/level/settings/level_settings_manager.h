@@ -10,6 +10,7 @@ namespace Game {
 
 class ABTestManager;
 class GameManager;
+class ILevelSettingsProvider;
 class ISaveManager;
 class RemoteSettingsManager;
 class ISaveStorage;
@@ -44,6 +45,9 @@ public:
     const LevelSettings& GetLevelSettings() const;
     int GetCurrentLevel() const;
     bool IsInitialized() const { return _levelSettings != nullptr; }
+    /// The provider has not yet answered the latest request. A level scene waits for it, or it would add the goals and
+    /// the stock of the record that comes later to its own.
+    bool IsRequestPending() const { return _answeredRequest < _lastRequest; }
 
     /// Asks for the record again. Resolves when it arrives and is rejected when the provider has none. A call made
     /// while another waits settles both with the newer outcome.
@@ -64,7 +68,11 @@ private:
     void OnLevelGroupChanged(const LevelGroupChangedSignal& signal);
     void OnLevelPackLoaded(const LoadedLevelPackSignal& signal);
 
+    void Request(const LevelSettingsRequest& request);
+
     int _currentLevel = 0;
+    int _lastRequest = 0;
+    int _answeredRequest = 0;
     std::unique_ptr<LevelSettings> _levelSettings;
     std::optional<Promise<>> _pendingUpdate;
 
@@ -73,6 +81,7 @@ private:
     Inject<RemoteSettingsManager> _remoteSettings;
     Inject<ABTestManager> _abTestManager;
     Inject<SignalBus> _signalBus;
+    Inject<ILevelSettingsProvider> _provider;
 };
 
 }  // namespace Game

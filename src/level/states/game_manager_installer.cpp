@@ -8,6 +8,7 @@
 #include "level/states/game_state_factory.h"
 #include "level/states/game_state_signals.h"
 #include "level/states/resize_screen_handler.h"
+#include "social/achievements/achievement_signals.h"
 
 namespace Game {
 
@@ -29,6 +30,8 @@ public:
         container.DeclareSignal<GameStateStartChangeSignal, GameStateChangedSignal, GamePauseChangedSignal,
                                 ApplicationPauseSignal, ApplicationFocusSignal, ResizeScreenSignal,
                                 SetupAttentionSpotSignal, HighlightGoalsSignal>();
+        // The run's wins and losses, which the achievements count.
+        container.DeclareSignal<AchievementEventSignal>();
         container.BindValue(GameSettingsList).For<GameManager>();
         container.BindValue(ChallengeSettingsList).For<GameManager>();
         container.BindValue(GameStatesSettings.GameOverState);

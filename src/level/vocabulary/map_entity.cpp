@@ -19,12 +19,17 @@ void MapEntity::Describe(Fields& fields) {
 }
 
 void MapEntity::Construct() {
+    GoalTag = ResolveGoalTag();
     if (VisibleBlankSprite && BlankSprite) {
         HideDetailedVisuals();
     }
     const Vector3 position = Object().GetPosition();
     _subLevelType = SubLevelManager::GetSubLevelTypeForObject(position.X, position.Y);
     _initSubLevelType = _subLevelType;
+}
+
+const std::string& MapEntity::ResolveGoalTag() const {
+    return GoalTag.empty() ? Object().GetTag() : GoalTag;
 }
 
 void MapEntity::Initialize() {

@@ -16,7 +16,9 @@ public:
     Asset<Sprite> BlankSprite;
     /// With a blank sprite, the detailed visuals below are switched off at set-up.
     bool VisibleBlankSprite = false;
-    std::string GoalTag;  ///< The goal that this object belongs to.
+    /// The goal that this object belongs to. Left empty, it is the object's tag, which is how a level file tags its
+    /// objects.
+    std::string GoalTag;
     EVirtualLayer Layer = EVirtualLayer::Layer5;
     /// It never moves: its depth is set once.
     bool IsStaticObject = false;
@@ -26,6 +28,8 @@ public:
     SceneObject& GetTransform() override { return Object(); }
     EVirtualLayer GetVirtualSortingLayer() const override { return Layer; }
     bool IsStatic() const override { return IsStaticObject; }
+    /// `GoalTag` as it is once the entity is constructed.
+    const std::string& ResolveGoalTag() const;
     virtual ESubLevelType GetSubLevelType() const { return _subLevelType; }
     virtual ESubLevelType GetInitSubLevelType() const { return _initSubLevelType; }
     /// Takes its place in the depth order.

@@ -9,7 +9,7 @@ namespace Game {
 
 class IInteractableTarget;
 class StateController;
-class SwitchRestoreableState;
+class TapableSwitchableState;
 class WayPoint;
 
 /// A worker home started, or was upgraded to this level.
@@ -77,9 +77,9 @@ struct StateChangedGlobalSignal {
     StateController* Controller = nullptr;
 };
 
-/// A tap switch was repaired, or broken again.
+/// A dial was reset to its neutral face (`Repaired` true), or a tap turned it to another face.
 struct TapableSwitchableChangedSignal {
-    SwitchRestoreableState* Tapable = nullptr;
+    TapableSwitchableState* Tapable = nullptr;
     bool Repaired = false;
 };
 

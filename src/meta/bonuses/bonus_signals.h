@@ -33,15 +33,15 @@ struct CancelBonusSignal {
     BonusType BonusType = BonusType::Acceleration;
 };
 
-/// The hammer's swing landed on the object.
-struct HammerBonusApplied {
-    IHammerBonusProvider* Target = nullptr;
-};
-
-/// A bonus took effect on a level object.
+/// A bonus took effect on a level object: a hammer strike or a firework rocket's hit.
 struct BonusAppliedSignal {
     BonusType Type = BonusType::Acceleration;
     Engine::SceneObject* Target = nullptr;
+};
+
+/// The hammer finished a level object.
+struct HammerBonusApplied {
+    IHammerBonusProvider* Target = nullptr;
 };
 
 }  // namespace Game

@@ -177,7 +177,7 @@ void WorkerController::DeliverHomeAfterCustomPipeline(const std::shared_ptr<Task
     }
     Engine::SceneObject* home = GetHomeSceneObject();
     if (home == nullptr) {
-        FinishAtTarget(task);
+        HandInWhereItStands(task);
         return;
     }
     PushStep([this] { _isReturningHome = true; });
@@ -195,8 +195,7 @@ void WorkerController::DeliverHome(const std::shared_ptr<Task>& task, EMoveType 
     }
     Engine::SceneObject* home = GetHomeSceneObject();
     if (home == nullptr) {
-        // Nowhere to carry it: what the work produced goes into the stock where it was made.
-        FinishAtTarget(task);
+        HandInWhereItStands(task);
         return;
     }
     PushStep([this] { _isReturningHome = true; });
@@ -237,6 +236,14 @@ void WorkerController::FinishAtTarget(const std::shared_ptr<Task>& task) {
             object != nullptr ? object->GetPosition() : Worker().GetSceneObject()->GetPosition();
         DropResources(position, _isContainsResources);
     }
+    SetStatus(task, ETaskStatus::Done);
+    Release(task);
+}
+
+void WorkerController::HandInWhereItStands(const std::shared_ptr<Task>& task) {
+    // Without a home to carry it to, what the work produced goes into the stock where it was made.
+    DropResources(Worker().GetSceneObject()->GetPosition(), _isContainsResources);
+    _isContainsResources.reset();
     SetStatus(task, ETaskStatus::Done);
     Release(task);
 }

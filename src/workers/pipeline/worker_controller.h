@@ -128,6 +128,7 @@ private:
     bool TryTeleportDelivery(const std::shared_ptr<Task>& task, Engine::Vector3 homePosition);
     bool TryCustomPostPipeline(const std::shared_ptr<Task>& task);
     void FinishAtTarget(const std::shared_ptr<Task>& task);
+    void HandInWhereItStands(const std::shared_ptr<Task>& task);
     void Release(const std::shared_ptr<Task>& task);
     void HandInAtHome(Engine::Vector3 homePosition);
     /// The primary worker ends its task once what the task produced is in the stock.

@@ -38,7 +38,7 @@ public:
         container.BindComponent(Object().RequireComponent<FakeController>())
             .As<ITaskTarget, ITaskStateProvider, IInteractableTarget, IStateController, IHammerBonusProvider,
                 IPathController, IPlayerNotifyController, IBalanceSettingsProvider, IBonusEffectProvider,
-                IOutlineProvider, IHintProvider, IHintTutorialProvider>();
+                IOutlineProvider, IHintProvider, IHintTutorialProvider, IResourceProvider, IFXSettingsProvider>();
         container.Bind<FakeLight>().As<ILightSystem>();
         if (Bind) {
             Bind(container, Object());

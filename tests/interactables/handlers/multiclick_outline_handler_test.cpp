@@ -7,8 +7,11 @@
 
 #include "engine/container/di_container.h"
 #include "fx/outline/fx_outline_manager.h"
+#include "interactables/framework/handlers/custom_return_outline_handler.h"
+#include "interactables/framework/handlers/outline_handler.h"
 #include "interactables/framework/object_signals.h"
 #include "map/input/input_signals.h"
+#include "map/resources/resource_manager.h"
 #include "map/tasks/task_manager.h"
 #include "tests/interactables/handlers/handler_test.h"
 
@@ -32,10 +35,11 @@ class MulticlickOutlineHandlerTest : public HandlerTest {
 protected:
     MulticlickOutlineHandlerTest() { AddHome(0); }
 
+    template <class Handler = MulticlickOutlineHandler>
     FakeController& AddOutlined(int wayPoint, int workerCount = 1) {
         FakeController& object = AddObject(wayPoint, [](DiContainer& container, SceneObject&) {
             container.Bind<FakeOutlinePool>().As<IFXOutlineManager>();
-            container.Bind<MulticlickOutlineHandler>();
+            container.Bind<Handler>();
         });
         object.Balance.WorkerCount = workerCount;
         BusOf(object).Fire(ResourcesAviabilityChangedSignal{.Flag = true});
@@ -85,6 +89,39 @@ TEST_F(MulticlickOutlineHandlerTest, NoOutlineWhereNoWorkerCanWalk) {
     Bus().Fire(PathChangedSignal{});
 
     EXPECT_EQ(OutlineOf(object), std::nullopt);
+}
+
+TEST_F(MulticlickOutlineHandlerTest, WhereTasksWaitForFreeWorkersTooFewHideIt) {
+    Get<TaskManager>().DisablePrediction();
+    AddWorker(1);
+    FakeController& object = AddOutlined<OutlineHandler>(3, 2);
+    EXPECT_EQ(OutlineOf(object), std::nullopt);
+    BusOf(object).Fire(PathAviabilityChangedSignal{.Flag = true});
+    Bus().Fire(PathChangedSignal{});
+    AddWorker(2, EWorkerState::Busy);
+    EXPECT_EQ(OutlineOf(object), std::nullopt);
+
+    AddWorker(2);
+    EXPECT_EQ(OutlineOf(object), Green);
+
+    BusOf(object).Fire(ResourcesAviabilityChangedSignal{.Flag = false});
+    EXPECT_EQ(OutlineOf(object), Red);
+}
+
+TEST_F(MulticlickOutlineHandlerTest, InACarryingStateAnEntirelyMissingCostHidesIt) {
+    AddWorker(1);
+    FakeController& object = AddObject(3, [](DiContainer& container, SceneObject&) {
+        container.Bind<FakeOutlinePool>().As<IFXOutlineManager>();
+        container.BindValue(std::vector<int>{0}).WithId(std::string(CustomReturnOutlineHandler::StatesId));
+        container.Bind<CustomReturnOutlineHandler>();
+    });
+    object.Balance.Cost = {{2, EResourceType::Wood}, {1, EResourceType::Food}};
+    AddWorker(2);
+    EXPECT_EQ(OutlineOf(object), std::nullopt);
+
+    Get<ResourceManager>().Push({{1, EResourceType::Wood}});
+
+    EXPECT_EQ(OutlineOf(object), Red);
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/path_controller.h"
 #include "interactables/framework/providers/bonus_effect_provider.h"
+#include "interactables/framework/providers/fx_settings_provider.h"
 #include "interactables/framework/providers/hammer_bonus_provider.h"
 #include "interactables/framework/providers/hint_provider.h"
 #include "interactables/framework/providers/hint_tutorial_provider.h"
 #include "interactables/framework/providers/outline_provider.h"
 #include "interactables/framework/providers/player_notify_controller.h"
+#include "interactables/framework/providers/resource_provider.h"
 #include "interactables/framework/providers/tapable.h"
 #include "interactables/framework/state.h"
 #include "interactables/framework/state_capabilities.h"
@@ -66,7 +68,9 @@ class FakeController final : public Component,
                              public IBonusEffectProvider,
                              public IOutlineProvider,
                              public IHintProvider,
-                             public IHintTutorialProvider {
+                             public IHintTutorialProvider,
+                             public IResourceProvider,
+                             public IFXSettingsProvider {
 public:
     FakeState State;
     BalanceSettings Balance{.WorkerCount = 1};
@@ -157,6 +161,14 @@ public:
     bool IsShowingOutline() const override { return Interactable; }
     bool IsCheckPath() const override { return true; }
     Vector3 GetOutlinePosition() const override { return {}; }
+
+    // Its resources.
+    ResourceStacks GetCostResources() const override { return Balance.Cost; }
+    ResourceStacks GetProvidedResources() const override { return Balance.Give; }
+    ResourceStacks GetProvidedResourcesForDeadlockManager() const override { return Balance.Give; }
+    std::optional<DropResources> GetDropResources() override { return std::nullopt; }
+
+    Vector3 GetFXPosition() const override { return {}; }
 
     // The hints.
     bool IsShowingHint() const override { return true; }

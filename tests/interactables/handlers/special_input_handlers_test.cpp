@@ -2,6 +2,7 @@
 
 #include "engine/container/di_container.h"
 #include "interactables/framework/handlers/clamped_button_input_handler.h"
+#include "interactables/framework/handlers/high_striker_input_handler.h"
 #include "interactables/framework/handlers/select_input_handler.h"
 #include "map/input/input_signals.h"
 #include "map/tasks/task.h"
@@ -54,6 +55,21 @@ TEST_F(SpecialInputHandlersTest, ASelectObjectKeepsItsTaskAndIgnoresTapsWhileDra
     Tap(select.Object());
 
     EXPECT_NE(task->GetStatus(), ETaskStatus::Cancelled);
+}
+
+TEST_F(SpecialInputHandlersTest, AHighStrikerTakesTapsWithItsSwitchOffAndCancelsSooner) {
+    FakeController& striker = AddTappable<HighStrikerInputHandler>(3);
+    striker.InputAvailable = false;
+    striker.AtOnce = false;
+    Tap(striker.Object(), true);
+    const std::shared_ptr<Task> task = TaskOf(striker);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->GetPriority(), ETaskPriority::Low);
+    StepOneFrameOf(0.5);
+
+    Tap(striker.Object());
+
+    EXPECT_EQ(task->GetStatus(), ETaskStatus::Cancelled);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "level/settings/level_settings_manager.h"
+#include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
 #include "map/resources/i_resource_manager.h"
+#include "tests/level/settings/fake_level_settings_provider.h"
 #include "tests/map/level_scene.h"
 
 namespace Game {
@@ -21,7 +23,10 @@ GoalLevelTest::GoalLevelTest() {
 
 void GoalLevelTest::StartLevel(std::vector<std::string> goals, const std::vector<std::string>& tags) {
     Settings.GoalDefinitions = std::move(goals);
-    Get<LevelSettingsManager>().OnLevelSettingsLoaded(&Settings);
+    // The record of the level that the save points at, as the packs would give it.
+    Get<FakeLevelSettings>().Records[Settings.Level] = Settings;
+    Bus().Fire(LevelSettingsUpdatedSignal{Settings.Level});
+    ASSERT_EQ(Get<LevelSettingsManager>().GetLevelSettings().Level, Settings.Level);
     _objects.clear();
     ::Testing::LoadLevelScene(
         {"LevelDoublesInstaller", "InteractableManagerInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller",

@@ -5,6 +5,7 @@
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
 #include "tests/app/game_test.h"
+#include "tests/level/settings/fake_level_settings_provider.h"
 
 namespace Game {
 namespace {
@@ -16,7 +17,10 @@ struct LevelSettingsManagerTest : Testing::GameTest {
     void SetUp() override {
         LoadProject();
         Step(3);
+        Provider().IsHolding = true;
     }
+
+    static Fakes::FakeLevelSettings& Provider() { return Get<Fakes::FakeLevelSettings>(); }
 
     static LevelSettingsManager& Manager() { return Get<LevelSettingsManager>(); }
     static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }

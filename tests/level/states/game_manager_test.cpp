@@ -13,7 +13,9 @@
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
+#include "social/achievements/achievement_signals.h"
 #include "tests/app/game_test.h"
+#include "tests/level/settings/fake_level_settings_provider.h"
 
 namespace Game {
 namespace {
@@ -140,7 +142,9 @@ TEST_F(GameManagerTest, ChoosesTheSettingsOfTheLevelGroupAndTheFirstForAnUnknown
 
 TEST_F(GameManagerTest, AFailedLevelSceneGoesBackToTheMenuUnpaused) {
     const auto& changed = Record<GameStateChangedSignal>();
+    // A level of the shipped pack that has no scene.
     Storage().SetTypeLevel(ELevelType::Previous);
+    Storage().SetCurrentLevel(29);
 
     Manager().ChangeState(GameState::LevelLoading);
     ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
@@ -148,9 +152,34 @@ TEST_F(GameManagerTest, AFailedLevelSceneGoesBackToTheMenuUnpaused) {
     EXPECT_THAT(Switches(changed), ElementsAre(Switch{GameState::LevelLoading, GameState::Menu},
                                                Switch{GameState::Menu, GameState::LevelLoading}));
     EXPECT_FALSE(Get<GamePauseManager>().IsPaused());
-    EXPECT_TRUE(HasLogged("Scene number below zero, fix random selector."));
-    EXPECT_TRUE(HasLogged("Can't load scene level_0"));
+    EXPECT_TRUE(HasLogged("Can't load scene level_28"));
     EXPECT_TRUE(HasLogged("[TimeProfiler][Scene]"));
+}
+
+TEST_F(GameManagerTest, ThePreviousLevelOfTheFirstIsTheFirst) {
+    Storage().SetTypeLevel(ELevelType::Previous);
+
+    Manager().ChangeState(GameState::LevelLoading);
+
+    EXPECT_TRUE(StepUntil([] { return Get<SceneManager>().GetCurrentScene() == "level_0"; }));
+    EXPECT_TRUE(HasLogged("Scene number below zero, fix random selector."));
+}
+
+TEST_F(GameManagerTest, TheLevelSceneWaitsForTheSettingsOfItsLevel) {
+    auto& provider = Get<Fakes::FakeLevelSettings>();
+    provider.IsHolding = true;
+    // A level of the shipped pack that has no scene.
+    Storage().SetCurrentLevel(28);
+    Manager().ChangeState(GameState::LevelLoading);
+    Step(30);
+    // A record that came after the scene had started would add its goals to the scene's.
+    EXPECT_FALSE(HasLogged("Can't load scene level_28"));
+    ASSERT_THAT(provider.Requests, Not(IsEmpty()));
+
+    LevelSettings record{.Level = 28};
+    provider.Answer(&record);
+    ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
+    EXPECT_TRUE(HasLogged("Can't load scene level_28"));
 }
 
 TEST_F(GameManagerTest, AStateThatWasLeftIgnoresItsLateScene) {
@@ -163,7 +192,10 @@ TEST_F(GameManagerTest, AStateThatWasLeftIgnoresItsLateScene) {
 }
 
 TEST_F(GameManagerTest, ALossIsCountedAfterItsPauseEvenWhenTheGameHasMovedOn) {
-    Manager().ChangeState(GameState::GameOver);
+    const auto& achievements = Record<AchievementEventSignal>();
+    LevelSettings lost;
+    lost.Level = 6;
+    Manager().ChangeState(GameState::GameOver, {lost});
     Manager().ChangeState(GameState::Menu);
     StepSeconds(1);
     EXPECT_EQ(Storage().GetLevelsFailCount(), 0);
@@ -171,6 +203,22 @@ TEST_F(GameManagerTest, ALossIsCountedAfterItsPauseEvenWhenTheGameHasMovedOn) {
     StepSeconds(1);
 
     EXPECT_EQ(Storage().GetLevelsFailCount(), 1);
+    EXPECT_EQ(Storage().GetFailLevelCount(6, ELevelType::Current), 1);
+    ASSERT_THAT(achievements, SizeIs(1));
+    EXPECT_EQ(achievements[0].EventType, EAchievementEventType::LevelFailed);
+    EXPECT_THAT(achievements[0].Param, ElementsAre("6"));
+}
+
+TEST_F(GameManagerTest, ALostStrikeFiveLevelIsCountedWithoutAnAchievement) {
+    const auto& achievements = Record<AchievementEventSignal>();
+    Storage().SetTypeLevel(ELevelType::Strike5);
+    LevelSettings lost;
+    lost.Level = 2;
+    Manager().ChangeState(GameState::GameOver, {lost});
+    StepSeconds(3);
+
+    EXPECT_EQ(Storage().GetFailLevelCount(2, ELevelType::Strike5), 1);
+    EXPECT_THAT(achievements, IsEmpty());
 }
 
 TEST(LevelLoadingStateTest, NamesTheSceneByTypeNumberAndGroup) {

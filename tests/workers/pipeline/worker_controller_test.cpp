@@ -230,6 +230,20 @@ TEST_F(WorkerControllerTest, AWorkerWithoutAHomeSaysSoAndStays) {
     EXPECT_TRUE(Body().Walks.empty());
 }
 
+TEST_F(WorkerControllerTest, AWorkerWhoseHomeIsGoneHandsInWhereItWorked) {
+    FakeTarget& target = Target(2);
+    const TaskPtr task = Tap(target);
+    ASSERT_TRUE(StepUntil([&] { return task->GetStatus() == ETaskStatus::Running; }, 10));
+    Body().Home = nullptr;
+
+    ASSERT_TRUE(StepUntil([&] { return task->GetStatus() == ETaskStatus::Done; }, 3));
+
+    EXPECT_EQ(Wood(), 2);
+    EXPECT_EQ(Body().GetWorkerState(), EWorkerState::Free);
+    // Released, it cannot go home, and says so.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't go Home")));
+}
+
 TEST_F(WorkerControllerTest, TheExitSequenceDancesAndWalksOutFasterAndHidden) {
     SceneObject& exit = ObjectAt(3);
 

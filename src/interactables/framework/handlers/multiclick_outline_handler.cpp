@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/container/signal_bus.h"
-#include "fx/outline/fx_outline_manager.h"
 #include "interactables/framework/handlers/handler_signals.h"
+#include "interactables/framework/handlers/outline_readings.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/object_signals.h"
 #include "interactables/framework/providers/outline_provider.h"
@@ -51,13 +51,11 @@ void MulticlickOutlineHandler::Dispose() {
 }
 
 EWorkerType MulticlickOutlineHandler::GetObjectWorkerType() const {
-    const BalanceSettings* balance = _balanceSettingsProvider->GetBalanceSettings();
-    return balance != nullptr ? balance->WorkerType : EWorkerType::Worker;
+    return GetOutlineWorkerType(*_balanceSettingsProvider);
 }
 
 int MulticlickOutlineHandler::GetWorkerCount() const {
-    const BalanceSettings* balance = _balanceSettingsProvider->GetBalanceSettings();
-    return balance != nullptr ? balance->WorkerCount : 1;
+    return GetOutlineWorkerCount(*_balanceSettingsProvider);
 }
 
 void MulticlickOutlineHandler::UpdateWorkerPath() {
@@ -72,11 +70,7 @@ void MulticlickOutlineHandler::CheckWorkerAvailable(EWorkerType type) {
     if (own == EWorkerType::Player || own != type) {
         return;
     }
-    // Queued taps wait for busy workers of these kinds, so it is enough that the workers exist.
-    const bool isQueued =
-        _taskManager->GetMode() == ETaskManagerMode::Multiclick && _taskManager->IsMulticlickAvailableForWorker(type);
-    _isWorkerAvailable = isQueued ? _workerManager->HasWorkers(type, GetWorkerCount())
-                                  : _workerManager->HasFreeWorkers(type, GetWorkerCount());
+    _isWorkerAvailable = AreOutlineWorkersAvailable(*_taskManager, *_workerManager, type, GetWorkerCount());
     CheckOutline();
 }
 
@@ -86,24 +80,7 @@ bool MulticlickOutlineHandler::IsShowable() const {
 }
 
 void MulticlickOutlineHandler::CheckOutline() {
-    if (IsShowable()) {
-        Show(_isResourcesAvailable && _isWorkerAvailable);
-    } else {
-        Hide();
-    }
-}
-
-void MulticlickOutlineHandler::Show(bool isGreen) {
-    if (_outlineManager) {
-        _outlineManager->Show(*_outlineProvider,
-                              isGreen ? FXOutline::EOutlineType::Green : FXOutline::EOutlineType::Red);
-    }
-}
-
-void MulticlickOutlineHandler::Hide() {
-    if (_outlineManager) {
-        _outlineManager->Hide(*_outlineProvider);
-    }
+    ShowOutline(_outlineManager.Get(), *_outlineProvider, IsShowable(), _isResourcesAvailable && _isWorkerAvailable);
 }
 
 bool MulticlickOutlineHandler::IsOwnTask(const Task& task) const {

@@ -49,8 +49,6 @@ protected:
     EWorkerType GetObjectWorkerType() const;
     /// The outline's show conditions that every variant shares.
     bool IsShowable() const;
-    void Show(bool isGreen);
-    void Hide();
 
     InjectOptional<IFXOutlineManager> _outlineManager;
     Inject<IOutlineProvider> _outlineProvider;

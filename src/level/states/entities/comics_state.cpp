@@ -2,6 +2,9 @@
 
 #include "content/scenes/scene_manager.h"
 #include "core/logging/log.h"
+#include "core/routines/async_manager.h"
+#include "engine/async/routine.h"
+#include "level/states/entities/content_wait.h"
 #include "level/states/game_manager.h"
 
 namespace Game {
@@ -22,9 +25,13 @@ void ComicsState::OnIntroSceneSwitched(bool isLoaded) {
         return;
     }
     Log::Trace(GameLogTag::UI, "ComicsState: Intro scene loaded");
-    // TODO: wait on the routine host for the content bundles (5 s at most) and the privacy policy, once both exist.
-    Log::Trace(GameLogTag::RemoteContent, "Complete load");
-    SetReady(true);
+    _asyncManager->StartRoutine(WaitForContent(Keep(this)));
+}
+
+Routine ComicsState::WaitForContent(std::shared_ptr<ComicsState> self) {
+    co_await WaitForContentAndConsent(self->_bundleProvider ? &*self->_bundleProvider : nullptr,
+                                      self->_privacyPolicyManager ? &*self->_privacyPolicyManager : nullptr);
+    self->SetReady(true);
     // TODO: hide InfinityLoadingWindow and start the scene's intro comics switcher, once both are built.
 }
 

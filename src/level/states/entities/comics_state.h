@@ -4,7 +4,10 @@
 
 namespace Game {
 
+class AsyncManager;
 class GameManager;
+class IBundleProvider;
+class PrivacyPolicyManager;
 class SceneManager;
 
 /// The intro comics before the first level. The comics player ends the state.
@@ -14,9 +17,13 @@ public:
 
 private:
     void OnIntroSceneSwitched(bool isLoaded);
+    static Routine WaitForContent(std::shared_ptr<ComicsState> self);
 
     Inject<GameManager> _gameManager;
     Inject<SceneManager> _sceneManager;
+    Inject<AsyncManager> _asyncManager;
+    InjectOptional<IBundleProvider> _bundleProvider;
+    InjectOptional<PrivacyPolicyManager> _privacyPolicyManager;
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "level/states/entities/empty_state.h"
 
+#include "content/network/network_time_manager.h"
 #include "content/network/ntp_time.h"
 #include "content/scenes/scene_manager.h"
 #include "engine/runtime/time.h"
@@ -8,14 +9,12 @@
 
 namespace Game {
 
-namespace {
-
-// TODO: read NetworkTimeManager's total seconds once the trusted clock is built.
-double TrustedTotalSeconds() {
+double EmptyState::TrustedTotalSeconds() const {
+    if (_networkTimeManager) {
+        return _networkTimeManager->GetTotalSeconds();
+    }
     return static_cast<double>(Time::UnixMilliseconds()) / 1000 + NtpTime::SecondsFrom1990To1970;
 }
-
-}  // namespace
 
 void EmptyState::Start(const GameStateArgs& /*args*/) {
     ISaveStorage& storage = _saveManager->GetActiveStorage();

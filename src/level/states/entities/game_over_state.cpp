@@ -3,28 +3,53 @@
 #include "core/routines/async_manager.h"
 #include "engine/async/routine.h"
 #include "engine/async/waits.h"
+#include "engine/container/signal_bus.h"
+#include "fx/audio/ui_audio_signals.h"
 #include "save/save_manager.h"
+#include "social/achievements/achievement_signals.h"
 
 namespace Game {
 
-void GameOverState::Start(const GameStateArgs& /*args*/) {
+namespace {
+
+constexpr float MusicReturnDelay = 1;
+
+}  // namespace
+
+void GameOverState::Start(const GameStateArgs& args) {
     SetReady(true);
-    // TODO: read args[0] as the level's LevelSettings, and fire the LevelFailed achievement event unless the level
-    // is a strike-five one, once both are built.
-    _asyncManager->StartRoutine(CountFailure(Keep(this)));
+    std::optional<LevelSettings> settings;
+    if (const auto* given = args.empty() ? nullptr : std::any_cast<LevelSettings>(&args[0])) {
+        settings = *given;
+    }
+    const ELevelType type = _saveManager->GetActiveStorage().GetTypeLevel();
+    if (settings && type != ELevelType::Strike5) {
+        _signalBus->Fire(
+            AchievementEventSignal{EAchievementEventType::LevelFailed, 1, {std::to_string(settings->Level)}});
+    }
+    _asyncManager->StartRoutine(CountFailure(Keep(this), std::move(settings)));
 }
 
 void GameOverState::Dispose() {
     GameStateEntity::Dispose();
-    // TODO: stop the GameOver sound and let the music return, once the UI sounds are built.
+    _signalBus->Fire(UIAudioStopSignalMusicCrowdingIn{EUIAudioClip::GameOver});
 }
 
-Routine GameOverState::CountFailure(std::shared_ptr<GameOverState> self) {
-    // TODO: play the GameOver sound with the music pushed out for 1 s, once the UI sounds are built.
+Routine GameOverState::CountFailure(std::shared_ptr<GameOverState> self, std::optional<LevelSettings> settings) {
+    self->_signalBus->Fire(
+        UIAudioPlaySignalMusicCrowdingOut{EUIAudioClip::GameOver, EPlayMode::Single, true, true, MusicReturnDelay});
     co_await Seconds(self->_settings->WaitingTime);
-    self->_saveManager->GetActiveStorage().IncreaseLevelsFailCount();
-    // TODO: count the failure of the settings' level and type, and advise a booster from the third failure, once the
-    // level settings, the boosters and the booster offer window are built.
+    ISaveStorage& storage = self->_saveManager->GetActiveStorage();
+    storage.IncreaseLevelsFailCount();
+    const ELevelType type = storage.GetTypeLevel();
+    // Without the level's settings only the total can be counted.
+    if (settings) {
+        storage.IncreaseFailLevelCount(settings->Level, type);
+    }
+    if (type == ELevelType::Strike5) {
+        co_return;
+    }
+    // TODO: from the third failure advise a booster in BonusBoosterWindow, once the boosters and the window exist.
     // TODO: show the briefing window once it is built.
 }
 

@@ -7,6 +7,8 @@
 #include "core/logging/log.h"
 #include "devtools/profiler/profiler_manager.h"
 #include "engine/container/signal_bus.h"
+#include "engine/runtime/time.h"
+#include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
@@ -90,9 +92,26 @@ void LevelLoadingState::Start(const GameStateArgs& args) {
     _profiler->EnterLevel(ProfilerName, "Scene", _sceneLevelNumber, EnumName(type), EnumName(GameState::LevelLoading),
                           true);
     if (_sceneManager->IsInitialized()) {
-        _sceneManager->SwitchScene(scene, WhileCurrent(this, &LevelLoadingState::OnLevelSceneSwitched));
+        // The settings are asked for as the state is announced, just after this start.
+        _sceneToSwitch = scene;
+        _settingsDeadline = Time::Real() + SettingsPatience;
     }
     // TODO: move the level camera to (0, 0) once the level cameras are built.
+}
+
+bool LevelLoadingState::TrySwitchToLevelScene() {
+    if (!_sceneToSwitch) {
+        return false;
+    }
+    if (_levelSettingsManager->IsRequestPending()) {
+        if (Time::Real() < _settingsDeadline) {
+            return true;
+        }
+        Log::TraceWarning(GameLogTag::Level, "LevelLoading: the level settings did not come, the level loads without.");
+    }
+    const std::string scene = *std::exchange(_sceneToSwitch, std::nullopt);
+    _sceneManager->SwitchScene(scene, WhileCurrent(this, &LevelLoadingState::OnLevelSceneSwitched));
+    return true;
 }
 
 void LevelLoadingState::OnLevelSceneSwitched(bool isLoaded) {
@@ -102,7 +121,7 @@ void LevelLoadingState::OnLevelSceneSwitched(bool isLoaded) {
 }
 
 void LevelLoadingState::Tick() {
-    if (!_isSceneLoaded) {
+    if (TrySwitchToLevelScene() || !_isSceneLoaded) {
         return;
     }
     FinishProfiler();

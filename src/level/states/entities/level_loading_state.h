@@ -10,6 +10,7 @@ class GameManager;
 class GamePauseManager;
 class IGameAnalyticsGroup;
 class ISaveManager;
+class LevelSettingsManager;
 class ProfilerManager;
 class SceneManager;
 class WindowManager;
@@ -19,6 +20,8 @@ struct SetupAttentionSpotSignal;
 class LevelLoadingState final : public GameStateEntity {
 public:
     static constexpr const char* ProfilerName = "LevelLoading";
+    /// Real seconds that the level scene waits for its settings record before it loads without.
+    static constexpr double SettingsPatience = 15;
 
     /// "{prefix}level_{number}{group}", as "strike_level_3B"; group A adds nothing.
     static std::string GetSceneName(ELevelType type, int sceneLevelNumber, GameLevelGroup group);
@@ -31,12 +34,16 @@ private:
     void Construct() override;
     int ChooseSceneLevelNumber(ELevelType type) const;
     void OnSetupAttentionSpot(const SetupAttentionSpotSignal& signal);
+    /// Once the record of this level has come, so that the scene builds its goals and stock from it alone.
+    bool TrySwitchToLevelScene();
     void OnLevelSceneSwitched(bool isLoaded);
     void FinishProfiler();
 
     int _sceneLevelNumber = 0;
     Vector2 _attentionPoint;
-    std::optional<bool> _isSceneLoaded;  ///< Empty while the switch runs.
+    std::optional<bool> _isSceneLoaded;         ///< Empty while the switch runs.
+    std::optional<std::string> _sceneToSwitch;  ///< The level scene, until the switch to it has begun.
+    double _settingsDeadline = 0;
 
     Inject<ISaveManager> _saveManager;
     Inject<GameManager> _gameManager;
@@ -46,6 +53,7 @@ private:
     Inject<IGameAnalyticsGroup> _analytics;
     Inject<SceneManager> _sceneManager;
     Inject<WindowManager> _windowManager;
+    Inject<LevelSettingsManager> _levelSettingsManager;
 };
 
 }  // namespace Game

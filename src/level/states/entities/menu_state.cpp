@@ -3,7 +3,10 @@
 #include "content/scenes/scene_manager.h"
 #include "content/scenes/scene_signals.h"
 #include "core/logging/log.h"
+#include "core/routines/async_manager.h"
+#include "engine/async/routine.h"
 #include "engine/container/signal_bus.h"
+#include "level/states/entities/content_wait.h"
 #include "level/states/game_manager.h"
 
 namespace Game {
@@ -20,11 +23,24 @@ void MenuState::OnMenuSceneSwitched(bool isLoaded) {
         Log::Trace(GameLogTag::UI, "MenuState: Menu scene loaded");
         _signalBus->Fire(SceneLoadedSignal{EScene::Menu});
         if (_previousState == GameState::Empty) {
-            // TODO: wait on the routine host for the content bundles (5 s at most) and the privacy policy.
-            Log::Trace(GameLogTag::RemoteContent, "Complete load");
+            _asyncManager->StartRoutine(WaitForContent(Keep(this)));
+            return;
         }
-        // TODO: hide the loading window; then ask the rate prompt, or else the ad system for an interstitial.
+        FinishEntry();
+        return;
     }
+    // Without its scene the menu is left as it is, under the loading window.
+    SetReady(true);
+}
+
+Routine MenuState::WaitForContent(std::shared_ptr<MenuState> self) {
+    co_await WaitForContentAndConsent(self->_bundleProvider ? &*self->_bundleProvider : nullptr,
+                                      self->_privacyPolicyManager ? &*self->_privacyPolicyManager : nullptr);
+    self->FinishEntry();
+}
+
+void MenuState::FinishEntry() {
+    // TODO: hide the loading window; then ask the rate prompt, or else the ad system for an interstitial.
     SetReady(true);
 }
 

@@ -4,7 +4,10 @@
 
 namespace Game {
 
+class AsyncManager;
 class GameManager;
+class IBundleProvider;
+class PrivacyPolicyManager;
 class SceneManager;
 
 /// The home screen: loads the menu scene, and on the first entry after start-up waits for the content.
@@ -14,12 +17,17 @@ public:
 
 private:
     void OnMenuSceneSwitched(bool isLoaded);
+    static Routine WaitForContent(std::shared_ptr<MenuState> self);
+    void FinishEntry();
 
     GameState _previousState = GameState::Empty;
 
     Inject<GameManager> _gameManager;
     Inject<SceneManager> _sceneManager;
     Inject<SignalBus> _signalBus;
+    Inject<AsyncManager> _asyncManager;
+    InjectOptional<IBundleProvider> _bundleProvider;
+    InjectOptional<PrivacyPolicyManager> _privacyPolicyManager;
 };
 
 }  // namespace Game

@@ -1,0 +1,163 @@
+#include "interactables/kinds/taps/many_tap_state.h"
+
+#include "engine/assets/templates/template.h"
+#include "engine/async/routine.h"
+#include "engine/async/waits.h"
+#include "engine/container/signal_bus.h"
+#include "engine/data/fields.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/tweens.h"
+#include "level/feedback/tap_bar_signals.h"
+#include "level/states/game_state_signals.h"
+#include "level/sublevels/sub_level_signals.h"
+#include "meta/bonuses/bonus_signals.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float HopPower = 0.05f;
+constexpr float HopSeconds = 0.1f;
+/// Effects stand this far towards the viewer.
+constexpr float EffectDepth = 2;
+
+}  // namespace
+
+void ManyTapState::Describe(Fields& fields) {
+    TapableState::Describe(fields);
+    fields("ShakingSettings", ShakingSettings);
+    fields("IsCooldown", IsCooldown);
+}
+
+void ManyTapState::Enter() {
+    _sequence = Wobble(this, Object(), ShakingSettings.Power);
+    _initPosition = Object().GetLocalPosition();
+    ResetState();
+    Interactable = true;
+    _isInteractaion = true;
+    _signalBus->Fire(UpdateBonusSignal{BonusType::MultifunctionalHammer});
+    PlayStartEffect();
+    _signalBus->Fire(TapableBarStartedSignal{this, 0, GetRequiredCells()});
+    _signalBus->Subscribe(this, &ManyTapState::OnGamePauseChanged);
+    _signalBus->Subscribe(this, &ManyTapState::OnSubLevelChanged);
+}
+
+void ManyTapState::PlayStartEffect() {
+    if (!FXSettings.OnStarted) {
+        return;
+    }
+    const Game::BalanceSettings* balance = GetBalanceSettings();
+    const Vector3 position = Object().GetPosition() - Vector3{0, 0, EffectDepth};
+    _fxPlayable = &Instantiate(FXSettings.OnStarted, {.Parent = Object().GetParent(), .Position = position});
+    if (balance != nullptr && balance->InteractionTime > 0) {
+        _fxPlayable->Destroy(balance->InteractionTime);
+    }
+}
+
+void ManyTapState::StopStartEffect() {
+    if (_fxPlayable != nullptr && !_fxPlayable->IsDestroyed()) {
+        _fxPlayable->Destroy();
+    }
+    _fxPlayable = nullptr;
+}
+
+void ManyTapState::Tick() {
+    TapableState::Tick();
+    if (IsCooldown && _state == EState::Process) {
+        SendBar();
+    }
+}
+
+void ManyTapState::Exit() {
+    TapableState::Exit();
+    _sequence.Kill();
+    StopStartEffect();
+    _signalBus->Unsubscribe(this, &ManyTapState::OnGamePauseChanged);
+    _signalBus->Unsubscribe(this, &ManyTapState::OnSubLevelChanged);
+    // A series left unfinished must not leave its bar on the screen.
+    _signalBus->Fire(TapableBarStopedSignal{this});
+}
+
+void ManyTapState::OnDestroy() {
+    TapableState::OnDestroy();
+    _signalBus->Fire(TapableBarStopedSignal{this});
+}
+
+void ManyTapState::OnInteractionFinished(int /*multiplier*/) {
+    Interact();
+}
+
+void ManyTapState::Interact() {
+    _isInteractaion = true;
+    Jump();
+    if (_state != EState::Complete) {
+        _processInteract += 1;
+        SendBar();
+        _state = EState::Process;
+    }
+    if (GetRequiredTaps() <= static_cast<float>(_processInteract)) {
+        Complete();
+    }
+}
+
+void ManyTapState::Complete() {
+    PlaySound(AudioSettings.Finish);
+    _state = EState::Complete;
+    _isInteractaion = false;
+    _signalBus->Fire(TapableBarStopedSignal{this});
+}
+
+void ManyTapState::Jump() {
+    PlaySound(AudioSettings.Interaction);
+    Tweens::Jump(this, &Object(), Object().GetPosition(), HopPower, 1, HopSeconds);
+}
+
+bool ManyTapState::TryChangeStateAfterFireworkRocketHit() {
+    _processInteract = GetRequiredCells();
+    Complete();
+    return TapableState::TryChangeStateAfterFireworkRocketHit();
+}
+
+void ManyTapState::ResetState() {
+    _state = EState::Fail;
+    _processInteract = 0;
+    _signalBus->Fire(TapableBarStopedSignal{this});
+    Tweens::Complete(&Object());
+    Object().SetLocalPosition(_initPosition);
+}
+
+float ManyTapState::GetRequiredTaps() const {
+    const Game::BalanceSettings* balance = GetBalanceSettings();
+    return balance != nullptr ? balance->FloatParam0 : 0;
+}
+
+int ManyTapState::GetRequiredCells() const {
+    return static_cast<int>(GetRequiredTaps());
+}
+
+void ManyTapState::SendBar() const {
+    _signalBus->Fire(TapableBarUpdatedSignal{const_cast<ManyTapState*>(this), _processInteract, GetRequiredCells()});
+}
+
+void ManyTapState::OnGamePauseChanged(const GamePauseChangedSignal& signal) {
+    _sequence.SetPaused(signal.Flag);
+}
+
+void ManyTapState::OnSubLevelChanged(const SubLevelChangedSignal& signal) {
+    if (signal.SubLevelType == GetCurrentSubLevel()) {
+        StartRoutine(ShowBarAfterFrame());
+    } else {
+        _signalBus->Fire(TapableBarStopedSignal{this});
+    }
+}
+
+Routine ManyTapState::ShowBarAfterFrame() {
+    co_await EndOfFrame{};
+    _signalBus->Fire(TapableBarStartedSignal{this, _processInteract, GetRequiredCells()});
+}
+
+const ComponentType<ManyTapState> manyTapStateType;
+
+}  // namespace Game

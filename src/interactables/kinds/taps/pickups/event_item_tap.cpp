@@ -1,0 +1,24 @@
+#include "interactables/kinds/taps/pickups/event_item_tap.h"
+
+#include "engine/scene/component_type.h"
+
+namespace Game {
+
+void EventItemTap::SetEvent(EItemType itemType, std::function<void()> callback) {
+    _itemType = itemType;
+    _callback = std::move(callback);
+}
+
+void EventItemTap::OnInteractionFinished(int multiplier) {
+    // The plain controller's finish: the item goes to the event, so no stacks are given.
+    StateController::OnInteractionFinished(multiplier);
+    NextState();
+    if (_callback) {
+        _callback();
+    }
+    // TODO: fly one item of `_itemType` from the object to the event's counter once the drop effects exist.
+}
+
+const ComponentType<EventItemTap> eventItemTapType;
+
+}  // namespace Game

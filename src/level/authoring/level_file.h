@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/yaml.h"
+#include "engine/math/vector.h"
+
+namespace Game {
+
+class RoadNetwork;
+
+/// A level as its author writes it under `assets/levels/`, made into the two assets that the game loads: the level
+/// scene, which extends the landscape template named by `base`, and the level's settings record.
+///
+///     base: levels/meadow
+///     settings: {FullTime: [150, 180], stock: [2 Food], goals: [{clear: logs}, {collect: 10 Wood}]}
+///     roads: [[[-8, 2], [0, -1], [7, -1]], [[0, -1], [1, 3]]]
+///     objects: [{use: homes/cottage, at: [-8, 2]}, {use: obstacles/logs, at: [3, -1], tag: logs}]
+///
+/// The roads become way points and the painted road; each object is attached to its nearest way point. `scenery` lists
+/// decorations, placed as objects are but standing off the roads. A fault throws
+/// `SourceError` at its line. What needs the objects' types (a worker home, the goal tags) is checked by `LevelMap`.
+class LevelFile {
+public:
+    /// `key` is the file's name, "level_7" or "level_7B": the level's number, counted from 0, and its group.
+    LevelFile(const std::string& key, const Engine::YamlNode& source);
+    ~LevelFile();
+
+    const std::string& GetSceneKey() const { return _sceneKey; }
+    const Engine::YamlNode& GetScene() const { return _scene; }
+    /// "Level7Settings", "Level7SettingsB"
+    const std::string& GetSettingsKey() const { return _settingsKey; }
+    const Engine::YamlNode& GetSettings() const { return _settings; }
+
+private:
+    void ReadKey(const std::string& key, const Engine::YamlNode& source);
+    void ReadSettings(const Engine::YamlNode& settings);
+    void ReadGoals(const Engine::YamlNode& goals);
+    void ReadRoads(const Engine::YamlNode& roads);
+    void ReadObjects(const Engine::YamlNode& objects);
+    void ReadScenery(const Engine::YamlNode& scenery);
+    static Engine::YamlNode PlaceInDepth(Engine::YamlNode object, Engine::Vector2 at);
+    Engine::YamlNode MakeWayPoints(const std::vector<std::vector<std::string>>& attached) const;
+    Engine::YamlNode MakePaintedRoad(const Engine::SourcePlace& place) const;
+    bool IsJoined(size_t lineIndex, Engine::Vector2 end) const;
+
+    std::string _sceneKey;
+    std::string _settingsKey;
+    int _level = 0;
+    Engine::YamlNode _scene;
+    Engine::YamlNode _settings;
+    Engine::YamlNode _goalTags;
+    std::unique_ptr<RoadNetwork> _network;
+    Engine::SourcePlace _roadsPlace;
+};
+
+}  // namespace Game

@@ -1,0 +1,56 @@
+#include "engine/audio/sound_source.h"
+#include "engine/container/signal_bus.h"
+#include "engine/scene/scene_object.h"
+#include "fx/audio/outline_audio_handler.h"
+#include "fx/audio/task_audio_handler.h"
+#include "map/tasks/task_manager.h"
+#include "map/tasks/task_signals.h"
+#include "tests/map/level_map_test.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+class TaskAudioTest : public Fakes::LevelMapTest {
+protected:
+    TaskAudioTest() { LoadLevel({"TaskAudioInstaller"}); }
+
+    /// Whether the handler's sound of that clip is playing.
+    template <class Handler>
+    static bool IsPlaying(const char* clip) {
+        for (const SoundSource* source : Get<Handler>().Object().template GetComponents<SoundSource>()) {
+            if (source->GetClip().GetKey() == clip && source->IsPlaying()) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(TaskAudioTest, ATapClicksAndARefusalForAReasonSoundsTheError) {
+    AddWorker(0);
+    AddHome(0);
+    Fakes::FakeTarget& target = AddTarget(1);
+    ASSERT_TRUE(Get<TaskManager>().TryPushTask(target, false, false));
+    EXPECT_TRUE(IsPlaying<TaskAudioHandler>(TaskAudioHandler::CreatedClip));
+    EXPECT_FALSE(IsPlaying<TaskAudioHandler>(TaskAudioHandler::FailedClip));
+
+    Bus().Fire(TaskCreationFailedPathBlockedSignal{&target});
+    EXPECT_TRUE(IsPlaying<TaskAudioHandler>(TaskAudioHandler::FailedClip));
+}
+
+TEST_F(TaskAudioTest, AnOutlineOutsidePlayIsHeardWhenPlayStarts) {
+    Get<GameManager>().ChangeState(GameState::PreGameplay);
+    Bus().Fire(OutlineShowSignal{});
+    Bus().Fire(OutlineShowSignal{});
+    Step(2);
+    EXPECT_FALSE(IsPlaying<OutlineAudioHandler>(OutlineAudioHandler::ShowClip));
+
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+    Step();
+    EXPECT_TRUE(IsPlaying<OutlineAudioHandler>(OutlineAudioHandler::ShowClip));
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,75 @@
+#include "tests/level/authoring/level_test.h"
+
+#include "content/levels/level_settings_lookup.h"
+#include "content/scenes/scene_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
+#include "engine/input/input_queue.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "level/states/game_manager.h"
+#include "map/cameras/i_main_camera.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "tests/level/settings/fake_level_settings_provider.h"
+
+namespace Testing {
+
+using namespace Engine;
+using Game::GameManager;
+using Game::GameState;
+
+void LevelTest::PlayLevel(int level) {
+    LoadProject();
+    SettleInTheMenu();
+    // The game tests' packs hand out the records that a test chooses: this one is the level file's own.
+    const std::string record = Game::LevelSettingsLookup::GetKey("", level, Game::GameLevelGroup::A);
+    Get<Game::Fakes::FakeLevelSettings>().Records[level] = *Assets::Load<Game::LevelSettings>(record);
+    Get<Game::ISaveManager>().GetActiveStorage().SetCurrentLevel(level);
+    Get<GameManager>().ChangeState(GameState::LevelLoading);
+    const std::string scene = "level_" + std::to_string(level);
+    const bool isLoaded = StepUntil([&] {
+        const Game::SceneManager& scenes = Get<Game::SceneManager>();
+        return scenes.IsReady() && scenes.GetCurrentScene() == scene;
+    });
+    ASSERT_TRUE(isLoaded) << "The scene " << scene << " did not load";
+    WaitForTheCover();
+    // The states before play wait for windows that a test does not answer.
+    if (Get<GameManager>().GetCurrentState() != GameState::Gameplay) {
+        Get<GameManager>().ChangeState(GameState::Gameplay);
+    }
+    Step();
+}
+
+SceneObject& LevelTest::Level() {
+    return *Scenes::GetActive().LoadedRoot;
+}
+
+SceneObject& LevelTest::Object(const std::string& name) {
+    SceneObject* object = Level().Find("Objects/" + name);
+    if (object == nullptr) {
+        throw std::logic_error("The level has no object " + name);
+    }
+    return *object;
+}
+
+void LevelTest::Tap(const std::string& name) {
+    Tap(Object(name));
+}
+
+void LevelTest::Tap(SceneObject& object) {
+    Rect shown{object.GetPosition().XY(), object.GetPosition().XY()};
+    for (const Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
+        const Rect bounds = renderer->GetBounds();
+        shown = shown.Including(bounds.Min).Including(bounds.Max);
+    }
+    const Vector2 middle = (shown.Min + shown.Max) / 2;
+    const Vector2 screen = Get<Game::IMainCamera>().GetView()->WorldToScreen({middle.X, middle.Y, 0});
+    InputQueue::MoveMouse(screen);
+    Step();
+    InputQueue::Click(screen);
+    Step(2);
+}
+
+}  // namespace Testing

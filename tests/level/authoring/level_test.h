@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "tests/app/game_test.h"
+
+namespace Testing {
+
+/// The real game on a real level: the project's services, the level scene that the bake made from a level file, and
+/// the real pointer input, stepped without a screen.
+///
+///     PlayLevel(0);
+///     Tap("berry_bush");
+///     StepSeconds(20);
+///     EXPECT_EQ(Get<Game::IResourceManager>().GetResourceCount(Game::EResourceType::Food), 3);
+class LevelTest : public GameTest {
+protected:
+    /// From a fresh start in the menu, loads the level's scene as the game does ("level_N", N counted from 0) and
+    /// starts play.
+    void PlayLevel(int level);
+
+    /// An object of the level file, by the name that the bake gave it.
+    static Engine::SceneObject& Object(const std::string& name);
+    /// Presses and releases the pointer over the middle of what the object shows, as a player taps it.
+    void Tap(const std::string& name);
+    void Tap(Engine::SceneObject& object);
+
+    /// The root of the level scene.
+    static Engine::SceneObject& Level();
+};
+
+}  // namespace Testing

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+
+#include "content/packs/pack_interfaces.h"
+#include "core/prelude.h"
+#include "level/settings/level_settings.h"
+#include "level/settings/level_settings_manager.h"
+
+namespace Game::Fakes {
+
+/// The level packs' records as the game tests choose them. Every game test's project has it, and the settings manager
+/// asks it in place of the packs. It answers at once, with the record of the level or with none, unless it holds.
+class FakeLevelSettings final : public Service {
+public:
+    using Callback = ILevelSettingsProvider::Callback;
+
+    std::map<int, LevelSettings> Records;
+    /// Requests wait for `Answer`.
+    bool IsHolding = false;
+    std::vector<LevelSettingsRequest> Requests;
+
+    /// Answers every held request with the record.
+    void Answer(const LevelSettings* record) {
+        for (const Callback& callback : std::exchange(_held, {})) {
+            callback(record);
+        }
+    }
+
+    void Ask(const LevelSettingsRequest& request, Callback callback) {
+        Requests.push_back(request);
+        if (IsHolding) {
+            _held.push_back(std::move(callback));
+            return;
+        }
+        const auto found = Records.find(request.Level);
+        callback(found != Records.end() ? &found->second : nullptr);
+    }
+
+private:
+    std::vector<Callback> _held;
+};
+
+/// The settings manager's way to `FakeLevelSettings`.
+class FakeLevelSettingsProvider final : public Service, public ILevelSettingsProvider {
+public:
+    void GetLevelSettings(int level, GameLevelGroup levelGroup, Callback callback) override {
+        _settings->Ask({level, levelGroup, LevelSettingsRequest::Source::Main}, std::move(callback));
+    }
+    void GetStrikeLevelSettings(int level, GameLevelGroup levelGroup, Callback callback) override {
+        _settings->Ask({level, levelGroup, LevelSettingsRequest::Source::Strike}, std::move(callback));
+    }
+    void GetHalloweenLevelSettings(int level, GameLevelGroup levelGroup, Callback callback) override {
+        _settings->Ask({level, levelGroup, LevelSettingsRequest::Source::Halloween}, std::move(callback));
+    }
+
+private:
+    Inject<FakeLevelSettings> _settings;
+};
+
+}  // namespace Game::Fakes

@@ -1,0 +1,46 @@
+#include "level/totems/totem_manager.h"
+
+#include "engine/container/signal_bus.h"
+#include "level/totems/totem_signals.h"
+#include "tests/map/level_map_test.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+class TotemManagerTest : public Fakes::LevelMapTest {
+protected:
+    TotemManagerTest() { LoadLevel({"TotemManagerInstaller"}); }
+
+    static std::vector<float> Factors(const Fakes::FakeWorker& worker, WorkerSpeedMultiplierType type) {
+        std::vector<float> factors;
+        for (const WorkerSpeedMultiplier& multiplier : worker.Multipliers) {
+            if (multiplier.type == type && multiplier.id == WorkerSpeedMultiplierIds::Totem) {
+                factors.push_back(multiplier.multiplier);
+            }
+        }
+        return factors;
+    }
+};
+
+TEST_F(TotemManagerTest, EachTotemRaisesTheTeamsTotalOfItsKind) {
+    Fakes::FakeWorker& worker = AddWorker(0);
+    Fakes::FakeWorker& below = AddWorker(1);
+    below.SubLevel = ESubLevelType::SubDown0;
+
+    Bus().Fire(TotemEffectStartedSignal{ETotemType::Speed, 0.5f});
+    Bus().Fire(TotemEffectStartedSignal{ETotemType::Speed, 0.5f});
+    EXPECT_EQ(Get<TotemManager>().GetTotal(ETotemType::Speed), 2.0f);
+    // The worker's factor is replaced by the new total, not kept at the first.
+    EXPECT_THAT(Factors(worker, WorkerSpeedMultiplierType::Movement), ElementsAre(2.0f));
+    EXPECT_THAT(below.Multipliers, IsEmpty());
+
+    Bus().Fire(TotemEffectStartedSignal{ETotemType::Interact, 0.25f});
+    EXPECT_THAT(Factors(worker, WorkerSpeedMultiplierType::Interact), ElementsAre(1.25f));
+    EXPECT_THAT(Factors(worker, WorkerSpeedMultiplierType::Movement), ElementsAre(2.0f));
+    EXPECT_TRUE(HasLogged("TotemManager: Interact 0.25"));
+}
+
+}  // namespace
+}  // namespace Game
