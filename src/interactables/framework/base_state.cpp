@@ -580,6 +580,7 @@ void BaseState::Jump() {
         PlayJumpTween();
         return;
     }
+    // TODO: let the state's waiting-animation handler jump instead, once that handler exists.
     JumpAnimation(*_animator);
 }
 
