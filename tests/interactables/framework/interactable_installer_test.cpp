@@ -22,6 +22,7 @@
 #include "interactables/framework/portable_state_controller.h"
 #include "interactables/framework/several_worker_state_controller.h"
 #include "interactables/framework/skeleton_animation_pause_controller.h"
+#include "interactables/kinds/trade/trader_hammer_handler.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/interactables/framework/object_test.h"
@@ -56,6 +57,7 @@ bool Has(DiContainer& container) {
 }
 
 TEST_F(InteractableInstallerTest, EveryInstallerComposesItsObjectWithItsOutline) {
+    /// The outline handler, and any other handler that the installer adds.
     using HasOutline = bool (*)(DiContainer&);
     struct Case {
         std::string Installer;
@@ -79,6 +81,11 @@ TEST_F(InteractableInstallerTest, EveryInstallerComposesItsObjectWithItsOutline)
          }},
         {"CustomReturnOutlineInstaller", &Has<CustomReturnOutlineHandler>},
         {"SelectInstaller", &Has<MulticlickOutlineHandler>, Controller::Forward, true, false},
+        {"FishingTraderInstaller",
+         [](DiContainer& container) {
+             return Has<MulticlickOutlineHandler>(container) && Has<TraderHammerHandler>(container);
+         },
+         Controller::Forward, true, false},
         {"RuneStonesInstaller", &Has<MulticlickOutlineHandler>, Controller::Forward, false, false},
         {"ToothyPlantInstaller", &Has<MulticlickOutlineHandler>, Controller::Forward, false, false},
     };
