@@ -7,6 +7,7 @@
 #include "interactables/framework/i_aviability_handler.h"
 #include "interactables/framework/object_signals.h"
 #include "interactables/framework/skeleton_animation_pause_controller.h"
+#include "interactables/kinds/sequences/animation_after_interact_state.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "map/interactables/interactable_signals.h"
@@ -228,19 +229,29 @@ TEST_F(StateControllerTest, TheHammerFinishesTheWorkAndReportsAFinishedTask) {
     EXPECT_EQ(statuses[0].Task->GetTarget(), &controller);
 }
 
-TEST_F(StateControllerTest, ARocketFinishesTheStateItHitsAndMayWalkOnThroughTheNextTargets) {
-    // Whether the first state walks on, and where the object then stands.
-    for (const auto& [walksOn, standsOn] : {std::pair{false, 1}, std::pair{true, 2}}) {
-        ForwardStateController& controller = AddForward(2, {true, true, true});
-        for (int index : {0, 1}) {
-            StateOf(controller, index).CanBeRocketTarget = true;
-        }
-        StateOf(controller, 0).ToLastStateAfterRocketHit = walksOn;
+TEST_F(StateControllerTest, ARocketFinishesTheStateItHitsAndMayWalkOnThroughTheNextTargetsAndClosingClips) {
+    struct Case {
+        bool WalksOn;
+        bool ClosingClipBetween;
+        int StandsOn;
+    };
+    for (const Case& each : {Case{false, false, 1}, Case{true, false, 2}, Case{true, true, 3}}) {
+        SceneObject& object = AddObject(2, [&](SceneObject& root) {
+            root.AddComponent<ForwardStateController>();
+            AddState(root, "Hit").CanBeRocketTarget = true;
+            if (each.ClosingClipBetween) {
+                SceneObject::Create("Closing", &root).AddComponent<AnimationAfterInteractState>().Interactable = false;
+            }
+            AddState(root, "Next").CanBeRocketTarget = true;
+            AddState(root, "Last");
+        });
+        auto& controller = object.RequireComponent<ForwardStateController>();
+        StateOf(controller, 0).ToLastStateAfterRocketHit = each.WalksOn;
 
         controller.OnFireworkRocketHit();
 
-        EXPECT_EQ(controller.GetCurrentStateIndex(), standsOn) << walksOn;
-        EXPECT_EQ(StateOf(controller, 2).Finishes, 0) << walksOn;
+        EXPECT_EQ(controller.GetCurrentStateIndex(), each.StandsOn) << each.WalksOn << each.ClosingClipBetween;
+        EXPECT_EQ(StateOf(controller, controller.GetStatesCount() - 1).Finishes, 0);
     }
 }
 
