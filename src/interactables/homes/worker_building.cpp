@@ -10,9 +10,11 @@
 #include "engine/data/format.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/feedback/worker_signals.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/homes/worker_created_signal.h"
 #include "interactables/framework/object_signals.h"
+#include "interactables/kinds/van/super_van.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
 #include "level/sublevels/sub_level_manager.h"
@@ -106,13 +108,7 @@ void WorkerBuilding::UpdateState() {
 }
 
 void WorkerBuilding::NextState() {
-    const int index = GetCurrentStateIndex();
-    if (index >= GetStatesCount() - 1) {
-        StateController::NextState();
-        return;
-    }
-    // TODO: step without the level-wide change signal once the controller offers a step that the object alone hears.
-    SetState(index + 1);
+    NextStateQuietly();
 }
 
 bool WorkerBuilding::IsLastState() const {
@@ -215,10 +211,13 @@ void WorkerBuilding::WorkerEnter(IWorker& worker) {
     worker.SetSkin(worker.GetWorkerType() == EWorkerType::Worker ? GetWorkerSkinType() : WorkerSkinType::Simple);
     _workersInBuilding.push_back(&worker);
     worker.WorkerEnter(*this);
+    // The home's worker counter follows these; a home without one declares neither, and they reach nobody.
+    GetSignalBus().Fire(Interactables::WorkerEnterSignal{.Worker = &worker});
 }
 
 void WorkerBuilding::WorkerExit(IWorker& worker) {
     std::erase(_workersInBuilding, &worker);
+    GetSignalBus().Fire(Interactables::WorkerExitSignal{.Worker = &worker});
 }
 
 WorkerSkinType WorkerBuilding::GetWorkerSkinType() const {
@@ -273,8 +272,8 @@ void WorkerBuilding::RemoveBonus(BonusType bonusType) {
 }
 
 bool WorkerBuilding::IsReady() const {
-    // TODO: wait for the van state's ready flag once the van state exists.
-    return true;
+    const auto* van = dynamic_cast<const SuperVan*>(GetCurrentState());
+    return van == nullptr || van->IsReady();
 }
 
 Vector3 WorkerBuilding::Offset(const std::vector<Vector3>& offsets, int number) const {
