@@ -10,6 +10,7 @@
 #include "engine/data/format.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/feedback/worker_icon_controller.h"
 #include "interactables/feedback/worker_signals.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/homes/worker_created_signal.h"
@@ -21,6 +22,7 @@
 #include "map/buildings/i_building_manager.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/workers/i_worker_manager.h"
+#include "map/workers/worker_signals.h"
 #include "workers/ai/ai_animation_controller.h"
 #include "workers/i_worker_view.h"
 #include "workers/view/skeleton_skin.h"
@@ -92,6 +94,26 @@ void WorkerBuilding::Initialize() {
     }
     for (IState* state : GetStates()) {
         SetStateObjectActive(state, state == GetCurrentState());
+    }
+    if (_workerIcons) {
+        GetSignalBus().Subscribe(this, &WorkerBuilding::OnWorkerBusy);
+        GetSignalBus().Subscribe(this, &WorkerBuilding::OnWorkerFree);
+    }
+}
+
+bool WorkerBuilding::IsOwnWorker(const IWorker* worker) const {
+    return worker != nullptr && std::ranges::find(_workers, worker) != _workers.end();
+}
+
+void WorkerBuilding::OnWorkerBusy(const WorkerBusySignal& signal) {
+    if (IsOwnWorker(signal.Worker)) {
+        _workerIcons->OnWorkerBusy(*signal.Worker);
+    }
+}
+
+void WorkerBuilding::OnWorkerFree(const WorkerFreeSignal& signal) {
+    if (IsOwnWorker(signal.Worker)) {
+        _workerIcons->OnWorkerFree(*signal.Worker);
     }
 }
 
@@ -211,6 +233,9 @@ void WorkerBuilding::WorkerEnter(IWorker& worker) {
     worker.SetSkin(worker.GetWorkerType() == EWorkerType::Worker ? GetWorkerSkinType() : WorkerSkinType::Simple);
     _workersInBuilding.push_back(&worker);
     worker.WorkerEnter(*this);
+    if (_workerIcons) {
+        _workerIcons->OnWorkerEnter(worker);
+    }
     // The home's worker counter follows these; a home without one declares neither, and they reach nobody.
     GetSignalBus().Fire(Interactables::WorkerEnterSignal{.Worker = &worker});
 }
