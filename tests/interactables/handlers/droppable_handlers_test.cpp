@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "engine/container/di_container.h"
 #include "interactables/framework/handlers/droppable_custom_input_handler.h"

@@ -12,8 +12,6 @@ public:
     void SetLampsState(GameState gameState) override;
     void OnDisable() override;
 
-    float GetStopTimerDelay() const { return _stopTimerDelay; }
-
 private:
     /// Ends the sound after the delay, in real time: a pause of the game does not hold it.
     Routine StopAfterDelay(float delay);
