@@ -1,12 +1,9 @@
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "engine/container/di_container.h"
 #include "interactables/framework/handlers/droppable_custom_input_handler.h"
 #include "interactables/framework/handlers/droppable_input_handler.h"
 #include "interactables/framework/handlers/need_water_hint_handler.h"
-#include "interactables/framework/providers/droppable_target.h"
 #include "interactables/kinds/select/select_state_provider.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
@@ -17,25 +14,9 @@
 #include "tests/interactables/handlers/handler_test.h"
 #include "tests/interactables/kinds/recording_hint.h"
 #include "ui/level/hints/i_ui_hint_manager.h"
-#include "workers/ai/ai_facade.h"
 
 namespace Game::Fakes {
 namespace {
-
-/// Whether the object takes a dropped worker now is the test's to say.
-class FakeDroppable final : public Component, public IDroppableTarget {
-public:
-    bool IsDroppable = true;
-    bool IsDroppableState() const override { return IsDroppable; }
-};
-
-/// A worker in the player's finger, of the kind that the test gives it.
-class DraggedWorker final : public FakeWorker, public IAIFacade {
-public:
-    IAIMovementController& GetMovementController() override { std::abort(); }
-    IAIViewController* GetViewController() override { return nullptr; }
-    IAIAnimationController& GetAnimationController() override { std::abort(); }
-};
 
 /// The valve beside a hidden well, which lets the water through unless it is shut.
 class FakeValve final : public Component, public ISelectStateProvider {
@@ -68,7 +49,7 @@ protected:
     template <class Handler>
     FakeController& AddDroppable(int wayPoint) {
         FakeController& object = AddObject(wayPoint, [](DiContainer& container, SceneObject& root) {
-            container.BindNewComponent<FakeDroppable>(root).As<IDroppableTarget>();
+            container.BindNewComponent<FakeDropTarget>(root).As<IDroppableTarget>();
             container.BindNewComponent<Handler>(root).template As<IInputHandler>();
             container.Bind<FakeHints>().As<IUIHintManager>();
             container.Bind<NeedWaterHintHandler>();
@@ -77,7 +58,7 @@ protected:
         return object;
     }
 
-    static FakeDroppable& DroppableOf(FakeController& object) { return GetOf<FakeDroppable>(object); }
+    static FakeDropTarget& DroppableOf(FakeController& object) { return GetOf<FakeDropTarget>(object); }
     static FakeHints& HintsOf(FakeController& object) { return GetOf<FakeHints>(object); }
     static std::shared_ptr<Task> TaskOf(FakeController& object) { return Get<TaskManager>().GetTaskForTarget(object); }
 
