@@ -23,6 +23,8 @@ constexpr FacingGroup FacingGroups[] = {
 
 }  // namespace
 
+// TODO: add `EnemyMovingInstaller`, which takes the view once and binds the walking enemy's movement, with the enemies.
+
 const ComponentType<InteractableWithViewInstaller> interactableWithViewInstallerType;
 
 void InteractableWithViewInstaller::InstallBindings(DiContainer& container) {
