@@ -49,6 +49,7 @@ public:
     void AppliedBonus(BonusType bonusType, const ResourceStacks& stacks) override;
     void RemoveBonus(BonusType bonusType) override;
     /// False while a van is still on its way to the home.
+    // TODO: the pre-level booster sequence waits on this after the production van, once that sequence lands.
     bool IsReady() const;
 
     // The home of its workers.
