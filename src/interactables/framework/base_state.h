@@ -47,6 +47,7 @@ class IStateController;
 class MaterialAnimator;
 class ISubLevelProvider;
 class SceneManager;
+class SkeletonAnimationWaitInteractHandler;
 
 /// The base of every state of a level object. It carries the state's designer settings, keeps its run-time flags,
 /// plays its feedback, and gives the default answer to every question that the object's controller asks its current
@@ -300,6 +301,8 @@ private:
     Engine::Renderer* _renderer = nullptr;
     Engine::FigurePlayer* _animator = nullptr;
     std::vector<Engine::FigurePlayer*> _animators;
+    /// The pair of waiting and working figures on the state's own object, which nudge and jump in its place.
+    SkeletonAnimationWaitInteractHandler* _skAnimationWaitInteractHandler = nullptr;
     ResourceStacks _discountResourcesStack;
     bool _isDiscountResources = false;
     ResourceStacks _additionalResourceStacks;

@@ -5,8 +5,8 @@
 #include "interactables/kinds/goals/goal_provider_state.h"
 #include "interactables/kinds/sequences/fade_in_base_state.h"
 #include "level/goals/goal_signals.h"
-#include "tests/interactables/kinds/recording_effect.h"
 #include "tests/interactables/kinds/map_kind_test.h"
+#include "tests/interactables/kinds/recording_effect.h"
 
 namespace Game::Fakes {
 namespace {
