@@ -256,6 +256,10 @@ protected:
     /// Pushes what a finished interaction gives into the level's stock at `position`, with the start pack's addition,
     /// and shows it flying there.
     virtual void DropResources(Vector3 position, const ResourceStacks& resources);
+    /// The figure that takes the state's strokes, for a kind that shows one of several by turns.
+    void SetAnimator(Engine::FigurePlayer* animator) { _animator = animator; }
+    /// Marks the state as carrying the start pack's addition, for a kind that keeps no stacks of it.
+    void MarkAdditionalResources(bool isAdditional) { _isAdditionalResources = isAdditional; }
     virtual void SetLight(bool light) { _isLight = light; }
     virtual void SetLightRestorable(bool light) { _isLightRestorable = light; }
     /// Mirrors an offset along with the object.
