@@ -85,5 +85,13 @@ TEST_F(AnimatedStatesTest, ClipsMoveTheObjectOnOnceAndALeftStatesFigureNoLongerD
     EXPECT_EQ(object.GetCurrentStateIndex(), 2);
 }
 
+TEST_F(AnimatedStatesTest, ARocketsWalkPassesStraightThroughTheClosingClip) {
+    StateController& object = Spawn("tests/rocket_walk", 1);
+    Step();
+
+    object.OnFireworkRocketHit();
+    EXPECT_EQ(object.GetCurrentStateIndex(), 2);
+}
+
 }  // namespace
 }  // namespace Game::Fakes
