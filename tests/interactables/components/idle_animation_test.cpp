@@ -59,6 +59,24 @@ TEST_F(IdleAnimationTest, TheRacoonSalutesOnceThenIdlesAndLoopsItsSaluteAfterThe
     EXPECT_TRUE(racoon.GetCurrent()->Loop);
 }
 
+TEST_F(IdleAnimationTest, APeriodicPropRestsOnItsFrameAndPlaysForwardWithinItsFirstPeriodUnlessItHasNone) {
+    SceneObject& props = Instantiate(Asset<Template>("tests/idle_props"));
+    Step();
+    const TrackHandle periodic = Figure(props, "Periodic").GetCurrent();
+    const TrackHandle never = Figure(props, "Never").GetCurrent();
+    EXPECT_FLOAT_EQ(periodic->TimeScale, 0);
+    EXPECT_FLOAT_EQ(periodic->GetTime(), 1);
+
+    // Its first period is at most 2 s and its first extra wait at most 2 s more.
+    bool hasPlayed = false;
+    for (int frame = 0; frame < 42; ++frame) {
+        StepSeconds(0.1);
+        hasPlayed = hasPlayed || periodic->TimeScale > 1;
+        EXPECT_FLOAT_EQ(never->TimeScale, 0);
+    }
+    EXPECT_TRUE(hasPlayed);
+}
+
 TEST_F(IdleAnimationTest, APauseIdlePropPlaysOnlyWhileItsStateIsCurrentIdleAndInPlay) {
     StateController& object = Spawn("tests/pause_idle", 1);
     Step();
