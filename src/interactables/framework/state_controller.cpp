@@ -457,12 +457,10 @@ void StateController::SetSpeedMultiplier(float multiplier) {
 }
 
 bool StateController::TrySetSpeedMultiplier(float multiplier) {
-    bool any = false;
-    ForEachFace(&StateCapabilities::RecoveryBonus, [&](IRecoveryBonusProvider& state) {
-        state.SetSpeedMultiplier(multiplier);
-        any = true;
-    });
-    return any;
+    bool isTaken = false;
+    ForEachFace(&StateCapabilities::RecoveryBonus,
+                [&](IRecoveryBonusProvider& state) { isTaken = state.TrySetSpeedMultiplier(multiplier); });
+    return isTaken;
 }
 
 bool StateController::IsAvailableBonus() const {

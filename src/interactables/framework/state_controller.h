@@ -216,7 +216,7 @@ public:
     void RemoveBonus(BonusType bonusType) override;
     void SetSpeedMultiplier(float multiplier) override;
     /// The answer of the last state that restores itself; false when none does.
-    bool TrySetSpeedMultiplier(float multiplier);
+    bool TrySetSpeedMultiplier(float multiplier) override;
     bool IsAvailableBonus() const override;
     /// The hammer finishes the current work at once.
     void ApplyHammerBonus(float multiplier) override;
