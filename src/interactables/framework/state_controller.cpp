@@ -209,6 +209,15 @@ void StateController::SetState(int index) {
     AnnounceStateChanged();
 }
 
+void StateController::StepQuietly(int index) {
+    if (index < 0 || index >= GetStatesCount()) {
+        return;
+    }
+    ExitCurrent();
+    _currentState = index;
+    EnterCurrent();
+}
+
 void StateController::ToEndState() {
     Tell(&StateCapabilities::Win, &IWinProvider::ToEndState);
 }
@@ -443,12 +452,10 @@ void StateController::SetSpeedMultiplier(float multiplier) {
 }
 
 bool StateController::TrySetSpeedMultiplier(float multiplier) {
-    bool any = false;
-    ForEachFace(&StateCapabilities::RecoveryBonus, [&](IRecoveryBonusProvider& state) {
-        state.SetSpeedMultiplier(multiplier);
-        any = true;
-    });
-    return any;
+    bool answer = false;
+    ForEachFace(&StateCapabilities::RecoveryBonus,
+                [&](IRecoveryBonusProvider& state) { answer = state.TrySetSpeedMultiplier(multiplier); });
+    return answer;
 }
 
 bool StateController::IsAvailableBonus() const {

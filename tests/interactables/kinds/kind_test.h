@@ -23,7 +23,8 @@ protected:
         "TimeManagerInstaller",     "SubLevelManagerInstaller", "PathServiceInstaller",
         "BuildingManagerInstaller", "WorkerManagerInstaller",   "ResourceManagerInstaller",
         "TaskManagerInstaller",     "LightSystemInstaller",     "InteractableManagerInstaller",
-        "AlignManagerInstaller",    "KindBarSignalsInstaller",  "ObjectHandlerSignalsInstaller"};
+        "AlignManagerInstaller",    "ObjectHandlerSignalsInstaller", "ProducingBarInstaller",
+        "RoundBarInstaller",        "RestoreableBarInstaller",  "TapableBarInstaller"};
 
     KindTest() {
         LoadProject();

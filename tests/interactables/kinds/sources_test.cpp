@@ -55,7 +55,7 @@ TEST_F(SourcesTest, APickedBushRestoresThroughItsStepsAndIsReadyAgain) {
 TEST_F(SourcesTest, SpeedAndIceActOnTheRestLeft) {
     const auto& speeds = Record<RestoreableSpeedChangedSignal>();
     Pick();
-    Controller.SetSpeedMultiplier(2);
+    EXPECT_TRUE(Controller.TrySetSpeedMultiplier(2));
     StepSeconds(3);
 
     Bus().Fire(FrozenStateChangedSignal{Controller.GetWayPoint(), true});

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/framework/object_signals.h"
 #include "interactables/kinds/taps/finish_target_tap_state.h"
 #include "interactables/kinds/taps/many_tap_controller.h"
 #include "interactables/kinds/taps/many_tap_state.h"
@@ -39,6 +41,13 @@ protected:
     /// The collectable that a provider threw last.
     static ResourceTap& Thrown(const ResourceTapProviderState& provider) {
         return provider.GetResource()->RequireComponent<ResourceTap>();
+    }
+
+    /// How often the object tells its own icons and counters that it changed state, from now on.
+    std::shared_ptr<int> CountOwnStateChanges(const StateController& object) {
+        auto count = std::make_shared<int>(0);
+        object.Object().GetContainer().GetSignalBus().Subscribe<StateChangedSignal>(this, [count] { ++*count; });
+        return count;
     }
 };
 
@@ -164,6 +173,10 @@ TEST_F(TapsTest, WinningCollectsTheCollectablesLeftAndOneWithoutStacksGivesNothi
     ResourceTap& given = Spawn<ResourceTap>("objects/taps/pickup");
     given.SetResourceStack({{2, EResourceType::Wood}}, true);
     ResourceTap& empty = Spawn<ResourceTap>("objects/taps/pickup");
+    // The mark is the state's own start-pack addition, which every reader of the state sees.
+    const auto& collectable = StateOf<ResourceTapState>(given, 0);
+    EXPECT_TRUE(collectable.IsAdditionalResources());
+    EXPECT_EQ(collectable.GetAdditionalResources().at(0).ResourceCount, 5);
 
     Get<GameManager>().ChangeState(GameState::Victory);
     Step();
@@ -216,6 +229,8 @@ TEST_F(TapsTest, ALeverWakesToItsProvidersSetAndFlipsThemAll) {
     auto& lever = Spawn<ResourceTapProviderStateSwitch>(
         "objects/taps/lever", {}, [&](ResourceTapProviderStateSwitch& l) { l.SwitchTargets = {&provider}; });
     EXPECT_EQ(lever.GetCurrentStateIndex(), 0);
+    const auto ownChanges = CountOwnStateChanges(lever);
+    const auto& levelChanges = Record<StateChangedGlobalSignal>();
 
     lever.WakeUp(well);
     EXPECT_EQ(lever.GetCurrentStateIndex(), 2);
@@ -229,6 +244,9 @@ TEST_F(TapsTest, ALeverWakesToItsProvidersSetAndFlipsThemAll) {
     EXPECT_TRUE(waiting->IsDestroyed());
     EXPECT_EQ(Stock(EResourceType::Wood), 1);
     EXPECT_EQ(provider.GetBalanceSettings()->FloatParam0, 5);
+    // Each step is the lever's own affair: its icons hear of it, the level does not.
+    EXPECT_EQ(*ownChanges, 3);
+    EXPECT_TRUE(levelChanges.empty());
 }
 
 TEST_F(TapsTest, ADialCyclesItsSymbolsAndIgnoresTapsWhileTurning) {
@@ -262,6 +280,8 @@ TEST_F(TapsTest, ARaftTakesItsWayPointAcrossHalfWayThroughTheCrossing) {
     EXPECT_THAT(raft.GetAttachWayPoints(), ElementsAre(&near, &far));
     EXPECT_TRUE(near.IsAttached(raft.Object()));
     EXPECT_FALSE(far.IsAttached(raft.Object()));
+    const auto ownChanges = CountOwnStateChanges(raft);
+    const auto& levelChanges = Record<StateChangedGlobalSignal>();
 
     raft.OnInteractionStarted();
     EXPECT_TRUE(near.IsAttached(raft.Object()));
@@ -277,6 +297,9 @@ TEST_F(TapsTest, ARaftTakesItsWayPointAcrossHalfWayThroughTheCrossing) {
     EXPECT_EQ(raft.GetCurrentStateIndex(), 0);
     EXPECT_TRUE(near.IsAttached(raft.Object()));
     EXPECT_FALSE(far.IsAttached(raft.Object()));
+    // The crossings tell nobody of a change of state.
+    EXPECT_EQ(*ownChanges, 0);
+    EXPECT_TRUE(levelChanges.empty());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ public:
     virtual ~IRecoveryBonusProvider() = default;
 
     virtual void SetSpeedMultiplier(float multiplier) = 0;
+    /// The same, with whether the object took the new speed.
+    virtual bool TrySetSpeedMultiplier(float multiplier) = 0;
 };
 
 }  // namespace Game

@@ -36,7 +36,6 @@ private:
     Inject<IUIIconLocator> _uiIconLocator;
     Inject<IWorkerManager> _workerManager;
     Asset<Sprite> _overrideIcon;
-    ResourceStacks _startPackStacks;
 };
 
 }  // namespace Game
