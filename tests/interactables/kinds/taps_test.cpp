@@ -69,6 +69,25 @@ TEST_F(TapsTest, ATapSeriesFillsItsBarAndTheLastTapMovesTheObjectOn) {
                             Field(&TapableBarUpdatedSignal::Value, 3)));
 }
 
+TEST_F(TapsTest, AWaitingSeriesWobblesAfterAPauseAlsoOnceItIsReset) {
+    ManyTapController& pump = SpawnPump();
+    auto& series = StateOf<ManyTapState>(pump, 0);
+    const auto widestSwing = [&] {
+        StepSeconds(1.4);
+        float widest = std::abs(series.Object().GetLocalRotation());
+        for (int frame = 0; frame < 20; ++frame) {
+            StepSeconds(0.02);
+            widest = std::max(widest, std::abs(series.Object().GetLocalRotation()));
+        }
+        return widest;
+    };
+    EXPECT_GT(widestSwing(), 3);
+
+    series.ResetState();
+    EXPECT_EQ(series.Object().GetLocalRotation(), 0);
+    EXPECT_GT(widestSwing(), 3);
+}
+
 TEST_F(TapsTest, AFractionalRequirementShowsItsWholeCellsAndTakesOneTapMore) {
     const auto& starts = Record<TapableBarStartedSignal>();
     ManyTapController& pump = SpawnPump(2.5f);

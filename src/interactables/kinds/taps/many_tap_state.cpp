@@ -32,9 +32,9 @@ void ManyTapState::Describe(Fields& fields) {
 }
 
 void ManyTapState::Enter() {
-    _sequence = Wobble(this, Object(), ShakingSettings.Power);
     _initPosition = Object().GetLocalPosition();
     ResetState();
+    StartWobble();
     Interactable = true;
     _isInteractaion = true;
     _signalBus->Fire(UpdateBonusSignal{BonusType::MultifunctionalHammer});
@@ -73,6 +73,7 @@ void ManyTapState::Tick() {
 void ManyTapState::Exit() {
     TapableState::Exit();
     _sequence.Kill();
+    _isWobblePaused = false;
     StopStartEffect();
     _signalBus->Unsubscribe(this, &ManyTapState::OnGamePauseChanged);
     _signalBus->Unsubscribe(this, &ManyTapState::OnSubLevelChanged);
@@ -124,8 +125,20 @@ void ManyTapState::ResetState() {
     _state = EState::Fail;
     _processInteract = 0;
     _signalBus->Fire(TapableBarStopedSignal{this});
+    // Completing reaches into the wobble's swings too and would leave it still for good: a running wobble starts anew.
+    const bool isWobbling = _sequence.IsActive();
     Tweens::Complete(&Object());
     Object().SetLocalPosition(_initPosition);
+    if (isWobbling) {
+        Object().SetLocalRotation(0);
+        StartWobble();
+    }
+}
+
+void ManyTapState::StartWobble() {
+    _sequence.Kill();
+    _sequence = Wobble(this, Object(), ShakingSettings.Power);
+    _sequence.SetPaused(_isWobblePaused);
 }
 
 float ManyTapState::GetRequiredTaps() const {
@@ -142,6 +155,7 @@ void ManyTapState::SendBar() const {
 }
 
 void ManyTapState::OnGamePauseChanged(const GamePauseChangedSignal& signal) {
+    _isWobblePaused = signal.Flag;
     _sequence.SetPaused(signal.Flag);
 }
 

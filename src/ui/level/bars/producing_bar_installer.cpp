@@ -1,12 +1,13 @@
-#include "engine/container/installer.h"
 #include "core/prelude.h"
 #include "engine/container/di_container.h"
+#include "engine/container/installer.h"
 #include "engine/scene/component_type.h"
 #include "level/feedback/producing_signals.h"
 
 namespace Game {
 
-/// The producing bars over timed producers: declares their three signals on the level scene's bus, where the states fire them.
+/// The producing bars over timed producers: declares their three signals on the level scene's bus, where the states
+/// fire them.
 class ProducingBarInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {

@@ -1,12 +1,13 @@
-#include "engine/container/installer.h"
 #include "core/prelude.h"
 #include "engine/container/di_container.h"
+#include "engine/container/installer.h"
 #include "engine/scene/component_type.h"
 #include "level/feedback/tap_bar_signals.h"
 
 namespace Game {
 
-/// The segmented bars over objects finished by a series of taps: declares their three signals on the level scene's bus, where the states fire them.
+/// The segmented bars over objects finished by a series of taps: declares their three signals on the level scene's bus,
+/// where the states fire them.
 class TapableBarInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
