@@ -3,12 +3,21 @@
 #include "interactables/kinds/production/production_state.h"
 #include "interactables/kinds/production/resource_building_with_worker.h"
 #include "interactables/kinds/production/resource_generator_state.h"
+#include "interactables/kinds/production/resource_with_worker_provider_state.h"
+#include "interactables/kinds/sources/restoreable_platform_state.h"
 #include "interactables/kinds/sources/storage_restoreable_state.h"
+#include "interactables/kinds/taps/effect_foreach_tap_state.h"
+#include "interactables/kinds/taps/finish_target_tap_state.h"
 #include "interactables/kinds/taps/many_tap_state.h"
+#include "interactables/kinds/taps/meteor_state.h"
+#include "interactables/kinds/taps/pickups/meta_resources_base_state.h"
+#include "interactables/kinds/taps/pickups/resource_attach_tap_state.h"
 #include "interactables/kinds/taps/pickups/resource_attach_tap_to_next_state.h"
 #include "interactables/kinds/taps/pickups/resource_tap_provider_state_switchable.h"
 #include "interactables/kinds/taps/switchable_state.h"
 #include "interactables/kinds/taps/switching_building.h"
+#include "interactables/kinds/taps/tap_shake_objects_state.h"
+#include "interactables/kinds/taps/tapable_switch_state.h"
 #include "interactables/kinds/taps/tapable_switchable_state.h"
 #include "tests/interactables/kinds/kind_test.h"
 
@@ -32,6 +41,15 @@ TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
         {"objects/taps/raft", 1, &IsOf<SwitchableState>},
         {"objects/taps/dial", 0, &IsOf<TapableSwitchableState>},
         {"objects/taps/two_set_pump", 1, &IsOf<ResourceTapProviderStateSwitchable>},
+        {"objects/production/busy_mill", 0, &IsOf<ResourceWithWorkerProviderState>},
+        {"objects/production/drink_crate", 0, &IsOf<MetaResourcesBaseState>},
+        {"objects/sources/platform", 0, &IsOf<RestoreablePlatformState>},
+        {"objects/sources/berry_sprig", 0, &IsOf<ResourceAttachTapState>},
+        {"objects/taps/turnstile", 1, &IsOf<TapableSwitchState>},
+        {"objects/taps/meteor", 0, &IsOf<MeteorState>},
+        {"objects/taps/rattle", 0, &IsOf<TapShakeObjectsState>},
+        {"objects/taps/lantern_row", 0, &IsOf<EffectForeachTapState>},
+        {"objects/taps/spawn_rounds", 0, &IsOf<FinishTargetTapState>},
     };
     for (const auto& [key, index, isOfKind] : kinds) {
         const StateController& object = Spawn(key);
