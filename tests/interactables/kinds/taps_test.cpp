@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/container/signal_bus.h"
+#include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/object_signals.h"
 #include "interactables/kinds/taps/finish_target_tap_state.h"
@@ -204,6 +205,19 @@ TEST_F(TapsTest, WinningCollectsTheCollectablesLeftAndOneWithoutStacksGivesNothi
     EXPECT_EQ(Stock(EResourceType::Wood), 7);
     EXPECT_TRUE(given.Object().IsDestroyed());
     EXPECT_TRUE(empty.Object().IsDestroyed());
+}
+
+TEST_F(TapsTest, ACollectableShowsItsResourceOnItsIconAndKeepsItsToken) {
+    ResourceTap& pickup = Spawn<ResourceTap>("objects/taps/pickup");
+    const auto& disc = pickup.Object().Find("Token/Disc")->RequireComponent<SpriteRenderer>();
+    const auto& icon = pickup.Object().Find("Token/Icon")->RequireComponent<SpriteRenderer>();
+    const Asset<Sprite> token = disc.Sprite;
+
+    pickup.SetResourceStack({{1, EResourceType::Food}}, false);
+    Step(3);
+
+    EXPECT_EQ(disc.Sprite, token);
+    EXPECT_TRUE(static_cast<bool>(icon.Sprite));
 }
 
 TEST_F(TapsTest, AnAttachedCollectableGivesItsStatesBalanceAndMovesItsObjectOnOnce) {

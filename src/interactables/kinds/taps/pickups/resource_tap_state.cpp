@@ -2,6 +2,7 @@
 
 #include "content/icons/ui_icon_locator.h"
 #include "engine/container/signal_bus.h"
+#include "engine/data/fields.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
@@ -18,6 +19,11 @@ namespace {
 constexpr int StartPackCount = 5;
 
 }  // namespace
+
+void ResourceTapState::Describe(Fields& fields) {
+    TapableState::Describe(fields);
+    fields("IconRenderer", IconRenderer);
+}
 
 void ResourceTapState::Exit() {
     BaseState::Exit();
@@ -39,7 +45,8 @@ void ResourceTapState::SetResourceStack(const ResourceStacks& stack, bool isAddi
 }
 
 void ResourceTapState::ShowIcon() {
-    SpriteRenderer* renderer = Object().GetComponentInChildren<SpriteRenderer>(Inactive::Include);
+    SpriteRenderer* renderer =
+        IconRenderer != nullptr ? IconRenderer : Object().GetComponentInChildren<SpriteRenderer>(Inactive::Include);
     if (renderer == nullptr) {
         return;
     }
