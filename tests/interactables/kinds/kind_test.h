@@ -20,11 +20,11 @@ namespace Game::Testing {
 class KindTest : public ::Testing::GameTest {
 protected:
     static constexpr const char* LevelInstallers[] = {
-        "TimeManagerInstaller",         "SubLevelManagerInstaller",      "PathServiceInstaller",
-        "BuildingManagerInstaller",     "WorkerManagerInstaller",        "ResourceManagerInstaller",
-        "CancelManagerInstaller",       "TaskManagerInstaller",          "LightSystemInstaller",
-        "InteractableManagerInstaller", "AlignManagerInstaller",         "ObjectHandlerSignalsInstaller",
-        "ProducingBarInstaller",        "RoundBarInstaller",             "RestoreableBarInstaller",
+        "TimeManagerInstaller",         "SubLevelManagerInstaller", "PathServiceInstaller",
+        "BuildingManagerInstaller",     "WorkerManagerInstaller",   "ResourceManagerInstaller",
+        "CancelManagerInstaller",       "TaskManagerInstaller",     "LightSystemInstaller",
+        "InteractableManagerInstaller", "AlignManagerInstaller",    "ObjectHandlerSignalsInstaller",
+        "ProducingBarInstaller",        "RoundBarInstaller",        "RestoreableBarInstaller",
         "TapableBarInstaller"};
 
     KindTest() {
