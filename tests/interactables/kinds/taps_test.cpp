@@ -101,6 +101,16 @@ TEST_F(TapsTest, AFractionalRequirementShowsItsWholeCellsAndTakesOneTapMore) {
     EXPECT_EQ(pump.GetCurrentStateIndex(), 1);
 }
 
+TEST_F(TapsTest, ARocketCompletesASeriesAtOnceWhateverItsRequirement) {
+    for (const float taps : {3.0f, 2.5f}) {
+        ManyTapController& pump = SpawnPump(taps);
+        pump.OnInteractionFinished(1);
+
+        EXPECT_TRUE(pump.TryChangeStateAfterFireworkRocketHit()) << taps;
+        EXPECT_EQ(pump.GetCurrentStateIndex(), 1) << taps;
+    }
+}
+
 TEST_F(TapsTest, ASeriesLeftUnfinishedTakesItsBarAway) {
     ManyTapController& pump = SpawnPump();
     pump.OnInteractionFinished(1);

@@ -1,5 +1,7 @@
 #include "interactables/kinds/taps/many_tap_state.h"
 
+#include <cmath>
+
 #include "engine/assets/templates/template.h"
 #include "engine/async/routine.h"
 #include "engine/async/waits.h"
@@ -116,7 +118,8 @@ void ManyTapState::Jump() {
 }
 
 bool ManyTapState::TryChangeStateAfterFireworkRocketHit() {
-    _processInteract = GetRequiredCells();
+    // As many taps as the series takes: a fraction counts as one more, or the finishing tap would fall short of it.
+    _processInteract = static_cast<int>(std::ceil(GetRequiredTaps()));
     Complete();
     return TapableState::TryChangeStateAfterFireworkRocketHit();
 }
