@@ -14,7 +14,6 @@ public:
 
     Engine::SceneObject* GetSceneObject() const override { return StateController::GetSceneObject(); }
     /// Every wanted stack is covered by one of its gifts of the same kind; true for nothing wanted.
-    // TODO: the go-and-get-it state asks this of the level's storehouses once it exists.
     bool CheckResources(const ResourceStacks& stacks) const override;
 
 private:

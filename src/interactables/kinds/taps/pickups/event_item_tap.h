@@ -12,7 +12,6 @@ namespace Game {
 class EventItemTap final : public ResourceTap {
 public:
     /// The event's level handler calls it when it places the item.
-    // TODO: the timed event's level handler places these items and calls this once it exists.
     void SetEvent(EItemType itemType, std::function<void()> callback);
     void OnInteractionFinished(int multiplier) override;
 
