@@ -270,6 +270,9 @@ protected:
     Vector3 OwnPosition() const;
     Engine::Rect OwnBounds() const;
 
+    /// The next state, heard only on the object's own bus: no level-wide change, no visual event, no detach. Past the
+    /// last state the object is destroyed.
+    void NextStateQuietly();
     /// The hammer and the fireworks look again for the objects that they can reach.
     void UpdateBonusTargets() const;
     /// Leaves the current state for the one at `index`, with no signal, script event or removal: for the kinds whose
