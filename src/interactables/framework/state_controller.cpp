@@ -466,10 +466,10 @@ void StateController::SetSpeedMultiplier(float multiplier) {
 }
 
 bool StateController::TrySetSpeedMultiplier(float multiplier) {
-    bool answer = false;
+    bool isTaken = false;
     ForEachFace(&StateCapabilities::RecoveryBonus,
-                [&](IRecoveryBonusProvider& state) { answer = state.TrySetSpeedMultiplier(multiplier); });
-    return answer;
+                [&](IRecoveryBonusProvider& state) { isTaken = state.TrySetSpeedMultiplier(multiplier); });
+    return isTaken;
 }
 
 bool StateController::IsAvailableBonus() const {

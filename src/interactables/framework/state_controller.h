@@ -215,7 +215,7 @@ public:
     void AppliedBonus(BonusType bonusType, const ResourceStacks& stacks) override;
     void RemoveBonus(BonusType bonusType) override;
     void SetSpeedMultiplier(float multiplier) override;
-    /// Asks every state that restores itself; the answer of the last one, false when none does.
+    /// The answer of the last state that restores itself; false when none does.
     bool TrySetSpeedMultiplier(float multiplier) override;
     bool IsAvailableBonus() const override;
     /// The hammer finishes the current work at once.

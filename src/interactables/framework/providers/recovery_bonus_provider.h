@@ -8,7 +8,7 @@ public:
     virtual ~IRecoveryBonusProvider() = default;
 
     virtual void SetSpeedMultiplier(float multiplier) = 0;
-    /// The same, with whether the object took the new speed.
+    /// The same, answering whether the object took it.
     virtual bool TrySetSpeedMultiplier(float multiplier) = 0;
 };
 

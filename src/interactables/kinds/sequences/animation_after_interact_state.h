@@ -27,6 +27,7 @@ public:
 
     void Describe(Fields& fields) override;
     bool IsShowingHint() const override { return false; }
+    bool IsAnimationAfterInteraction() const override { return true; }
     void Enter() override;
 
 private:
