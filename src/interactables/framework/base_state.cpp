@@ -473,6 +473,11 @@ void BaseState::AppliedBooster(const BoosterSceneSettings& settings) {
     _signalBus->Fire(AppliedBoosterSignal{settings.BoosterType});
 }
 
+void BaseState::SetAdditionalResources(const ResourceStacks& stacks, bool isAdditional) {
+    _additionalResourceStacks = stacks;
+    _isAdditionalResources = isAdditional;
+}
+
 void BaseState::AppliedBonus(BonusType bonusType, const ResourceStacks& stacks) {
     if (bonusType == BonusType::SuperWorker) {
         SetDiscount(stacks);

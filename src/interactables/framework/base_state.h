@@ -262,6 +262,10 @@ protected:
     void MarkAdditionalResources(bool isAdditional) { _isAdditionalResources = isAdditional; }
     virtual void SetLight(bool light) { _isLight = light; }
     virtual void SetLightRestorable(bool light) { _isLightRestorable = light; }
+    /// The figure that plays the strokes of the work, in place of the first one found on the state.
+    void SetInteractAnimation(Engine::FigurePlayer* animation) { _animator = animation; }
+    /// The start pack's addition that a kind was handed with its resources rather than by the booster.
+    void SetAdditionalResources(const ResourceStacks& stacks, bool isAdditional);
     /// Mirrors an offset along with the object.
     Vector3 FlipOnX(Vector3 offset) const;
     /// Plays an effect template at `position`, apart from the object so that it outlives the object's removal; a life

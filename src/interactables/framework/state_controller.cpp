@@ -223,6 +223,15 @@ void StateController::SetState(int index) {
     AnnounceStateChanged();
 }
 
+void StateController::StepQuietly(int index) {
+    if (index < 0 || index >= GetStatesCount()) {
+        return;
+    }
+    ExitCurrent();
+    _currentState = index;
+    EnterCurrent();
+}
+
 void StateController::ToEndState() {
     Tell(&StateCapabilities::Win, &IWinProvider::ToEndState);
 }

@@ -275,6 +275,9 @@ protected:
     void NextStateQuietly();
     /// The hammer and the fireworks look again for the objects that they can reach.
     void UpdateBonusTargets() const;
+    /// Leaves the current state for the one at `index`, with no signal, script event or removal: for the kinds whose
+    /// steps are their own affair. The same index leaves and enters it again.
+    void StepQuietly(int index);
     /// Moves the object's place on the graph without detaching from the old one or attaching to the new one.
     void ReplaceWayPoint(WayPoint* point) { _wayPoint = point; }
     IAviabilityHandler& GetAviabilityHandler() const { return *_aviabilityHandler; }
