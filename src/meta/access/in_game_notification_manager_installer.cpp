@@ -1,12 +1,12 @@
-#include "engine/container/installer.h"
+#include "meta/access/in_game_notification_manager_installer.h"
+
 #include "meta/access/in_game_notification_manager.h"
 
 namespace Game {
 
-class InGameNotificationManagerInstaller final : public Installer {
-public:
-    void InstallBindings(DiContainer& container) override { container.Bind<InGameNotificationManager>(); }
-};
+void InGameNotificationManagerInstaller::InstallBindings(DiContainer& container) {
+    container.Bind<InGameNotificationManager>();
+}
 
 const ComponentType<InGameNotificationManagerInstaller> inGameNotificationManagerInstallerType;
 
