@@ -402,8 +402,8 @@ int ChestManager::GetWinStarChestCapacity() {
 
 std::vector<int> ChestManager::GetWinStarChestStarCapacities(int levelIndex) {
     const WinStarChestSettings& settings = Settings().WinStarChestSettings;
-    const auto custom = std::ranges::find(settings.CustomStarSettings, levelIndex,
-                                          &WinStarChestCustomStarSettings::LevelIndex);
+    const auto custom =
+        std::ranges::find(settings.CustomStarSettings, levelIndex, &WinStarChestCustomStarSettings::LevelIndex);
     return custom != settings.CustomStarSettings.end() ? custom->StarCapacity : settings.DefaultStarCapacity;
 }
 

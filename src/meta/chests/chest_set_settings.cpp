@@ -47,4 +47,21 @@ void ChestSetSettings::Describe(Fields& fields) {
     fields("WinStarChestSettings", WinStarChestSettings);
 }
 
+void AbChestSetSettings::Describe(Fields& fields) {
+    fields("ABAdChestSets", ABAdChestSets);
+    fields("ABLevelChestSets", ABLevelChestSets);
+    fields("ABLevelChestCycleSets", ABLevelChestCycleSets);
+    fields("ABRewardDay1Sets", ABRewardDay1Sets);
+    fields("ABRewardDay2Sets", ABRewardDay2Sets);
+    fields("ABRewardDay3Sets", ABRewardDay3Sets);
+    fields("ABRewardDay4Sets", ABRewardDay4Sets);
+    fields("ABRewardDay5Sets", ABRewardDay5Sets);
+    fields("ABRewardDay6Sets", ABRewardDay6Sets);
+    fields("ABRewardDay7Sets", ABRewardDay7Sets);
+    fields("LevelCompleteCount", LevelCompleteCount);
+    fields("LevelChestOverridedLevels", LevelChestOverridedLevels);
+    fields("ResourcesChestThreshold", ResourcesChestThreshold);
+    fields("ABResourcesChests", ABResourcesChests);
+}
+
 }  // namespace Game

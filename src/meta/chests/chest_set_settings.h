@@ -53,4 +53,24 @@ struct ChestSetSettings {
     void Describe(Fields& fields);
 };
 
+/// A designer's variant of the chest tables, kept for experiments; no chest reads it.
+struct AbChestSetSettings {
+    std::vector<ChestSetContainer> ABAdChestSets;
+    std::vector<ChestSetContainer> ABLevelChestSets;
+    std::vector<ChestSet> ABLevelChestCycleSets;
+    std::vector<ChestSet> ABRewardDay1Sets;
+    std::vector<ChestSet> ABRewardDay2Sets;
+    std::vector<ChestSet> ABRewardDay3Sets;
+    std::vector<ChestSet> ABRewardDay4Sets;
+    std::vector<ChestSet> ABRewardDay5Sets;
+    std::vector<ChestSet> ABRewardDay6Sets;
+    std::vector<ChestSet> ABRewardDay7Sets;
+    int LevelCompleteCount = 10;
+    std::vector<int> LevelChestOverridedLevels{5};
+    std::vector<int> ResourcesChestThreshold{1000, 1500, 2000};
+    std::vector<ChestSet> ABResourcesChests;
+
+    void Describe(Fields& fields);
+};
+
 }  // namespace Game

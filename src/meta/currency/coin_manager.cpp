@@ -68,7 +68,8 @@ int CoinManager::GetCoinsPerLevel() {
 }
 
 int CoinManager::ReadBalance() {
-    return _saveManager->GetActiveStorage().GetCoinCount(_economicSystem->CurrentEconomy().CoinSettings.StartCoinsValue);
+    return _saveManager->GetActiveStorage().GetCoinCount(
+        _economicSystem->CurrentEconomy().CoinSettings.StartCoinsValue);
 }
 
 void CoinManager::SaveCoins() {

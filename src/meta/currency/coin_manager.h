@@ -10,7 +10,8 @@ class ISaveManager;
 struct SaveReloadSignal;
 
 /// The coin balance, the game's soft currency. Levels pay it, chests and purchases grant it, and the coin market and
-/// the teams spend it. Every change is saved and, unless the caller says otherwise, announced with `CoinsUpdatedSignal`.
+/// the teams spend it. Every change is saved and, unless the caller says otherwise, announced with
+/// `CoinsUpdatedSignal`.
 class CoinManager final : public Service, public IDisposable {
 public:
     int GetCount() const { return _currentCount; }

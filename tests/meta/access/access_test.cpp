@@ -1,7 +1,7 @@
 #include "config/experiments/ab_test_signals.h"
-#include "engine/container/signal_bus.h"
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/container/scope.h"
+#include "engine/container/signal_bus.h"
 #include "engine/ui/ui.h"
 #include "meta/access/game_access_manager.h"
 #include "meta/access/in_game_notification.h"
@@ -44,8 +44,8 @@ protected:
     /// The notification is left for the next start, as the experiments leave it.
     void RestartWith(int typeId) {
         InGameNotificationManager::AddNotification(
-            Get<ISaveManager>(), {typeId, "ui.boostersmigrate1.notification.header",
-                                  "ui.boostersmigrate1.notification.description"});
+            Get<ISaveManager>(),
+            {typeId, "ui.boostersmigrate1.notification.header", "ui.boostersmigrate1.notification.description"});
         Get<ISaveManager>().Save(true);
         Restart();
         Start();

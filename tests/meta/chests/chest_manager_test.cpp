@@ -57,8 +57,8 @@ TEST_F(ChestManagerTest, WhatCannotBeGrantedYetBecomesFifteenCoins) {
 
     // The third ad chest holds 50 coins and a random booster, which is still locked for a new player.
     for (int round = 0; round < 5; ++round) {
-        EXPECT_THAT(Chests().GetAdChest(2 + 3 * round),
-                    ElementsAre(ChestSetItem{50, ChestSetItemType::Coin, 1}, ChestSetItem{15, ChestSetItemType::Coin, 100}));
+        EXPECT_THAT(Chests().GetAdChest(2 + 3 * round), ElementsAre(ChestSetItem{50, ChestSetItemType::Coin, 1},
+                                                                    ChestSetItem{15, ChestSetItemType::Coin, 100}));
     }
 }
 
@@ -67,8 +67,8 @@ TEST_F(ChestManagerTest, TheAnalyticsCountEachRaiseOfTheMaximumOnce) {
         {Item(ChestSetItemType::LifeIncreaseMax, 3), Item(ChestSetItemType::LifeIncreaseMax, 3),
          Item(ChestSetItemType::Coin, 40), Item(ChestSetItemType::AccelerationBonus, 2),
          Item(ChestSetItemType::AccelerationBooster, 1), Item(ChestSetItemType::RandomBonus, 1)});
-    EXPECT_THAT(items, ElementsAre(Pair(EAnalyticsItemType::LifeIncreaseMax, 2), Pair(EAnalyticsItemType::Accelerator, 3),
-                                   Pair(EAnalyticsItemType::Coin, 40)));
+    EXPECT_THAT(items, ElementsAre(Pair(EAnalyticsItemType::LifeIncreaseMax, 2),
+                                   Pair(EAnalyticsItemType::Accelerator, 3), Pair(EAnalyticsItemType::Coin, 40)));
 }
 
 TEST_F(ChestManagerTest, TheStarChestHasCapacitiesByLevelAndTheDevelopersCountsItsItems) {

@@ -2,7 +2,10 @@
 
 #include "devtools/cheats/cheat_system.h"
 #include "engine/container/signal_bus.h"
+#include "engine/scene/scene_object.h"
 #include "level/states/game_state_signals.h"
+#include "meta/access/game_access_manager.h"
+#include "meta/lives/energy_component.h"
 #include "meta/lives/energy_signals.h"
 #include "save/save_signals.h"
 #include "tests/meta/lives/lives_test.h"
@@ -147,7 +150,7 @@ TEST_F(EnergyManagerTest, OlderSavesAreMigratedToLivesOnce) {
         int ExpectedCount, ExpectedMax;
     };
     const Case cases[] = {
-        {"1.0.7", 7, 8, 5, 5},  // from 1.0, the maximum goes back to the balance's
+        {"1.0.7", 7, 8, 5, 5},     // from 1.0, the maximum goes back to the balance's
         {"1.2.0", 26, 100, 3, 5},  // energy counted in tens: 26 is 2 lives and a remainder above 5
         {"1.2.0", 15, 100, 1, 5},
         {"", 26, 100, 26, 100},  // without a start version nothing is migrated
@@ -196,6 +199,28 @@ TEST_F(UntrustedEnergyManagerTest, AnUntrustedClockWritesCountsButNotTheWindowUn
     EXPECT_EQ(saved.CurrentCount, 4);
     EXPECT_NEAR(saved.LastInfinityTime, 3600, 1);
     EXPECT_EQ(saved.LastRestoreTime, grantedAt);
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+TEST_F(EnergyManagerTest, TheLivesDisplayShowsOnlyWhileLevelsCostLives) {
+    Start();
+    SceneObject& display = SceneObject::Create("Lives");
+    display.AddComponent<EnergyComponent>();
+    Step();
+    EXPECT_TRUE(display.IsActiveSelf());
+
+    Lives().AddInfinityEnergy(0.01F);
+    EXPECT_FALSE(display.IsActiveSelf());
+    StepSeconds(40);
+    EXPECT_TRUE(display.IsActiveSelf());
+
+    Get<GameAccessManager>().ChangeGameAccess();
+    EXPECT_FALSE(display.IsActiveSelf());
 }
 
 }  // namespace

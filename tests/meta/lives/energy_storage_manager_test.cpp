@@ -21,8 +21,10 @@ protected:
         return ids;
     }
     static void Push(std::string guid, int count = 1) {
-        Bus().Fire(PushEnergyToStorageSignal{
-            .Guid = std::move(guid), .SourceType = EnergyStorage::ESourceType::Mail, .SourceName = "mail", .Count = count});
+        Bus().Fire(PushEnergyToStorageSignal{.Guid = std::move(guid),
+                                             .SourceType = EnergyStorage::ESourceType::Mail,
+                                             .SourceName = "mail",
+                                             .Count = count});
     }
 };
 
