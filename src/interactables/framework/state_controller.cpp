@@ -196,6 +196,20 @@ void StateController::NextState() {
     }
 }
 
+void StateController::NextStateQuietly() {
+    ExitCurrent();
+    if (_currentState >= GetStatesCount() - 1) {
+        SafeDestroy(0);
+        return;
+    }
+    ++_currentState;
+    EnterCurrent();
+    if (_isLightRestorable) {
+        StartLightRestorable();
+    }
+    _signalBus->Fire(StateChangedSignal{});
+}
+
 void StateController::SetState(int index) {
     if (index < 0 || index == _currentState || index >= GetStatesCount()) {
         return;
@@ -207,6 +221,15 @@ void StateController::SetState(int index) {
         StartLightRestorable();
     }
     AnnounceStateChanged();
+}
+
+void StateController::StepQuietly(int index) {
+    if (index < 0 || index >= GetStatesCount()) {
+        return;
+    }
+    ExitCurrent();
+    _currentState = index;
+    EnterCurrent();
 }
 
 void StateController::ToEndState() {
@@ -443,12 +466,10 @@ void StateController::SetSpeedMultiplier(float multiplier) {
 }
 
 bool StateController::TrySetSpeedMultiplier(float multiplier) {
-    bool any = false;
-    ForEachFace(&StateCapabilities::RecoveryBonus, [&](IRecoveryBonusProvider& state) {
-        state.SetSpeedMultiplier(multiplier);
-        any = true;
-    });
-    return any;
+    bool isTaken = false;
+    ForEachFace(&StateCapabilities::RecoveryBonus,
+                [&](IRecoveryBonusProvider& state) { isTaken = state.TrySetSpeedMultiplier(multiplier); });
+    return isTaken;
 }
 
 bool StateController::IsAvailableBonus() const {
