@@ -1,0 +1,79 @@
+#include <algorithm>
+
+// TODO: the goal manager's header should name the resource kinds itself.
+#include "level/vocabulary/resource_type.h"
+
+#include "engine/scene/scene_object.h"
+#include "level/goals/goal.h"
+#include "level/goals/goal_manager.h"
+#include "map/tasks/task.h"
+#include "map/tasks/task_signals.h"
+#include "tests/level/play/play_test.h"
+#include "workers/worker.h"
+
+namespace Game {
+namespace {
+
+class FirstLevelPlayTest : public Testing::PlayTest {
+protected:
+    void SetUp() override { Play(0); }
+
+    static std::vector<std::string> CompletedGoals() {
+        std::vector<std::string> done;
+        for (const IGoal* goal : Get<GoalManager>().GetAllGoals()) {
+            if (goal->IsComplete()) {
+                done.push_back(goal->GetId());
+            }
+        }
+        return done;
+    }
+};
+
+TEST_F(FirstLevelPlayTest, ATapIsWorkedOnTheRoadCarriedHomeAndCountedUntilTheLevelIsWon) {
+    const std::vector<TaskStatusChangedSignal>& statuses = Record<TaskStatusChangedSignal>();
+    ASSERT_EQ(Stock(EResourceType::Food), 2);
+
+    // The stump takes its food when it is ordered, and the only worker walks the lane to it.
+    const std::shared_ptr<Task> stump = Order("stump");
+    ASSERT_NE(stump, nullptr);
+    EXPECT_EQ(Stock(EResourceType::Food), 1);
+    float offRoad = 0;
+    const bool isCleared = StepUntil(
+        [&] {
+            for (const IWorker* worker : Workers()) {
+                if (!worker->IsWorkerInBuilding()) {
+                    offRoad = std::max(offRoad, DistanceFromRoad(worker->GetSceneObject()->GetPosition().XY()));
+                }
+            }
+            return std::ranges::find(Removed(), stump) != Removed().end();
+        },
+        60);
+    ASSERT_TRUE(isCleared);
+    EXPECT_LT(offRoad, 0.8f) << "The worker left the road";
+    std::vector<ETaskStatus> seen;
+    for (const TaskStatusChangedSignal& signal : statuses) {
+        if (signal.Task == stump) {
+            seen.push_back(signal.ETaskStatus);
+        }
+    }
+    EXPECT_THAT(seen, testing::IsSupersetOf({ETaskStatus::Running, ETaskStatus::Done}));
+    EXPECT_THAT(CompletedGoals(), testing::ElementsAre("stumps"));
+
+    // Wood from the pile and then from the storehouse that the stump kept out of reach.
+    for (int portion = 0; portion < 3; ++portion) {
+        Work("woodpile");
+    }
+    EXPECT_EQ(Stock(EResourceType::Wood), 3);
+    Work("storehouse");
+    EXPECT_EQ(Stock(EResourceType::Wood), 5);
+    EXPECT_EQ(State(), GameState::Gameplay);
+    // The queue rests once the level is won, so this last task stays listed.
+    ASSERT_NE(Order("storehouse"), nullptr);
+    EXPECT_TRUE(StepUntil([] { return State() == GameState::Victory; }, 60));
+
+    EXPECT_EQ(Stock(EResourceType::Wood), 7);
+    EXPECT_THAT(CompletedGoals(), testing::UnorderedElementsAre("stumps", "Wood"));
+}
+
+}  // namespace
+}  // namespace Game

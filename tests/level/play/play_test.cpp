@@ -1,0 +1,77 @@
+#include "tests/level/play/play_test.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/state.h"
+#include "interactables/framework/state_controller.h"
+#include "level/states/game_manager.h"
+#include "map/paths/way_point.h"
+#include "map/resources/i_resource_manager.h"
+#include "map/tasks/task.h"
+#include "map/tasks/task_signals.h"
+#include "map/workers/i_worker_manager.h"
+
+namespace Testing {
+
+using namespace Engine;
+using Game::Task;
+using TaskList = std::vector<std::shared_ptr<Task>>;
+
+void PlayTest::Play(int level) {
+    PlayLevel(level);
+    _created = std::make_shared<TaskList>();
+    _removed = std::make_shared<TaskList>();
+    Bus().Subscribe<Game::TaskCreatedSignal>(this, [list = _created](const auto& signal) { list->push_back(signal.Task); });
+    Bus().Subscribe<Game::TaskRemovedSignal>(this, [list = _removed](const auto& signal) { list->push_back(signal.Task); });
+}
+
+std::shared_ptr<Task> PlayTest::Order(const std::string& name) {
+    const size_t before = _created->size();
+    Tap(name);
+    return _created->size() > before ? _created->back() : nullptr;
+}
+
+bool PlayTest::Finish(const std::shared_ptr<Task>& task, double seconds) {
+    return StepUntil([&] { return std::ranges::find(*_removed, task) != _removed->end(); }, seconds);
+}
+
+void PlayTest::Work(const std::string& name) {
+    const std::shared_ptr<Task> task = Order(name);
+    ASSERT_NE(task, nullptr) << "A tap on " << name << " made no task";
+    ASSERT_TRUE(Finish(task)) << "The task on " << name << " never ended";
+}
+
+int PlayTest::Stock(Game::EResourceType type) {
+    return Get<Game::IResourceManager>().GetResourceCount(type);
+}
+
+Game::GameState PlayTest::State() {
+    return Get<Game::GameManager>().GetCurrentState();
+}
+
+std::vector<Game::IWorker*> PlayTest::Workers() {
+    return Get<Game::IWorkerManager>().GetAllWorkersOnAllSubLevel();
+}
+
+std::string PlayTest::StateOf(const std::string& name) {
+    const Game::IState* state = Object(name).RequireComponent<Game::StateController>().GetCurrentState();
+    return state != nullptr && state->GetSceneObject() != nullptr ? state->GetSceneObject()->GetName() : "";
+}
+
+float PlayTest::DistanceFromRoad(Vector2 point) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Game::WayPoint* from : Level().GetComponentsInChildren<Game::WayPoint>()) {
+        const Vector2 a = from->Object().GetPosition().XY();
+        for (const Game::WayPoint* to : from->ConnectedWayPoints) {
+            const Vector2 b = to->Object().GetPosition().XY();
+            const Vector2 along = b - a;
+            const float share = std::clamp(Dot(point - a, along) / std::max(along.SquaredLength(), 1e-6f), 0.0f, 1.0f);
+            nearest = std::min(nearest, (a + along * share - point).Length());
+        }
+    }
+    return nearest;
+}
+
+}  // namespace Testing
