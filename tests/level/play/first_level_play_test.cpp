@@ -1,11 +1,10 @@
 #include <algorithm>
 
 // TODO: the goal manager's header should name the resource kinds itself.
-#include "level/vocabulary/resource_type.h"
-
 #include "engine/scene/scene_object.h"
 #include "level/goals/goal.h"
 #include "level/goals/goal_manager.h"
+#include "level/vocabulary/resource_type.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
 #include "tests/level/play/play_test.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "content/scenes/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/state.h"
 #include "interactables/framework/state_controller.h"
@@ -12,6 +13,8 @@
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
 #include "map/workers/i_worker_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
 
 namespace Testing {
 
@@ -21,10 +24,33 @@ using TaskList = std::vector<std::shared_ptr<Task>>;
 
 void PlayTest::Play(int level) {
     PlayLevel(level);
+    Follow();
+}
+
+void PlayTest::Replay(int level) {
+    // As the briefing's replay does it, from the level or from the menu.
+    Get<Game::ISaveManager>().GetActiveStorage().SetCurrentLevel(level);
+    Get<Game::GameManager>().ChangeState(Game::GameState::LevelLoading);
+    const std::string scene = "level_" + std::to_string(level);
+    ASSERT_TRUE(StepUntil([&] {
+        const Game::SceneManager& scenes = Get<Game::SceneManager>();
+        return scenes.IsReady() && scenes.GetCurrentScene() == scene && State() != Game::GameState::LevelLoading;
+    }));
+    WaitForTheCover();
+    if (State() != Game::GameState::Gameplay) {
+        Get<Game::GameManager>().ChangeState(Game::GameState::Gameplay);
+    }
+    Step();
+    Follow();
+}
+
+void PlayTest::Follow() {
     _created = std::make_shared<TaskList>();
     _removed = std::make_shared<TaskList>();
-    Bus().Subscribe<Game::TaskCreatedSignal>(this, [list = _created](const auto& signal) { list->push_back(signal.Task); });
-    Bus().Subscribe<Game::TaskRemovedSignal>(this, [list = _removed](const auto& signal) { list->push_back(signal.Task); });
+    Bus().Subscribe<Game::TaskCreatedSignal>(this,
+                                             [list = _created](const auto& signal) { list->push_back(signal.Task); });
+    Bus().Subscribe<Game::TaskRemovedSignal>(this,
+                                             [list = _removed](const auto& signal) { list->push_back(signal.Task); });
 }
 
 std::shared_ptr<Task> PlayTest::Order(const std::string& name) {

@@ -21,6 +21,8 @@ class PlayTest : public LevelTest {
 protected:
     /// Plays the level, and follows its tasks from now on.
     void Play(int level);
+    /// Plays the level again, as the player does after a win or a loss, and follows the new game.
+    void Replay(int level);
 
     /// Taps the object; the task that this tap made, or null when it made none.
     std::shared_ptr<Game::Task> Order(const std::string& name);
@@ -43,6 +45,8 @@ protected:
     const std::vector<std::shared_ptr<Game::Task>>& Removed() const { return *_removed; }
 
 private:
+    void Follow();
+
     std::shared_ptr<std::vector<std::shared_ptr<Game::Task>>> _created;
     std::shared_ptr<std::vector<std::shared_ptr<Game::Task>>> _removed;
 };
