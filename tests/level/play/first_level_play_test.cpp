@@ -1,10 +1,6 @@
 #include <algorithm>
 
-// TODO: the goal manager's header should name the resource kinds itself.
 #include "engine/scene/scene_object.h"
-#include "level/goals/goal.h"
-#include "level/goals/goal_manager.h"
-#include "level/vocabulary/resource_type.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
 #include "tests/level/play/play_test.h"
@@ -16,16 +12,6 @@ namespace {
 class FirstLevelPlayTest : public Testing::PlayTest {
 protected:
     void SetUp() override { Play(0); }
-
-    static std::vector<std::string> CompletedGoals() {
-        std::vector<std::string> done;
-        for (const IGoal* goal : Get<GoalManager>().GetAllGoals()) {
-            if (goal->IsComplete()) {
-                done.push_back(goal->GetId());
-            }
-        }
-        return done;
-    }
 };
 
 TEST_F(FirstLevelPlayTest, ATapIsWorkedOnTheRoadCarriedHomeAndCountedUntilTheLevelIsWon) {

@@ -7,6 +7,8 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/state.h"
 #include "interactables/framework/state_controller.h"
+#include "level/goals/goal.h"
+#include "level/goals/goal_manager.h"
 #include "level/states/game_manager.h"
 #include "map/paths/way_point.h"
 #include "map/resources/i_resource_manager.h"
@@ -84,6 +86,16 @@ std::vector<Game::IWorker*> PlayTest::Workers() {
 std::string PlayTest::StateOf(const std::string& name) {
     const Game::IState* state = Object(name).RequireComponent<Game::StateController>().GetCurrentState();
     return state != nullptr && state->GetSceneObject() != nullptr ? state->GetSceneObject()->GetName() : "";
+}
+
+std::vector<std::string> PlayTest::CompletedGoals() {
+    std::vector<std::string> done;
+    for (const Game::IGoal* goal : Get<Game::GoalManager>().GetAllGoals()) {
+        if (goal->IsComplete()) {
+            done.push_back(goal->GetId());
+        }
+    }
+    return done;
 }
 
 float PlayTest::DistanceFromRoad(Vector2 point) {

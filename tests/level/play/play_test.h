@@ -36,6 +36,8 @@ protected:
     static std::vector<Game::IWorker*> Workers();
     /// The object's current state, by the name that its template gave it.
     static std::string StateOf(const std::string& name);
+    /// The ids of the level's goals that are complete.
+    static std::vector<std::string> CompletedGoals();
 
     /// How far the point lies from the middle of the nearest road between two way points.
     static float DistanceFromRoad(Engine::Vector2 point);

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "engine/data/enum.h"
+#include "engine/data/format.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input_queue.h"
 #include "engine/runtime/random.h"
@@ -184,7 +185,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, RandomPlayTest,
                                          RandomPlay{.Level = 0, .TimeScale = 50, .Seed = 13},
                                          RandomPlay{.Level = 1, .TimeScale = 50, .Seed = 17},
                                          RandomPlay{.Level = 0, .Seed = 19, .LeaveAfter = 40},
-                                         RandomPlay{.Level = 1, .TimeScale = 50, .Seed = 23, .LeaveAfter = 60}));
+                                         RandomPlay{.Level = 1, .TimeScale = 50, .Seed = 23, .LeaveAfter = 60}),
+                         [](const testing::TestParamInfo<RandomPlay>& info) {
+                             const RandomPlay& play = info.param;
+                             return Format("Level{0}AtScale{1}{2}", play.Level, play.TimeScale,
+                                           play.LeaveAfter > 0 ? "LeftHalfWay" : "");
+                         });
 
 }  // namespace
 }  // namespace Game

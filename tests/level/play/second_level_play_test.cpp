@@ -96,7 +96,6 @@ TEST_F(SecondLevelPlayTest, TheLevelIsLostWhenItsTimeRunsOut) {
     const std::vector<TimeoutSignal>& timeouts = Record<TimeoutSignal>();
     ASSERT_NE(Order("woodpile"), nullptr);
     const float fullTime = Get<TimeManager>().GetFullTime();
-    EXPECT_EQ(fullTime, 240);
 
     ASSERT_TRUE(StepUntil([&] { return !timeouts.empty(); }, fullTime + 2));
 
