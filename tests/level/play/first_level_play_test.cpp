@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
+#include "map/input/i_input_manager.h"
+#include "map/input/touch_input_manager.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
 #include "tests/level/play/play_test.h"
@@ -9,12 +12,23 @@
 namespace Game {
 namespace {
 
-class FirstLevelPlayTest : public Testing::PlayTest {
+/// The first level, played with the mouse and with a finger on a touch screen.
+class FirstLevelPlayTest : public Testing::PlayTest, public testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override { Play(0); }
+    void SetUp() override {
+        Device::Facts().Type = GetParam();
+        Play(0);
+        const bool isTouch = dynamic_cast<TouchInputManager*>(&Get<IInputManager>()) != nullptr;
+        ASSERT_EQ(isTouch, std::string(GetParam()) == "Handheld");
+    }
+
+    void TearDown() override {
+        Device::Facts().Type = "Desktop";
+        PlayTest::TearDown();
+    }
 };
 
-TEST_F(FirstLevelPlayTest, ATapIsWorkedOnTheRoadCarriedHomeAndCountedUntilTheLevelIsWon) {
+TEST_P(FirstLevelPlayTest, ATapIsWorkedOnTheRoadCarriedHomeAndCountedUntilTheLevelIsWon) {
     const std::vector<TaskStatusChangedSignal>& statuses = Record<TaskStatusChangedSignal>();
     ASSERT_EQ(Stock(EResourceType::Food), 2);
 
@@ -59,6 +73,9 @@ TEST_F(FirstLevelPlayTest, ATapIsWorkedOnTheRoadCarriedHomeAndCountedUntilTheLev
     EXPECT_EQ(Stock(EResourceType::Wood), 7);
     EXPECT_THAT(CompletedGoals(), testing::UnorderedElementsAre("stumps", "Wood"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pointers, FirstLevelPlayTest, testing::Values("Desktop", "Handheld"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace Game

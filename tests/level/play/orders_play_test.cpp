@@ -81,5 +81,21 @@ TEST_F(OrdersPlayTest, AnObjectBehindAnotherIsRefusedUntilTheWayIsOrderedOpen) {
     EXPECT_EQ(Stock(EResourceType::Wood), 2);
 }
 
+TEST_F(OrdersPlayTest, CancellingTheWayOpenerAlsoCancelsWhatWasQueuedBehindIt) {
+    const std::shared_ptr<Task> stump = Order("stump");
+    const std::shared_ptr<Task> storehouse = Order("storehouse");
+    ASSERT_NE(storehouse, nullptr);
+    StepSeconds(2);
+
+    Tap("stump");
+
+    EXPECT_EQ(stump->GetStatus(), ETaskStatus::Cancelled);
+    EXPECT_EQ(storehouse->GetStatus(), ETaskStatus::Cancelled);
+    EXPECT_EQ(Stock(EResourceType::Food), 2);
+    ASSERT_TRUE(Finish(storehouse, 5));
+    EXPECT_TRUE(StepUntil([&] { return IsHome(*Workers()[0]); }, 30));
+    EXPECT_EQ(Order("storehouse"), nullptr);
+}
+
 }  // namespace
 }  // namespace Game

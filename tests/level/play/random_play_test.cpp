@@ -28,7 +28,7 @@ struct RandomPlay {
     int Level = 0;
     float TimeScale = 1;
     std::uint32_t Seed = 1;
-    /// Leaves the level for the menu after this many steps, whatever is under way; 0 plays on.
+    /// Leaves the level for the menu after this many steps, whatever is under way, and plays it again; 0 plays on.
     int LeaveAfter = 0;
 };
 
@@ -166,9 +166,10 @@ TEST_P(RandomPlayTest, TapsAndCancelsAtRandomNeitherMakeNorLoseResourcesNorLeave
             Start(false);
         }
         if (step == GetParam().LeaveAfter) {
+            // Back to the menu, whatever is under way, and in again.
             Get<GameManager>().ChangeState(GameState::Menu);
             StepSeconds(2);
-            return;
+            Start(false);
         }
         RandomTap();
         PlayFor(Uniform(0.2f, 4));
