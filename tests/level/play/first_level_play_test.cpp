@@ -2,10 +2,14 @@
 
 #include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
+#include "level/records/level_completed_manager.h"
+#include "level/timer/time_manager.h"
 #include "map/input/i_input_manager.h"
 #include "map/input/touch_input_manager.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
 #include "tests/level/play/play_test.h"
 #include "workers/worker.h"
 
@@ -72,6 +76,13 @@ TEST_P(FirstLevelPlayTest, ATapIsWorkedOnTheRoadCarriedHomeAndCountedUntilTheLev
 
     EXPECT_EQ(Stock(EResourceType::Wood), 7);
     EXPECT_THAT(CompletedGoals(), testing::UnorderedElementsAre("stumps", "Wood"));
+    // The clock stops, and once the workers are sent home the level is recorded and the next one is up.
+    const int restTime = Get<TimeManager>().GetRestTime();
+    StepSeconds(3);
+    EXPECT_EQ(Get<TimeManager>().GetRestTime(), restTime);
+    EXPECT_EQ(Get<LevelCompletedManager>().GetLevelCompletedCount(), 1);
+    EXPECT_TRUE(Get<LevelCompletedManager>().IsLevelGetStar(0));
+    EXPECT_EQ(Get<ISaveManager>().GetActiveStorage().GetCurrentLevel(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointers, FirstLevelPlayTest, testing::Values("Desktop", "Handheld"),
