@@ -1,10 +1,14 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
+#include "map/cancel/cancel_signals.h"
 #include "map/paths/i_path_graph.h"
 #include "map/paths/path.h"
+#include "map/paths/way_point.h"
+#include "map/tasks/cancel_availability.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
+#include "meta/bonuses/bonus_signals.h"
 #include "tests/level/play/play_test.h"
 #include "workers/worker.h"
 
@@ -95,6 +99,36 @@ TEST_F(OrdersPlayTest, CancellingTheWayOpenerAlsoCancelsWhatWasQueuedBehindIt) {
     ASSERT_TRUE(Finish(storehouse, 5));
     EXPECT_TRUE(StepUntil([&] { return IsHome(*Workers()[0]); }, 30));
     EXPECT_EQ(Order("storehouse"), nullptr);
+}
+
+TEST_F(OrdersPlayTest, ATapOnTheRoadSendsAnIdleWorkerAwayFromHomeThere) {
+    const std::shared_ptr<Task> stump = Order("stump");
+    StepSeconds(4);
+    Tap("stump");
+    ASSERT_EQ(stump->GetStatus(), ETaskStatus::Cancelled);
+    const Engine::Vector2 spot{-0.9f, 2.2f};
+    const Engine::Vector2 road = Get<IPathGraph>().GetMainWayPoint({spot.X, spot.Y, 0})->Object().GetPosition().XY();
+
+    TapGround(spot);
+
+    const SceneObject& worker = *Workers()[0]->GetSceneObject();
+    EXPECT_TRUE(StepUntil([&] { return (worker.GetPosition().XY() - road).Length() < 0.3f; }, 10))
+        << "The worker did not come to the road by the tap";
+}
+
+TEST_F(OrdersPlayTest, TheCancelBonusTakesBackTheLatestOrder) {
+    const std::vector<CancelCommandCreatedSignal>& records = Record<CancelCommandCreatedSignal>();
+    const std::shared_ptr<Task> stump = Order("stump");
+    const std::shared_ptr<Task> bush = Order("berry_bush");
+    EXPECT_EQ(records.size(), 2u);
+    EXPECT_TRUE(Get<ICancelAvailability>().IsAvailability());
+
+    Bus().Fire(StartBonusSignal{BonusType::CancelTask});
+    Step();
+
+    EXPECT_EQ(bush->GetStatus(), ETaskStatus::Cancelled);
+    EXPECT_NE(stump->GetStatus(), ETaskStatus::Cancelled);
+    EXPECT_EQ(Stock(EResourceType::Food), 1);
 }
 
 }  // namespace

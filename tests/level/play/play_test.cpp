@@ -4,12 +4,15 @@
 #include <limits>
 
 #include "content/scenes/scene_manager.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/state.h"
 #include "interactables/framework/state_controller.h"
 #include "level/goals/goal.h"
 #include "level/goals/goal_manager.h"
 #include "level/states/game_manager.h"
+#include "map/cameras/i_main_camera.h"
 #include "map/paths/way_point.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/task.h"
@@ -59,6 +62,14 @@ std::shared_ptr<Task> PlayTest::Order(const std::string& name) {
     const size_t before = _created->size();
     Tap(name);
     return _created->size() > before ? _created->back() : nullptr;
+}
+
+void PlayTest::TapGround(Vector2 world) {
+    const Vector2 screen = Get<Game::IMainCamera>().GetView()->WorldToScreen({world.X, world.Y, 0});
+    InputQueue::MoveMouse(screen);
+    Step();
+    InputQueue::Click(screen);
+    Step(2);
 }
 
 bool PlayTest::Finish(const std::shared_ptr<Task>& task, double seconds) {

@@ -28,6 +28,8 @@ protected:
     std::shared_ptr<Game::Task> Order(const std::string& name);
     /// Steps until the task has left the queue; false when it is still there after that much play.
     [[nodiscard]] bool Finish(const std::shared_ptr<Game::Task>& task, double seconds = 120);
+    /// Presses and releases the pointer over a point of the map where no object stands.
+    void TapGround(Engine::Vector2 world);
     /// Orders a task on the object and plays it to its end.
     void Work(const std::string& name);
 

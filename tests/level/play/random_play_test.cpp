@@ -3,14 +3,11 @@
 
 #include "engine/data/enum.h"
 #include "engine/data/format.h"
-#include "engine/graphics/camera.h"
-#include "engine/input/input_queue.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/state_controller.h"
 #include "level/states/game_manager.h"
-#include "map/cameras/i_main_camera.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/i_task_manager.h"
 #include "map/tasks/task.h"
@@ -120,14 +117,6 @@ protected:
         } else {
             TapGround({Uniform(-10, 10), Uniform(-5, 5)});
         }
-    }
-
-    void TapGround(Engine::Vector2 ground) {
-        const Engine::Vector2 screen = Get<IMainCamera>().GetView()->WorldToScreen({ground.X, ground.Y, 0});
-        Engine::InputQueue::MoveMouse(screen);
-        Step();
-        Engine::InputQueue::Click(screen);
-        Step();
     }
 
     SceneObject& Pick(const std::vector<SceneObject*>& objects) {

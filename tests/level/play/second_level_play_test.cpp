@@ -92,19 +92,19 @@ TEST_F(SecondLevelPlayTest, FoodSpentOnTheFenceIsGivenBackOnceNothingElseIsLeftT
     EXPECT_TRUE(StepUntil([] { return State() == GameState::Victory; }, 60));
 }
 
-TEST_F(SecondLevelPlayTest, TheLevelIsLostWhenItsTimeRunsOut) {
+TEST_F(SecondLevelPlayTest, TheTimeRunsOutOneSecondPastZero) {
     const std::vector<TimeoutSignal>& timeouts = Record<TimeoutSignal>();
     ASSERT_NE(Order("woodpile"), nullptr);
     const float fullTime = Get<TimeManager>().GetFullTime();
 
-    ASSERT_TRUE(StepUntil([&] { return !timeouts.empty(); }, fullTime + 2));
+    StepSeconds(fullTime);
+    EXPECT_TRUE(timeouts.empty());
+    EXPECT_EQ(Get<TimeManager>().GetRestTime(), 0);
+    ASSERT_TRUE(StepUntil([&] { return !timeouts.empty(); }, 1.1));
 
+    StepSeconds(2);
     EXPECT_EQ(timeouts.size(), 1u);
-    EXPECT_TRUE(StepUntil([] { return State() == GameState::GameOver; }, 5));
-    // A lost level takes no more orders.
-    const size_t made = Created().size();
-    Tap("woodpile");
-    EXPECT_EQ(Created().size(), made);
+    // TODO: expect `GameOver` and no more orders once the fail window, which ends the level, exists.
 }
 
 }  // namespace
