@@ -21,6 +21,7 @@
 #include "map/workers/i_worker_manager.h"
 #include "workers/ai/ai_animation_controller.h"
 #include "workers/i_worker_view.h"
+#include "workers/view/skeleton_skin.h"
 #include "workers/worker_facade.h"
 
 namespace Game {
@@ -110,13 +111,8 @@ void WorkerBuilding::NextState() {
         StateController::NextState();
         return;
     }
-    SetStateObjectActive(GetCurrentState(), false);
-    SetStateObjectActive(GetStates()[index + 1], true);
-    // TODO: step without the level-wide change signal and the state machine's event once the controller offers it.
+    // TODO: step without the level-wide change signal once the controller offers a step that the object alone hears.
     SetState(index + 1);
-    if (IsLightRestorable()) {
-        StartLightRestorable();
-    }
 }
 
 bool WorkerBuilding::IsLastState() const {
@@ -181,8 +177,14 @@ IWorker* WorkerBuilding::CreateWorker(int workerIndex, bool isEnable) {
     return worker;
 }
 
+void WorkerBuilding::DressInHomeLooks(IWorker& worker) const {
+    if (WorkerBuildingSettings.SimpleSkin || WorkerBuildingSettings.SuperSkin) {
+        worker.UpdateWorkerSkins(WorkerBuildingSettings.SimpleSkin.Get(), WorkerBuildingSettings.SuperSkin.Get());
+    }
+}
+
 void WorkerBuilding::CreatedWorker(IWorker& worker) {
-    // TODO: hand the worker the settings' simple and super looks once the building settings carry them.
+    DressInHomeLooks(worker);
     if (worker.GetWorkerType() == EWorkerType::Worker) {
         worker.SetSkin(GetWorkerSkinType());
     }
@@ -209,7 +211,7 @@ void WorkerBuilding::CopyLastingMultipliers(IWorker& worker) const {
 }
 
 void WorkerBuilding::WorkerEnter(IWorker& worker) {
-    // TODO: hand the worker the settings' simple and super looks once the building settings carry them.
+    DressInHomeLooks(worker);
     worker.SetSkin(worker.GetWorkerType() == EWorkerType::Worker ? GetWorkerSkinType() : WorkerSkinType::Simple);
     _workersInBuilding.push_back(&worker);
     worker.WorkerEnter(*this);
@@ -247,9 +249,7 @@ void WorkerBuilding::ClimbToLastState() {
         StartState += VanLevels;
         MaximumState += VanLevels;
         UpdateState();
-        SetStateObjectActive(GetCurrentState(), false);
         SetState(StartState);
-        SetStateObjectActive(GetCurrentState(), true);
     }
     while (!IsLastState() && GetCurrentStateIndex() < GetStatesCount() - 1) {
         UpgradeBuilding();

@@ -84,6 +84,8 @@ private:
     /// One worker for an upgrade: made hidden at once, then shown waving in its home at the next physics step.
     Routine CreateUpgradeWorker();
     void CopyLastingMultipliers(IWorker& worker) const;
+    /// Hands the worker the home's simple and super looks, when it has them.
+    void DressInHomeLooks(IWorker& worker) const;
     void DressAll(WorkerSkinType skinType) const;
     void ClimbToLastState();
     /// The home's position moved by the offset of that number; the home's own without one.

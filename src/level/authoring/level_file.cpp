@@ -64,45 +64,52 @@ std::vector<std::string> SplitTags(const std::string& text) {
     }
 }
 
-/// One goal of the level file as the goal text that the level settings carry, and the tags that it counts.
-std::pair<std::string, std::vector<std::string>> ReadGoal(const YamlNode& goal) {
+/// One goal of the level file: the goal text that the level settings carry, the tags that it counts and its icon.
+struct Goal {
+    std::string Text;
+    std::vector<std::string> Tags;
+    std::string Icon;
+};
+
+Goal ReadTaskGoal(const YamlNode& clear) {
+    return {"type=task\nguids=" + clear.AsText(), SplitTags(clear.AsText()), clear.AsText()};
+}
+
+Goal ReadCountGoal(const YamlNode& collect) {
+    const std::optional<ResourceStack> stack = ResourceStack::TryParse(collect.AsText());
+    if (!stack) {
+        collect.Fail("a count and a kind of resource are expected here, such as 10 Wood");
+    }
+    const std::string kind(EnumName(stack->ResourceType));
+    return {Format("type=count\nresource={0}\ncount={1}", kind, stack->ResourceCount), {}, kind};
+}
+
+Goal ReadEventGoal(const YamlNode& goal) {
+    const YamlNode& event = goal["event"];
+    return {Format("type=event\nevent={0}\ncount={1}", event.AsText(), goal["count"].AsNumber()),
+            SplitTags(event.AsText()), event.AsText()};
+}
+
+Goal ReadGoal(const YamlNode& goal) {
     goal.AllowOnly({"clear", "collect", "event", "count", "icon", "hidden", "multiplier"});
-    std::string text;
-    std::vector<std::string> tags;
-    std::string icon;
     const int kinds = (goal.Find("clear") ? 1 : 0) + (goal.Find("collect") ? 1 : 0) + (goal.Find("event") ? 1 : 0);
     if (kinds != 1) {
         goal.Fail("a goal is one of {clear: TAG}, {collect: COUNT KIND} and {event: NAME, count: N}");
     }
-    if (const YamlNode* clear = goal.Find("clear")) {
-        text = "type=task\nguids=" + clear->AsText();
-        tags = SplitTags(clear->AsText());
-        icon = clear->AsText();
-    } else if (const YamlNode* collect = goal.Find("collect")) {
-        const std::optional<ResourceStack> stack = ResourceStack::TryParse(collect->AsText());
-        if (!stack) {
-            collect->Fail("a count and a kind of resource are expected here, such as 10 Wood");
-        }
-        const std::string kind(EnumName(stack->ResourceType));
-        text = Format("type=count\nresource={0}\ncount={1}", kind, stack->ResourceCount);
-        icon = kind;
-    } else {
-        const YamlNode& event = goal["event"];
-        text = Format("type=event\nevent={0}\ncount={1}", event.AsText(), goal["count"].AsNumber());
-        tags = SplitTags(event.AsText());
-        icon = event.AsText();
-    }
     if (goal.Find("count") && !goal.Find("event")) {
         goal["count"].Fail("only an event goal has a count");
     }
-    text += "\nicon=" + (goal.Find("icon") ? goal["icon"].AsText() : icon);
+    Goal made = goal.Find("clear")     ? ReadTaskGoal(goal["clear"])
+                : goal.Find("collect") ? ReadCountGoal(goal["collect"])
+                                       : ReadEventGoal(goal);
+    made.Text += "\nicon=" + (goal.Find("icon") ? goal["icon"].AsText() : made.Icon);
     if (const YamlNode* hidden = goal.Find("hidden")) {
-        text += hidden->AsBool() ? "\nhidden=true" : "\nhidden=false";
+        made.Text += hidden->AsBool() ? "\nhidden=true" : "\nhidden=false";
     }
     if (const YamlNode* multiplier = goal.Find("multiplier")) {
-        text += "\nmultiplier=" + multiplier->AsText();
+        made.Text += "\nmultiplier=" + multiplier->AsText();
     }
-    return {text, tags};
+    return made;
 }
 
 std::string BaseName(const std::string& use) {
@@ -158,9 +165,9 @@ void LevelFile::ReadSettings(const YamlNode& settings) {
 void LevelFile::ReadGoals(const YamlNode& goals) {
     YamlNode definitions{.Type = YamlNode::Kind::List, .Place = goals.Place};
     for (const YamlNode& goal : goals.AsList()) {
-        auto [text, goalTags] = ReadGoal(goal);
-        definitions.Add(Text(std::move(text), goal.Place));
-        for (std::string& tag : goalTags) {
+        Goal made = ReadGoal(goal);
+        definitions.Add(Text(std::move(made.Text), goal.Place));
+        for (std::string& tag : made.Tags) {
             _goalTags.Add(Text(std::move(tag), goal.Place));
         }
     }

@@ -25,6 +25,8 @@ void WorkerBuildingSettings::ReverseIcon() {
 void WorkerBuildingSettings::Describe(Fields& fields) {
     fields("WorkerIcons", WorkerIcons);
     fields("WorkerStartPositions", WorkerStartPositions);
+    fields("SimpleSkin", SimpleSkin);
+    fields("SuperSkin", SuperSkin);
     fields("SimpleSkinName", SimpleSkinName);
     fields("SuperSkinName", SuperSkinName);
 }

@@ -6,6 +6,8 @@
 
 namespace Game {
 
+struct WorkerSkinSettings;
+
 /// The sounds of a worker.
 struct WorkerAudioSettings {
     Asset<AudioClip> Moving;
@@ -28,9 +30,11 @@ struct WorkerBuildingSettings {
 
     std::vector<Vector3> WorkerIcons;  ///< Offsets of the icons over the building.
     std::vector<StartPosition> WorkerStartPositions;
+    /// The looks that the building's workers wear; empty keeps a worker's own.
+    Asset<WorkerSkinSettings> SimpleSkin;
+    Asset<WorkerSkinSettings> SuperSkin;
     std::string SimpleSkinName;
     std::string SuperSkinName;
-    // TODO: add `SimpleSkin` and `SuperSkin` once the workers' skin settings are built.
 
     /// Mirrors the icons, for a building seen from the other side.
     void ReverseIcon();

@@ -10,6 +10,7 @@ enum class EAchievementEventType {
     LevelComplete = 0,
     ChallengeLevelComplete = 1,
     LevelFailed = 2,
+    EnergyDrinkCollected = 9,
     OneSecondRestLevelComplete = 24,
     LevelPassedFor30Seconds = 25,
     SuperHardLevelComplete = 27,

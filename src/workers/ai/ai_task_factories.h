@@ -78,6 +78,7 @@ using AITeleportToPositionTaskFactory = Engine::Factory<AITeleportToPositionTask
 // Working. Interaction time in seconds, interaction kind (an `EInteractionType`), the object, the worker, the task.
 using AIInteractTaskFactory =
     Engine::Factory<AIInteractTask, float, float, IInteractableTarget&, IAIFacade&, std::shared_ptr<Task>>;
+// TODO: the hungry dinosaur's installer binds the hungry work, hungry share and food wait factories, once it exists.
 using AIInteractHungryTaskFactory =
     Engine::Factory<AIInteractHungryTask, float, float, IInteractableTarget&, IAIFacade&, std::shared_ptr<Task>>;
 using AISecondaryInteractTaskFactory =
@@ -93,8 +94,10 @@ using AIInteractProgressPrimaryTaskFactory = Engine::Factory<AIInteractProgressP
 using AIInteractProgressOtherTaskFactory =
     Engine::Factory<AIInteractProgressOtherTask, float, IInteractableTarget&, AIWorkerAction, AIProgressCheck>;
 using AIPressingButtonTaskFactory = Engine::Factory<AIPressingButtonTask, IProducingProvider&, IInteractableTarget&>;
+// TODO: the fast work of tap puzzles, which the player's taps finish, comes with the many-interaction states.
 
 // Waiting.
+// TODO: the wait for a tap on the worker at the right moment comes with the ticket states.
 using AIFunctionTaskFactory = Engine::Factory<AIFunctionTask, AIWorkerAction>;
 /// Seconds.
 using AITimeoutTaskFactory = Engine::Factory<AITimeoutTask, float>;

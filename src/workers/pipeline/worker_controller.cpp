@@ -95,6 +95,9 @@ void WorkerController::CancelTask(bool withCallback) {
     SetWorkerState(EWorkerState::Free);
     _aiController->Reset();
     _isContainsResources.reset();
+    // The walk home with the load went with the queue; a stale flag would have the worker teleported home later as
+    // though it still carried something, in the middle of whatever it does then.
+    _isReturningHome = false;
     if (_model->GetCurrentTask() != nullptr) {
         _model->SetCurrentTask(nullptr);
         if (withCallback) {

@@ -19,6 +19,7 @@ class IResourceManager;
 class ISaveManager;
 class ITaskManager;
 class IWorkerProviderBuilding;
+class WayPoint;
 class WorkerFacade;
 class WorkerModel;
 class WorkerMovementController;
@@ -137,6 +138,9 @@ private:
 
     // The errands.
     void GoHomeForResources(const std::shared_ptr<Task>& task);
+    /// Before the walk home, steps aside when a collectable waits on the map above the worker, beside its way.
+    void PushSideStep();
+    bool HasCollectableAbove(const WayPoint& point) const;
     void EnterHome(Engine::Vector3 homeSlot);
     void PushTeleportHome();
     void EndTeleportHome();

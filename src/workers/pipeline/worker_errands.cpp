@@ -11,6 +11,8 @@
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/state.h"
+#include "interactables/framework/state_controller.h"
+#include "interactables/kinds/taps/pickups/resource_drop_settings_provider.h"
 #include "level/goals/worker_home_signals.h"
 #include "level/vocabulary/balance_settings.h"
 #include "level/vocabulary/balance_settings_provider.h"
@@ -84,8 +86,7 @@ void WorkerController::GoHomeForResources(const std::shared_ptr<Task>& task) {
 }
 
 void WorkerController::GoHomeTask(float delay) {
-    // TODO: first step aside from tap-to-collect resources above the way home, once their drop-settings provider
-    // exists.
+    PushSideStep();
     IWorkerProviderBuilding* home = GetHome();
     if (home == nullptr) {
         const Engine::SceneObject* object = Worker().GetSceneObject();
@@ -99,6 +100,39 @@ void WorkerController::GoHomeTask(float delay) {
     const Engine::Vector3 homeSlot = GetWorkerPosition();
     _aiController->PushTask(_aiTimeoutTaskFactory->Create(delay));
     PushStep([this, homeSlot] { EnterHome(homeSlot); });
+}
+
+void WorkerController::PushSideStep() {
+    const WayPoint* latest = _aiFacade->GetMovementController().GetLatestWayPoint();
+    if (latest == nullptr) {
+        return;
+    }
+    // Only the first neighbour with something attached is looked at, and the worker steps to the neighbour beside it.
+    const std::vector<WayPoint*>& neighbours = latest->ConnectedWayPoints;
+    const auto found = std::ranges::find_if(
+        neighbours, [](const WayPoint* point) { return point != nullptr && !point->ConnectedSceneObjects.empty(); });
+    if (found == neighbours.end() || neighbours.size() < 2 || !HasCollectableAbove(**found)) {
+        return;
+    }
+    const WayPoint* aside = std::next(found) != neighbours.end() ? *std::next(found) : *std::prev(found);
+    if (aside == nullptr) {
+        return;
+    }
+    PushStep([this] { _signalBus->Fire(WorkerMovingToHomeSignal{&Worker()}); });
+    _aiController->PushTask(_aiMoveToPositionTaskFactory->Create(aside->Object().GetPosition(),
+                                                                 static_cast<float>(EMoveType::Empty), true));
+    PushStep([this] { _signalBus->Fire(WorkerMovedToHomeSignal{&Worker()}); });
+}
+
+bool WorkerController::HasCollectableAbove(const WayPoint& point) const {
+    const float workerHeight = AIWorkerAccess::GetWorkerPosition(*_aiFacade).Y;
+    return std::ranges::any_of(point.ConnectedSceneObjects, [workerHeight](const Engine::SceneObject* object) {
+        const auto* controller =
+            object != nullptr && !object->IsDestroyed() ? object->GetComponent<StateController>() : nullptr;
+        const IState* state = controller != nullptr ? controller->GetCurrentState() : nullptr;
+        return dynamic_cast<const IResourceDropSettingsProvider*>(state) != nullptr &&
+               state->GetPosition().Y > workerHeight;
+    });
 }
 
 void WorkerController::EnterHome(Engine::Vector3 homeSlot) {
@@ -130,6 +164,7 @@ void WorkerController::TeleportationToHome(bool force) {
         return;
     }
     _aiController->Reset();
+    _isReturningHome = false;
     // The step that runs this has just been stopped; the queue removes this first step in its place.
     PushStep([] {});
     PushTeleportHome();

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/workers/worker_manager.h"
+#include "meta/boosters/booster_scene_settings.h"
 #include "tests/interactables/handlers/object_scene.h"
 #include "workers/worker.h"
 
@@ -43,7 +44,7 @@ TEST_F(WorkerBuildingTest, MakesItsStartWorkersInsideAtTheirPlaces) {
 
     WorkerBuilding& home = AddCottage(3);
 
-    EXPECT_EQ(home.GetMaxState(), 4);
+    EXPECT_EQ(home.GetMaxState(), 6);
     EXPECT_EQ(home.WorkerCount(), 3);
     EXPECT_EQ(home.WorkerInBuildingCount(), 3);
     const std::vector<IWorker*> workers = WorkersOf(home);
@@ -89,6 +90,38 @@ TEST_F(WorkerBuildingTest, ANewWorkerTakesOnlyTheLastingSpeedUpsOfTheFirst) {
     const IWorker& made = *WorkersOf(home).back();
     ASSERT_EQ(made.GetAllSpeedMultipliers().size(), 1);
     EXPECT_EQ(made.GetAllSpeedMultipliers()[0].id, WorkerSpeedMultiplierIds::Totem);
+}
+
+TEST_F(WorkerBuildingTest, TheSuperWorkerDressesEveryWorkerAndItsBonusEndsInTheSimpleLook) {
+    WorkerBuilding& home = AddCottage(2);
+    const auto looks = [&] {
+        std::vector<std::string> names;
+        for (const IWorker* worker : WorkersOf(home)) {
+            names.push_back(worker->GetSkinName());
+        }
+        return names;
+    };
+    const std::vector<std::string> simple = looks();
+
+    home.AppliedBooster({.BoosterType = BoosterType::SuperWorker});
+    EXPECT_EQ(home.GetWorkerSkinType(), WorkerSkinType::SuperWorker);
+    const std::vector<std::string> super = looks();
+    for (size_t index = 0; index < simple.size(); ++index) {
+        EXPECT_NE(super[index], simple[index]);
+    }
+
+    home.RemoveBonus(BonusType::SuperWorker);
+    EXPECT_EQ(looks(), simple);
+}
+
+TEST_F(WorkerBuildingTest, TheProductionVanLiftsTheHomeToTheTopOfItsVanRow) {
+    WorkerBuilding& home = AddCottage(1, 3);
+
+    home.AppliedBooster({.BoosterType = BoosterType::ProductionVan});
+
+    EXPECT_EQ(home.GetCurrentStateIndex(), 6);
+    EXPECT_TRUE(home.IsLastState());
+    EXPECT_EQ(home.WorkerCount(), 3);
 }
 
 }  // namespace

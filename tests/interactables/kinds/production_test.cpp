@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/kinds/production/production_state.h"
 #include "interactables/kinds/production/resource_building.h"
+#include "interactables/kinds/production/resource_building_with_worker.h"
 #include "interactables/kinds/production/resource_generator_state.h"
 #include "interactables/kinds/production/resource_provider_state.h"
 #include "level/feedback/producing_signals.h"
@@ -93,6 +94,19 @@ TEST_F(ProductionTest, ALowerMaximumStateMakesTheLevelsAboveItUnworkable) {
 
     sawmill.AppliedBooster({BoosterType::UpgradeBuildings});
     EXPECT_TRUE(sawmill.IsLastState());
+}
+
+TEST_F(ProductionTest, ABuildingWhoseLevelsDecideNeverClimbsPastItsTop) {
+    auto& sawmill = Spawn<ResourceBuildingWithWorker>("objects/test/worked_sawmill");
+    // The levels keep their designed flags: the top one too can be worked.
+    EXPECT_TRUE(StateOf<BaseState>(sawmill, 2).Interactable);
+
+    for (int work = 0; work < 4; ++work) {
+        sawmill.OnInteractionFinished(1);
+    }
+
+    EXPECT_EQ(sawmill.GetCurrentStateIndex(), 2);
+    EXPECT_TRUE(sawmill.IsInteractable());
 }
 
 TEST_F(ProductionTest, AConverterTakesItsWholeCostOnceAnyKindOfItIsInStock) {

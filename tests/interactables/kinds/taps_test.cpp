@@ -17,6 +17,7 @@
 #include "map/interactables/interactable_signals.h"
 #include "map/paths/i_path_graph.h"
 #include "map/workers/i_worker_manager.h"
+#include "social/achievements/achievement_signals.h"
 #include "tests/interactables/kinds/kind_test.h"
 #include "tests/interactables/kinds/recording_effect.h"
 #include "tests/map/level_doubles.h"
@@ -173,10 +174,22 @@ TEST_F(TapsTest, WinningCollectsTheCollectablesLeftAndOneWithoutStacksGivesNothi
     EXPECT_TRUE(empty.Object().IsDestroyed());
 }
 
+TEST_F(TapsTest, AnAttachedCollectableGivesItsStatesBalanceAndMovesItsObjectOnOnce) {
+    StateController& tree = Spawn("objects/test/apple_tree");
+
+    tree.OnInteractionFinished(1);
+
+    EXPECT_EQ(Stock(EResourceType::Food), 2);
+    EXPECT_EQ(tree.GetCurrentStateIndex(), 1);
+    EXPECT_FALSE(tree.Object().IsDestroyed());
+}
+
 TEST_F(TapsTest, AnEnergyDrinkSpeedsUpItsTargetWorkerEvenWhenAlreadyBoosted) {
     Fakes::FakeWorker worker;
     worker.Object = &SceneObject::Create("Worker");
     Get<IWorkerManager>().RegisterWorker(worker);
+    Bus().Declare<AchievementEventSignal>();
+    const auto& achievements = Record<AchievementEventSignal>();
 
     for (int drink = 0; drink < 2; ++drink) {
         ResourceTap& pickup = Spawn<ResourceTap>("objects/taps/pickup");
@@ -189,6 +202,9 @@ TEST_F(TapsTest, AnEnergyDrinkSpeedsUpItsTargetWorkerEvenWhenAlreadyBoosted) {
     EXPECT_EQ(worker.Multipliers[1].id, "meta.energy_drink");
     EXPECT_EQ(worker.Multipliers[1].multiplier, 1.5f);
     EXPECT_EQ(worker.Multipliers[1].time, 4);
+    EXPECT_THAT(achievements,
+                ElementsAre(Field(&AchievementEventSignal::EventType, EAchievementEventType::EnergyDrinkCollected),
+                            Field(&AchievementEventSignal::EventType, EAchievementEventType::EnergyDrinkCollected)));
 }
 
 TEST_F(TapsTest, ALeverWakesToItsProvidersSetAndFlipsThemAll) {

@@ -69,7 +69,11 @@ TEST(LevelFileTest, MakesTheSceneAndTheSettingsOfItsLevel) {
 
     const YamlNode& scene = level.GetScene();
     EXPECT_EQ(scene["use"].Scalar, "levels/meadow");
-    EXPECT_EQ(Child(scene, "Map")["LevelMap"]["GoalTags"].ToJson().ToString(), R"(["logs","bell"])");
+    // The check of the level's objects complains at the objects, and that of a goal's tag at the goal.
+    const YamlNode& map = Child(scene, "Map")["LevelMap"];
+    EXPECT_EQ(map["GoalTags"].ToJson().ToString(), R"(["logs","bell"])");
+    EXPECT_EQ(map.Place.Line, 6);
+    EXPECT_EQ(map["GoalTags"].Children[1].Place.Line, 2);
     // The second road starts on the first, so only its far end is rounded off.
     const std::vector<YamlNode>& lines = Child(scene, "Road")["PaintedRoad"]["Lines"].Children;
     ASSERT_EQ(lines.size(), 2u);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interactables/framework/providers/player_notify_controller.h"
 #include "level/goals/goal_target.h"
 #include "level/settings/level_settings.h"
 #include "level/vocabulary/map_entity.h"
@@ -9,8 +10,11 @@
 namespace Game::Fakes {
 
 /// A level object that goals can point at and tasks can be made on, with its goal tag.
-class GoalObject final : public MapEntity, public ITaskTarget, public IGoalTarget {
+class GoalObject final : public MapEntity, public ITaskTarget, public IGoalTarget, public IPlayerNotifyController {
 public:
+    /// Where its goal highlights are written down, in their order.
+    std::vector<const GoalObject*>* Highlighted = nullptr;
+
     SceneObject* GetSceneObject() const override { return IsDestroyed() ? nullptr : &Object(); }
     bool IsCountGoals() const override { return true; }
     std::string GetGoalTag() const override { return GoalTag; }
@@ -27,6 +31,18 @@ public:
     bool IsCheckPathToTarget() const override { return false; }
     bool IsCheckCustomAbilityCreateTask() const override { return false; }
     bool CheckCustomAbilityCreateTask() override { return false; }
+
+    void NotifyHighlightGoal() override {
+        if (Highlighted != nullptr) {
+            Highlighted->push_back(this);
+        }
+    }
+    void NotifyStartTask() override {}
+    void NotifyPathBlocked() override {}
+    void NotifyFailedTask(ETaskFailedReason /*reason*/) override {}
+    void NotifyCanProvideResources(bool /*softMode*/) override {}
+    void NotifyHighlightEntity() override {}
+    const HighlightSettings* GetHighlightSettings() const override { return nullptr; }
 };
 
 /// The real project in play with a level scene of the rules: goals and the win, the timer, the stock, the task queue

@@ -3,9 +3,12 @@
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
 #include "level/goals/goal_signals.h"
+#include "level/goals/worker_home_signals.h"
+#include "level/timer/time_signals.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
 #include "tests/level/goals/goal_level_test.h"
+#include "tests/map/level_doubles.h"
 
 namespace Game {
 namespace {
@@ -103,6 +106,27 @@ TEST_F(GoalManagerTest, ATaskGoalCountsATaskThatEndsAfterItsObjectIsGone) {
 
     EXPECT_TRUE(Goals().RemoveTargetFromGoals(ObjectTagged(1)));
     EXPECT_TRUE(goal.IsComplete());
+}
+
+TEST_F(GoalManagerTest, CitizensHeadingHomeForEveryMissingGoalStopTheClock) {
+    StartLevel({"type=event\nevent=bell\ncount=2", "type=event\nevent=gong\ncount=1"});
+    const auto& stops = Record<LevelTimerStopSignal>();
+    Fakes::FakeWorker citizens[3];
+    Fakes::FakeWorker worker;
+    for (Fakes::FakeWorker& citizen : citizens) {
+        citizen.Type = EWorkerType::Citizen;
+    }
+
+    Bus().Fire(WorkerMovingToHomeSignal{&citizens[0]});
+    Bus().Fire(WorkerMovingToHomeSignal{&worker});
+    Bus().Fire(WorkerMovingToHomeSignal{&citizens[1]});
+    Bus().Fire(WorkerMovedToHomeSignal{&citizens[0]});
+    Bus().Fire(WorkerMovingToHomeSignal{&citizens[2]});
+    EXPECT_THAT(stops, IsEmpty());
+
+    Bus().Fire(WorkerMovingToHomeSignal{&citizens[0]});
+    ASSERT_THAT(stops, SizeIs(1));
+    EXPECT_TRUE(stops[0].IsStop);
 }
 
 }  // namespace

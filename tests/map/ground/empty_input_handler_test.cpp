@@ -42,7 +42,8 @@ class EmptyInputHandlerTest : public GameTest {
 protected:
     void SetUp() override {
         LoadProject();
-        Step(3);
+        // The start-up goes on in real time, and its scene switches would cover the road of a slow run.
+        SettleInTheMenu();
         Get<GameManager>().ChangeState(GameState::Gameplay);
     }
 

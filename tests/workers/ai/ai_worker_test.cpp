@@ -93,12 +93,15 @@ Vector2 WorkerBody::GetMoveVector() const {
     return _destination ? (_destination->XY() - Self().GetPosition().XY()).Normalized() : Vector2{};
 }
 
-AIWorkerTest::AIWorkerTest() {
-    Scenes::Load("level", [](SceneObject* parent) -> SceneObject& {
+AIWorkerTest::AIWorkerTest(const std::vector<std::string>& more) {
+    Scenes::Load("level", [&more](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
         root.AddComponent<Scope>();
         for (const char* type : {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller",
                                  "TaskManagerInstaller", "TestLevelSignalsInstaller"}) {
+            ComponentKind::Find(type)->AddTo(root);
+        }
+        for (const std::string& type : more) {
             ComponentKind::Find(type)->AddTo(root);
         }
         return root;

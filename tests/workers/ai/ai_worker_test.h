@@ -37,6 +37,7 @@ public:
     float Epsilon = 0.05f;
 
     std::vector<Vector3> Walks;  ///< Every place it was sent to.
+    WayPoint* LatestWayPoint = nullptr;
 
     void OnUpdate() override;
 
@@ -65,7 +66,7 @@ public:
     void MoveTo(SceneObject& target, bool inclusive) override { MoveTo(target.GetPosition(), inclusive); }
     void MoveTo(Vector3 target, bool inclusive) override;
     bool IsMoving() const override { return _destination.has_value(); }
-    WayPoint* GetLatestWayPoint() const override { return nullptr; }
+    WayPoint* GetLatestWayPoint() const override { return LatestWayPoint; }
     WayPoint* GetPreviousWayPoint() const override { return nullptr; }
     Vector2 GetMoveVector() const override;
     void SetBetweenSubLevel(bool value) override { BetweenSubLevels = value; }
@@ -98,7 +99,8 @@ private:
 /// factories of a standard worker on a stand-in body.
 class AIWorkerTest : public LevelMapTest {
 protected:
-    AIWorkerTest();
+    /// `more` are further installers of the level scene.
+    explicit AIWorkerTest(const std::vector<std::string>& more = {});
 
     /// A new worker standing at the point, in its own container.
     WorkerBody& AddBody(Vector3 position);

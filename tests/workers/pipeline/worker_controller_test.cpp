@@ -1,5 +1,7 @@
 #include "workers/pipeline/worker_controller.h"
 
+#include <functional>
+
 #include "map/resources/resource_manager.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_manager.h"
@@ -180,6 +182,25 @@ TEST_F(WorkerControllerTest, ATeleportOnTheWayHomeKeepsTheTaskGoalAndTheLoad) {
     EXPECT_EQ(Wood(), 6);
     EXPECT_TRUE(Body().Visible);
     EXPECT_TRUE(StepUntil([&] { return Body().GetWorkerState() == EWorkerState::InBuilding; }, 5));
+}
+
+TEST_F(WorkerControllerTest, AnErrandThatCutsTheWalkHomeShortEndsTheReturnHome) {
+    // Each cuts the walk home with the load short; the worker no longer walks home with anything.
+    const std::vector<std::function<void(WorkerController&)>> interruptions{
+        [](WorkerController& controller) { controller.CancelTask(true); },
+        [](WorkerController& controller) { controller.TeleportationToHome(true); },
+        [](WorkerController& controller) { controller.StartExitSequence(ObjectAt(3), 0); },
+    };
+    for (size_t index = 0; index < interruptions.size(); ++index) {
+        SCOPED_TRACE(index);
+        const TaskPtr task = Tap(Target(static_cast<int>(index) + 2));
+        ASSERT_TRUE(StepUntil([&] { return ControllerOf(Body()).IsReturningHome(); }, 15));
+
+        interruptions[index](ControllerOf(Body()));
+
+        EXPECT_FALSE(ControllerOf(Body()).IsReturningHome());
+        StepSeconds(3);
+    }
 }
 
 TEST_F(WorkerControllerTest, ACancelDuringATeleportHomeShowsTheWorkerAtItsOwnSpeed) {

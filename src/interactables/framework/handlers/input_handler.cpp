@@ -12,6 +12,7 @@
 #include "interactables/framework/providers/tapable.h"
 #include "interactables/framework/state.h"
 #include "interactables/framework/state_capabilities.h"
+#include "interactables/kinds/taps/tapable_state.h"
 #include "level/states/entities/pre_gameplay_state.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
@@ -176,20 +177,24 @@ void InputHandler::HandleTap(bool isPriority) {
 }
 
 bool InputHandler::TryTapCurrentState() {
-    const IState* state = _stateController->GetCurrentState();
+    IState* state = _stateController->GetCurrentState();
     if (state == nullptr) {
         return false;
     }
-    // TODO: a tap state whose `Interactable` flag is set finishes the interaction, and a started many-interaction state
-    // takes the tap, once those kinds of state exist.
-    ITapable* tapable = state->GetCapabilities().Tapable;
-    if (tapable == nullptr) {
-        return false;
+    if (ITapable* tapable = state->GetCapabilities().Tapable) {
+        if (_taskManager->CheckAbilityCreateTask(*_taskTarget)) {
+            tapable->Tap();
+        }
+        return true;
     }
-    if (_taskManager->CheckAbilityCreateTask(*_taskTarget)) {
-        tapable->Tap();
+    // The tap itself is the whole work of a tap state: no task and no worker.
+    if (const auto* tapState = dynamic_cast<const TapableState*>(state);
+        tapState != nullptr && tapState->Interactable) {
+        _interactableTarget->OnInteractionFinished(1);
+        return true;
     }
-    return true;
+    // TODO: a started many-interaction state takes the tap itself, once that kind of state exists.
+    return false;
 }
 
 void InputHandler::HandleExistingTask(bool isPriority) {

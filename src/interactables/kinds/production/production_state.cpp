@@ -5,6 +5,7 @@
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
+#include "interactables/framework/handlers/material_animator.h"
 #include "interactables/framework/path_controller.h"
 #include "level/feedback/round_bar_signals.h"
 #include "level/states/game_manager.h"
@@ -79,10 +80,12 @@ void ProductionState::AppliedBooster(const BoosterSceneSettings& settings) {
 }
 
 void ProductionState::StartLightRestorable() {
+    _materialAnimator->StartFlashing();
     SetLight(true);
 }
 
 void ProductionState::StopLightRestorable() {
+    _materialAnimator->StopFlashing();
     SetLight(false);
 }
 

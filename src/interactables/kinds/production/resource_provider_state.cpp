@@ -5,6 +5,7 @@
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
+#include "interactables/framework/handlers/material_animator.h"
 #include "interactables/framework/path_controller.h"
 #include "level/feedback/producing_signals.h"
 #include "level/states/game_manager.h"
@@ -87,11 +88,12 @@ void ResourceProviderState::AppliedBooster(const BoosterSceneSettings& settings)
 }
 
 void ResourceProviderState::StartLightRestorable() {
-    // TODO: flash the object's material once the material animator lands.
+    _materialAnimator->StartFlashing();
     SetLight(true);
 }
 
 void ResourceProviderState::StopLightRestorable() {
+    _materialAnimator->StopFlashing();
     SetLight(false);
 }
 

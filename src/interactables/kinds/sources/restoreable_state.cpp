@@ -9,6 +9,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/framework/handlers/material_animator.h"
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/object_signals.h"
 #include "interactables/framework/path_controller.h"
@@ -209,10 +210,12 @@ void RestoreableState::AppliedBooster(const BoosterSceneSettings& settings) {
 }
 
 void RestoreableState::StartLightRestorable() {
+    _materialAnimator->StartFlashing();
     SetLight(true);
 }
 
 void RestoreableState::StopLightRestorable() {
+    _materialAnimator->StopFlashing();
     SetLight(false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
 #include "fx/goals/goal_effect_map_entity.h"
+#include "interactables/framework/handlers/spawn_target_resources_controller.h"
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/state_controller.h"
 
@@ -69,7 +70,9 @@ void FinishTargetTapState::OnInteractionFinished(int /*multiplier*/) {
         Play(TapEffects[_processInteract + 1]);
     } else {
         Play(SpawnResourcesPairs[_spawnProgress].GoalEffect);
-        // TODO: name the step's resource to a spawn-target controller in `TargetObject` once that controller exists.
+        if (auto* spawner = dynamic_cast<SpawnTargetResourcesController*>(TargetObject)) {
+            spawner->TargetResource = SpawnResourcesPairs[_spawnProgress].ResourceType;
+        }
     }
     _processInteract += 1;
     SendBar();

@@ -1,16 +1,28 @@
 #include "level/states/entities/booster_applying_state.h"
 
+#include "content/transitions/transition_manager.h"
 #include "level/states/game_manager.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
 #include "ui/framework/windows/window_manager.h"
 
 namespace Game {
 
-void BoosterApplyingState::Start(const GameStateArgs& /*args*/) {
+namespace {
+
+// The level opens in a widening circle around the attention point.
+constexpr float OpeningFromRadius = 3;
+constexpr float OpeningToRadius = 35;
+constexpr float OpeningDelay = 0.5f;
+constexpr float OpeningSpeed = 33;
+
+}  // namespace
+
+void BoosterApplyingState::Start(const GameStateArgs& args) {
     SetReady(true);
     // TODO: hide LoadingLevelWindow too, once the level windows are built.
     _windowManager->Hide<InfinityLoadingWindow>();
-    // TODO: open the circle transition at the attention point (3 to 35, after 0.5 s, speed 33) once it is built.
+    const Vector2 attentionPoint = args.size() > 1 ? std::any_cast<Vector2>(args[1]) : Vector2{};
+    _transitionManager->Circle(attentionPoint, OpeningFromRadius, OpeningToRadius, OpeningDelay, OpeningSpeed);
     // TODO: hand the level number and OnBoostersApplied to the pre-level booster handler once the boosters exist.
     OnBoostersApplied();
 }

@@ -5,9 +5,11 @@
 namespace Game {
 
 class GameManager;
+class TransitionManager;
 class WindowManager;
 
-/// The level is on screen and frozen while the chosen boosters are applied.
+/// The level is on screen and frozen while the chosen boosters are applied. It starts with the scene level number and
+/// the attention point, where the opening circle is centred.
 class BoosterApplyingState final : public GameStateEntity {
 public:
     void Start(const GameStateArgs& args) override;
@@ -17,6 +19,7 @@ private:
 
     Inject<GameManager> _gameManager;
     Inject<WindowManager> _windowManager;
+    Inject<TransitionManager> _transitionManager;
 };
 
 }  // namespace Game

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/container/signal_bus.h"
+#include "social/achievements/achievement_signals.h"
 #include "workers/worker.h"
 #include "workers/worker_speed_multiplier.h"
 
@@ -13,8 +15,8 @@ constexpr float EnergyDrinkFactor = 1.5f;
 
 }  // namespace
 
-void GiveEnergyDrink(IWorker& worker, int seconds) {
-    // TODO: report EnergyDrinkCollected to the achievements once their event kinds list it.
+void GiveEnergyDrink(SignalBus& signalBus, IWorker& worker, int seconds) {
+    signalBus.Fire(AchievementEventSignal{EAchievementEventType::EnergyDrinkCollected, 1, {}});
     worker.AddSpeedMultiplier({WorkerSpeedMultiplierType::Movement, std::string(WorkerSpeedMultiplierIds::EnergyDrink),
                                EnergyDrinkFactor, true, static_cast<float>(seconds)});
 }

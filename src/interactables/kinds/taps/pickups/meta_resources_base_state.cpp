@@ -1,5 +1,6 @@
 #include "interactables/kinds/taps/pickups/meta_resources_base_state.h"
 
+#include "engine/container/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/kinds/taps/pickups/energy_drink.h"
@@ -20,7 +21,7 @@ void MetaResourcesBaseState::OnInteractionFinished(int multiplier) {
     for (const ResourceStack& stack : balance->Give) {
         if (stack.ResourceType == EResourceType::EnergyDrink) {
             if (IWorker* worker = FindDrinker()) {
-                GiveEnergyDrink(*worker, stack.ResourceCount);
+                GiveEnergyDrink(*_signalBus, *worker, stack.ResourceCount);
             }
         } else if (stack.ResourceType == EResourceType::Time) {
             _levelTimeBoosterManager->PushBoosterTime(GetPosition(), static_cast<float>(stack.ResourceCount));

@@ -89,7 +89,7 @@ void ResourceTapState::BoostWorker(const ResourceStack& stack) {
         worker = _workerManager->GetNearestWorkerWithoutSpeedBoost(EWorkerType::Worker, GetPosition());
     }
     if (worker != nullptr) {
-        GiveEnergyDrink(*worker, stack.ResourceCount);
+        GiveEnergyDrink(*_signalBus, *worker, stack.ResourceCount);
     }
 }
 

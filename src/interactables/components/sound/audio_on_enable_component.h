@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "core/timing/timer.h"
+#include "engine/container/installer.h"
+
+namespace Engine {
+class SoundSource;
+}
+
+namespace Game {
+
+struct GamePauseChangedSignal;
+
+/// A sound that plays whenever its object is switched on: once, in a loop, or again every period, cutting a longer
+/// clip short. It pauses with the game and stops when the object is switched off.
+class AudioOnEnableComponent final : public Installer {
+public:
+    enum class EAudioType { Single, Loop, Periodic };
+
+    void Describe(Fields& fields) override;
+    void InstallBindings(DiContainer& container) override;
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+protected:
+    void Construct() override;
+
+private:
+    void PlayOnce();
+    void OnGamePauseChanged(const GamePauseChangedSignal& signal);
+
+    Asset<AudioClip> _audioClip;
+    EAudioType _type = EAudioType::Single;
+    float _period = 2;
+    Inject<SignalBus> _signalBus;
+    SoundSource* _playableAudio = nullptr;
+    Timer _timer{1, -1};
+};
+
+}  // namespace Game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/container/installer.h"
+#include "level/states/game_state.h"
+
+namespace Engine {
+class SoundSource;
+}
+
+namespace Game {
+
+class GameManager;
+class Lamp;
+struct GameStateChangedSignal;
+
+/// Lights a group of lamps in chosen phases of the level, such as its opening and its win, with a sound as the
+/// opening begins.
+class LampController : public Installer {
+public:
+    Asset<Engine::AudioClip> AudioClip;
+
+    void Describe(Fields& fields) override;
+    void InstallBindings(DiContainer& container) override;
+    void OnDestroy() override;
+
+    virtual void SetLampsState(GameState gameState);
+    const std::vector<Lamp*>& GetLamps() const { return _lamps; }
+
+protected:
+    void Construct() override;
+
+private:
+    void OnGameStateChanged(const GameStateChangedSignal& signal);
+    void StopAudioPlayback();
+
+    Inject<SignalBus> _signalBus;
+    std::vector<Lamp*> _lamps;
+    Inject<GameManager> _gameManager;
+    SoundSource* _audio = nullptr;
+    bool _isAudioHeld = false;
+    std::vector<GameState> _gameStates{GameState::BoosterApplying, GameState::Victory, GameState::PreGameplay};
+    std::vector<GameState> _gameStatesAudio{GameState::BoosterApplying, GameState::PreGameplay};
+};
+
+}  // namespace Game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/container/injectable.h"
+#include "engine/container/installer.h"
+
+namespace Engine {
+class SoundSource;
+}
+
+namespace Game {
+
+class StateController;
+struct GameStateChangedSignal;
+
+/// A ringing that starts as soon as its target can be worked in play and lasts until a worker has finished on this
+/// object or the level ends. It rings at most once.
+class PhonecallAudioComponent final : public Installer, public IInitializable, public IDisposable {
+public:
+    StateController* TargetStateController = nullptr;
+
+    void Describe(Fields& fields) override;
+    void InstallBindings(DiContainer& container) override;
+    void Initialize() override;
+    void Dispose() override;
+
+    bool IsRinging() const;
+
+protected:
+    void Construct() override;
+
+private:
+    void OnAviabilityChanged();
+    void OnGameStateChanged(const GameStateChangedSignal& signal);
+    void OnInteractionFinished();
+    void StartRinging();
+    void StopRinging();
+    void StopListening();
+
+    /// The object's own bus: its availability and its finished work are its own signals.
+    SignalBus& Bus() const;
+
+    SoundSource* _playableAudio = nullptr;
+    bool _isHeld = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <deque>
+
+#include "interactables/framework/base_state.h"
+#include "interactables/kinds/van/van_delivery.h"
+
+namespace Engine {
+class FigurePlayer;
+}
+
+namespace Game {
+
+class ABTestManager;
+class GameManager;
+class GamePauseManager;
+class InterfaceCamera;
+class SubLevelManager;
+struct InteractableDestroyedSignal;
+
+/// One step of the van's show: the look shown while it plays, and its figure.
+struct SkeletonStateDescription {
+    SceneObject* State = nullptr;
+    FigurePlayer* SkeletalAnimation = nullptr;
+
+    void Describe(Fields& fields);
+};
+
+/// The production van that the booster parks at the workers' home: it works through its show while a timer runs, a
+/// drone flies in, and a row of collectables pops up beside it; the next cycle waits until all are collected. Under
+/// the booster rework it only arrives.
+class SuperVan final : public BaseState {
+public:
+    using ResourcesSettings = VanResourcesSettings;
+
+    /// The steps: 0 arrival; 1 waiting and the start of a cycle; 2, 4, 6 at a quarter, a half and three quarters of
+    /// it, each followed by the odd step after it; 8 the delivery.
+    static constexpr int StepCount = 9;
+
+    void Describe(Fields& fields) override;
+    void Enter() override;
+    void Tick() override;
+    void Exit() override;
+    void OnHintShown(UIHint& hint) override;
+
+    /// The booster's application waits for the arrival under the rework.
+    bool IsReady() const { return _isReady; }
+    int GetCurrentAnimationIndex() const { return _currentAnimationIndex; }
+
+    void RestartAnimationLoop();
+    void SetAnimationState(int index);
+    void OnProductionComplete();
+    void OnDeliveryComplete();
+    void SpawnResources();
+
+private:
+    void OnInteractableDestroyed(const InteractableDestroyedSignal& signal);
+    bool IsTicking() const;
+    void TickProduction();
+    /// The step that the time left calls for; none before a quarter of the cycle is over.
+    int GetDueStep() const;
+    void OnStepComplete(int step);
+    void FlyDrone();
+    Vector3 GetDroneEntry() const;
+    void ShowDroneAnimation(size_t index);
+
+    std::vector<VanResourcesSettings> _resources;
+    std::vector<SkeletonStateDescription> _animationStates;
+    Asset<Template> _dronTemplate;
+    Asset<Template> _tapResourcesFireworkTemplate;
+    /// The collectable; the booster's scene handler names the same one.
+    Asset<Template> _tapResourceTemplate;
+    Inject<DiContainer> _container;
+    Inject<SubLevelManager> _subLevelManager;
+    Inject<GameManager> _gameManager;
+    Inject<GamePauseManager> _gamePauseManager;
+    InjectOptional<InterfaceCamera> _interfaceCamera;
+    Inject<ABTestManager> _abTestManager;
+    float _productionTime = 0;
+    float _currentTimeout = 0;
+    bool _producing = false;
+    int _currentAnimationIndex = 0;
+    VanDelivery _delivery;
+    SceneObject* _drone = nullptr;
+    std::deque<int> animationIndexes;
+    std::vector<FigurePlayer*> _dromAnimationStates;
+    bool _isABTest = false;
+    bool _isReady = true;
+};
+
+}  // namespace Game

@@ -1,0 +1,69 @@
+#include "interactables/kinds/van/super_van_sublevel_handler.h"
+
+#include "config/experiments/ab_test_manager.h"
+#include "engine/container/signal_bus.h"
+#include "engine/data/fields.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/base_state.h"
+#include "interactables/framework/state_controller.h"
+#include "level/feedback/round_bar_signals.h"
+#include "level/sublevels/sub_level_manager.h"
+#include "map/interactables/interactable_signals.h"
+
+namespace Game {
+
+void SuperVanSublevelHandler::Describe(Fields& fields) {
+    fields("_superVanBalance", _superVanBalance);
+    fields("_resources", _resources);
+    fields("_tapResourceTemplate", _tapResourceTemplate);
+}
+
+void SuperVanSublevelHandler::Construct() {
+    _stateController = Object().GetComponent<StateController>();
+    _productionTime = _superVanBalance.FloatParam0;
+    _signalBus->Subscribe(this, &SuperVanSublevelHandler::OnInteractableDestroyed);
+}
+
+void SuperVanSublevelHandler::OnUpdate() {
+    // TODO: also stand still unless the production van is among the booster scene handler's applied boosters, once
+    // that handler lands.
+    if (_abTestManager->IsBoostersRework() || _subLevelManager->GetSubLevelType() == ESubLevelType::Main) {
+        return;
+    }
+    if (_producing) {
+        _currentTimeout -= Time::Delta();
+        if (_currentTimeout < 0) {
+            _producing = false;
+            SpawnResources();
+            _signalBus->Fire(RoundBarStopSignal{GetCurrentBaseState()});
+        }
+        return;
+    }
+    if (_delivery.IsAllCollected()) {
+        _producing = true;
+        _currentTimeout = _productionTime;
+        _signalBus->Fire(
+            RoundBarStartSignal{GetCurrentBaseState(), EResourceType::Food, _currentTimeout, _currentTimeout, 1.0f});
+    }
+}
+
+BaseState* SuperVanSublevelHandler::GetCurrentBaseState() const {
+    IState* state = _stateController != nullptr ? _stateController->GetCurrentState() : nullptr;
+    return state != nullptr ? state->GetCapabilities().Base : nullptr;
+}
+
+void SuperVanSublevelHandler::SpawnResources() {
+    if (_stateController != nullptr) {
+        _delivery.Spawn(_resources, *_diContainer, _tapResourceTemplate, *_stateController);
+    }
+}
+
+void SuperVanSublevelHandler::OnInteractableDestroyed(const InteractableDestroyedSignal& signal) {
+    _delivery.OnInteractableDestroyed(signal);
+}
+
+const ComponentType<SuperVanSublevelHandler> superVanSublevelHandlerType;
+
+}  // namespace Game

@@ -1,0 +1,63 @@
+#include "interactables/kinds/van/super_van.h"
+
+#include "config/experiments/ab_test.h"
+#include "config/experiments/ab_test_manager.h"
+#include "interactables/kinds/taps/pickups/resource_tap_state.h"
+#include "tests/interactables/kinds/map_kind_test.h"
+
+namespace Game::Fakes {
+namespace {
+
+class SuperVanTest : public MapKindTest {
+protected:
+    SuperVanTest() {
+        // The booster rework has the van only arrive; these deliveries are the van's without it.
+        if (const auto rework = Get<ABTestManager>().GetRunningTest("BoostersRework")) {
+            rework->Toggle(false, GetContainer());
+        }
+        _home = &Spawn("tests/van_home", 1);
+        Step();
+    }
+
+    /// The collectables lying on the map, by kind.
+    static std::vector<EResourceType> Lying() {
+        std::vector<EResourceType> kinds;
+        for (ResourceTapState* tap : Scenes::FindComponents<ResourceTapState>()) {
+            if (tap->GetStack() && !tap->GetStack()->empty()) {
+                kinds.push_back(tap->GetStack()->front().ResourceType);
+            }
+        }
+        return kinds;
+    }
+
+    /// The player taps every collectable.
+    static void CollectAll() {
+        for (ResourceTapState* tap : Scenes::FindComponents<ResourceTapState>()) {
+            tap->Object().GetParent()->RequireComponent<StateController>().OnInteractionFinished(1);
+        }
+    }
+
+    StateController* _home = nullptr;
+};
+
+TEST_F(SuperVanTest, TheVanDeliversRightAfterItArrivesAndWaitsForEveryCollectableBeforeTheNextCycle) {
+    const auto& van = Find<SuperVan>(*_home);
+    StepSeconds(3);
+    EXPECT_EQ(Lying(), (std::vector<EResourceType>(3, EResourceType::Wood)));
+    EXPECT_EQ(van.GetCurrentAnimationIndex(), 1);
+
+    // Uncollected, the delivery holds the van.
+    StepSeconds(12);
+    EXPECT_EQ(Lying().size(), 3);
+
+    CollectAll();
+    StepSeconds(1);
+    EXPECT_TRUE(Lying().empty());
+    StepSeconds(4);
+    EXPECT_NE(van.GetCurrentAnimationIndex(), 1);
+    StepSeconds(8);
+    EXPECT_EQ(Lying(), (std::vector<EResourceType>(3, EResourceType::Food)));
+}
+
+}  // namespace
+}  // namespace Game::Fakes
