@@ -1,11 +1,16 @@
+#include <algorithm>
+
+#include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
 #include "level/deadlock/deadlock_signals.h"
 #include "level/timer/time_manager.h"
 #include "level/timer/time_signals.h"
+#include "map/cameras/i_main_camera.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
 #include "map/view/i_light_system.h"
 #include "tests/level/play/play_test.h"
+#include "tests/support/screenshot.h"
 #include "workers/worker.h"
 
 namespace Game {
@@ -28,6 +33,14 @@ protected:
 
     static bool IsLit(const std::string& name) {
         return Get<ILightSystem>().IsPointLighted(Object(name).GetPosition().XY());
+    }
+
+    /// Whether the picture shows the smoke's lavender grey where the object stands.
+    static bool LooksSmoky(const std::string& name) {
+        const Engine::Vector3 at = Object(name).GetPosition();
+        const Engine::Color color = Testing::Screenshot().At(Get<IMainCamera>().GetView()->WorldToScreen(at));
+        const float spread = std::max({color.R, color.G, color.B}) - std::min({color.R, color.G, color.B});
+        return spread < 0.15f && color.B >= color.G && color.R > 0.5f;
     }
 };
 
@@ -59,6 +72,9 @@ TEST_F(SecondLevelPlayTest, TheStumpUnderTheSmokeTakesNoOrderUntilTheBoulderLets
     const std::vector<TaskCreationFailedPathBlockedSignal>& blocked = Record<TaskCreationFailedPathBlockedSignal>();
     EXPECT_TRUE(IsLit("boulder"));
     EXPECT_FALSE(IsLit("stump"));
+    EXPECT_TRUE(LooksSmoky("stump"));
+    EXPECT_FALSE(LooksSmoky("woodpile"));
+    EXPECT_FALSE(LooksSmoky("cottage"));
 
     // The smoke refuses it before its blocked way is looked at.
     EXPECT_EQ(Order("stump"), nullptr);
@@ -68,6 +84,8 @@ TEST_F(SecondLevelPlayTest, TheStumpUnderTheSmokeTakesNoOrderUntilTheBoulderLets
     UpgradeTheCottage();
     Work("boulder");
     EXPECT_TRUE(IsLit("stump"));
+    StepSeconds(2);
+    EXPECT_FALSE(LooksSmoky("stump"));
     ASSERT_NE(Order("stump"), nullptr);
     EXPECT_TRUE(StepUntil([] { return State() == GameState::Victory; }, 60));
 }
