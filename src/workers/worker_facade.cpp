@@ -15,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "level/feedback/ui_hint.h"
 #include "level/sublevels/sub_level_manager.h"
 #include "level/vocabulary/worker_settings.h"
 #include "map/buildings/worker_provider_building.h"
@@ -283,8 +284,8 @@ IAIAnimationController& WorkerFacade::GetAnimationController() {
     return *_workerAnimationController;
 }
 
-void WorkerFacade::OnHintShown(UIHint& /*hint*/) {
-    // TODO: set the hint's type to ErrorNoPath once the level's hint popup is on main.
+void WorkerFacade::OnHintShown(UIHint& hint) {
+    hint.SetType(UIHint::UIHintType::ErrorNoPath);
 }
 
 Vector3 WorkerFacade::GetHintPosition(EHintPositionType /*type*/) const {
@@ -315,7 +316,7 @@ void WorkerFacade::PlayOnce(const Asset<AudioClip>& clip) {
 }
 
 void WorkerFacade::PlayMoveAudio() {
-    SoundSource& source = GetSoundSource(_moveSound);
+    SoundSource& source = GetSoundSource(_currentPlayableAudio);
     source.Stop();
     source.SetClip(_audioSettings->Moving);
     source.SetLooping(true);
@@ -323,8 +324,8 @@ void WorkerFacade::PlayMoveAudio() {
 }
 
 void WorkerFacade::StopMoveAudio() {
-    if (_moveSound && _moveSound->IsPlaying()) {
-        _moveSound->Stop();
+    if (_currentPlayableAudio && _currentPlayableAudio->IsPlaying()) {
+        _currentPlayableAudio->Stop();
     }
 }
 

@@ -160,7 +160,7 @@ private:
     IWorkerProviderBuilding* _workerProviderBuilding = nullptr;
     const WorkerSkinSettings* _simpleSkin = nullptr;
     const WorkerSkinSettings* _superSkin = nullptr;
-    SoundSource* _moveSound = nullptr;
+    SoundSource* _currentPlayableAudio = nullptr;
     SoundSource* _effectSound = nullptr;
     const SkeletonSkin* _currentWorkerSkin = nullptr;
     int _workerIndex = 0;

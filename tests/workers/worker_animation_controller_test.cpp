@@ -129,8 +129,9 @@ TEST_F(WorkerAnimationTest, OnlyTheLeadingWorkerOfASharedTaskPassesItsBlowsOn) {
     EXPECT_THAT(target.Processed, ElementsAre("hit", "hit"));
 
     // A figure that is not shown passes nothing on.
-    Worker->GetWorkerModel().SetCurrentTask(
-        std::make_shared<Task>(&target, ResourceStacks{}, 0, ETaskPriority::Low, false, ETaskType::Sync));
+    const auto led = std::make_shared<Task>(&target, ResourceStacks{}, 0, ETaskPriority::Low, false, ETaskType::Sync);
+    led->AssignWorker(Worker);
+    Worker->GetWorkerModel().SetCurrentTask(led);
     Worker->Object().FindDescendant("up_right")->RequireComponent<Animator>().OnEvent.Invoke("hit");
     EXPECT_EQ(target.Processed.size(), 2);
 }

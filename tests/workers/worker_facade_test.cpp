@@ -1,6 +1,7 @@
 #include "workers/worker_facade.h"
 
 #include "map/workers/worker_signals.h"
+#include "tests/interactables/kinds/recording_hint.h"
 #include "tests/workers/worker_scene.h"
 #include "workers/i_worker_view.h"
 #include "workers/worker_model.h"
@@ -84,7 +85,15 @@ TEST_F(WorkerFacadeTest, LeavingWithoutAHomeAndAnUnknownLookAreLoggedAndTheRestS
     stray.SetSkin(static_cast<WorkerSkinType>(7));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unknown skin type \"7\"")));
     EXPECT_EQ(stray.GetSkinName(), "chief");
-    EXPECT_EQ(stray.GetHintPosition(EHintPositionType::Up).Y, 1.8f);
+}
+
+TEST_F(WorkerFacadeTest, ItsHintSaysThatItCannotGetThroughAboveItsHead) {
+    RecordingHint hint;
+    Worker->OnHintShown(hint);
+    EXPECT_EQ(hint.Type, UIHint::UIHintType::ErrorNoPath);
+    EXPECT_EQ(hint.Rows, 0);
+    const Vector3 raised = Worker->Object().GetPosition() + Vector3{0, 1.8f, 0};
+    EXPECT_EQ(Worker->GetHintPosition(EHintPositionType::Up), raised);
 }
 
 }  // namespace

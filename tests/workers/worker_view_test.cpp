@@ -1,5 +1,6 @@
 #include "workers/view/worker_view.h"
 
+#include "core/utils/enum_extensions.h"
 #include "engine/animation/figure_renderer.h"
 #include "engine/container/scope.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
@@ -86,6 +87,18 @@ TEST_F(WorkerViewTest, ABoostShowsOneTrailThatHidesTheShadowUntilTheLastBoostGoe
     EXPECT_EQ(Shadow().GetAlpha(), 1);
 }
 
+TEST_F(WorkerViewTest, TheFlashesOfATeleportAndOfABoostedBlowStayWhereTheyWerePlayed) {
+    auto& view = dynamic_cast<IAIViewController&>(View());
+    view.ShowTeleportationEffect();
+    view.ShowBoosterEffect({0, 1, 0});
+    Worker->Object().SetPosition({0, 0, 0});
+    SceneObject& level = *Scenes::GetActive().LoadedRoot;
+    ASSERT_NE(level.FindDescendant("TeleportFlash"), nullptr);
+    EXPECT_EQ(level.FindDescendant("TeleportFlash")->GetPosition().X, 2);
+    EXPECT_EQ(level.FindDescendant("WorkGlint")->GetPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(Worker->Object().FindDescendant("TeleportFlash"), nullptr);
+}
+
 TEST_F(WorkerViewTest, ALookDressesAllThreeFiguresInTheVariantOfTheWorkersIndex) {
     int changes = 0;
     Worker->Object().RequireComponent<Scope>().GetContainer().GetSignalBus().Subscribe<WorkerSkinChangedSignal>(
@@ -122,6 +135,35 @@ TEST_F(WorkerViewTest, AWorkerWithoutAllThreeFiguresKeepsTheLookItWasMadeWith) {
     EXPECT_EQ(partial.Object().FindDescendant("down")->RequireComponent<FigureRenderer>().StartSkin, "chief");
     partial.GetWorkerView().SetDirection(eDirection::TopLeft);
     EXPECT_EQ(partial.GetWorkerView().GetViewProjection(eDirection::TopLeft), nullptr);
+    EXPECT_THROW(partial.GetWorkerView().GetViewProjection(static_cast<eDirection>(9)), NotImplementedError);
+}
+
+TEST_F(WorkerViewTest, AComicMomentShowsTheComicsFigureInTheWorkersLookInPlaceOfItsView) {
+    WorkerFacade& actor =
+        Instantiate(Asset<Template>("workers/worker"), {.Parent = Scenes::GetActive().LoadedRoot,
+                                                        .Position = Vector3{1, 0, 0},
+                                                        .Prepare =
+                                                            [](SceneObject& worker) {
+                                                                SceneObject& comics = SceneObject::CreateDormant(
+                                                                    "ComicsView", worker.Find("View"));
+                                                                comics.AddComponent<FigureRenderer>().FlipX = true;
+                                                            }})
+            .RequireComponent<WorkerFacade>();
+    Step();
+    FigureRenderer& comics = actor.Object().FindDescendant("ComicsView")->RequireComponent<FigureRenderer>();
+    EXPECT_FALSE(comics.IsEnabled());
+
+    actor.SetWorkerIndex(2);
+    actor.SetSkin(WorkerSkinType::Simple);
+    EXPECT_EQ(comics.StartSkin, "man");
+    EXPECT_TRUE(comics.FlipX);
+
+    actor.EnableComics(EComicsAnim::Sad);
+    EXPECT_TRUE(comics.IsEnabled());
+    EXPECT_FALSE(actor.GetWorkerView().GetVisibility());
+    actor.DisableComics();
+    EXPECT_FALSE(comics.IsEnabled());
+    EXPECT_TRUE(actor.GetWorkerView().GetVisibility());
 }
 
 }  // namespace

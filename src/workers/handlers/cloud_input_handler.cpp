@@ -15,6 +15,7 @@
 #include "map/tasks/i_task_manager.h"
 #include "map/tasks/task_target.h"
 #include "workers/ai/ai_animation_controller.h"
+#include "workers/handlers/worker_input_handler.h"
 #include "workers/worker_facade.h"
 
 namespace Game {
@@ -32,12 +33,6 @@ void CloudInputHandler::Dispose() {
     _signalBus->Unsubscribe<GameStateChangedSignal>(this);
     _signalBus->Unsubscribe<DroppableTargetCreatedSignal>(this);
     _signalBus->Unsubscribe<WorkerDropedSignal>(this);
-}
-
-bool CloudInputHandler::IsActivePlay() const {
-    const GameState state = _gameManager->GetCurrentState();
-    // TODO: count the tutorial window's showing as play too, once the tutorial window is on main.
-    return (state == GameState::PreGameplay || state == GameState::Gameplay) && !_gamePauseManager->IsPaused();
 }
 
 void CloudInputHandler::ChooseTarget() {
@@ -74,7 +69,8 @@ void CloudInputHandler::OnDroppableTargetCreated(const DroppableTargetCreatedSig
 void CloudInputHandler::OnInputPreDown(const InputPreDownSignal& signal) {
     const EWorkerState state = _workerFacade->GetWorkerState();
     const bool isIdle = state == EWorkerState::InBuilding || state == EWorkerState::Free;
-    if (!IsActivePlay() || signal.Target != &_workerFacade->Object() || !isIdle) {
+    if (!WorkerInputHandler::IsActivePlay(*_gameManager, *_gamePauseManager) ||
+        signal.Target != &_workerFacade->Object() || !isIdle) {
         return;
     }
     auto* interactable = dynamic_cast<IInteractableTarget*>(_taskTarget);

@@ -17,6 +17,7 @@ struct InputPreDownSignal;
 struct WorkerDropedSignal;
 
 /// A tap on a free cloud sends it to the nearest object of its kind, if that object can be worked on now.
+// TODO: the cloud worker's installer binds this in place of `WorkerInputHandler` once the cloud worker is built.
 class CloudInputHandler final : public Service, public IInitializable, public IDisposable {
 public:
     void Initialize() override;
@@ -26,7 +27,6 @@ public:
     ITaskTarget* GetTaskTarget() const { return _taskTarget; }
 
 private:
-    bool IsActivePlay() const;
     /// The collider follows whether anything takes a dropped worker; the target is the nearest of the cloud's kind.
     void ChooseTarget();
     void OnGameStateChanged(const GameStateChangedSignal& signal);

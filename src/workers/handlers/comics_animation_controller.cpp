@@ -21,9 +21,10 @@ void ComicsAnimationController::Disable() {
 }
 
 void ComicsAnimationController::SetSkin(const SkeletonSkin& skin) {
-    const SkeletonAsset& down = skin.Down;
-    _comicsViewComponent.Apply({.SkeletonDataAsset = down.SkeletonDataAsset, .Material = down.Material},
-                               skin.GetNameForIndex(_workerFacade->GetWorkerIndex()));
+    // It has no animator, and keeps its own flip.
+    const SkeletonAsset down{
+        .SkeletonDataAsset = skin.Down.SkeletonDataAsset, .Material = skin.Down.Material, .FlipOnX = _renderer->FlipX};
+    _comicsViewComponent.Apply(down, skin.GetNameForIndex(_workerFacade->GetWorkerIndex()));
 }
 
 }  // namespace Game

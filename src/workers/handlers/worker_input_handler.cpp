@@ -22,11 +22,11 @@ void WorkerInputHandler::Dispose() {
     _signalBus->Unsubscribe<InputPreDownSignal>(this);
 }
 
-bool WorkerInputHandler::IsActivePlay() const {
-    const GameState state = _gameManager->GetCurrentState();
+bool WorkerInputHandler::IsActivePlay(const GameManager& gameManager, const GamePauseManager& gamePauseManager) {
+    const GameState state = gameManager.GetCurrentState();
     const bool isPlay = state == GameState::PreGameplay || state == GameState::Gameplay;
     // TODO: count the tutorial window's showing as play too, once the tutorial window is on main.
-    return isPlay && !_gamePauseManager->IsPaused();
+    return isPlay && !gamePauseManager.IsPaused();
 }
 
 bool WorkerInputHandler::IsMine(const InputPreDownSignal& signal) const {
@@ -34,7 +34,7 @@ bool WorkerInputHandler::IsMine(const InputPreDownSignal& signal) const {
 }
 
 void WorkerInputHandler::OnInputPreDown(const InputPreDownSignal& signal) {
-    if (!IsActivePlay() || !IsMine(signal)) {
+    if (!IsActivePlay(*_gameManager, *_gamePauseManager) || !IsMine(signal)) {
         return;
     }
     if (auto* tapProvider = dynamic_cast<IWorkerTapProvider*>(&_workerFacade->GetWorkerController())) {
@@ -43,7 +43,7 @@ void WorkerInputHandler::OnInputPreDown(const InputPreDownSignal& signal) {
 }
 
 void WorkerInputHandler::OnInputOver(const InputPreDownSignal& signal) {
-    if (IsActivePlay() && IsMine(signal)) {
+    if (IsActivePlay(*_gameManager, *_gamePauseManager) && IsMine(signal)) {
         _workerFacade->GetWorkerController().DragAndDrop(_workerFacade->Object().GetPosition());
     }
 }

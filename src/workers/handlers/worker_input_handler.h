@@ -27,8 +27,10 @@ public:
     /// The worker can be picked up only where something takes a dropped worker.
     void OnGameStateChanged(const GameStateChangedSignal& signal);
 
+    /// A tap on a worker counts before and during play, while the game is not paused.
+    static bool IsActivePlay(const GameManager& gameManager, const GamePauseManager& gamePauseManager);
+
 private:
-    bool IsActivePlay() const;
     bool IsMine(const InputPreDownSignal& signal) const;
 
     Inject<WorkerFacade> _workerFacade;

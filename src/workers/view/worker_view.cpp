@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "core/utils/enum_extensions.h"
 #include "engine/animation/figure_renderer.h"
 #include "engine/assets/templates/template.h"
 #include "engine/async/routine.h"
+#include "engine/data/format.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
@@ -99,7 +101,7 @@ SceneObject* WorkerView::GetViewProjection(eDirection direction) const {
         case eDirection::Bottom:
             return Object().Find("down");
     }
-    throw std::logic_error("[WorkerView] Unknown direction: " + std::to_string(static_cast<int>(direction)));
+    throw NotImplementedError(Format("[WorkerView] Unknown direction: {0}", direction));
 }
 
 void WorkerView::SetVisibility(bool visible) {
@@ -129,14 +131,14 @@ SceneObject* WorkerView::PlayEffect(const Asset<Template>& effect, Vector3 posit
 
 void WorkerView::ShowTeleportationEffect() {
     if (_teleportEffect && *_teleportEffect) {
-        // It stays where the worker vanished.
-        PlayEffect(*_teleportEffect, GetPosition(), Object().GetParent())->Destroy(EffectLifetime);
+        // It stays where the worker vanished, so it hangs from the level and not from the worker.
+        PlayEffect(*_teleportEffect, GetPosition(), &Object().GetRoot())->Destroy(EffectLifetime);
     }
 }
 
 void WorkerView::ShowBoosterEffect(Vector3 position) {
     if (_boosterInteractEffect && *_boosterInteractEffect) {
-        PlayEffect(*_boosterInteractEffect, position, Object().GetParent())->Destroy(EffectLifetime);
+        PlayEffect(*_boosterInteractEffect, position, &Object().GetRoot())->Destroy(EffectLifetime);
     }
 }
 
