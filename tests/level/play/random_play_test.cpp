@@ -42,7 +42,7 @@ const std::map<int, StockLedger::GiftTable> Gifts = {
 constexpr double StuckSeconds = 300;
 constexpr int Steps = 200;
 
-/// A player who taps at random: objects, again and again, and the ground between them.
+/// A player who taps at random: mostly orders, sometimes cancels, now and then the bare ground.
 class RandomPlayTest : public Testing::PlayTest, public testing::WithParamInterface<RandomPlay> {
 protected:
     void SetUp() override {
