@@ -13,6 +13,7 @@
 #include "interactables/framework/handlers/droppable_input_handler.h"
 #include "interactables/framework/handlers/droppable_outline_handler.h"
 #include "interactables/framework/handlers/droppable_producing_outline_handler.h"
+#include "interactables/framework/handlers/high_striker_input_handler.h"
 #include "interactables/framework/handlers/input_handler.h"
 #include "interactables/framework/handlers/multiclick_outline_handler.h"
 #include "interactables/framework/handlers/need_water_hint_handler.h"
@@ -123,6 +124,7 @@ TEST_F(InteractableInstallerTest, InstallersThatChangeTheTapHandlerAddTheirOwn) 
     EXPECT_NE(dynamic_cast<SelectInputHandler*>(handlerOf("SelectInstaller")), nullptr);
     EXPECT_NE(dynamic_cast<DroppableInputHandler*>(handlerOf("DroppableInstaller")), nullptr);
     EXPECT_NE(dynamic_cast<DroppableCustomInputHandler*>(handlerOf("DroppableHiddenInstaller")), nullptr);
+    EXPECT_NE(dynamic_cast<HighStrikerInputHandler*>(handlerOf("HighStrikerInstaller")), nullptr);
     EXPECT_NE(ContainerOf(AddForward(3)).TryResolve<InputHandler>(), nullptr);
 }
 
