@@ -33,8 +33,8 @@ void LevelMapTest::LoadLevel(const std::vector<std::string>& more) {
     Scenes::Load("level", [&more](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
         root.AddComponent<Scope>();
-        for (const char* type :
-             {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller", "TaskManagerInstaller"}) {
+        for (const char* type : {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller",
+                                 "CancelManagerInstaller", "TaskManagerInstaller", "ObjectHandlerSignalsInstaller"}) {
             ComponentKind::Find(type)->AddTo(root);
         }
         for (const std::string& type : more) {

@@ -27,7 +27,8 @@ protected:
         Points.clear();
         Testing::LoadLevelScene(
             {"SubLevelManagerInstaller", "PathServiceInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller",
-             "ResourceManagerInstaller", "TaskManagerInstaller", "InteractableManagerInstaller"},
+             "ResourceManagerInstaller", "CancelManagerInstaller", "TaskManagerInstaller",
+             "InteractableManagerInstaller", "ObjectHandlerSignalsInstaller"},
             [&](SceneObject& root) {
                 for (int index = 0; index < length; ++index) {
                     SceneObject& point = SceneObject::CreateDormant("WayPoint", &root);

@@ -10,9 +10,9 @@
 namespace Game {
 
 void OutlineAudioHandler::Construct() {
-    _show = &Object().AddComponent<SoundSource>();
-    _show->SetClip(Asset<AudioClip>(ShowClip));
-    _show->SetGroup(AudioGroup::Sound);
+    _audioClip = &Object().AddComponent<SoundSource>();
+    _audioClip->SetClip(Asset<AudioClip>(ShowClip));
+    _audioClip->SetGroup(AudioGroup::Sound);
 }
 
 void OutlineAudioHandler::Initialize() {
@@ -27,7 +27,7 @@ void OutlineAudioHandler::Tick() {
     if (!_isPlaying || _gameManager->GetCurrentState() != GameState::Gameplay) {
         return;
     }
-    _show->Play();
+    _audioClip->Play();
     _isPlaying = false;
 }
 

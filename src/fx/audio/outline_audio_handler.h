@@ -24,7 +24,7 @@ private:
     void Construct() override;
     void OnOutlineShow(const OutlineShowSignal& signal);
 
-    SoundSource* _show = nullptr;
+    SoundSource* _audioClip = nullptr;
     bool _isPlaying = false;  ///< A sound is owed.
 
     Inject<SignalBus> _signalBus;

@@ -20,8 +20,8 @@ SoundSource& AddSound(SceneObject& object, const char* clip) {
 }  // namespace
 
 void TaskAudioHandler::Construct() {
-    _created = &AddSound(Object(), CreatedClip);
-    _failed = &AddSound(Object(), FailedClip);
+    _createdClip = &AddSound(Object(), CreatedClip);
+    _failedClip = &AddSound(Object(), FailedClip);
 }
 
 void TaskAudioHandler::Initialize() {
@@ -33,11 +33,11 @@ void TaskAudioHandler::Initialize() {
 }
 
 void TaskAudioHandler::OnTaskCreated(const TaskCreatedSignal& /*signal*/) {
-    _created->Play();
+    _createdClip->Play();
 }
 
 void TaskAudioHandler::OnTaskRefused() {
-    _failed->Play();
+    _failedClip->Play();
 }
 
 }  // namespace Game

@@ -24,8 +24,8 @@ private:
     void OnTaskCreated(const TaskCreatedSignal& signal);
     void OnTaskRefused();
 
-    SoundSource* _created = nullptr;
-    SoundSource* _failed = nullptr;
+    SoundSource* _createdClip = nullptr;
+    SoundSource* _failedClip = nullptr;
 
     Inject<SignalBus> _signalBus;
 };

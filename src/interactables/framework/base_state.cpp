@@ -109,7 +109,6 @@ void BaseState::FindAppearance() {
     if (AppearanceSettings.UseAllAnimationsForInteract) {
         _animators.assign(figures.begin(), figures.end());
     }
-    _sound = &Object().AddComponent<SoundSource>();
     _idleSound = &Object().AddComponent<SoundSource>();
     _idleSound->SetLooping(true);
 }
@@ -147,13 +146,13 @@ void BaseState::Enter() {
 
 void BaseState::PlayEnterSounds() {
     _idleDelay.Kill();
-    PlaySound(AudioSettings.OnEnter);
+    const bool isEntering = PlaySound(AudioSettings.OnEnter);
     if (!AudioSettings.Idle) {
         return;
     }
     _idleSound->SetClip(AudioSettings.Idle);
-    if (_sound->IsPlaying()) {
-        _idleDelay = Tweens::DelayedCall(this, _sound->GetLength(), [this] { _idleSound->Play(); });
+    if (isEntering) {
+        _idleDelay = Tweens::DelayedCall(this, _voice->GetLength(), [this] { _idleSound->Play(); });
     } else {
         _idleSound->Play();
     }
@@ -581,6 +580,7 @@ void BaseState::Jump() {
         PlayJumpTween();
         return;
     }
+    // TODO: let the state's waiting-animation handler jump instead, once that handler exists.
     JumpAnimation(*_animator);
 }
 
@@ -611,18 +611,37 @@ void BaseState::PlayEffect(const Asset<Template>& effect, Vector3 position, floa
     if (!IsSet(effect)) {
         return;
     }
-    SceneObject& played = Instantiate(effect, {.Parent = Object().GetParent(), .Position = position});
+    SceneObject& played = Instantiate(effect, {.Position = position});
     if (life > 0) {
         played.Destroy(life);
     }
 }
 
-void BaseState::PlaySound(const Asset<AudioClip>& clip) {
+bool BaseState::PlaySound(const Asset<AudioClip>& clip) {
     if (!clip) {
-        return;
+        return false;
     }
-    _sound->SetClip(clip);
-    _sound->Play();
+    SoundSource& voice = Voice();
+    voice.SetClip(clip);
+    voice.Play();
+    return voice.IsPlaying();
+}
+
+SoundSource& BaseState::Voice() {
+    if (!_voice) {
+        auto& voice = SceneObject::Create(Object().GetName() + " voice").AddComponent<SoundSource>();
+        voice.SetGroup(AudioGroup::Sound);
+        _voice = &voice;
+    }
+    return *_voice;
+}
+
+void BaseState::OnDestroy() {
+    // The voice plays out what it has begun, then goes with its state.
+    if (SoundSource* voice = _voice.Get()) {
+        const float left = voice->IsPlaying() ? voice->GetLength() - voice->GetTime() : 0;
+        voice->Object().Destroy(left);
+    }
 }
 
 }  // namespace Game

@@ -250,6 +250,7 @@ public:
 
 protected:
     void Construct() override;
+    void OnDestroy() override;
 
     /// Pushes what a finished interaction gives into the level's stock at `position`, with the start pack's addition,
     /// and shows it flying there.
@@ -258,10 +259,11 @@ protected:
     virtual void SetLightRestorable(bool light) { _isLightRestorable = light; }
     /// Mirrors an offset along with the object.
     Vector3 FlipOnX(Vector3 offset) const;
-    /// Plays an effect template at `position`; a life of 0 lets it live until it ends itself.
+    /// Plays an effect template at `position`, apart from the object so that it outlives the object's removal; a life
+    /// of 0 lets it live until it ends itself.
     void PlayEffect(const Asset<Template>& effect, Vector3 position, float life) const;
-    /// Once, on the state's own sound source; a new sound cuts the last short.
-    void PlaySound(const Asset<AudioClip>& clip);
+    /// Once, on the state's own voice; a new sound cuts the last short. True when it plays.
+    bool PlaySound(const Asset<AudioClip>& clip);
 
     Inject<IStateController> _stateController;
     Inject<IPathController> _pathController;
@@ -287,6 +289,9 @@ private:
     void PlayEnterSounds();
     /// The default nudge of a notification.
     void Nudge();
+    /// The source of the state's one-shot sounds, made when first needed. It stands apart from the object, as a state
+    /// that finishes is often left, and its object removed, in the same frame: a source on the state would fall silent.
+    Engine::SoundSource& Voice();
     ResourceStacks WithAddition(const ResourceStacks& stacks) const;
     void SetDiscount(const ResourceStacks& stacks);
 
@@ -302,7 +307,7 @@ private:
     std::vector<BoosterSceneSettings> _appliedBoosters;
     bool _isLight = false;
     bool _isLightRestorable = false;
-    Engine::SoundSource* _sound = nullptr;
+    Weak<Engine::SoundSource> _voice;
     Engine::SoundSource* _idleSound = nullptr;
     Engine::Tween _idleDelay;
     Engine::TweenSequence _jumpTweenSequence;

@@ -7,12 +7,14 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/handlers/additional_tutorial_handler.h"
 #include "interactables/framework/handlers/aviability_handler.h"
+#include "interactables/framework/handlers/booster_effect_handler.h"
 #include "interactables/framework/handlers/highlighter_handler.h"
 #include "interactables/framework/handlers/input_handler.h"
 #include "interactables/framework/handlers/interactable_bonus_handler.h"
 #include "interactables/framework/handlers/light_handler.h"
 #include "interactables/framework/handlers/material_animator.h"
 #include "interactables/framework/handlers/multiclick_outline_handler.h"
+#include "interactables/framework/handlers/outline_handler.h"
 #include "interactables/framework/object_signals.h"
 #include "interactables/framework/providers/additional_target.h"
 #include "interactables/framework/skeleton_animation_pause_controller.h"
@@ -40,8 +42,9 @@ void InteractableInstaller::InstallBindings(DiContainer& container) {
     BindInputHandler(container);
     DeclareSignals(container);
     container.Bind<MaterialAnimator>(ResolveRenderers()).Lazy();
+    // Nothing asks for these two, but they follow the object's signals from the start.
     container.Bind<HighlighterHandler>();
-    // TODO: bind the booster-effect handler once it lands.
+    container.Bind<BoosterEffectHandler>();
     if (PauseAnimationsWhenGamePaused) {
         container.BindInstance(Object())
             .WithId(std::string(SkeletonAnimationPauseController::TransformId))
@@ -60,7 +63,7 @@ void InteractableInstaller::DeclareSignals(DiContainer& container) {
 }
 
 void InteractableInstaller::BindBonusHandler(DiContainer& container) {
-    // TODO: bind `BonusAcceleration` under "BonusAcceleration" for the handler once the acceleration bonus reads it.
+    container.BindValue(BonusAcceleration).WithId(std::string(BonusAccelerationId)).For<InteractableBonusHandler>();
     container.Bind<InteractableBonusHandler>();
 }
 
@@ -83,8 +86,9 @@ Binder<StateController> InteractableInstaller::BindStateController(DiContainer& 
 void InteractableInstaller::BindOutlineHandler(DiContainer& container, ETaskManagerMode mode) {
     if (mode == ETaskManagerMode::Multiclick) {
         container.Bind<MulticlickOutlineHandler>();
+    } else {
+        container.Bind<OutlineHandler>();
     }
-    // TODO: bind the plain outline handler for `Normal` once it lands.
 }
 
 void InteractableInstaller::BindInputHandler(DiContainer& container) {

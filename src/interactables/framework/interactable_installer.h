@@ -24,6 +24,9 @@ class StateController;
 /// installer and overrides the one binding step that differs.
 class InteractableInstaller : public Installer {
 public:
+    /// The id under which `BonusAcceleration` is bound for the object's bonus handler.
+    static constexpr std::string_view BonusAccelerationId = "BonusAcceleration";
+
     /// The speed-up that the acceleration bonus gives this object.
     float BonusAcceleration = 2;
     /// Its skeletal animations stand still while the game is paused.

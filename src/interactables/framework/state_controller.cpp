@@ -196,6 +196,20 @@ void StateController::NextState() {
     }
 }
 
+void StateController::NextStateQuietly() {
+    ExitCurrent();
+    if (_currentState >= GetStatesCount() - 1) {
+        SafeDestroy(0);
+        return;
+    }
+    ++_currentState;
+    EnterCurrent();
+    if (_isLightRestorable) {
+        StartLightRestorable();
+    }
+    _signalBus->Fire(StateChangedSignal{});
+}
+
 void StateController::SetState(int index) {
     if (index < 0 || index == _currentState || index >= GetStatesCount()) {
         return;

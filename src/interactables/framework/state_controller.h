@@ -270,6 +270,9 @@ protected:
     Vector3 OwnPosition() const;
     Engine::Rect OwnBounds() const;
 
+    /// The next state, heard only on the object's own bus: no level-wide change, no visual event, no detach. Past the
+    /// last state the object is destroyed.
+    void NextStateQuietly();
     /// The hammer and the fireworks look again for the objects that they can reach.
     void UpdateBonusTargets() const;
     /// Moves the object's place on the graph without detaching from the old one or attaching to the new one.

@@ -10,15 +10,19 @@
 #include "engine/data/format.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/feedback/worker_icon_controller.h"
+#include "interactables/feedback/worker_signals.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/homes/worker_created_signal.h"
 #include "interactables/framework/object_signals.h"
+#include "interactables/kinds/van/super_van.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
 #include "level/sublevels/sub_level_manager.h"
 #include "map/buildings/i_building_manager.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/workers/i_worker_manager.h"
+#include "map/workers/worker_signals.h"
 #include "workers/ai/ai_animation_controller.h"
 #include "workers/i_worker_view.h"
 #include "workers/view/skeleton_skin.h"
@@ -91,6 +95,26 @@ void WorkerBuilding::Initialize() {
     for (IState* state : GetStates()) {
         SetStateObjectActive(state, state == GetCurrentState());
     }
+    if (_workerIcons) {
+        GetSignalBus().Subscribe(this, &WorkerBuilding::OnWorkerBusy);
+        GetSignalBus().Subscribe(this, &WorkerBuilding::OnWorkerFree);
+    }
+}
+
+bool WorkerBuilding::IsOwnWorker(const IWorker* worker) const {
+    return worker != nullptr && std::ranges::find(_workers, worker) != _workers.end();
+}
+
+void WorkerBuilding::OnWorkerBusy(const WorkerBusySignal& signal) {
+    if (IsOwnWorker(signal.Worker)) {
+        _workerIcons->OnWorkerBusy(*signal.Worker);
+    }
+}
+
+void WorkerBuilding::OnWorkerFree(const WorkerFreeSignal& signal) {
+    if (IsOwnWorker(signal.Worker)) {
+        _workerIcons->OnWorkerFree(*signal.Worker);
+    }
 }
 
 void WorkerBuilding::UpdateState() {
@@ -106,13 +130,7 @@ void WorkerBuilding::UpdateState() {
 }
 
 void WorkerBuilding::NextState() {
-    const int index = GetCurrentStateIndex();
-    if (index >= GetStatesCount() - 1) {
-        StateController::NextState();
-        return;
-    }
-    // TODO: step without the level-wide change signal once the controller offers a step that the object alone hears.
-    SetState(index + 1);
+    NextStateQuietly();
 }
 
 bool WorkerBuilding::IsLastState() const {
@@ -215,10 +233,16 @@ void WorkerBuilding::WorkerEnter(IWorker& worker) {
     worker.SetSkin(worker.GetWorkerType() == EWorkerType::Worker ? GetWorkerSkinType() : WorkerSkinType::Simple);
     _workersInBuilding.push_back(&worker);
     worker.WorkerEnter(*this);
+    if (_workerIcons) {
+        _workerIcons->OnWorkerEnter(worker);
+    }
+    // The home's worker counter follows these; a home without one declares neither, and they reach nobody.
+    GetSignalBus().Fire(Interactables::WorkerEnterSignal{.Worker = &worker});
 }
 
 void WorkerBuilding::WorkerExit(IWorker& worker) {
     std::erase(_workersInBuilding, &worker);
+    GetSignalBus().Fire(Interactables::WorkerExitSignal{.Worker = &worker});
 }
 
 WorkerSkinType WorkerBuilding::GetWorkerSkinType() const {
@@ -273,8 +297,8 @@ void WorkerBuilding::RemoveBonus(BonusType bonusType) {
 }
 
 bool WorkerBuilding::IsReady() const {
-    // TODO: wait for the van state's ready flag once the van state exists.
-    return true;
+    const auto* van = dynamic_cast<const SuperVan*>(GetCurrentState());
+    return van == nullptr || van->IsReady();
 }
 
 Vector3 WorkerBuilding::Offset(const std::vector<Vector3>& offsets, int number) const {

@@ -12,6 +12,9 @@ namespace Game {
 class IBuildingManager;
 class IWorkerManager;
 class WorkerFacade;
+class WorkerIconController;
+struct WorkerBusySignal;
+struct WorkerFreeSignal;
 
 /// The home of one kind of workers. Its states are its levels: it makes its first workers when the level is set up and
 /// one more each time it is upgraded, registers as its kind's home, gives every worker its place and icon, and dresses
@@ -46,6 +49,7 @@ public:
     void AppliedBonus(BonusType bonusType, const ResourceStacks& stacks) override;
     void RemoveBonus(BonusType bonusType) override;
     /// False while a van is still on its way to the home.
+    // TODO: the pre-level booster sequence waits on this after the production van, once that sequence lands.
     bool IsReady() const;
 
     // The home of its workers.
@@ -92,12 +96,18 @@ private:
     Vector3 Offset(const std::vector<Vector3>& offsets, int number) const;
     std::vector<Vector3> Positions(const std::vector<Vector3>& offsets) const;
     std::vector<Vector3> StartOffsets() const;
+    /// Its own workers' icons dim while they work and light again when they are free.
+    void OnWorkerBusy(const WorkerBusySignal& signal);
+    void OnWorkerFree(const WorkerFreeSignal& signal);
+    bool IsOwnWorker(const IWorker* worker) const;
 
     std::vector<IWorker*> _workers;
     std::vector<IWorker*> _workersInBuilding;
     Inject<IBuildingManager> _buildingManager;
     Inject<IWorkerManager> _workerManager;
     Inject<GameManager> _gameStates;
+    /// The row of icons over the home, when its template has one.
+    InjectOptional<WorkerIconController> _workerIcons;
 };
 
 }  // namespace Game

@@ -7,9 +7,11 @@
 #include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/providers/resource_consumer.h"
 #include "interactables/framework/providers/resource_provider.h"
+#include "interactables/kinds/sequences/animation_after_interact_state.h"
 #include "level/deadlock/deadlock_signals.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
@@ -60,8 +62,15 @@ void DeadlockManager::Tick() {
 
 bool DeadlockManager::IsAnythingStillMoving() const {
     const std::vector<IWorker*> workers = _workerManager->GetAllWorkers(ESubLevelType::Main);
-    // TODO: objects that still play their after-work animation, or move on their own, also keep the level going.
-    return std::ranges::any_of(workers, [](const IWorker* worker) { return worker->IsContainsResources(); });
+    if (std::ranges::any_of(workers, [](const IWorker* worker) { return worker->IsContainsResources(); })) {
+        return true;
+    }
+    // TODO: objects that move on their own keep the level going too, once they are built.
+    return std::ranges::any_of(_interactableManager->GetInteractableTargets(), [](IInteractableTarget* interactable) {
+        const auto* controller = dynamic_cast<const IStateController*>(interactable);
+        return controller != nullptr &&
+               dynamic_cast<const AnimationAfterInteractState*>(controller->GetCurrentState()) != nullptr;
+    });
 }
 
 bool DeadlockManager::PassesWorkerRule(const ITaskTarget& target) const {

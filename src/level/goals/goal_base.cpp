@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/goals/goal_target.h"
+#include "meta/bonuses/bonus_signals.h"
 
 namespace Game {
 
@@ -27,6 +28,12 @@ bool GoalBase::RemoveAliveTarget(const Engine::SceneObject& object) {
     const IGoalTarget* removed = *found;
     std::erase(_aliveGoalTargets, removed);
     return true;
+}
+
+const Engine::SceneObject* GoalBase::FinishingBonusTarget(const BonusAppliedSignal& signal) {
+    const bool isFinishing =
+        signal.Type == BonusType::MultifunctionalHammer || signal.Type == BonusType::FireworksStrikeBonus;
+    return isFinishing ? signal.Target : nullptr;
 }
 
 bool GoalBase::RemoveAliveTarget(const IGoalTarget& target) {

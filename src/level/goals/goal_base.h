@@ -5,6 +5,8 @@
 
 namespace Game {
 
+struct BonusAppliedSignal;
+
 /// What all kinds of goal keep: the icon, the size, the hidden flag and the targets found for its tags.
 class GoalBase : public IGoal, public Owner {
 public:
@@ -32,6 +34,8 @@ protected:
     bool RemoveAliveTarget(const Engine::SceneObject& object);
     /// Drops every entry of that target, matched by identity: its object may be gone already.
     bool RemoveAliveTarget(const IGoalTarget& target);
+    /// The object that a hammer strike or a firework rocket finished, when the bonus was one of those two.
+    static const Engine::SceneObject* FinishingBonusTarget(const BonusAppliedSignal& signal);
 
     std::string _icon;
     EGoalMultiplier _multiplier;

@@ -3,6 +3,7 @@
 #include "engine/container/signal_bus.h"
 #include "level/goals/goal_signals.h"
 #include "level/goals/goal_target.h"
+#include "meta/bonuses/bonus_signals.h"
 
 namespace Game {
 
@@ -14,6 +15,7 @@ GoalEvent::GoalEvent(SignalBus& signalBus, std::string goalEvent, int eventCount
       _eventCount(eventCount),
       _currentEventCount(eventCount) {
     _signalBus.Subscribe(this, &GoalEvent::OnGoalEvent);
+    _signalBus.Subscribe(this, &GoalEvent::OnBonusApplied);
 }
 
 void GoalEvent::Visible(bool sendUpdate) {
@@ -38,6 +40,12 @@ void GoalEvent::OnGoalEvent(const GoalEventSignal& signal) {
         RemoveAliveTarget(*signal.GoalTarget);
     }
     _signalBus.Fire(GoalProgressUpdated{this});
+}
+
+void GoalEvent::OnBonusApplied(const BonusAppliedSignal& signal) {
+    if (const Engine::SceneObject* struck = FinishingBonusTarget(signal)) {
+        RemoveAliveTarget(*struck);
+    }
 }
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 namespace Game {
 
 struct GoalEventSignal;
+struct BonusAppliedSignal;
 
 /// A number of occurrences of a named event. Level objects report their goal tag as the event's name, so the name is
 /// also the tags of the goal's targets.
@@ -22,7 +23,8 @@ public:
 
 private:
     void OnGoalEvent(const GoalEventSignal& signal);
-    // TODO: drop the target of a hammer or fireworks BonusAppliedSignal from the alive targets, once bonuses exist.
+    /// A struck target drops out, but the count waits for the event.
+    void OnBonusApplied(const BonusAppliedSignal& signal);
 
     SignalBus& _signalBus;
     std::string _goalEvent;

@@ -8,12 +8,14 @@
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
 #include "map/tasks/task_target.h"
+#include "meta/bonuses/bonus_signals.h"
 
 namespace Game {
 
 GoalTask::GoalTask(SignalBus& signalBus, std::vector<IGoalTarget*> targets, Look look)
     : GoalBase(std::move(targets), std::move(look)), _signalBus(signalBus) {
     _signalBus.Subscribe(this, &GoalTask::OnTaskStatusChanged);
+    _signalBus.Subscribe(this, &GoalTask::OnBonusApplied);
 }
 
 bool GoalTask::IsCompleteTarget(const IGoalTarget& target) const {
@@ -41,10 +43,20 @@ void GoalTask::OnTaskStatusChanged(const TaskStatusChangedSignal& signal) {
     }
 }
 
-void GoalTask::CompleteTarget(const IGoalTarget& target) {
-    if (!RemoveAliveTarget(target)) {
-        return;
+void GoalTask::OnBonusApplied(const BonusAppliedSignal& signal) {
+    const Engine::SceneObject* struck = FinishingBonusTarget(signal);
+    if (struck != nullptr && RemoveAliveTarget(*struck)) {
+        AnnounceProgress();
     }
+}
+
+void GoalTask::CompleteTarget(const IGoalTarget& target) {
+    if (RemoveAliveTarget(target)) {
+        AnnounceProgress();
+    }
+}
+
+void GoalTask::AnnounceProgress() {
     GoalBase::Visible(false);
     _signalBus.Fire(GoalProgressUpdated{this});
 }

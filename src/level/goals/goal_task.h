@@ -4,6 +4,7 @@
 
 namespace Game {
 
+struct BonusAppliedSignal;
 struct TaskStatusChangedSignal;
 
 /// Finish a task on each of the goal's objects. A target is done when a task on it is `Done`, which often happens
@@ -22,8 +23,11 @@ public:
 
 private:
     void OnTaskStatusChanged(const TaskStatusChangedSignal& signal);
-    // TODO: a hammer or fireworks BonusAppliedSignal on a target finishes it too, once bonuses exist.
+    /// A hammer strike or a firework rocket finishes its target as a task would.
+    void OnBonusApplied(const BonusAppliedSignal& signal);
     void CompleteTarget(const IGoalTarget& target);
+    /// Shows the goal and tells the panel, once a target is done.
+    void AnnounceProgress();
 
     SignalBus& _signalBus;
 };

@@ -19,6 +19,8 @@
 #include "map/buildings/worker_provider_building.h"
 #include "map/workers/i_worker_manager.h"
 #include "save/save_manager.h"
+#include "workers/ai/ai_facade.h"
+#include "workers/ai/ai_movement_controller.h"
 #include "workers/worker.h"
 
 namespace Game {
@@ -81,11 +83,18 @@ Routine AllGoalsCompletedHandler::PlayWin() {
     _gameManager->ChangeState(GameState::Victory);
     co_await Seconds(0.5);
     co_await NextFrame{};
-    // TODO: wait while any worker is between sub-levels, once the worker's movement tells it.
+    co_await Until{[this] { return !IsAnyWorkerBetweenSubLevels(); }};
     SendWorkersOff();
     co_await Seconds(0.5);
     // TODO: wait while goal icons still fly to the panel, once they are built.
     ReportResult();
+}
+
+bool AllGoalsCompletedHandler::IsAnyWorkerBetweenSubLevels() const {
+    return std::ranges::any_of(_workerManager->GetAllWorkersOnAllSubLevel(), [](IWorker* worker) {
+        auto* facade = dynamic_cast<IAIFacade*>(worker);
+        return facade != nullptr && facade->GetMovementController().IsBetweenSubLevel();
+    });
 }
 
 void AllGoalsCompletedHandler::SendWorkersOff() {

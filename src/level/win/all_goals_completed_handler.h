@@ -41,6 +41,8 @@ public:
 private:
     void OnAllGoalsCompleted(const AllGoalsCompletedSignal& signal);
     Routine PlayWin();
+    /// A worker on a staircase or a trolley belongs to neither sub-level until it arrives.
+    bool IsAnyWorkerBetweenSubLevels() const;
     void SendWorkersOff();
     void ReportResult();
     int ReadHardness();

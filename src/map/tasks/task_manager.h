@@ -11,6 +11,7 @@
 
 namespace Game {
 
+class CancelCommandFactory;
 class GameManager;
 class IBuildingManager;
 class IPathBlockedProvider;
@@ -159,6 +160,7 @@ private:
     ETaskManagerMode _mode = ETaskManagerMode::Multiclick;
 
     Inject<IBuildingManager> _buildingManager;
+    Inject<CancelCommandFactory> _cancelCommandFactory;
     Inject<GameManager> _gameManager;
     Inject<IPathGraph> _pathGraph;
     Inject<float> _configuredPredictionTime;

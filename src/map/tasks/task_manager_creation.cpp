@@ -11,6 +11,7 @@
 #include "map/buildings/i_building_manager.h"
 #include "map/buildings/resource_provider_building.h"
 #include "map/buildings/worker_provider_building.h"
+#include "map/cancel/cancel_command_factory.h"
 #include "map/paths/i_path_graph.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/task_manager.h"
@@ -195,8 +196,8 @@ bool TaskManager::RefuseForResources(ITaskTarget& target) {
     return false;
 }
 
-void TaskManager::CreateCancelCommand(const ITaskTarget& /*target*/, IWorker* /*worker*/, const TaskPtr& /*task*/) {
-    // TODO: create the cancel command of the target's cancel type, once the cancel commands are on main.
+void TaskManager::CreateCancelCommand(const ITaskTarget& target, IWorker* worker, const TaskPtr& task) {
+    _cancelCommandFactory->Create(target.GetCancelType(), worker, task);
 }
 
 // The checks

@@ -1,11 +1,15 @@
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
+#include "fx/audio/outline_audio_handler.h"
+#include "fx/audio/task_audio_handler.h"
+#include "map/ground/empty_input_handler.h"
 #include "map/tasks/task_manager.h"
 #include "map/tasks/task_signals.h"
 
 namespace Game {
 
-/// The level's task queue and its signals. The stock's refusal is declared with the project's windows.
+/// The level's task queue, its signals, its sounds and the ground taps. The stock's refusal is declared with the
+/// project's windows; the cancel stack that the queue and the ground taps fill comes with its own installer.
 class TaskManagerInstaller final : public Installer {
 public:
     /// Seconds of a busy worker's work left within which a tap may queue ahead of it.
@@ -21,8 +25,10 @@ public:
                            TaskCreationFailedNotEnoughFreeWorkersSignal, TaskCreationFailedAllWorkerBoostedSignal>();
         container.BindValue(PredictionTimeForNewTask).For<TaskManager>();
         container.Bind<TaskManager>().As<ITaskManager, ITaskPredictionProvider, ITaskCancelControl>();
-        // TODO: bind the task and outline sounds, the ground taps, the bonus availability and the task achievements
-        // beside it, once they are on main.
+        container.BindNewObject<TaskAudioHandler>("TaskAudio");
+        container.Bind<EmptyInputHandler>();
+        container.BindNewObject<OutlineAudioHandler>("OutlineAudio");
+        // TODO: bind the bonus availability and the task achievements beside it, once they are built.
     }
 };
 

@@ -14,7 +14,7 @@ using namespace testing;
 
 class TaskAudioTest : public Fakes::LevelMapTest {
 protected:
-    TaskAudioTest() { LoadLevel({"TaskAudioInstaller"}); }
+    TaskAudioTest() { LoadLevel(); }
 
     /// Whether the handler's sound of that clip is playing.
     template <class Handler>

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/templates/template.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_source.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "interactables/framework/object_signals.h"
 #include "map/resources/i_resource_manager.h"
 #include "meta/boosters/booster_scene_settings.h"
@@ -107,6 +111,43 @@ TEST_F(BaseStateTest, CarryingHomeLeavesTheStockAloneAndAFinishAtTheObjectFillsI
     // The plain gift without its meta resources, then the start pack's addition.
     EXPECT_EQ(InStock(EResourceType::Wood), 3);
     EXPECT_EQ(InStock(EResourceType::HardGem), 0);
+}
+
+TEST_F(BaseStateTest, TheFinishingSoundAndEffectPlayOutAfterTheObjectIsRemoved) {
+    CountingState& state = AddWorkState({}, {Wood(1)});
+    state.AudioSettings.Finish = Asset<AudioClip>("workers/cheer");
+    state.FXSettings.OnFinished = Asset<Template>("object_tests/puff");
+    StateController& controller = ControllerOf(state);
+
+    // The forward object's only state: the finish leaves it, and the object goes at once.
+    controller.OnInteractionFinished(1);
+    Step();
+
+    ASSERT_EQ(controller.GetSceneObject(), nullptr);
+    const auto isCheering = [](const SoundSource* source) {
+        return source->IsPlaying() && source->GetClip() == Asset<AudioClip>("workers/cheer");
+    };
+    EXPECT_TRUE(std::ranges::any_of(Scenes::FindComponents<SoundSource>(), isCheering));
+    EXPECT_NE(Scenes::Find("Puff"), nullptr);
+}
+
+TEST_F(BaseStateTest, WithoutAnEntrySoundTheIdleLoopStartsAtOnceThoughAFinishStillPlays) {
+    SceneObject& object = AddObject(2, [](SceneObject& root) {
+        root.AddComponent<StateController>();
+        AddState(root, "Work").AudioSettings = {.Idle = Asset<AudioClip>("workers/steps"),
+                                                .Finish = Asset<AudioClip>("workers/cheer")};
+        AddState(root, "Rest");
+    });
+    auto& controller = object.RequireComponent<StateController>();
+
+    StateOf(controller, 0).OnInteractionFinished(1);
+    controller.SetState(1);
+    controller.SetState(0);
+
+    const auto loops = Scenes::FindComponents<SoundSource>();
+    EXPECT_TRUE(std::ranges::any_of(loops, [](const SoundSource* source) {
+        return source->IsPlaying() && source->GetClip() == Asset<AudioClip>("workers/steps");
+    }));
 }
 
 TEST_F(BaseStateTest, ACancelledInteractionStopsRunningWithoutGivingAnything) {

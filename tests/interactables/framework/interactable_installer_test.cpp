@@ -3,20 +3,33 @@
 #include <gtest/gtest.h>
 
 #include "engine/container/scope.h"
+#include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/handlers/additional_tutorial_handler.h"
+#include "interactables/framework/handlers/booster_effect_handler.h"
 #include "interactables/framework/handlers/clamped_button_input_handler.h"
+#include "interactables/framework/handlers/custom_return_outline_handler.h"
+#include "interactables/framework/handlers/droppable_custom_input_handler.h"
+#include "interactables/framework/handlers/droppable_input_handler.h"
+#include "interactables/framework/handlers/droppable_outline_handler.h"
+#include "interactables/framework/handlers/droppable_producing_outline_handler.h"
+#include "interactables/framework/handlers/high_striker_input_handler.h"
 #include "interactables/framework/handlers/input_handler.h"
+#include "interactables/framework/handlers/multiclick_outline_handler.h"
+#include "interactables/framework/handlers/need_water_hint_handler.h"
 #include "interactables/framework/handlers/select_input_handler.h"
+#include "interactables/framework/handlers/several_worker_outline_handler.h"
 #include "interactables/framework/i_input_handler.h"
 #include "interactables/framework/portable_state_controller.h"
 #include "interactables/framework/several_worker_state_controller.h"
 #include "interactables/framework/skeleton_animation_pause_controller.h"
+#include "interactables/kinds/trade/trader_hammer_handler.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/interactables/framework/object_test.h"
 #include "workers/ai/ai_interact_task.h"
 #include "workers/ai/ai_move_to_ticket_task.h"
+#include "workers/view/worker_view.h"
 
 namespace Game::Fakes {
 namespace {
@@ -39,23 +52,43 @@ void AddController(SceneObject& root, Controller controller) {
     }
 }
 
-TEST_F(InteractableInstallerTest, EveryInstallerComposesItsObject) {
+template <class Service>
+bool Has(DiContainer& container) {
+    return container.TryResolve<Service>() != nullptr;
+}
+
+TEST_F(InteractableInstallerTest, EveryInstallerComposesItsObjectWithItsOutline) {
+    /// The outline handler, and any other handler that the installer adds.
+    using HasOutline = bool (*)(DiContainer&);
     struct Case {
         std::string Installer;
+        HasOutline Outline = &Has<MulticlickOutlineHandler>;
         Controller Controller = Controller::Forward;
         bool PausesAnimations = true;
         bool HasStepFactories = true;
     };
     const Case cases[] = {
-        {"InteractableInstaller", Controller::Forward, true, false},
+        {"InteractableInstaller", &Has<MulticlickOutlineHandler>, Controller::Forward, true, false},
         {"CustomPipelineInstaller"},
         {"ClampedButtonInstaller"},
         {"HighStrikerInstaller"},
-        {"PortableInstaller", Controller::Portable},
-        {"SeveralWorkerInstaller", Controller::SeveralWorker},
-        {"SelectInstaller", Controller::Forward, true, false},
-        {"RuneStonesInstaller", Controller::Forward, false, false},
-        {"ToothyPlantInstaller", Controller::Forward, false, false},
+        {"PortableInstaller", &Has<MulticlickOutlineHandler>, Controller::Portable},
+        // The outlines that were made for the plain queue serve in either mode.
+        {"SeveralWorkerInstaller", &Has<SeveralWorkerOutlineHandler>, Controller::SeveralWorker},
+        {"DroppableInstaller", &Has<DroppableProducingOutlineHandler>},
+        {"DroppableHiddenInstaller",
+         [](DiContainer& container) {
+             return Has<DroppableOutlineHandler>(container) && Has<NeedWaterHintHandler>(container);
+         }},
+        {"CustomReturnOutlineInstaller", &Has<CustomReturnOutlineHandler>},
+        {"SelectInstaller", &Has<MulticlickOutlineHandler>, Controller::Forward, true, false},
+        {"FishingTraderInstaller",
+         [](DiContainer& container) {
+             return Has<MulticlickOutlineHandler>(container) && Has<TraderHammerHandler>(container);
+         },
+         Controller::Forward, true, false},
+        {"RuneStonesInstaller", &Has<MulticlickOutlineHandler>, Controller::Forward, false, false},
+        {"ToothyPlantInstaller", &Has<MulticlickOutlineHandler>, Controller::Forward, false, false},
     };
     for (const Case& each : cases) {
         SceneObject& object = AddObject(
@@ -67,10 +100,11 @@ TEST_F(InteractableInstallerTest, EveryInstallerComposesItsObject) {
             each.Installer);
         DiContainer& container = object.RequireComponent<Scope>().GetContainer();
 
+        EXPECT_TRUE(each.Outline(container)) << each.Installer;
+        EXPECT_TRUE(Has<BoosterEffectHandler>(container)) << each.Installer;
         EXPECT_NE(container.TryResolve<IInputHandler>(), nullptr) << each.Installer;
-        EXPECT_EQ(container.TryResolve<SkeletonAnimationPauseController>() != nullptr, each.PausesAnimations)
-            << each.Installer;
-        EXPECT_EQ(container.TryResolve<AIInteractTask::Factory>() != nullptr, each.HasStepFactories) << each.Installer;
+        EXPECT_EQ(Has<SkeletonAnimationPauseController>(container), each.PausesAnimations) << each.Installer;
+        EXPECT_EQ(Has<AIInteractTask::Factory>(container), each.HasStepFactories) << each.Installer;
     }
 }
 
@@ -88,6 +122,9 @@ TEST_F(InteractableInstallerTest, InstallersThatChangeTheTapHandlerAddTheirOwn) 
 
     EXPECT_NE(dynamic_cast<ClampedButtonInputHandler*>(handlerOf("ClampedButtonInstaller")), nullptr);
     EXPECT_NE(dynamic_cast<SelectInputHandler*>(handlerOf("SelectInstaller")), nullptr);
+    EXPECT_NE(dynamic_cast<DroppableInputHandler*>(handlerOf("DroppableInstaller")), nullptr);
+    EXPECT_NE(dynamic_cast<DroppableCustomInputHandler*>(handlerOf("DroppableHiddenInstaller")), nullptr);
+    EXPECT_NE(dynamic_cast<HighStrikerInputHandler*>(handlerOf("HighStrikerInstaller")), nullptr);
     EXPECT_NE(ContainerOf(AddForward(3)).TryResolve<InputHandler>(), nullptr);
 }
 
@@ -113,6 +150,31 @@ TEST_F(InteractableInstallerTest, TheHighStrikerAloneWalksItsWorkersToTheTicket)
 
     EXPECT_TRUE(ticketStepIn("HighStrikerInstaller"));
     EXPECT_FALSE(ticketStepIn("CustomPipelineInstaller"));
+}
+
+TEST_F(InteractableInstallerTest, AnObjectWithAWorkersFigureTurnsItByItsFacings) {
+    WorkerView* view = nullptr;
+    SpriteRenderer* up = nullptr;
+    SpriteRenderer* down = nullptr;
+    SceneObject& object = AddObject(
+        2,
+        [&](SceneObject& root) {
+            root.AddComponent<ForwardStateController>();
+            AddState(root, "Work");
+            SceneObject& figure = SceneObject::Create("Figure", &root);
+            view = &figure.AddComponent<WorkerView>();
+            up = &SceneObject::Create("up_right", &figure).AddComponent<SpriteRenderer>();
+            down = &SceneObject::Create("down", &figure).AddComponent<SpriteRenderer>();
+        },
+        "InteractableWithViewInstaller");
+
+    EXPECT_EQ(ContainerOf(object.RequireComponent<StateController>()).TryResolve<IWorkerView>(), view);
+    view->SetDirection(eDirection::Bottom);
+    EXPECT_FALSE(up->IsEnabled());
+    EXPECT_TRUE(down->IsEnabled());
+    view->SetDirection(eDirection::TopLeft);
+    EXPECT_TRUE(up->IsEnabled());
+    EXPECT_FALSE(down->IsEnabled());
 }
 
 }  // namespace

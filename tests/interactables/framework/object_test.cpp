@@ -31,8 +31,8 @@ ObjectTest::ObjectTest() {
         root.AddComponent<Scope>();
         for (const char* type :
              {"LevelDoublesInstaller", "SubLevelManagerInstaller", "AlignManagerInstaller", "ResourceManagerInstaller",
-              "WorkerManagerInstaller", "TaskManagerInstaller", "InteractableManagerInstaller",
-              "ObjectHandlerSignalsInstaller", "ObjectLevelInstaller"}) {
+              "WorkerManagerInstaller", "CancelManagerInstaller", "TaskManagerInstaller",
+              "InteractableManagerInstaller", "ObjectHandlerSignalsInstaller", "ObjectLevelInstaller"}) {
             ComponentKind::Find(type)->AddTo(root);
         }
         return root;

@@ -228,6 +228,22 @@ TEST_F(StateControllerTest, TheHammerFinishesTheWorkAndReportsAFinishedTask) {
     EXPECT_EQ(statuses[0].Task->GetTarget(), &controller);
 }
 
+TEST_F(StateControllerTest, ARocketFinishesTheStateItHitsAndMayWalkOnThroughTheNextTargets) {
+    // Whether the first state walks on, and where the object then stands.
+    for (const auto& [walksOn, standsOn] : {std::pair{false, 1}, std::pair{true, 2}}) {
+        ForwardStateController& controller = AddForward(2, {true, true, true});
+        for (int index : {0, 1}) {
+            StateOf(controller, index).CanBeRocketTarget = true;
+        }
+        StateOf(controller, 0).ToLastStateAfterRocketHit = walksOn;
+
+        controller.OnFireworkRocketHit();
+
+        EXPECT_EQ(controller.GetCurrentStateIndex(), standsOn) << walksOn;
+        EXPECT_EQ(StateOf(controller, 2).Finishes, 0) << walksOn;
+    }
+}
+
 TEST_F(StateControllerTest, FailedTasksReachTheVisualStateMachine) {
     SceneObject& object = AddObject(1, [](SceneObject& root) {
         root.AddComponent<StateController>();

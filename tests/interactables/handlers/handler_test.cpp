@@ -52,9 +52,9 @@ HandlerTest::HandlerTest() {
     Scenes::Load("level", [](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
         root.AddComponent<Scope>();
-        for (const char* type :
-             {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller", "TaskManagerInstaller",
-              "SubLevelManagerInstaller", "HandlerLevelDoublesInstaller", "ObjectHandlerSignalsInstaller"}) {
+        for (const char* type : {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller",
+                                 "CancelManagerInstaller", "TaskManagerInstaller", "SubLevelManagerInstaller",
+                                 "HandlerLevelDoublesInstaller", "ObjectHandlerSignalsInstaller"}) {
             ComponentKind::Find(type)->AddTo(root);
         }
         return root;

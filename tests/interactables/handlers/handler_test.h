@@ -1,14 +1,37 @@
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/container/signal_bus.h"
+#include "interactables/framework/providers/droppable_target.h"
+#include "interactables/framework/providers/worker_handler_provider.h"
 #include "tests/interactables/handlers/object_double.h"
 #include "tests/map/level_map_test.h"
+#include "workers/ai/ai_facade.h"
 
 namespace Game::Fakes {
+
+/// A worker in the player's finger, of the kind that the test gives it.
+class DraggedWorker final : public FakeWorker, public IAIFacade {
+public:
+    IAIMovementController& GetMovementController() override { std::abort(); }
+    IAIViewController* GetViewController() override { return nullptr; }
+    IAIAnimationController& GetAnimationController() override { std::abort(); }
+};
+
+/// What makes an object a place to drop workers into: whether it takes one now, and how many it holds.
+class FakeDropTarget final : public Component, public IDroppableTarget, public IWorkerHandlerProvider {
+public:
+    bool IsDroppable = true;
+    int Inside = 0;
+    bool IsDroppableState() const override { return IsDroppable; }
+    int GetCurrentWorkerCount() const override { return Inside; }
+    IWorker* GetWorker() const override { return nullptr; }
+    Vector3 GetWorkerSpawnPosition() const override { return {}; }
+};
 
 /// The map's services in play, and level objects each with a container of their own, as their installer makes it.
 class HandlerTest : public LevelMapTest {

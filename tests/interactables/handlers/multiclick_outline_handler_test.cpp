@@ -8,11 +8,14 @@
 #include "engine/container/di_container.h"
 #include "fx/outline/fx_outline_manager.h"
 #include "interactables/framework/handlers/custom_return_outline_handler.h"
+#include "interactables/framework/handlers/droppable_outline_handler.h"
 #include "interactables/framework/handlers/outline_handler.h"
+#include "interactables/framework/handlers/several_worker_outline_handler.h"
 #include "interactables/framework/object_signals.h"
 #include "map/input/input_signals.h"
 #include "map/resources/resource_manager.h"
 #include "map/tasks/task_manager.h"
+#include "meta/bonuses/bonus_signals.h"
 #include "tests/interactables/handlers/handler_test.h"
 
 namespace Game::Fakes {
@@ -122,6 +125,60 @@ TEST_F(MulticlickOutlineHandlerTest, InACarryingStateAnEntirelyMissingCostHidesI
     Get<ResourceManager>().Push({{1, EResourceType::Wood}});
 
     EXPECT_EQ(OutlineOf(object), Red);
+}
+
+TEST_F(MulticlickOutlineHandlerTest, AHiddenDropTargetShowsOnlyWhileAWorkerOfItsKindIsDraggedAndRedOnceFull) {
+    AddWorker(1);
+    FakeController& well = AddObject(3, [](DiContainer& container, SceneObject& root) {
+        container.Bind<FakeOutlinePool>().As<IFXOutlineManager>();
+        container.BindNewComponent<FakeDropTarget>(root).As<IDroppableTarget>();
+        container.Bind<DroppableOutlineHandler>();
+    });
+    BusOf(well).Fire(PathAviabilityChangedSignal{.Flag = true});
+    BusOf(well).Fire(ResourcesAviabilityChangedSignal{.Flag = true});
+    auto& target = GetOf<FakeDropTarget>(well);
+    DraggedWorker dragged;
+    const auto drag = [&](EWorkerType type) {
+        dragged.Type = type;
+        Bus().Fire(WorkerDragedSignal{.Facade = &dragged});
+    };
+    EXPECT_EQ(OutlineOf(well), std::nullopt);
+    drag(EWorkerType::Dinosaur);
+    EXPECT_EQ(OutlineOf(well), std::nullopt);
+
+    drag(EWorkerType::Worker);
+    EXPECT_EQ(OutlineOf(well), Green);
+    target.Inside = 1;
+    drag(EWorkerType::Worker);
+    EXPECT_EQ(OutlineOf(well), Red);
+    Bus().Fire(WorkerDropedSignal{});
+    EXPECT_EQ(OutlineOf(well), std::nullopt);
+
+    // Out of its drop state it is outlined as any object.
+    target.IsDroppable = false;
+    BusOf(well).Fire(StateChangedSignal{});
+    EXPECT_EQ(OutlineOf(well), Green);
+}
+
+TEST_F(MulticlickOutlineHandlerTest, ASeveralWorkerObjectShowsWhileItHasRoomAndTurnsGreenOnceAWorkerIsThere) {
+    AddWorker(1);
+    FakeController& object = AddObject(3, [](DiContainer& container, SceneObject& root) {
+        container.Bind<FakeOutlinePool>().As<IFXOutlineManager>();
+        container.BindNewComponent<FakeDropTarget>(root).As<IWorkerHandlerProvider>();
+        container.Bind<SeveralWorkerOutlineHandler>();
+    });
+    object.Balance.WorkerCount = 2;
+    BusOf(object).Fire(PathAviabilityChangedSignal{.Flag = true});
+    EXPECT_EQ(OutlineOf(object), Red);
+
+    auto& spots = GetOf<FakeDropTarget>(object);
+    spots.Inside = 1;
+    Bus().Fire(StopBonusSignal{.BonusType = BonusType::CancelTask});
+    EXPECT_EQ(OutlineOf(object), Green);
+
+    spots.Inside = 2;
+    Bus().Fire(StopBonusSignal{.BonusType = BonusType::CancelTask});
+    EXPECT_EQ(OutlineOf(object), std::nullopt);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ protected:
         LoadProject();
         Step(3);
         Testing::LoadLevelScene({"SubLevelManagerInstaller", "PathServiceInstaller", "BuildingManagerInstaller",
-                                 "WorkerManagerInstaller", "ResourceManagerInstaller", "TaskManagerInstaller",
-                                 "InteractableManagerInstaller", "LightSystemInstaller",
+                                 "WorkerManagerInstaller", "ResourceManagerInstaller", "CancelManagerInstaller",
+                                 "TaskManagerInstaller", "InteractableManagerInstaller", "LightSystemInstaller",
                                  "ObjectHandlerSignalsInstaller"});
         Get<GameManager>().ChangeState(GameState::Gameplay);
     }

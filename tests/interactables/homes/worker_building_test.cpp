@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/figure_player.h"
 #include "engine/assets/templates/template.h"
 #include "engine/scene/scenes.h"
+#include "interactables/feedback/worker_icon.h"
+#include "interactables/framework/object_signals.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/workers/worker_manager.h"
+#include "map/workers/worker_signals.h"
 #include "meta/boosters/booster_scene_settings.h"
 #include "tests/interactables/handlers/object_scene.h"
 #include "workers/worker.h"
@@ -70,6 +74,51 @@ TEST_F(WorkerBuildingTest, AnUpgradeClimbsOneLevelAndWakesOneMoreWorker) {
     EXPECT_FALSE(home.IsInteractable());
     StepSeconds(0.1);
     EXPECT_EQ(home.WorkerInBuildingCount(), 3);
+}
+
+TEST_F(WorkerBuildingTest, AnUpgradeIsHeardByTheHomeAloneAndShowsTheNewLevel) {
+    WorkerBuilding& home = AddCottage(1, 3);
+    const auto& global = Record<StateChangedGlobalSignal>();
+    int heard = 0;
+    home.Object().GetContainer().GetSignalBus().Subscribe<StateChangedSignal>(&home, [&] { ++heard; });
+
+    home.OnInteractionFinished(1);
+
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(global.empty());
+    EXPECT_TRUE(home.GetCurrentState()->GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(home.GetStates()[1]->GetSceneObject()->IsActiveSelf());
+}
+
+TEST_F(WorkerBuildingTest, ItsCounterShowsWhoIsInsideAndItsIconsDimWhileTheirWorkersWork) {
+    WorkerBuilding& home = AddCottage(2, 3);
+    const auto shown = [&] {
+        int figures = 0;
+        for (const FigurePlayer* figure : home.Object().GetComponentsInChildren<FigurePlayer>(Inactive::Include)) {
+            figures += figure->Object().GetParent()->GetName() == "Inside" && figure->Object().IsActiveSelf() ? 1 : 0;
+        }
+        return figures;
+    };
+    const auto lit = [&] {
+        int icons = 0;
+        for (const WorkerIcon* icon : home.Object().GetComponentsInChildren<WorkerIcon>(Inactive::Include)) {
+            icons += icon->State == WorkerIcon::EState::Enable ? 1 : 0;
+        }
+        return icons;
+    };
+    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(lit(), 2);
+
+    IWorker& first = *WorkersOf(home).front();
+    first.WorkerExit();
+    Bus().Fire(WorkerBusySignal{.Worker = &first});
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(lit(), 1);
+
+    home.OnInteractionFinished(1);
+    StepSeconds(0.1);
+    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(lit(), 2);
 }
 
 TEST_F(WorkerBuildingTest, ANewWorkerTakesOnlyTheLastingSpeedUpsOfTheFirst) {

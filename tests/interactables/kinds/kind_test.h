@@ -20,10 +20,11 @@ namespace Game::Testing {
 class KindTest : public ::Testing::GameTest {
 protected:
     static constexpr const char* LevelInstallers[] = {
-        "TimeManagerInstaller",     "SubLevelManagerInstaller", "PathServiceInstaller",
-        "BuildingManagerInstaller", "WorkerManagerInstaller",   "ResourceManagerInstaller",
-        "TaskManagerInstaller",     "LightSystemInstaller",     "InteractableManagerInstaller",
-        "AlignManagerInstaller",    "KindBarSignalsInstaller",  "ObjectHandlerSignalsInstaller"};
+        "TimeManagerInstaller",         "SubLevelManagerInstaller", "PathServiceInstaller",
+        "BuildingManagerInstaller",     "WorkerManagerInstaller",   "ResourceManagerInstaller",
+        "CancelManagerInstaller",       "TaskManagerInstaller",     "LightSystemInstaller",
+        "InteractableManagerInstaller", "AlignManagerInstaller",    "KindBarSignalsInstaller",
+        "ObjectHandlerSignalsInstaller"};
 
     KindTest() {
         LoadProject();

@@ -30,7 +30,8 @@ void GoalLevelTest::StartLevel(std::vector<std::string> goals, const std::vector
     _objects.clear();
     ::Testing::LoadLevelScene(
         {"LevelDoublesInstaller", "InteractableManagerInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller",
-         "TaskManagerInstaller", "SubLevelManagerInstaller", "TimeManagerInstaller", "GoalManagerInstaller"},
+         "CancelManagerInstaller", "TaskManagerInstaller", "ObjectHandlerSignalsInstaller", "SubLevelManagerInstaller",
+         "TimeManagerInstaller", "GoalManagerInstaller"},
         [this, &tags](SceneObject& root) {
             for (const std::string& tag : tags) {
                 auto& object = SceneObject::Create(tag, &root).AddComponent<GoalObject>();

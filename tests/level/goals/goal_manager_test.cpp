@@ -7,6 +7,7 @@
 #include "level/timer/time_signals.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
+#include "meta/bonuses/bonus_signals.h"
 #include "tests/level/goals/goal_level_test.h"
 #include "tests/map/level_doubles.h"
 
@@ -106,6 +107,28 @@ TEST_F(GoalManagerTest, ATaskGoalCountsATaskThatEndsAfterItsObjectIsGone) {
 
     EXPECT_TRUE(Goals().RemoveTargetFromGoals(ObjectTagged(1)));
     EXPECT_TRUE(goal.IsComplete());
+}
+
+TEST_F(GoalManagerTest, AHammerFinishesATaskGoalsTargetButOnlyDropsAnEventGoalsTarget) {
+    const auto& updates = Record<GoalProgressUpdated>();
+    StartLevel({"type=task\nguids=logs\nhidden=true", "type=event\nevent=bell\ncount=2"}, {"logs", "bell"});
+    IGoal& logs = *Goals().GetCurrentGoals().at(0);
+    IGoal& bell = *Goals().GetCurrentGoals().at(1);
+
+    // Only the two finishing bonuses count, and only on the goal's own objects.
+    Bus().Fire(BonusAppliedSignal{BonusType::Acceleration, &ObjectTagged(0).Object()});
+    Bus().Fire(BonusAppliedSignal{BonusType::MultifunctionalHammer, &ObjectTagged(1).Object()});
+    EXPECT_EQ(logs.GetCurrentCount(), 1);
+    EXPECT_TRUE(updates.empty());
+
+    Bus().Fire(BonusAppliedSignal{BonusType::FireworksStrikeBonus, &ObjectTagged(0).Object()});
+    EXPECT_TRUE(logs.IsComplete());
+    EXPECT_FALSE(logs.IsHidden());
+    ASSERT_THAT(updates, SizeIs(1));
+    EXPECT_EQ(updates[0].Goal, &logs);
+
+    EXPECT_TRUE(bell.GetAliveGoalTargets().empty());
+    EXPECT_EQ(bell.GetCurrentCount(), 2);
 }
 
 TEST_F(GoalManagerTest, CitizensHeadingHomeForEveryMissingGoalStopTheClock) {

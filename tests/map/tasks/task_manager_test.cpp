@@ -1,9 +1,12 @@
 #include "map/tasks/task_manager.h"
 
 #include "engine/container/signal_bus.h"
+#include "map/cancel/cancel_signals.h"
 #include "map/paths/path_changed_signal.h"
 #include "map/resources/resource_manager.h"
+#include "map/tasks/cancel_availability.h"
 #include "map/tasks/task_signals.h"
+#include "meta/bonuses/bonus_signals.h"
 #include "tests/map/level_map_test.h"
 
 namespace Game {
@@ -55,6 +58,21 @@ TEST_F(TaskManagerTest, AMulticlickTapPaysAtOnceAndTheTickSendsTheNearestFreeWor
     // The new task is the object's task, though the finished one comes first in the queue.
     EXPECT_EQ(TaskOf(target), Queue().GetCurrentTasks().front());
     EXPECT_NE(TaskOf(target), created[0].Task);
+}
+
+TEST_F(TaskManagerTest, ATapLeavesARecordThatTheCancelBonusTakesBackWithTheRefund) {
+    const auto& commands = Record<CancelCommandCreatedSignal>();
+    AddWorker(0).Home = &AddHome(0);
+    FakeTarget& target = AddTarget(1, TwoWood);
+
+    ASSERT_TRUE(Queue().TryPushTask(target, false, false));
+    ASSERT_THAT(commands, SizeIs(1));
+    EXPECT_TRUE(Get<ICancelAvailability>().IsAvailability());
+    const TaskPtr task = TaskOf(target);
+
+    Bus().Fire(StartBonusSignal{BonusType::CancelTask});
+    EXPECT_EQ(task->GetStatus(), ETaskStatus::Cancelled);
+    EXPECT_EQ(Wood(), 5);
 }
 
 TEST_F(TaskManagerTest, RefusesWithTheSignalOfTheFirstCheckThatFails) {

@@ -97,8 +97,9 @@ AIWorkerTest::AIWorkerTest(const std::vector<std::string>& more) {
     Scenes::Load("level", [&more](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
         root.AddComponent<Scope>();
-        for (const char* type : {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller",
-                                 "TaskManagerInstaller", "TestLevelSignalsInstaller"}) {
+        for (const char* type :
+             {"LevelDoublesInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller", "CancelManagerInstaller",
+              "TaskManagerInstaller", "ObjectHandlerSignalsInstaller", "TestLevelSignalsInstaller"}) {
             ComponentKind::Find(type)->AddTo(root);
         }
         for (const std::string& type : more) {

@@ -57,7 +57,7 @@ void LampController::SetLampsState(GameState gameState) {
             lamp->Stop();
         }
     }
-    if (!Contains(_gameStatesAudio, gameState)) {
+    if (!IsAudioState(gameState)) {
         StopAudioPlayback();
     } else if (!_isAudioHeld && AudioClip) {
         // Once per entry into the sounding phases: a finished sound still counts until they end.
@@ -65,6 +65,10 @@ void LampController::SetLampsState(GameState gameState) {
         _audio->Play();
         _isAudioHeld = true;
     }
+}
+
+bool LampController::IsAudioState(GameState gameState) const {
+    return Contains(_gameStatesAudio, gameState);
 }
 
 void LampController::StopAudioPlayback() {

@@ -29,10 +29,12 @@ public:
 
 protected:
     void Construct() override;
+    /// The phase is one in which the lamps' sound plays.
+    bool IsAudioState(GameState gameState) const;
+    void StopAudioPlayback();
 
 private:
     void OnGameStateChanged(const GameStateChangedSignal& signal);
-    void StopAudioPlayback();
 
     Inject<SignalBus> _signalBus;
     std::vector<Lamp*> _lamps;

@@ -11,13 +11,13 @@
 namespace Game {
 
 void ManyTapStateAnimationHandler::Describe(Fields& fields) {
-    fields("Animation", Animation);
-    fields("AnimationOrder", AnimationOrder);
+    fields("_animation", _animation);
+    fields("_animationOrder", _animationOrder);
 }
 
 void ManyTapStateAnimationHandler::Construct() {
-    if (Animation == nullptr) {
-        Animation = Object().GetComponent<FigureRenderer>();
+    if (_animation == nullptr) {
+        _animation = Object().GetComponent<FigureRenderer>();
     }
     _parentBaseSate = Object().GetComponentInParent<BaseState>(Inactive::Include);
     _signalBus->Subscribe(this, &ManyTapStateAnimationHandler::OnBarStarted);
@@ -33,14 +33,14 @@ void ManyTapStateAnimationHandler::OnBarUpdated(const TapableBarUpdatedSignal& s
 }
 
 void ManyTapStateAnimationHandler::Show(const BaseState* state, int value) {
-    if (state == nullptr || state != _parentBaseSate || Animation == nullptr) {
+    if (state == nullptr || state != _parentBaseSate || _animation == nullptr) {
         return;
     }
     // The designer lists one clip for every count; a count beyond the list keeps the clip that plays.
-    if (value < 0 || value >= static_cast<int>(AnimationOrder.size())) {
+    if (value < 0 || value >= static_cast<int>(_animationOrder.size())) {
         return;
     }
-    Animation->Play(AnimationOrder[value], true);
+    _animation->Play(_animationOrder[value], true);
 }
 
 void ManyTapStateAnimationHandler::OnDestroy() {

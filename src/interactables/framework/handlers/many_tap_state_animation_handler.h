@@ -18,11 +18,6 @@ struct TapableBarUpdatedSignal;
 /// Shows a tap series' progress on the object's figure: each count of taps plays its own looping clip.
 class ManyTapStateAnimationHandler final : public Component {
 public:
-    /// The object's own when left empty.
-    Engine::FigureRenderer* Animation = nullptr;
-    /// One clip for each count of taps, from the start to the full series.
-    std::vector<std::string> AnimationOrder;
-
     void Describe(Fields& fields) override;
     void OnDestroy() override;
 
@@ -32,6 +27,10 @@ private:
     void OnBarUpdated(const TapableBarUpdatedSignal& signal);
     void Show(const BaseState* state, int value);
 
+    /// The object's own when left empty.
+    Engine::FigureRenderer* _animation = nullptr;
+    /// One clip for each count of taps, from the start to the full series.
+    std::vector<std::string> _animationOrder;
     BaseState* _parentBaseSate = nullptr;
     Inject<SignalBus> _signalBus;
 };

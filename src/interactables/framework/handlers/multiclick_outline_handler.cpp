@@ -144,7 +144,9 @@ void MulticlickOutlineHandler::OnTaskStatusChanged(const TaskStatusChangedSignal
     if (status == ETaskStatus::Cancelled) {
         UpdateWorkerPath();
     }
-    if ((status == ETaskStatus::Finished || status == ETaskStatus::Cancelled) && IsOwnTask(*signal.Task)) {
+    // The end of a task is the object's when the task works on it, which may differ from the one it was made for.
+    if ((status == ETaskStatus::Finished || status == ETaskStatus::Cancelled) &&
+        signal.Task->GetTarget() == _taskTarget.Get()) {
         if (_isTaskCreated == signal.Task) {
             _isTaskCreated = nullptr;
         }

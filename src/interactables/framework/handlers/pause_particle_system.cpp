@@ -10,24 +10,24 @@
 namespace Game {
 
 void PauseParticleSystem::Describe(Fields& fields) {
-    fields("ParticleSystem", ParticleSystem);
+    fields("_particleSystem", _particleSystem);
 }
 
 void PauseParticleSystem::OnStart() {
-    if (ParticleSystem == nullptr) {
-        ParticleSystem = Object().GetComponent<ParticleRenderer>();
+    if (_particleSystem == nullptr) {
+        _particleSystem = Object().GetComponent<ParticleRenderer>();
     }
     _signalBus->Subscribe(this, &PauseParticleSystem::OnGamePauseChanged);
 }
 
 void PauseParticleSystem::OnGamePauseChanged(const GamePauseChangedSignal& signal) {
-    if (ParticleSystem == nullptr) {
+    if (_particleSystem == nullptr) {
         return;
     }
     if (signal.Flag) {
-        ParticleSystem->Pause();
+        _particleSystem->Pause();
     } else {
-        ParticleSystem->Play();
+        _particleSystem->Play();
     }
 }
 

@@ -13,9 +13,6 @@ struct GamePauseChangedSignal;
 /// Holds a level decoration's particles still while the game is paused.
 class PauseParticleSystem final : public Component {
 public:
-    /// The object's own when left empty.
-    Engine::ParticleRenderer* ParticleSystem = nullptr;
-
     void Describe(Fields& fields) override;
     void OnStart() override;
     void OnDestroy() override;
@@ -24,6 +21,8 @@ private:
     void OnGamePauseChanged(const GamePauseChangedSignal& signal);
 
     Inject<SignalBus> _signalBus;
+    /// The object's own when left empty.
+    Engine::ParticleRenderer* _particleSystem = nullptr;
 };
 
 }  // namespace Game

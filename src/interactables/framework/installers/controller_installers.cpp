@@ -1,5 +1,6 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/framework/handlers/several_worker_outline_handler.h"
 #include "interactables/framework/installers/custom_pipeline_installer.h"
 #include "interactables/framework/portable_state_controller.h"
 #include "interactables/framework/several_worker_state_controller.h"
@@ -27,7 +28,10 @@ protected:
         container.BindInstance(controller).As<IWorkerPositionProvider, IWorkerHandlerProvider>();
     }
 
-    // TODO: bind the several-worker outline handler for either mode once it lands.
+    /// Its workers come one at a time whatever the queue's mode.
+    void BindOutlineHandler(DiContainer& container, ETaskManagerMode /*mode*/) override {
+        container.Bind<SeveralWorkerOutlineHandler>();
+    }
 };
 
 const ComponentType<PortableInstaller> portableInstallerType;

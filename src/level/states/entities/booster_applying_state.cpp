@@ -29,7 +29,7 @@ void BoosterApplyingState::Start(const GameStateArgs& args) {
 
 void BoosterApplyingState::OnBoostersApplied() {
     _gameManager->ChangeState(GameState::PreGameplay);
-    // TODO: fire UpdateBonusSignal {MultifunctionalHammer} once the bonuses declare it.
+    // TODO: fire UpdateBonusSignal {MultifunctionalHammer} on the level scene's bus, once the project can reach it.
 }
 
 }  // namespace Game

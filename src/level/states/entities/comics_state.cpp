@@ -11,7 +11,7 @@ namespace Game {
 
 void ComicsState::Start(const GameStateArgs& /*args*/) {
     Log::Trace(GameLogTag::UI, "ComicsState: Intro state start");
-    // TODO: show InfinityLoadingWindow once the project binds the loading windows.
+    // TODO: show InfinityLoadingWindow; its pause lasts until PreGameplay, which tests that play from the menu skip.
     if (_sceneManager->IsInitialized()) {
         _sceneManager->SwitchScene("intro", WhileCurrent(this, &ComicsState::OnIntroSceneSwitched));
     }

@@ -12,6 +12,7 @@
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
+#include "map/cameras/i_camera_manager.h"
 #include "save/save_manager.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
 #include "ui/framework/windows/window_manager.h"
@@ -96,7 +97,8 @@ void LevelLoadingState::Start(const GameStateArgs& args) {
         _sceneToSwitch = scene;
         _settingsDeadline = Time::Real() + SettingsPatience;
     }
-    // TODO: move the level camera to (0, 0) once the level cameras are built.
+    // The level opens on its main sub-level, wherever the last one ended.
+    _cameraManager->SetCameraPosition({0, 0});
 }
 
 bool LevelLoadingState::TrySwitchToLevelScene() {

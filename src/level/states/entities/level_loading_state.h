@@ -8,6 +8,7 @@ namespace Game {
 
 class GameManager;
 class GamePauseManager;
+class ICameraManager;
 class IGameAnalyticsGroup;
 class ISaveManager;
 class LevelSettingsManager;
@@ -54,6 +55,7 @@ private:
     Inject<SceneManager> _sceneManager;
     Inject<WindowManager> _windowManager;
     Inject<LevelSettingsManager> _levelSettingsManager;
+    Inject<ICameraManager> _cameraManager;
 };
 
 }  // namespace Game

@@ -14,7 +14,7 @@ namespace Game {
 void MenuState::Start(const GameStateArgs& /*args*/) {
     Log::Trace(GameLogTag::UI, "MenuState: Menu state start");
     _previousState = _gameManager->GetPreviousState();
-    // TODO: show LoadingLevelWindow (Simple) on the way back from a level, else InfinityLoadingWindow, once bound.
+    // TODO: show the loading window (LoadingLevelWindow back from a level); see ComicsState::Start for the pause.
     _sceneManager->SwitchScene(SceneManager::MenuScene, WhileCurrent(this, &MenuState::OnMenuSceneSwitched));
 }
 

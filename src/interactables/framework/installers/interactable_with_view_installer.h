@@ -1,0 +1,20 @@
+#pragma once
+
+#include "interactables/framework/interactable_installer.h"
+
+namespace Game {
+
+class WorkerView;
+
+/// Composes an object that shows itself through a worker's figure, as a creature does: besides the standard
+/// bindings, the first `WorkerView` under the object, and for that view alone its figures and the enabled renderers of
+/// each way it can face.
+class InteractableWithViewInstaller : public InteractableInstaller {
+public:
+    void InstallBindings(DiContainer& container) override;
+
+protected:
+    void BindView(DiContainer& container, WorkerView& view);
+};
+
+}  // namespace Game
