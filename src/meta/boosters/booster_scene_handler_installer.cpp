@@ -1,9 +1,11 @@
 #include "meta/boosters/booster_scene_handler_installer.h"
 
 #include "engine/data/fields.h"
+#include "meta/bonuses/acceleration_bonus_handler.h"
 #include "meta/bonuses/bonus_availability_handler.h"
 #include "meta/bonuses/fireworks_strike_handler.h"
-#include "meta/bonuses/timed_bonus_handlers.h"
+#include "meta/bonuses/quick_resources_bonus_handler.h"
+#include "meta/bonuses/super_worker_handler.h"
 #include "meta/boosters/booster_scene_handler.h"
 
 namespace Game {

@@ -12,9 +12,9 @@
 #include "level/states/entities/level_loading_state.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
+#include "meta/boosters/booster_signals.h"
 #include "save/save_manager.h"
 #include "social/achievements/achievement_signals.h"
-#include "meta/boosters/booster_signals.h"
 #include "tests/app/game_test.h"
 #include "tests/level/settings/fake_level_settings_provider.h"
 
