@@ -271,14 +271,13 @@ Asset<Sprite> BonusManager::GetIcon(BonusType type, const std::vector<Asset<Spri
 
 // Changing
 
-IBonus* BonusManager::FindOrLog(BonusType kind, int count, std::string_view operation) const {
+IBonus* BonusManager::FindOrLog(BonusType kind, int count, std::string_view format) const {
     if (IBonus* bonus = Find(kind)) {
         return bonus;
     }
-    Log::TraceError(GameLogTag::Manager,
-                    Format("BonusManager: Attempt to {0} booster {1} = {2}, ", operation, kind, count) +
-                        "but booster not found at dictionary. ABTest.BoostersRework problem?\n" +
-                        Format("isRework: {0}\n", IsBoostersRework()) + "dictionary:");
+    Log::TraceError(GameLogTag::Manager, Format(format, kind, count) +
+                                             "but booster not found at dictionary. ABTest.BoostersRework problem?\n" +
+                                             Format("isRework: {0}\n", IsBoostersRework()) + "dictionary:");
     if (_bonusesDictionary) {
         for (const auto& [type, bonus] : *_bonusesDictionary) {
             Log::TraceErrorFormat(GameLogTag::Manager, "BonusManager: type: {0}", type);
@@ -289,7 +288,7 @@ IBonus* BonusManager::FindOrLog(BonusType kind, int count, std::string_view oper
 
 void BonusManager::IncreaseBonusCount(BonusType type, int count) {
     const BonusType kind = ConvertToABTestItem(type);
-    if (IBonus* bonus = FindOrLog(kind, count, "increase")) {
+    if (IBonus* bonus = FindOrLog(kind, count, "BonusManager: Attempt to increase booster {0} = {1}, ")) {
         bonus->Settings().CountBonus += count;
         AfterCountChange();
         _signalBus->Fire(BonusAcquireSignal{kind});
@@ -298,7 +297,7 @@ void BonusManager::IncreaseBonusCount(BonusType type, int count) {
 
 void BonusManager::DecreaseBonusCount(BonusType type, int count) {
     const BonusType kind = ConvertToABTestItem(type);
-    IBonus* bonus = FindOrLog(kind, count, "decrease");
+    IBonus* bonus = FindOrLog(kind, count, "BonusManager: Attempt to decrease booster {0} = {1}, ");
     if (!bonus || bonus->Settings().CountBonus < 1) {
         return;
     }
@@ -310,7 +309,7 @@ void BonusManager::DecreaseBonusCount(BonusType type, int count) {
 void BonusManager::SetBonusCount(BonusType type, int count) {
     const BonusType kind = ConvertToABTestItem(type);
     count = std::max(count, 0);
-    if (IBonus* bonus = FindOrLog(kind, count, "set")) {
+    if (IBonus* bonus = FindOrLog(kind, count, "BonusManager: Attempt to set booster {0} = {1}, ")) {
         bonus->Settings().CountBonus = count;
         AfterCountChange();
         _signalBus->Fire(BonusSpentSignal{kind});

@@ -76,7 +76,7 @@ private:
     void ConvertRetired(std::vector<BonusPlayerSettings>& saved) const;
     void DisposeBonuses();
     IBonus* Find(BonusType type) const;
-    IBonus* FindOrLog(BonusType kind, int count, std::string_view operation) const;
+    IBonus* FindOrLog(BonusType kind, int count, std::string_view format) const;
     void AfterCountChange();
     Asset<Sprite> GetIcon(BonusType type, const std::vector<Asset<Sprite>> BonusBalanceSettings::* icons,
                           std::string_view message) const;

@@ -156,16 +156,18 @@ bool FireworksStrikeHandler::IsActiveTarget(const StateController* target) const
     return ArrayExtensions::Contains(_activeTargets, target);
 }
 
-int FireworksStrikeHandler::WeightOf(const StateController& target) const {
-    const std::map<const WayPoint*, int>& weights = _pathGraph->GetWaypointsWeightDictionary();
-    const auto found = weights.find(FirstWayPoint(target));
-    return found == weights.end() ? 0 : found->second;
+int FireworksStrikeHandler::BonusTargetsComparer::WeightOf(const StateController& target) const {
+    const auto found = Weights->find(FirstWayPoint(target));
+    return found == Weights->end() ? 0 : found->second;
+}
+
+bool FireworksStrikeHandler::BonusTargetsComparer::operator()(const StateController* left,
+                                                              const StateController* right) const {
+    return Direction * WeightOf(*left) < Direction * WeightOf(*right);
 }
 
 void FireworksStrikeHandler::SortByWeight(std::vector<StateController*>& targets, int direction) const {
-    std::ranges::stable_sort(targets, [this, direction](const StateController* left, const StateController* right) {
-        return direction * WeightOf(*left) < direction * WeightOf(*right);
-    });
+    std::ranges::stable_sort(targets, BonusTargetsComparer{&_pathGraph->GetWaypointsWeightDictionary(), direction});
 }
 
 std::vector<StateController*> FireworksStrikeHandler::GetBonusTargets() const {

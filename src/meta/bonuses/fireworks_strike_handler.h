@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/prelude.h"
 #include "engine/async/routine.h"
 #include "engine/container/injectable.h"
@@ -28,6 +30,15 @@ struct StartBonusSignal;
 class FireworksStrikeHandler final : public Service, public IInitializable, public ITickable, public IDisposable {
 public:
     enum class EBonusState { Ready, Aim };
+
+    /// Orders targets by the weight of their first way point: ascending for a direction of 1, descending for -1.
+    struct BonusTargetsComparer {
+        const std::map<const WayPoint*, int>* Weights = nullptr;
+        int Direction = 1;
+
+        bool operator()(const StateController* left, const StateController* right) const;
+        int WeightOf(const StateController& target) const;
+    };
 
     /// A resource that a hit left, waiting to be tapped.
     struct TapResourceSettings {
@@ -59,7 +70,6 @@ private:
     std::vector<StateController*> GetBoosterTargets() const;
     std::vector<StateController*> Candidates(bool excludeActive) const;
     void SortByWeight(std::vector<StateController*>& targets, int direction) const;
-    int WeightOf(const StateController& target) const;
     bool IsActiveTarget(const StateController* target) const;
     std::vector<StateController*> ObstaclesOnTheWay(const std::vector<StateController*>& drawn) const;
 

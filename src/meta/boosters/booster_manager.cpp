@@ -323,11 +323,11 @@ Asset<Sprite> BoosterManager::GetIcon(BoosterType type,
 
 // Changing
 
-IBooster* BoosterManager::FindOrLog(BoosterType kind, int count, std::string_view operation) const {
+IBooster* BoosterManager::FindOrLog(BoosterType kind, int count, std::string_view format) const {
     if (IBooster* booster = Find(kind)) {
         return booster;
     }
-    Log::TraceError(GameLogTag::Boosters, Format("Attempt to {0} booster {1} = {2}, ", operation, kind, count) +
+    Log::TraceError(GameLogTag::Boosters, Format(format, kind, count) +
                                               "but booster not found at dictionary. ABTest.BoostersRework problem?\n" +
                                               Format("isRework: {0}\n", IsBoostersRework()) + "dictionary:");
     if (_boostersDictionary) {
@@ -340,7 +340,7 @@ IBooster* BoosterManager::FindOrLog(BoosterType kind, int count, std::string_vie
 
 void BoosterManager::IncreaseBoosterCount(BoosterType boosterType, int count) {
     const BoosterType kind = ConvertToABTestItem(boosterType);
-    if (IBooster* booster = FindOrLog(kind, count, "increase")) {
+    if (IBooster* booster = FindOrLog(kind, count, "Attempt to increase booster {0} = {1}, ")) {
         booster->Settings().CountBooster += count;
         SaveCurrentState();
         _signalBus->Fire(BoosterCountChangedSignal{});
@@ -351,7 +351,7 @@ void BoosterManager::IncreaseBoosterCount(BoosterType boosterType, int count) {
 void BoosterManager::SetBoosterCount(BoosterType boosterType, int count) {
     const BoosterType kind = ConvertToABTestItem(boosterType);
     count = std::max(count, 0);
-    if (IBooster* booster = FindOrLog(kind, count, "set")) {
+    if (IBooster* booster = FindOrLog(kind, count, "Attempt to set booster {0} = {1}, ")) {
         booster->Settings().CountBooster = count;
         ChangeCount(kind, count);
     }
@@ -359,7 +359,7 @@ void BoosterManager::SetBoosterCount(BoosterType boosterType, int count) {
 
 void BoosterManager::DecreaseBoosterCount(BoosterType boosterType, int count) {
     const BoosterType kind = ConvertToABTestItem(boosterType);
-    IBooster* booster = FindOrLog(kind, count, "decrease");
+    IBooster* booster = FindOrLog(kind, count, "Attempt to decrease booster {0} = {1}, ");
     if (!booster || booster->Settings().CountBooster < 1) {
         return;
     }

@@ -90,7 +90,7 @@ private:
     void BuildTable(const std::vector<BoosterPlayerSettings>& saved, const BoosterGroupSettings& group);
     bool CatchUpInfinityTime();
     IBooster* Find(BoosterType type) const;
-    IBooster* FindOrLog(BoosterType kind, int count, std::string_view operation) const;
+    IBooster* FindOrLog(BoosterType kind, int count, std::string_view format) const;
     void ChangeCount(BoosterType kind, int count);
     void ApplyBoosters();
     void ApplyBooster(IBooster& booster);
