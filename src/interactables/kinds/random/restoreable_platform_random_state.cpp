@@ -244,16 +244,9 @@ void RestoreablePlatformRandomState::OnHintShown(UIHint& hint) {
     if (balance == nullptr) {
         return;
     }
-    const Vector3 position = GetHintPosition(EHintPositionType::Up);
-    if (!balance->Cost.empty()) {
-        hint.SetType(UIHint::UIHintType::Require).SetPosition(position);
-        hint.AddRow(UIRowDefinitionNegative{"", balance->Cost}).FitToScreen();
-    }
-    if (!balance->Give.empty()) {
-        hint.SetType(UIHint::UIHintType::Give).SetPosition(position);
-        const std::optional<Game::DropResources> drop = GetDropResources();
-        hint.AddRow(UIRowDefinition{"", drop ? drop->ResourceStacks : ResourceStacks{_currentResource}}).FitToScreen();
-    }
+    // The cost shows undiscounted; the gift is the drawn resource with the start pack's addition.
+    const std::optional<Game::DropResources> drop = GetDropResources();
+    ShowHintRows(hint, balance->Cost, drop ? drop->ResourceStacks : ResourceStacks{_currentResource});
 }
 
 void RestoreablePlatformRandomState::AppliedBooster(const BoosterSceneSettings& settings) {
