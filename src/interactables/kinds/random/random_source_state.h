@@ -14,7 +14,8 @@ class LevelTimeBoosterManager;
 /// takes the drawn resource; a meta resource goes to its owner instead of the stock.
 class RandomSourceState : public RestoreableState {
 public:
-    /// One set per level of difficulty assistance, the first for none. Each state has its own copy.
+    /// One set per level of difficulty assistance, the first for none. Each state has its own copy, which a start
+    /// pack may change.
     std::vector<RandomPlatformSettings> RandomSets;
 
     void OnInteractionFinished(int multiplier) override;
