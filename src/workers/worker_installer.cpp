@@ -4,6 +4,7 @@
 #include "engine/animation/figure_renderer.h"
 #include "engine/assets/templates/template.h"
 #include "engine/data/fields.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component_type.h"
@@ -25,10 +26,8 @@
 #include "workers/worker_skin_changed_signal.h"
 
 namespace Game {
-namespace {
 
-/// The renderers of one facing that are on as the worker is made; one switched off in the template stays out.
-std::vector<Renderer*> EnabledRenderers(WorkerView& view, std::string_view figure) {
+std::vector<Renderer*> EnabledFacingRenderers(WorkerView& view, std::string_view figure) {
     std::vector<Renderer*> renderers;
     if (SceneObject* object = view.Object().Find(figure)) {
         for (Renderer* renderer : object->GetComponentsInChildren<Renderer>(Inactive::Include)) {
@@ -39,6 +38,8 @@ std::vector<Renderer*> EnabledRenderers(WorkerView& view, std::string_view figur
     }
     return renderers;
 }
+
+namespace {
 
 void BindEffect(DiContainer& container, const Asset<Template>& effect, std::string id) {
     if (effect) {
@@ -109,9 +110,9 @@ void WorkerInstaller::BindViewParts(DiContainer& container, WorkerView& view) {
     BindEffect(container, BoosterEffect, "BoosterEffect");
     BindEffect(container, BoosterInteractEffect, "BoosterInteractEffect");
     container.BindComponents(view.Object().GetComponentsInChildren<FigureRenderer>(Inactive::Include));
-    container.BindComponents(EnabledRenderers(view, "up_right"), "TopRightRenderers");
-    container.BindComponents(EnabledRenderers(view, "down_right"), "BottomRightRenderers");
-    container.BindComponents(EnabledRenderers(view, "down"), "BottomRenderers");
+    for (const WorkerFacing& facing : WorkerFacings) {
+        container.BindComponents(EnabledFacingRenderers(view, facing.Figure), std::string(facing.Id));
+    }
 }
 
 void WorkerInstaller::BindShadow(DiContainer& container, WorkerView& view) {

@@ -5,9 +5,29 @@
 #include "level/vocabulary/level_enums.h"
 #include "level/vocabulary/worker_settings.h"
 
+namespace Engine {
+class Renderer;
+}
+
 namespace Game {
 
 class WorkerView;
+
+/// The renderers of one facing of a worker's view: the id under which the view takes them and the name of that
+/// facing's figure.
+struct WorkerFacing {
+    std::string_view Id;
+    std::string_view Figure;
+};
+
+inline constexpr WorkerFacing WorkerFacings[] = {
+    {"TopRightRenderers", "up_right"},
+    {"BottomRightRenderers", "down_right"},
+    {"BottomRenderers", "down"},
+};
+
+/// The renderers of one facing that are on as the view is made; one switched off in the template stays out.
+std::vector<Engine::Renderer*> EnabledFacingRenderers(WorkerView& view, std::string_view figure);
 
 /// Builds one worker in its own container: finds its parts in its object by their names, binds one of each, declares
 /// the worker's own signal and binds the factories of the AI steps that its controller uses. The other kinds of

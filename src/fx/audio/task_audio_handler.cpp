@@ -1,27 +1,15 @@
 #include "fx/audio/task_audio_handler.h"
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_source.h"
 #include "engine/container/signal_bus.h"
-#include "engine/scene/scene_object.h"
+#include "fx/audio/sound_effects.h"
 #include "map/tasks/task_signals.h"
 
 namespace Game {
 
-namespace {
-
-SoundSource& AddSound(SceneObject& object, const char* clip) {
-    auto& source = object.AddComponent<SoundSource>();
-    source.SetClip(Asset<AudioClip>(clip));
-    source.SetGroup(AudioGroup::Sound);
-    return source;
-}
-
-}  // namespace
-
 void TaskAudioHandler::Construct() {
-    _createdClip = &AddSound(Object(), CreatedClip);
-    _failedClip = &AddSound(Object(), FailedClip);
+    _createdClip = &AddSoundEffect(Object(), CreatedClip);
+    _failedClip = &AddSoundEffect(Object(), FailedClip);
 }
 
 void TaskAudioHandler::Initialize() {

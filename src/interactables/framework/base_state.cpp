@@ -359,6 +359,10 @@ bool BaseState::IsShowingHint() const {
 }
 
 void BaseState::OnHintShown(UIHint& hint) {
+    ShowHintRows(hint, GetHintCostRow(), GetHintGiveRow());
+}
+
+void BaseState::ShowHintRows(UIHint& hint, const ResourceStacks& cost, const ResourceStacks& give) const {
     const Game::BalanceSettings* balance = GetBalanceSettings();
     if (balance == nullptr) {
         return;
@@ -366,11 +370,11 @@ void BaseState::OnHintShown(UIHint& hint) {
     const Vector3 position = GetHintPosition(EHintPositionType::Up);
     if (!balance->Cost.empty()) {
         hint.SetType(UIHint::UIHintType::Require).SetPosition(position);
-        hint.AddRow(UIRowDefinitionNegative{"", GetHintCostRow()}).FitToScreen();
+        hint.AddRow(UIRowDefinitionNegative{"", cost}).FitToScreen();
     }
     if (!balance->Give.empty()) {
         hint.SetType(UIHint::UIHintType::Give).SetPosition(position);
-        hint.AddRow(UIRowDefinition{"", GetHintGiveRow()}).FitToScreen();
+        hint.AddRow(UIRowDefinition{"", give}).FitToScreen();
     }
 }
 

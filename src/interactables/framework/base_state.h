@@ -256,6 +256,8 @@ protected:
     /// Pushes what a finished interaction gives into the level's stock at `position`, with the start pack's addition,
     /// and shows it flying there.
     virtual void DropResources(Vector3 position, const ResourceStacks& resources);
+    /// Fills the hint above the object: the `cost` row when the balance costs, the `give` row when it gives.
+    void ShowHintRows(UIHint& hint, const ResourceStacks& cost, const ResourceStacks& give) const;
     /// The figure that takes the state's strokes, for a kind that shows one of several by turns.
     void SetAnimator(Engine::FigurePlayer* animator) { _animator = animator; }
     /// Marks the state as carrying the start pack's addition, for a kind that keeps no stacks of it.

@@ -197,13 +197,12 @@ void StateController::NextState() {
 }
 
 void StateController::NextStateQuietly() {
-    ExitCurrent();
     if (_currentState >= GetStatesCount() - 1) {
+        ExitCurrent();
         SafeDestroy(0);
         return;
     }
-    ++_currentState;
-    EnterCurrent();
+    StepQuietly(_currentState + 1);
     if (_isLightRestorable) {
         StartLightRestorable();
     }
@@ -214,9 +213,7 @@ void StateController::SetState(int index) {
     if (index < 0 || index == _currentState || index >= GetStatesCount()) {
         return;
     }
-    ExitCurrent();
-    _currentState = index;
-    EnterCurrent();
+    StepQuietly(index);
     if (_isLightRestorable) {
         StartLightRestorable();
     }

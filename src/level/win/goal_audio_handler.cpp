@@ -1,25 +1,13 @@
 #include "level/win/goal_audio_handler.h"
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_source.h"
-#include "engine/scene/scene_object.h"
+#include "fx/audio/sound_effects.h"
 
 namespace Game {
 
-namespace {
-
-SoundSource& AddSound(SceneObject& object, const char* clip) {
-    auto& source = object.AddComponent<SoundSource>();
-    source.SetClip(Asset<AudioClip>(clip));
-    source.SetGroup(AudioGroup::Sound);
-    return source;
-}
-
-}  // namespace
-
 void GoalAudioHandler::Construct() {
-    _updated = &AddSound(Object(), UpdatedClip);
-    _completed = &AddSound(Object(), CompletedClip);
+    _updated = &AddSoundEffect(Object(), UpdatedClip);
+    _completed = &AddSoundEffect(Object(), CompletedClip);
 }
 
 void GoalAudioHandler::GoalUpdated() {

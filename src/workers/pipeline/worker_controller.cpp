@@ -175,17 +175,9 @@ void WorkerController::BuildSecondaryPipeline(const std::shared_ptr<Task>& task,
 
 void WorkerController::DeliverHomeAfterCustomPipeline(const std::shared_ptr<Task>& task, Engine::Vector3 homePosition,
                                                       Engine::Vector3 homeSlot) {
-    if (TryTeleportDelivery(task, homePosition) || TryCustomPostPipeline(task)) {
+    if (!TryWalkHomeToDeliver(task, homePosition, static_cast<float>(EMoveType::Box))) {
         return;
     }
-    Engine::SceneObject* home = GetHomeSceneObject();
-    if (home == nullptr) {
-        HandInWhereItStands(task);
-        return;
-    }
-    PushStep([this] { _isReturningHome = true; });
-    _aiController->PushTask(_aiMoveToObjectTaskFactory->Create(*home, static_cast<float>(EMoveType::Box), false));
-    PushStep([this] { _isReturningHome = false; });
     PushStep([this, task] { SetStatus(task, ETaskStatus::Done); });
     PushStep([this, homePosition] { HandInAtHome(homePosition); });
     _aiController->PushTask(_aiMoveToPositionTaskFactory->Create(homeSlot, static_cast<float>(EMoveType::Empty), true));
@@ -193,22 +185,30 @@ void WorkerController::DeliverHomeAfterCustomPipeline(const std::shared_ptr<Task
 
 void WorkerController::DeliverHome(const std::shared_ptr<Task>& task, EMoveType moveType, Engine::Vector3 homePosition,
                                    Engine::Vector3 homeSlot) {
-    if (TryTeleportDelivery(task, homePosition) || TryCustomPostPipeline(task)) {
+    if (!TryWalkHomeToDeliver(task, homePosition, CarryingMoveType(moveType))) {
         return;
     }
-    Engine::SceneObject* home = GetHomeSceneObject();
-    if (home == nullptr) {
-        HandInWhereItStands(task);
-        return;
-    }
-    PushStep([this] { _isReturningHome = true; });
-    _aiController->PushTask(_aiMoveToObjectTaskFactory->Create(*home, CarryingMoveType(moveType), false));
-    PushStep([this] { _isReturningHome = false; });
     PushStep([this, homePosition] { HandInAtHome(homePosition); });
     PushStep([this, task] { SetStatus(task, ETaskStatus::Done); });
     PushStep([this] { _isReturningHome = true; });
     _aiController->PushTask(_aiMoveToPositionTaskFactory->Create(homeSlot, static_cast<float>(EMoveType::Empty), true));
     PushStep([this] { _isReturningHome = false; });
+}
+
+bool WorkerController::TryWalkHomeToDeliver(const std::shared_ptr<Task>& task, Engine::Vector3 homePosition,
+                                            float moveType) {
+    if (TryTeleportDelivery(task, homePosition) || TryCustomPostPipeline(task)) {
+        return false;
+    }
+    Engine::SceneObject* home = GetHomeSceneObject();
+    if (home == nullptr) {
+        HandInWhereItStands(task);
+        return false;
+    }
+    PushStep([this] { _isReturningHome = true; });
+    _aiController->PushTask(_aiMoveToObjectTaskFactory->Create(*home, moveType, false));
+    PushStep([this] { _isReturningHome = false; });
+    return true;
 }
 
 bool WorkerController::TryTeleportDelivery(const std::shared_ptr<Task>& task, Engine::Vector3 homePosition) {

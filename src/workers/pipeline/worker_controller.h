@@ -126,6 +126,9 @@ private:
                                         Engine::Vector3 homeSlot);
     void DeliverHome(const std::shared_ptr<Task>& task, EMoveType moveType, Engine::Vector3 homePosition,
                      Engine::Vector3 homeSlot);
+    /// Ends the delivery another way where the worker does not walk home (blocked, a custom ending, no home) and
+    /// returns false; otherwise queues the walk home carrying them with `moveType` and returns true.
+    bool TryWalkHomeToDeliver(const std::shared_ptr<Task>& task, Engine::Vector3 homePosition, float moveType);
     bool TryTeleportDelivery(const std::shared_ptr<Task>& task, Engine::Vector3 homePosition);
     bool TryCustomPostPipeline(const std::shared_ptr<Task>& task);
     void FinishAtTarget(const std::shared_ptr<Task>& task);

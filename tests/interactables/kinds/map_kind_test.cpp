@@ -4,6 +4,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "interactables/kinds/taps/pickups/resource_tap_state.h"
 #include "level/feedback/round_bar_signals.h"
 #include "level/goals/goal_signals.h"
 #include "level/goals/worker_home_signals.h"
@@ -49,6 +50,16 @@ StateController& MapKindTest::Spawn(const std::string& key, int wayPoint,
 
 DiContainer& MapKindTest::ContainerOf(const StateController& object) {
     return object.Object().GetContainer();
+}
+
+std::vector<EResourceType> MapKindTest::Lying() {
+    std::vector<EResourceType> kinds;
+    for (ResourceTapState* tap : Scenes::FindComponents<ResourceTapState>()) {
+        if (tap->GetStack() && !tap->GetStack()->empty()) {
+            kinds.push_back(tap->GetStack()->front().ResourceType);
+        }
+    }
+    return kinds;
 }
 
 }  // namespace Fakes

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/templates/template.h"
 #include "interactables/framework/state_controller.h"
+#include "level/vocabulary/resource_type.h"
 #include "tests/map/level_map_test.h"
 
 namespace Game::Fakes {
@@ -23,6 +25,8 @@ protected:
         return *object.Object().GetComponentInChildren<T>(Inactive::Include);
     }
     static DiContainer& ContainerOf(const StateController& object);
+    /// The collectables lying on the map, by the kind that each carries.
+    static std::vector<EResourceType> Lying();
 };
 
 }  // namespace Game::Fakes

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/animation/track_entry.h"
 #include "engine/runtime/random.h"
+
+namespace Engine {
+class FigurePlayer;
+}
 
 namespace Game::SkeletonEntry {
 
@@ -14,5 +21,8 @@ inline constexpr float BeforeEnd = 0.01f;
 inline void JumpToRandomTime(Engine::TrackEntry& entry) {
     entry.SetTime(Engine::Random::Range(0.0f, entry.End));
 }
+
+/// Plays one of `idles` at random, then `rest` again in a loop; `idles` must not be empty.
+void PlayRandomIdle(Engine::FigurePlayer& player, const std::vector<std::string>& idles, const std::string& rest);
 
 }  // namespace Game::SkeletonEntry

@@ -51,9 +51,7 @@ void SkeletonAnimationIdleController::StartIdle() {
     if (!entry || _trackList.empty() || entry->GetName() != _emptyAnimation) {
         return;
     }
-    const std::string& idle = _trackList[static_cast<size_t>(Random::Range(0, static_cast<int>(_trackList.size())))];
-    _skeletonAnimation->Play(idle);
-    _skeletonAnimation->Queue(_emptyAnimation, true);
+    SkeletonEntry::PlayRandomIdle(*_skeletonAnimation, _trackList, _emptyAnimation);
 }
 
 float SkeletonAnimationIdleController::GetTimeout() const {

@@ -56,9 +56,7 @@ void SkeletonAnimationIdleWithAudioController::OnUpdate() {
 }
 
 void SkeletonAnimationIdleWithAudioController::StartIdle() {
-    const std::string& idle = _trackList[static_cast<size_t>(Random::Range(0, static_cast<int>(_trackList.size())))];
-    _skeletonAnimation->Play(idle);
-    _skeletonAnimation->Queue(_emptyAnimation, true);
+    SkeletonEntry::PlayRandomIdle(*_skeletonAnimation, _trackList, _emptyAnimation);
     if (_baseState->AudioSettings.Special1) {
         _audio->SetClip(_baseState->AudioSettings.Special1);
         _audio->Play();

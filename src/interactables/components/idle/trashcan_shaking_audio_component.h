@@ -1,48 +1,21 @@
 #pragma once
 
-#include "core/prelude.h"
-#include "core/timing/timer.h"
-#include "engine/animation/track_entry.h"
+#include "interactables/components/idle/held_idle_component.h"
 
 namespace Engine {
-class FigurePlayer;
 class SoundSource;
-}  // namespace Engine
+}
 
 namespace Game {
 
-class BaseState;
-class GameManager;
-class GamePauseManager;
-class IStateController;
-
 /// A prop that shakes with a sound now and then during play, while its state is current and nobody works on it.
-class TrashcanShakingAudioComponent final : public Component {
-public:
-    BaseState* TargetBaseState = nullptr;
-    FigurePlayer* SkeletalAnimation = nullptr;
-    IStateController* StateController = nullptr;
-
-    void Describe(Fields& fields) override;
-    void OnStart() override;
-    void OnUpdate() override;
-
-    float GetTimeout() const;
-
+class TrashcanShakingAudioComponent final : public HeldIdleComponent {
 protected:
     void Construct() override;
+    void OnStopped() override;
+    void Play() override;
 
 private:
-    void Stop();
-    void Play();
-    bool IsDue() const;
-
-    float _maxTimeout = 20;
-    float _minTimeout = 10;
-    Timer _timer{1, 1};
-    Inject<GamePauseManager> _gamePauseManager;
-    Inject<GameManager> _gameManager;
-    TrackHandle _trackEntry;
     SoundSource* _playable = nullptr;
 };
 

@@ -46,32 +46,11 @@ void MulticlickOutlineHandler::Initialize() {
     UpdateWorkerPath();
 }
 
-void MulticlickOutlineHandler::Dispose() {
-    _signalBus->UnsubscribeAll(this);
-}
-
-EWorkerType MulticlickOutlineHandler::GetObjectWorkerType() const {
-    return GetOutlineWorkerType(*_balanceSettingsProvider);
-}
-
-int MulticlickOutlineHandler::GetWorkerCount() const {
-    return GetOutlineWorkerCount(*_balanceSettingsProvider);
-}
-
 void MulticlickOutlineHandler::UpdateWorkerPath() {
     const EWorkerType type = GetObjectWorkerType();
     std::vector<IWorker*> workers = _workerManager->GetAllWorkers(_taskTarget->GetSubLevelType());
     std::erase_if(workers, [type](const IWorker* worker) { return worker->GetWorkerType() != type; });
     _isWorkerPathAvailable = !_taskManager->CheckPathAvailableWithPrediction(*_taskTarget, workers).empty();
-}
-
-void MulticlickOutlineHandler::CheckWorkerAvailable(EWorkerType type) {
-    const EWorkerType own = GetObjectWorkerType();
-    if (own == EWorkerType::Player || own != type) {
-        return;
-    }
-    _isWorkerAvailable = AreOutlineWorkersAvailable(*_taskManager, *_workerManager, type, GetWorkerCount());
-    CheckOutline();
 }
 
 bool MulticlickOutlineHandler::IsShowable() const {
@@ -91,13 +70,6 @@ void MulticlickOutlineHandler::OnGameStateChanged(const GameStateChangedSignal& 
     if (signal.OldGameState == GameState::LevelLoading) {
         CheckWorkerAvailable(GetObjectWorkerType());
         UpdateWorkerPath();
-        CheckOutline();
-    }
-}
-
-void MulticlickOutlineHandler::OnResourcesAviabilityChanged(const ResourcesAviabilityChangedSignal& signal) {
-    if (signal.Flag != _isResourcesAvailable) {
-        _isResourcesAvailable = signal.Flag;
         CheckOutline();
     }
 }
@@ -154,21 +126,6 @@ void MulticlickOutlineHandler::OnTaskStatusChanged(const TaskStatusChangedSignal
     }
 }
 
-void MulticlickOutlineHandler::OnTaskRemoved(const TaskRemovedSignal& signal) {
-    if (_isTaskCreated == signal.Task && IsOwnTask(*signal.Task)) {
-        _isTaskCreated = nullptr;
-    }
-    if (const ITaskTarget* target = signal.Task->GetTarget()) {
-        CheckWorkerAvailable(target->GetWorkerType());
-    }
-}
-
-void MulticlickOutlineHandler::OnWorkerCreated(const WorkerCreatedSignal& signal) {
-    if (signal.Worker != nullptr) {
-        CheckWorkerAvailable(signal.Worker->GetWorkerType());
-    }
-}
-
 void MulticlickOutlineHandler::OnWorkerBusy(const WorkerBusySignal& signal) {
     OnWorkerChanged(signal.Worker);
 }
@@ -182,20 +139,6 @@ void MulticlickOutlineHandler::OnWorkerChanged(const IWorker* worker) {
     if (worker != nullptr) {
         CheckWorkerAvailable(worker->GetWorkerType());
     }
-}
-
-void MulticlickOutlineHandler::OnWorkerDragedSignal(const WorkerDragedSignal& signal) {
-    OnWorkerDraged(signal.Facade);
-}
-
-void MulticlickOutlineHandler::OnWorkerDraged(IAIFacade* /*facade*/) {
-    _isDraged = true;
-    CheckOutline();
-}
-
-void MulticlickOutlineHandler::OnWorkerDroped() {
-    _isDraged = false;
-    CheckOutline();
 }
 
 }  // namespace Game

@@ -18,6 +18,12 @@
 
 namespace Game {
 
+OutlineHandler::OutlineHandler() {
+    // Until its first look, the object counts its workers as there and their way as open.
+    _isWorkerAvailable = true;
+    _isWorkerPathAvailable = true;
+}
+
 void OutlineHandler::Initialize() {
     _isWorkerAvailable = true;
     _isWorkerPathAvailable = true;
@@ -41,18 +47,6 @@ void OutlineHandler::Initialize() {
     _signalBus->Subscribe<WorkerDropedSignal>(this, &OutlineHandler::OnWorkerDroped);
 }
 
-void OutlineHandler::Dispose() {
-    _signalBus->UnsubscribeAll(this);
-}
-
-EWorkerType OutlineHandler::GetObjectWorkerType() const {
-    return GetOutlineWorkerType(*_balanceSettingsProvider);
-}
-
-int OutlineHandler::GetWorkerCount() const {
-    return GetOutlineWorkerCount(*_balanceSettingsProvider);
-}
-
 void OutlineHandler::Show(bool isShown, bool isGreen) {
     ShowOutline(_outlineManager.Get(), *_outlineProvider, isShown, isGreen);
 }
@@ -63,15 +57,6 @@ void OutlineHandler::CheckOutline() {
                          _outlineProvider->IsShowingOutline() && _isTaskCreated == nullptr && !_isDraged &&
                          _isWorkerAvailable && _isWorkerPathAvailable;
     Show(isShown, _isResourcesAvailable);
-}
-
-void OutlineHandler::CheckWorkerAvailable(EWorkerType type) {
-    const EWorkerType own = GetObjectWorkerType();
-    if (own == EWorkerType::Player || own != type) {
-        return;
-    }
-    _isWorkerAvailable = AreOutlineWorkersAvailable(*_taskManager, *_workerManager, type, GetWorkerCount());
-    CheckOutline();
 }
 
 bool OutlineHandler::IsOwnTask(const Task& task) const {
@@ -88,13 +73,6 @@ void OutlineHandler::OnPathChanged() {
 void OutlineHandler::OnPathAviabilityChanged(const PathAviabilityChangedSignal& signal) {
     if (signal.Flag != _isPathAvailable) {
         _isPathAvailable = _outlineProvider->IsCheckPath() ? signal.Flag : true;
-        CheckOutline();
-    }
-}
-
-void OutlineHandler::OnResourcesAviabilityChanged(const ResourcesAviabilityChangedSignal& signal) {
-    if (signal.Flag != _isResourcesAvailable) {
-        _isResourcesAvailable = signal.Flag;
         CheckOutline();
     }
 }
@@ -122,21 +100,6 @@ void OutlineHandler::OnTaskStatusChanged(const TaskStatusChangedSignal& signal) 
     CheckOutline();
 }
 
-void OutlineHandler::OnTaskRemoved(const TaskRemovedSignal& signal) {
-    if (_isTaskCreated == signal.Task && IsOwnTask(*signal.Task)) {
-        _isTaskCreated = nullptr;
-    }
-    if (const ITaskTarget* target = signal.Task->GetTarget()) {
-        CheckWorkerAvailable(target->GetWorkerType());
-    }
-}
-
-void OutlineHandler::OnWorkerCreated(const WorkerCreatedSignal& signal) {
-    if (signal.Worker != nullptr) {
-        CheckWorkerAvailable(signal.Worker->GetWorkerType());
-    }
-}
-
 void OutlineHandler::OnWorkerBusy(const WorkerBusySignal& signal) {
     if (signal.Worker != nullptr) {
         CheckWorkerAvailable(signal.Worker->GetWorkerType());
@@ -147,20 +110,6 @@ void OutlineHandler::OnWorkerFree(const WorkerFreeSignal& signal) {
     if (signal.Worker != nullptr) {
         CheckWorkerAvailable(signal.Worker->GetWorkerType());
     }
-}
-
-void OutlineHandler::OnWorkerDragedSignal(const WorkerDragedSignal& signal) {
-    OnWorkerDraged(signal.Facade);
-}
-
-void OutlineHandler::OnWorkerDraged(IAIFacade* /*facade*/) {
-    _isDraged = true;
-    CheckOutline();
-}
-
-void OutlineHandler::OnWorkerDroped() {
-    _isDraged = false;
-    CheckOutline();
 }
 
 }  // namespace Game

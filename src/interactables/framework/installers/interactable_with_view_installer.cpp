@@ -5,23 +5,9 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "workers/view/worker_view.h"
+#include "workers/worker_installer.h"
 
 namespace Game {
-namespace {
-
-/// The renderers of one facing, by the id under which the view takes them and the name of that facing's figure.
-struct FacingGroup {
-    std::string_view Id;
-    std::string_view Figure;
-};
-
-constexpr FacingGroup FacingGroups[] = {
-    {"TopRightRenderers", "up_right"},
-    {"BottomRightRenderers", "down_right"},
-    {"BottomRenderers", "down"},
-};
-
-}  // namespace
 
 // TODO: add `EnemyMovingInstaller`, which takes the view once and binds the walking enemy's movement, with the enemies.
 
@@ -37,15 +23,9 @@ void InteractableWithViewInstaller::BindView(DiContainer& container, WorkerView&
     for (FigureRenderer* figure : view.Object().GetComponentsInChildren<FigureRenderer>(Inactive::Include)) {
         container.BindInstance(*figure).For<WorkerView>();
     }
-    for (const FacingGroup& group : FacingGroups) {
-        SceneObject* facing = view.Object().Find(group.Figure);
-        if (facing == nullptr) {
-            continue;
-        }
-        for (Renderer* renderer : facing->GetComponentsInChildren<Renderer>(Inactive::Include)) {
-            if (renderer->IsEnabled()) {
-                container.BindInstance(*renderer).WithId(std::string(group.Id)).For<WorkerView>();
-            }
+    for (const WorkerFacing& facing : WorkerFacings) {
+        for (Renderer* renderer : EnabledFacingRenderers(view, facing.Figure)) {
+            container.BindInstance(*renderer).WithId(std::string(facing.Id)).For<WorkerView>();
         }
     }
 }

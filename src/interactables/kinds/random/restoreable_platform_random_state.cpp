@@ -115,10 +115,7 @@ void RestoreablePlatformRandomState::Init() {
 }
 
 void RestoreablePlatformRandomState::OnLevelSettingsInitialized() {
-    _signalBus->Unsubscribe<LevelSettingsInitializedSignal>(this);
-    _currentDifficulty = _difficultyManager->GetResourceAssistLevel(_levelSettingsManager->GetLevelSettings());
-    const int set = RandomDraw::ClampedSetIndex(_currentDifficulty, static_cast<int>(RandomSets.size()));
-    _providedResources = RandomDraw::GetStacks(RandomSets[static_cast<size_t>(set)]);
+    TakeDifficulty();
     _currentResource = GetRandomResource();
     TakeVisualsOfCurrentKind();
     _isSettingsArrived = true;
@@ -223,13 +220,7 @@ void RestoreablePlatformRandomState::SetRestore() {
     ++_currentInteractIndex;
     _currentResource = GetRandomResource();
     TakeVisualsOfCurrentKind();
-    _currentState = EState::Restore;
-    _currentTimeout = _maxTimeout;
-    HideWorkingAnimation();
-    ShowStep(1);
-    const float length = GetRestoreLength();
-    _signalBus->Fire(RestoreableStartRestoreSignal{this, _currentResource.ResourceType, _currentTimeout - length,
-                                                   _maxTimeout - length, _currentMultiplier});
+    StartRestore(_currentResource.ResourceType, GetRestoreLength());
 }
 
 float RestoreablePlatformRandomState::GetRestoreLength() const {
@@ -242,46 +233,10 @@ float RestoreablePlatformRandomState::GetRestoreLength() const {
 }
 
 void RestoreablePlatformRandomState::TickInternal() {
-    if (_currentState != EState::Restore) {
-        return;
-    }
-    _currentTimeout -= Time::Delta() * _currentMultiplier;
-    if (_currentTimeout <= 0) {
-        SetReady(false);
-        if (IsPunchOnReady) {
-            Punch();
-        }
-        return;
-    }
-    if (_currentTimeout < GetRestoreLength()) {
-        _signalBus->Fire(RestoreableStopRestoreSignal{this});
+    if (TickRestoreWithClosing(GetRestoreLength(), IsPunchOnReady)) {
         ShowKind(true);
         ShowStep(RestoreAnimationStep);
     }
-}
-
-void RestoreablePlatformRandomState::OnInteractionFinished(int multiplier) {
-    // The resource taken now; the base finish draws the next one.
-    const ResourceStack taken = _currentResource;
-    if (const auto* target = dynamic_cast<const ITaskTarget*>(_stateController.Get())) {
-        GiveMetaResource(taken, Object().GetPosition(), *target, *_taskManager, *_levelTimeBoosterManager, *_signalBus);
-    }
-    RestoreableState::OnInteractionFinished(multiplier);
-    _signalBus->Fire(
-        DroppedResourcesCollectedSignal{dynamic_cast<IInteractableTarget*>(_stateController.Get()), taken});
-}
-
-std::optional<DropResources> RestoreablePlatformRandomState::GetDropResources() {
-    if (ResourceDescription::IsMetaResource(_currentResource.ResourceType)) {
-        return std::nullopt;
-    }
-    ResourceStack stack = _currentResource;
-    for (const ResourceStack& addition : IsAdditionalResources() ? GetAdditionalResources() : ResourceStacks{}) {
-        if (addition.ResourceType == stack.ResourceType) {
-            stack.ResourceCount += addition.ResourceCount;
-        }
-    }
-    return Game::DropResources{.ResourceStacks = {stack}, .AdditionalResources = IsAdditionalResources()};
 }
 
 void RestoreablePlatformRandomState::OnHintShown(UIHint& hint) {
@@ -289,16 +244,9 @@ void RestoreablePlatformRandomState::OnHintShown(UIHint& hint) {
     if (balance == nullptr) {
         return;
     }
-    const Vector3 position = GetHintPosition(EHintPositionType::Up);
-    if (!balance->Cost.empty()) {
-        hint.SetType(UIHint::UIHintType::Require).SetPosition(position);
-        hint.AddRow(UIRowDefinitionNegative{"", balance->Cost}).FitToScreen();
-    }
-    if (!balance->Give.empty()) {
-        hint.SetType(UIHint::UIHintType::Give).SetPosition(position);
-        const std::optional<Game::DropResources> drop = GetDropResources();
-        hint.AddRow(UIRowDefinition{"", drop ? drop->ResourceStacks : ResourceStacks{_currentResource}}).FitToScreen();
-    }
+    // The cost shows undiscounted; the gift is the drawn resource with the start pack's addition.
+    const std::optional<Game::DropResources> drop = GetDropResources();
+    ShowHintRows(hint, balance->Cost, drop ? drop->ResourceStacks : ResourceStacks{_currentResource});
 }
 
 void RestoreablePlatformRandomState::AppliedBooster(const BoosterSceneSettings& settings) {

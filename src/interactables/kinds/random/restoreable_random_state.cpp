@@ -51,10 +51,7 @@ void RestoreableRandomState::Construct() {
 }
 
 void RestoreableRandomState::OnLevelSettingsInitialized() {
-    _signalBus->Unsubscribe<LevelSettingsInitializedSignal>(this);
-    _currentDifficulty = _difficultyManager->GetResourceAssistLevel(_levelSettingsManager->GetLevelSettings());
-    const int set = RandomDraw::ClampedSetIndex(_currentDifficulty, static_cast<int>(RandomSets.size()));
-    _providedResources = RandomDraw::GetStacks(RandomSets[static_cast<size_t>(set)]);
+    TakeDifficulty();
     _currentResource = GetRandomResource();
     ShowCurrentKind();
     SetReady(true);
@@ -93,12 +90,7 @@ void RestoreableRandomState::SetRestore() {
     _currentResource = GetRandomResource();
     ++_currentInteractIndex;
     ShowCurrentKind();
-    _currentState = EState::Restore;
-    _currentTimeout = _maxTimeout;
-    HideWorkingAnimation();
-    ShowStep(1);
-    _signalBus->Fire(RestoreableStartRestoreSignal{this, _currentResource.ResourceType, _maxTimeout, _maxTimeout,
-                                                   _currentMultiplier});
+    StartRestore(_currentResource.ResourceType, 0);
 }
 
 void RestoreableRandomState::TickInternal() {
@@ -117,32 +109,6 @@ void RestoreableRandomState::TickInternal() {
 void RestoreableRandomState::Exit() {
     RestoreableState::Exit();
     _signalBus->Fire(RestoreableStopRestoreSignal{this});
-}
-
-void RestoreableRandomState::OnInteractionFinished(int multiplier) {
-    // TODO: show the floating count of the taken resource here once floating counts land.
-    // The resource taken now; the base finish draws the next one.
-    const ResourceStack taken = _currentResource;
-    if (const auto* target = dynamic_cast<const ITaskTarget*>(_stateController.Get())) {
-        GiveMetaResource(taken, Object().GetPosition(), *target, *_taskManager, *_levelTimeBoosterManager, *_signalBus);
-    }
-    RestoreableState::OnInteractionFinished(multiplier);
-    _signalBus->Fire(
-        DroppedResourcesCollectedSignal{dynamic_cast<IInteractableTarget*>(_stateController.Get()), taken});
-}
-
-std::optional<DropResources> RestoreableRandomState::GetDropResources() {
-    if (ResourceDescription::IsMetaResource(_currentResource.ResourceType)) {
-        return std::nullopt;
-    }
-    ResourceStack stack = _currentResource;
-    for (const ResourceStack& addition : IsAdditionalResources() ? GetAdditionalResources() : ResourceStacks{}) {
-        if (addition.ResourceType == stack.ResourceType) {
-            stack.ResourceCount += addition.ResourceCount;
-        }
-    }
-    return Game::DropResources{
-        .ResourceStacks = {stack}, .AdditionalResources = IsAdditionalResources(), .IsDropEffect = false};
 }
 
 void RestoreableRandomState::OnHintShown(UIHint& hint) {

@@ -1,11 +1,8 @@
 #include "interactables/kinds/sources/restoreable_platform_state.h"
 
 #include "engine/animation/figure_player.h"
-#include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
-#include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
-#include "level/feedback/restoreable_signals.h"
 
 namespace Game {
 
@@ -43,31 +40,12 @@ void RestoreablePlatformState::SetReady(bool isSilently) {
 }
 
 void RestoreablePlatformState::SetRestore() {
-    _currentState = EState::Restore;
-    _currentTimeout = _maxTimeout;
-    HideWorkingAnimation();
-    ShowStep(1);
     const ResourceStacks give = GetProvidedResources();
-    const EResourceType type = give.empty() ? EResourceType::Food : give.front().ResourceType;
-    const float length = GetRestoreAnimationLength();
-    _signalBus->Fire(
-        RestoreableStartRestoreSignal{this, type, _currentTimeout - length, _maxTimeout - length, _currentMultiplier});
+    StartRestore(give.empty() ? EResourceType::Food : give.front().ResourceType, GetRestoreAnimationLength());
 }
 
 void RestoreablePlatformState::TickInternal() {
-    if (_currentState != EState::Restore) {
-        return;
-    }
-    _currentTimeout -= Time::Delta() * _currentMultiplier;
-    if (_currentTimeout <= 0) {
-        SetReady(false);
-        if (IsPunchOnReady) {
-            Punch();
-        }
-        return;
-    }
-    if (_currentTimeout < GetRestoreAnimationLength()) {
-        _signalBus->Fire(RestoreableStopRestoreSignal{this});
+    if (TickRestoreWithClosing(GetRestoreAnimationLength(), IsPunchOnReady)) {
         ShowStep(AnimationStep);
     }
 }

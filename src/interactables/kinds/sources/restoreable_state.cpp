@@ -81,12 +81,35 @@ void RestoreableState::SetReady(bool isSilently) {
 }
 
 void RestoreableState::SetRestore() {
+    StartRestore(EResourceType::Food, 0);
+}
+
+void RestoreableState::StartRestore(EResourceType type, float closingLength) {
     _currentState = EState::Restore;
     _currentTimeout = _maxTimeout;
     HideWorkingAnimation();
     ShowStep(1);
-    _signalBus->Fire(
-        RestoreableStartRestoreSignal{this, EResourceType::Food, _currentTimeout, _maxTimeout, _currentMultiplier});
+    _signalBus->Fire(RestoreableStartRestoreSignal{this, type, _currentTimeout - closingLength,
+                                                   _maxTimeout - closingLength, _currentMultiplier});
+}
+
+bool RestoreableState::TickRestoreWithClosing(float closingLength, bool isPunchOnReady) {
+    if (_currentState != EState::Restore) {
+        return false;
+    }
+    _currentTimeout -= Time::Delta() * _currentMultiplier;
+    if (_currentTimeout <= 0) {
+        SetReady(false);
+        if (isPunchOnReady) {
+            Punch();
+        }
+        return false;
+    }
+    if (_currentTimeout >= closingLength) {
+        return false;
+    }
+    _signalBus->Fire(RestoreableStopRestoreSignal{this});
+    return true;
 }
 
 void RestoreableState::TickInternal() {

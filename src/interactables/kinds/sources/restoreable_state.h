@@ -65,6 +65,13 @@ protected:
 
     /// Counts the restore down; nothing outside `Restore`.
     virtual void TickInternal();
+    /// Empties the source: the restore begins from its full length, and the restore bar of `type` covers all of it
+    /// but the last `closingLength` seconds.
+    void StartRestore(EResourceType type, float closingLength);
+    /// Counts down a restore whose last `closingLength` seconds are a closing animation, where the restore bar stops;
+    /// at the end the source is ready again, with a punch when `isPunchOnReady`. True while the closing animation is
+    /// due.
+    bool TickRestoreWithClosing(float closingLength, bool isPunchOnReady);
     /// Shows the one visual step and hides the others; -1 hides them all.
     void ShowStep(int index);
     void HideWorkingAnimation();

@@ -11,17 +11,6 @@ using Entry = AdditionalResourceDropSettingsWeighed;
 
 class DropStatesTest : public MapKindTest {
 protected:
-    /// The collectables lying on the map, by the kind that each carries.
-    static std::vector<EResourceType> Lying() {
-        std::vector<EResourceType> kinds;
-        for (ResourceTapState* tap : Scenes::FindComponents<ResourceTapState>()) {
-            if (tap->GetStack() && !tap->GetStack()->empty()) {
-                kinds.push_back(tap->GetStack()->front().ResourceType);
-            }
-        }
-        return kinds;
-    }
-
     static Entry Weighed(EResourceType type, int weight) {
         Entry entry;
         entry.ResourceTemplate = Asset<Template>("objects/drops/pickup");

@@ -19,17 +19,6 @@ protected:
         Step();
     }
 
-    /// The collectables lying on the map, by kind.
-    static std::vector<EResourceType> Lying() {
-        std::vector<EResourceType> kinds;
-        for (ResourceTapState* tap : Scenes::FindComponents<ResourceTapState>()) {
-            if (tap->GetStack() && !tap->GetStack()->empty()) {
-                kinds.push_back(tap->GetStack()->front().ResourceType);
-            }
-        }
-        return kinds;
-    }
-
     /// The player taps every collectable.
     static void CollectAll() {
         for (ResourceTapState* tap : Scenes::FindComponents<ResourceTapState>()) {
