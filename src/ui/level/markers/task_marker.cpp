@@ -6,8 +6,8 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/world_text.h"
-#include "map/tasks/task_target.h"
 #include "interactables/framework/providers/task_marker_position_provider.h"
+#include "map/tasks/task_target.h"
 
 namespace Game {
 

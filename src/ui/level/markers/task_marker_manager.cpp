@@ -112,7 +112,8 @@ void TaskMarkerManager::UpdateOrder() {
     for (const auto& [task, marker] : _taskMarkers) {
         tasks.push_back(task);
     }
-    std::ranges::stable_sort(tasks, [](const auto& left, const auto& right) { return left->CompareTo(right.get()) < 0; });
+    std::ranges::stable_sort(tasks,
+                             [](const auto& left, const auto& right) { return left->CompareTo(right.get()) < 0; });
     for (size_t i = 0; i < tasks.size(); ++i) {
         _taskMarkers.at(tasks[i])->Reinitialize(tasks[i]->GetTarget(), tasks[i]->GetStatus(), static_cast<int>(i));
     }
