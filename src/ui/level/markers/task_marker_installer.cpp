@@ -1,7 +1,7 @@
 #include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
-#include "engine/scene/scene_object.h"
+#include "ui/level/bars/named_blueprint.h"
 #include "ui/level/markers/task_marker_manager.h"
 
 namespace Game {
@@ -15,16 +15,8 @@ public:
 
     void InstallBindings(DiContainer& container) override {
         container.Bind<TaskMarkerManager>();
-        container.BindPool<TaskMarker, ITaskTarget*, ETaskStatus, int>(NamedMarker(), {.InitialSize = 5});
-    }
-
-private:
-    BlueprintHandle NamedMarker() const {
-        return [blueprint = TaskMarkerTemplate](SceneObject* parent) -> SceneObject& {
-            SceneObject& marker = blueprint->Build(parent);
-            marker.SetName("TaskMarker");
-            return marker;
-        };
+        container.BindPool<TaskMarker, ITaskTarget*, ETaskStatus, int>(Named(TaskMarkerTemplate, "TaskMarker"),
+                                                                       {.InitialSize = 5});
     }
 };
 

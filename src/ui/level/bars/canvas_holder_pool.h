@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/container/pool.h"
+#include "engine/scene/scene_object.h"
+#include "ui/level/bars/named_blueprint.h"
+#include "ui/level/canvas/ui_game_canvas.h"
+
+namespace Game {
+
+/// A pool of pieces that show under one holder of the level canvas, such as "TapableBar". The canvas is made by its
+/// own installer, so a piece finds its holder when it is lent out.
+template <class T, class... Args>
+class CanvasHolderPool : public Engine::Pool<T, Args...> {
+public:
+    CanvasHolderPool(Engine::BlueprintHandle blueprint, Engine::PoolSettings settings, std::string holder)
+        : Engine::Pool<T, Args...>(std::move(blueprint), settings, nullptr), _holder(std::move(holder)) {}
+
+protected:
+    void OnSpawned(T& item, Args... args) override {
+        item.Object().SetParent(_canvas->GetChildTransform(_holder), Engine::KeepPlace::Local);
+        Engine::Pool<T, Args...>::OnSpawned(item, args...);
+    }
+
+private:
+    std::string _holder;
+    Engine::Inject<UIGameCanvas> _canvas;
+};
+
+}  // namespace Game
