@@ -48,12 +48,12 @@ void ReadBundle(const Json& node, PremiumProduct& product) {
 
 PremiumProduct ReadProduct(const Json& node) {
     PremiumProduct product{
-        .Id = PatchValue::Text(node["product_id"]),
-        .Type = ReadType(node["type"]),
         .Coins = PatchValue::Int(node["coins"]),
+        .Id = PatchValue::Text(node["product_id"]),
+        .Sprite = PatchValue::Text(node["sprite"]),
+        .Type = ReadType(node["type"]),
         .Price = PatchValue::Int(node["price"]),
         .PriceUSD = node["priceUSD"].AsDouble(),
-        .Sprite = PatchValue::Text(node["sprite"]),
     };
     product.PriceTitle = std::to_string(product.Price);
     if (product.Type == PremiumProductType::bundle) {

@@ -64,6 +64,10 @@ std::string Culture::GetCurrencySymbol() const {
     return ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kCurrencySymbol));
 }
 
+std::string Culture::GetCurrencyCode() const {
+    return CurrencyOfRegion(LocaleNamed(_name).getCountry());
+}
+
 std::string Culture::FormatCurrency(double amount) const {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = LocaleNamed(_name);

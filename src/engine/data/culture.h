@@ -22,6 +22,8 @@ public:
     /// "pt"
     std::string GetLanguageCode() const;
     std::string GetCurrencySymbol() const;
+    /// The ISO 4217 code of the region's currency; empty when the region has none.
+    std::string GetCurrencyCode() const;
     /// In the region's own currency, with its symbol, separators and number of decimals.
     std::string FormatCurrency(double amount) const;
     /// From 1 to 12, in the form that follows a day's number.

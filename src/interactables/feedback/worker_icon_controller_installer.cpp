@@ -2,6 +2,7 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/feedback/worker_icon.h"
 #include "interactables/feedback/worker_icon_controller.h"
+#include "interactables/feedback/worker_icon_feed.h"
 #include "interactables/feedback/worker_signals.h"
 #include "interactables/framework/homes/worker_created_signal.h"
 
@@ -20,6 +21,7 @@ public:
             container.BindInstance(*icon).WithId("WorkerIcons").For<WorkerIconController>();
         }
         container.BindComponent(Object().RequireComponentInChildren<WorkerIconController>());
+        container.Bind<WorkerIconFeed>();
     }
 };
 

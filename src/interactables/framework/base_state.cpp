@@ -16,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
+#include "interactables/components/animation/skeleton_animation_wait_interact_handler.h"
 #include "interactables/framework/handlers/material_animator.h"
 #include "interactables/framework/i_aviability_handler.h"
 #include "interactables/framework/i_state_controller.h"
@@ -109,6 +110,7 @@ void BaseState::FindAppearance() {
     if (AppearanceSettings.UseAllAnimationsForInteract) {
         _animators.assign(figures.begin(), figures.end());
     }
+    _skAnimationWaitInteractHandler = Object().GetComponent<SkeletonAnimationWaitInteractHandler>();
     _idleSound = &Object().AddComponent<SoundSource>();
     _idleSound->SetLooping(true);
 }
@@ -302,7 +304,10 @@ void BaseState::DropResources(Vector3 /*position*/, const ResourceStacks& resour
 // Notifications
 
 void BaseState::Nudge() {
-    // TODO: let the state's waiting-animation handler nudge instead, once that handler exists.
+    if (_skAnimationWaitInteractHandler != nullptr && _skAnimationWaitInteractHandler->IsNotifyJumpAllowed()) {
+        _skAnimationWaitInteractHandler->Notify();
+        return;
+    }
     PlayJumpTween();
 }
 
@@ -468,6 +473,11 @@ void BaseState::AppliedBooster(const BoosterSceneSettings& settings) {
     _signalBus->Fire(AppliedBoosterSignal{settings.BoosterType});
 }
 
+void BaseState::SetAdditionalResources(const ResourceStacks& stacks, bool isAdditional) {
+    _additionalResourceStacks = stacks;
+    _isAdditionalResources = isAdditional;
+}
+
 void BaseState::AppliedBonus(BonusType bonusType, const ResourceStacks& stacks) {
     if (bonusType == BonusType::SuperWorker) {
         SetDiscount(stacks);
@@ -580,7 +590,14 @@ void BaseState::Jump() {
         PlayJumpTween();
         return;
     }
-    // TODO: let the state's waiting-animation handler jump instead, once that handler exists.
+    if (_skAnimationWaitInteractHandler != nullptr) {
+        // The working figure of the pair takes the stroke.
+        if (_isInteractaion) {
+            PlaySound(AudioSettings.Interaction);
+        }
+        _skAnimationWaitInteractHandler->Jump();
+        return;
+    }
     JumpAnimation(*_animator);
 }
 

@@ -47,6 +47,7 @@ class IStateController;
 class MaterialAnimator;
 class ISubLevelProvider;
 class SceneManager;
+class SkeletonAnimationWaitInteractHandler;
 
 /// The base of every state of a level object. It carries the state's designer settings, keeps its run-time flags,
 /// plays its feedback, and gives the default answer to every question that the object's controller asks its current
@@ -255,8 +256,16 @@ protected:
     /// Pushes what a finished interaction gives into the level's stock at `position`, with the start pack's addition,
     /// and shows it flying there.
     virtual void DropResources(Vector3 position, const ResourceStacks& resources);
+    /// The figure that takes the state's strokes, for a kind that shows one of several by turns.
+    void SetAnimator(Engine::FigurePlayer* animator) { _animator = animator; }
+    /// Marks the state as carrying the start pack's addition, for a kind that keeps no stacks of it.
+    void MarkAdditionalResources(bool isAdditional) { _isAdditionalResources = isAdditional; }
     virtual void SetLight(bool light) { _isLight = light; }
     virtual void SetLightRestorable(bool light) { _isLightRestorable = light; }
+    /// The figure that plays the strokes of the work, in place of the first one found on the state.
+    void SetInteractAnimation(Engine::FigurePlayer* animation) { _animator = animation; }
+    /// The start pack's addition that a kind was handed with its resources rather than by the booster.
+    void SetAdditionalResources(const ResourceStacks& stacks, bool isAdditional);
     /// Mirrors an offset along with the object.
     Vector3 FlipOnX(Vector3 offset) const;
     /// Plays an effect template at `position`, apart from the object so that it outlives the object's removal; a life
@@ -300,6 +309,8 @@ private:
     Engine::Renderer* _renderer = nullptr;
     Engine::FigurePlayer* _animator = nullptr;
     std::vector<Engine::FigurePlayer*> _animators;
+    /// The pair of waiting and working figures on the state's own object, which nudge and jump in its place.
+    SkeletonAnimationWaitInteractHandler* _skAnimationWaitInteractHandler = nullptr;
     ResourceStacks _discountResourcesStack;
     bool _isDiscountResources = false;
     ResourceStacks _additionalResourceStacks;

@@ -223,6 +223,15 @@ void StateController::SetState(int index) {
     AnnounceStateChanged();
 }
 
+void StateController::StepQuietly(int index) {
+    if (index < 0 || index >= GetStatesCount()) {
+        return;
+    }
+    ExitCurrent();
+    _currentState = index;
+    EnterCurrent();
+}
+
 void StateController::ToEndState() {
     Tell(&StateCapabilities::Win, &IWinProvider::ToEndState);
 }
@@ -457,12 +466,10 @@ void StateController::SetSpeedMultiplier(float multiplier) {
 }
 
 bool StateController::TrySetSpeedMultiplier(float multiplier) {
-    bool any = false;
-    ForEachFace(&StateCapabilities::RecoveryBonus, [&](IRecoveryBonusProvider& state) {
-        state.SetSpeedMultiplier(multiplier);
-        any = true;
-    });
-    return any;
+    bool isTaken = false;
+    ForEachFace(&StateCapabilities::RecoveryBonus,
+                [&](IRecoveryBonusProvider& state) { isTaken = state.TrySetSpeedMultiplier(multiplier); });
+    return isTaken;
 }
 
 bool StateController::IsAvailableBonus() const {

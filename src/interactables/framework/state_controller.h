@@ -216,7 +216,7 @@ public:
     void RemoveBonus(BonusType bonusType) override;
     void SetSpeedMultiplier(float multiplier) override;
     /// The answer of the last state that restores itself; false when none does.
-    bool TrySetSpeedMultiplier(float multiplier);
+    bool TrySetSpeedMultiplier(float multiplier) override;
     bool IsAvailableBonus() const override;
     /// The hammer finishes the current work at once.
     void ApplyHammerBonus(float multiplier) override;
@@ -275,6 +275,9 @@ protected:
     void NextStateQuietly();
     /// The hammer and the fireworks look again for the objects that they can reach.
     void UpdateBonusTargets() const;
+    /// Leaves the current state for the one at `index`, with no signal, script event or removal: for the kinds whose
+    /// steps are their own affair. The same index leaves and enters it again.
+    void StepQuietly(int index);
     /// Moves the object's place on the graph without detaching from the old one or attaching to the new one.
     void ReplaceWayPoint(WayPoint* point) { _wayPoint = point; }
     IAviabilityHandler& GetAviabilityHandler() const { return *_aviabilityHandler; }

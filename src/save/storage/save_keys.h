@@ -5,7 +5,7 @@
 #include "config/version/groups.h"
 #include "level/states/game_state.h"
 #include "level/vocabulary/level_enums.h"
-#include "meta/lives/game_access_type.h"
+#include "meta/access/game_access_type.h"
 #include "save/storage/save_key.h"
 
 namespace Game {
@@ -29,6 +29,7 @@ struct DailyRewardsSettings;
 struct EnergyStorage;
 struct FacebookLoginSettings;
 struct HelpSettings;
+struct InGameNotification;
 struct InboxMessage;
 struct LevelCompletedSettings;
 struct LevelDifficultyData;
@@ -109,6 +110,9 @@ inline constexpr SaveKey<std::optional<Energy::GameSettings>> EnergyManagerSetti
 inline constexpr SaveKey<std::vector<EnergyStorage>> StoredEnergy{"energy_storage"};
 inline constexpr SaveKey<EGameAccessType> CurrentGameAccess{"game_access_type"};
 inline constexpr SaveKey<int> CoinCount{"coin_count"};
+inline constexpr SaveKey<bool> EnergyMigratedFrom10{"custom:energy_migrated_from_1_0"};
+inline constexpr SaveKey<bool> MigratedFromEnergyToLife{"custom:migrated_from_energy_to_life"};
+inline constexpr SaveKey<std::optional<Game::InGameNotification>> InGameNotification{"in_game_notification"};
 inline constexpr SaveKey<std::optional<std::vector<BoosterPlayerSettings>>> BoostersSettings{
     "boosters", {}, "BoosterPlayerSettings[]"};
 inline constexpr SaveKey<std::optional<std::vector<BonusPlayerSettings>>> BonusesSettings{
@@ -216,6 +220,8 @@ inline constexpr SaveKey<double> NoAdsWindowLastShowTime{"noads_window_last_show
 
 // Analytics
 inline constexpr SaveKey<int> SessionNumber{"session_number"};
+/// The game version at which the player started.
+inline constexpr SaveKey<std::string> AnalyticsStartVersion{"analytics_start_version"};
 inline constexpr SaveKey<double> LastExitTime{"last_exit_time"};
 inline constexpr SaveKey<std::string> AppsFlyerCampaign{"apps_flyer_campaign"};
 inline constexpr SaveKey<std::string> AppsFlyerMediaSource{"apps_flyer_media_source"};

@@ -153,6 +153,19 @@ public:
     void SetCurrentGameAccess(EGameAccessType value) { Write(SaveKeys::CurrentGameAccess, value); }
     int GetCoinCount(int fallback) const { return ReadOr(SaveKeys::CoinCount, fallback); }
     void SetCoinCount(int value) { Write(SaveKeys::CoinCount, value); }
+    bool HasEnergyMigratedFrom10() const { return Has(SaveKeys::EnergyMigratedFrom10.Name); }
+    void SetEnergyMigratedFrom10() { Write(SaveKeys::EnergyMigratedFrom10, true); }
+    bool HasMigratedFromEnergyToLife() const { return Has(SaveKeys::MigratedFromEnergyToLife.Name); }
+    void SetMigratedFromEnergyToLife() { Write(SaveKeys::MigratedFromEnergyToLife, true); }
+    template <auto& Key = SaveKeys::InGameNotification>
+    auto GetInGameNotification() const {
+        return Read(Key);
+    }
+    template <auto& Key = SaveKeys::InGameNotification>
+    void SetInGameNotification(const ValueOf<Key>& value) {
+        Write(Key, value);
+    }
+    void RemoveInGameNotification() { Remove(SaveKeys::InGameNotification.Name); }
     template <auto& Key = SaveKeys::BoostersSettings>
     auto GetBoostersSettings() const {
         return Read(Key);
@@ -510,6 +523,8 @@ public:
 
     // Analytics
 
+    std::string GetAnalyticsStartVersion() const { return Read(SaveKeys::AnalyticsStartVersion); }
+    void SetAnalyticsStartVersion(const std::string& value) { Write(SaveKeys::AnalyticsStartVersion, value); }
     int GetSessionNumber(int fallback) const { return ReadOr(SaveKeys::SessionNumber, fallback); }
     void SetSessionNumber(int value) { Write(SaveKeys::SessionNumber, value); }
     double GetLastExitTime() const { return Read(SaveKeys::LastExitTime); }

@@ -1,20 +1,37 @@
 #include "interactables/feedback/worker_icon_controller.h"
 
 #include "engine/assets/templates/template.h"
+#include "engine/container/di_container.h"
+#include "engine/container/installer.h"
+#include "engine/container/signal_bus.h"
+#include "engine/scene/component_type.h"
 #include "interactables/feedback/worker_icon.h"
+#include "interactables/feedback/worker_signals.h"
+#include "map/workers/worker_signals.h"
 #include "tests/app/game_test.h"
 #include "tests/interactables/object_doubles.h"
 #include "tests/map/level_doubles.h"
 #include "tests/map/level_scene.h"
 
 namespace Game {
+
+/// The worker registry's signals, as the level declares them.
+class IconRowWorkerSignalsInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override {
+        container.DeclareSignal<WorkerBusySignal, WorkerFreeSignal>();
+    }
+};
+
+const ComponentType<IconRowWorkerSignalsInstaller> iconRowWorkerSignalsInstallerType;
+
 namespace {
 
 class WorkerIconControllerTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         LoadInstallers({});
-        Testing::LoadLevelScene({}, [this](SceneObject& root) {
+        Testing::LoadLevelScene({"IconRowWorkerSignalsInstaller"}, [this](SceneObject& root) {
             SceneObject& home = SceneObject::CreateDormant("Home", &root);
             home.AddComponent<Scope>();
             _home = &home.AddComponent<Fakes::FakeObject>();
@@ -64,6 +81,19 @@ TEST_F(WorkerIconControllerTest, AWorkerBeyondTheRowsPlacesIsNotShownAndAnUnknow
     Fakes::FakeWorker stranger;
     _icons->OnWorkerBusy(stranger);
     EXPECT_EQ(_icons->GetShown().size(), 3);
+}
+
+TEST_F(WorkerIconControllerTest, TheHomeAnnouncesItsWorkersAndTheRegistryTheirWorkToTheRow) {
+    SignalBus& home = _home->Object().GetContainer().GetSignalBus();
+    home.Fire(Interactables::WorkerEnterSignal{.Worker = &_a});
+    home.Fire(Interactables::WorkerEnterSignal{.Worker = &_b});
+    Bus().Fire(WorkerBusySignal{.Worker = &_b});
+    Bus().Fire(WorkerBusySignal{.Worker = &_c});
+    EXPECT_EQ(Shown(), (std::vector<std::pair<IWorker*, float>>{{&_a, 1}, {&_b, 2}}));
+
+    Bus().Fire(WorkerFreeSignal{.Worker = &_b});
+    EXPECT_EQ(_icons->GetShown()[0].second->State, WorkerIcon::EState::Enable);
+    EXPECT_EQ(_icons->GetShown()[1].second->State, WorkerIcon::EState::Enable);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "interactables/framework/state_controller.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/handlers/highlighter_handler.h"
 #include "interactables/framework/i_aviability_handler.h"
 #include "interactables/framework/object_signals.h"
+#include "interactables/framework/providers/recovery_bonus_provider.h"
 #include "interactables/framework/skeleton_animation_pause_controller.h"
+#include "interactables/kinds/sequences/animation_after_interact_state.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "map/interactables/interactable_signals.h"
@@ -34,6 +38,21 @@ private:
 };
 
 const ComponentType<BareState> bareStateType;
+
+/// A state that restores itself and takes a speed-up or not, as it is told.
+class RecoveringState final : public CountingState, public IRecoveryBonusProvider {
+public:
+    bool Takes = true;
+    float Multiplier = 1;
+
+    void SetSpeedMultiplier(float multiplier) override { Multiplier = multiplier; }
+    bool TrySetSpeedMultiplier(float multiplier) override {
+        SetSpeedMultiplier(multiplier);
+        return Takes;
+    }
+};
+
+const ComponentType<RecoveringState> recoveringStateType;
 
 using StateControllerTest = ObjectTest;
 
@@ -228,19 +247,57 @@ TEST_F(StateControllerTest, TheHammerFinishesTheWorkAndReportsAFinishedTask) {
     EXPECT_EQ(statuses[0].Task->GetTarget(), &controller);
 }
 
-TEST_F(StateControllerTest, ARocketFinishesTheStateItHitsAndMayWalkOnThroughTheNextTargets) {
-    // Whether the first state walks on, and where the object then stands.
-    for (const auto& [walksOn, standsOn] : {std::pair{false, 1}, std::pair{true, 2}}) {
-        ForwardStateController& controller = AddForward(2, {true, true, true});
-        for (int index : {0, 1}) {
-            StateOf(controller, index).CanBeRocketTarget = true;
-        }
-        StateOf(controller, 0).ToLastStateAfterRocketHit = walksOn;
+TEST_F(StateControllerTest, ARocketFinishesTheStateItHitsAndMayWalkOnThroughTheNextTargetsAndClosingClips) {
+    struct Case {
+        bool WalksOn;
+        bool ClosingClipBetween;
+        int StandsOn;
+    };
+    for (const Case& each : {Case{false, false, 1}, Case{true, false, 2}, Case{true, true, 3}}) {
+        SceneObject& object = AddObject(2, [&](SceneObject& root) {
+            root.AddComponent<ForwardStateController>();
+            AddState(root, "Hit").CanBeRocketTarget = true;
+            if (each.ClosingClipBetween) {
+                SceneObject::Create("Closing", &root).AddComponent<AnimationAfterInteractState>().Interactable = false;
+            }
+            AddState(root, "Next").CanBeRocketTarget = true;
+            AddState(root, "Last");
+        });
+        auto& controller = object.RequireComponent<ForwardStateController>();
+        StateOf(controller, 0).ToLastStateAfterRocketHit = each.WalksOn;
 
         controller.OnFireworkRocketHit();
 
-        EXPECT_EQ(controller.GetCurrentStateIndex(), standsOn) << walksOn;
-        EXPECT_EQ(StateOf(controller, 2).Finishes, 0) << walksOn;
+        EXPECT_EQ(controller.GetCurrentStateIndex(), each.StandsOn) << each.WalksOn << each.ClosingClipBetween;
+        EXPECT_EQ(StateOf(controller, controller.GetStatesCount() - 1).Finishes, 0);
+    }
+}
+
+TEST_F(StateControllerTest, ASpeedUpReachesEveryRestoringStateAndTheLastOneAnswers) {
+    // Whether each state restores itself and takes the speed-up; a plain state answers nothing.
+    for (const std::vector<std::optional<bool>>& takes :
+         {std::vector<std::optional<bool>>{std::nullopt}, {true, false}, {false, std::nullopt, true}}) {
+        std::vector<RecoveringState*> restoring;
+        SceneObject& object = AddObject(2, [&](SceneObject& root) {
+            root.AddComponent<StateController>();
+            for (const std::optional<bool>& each : takes) {
+                if (!each.has_value()) {
+                    AddState(root, "Plain");
+                    continue;
+                }
+                auto& state = SceneObject::Create("Restoring", &root).AddComponent<RecoveringState>();
+                state.BalanceSettings = BalanceSettings{.WorkerCount = 1};
+                state.Takes = *each;
+                restoring.push_back(&state);
+            }
+        });
+
+        const bool taken = object.RequireComponent<StateController>().TrySetSpeedMultiplier(3);
+
+        EXPECT_EQ(taken, !restoring.empty() && restoring.back()->Takes) << takes.size();
+        for (const RecoveringState* state : restoring) {
+            EXPECT_EQ(state->Multiplier, 3);
+        }
     }
 }
 

@@ -23,8 +23,9 @@ protected:
         "TimeManagerInstaller",         "SubLevelManagerInstaller", "PathServiceInstaller",
         "BuildingManagerInstaller",     "WorkerManagerInstaller",   "ResourceManagerInstaller",
         "CancelManagerInstaller",       "TaskManagerInstaller",     "LightSystemInstaller",
-        "InteractableManagerInstaller", "AlignManagerInstaller",    "KindBarSignalsInstaller",
-        "ObjectHandlerSignalsInstaller"};
+        "InteractableManagerInstaller", "AlignManagerInstaller",    "ObjectHandlerSignalsInstaller",
+        "ProducingBarInstaller",        "RoundBarInstaller",        "RestoreableBarInstaller",
+        "TapableBarInstaller"};
 
     KindTest() {
         LoadProject();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "interactables/kinds/sources/restoreable_platform_state.h"
 #include "interactables/kinds/sources/restoreable_state.h"
 #include "interactables/kinds/sources/storage_restoreable_state.h"
 #include "level/feedback/restoreable_signals.h"
@@ -55,7 +56,7 @@ TEST_F(SourcesTest, APickedBushRestoresThroughItsStepsAndIsReadyAgain) {
 TEST_F(SourcesTest, SpeedAndIceActOnTheRestLeft) {
     const auto& speeds = Record<RestoreableSpeedChangedSignal>();
     Pick();
-    Controller.SetSpeedMultiplier(2);
+    EXPECT_TRUE(Controller.TrySetSpeedMultiplier(2));
     StepSeconds(3);
 
     Bus().Fire(FrozenStateChangedSignal{Controller.GetWayPoint(), true});
@@ -106,6 +107,29 @@ TEST_F(SourcesTest, AStorageSourceStartsEmptyOnlyWhenEnteredInPlay) {
     EXPECT_TRUE(source.IsRestore());
     StepSeconds(5.1);
     EXPECT_TRUE(source.IsReady());
+}
+
+TEST_F(SourcesTest, APlatformsBarEndsWhereItsRestoreClipBeginsAndItsLeverPlaysTheWork) {
+    StateController& platform = Spawn("objects/test/platform");
+    auto& state = StateOf<RestoreablePlatformState>(platform, 0);
+    EXPECT_EQ(state.GetAnimator(), state.InteractAnimation);
+    const auto& starts = Record<RestoreableStartRestoreSignal>();
+    const auto& stops = Record<RestoreableStopRestoreSignal>();
+
+    platform.OnInteractionStarted();
+    platform.OnInteractionFinished(1);
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_FLOAT_EQ(starts[0].MaxValue, 5);
+    EXPECT_EQ(starts[0].EResourceType, EResourceType::Wood);
+
+    StepSeconds(4.8);
+    EXPECT_EQ(state.GetShownStep(), 1);
+    EXPECT_TRUE(stops.empty());
+    StepSeconds(0.4);
+    EXPECT_EQ(state.GetShownStep(), 2);
+    EXPECT_FALSE(stops.empty());
+    StepSeconds(1);
+    EXPECT_TRUE(state.IsReady());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/container/signal_bus.h"
+#include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/framework/object_signals.h"
 #include "interactables/kinds/taps/finish_target_tap_state.h"
 #include "interactables/kinds/taps/many_tap_controller.h"
 #include "interactables/kinds/taps/many_tap_state.h"
@@ -40,6 +43,13 @@ protected:
     static ResourceTap& Thrown(const ResourceTapProviderState& provider) {
         return provider.GetResource()->RequireComponent<ResourceTap>();
     }
+
+    /// How often the object tells its own icons and counters that it changed state, from now on.
+    std::shared_ptr<int> CountOwnStateChanges(const StateController& object) {
+        auto count = std::make_shared<int>(0);
+        object.Object().GetContainer().GetSignalBus().Subscribe<StateChangedSignal>(this, [count] { ++*count; });
+        return count;
+    }
 };
 
 TEST_F(TapsTest, ATapSeriesFillsItsBarAndTheLastTapMovesTheObjectOn) {
@@ -60,6 +70,25 @@ TEST_F(TapsTest, ATapSeriesFillsItsBarAndTheLastTapMovesTheObjectOn) {
                             Field(&TapableBarUpdatedSignal::Value, 3)));
 }
 
+TEST_F(TapsTest, AWaitingSeriesWobblesAfterAPauseAlsoOnceItIsReset) {
+    ManyTapController& pump = SpawnPump();
+    auto& series = StateOf<ManyTapState>(pump, 0);
+    const auto widestSwing = [&] {
+        StepSeconds(1.4);
+        float widest = std::abs(series.Object().GetLocalRotation());
+        for (int frame = 0; frame < 20; ++frame) {
+            StepSeconds(0.02);
+            widest = std::max(widest, std::abs(series.Object().GetLocalRotation()));
+        }
+        return widest;
+    };
+    EXPECT_GT(widestSwing(), 3);
+
+    series.ResetState();
+    EXPECT_EQ(series.Object().GetLocalRotation(), 0);
+    EXPECT_GT(widestSwing(), 3);
+}
+
 TEST_F(TapsTest, AFractionalRequirementShowsItsWholeCellsAndTakesOneTapMore) {
     const auto& starts = Record<TapableBarStartedSignal>();
     ManyTapController& pump = SpawnPump(2.5f);
@@ -70,6 +99,16 @@ TEST_F(TapsTest, AFractionalRequirementShowsItsWholeCellsAndTakesOneTapMore) {
     EXPECT_EQ(pump.GetCurrentStateIndex(), 0);
     pump.OnInteractionFinished(1);
     EXPECT_EQ(pump.GetCurrentStateIndex(), 1);
+}
+
+TEST_F(TapsTest, ARocketCompletesASeriesAtOnceWhateverItsRequirement) {
+    for (const float taps : {3.0f, 2.5f}) {
+        ManyTapController& pump = SpawnPump(taps);
+        pump.OnInteractionFinished(1);
+
+        EXPECT_TRUE(pump.TryChangeStateAfterFireworkRocketHit()) << taps;
+        EXPECT_EQ(pump.GetCurrentStateIndex(), 1) << taps;
+    }
 }
 
 TEST_F(TapsTest, ASeriesLeftUnfinishedTakesItsBarAway) {
@@ -164,6 +203,10 @@ TEST_F(TapsTest, WinningCollectsTheCollectablesLeftAndOneWithoutStacksGivesNothi
     ResourceTap& given = Spawn<ResourceTap>("objects/taps/pickup");
     given.SetResourceStack({{2, EResourceType::Wood}}, true);
     ResourceTap& empty = Spawn<ResourceTap>("objects/taps/pickup");
+    // The mark is the state's own start-pack addition, which every reader of the state sees.
+    const auto& collectable = StateOf<ResourceTapState>(given, 0);
+    EXPECT_TRUE(collectable.IsAdditionalResources());
+    EXPECT_EQ(collectable.GetAdditionalResources().at(0).ResourceCount, 5);
 
     Get<GameManager>().ChangeState(GameState::Victory);
     Step();
@@ -172,6 +215,19 @@ TEST_F(TapsTest, WinningCollectsTheCollectablesLeftAndOneWithoutStacksGivesNothi
     EXPECT_EQ(Stock(EResourceType::Wood), 7);
     EXPECT_TRUE(given.Object().IsDestroyed());
     EXPECT_TRUE(empty.Object().IsDestroyed());
+}
+
+TEST_F(TapsTest, ACollectableShowsItsResourceOnItsIconAndKeepsItsToken) {
+    ResourceTap& pickup = Spawn<ResourceTap>("objects/taps/pickup");
+    const auto& disc = pickup.Object().Find("Token/Disc")->RequireComponent<SpriteRenderer>();
+    const auto& icon = pickup.Object().Find("Token/Icon")->RequireComponent<SpriteRenderer>();
+    const Asset<Sprite> token = disc.Sprite;
+
+    pickup.SetResourceStack({{1, EResourceType::Food}}, false);
+    Step(3);
+
+    EXPECT_EQ(disc.Sprite, token);
+    EXPECT_TRUE(static_cast<bool>(icon.Sprite));
 }
 
 TEST_F(TapsTest, AnAttachedCollectableGivesItsStatesBalanceAndMovesItsObjectOnOnce) {
@@ -216,6 +272,8 @@ TEST_F(TapsTest, ALeverWakesToItsProvidersSetAndFlipsThemAll) {
     auto& lever = Spawn<ResourceTapProviderStateSwitch>(
         "objects/taps/lever", {}, [&](ResourceTapProviderStateSwitch& l) { l.SwitchTargets = {&provider}; });
     EXPECT_EQ(lever.GetCurrentStateIndex(), 0);
+    const auto ownChanges = CountOwnStateChanges(lever);
+    const auto& levelChanges = Record<StateChangedGlobalSignal>();
 
     lever.WakeUp(well);
     EXPECT_EQ(lever.GetCurrentStateIndex(), 2);
@@ -229,6 +287,9 @@ TEST_F(TapsTest, ALeverWakesToItsProvidersSetAndFlipsThemAll) {
     EXPECT_TRUE(waiting->IsDestroyed());
     EXPECT_EQ(Stock(EResourceType::Wood), 1);
     EXPECT_EQ(provider.GetBalanceSettings()->FloatParam0, 5);
+    // Each step is the lever's own affair: its icons hear of it, the level does not.
+    EXPECT_EQ(*ownChanges, 3);
+    EXPECT_TRUE(levelChanges.empty());
 }
 
 TEST_F(TapsTest, ADialCyclesItsSymbolsAndIgnoresTapsWhileTurning) {
@@ -262,6 +323,8 @@ TEST_F(TapsTest, ARaftTakesItsWayPointAcrossHalfWayThroughTheCrossing) {
     EXPECT_THAT(raft.GetAttachWayPoints(), ElementsAre(&near, &far));
     EXPECT_TRUE(near.IsAttached(raft.Object()));
     EXPECT_FALSE(far.IsAttached(raft.Object()));
+    const auto ownChanges = CountOwnStateChanges(raft);
+    const auto& levelChanges = Record<StateChangedGlobalSignal>();
 
     raft.OnInteractionStarted();
     EXPECT_TRUE(near.IsAttached(raft.Object()));
@@ -277,6 +340,9 @@ TEST_F(TapsTest, ARaftTakesItsWayPointAcrossHalfWayThroughTheCrossing) {
     EXPECT_EQ(raft.GetCurrentStateIndex(), 0);
     EXPECT_TRUE(near.IsAttached(raft.Object()));
     EXPECT_FALSE(far.IsAttached(raft.Object()));
+    // The crossings tell nobody of a change of state.
+    EXPECT_EQ(*ownChanges, 0);
+    EXPECT_TRUE(levelChanges.empty());
 }
 
 }  // namespace

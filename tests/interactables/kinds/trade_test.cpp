@@ -84,8 +84,22 @@ TEST_F(TradeTest, ATraderMovesOnAtHalfAndLeavesTheRoadAtTheEnd) {
     EXPECT_EQ(cart.GetCurrentStateIndex(), 1);
     cart.OnInteractionFinished(1);
 
-    EXPECT_EQ(cart.GetCurrentStateIndex(), 1);
+    // Sold out, it shows its last look and takes no more work.
+    EXPECT_EQ(cart.GetCurrentStateIndex(), 2);
+    EXPECT_FALSE(cart.IsInteractable());
     EXPECT_EQ(cart.CountTrading, 0);
+}
+
+TEST_F(TradeTest, ATraderThatDoesNotMoveOnAtTheEndStaysInItsLook) {
+    auto& cart = Spawn<TraderStateController>("objects/trade/cart", {}, [](TraderStateController& trader) {
+        trader.CountTrading = 2;
+        trader.SwitchToNextStateAfterFinish = false;
+    });
+
+    cart.OnInteractionFinished(1);
+    cart.OnInteractionFinished(1);
+
+    EXPECT_EQ(cart.GetCurrentStateIndex(), 1);
 }
 
 TEST_F(TradeTest, ATraderOfOneTradeTakesTheHalfAndTheEndStepTogether) {

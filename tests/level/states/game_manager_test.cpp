@@ -66,7 +66,8 @@ TEST_F(GameManagerTest, ANewRunPassesTheMissingIntroAndReachesTheMenu) {
     EXPECT_EQ(Manager().GetPreviousState(), GameState::Comics);
     EXPECT_TRUE(Manager().GetCurrentStateEntity()->IsReady());
     EXPECT_EQ(Storage().GetCurrentLevel(), 0);
-    EXPECT_EQ(Storage().GetLastGameState(), GameState::Empty);
+    // The lives keep the state in the save, to know a level left by closing the game.
+    EXPECT_EQ(Storage().GetLastGameState(), GameState::Menu);
     EXPECT_TRUE(HasLogged("ComicsState: Intro state start"));
     EXPECT_TRUE(HasLogged("Can't load scene menu"));
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/localization/localization_system.h"
+#include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"
 #include "engine/data/format.h"
 #include "engine/graphics/screen.h"
@@ -63,6 +64,37 @@ TEST_F(HudTest, WritesTheTimeAsMinutesAndTwoDigitSeconds) {
         Panel().PausePanel().SetTime(seconds);
         EXPECT_EQ(TimeShown(), text) << seconds;
     }
+}
+
+TEST_F(HudTest, CountsRollToTheirTargetAndShowNinetyNinePlusFromAHundred) {
+    PlayLevel(0);
+    Step(2);
+    GamePlayPanelItem* food = Panel().GetItem(EResourceType::Food);
+    ASSERT_NE(food, nullptr);
+    food->SetCount(100);
+    EXPECT_EQ(Shown(food), "99+");
+
+    Get<IResourceManager>().Push({{150, EResourceType::Food}});
+    Get<IResourceManager>().Pop({{100, EResourceType::Food}});
+    EXPECT_EQ(food->CurrentCount(), 52) << "the second change starts from the count that the first aimed at";
+    Step();
+    EXPECT_EQ(Shown(food), "99+");
+    StepSeconds(2);
+    EXPECT_EQ(Shown(food), "52");
+}
+
+TEST_F(HudTest, TheArrowPointsOnlyAtAResourceThatTheStockLacks) {
+    PlayLevel(0);
+    Step(2);
+    const auto arrow = [this](EResourceType type) {
+        return Panel().GetItem(type)->Object().Find("Arrow")->IsActiveSelf();
+    };
+    Get<SignalBus>().Fire(
+        TaskCreationFailedNotEnoughResourcesSignal{.Stacks = {{1, EResourceType::Food}, {3, EResourceType::Wood}}});
+    EXPECT_TRUE(arrow(EResourceType::Wood));
+    EXPECT_FALSE(arrow(EResourceType::Food));
+    StepSeconds(1.5);
+    EXPECT_FALSE(arrow(EResourceType::Wood));
 }
 
 /// With the shots folder set, the pictures are kept for a person to look at.

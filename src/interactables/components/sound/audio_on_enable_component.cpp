@@ -4,6 +4,7 @@
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
+#include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
 
 namespace Game {
@@ -32,7 +33,7 @@ void AudioOnEnableComponent::OnEnable() {
     if (_type == EAudioType::Periodic) {
         _timer = Timer(_period, -1);
     }
-    _playableAudio->Play();
+    Play();
 }
 
 void AudioOnEnableComponent::OnUpdate() {
@@ -43,7 +44,14 @@ void AudioOnEnableComponent::OnUpdate() {
 
 void AudioOnEnableComponent::PlayOnce() {
     _playableAudio->Stop();
+    Play();
+}
+
+void AudioOnEnableComponent::Play() {
     _playableAudio->Play();
+    if (_gamePauseManager->IsPaused()) {
+        _playableAudio->Pause();
+    }
 }
 
 void AudioOnEnableComponent::OnDisable() {

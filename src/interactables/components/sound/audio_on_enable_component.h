@@ -10,6 +10,7 @@ class SoundSource;
 
 namespace Game {
 
+class GamePauseManager;
 struct GamePauseChangedSignal;
 
 /// A sound that plays whenever its object is switched on: once, in a loop, or again every period, cutting a longer
@@ -29,12 +30,15 @@ protected:
 
 private:
     void PlayOnce();
+    /// A sound started while the game is paused waits, paused, for the game to go on.
+    void Play();
     void OnGamePauseChanged(const GamePauseChangedSignal& signal);
 
     Asset<AudioClip> _audioClip;
     EAudioType _type = EAudioType::Single;
     float _period = 2;
     Inject<SignalBus> _signalBus;
+    Inject<GamePauseManager> _gamePauseManager;
     SoundSource* _playableAudio = nullptr;
     Timer _timer{1, -1};
 };

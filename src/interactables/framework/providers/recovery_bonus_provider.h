@@ -8,6 +8,8 @@ public:
     virtual ~IRecoveryBonusProvider() = default;
 
     virtual void SetSpeedMultiplier(float multiplier) = 0;
+    /// The same, answering whether the object took it.
+    virtual bool TrySetSpeedMultiplier(float multiplier) = 0;
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
+#include "fx/goals/goal_effect_map_entity.h"
 #include "interactables/framework/i_state_controller.h"
 #include "level/goals/goal_signals.h"
 #include "level/goals/goal_target.h"
@@ -21,6 +22,7 @@ void GoalProviderState::Describe(Fields& fields) {
     fields("IsGoalEvent", IsGoalEvent);
     fields("IsGoalDropInUi", IsGoalDropInUi);
     fields("CountOnEnter", CountOnEnter);
+    fields("GoalCompleteEffects", GoalCompleteEffects);
 }
 
 void GoalProviderState::Construct() {
@@ -31,7 +33,7 @@ void GoalProviderState::Construct() {
     if (balance != nullptr && !balance->Give.empty()) {
         _count = balance->Give.front().ResourceCount;
     }
-    // TODO: drop the absent goal-complete effects here once map goal effects land.
+    std::erase(GoalCompleteEffects, nullptr);
 }
 
 void GoalProviderState::Enter() {
@@ -60,7 +62,9 @@ void GoalProviderState::CountGoal() {
     if (IsGoalDropInUi) {
         DropGoal(tag, 1, [this, tag] { FireGoalEvent(tag); });
     }
-    // TODO: play the goal-complete map effects once they land.
+    for (GoalEffectMapEntity* effect : GoalCompleteEffects) {
+        effect->PlayEffect();
+    }
 }
 
 void GoalProviderState::DropGoal(const std::string& goalTag, int count, std::function<void()> action) {

@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class GoalEffectMapEntity;
 class IGoalTarget;
 
 /// The state after a goal object's working state: reached, or worked, it tells the level's goals that the object is
@@ -17,6 +18,8 @@ public:
     bool IsGoalDropInUi = false;
     /// False: it counts when a worker's interaction on it finishes.
     bool CountOnEnter = true;
+    /// Map effects played when the goal is counted.
+    std::vector<GoalEffectMapEntity*> GoalCompleteEffects;
 
     void Describe(Fields& fields) override;
     void Enter() override;

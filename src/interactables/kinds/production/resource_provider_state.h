@@ -19,7 +19,7 @@ public:
 
     /// Sets the requested speed; the applied one stays 0 while frozen. The bar hears of it even when nothing changed.
     void SetSpeedMultiplier(float multiplier) override;
-    virtual bool TrySetSpeedMultiplier(float multiplier);
+    bool TrySetSpeedMultiplier(float multiplier) override;
     /// Seconds until the current cycle completes; the largest float while frozen.
     virtual float GetLastTime() const;
 

@@ -106,7 +106,11 @@ void RestoreablePlatformRandomState::Init() {
     for (auto& [type, look] : _animationSettingsHash) {
         look.RestoreTrackEntry = look.RestoreAnimation != nullptr ? look.RestoreAnimation->GetCurrent() : nullptr;
     }
-    _currentAnimationSettings = _animationSettingsHash[_currentResource.ResourceType];
+    // Before the level settings arrive there is no kind yet.
+    if (const auto look = _animationSettingsHash.find(_currentResource.ResourceType);
+        look != _animationSettingsHash.end()) {
+        _currentAnimationSettings = look->second;
+    }
     RestoreableState::Init();
 }
 
@@ -192,7 +196,7 @@ void RestoreablePlatformRandomState::TakeVisualsOfCurrentKind() {
         RandomDraw::ThrowMissingVisuals(_currentResource.ResourceType);
     }
     _currentAnimationSettings = look->second;
-    // TODO: make the kind's `InteractAnimation` the state's interaction animation once the base state can take one.
+    SetAnimator(_currentAnimationSettings.InteractAnimation);
 }
 
 void RestoreablePlatformRandomState::ShowKind(bool isRestoring) {
@@ -260,7 +264,7 @@ void RestoreablePlatformRandomState::OnInteractionFinished(int multiplier) {
     // The resource taken now; the base finish draws the next one.
     const ResourceStack taken = _currentResource;
     if (const auto* target = dynamic_cast<const ITaskTarget*>(_stateController.Get())) {
-        GiveMetaResource(taken, Object().GetPosition(), *target, *_taskManager, *_levelTimeBoosterManager);
+        GiveMetaResource(taken, Object().GetPosition(), *target, *_taskManager, *_levelTimeBoosterManager, *_signalBus);
     }
     RestoreableState::OnInteractionFinished(multiplier);
     _signalBus->Fire(
@@ -303,7 +307,7 @@ void RestoreablePlatformRandomState::AppliedBooster(const BoosterSceneSettings& 
         GetBalanceSettings()->Give.empty() || settings.Resources.empty()) {
         return;
     }
-    // TODO: mark the state as carrying additional resources once the base state lets a kind set the mark alone.
+    MarkAdditionalResources(true);
     _signalBus->Fire(AppliedBoosterSignal{BoosterType::StartPack});
 }
 

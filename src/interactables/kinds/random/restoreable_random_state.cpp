@@ -124,7 +124,7 @@ void RestoreableRandomState::OnInteractionFinished(int multiplier) {
     // The resource taken now; the base finish draws the next one.
     const ResourceStack taken = _currentResource;
     if (const auto* target = dynamic_cast<const ITaskTarget*>(_stateController.Get())) {
-        GiveMetaResource(taken, Object().GetPosition(), *target, *_taskManager, *_levelTimeBoosterManager);
+        GiveMetaResource(taken, Object().GetPosition(), *target, *_taskManager, *_levelTimeBoosterManager, *_signalBus);
     }
     RestoreableState::OnInteractionFinished(multiplier);
     _signalBus->Fire(
@@ -156,7 +156,8 @@ void RestoreableRandomState::OnHintShown(UIHint& hint) {
     }
     if (!balance->Give.empty()) {
         // The player learns the resource only on taking it.
-        hint.AddRow(UIRowDefinitionQuestion{""});
+        hint.SetType(UIHint::UIHintType::Give).SetPosition(GetHintPosition(EHintPositionType::Up));
+        hint.AddRow(UIRowDefinitionQuestion{""}).FitToScreen();
     }
 }
 

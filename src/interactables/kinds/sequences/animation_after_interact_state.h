@@ -27,6 +27,8 @@ public:
 
     void Describe(Fields& fields) override;
     bool IsShowingHint() const override { return false; }
+    /// A rocket's walk passes straight through the closing clip.
+    bool IsAnimationAfterInteraction() const override { return true; }
     void Enter() override;
 
 private:

@@ -29,7 +29,9 @@ void RestoreablePlatformState::Init() {
             _restoreableTrack->SetTime(0);
         }
     }
-    // TODO: make `InteractAnimation` the state's interaction animation once the base state can take one.
+    if (InteractAnimation != nullptr) {
+        SetInteractAnimation(InteractAnimation);
+    }
     RestoreableState::Init();
 }
 

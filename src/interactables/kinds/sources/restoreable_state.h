@@ -55,7 +55,7 @@ public:
 
     // Speed.
     void SetSpeedMultiplier(float multiplier) override;
-    virtual bool TrySetSpeedMultiplier(float multiplier);
+    bool TrySetSpeedMultiplier(float multiplier) override;
     void AppliedBooster(const BoosterSceneSettings& settings) override;
     void StartLightRestorable() override;
     void StopLightRestorable() override;

@@ -1,5 +1,7 @@
 #include "interactables/kinds/taps/many_tap_state.h"
 
+#include <cmath>
+
 #include "engine/assets/templates/template.h"
 #include "engine/async/routine.h"
 #include "engine/async/waits.h"
@@ -32,9 +34,9 @@ void ManyTapState::Describe(Fields& fields) {
 }
 
 void ManyTapState::Enter() {
-    _sequence = Wobble(this, Object(), ShakingSettings.Power);
     _initPosition = Object().GetLocalPosition();
     ResetState();
+    StartWobble();
     Interactable = true;
     _isInteractaion = true;
     _signalBus->Fire(UpdateBonusSignal{BonusType::MultifunctionalHammer});
@@ -73,6 +75,7 @@ void ManyTapState::Tick() {
 void ManyTapState::Exit() {
     TapableState::Exit();
     _sequence.Kill();
+    _isWobblePaused = false;
     StopStartEffect();
     _signalBus->Unsubscribe(this, &ManyTapState::OnGamePauseChanged);
     _signalBus->Unsubscribe(this, &ManyTapState::OnSubLevelChanged);
@@ -115,7 +118,8 @@ void ManyTapState::Jump() {
 }
 
 bool ManyTapState::TryChangeStateAfterFireworkRocketHit() {
-    _processInteract = GetRequiredCells();
+    // As many taps as the series takes: a fraction counts as one more, or the finishing tap would fall short of it.
+    _processInteract = static_cast<int>(std::ceil(GetRequiredTaps()));
     Complete();
     return TapableState::TryChangeStateAfterFireworkRocketHit();
 }
@@ -124,8 +128,20 @@ void ManyTapState::ResetState() {
     _state = EState::Fail;
     _processInteract = 0;
     _signalBus->Fire(TapableBarStopedSignal{this});
+    // Completing reaches into the wobble's swings too and would leave it still for good: a running wobble starts anew.
+    const bool isWobbling = _sequence.IsActive();
     Tweens::Complete(&Object());
     Object().SetLocalPosition(_initPosition);
+    if (isWobbling) {
+        Object().SetLocalRotation(0);
+        StartWobble();
+    }
+}
+
+void ManyTapState::StartWobble() {
+    _sequence.Kill();
+    _sequence = Wobble(this, Object(), ShakingSettings.Power);
+    _sequence.SetPaused(_isWobblePaused);
 }
 
 float ManyTapState::GetRequiredTaps() const {
@@ -142,6 +158,7 @@ void ManyTapState::SendBar() const {
 }
 
 void ManyTapState::OnGamePauseChanged(const GamePauseChangedSignal& signal) {
+    _isWobblePaused = signal.Flag;
     _sequence.SetPaused(signal.Flag);
 }
 

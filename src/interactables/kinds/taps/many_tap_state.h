@@ -59,6 +59,8 @@ protected:
     EState _state = EState::Fail;
 
 private:
+    /// The endless wobble from its start, paused while the game is.
+    void StartWobble();
     void PlayStartEffect();
     void StopStartEffect();
     void OnGamePauseChanged(const GamePauseChangedSignal& signal);
@@ -68,6 +70,7 @@ private:
     SceneObject* _fxPlayable = nullptr;
     Vector3 _initPosition;
     Engine::TweenSequence _sequence;
+    bool _isWobblePaused = false;
 };
 
 }  // namespace Game

@@ -54,7 +54,7 @@ void SwitchingBuilding::TakeWayPoints() {
 }
 
 void SwitchingBuilding::NextState() {
-    SetState(GetNextIndex());
+    StepQuietly(GetNextIndex());
 }
 
 void SwitchingBuilding::OnInteractionStarted() {

@@ -69,6 +69,7 @@ private:
     Asset<Template> _dronTemplate;
     Asset<Template> _tapResourcesFireworkTemplate;
     /// The collectable; the booster's scene handler names the same one.
+    // TODO: let the production-van booster's installer bind this and switch the home to its van states.
     Asset<Template> _tapResourceTemplate;
     Inject<DiContainer> _container;
     Inject<SubLevelManager> _subLevelManager;

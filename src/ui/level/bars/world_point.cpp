@@ -2,7 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Game {
 
@@ -17,9 +17,10 @@ void WorldPoint::Follow() const {
     if (_piece == nullptr || camera == nullptr) {
         return;
     }
-    const Engine::Affine screenToCanvas = Engine::Canvas::GetWorldToScreen(*_piece).Inverse();
-    const Engine::Vector2 onCanvas = screenToCanvas.Apply(camera->GetWorldToScreen().Apply(_point.XY()));
-    _piece->SetPosition({onCanvas.X, onCanvas.Y, _piece->GetPosition().Z});
+    Engine::RectTransform& rectangle = Engine::RectTransform::Of(*_piece);
+    if (Engine::RectTransform* parent = rectangle.GetParent()) {
+        rectangle.SetAnchoredPosition(parent->ScreenToLocal(camera->WorldToScreen(_point)));
+    }
 }
 
 }  // namespace Game

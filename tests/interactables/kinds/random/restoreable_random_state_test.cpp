@@ -3,6 +3,7 @@
 #include "interactables/kinds/random/restoreable_platform_random_state.h"
 #include "map/interactables/interactable_signals.h"
 #include "tests/interactables/kinds/map_kind_test.h"
+#include "tests/interactables/kinds/recording_hint.h"
 
 namespace Game::Fakes {
 namespace {
@@ -88,6 +89,15 @@ TEST_F(RestoreablePlatformRandomStateTest, OnceTimeWasEmittedInTheLevelItIsNever
     EXPECT_EQ(std::count(firstTime, drawn.end(), EResourceType::Time), 1);
 }
 
+TEST_F(RestoreablePlatformRandomStateTest, AStartPackMarksThePlatformAsCarryingTheAddition) {
+    StateController& platform = Spawn("tests/random_platform", 1);
+    Step();
+    auto& state = Find<RestoreablePlatformRandomState>(platform);
+
+    state.AppliedBooster({.BoosterType = BoosterType::StartPack, .Resources = {{2, EResourceType::Food}}});
+    EXPECT_TRUE(state.IsAdditionalResources());
+}
+
 TEST_F(RestoreablePlatformRandomStateTest, ARepeatCountBelowOneIsRefusedWhenTheSourceIsLoaded) {
     EXPECT_ANY_THROW(Spawn("tests/random_platform", 1, [](SceneObject& object) {
         object.GetComponentInChildren<RestoreablePlatformRandomState>(Inactive::Include)->LatestSetCountToRepeat = 0;
@@ -100,6 +110,13 @@ TEST_F(RestoreablePlatformRandomStateTest, ARepeatCountBelowOneIsRefusedWhenTheS
 
 namespace Game::Fakes {
 namespace {
+
+TEST_F(RestoreableRandomStateTest, AHintWithoutCostStillSaysItGivesAndAsksWhat) {
+    RecordingHint hint;
+    Heap().OnHintShown(hint);
+    EXPECT_EQ(hint.Type, UIHint::UIHintType::Give);
+    EXPECT_EQ(hint.Rows, 1);
+}
 
 TEST_F(RestoreableRandomStateTest, AStartPackRaisesTheCountsOfOneSourceOnlyForTheRestOfTheLevel) {
     RestoreableRandomState& boosted = Heap();

@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/kinds/goals/goal_provider_state.h"
 #include "interactables/kinds/sequences/fade_in_base_state.h"
 #include "level/goals/goal_signals.h"
 #include "tests/interactables/kinds/map_kind_test.h"
+#include "tests/interactables/kinds/recording_effect.h"
 
 namespace Game::Fakes {
 namespace {
@@ -32,8 +35,12 @@ TEST_F(SequenceStatesTest, ARepeatSendsTheObjectBackUntilItsCountThenASilentJump
 
 TEST_F(SequenceStatesTest, AGoalProviderWithBothFlagsCountsTheEventAtOnceAndAgainWhenItsIconArrives) {
     const auto& events = Record<GoalEventSignal>();
+    RecordingEffect::Log().clear();
+    Find<GoalProviderState>(_object).GoalCompleteEffects = {
+        &SceneObject::Create("Fountain").AddComponent<RecordingEffect>()};
     _object.SetState(5);
     EXPECT_EQ(events.size(), 1);
+    EXPECT_THAT(RecordingEffect::Log(), testing::ElementsAre("play Fountain"));
 
     Step(2);
     ASSERT_EQ(events.size(), 2);
@@ -75,6 +82,14 @@ TEST_F(AnimatedStatesTest, ClipsMoveTheObjectOnOnceAndALeftStatesFigureNoLongerD
     StepSeconds(1.2);
     EXPECT_EQ(object.GetCurrentStateIndex(), 2);
     StepSeconds(2.5);
+    EXPECT_EQ(object.GetCurrentStateIndex(), 2);
+}
+
+TEST_F(AnimatedStatesTest, ARocketsWalkPassesStraightThroughTheClosingClip) {
+    StateController& object = Spawn("tests/rocket_walk", 1);
+    Step();
+
+    object.OnFireworkRocketHit();
     EXPECT_EQ(object.GetCurrentStateIndex(), 2);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/base_state.h"
+#include "interactables/framework/object_signals.h"
 #include "interactables/kinds/taps/pickups/resource_tap_provider_state_switchable.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
@@ -59,7 +60,9 @@ void ResourceTapProviderStateSwitch::WakeUp(const IStateController& controller) 
 
 void ResourceTapProviderStateSwitch::NextState() {
     const int next = GetCurrentStateIndex() + 1;
-    SetState(next < GetStatesCount() ? next : 1);
+    // Only its own icons and counters hear of it: to the level it is the same lever.
+    StepQuietly(next < GetStatesCount() ? next : 1);
+    GetSignalBus().Fire(StateChangedSignal{});
 }
 
 void ResourceTapProviderStateSwitch::OnInteractionFinished(int multiplier) {

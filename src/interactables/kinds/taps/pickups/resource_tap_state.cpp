@@ -2,13 +2,13 @@
 
 #include "content/icons/ui_icon_locator.h"
 #include "engine/container/signal_bus.h"
+#include "engine/data/fields.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/object_signals.h"
 #include "interactables/kinds/taps/pickups/energy_drink.h"
 #include "level/timer/time_signals.h"
-#include "map/resources/i_resource_manager.h"
 #include "map/workers/i_worker_manager.h"
 
 namespace Game {
@@ -20,25 +20,33 @@ constexpr int StartPackCount = 5;
 
 }  // namespace
 
+void ResourceTapState::Describe(Fields& fields) {
+    TapableState::Describe(fields);
+    fields("IconRenderer", IconRenderer);
+}
+
 void ResourceTapState::Exit() {
     BaseState::Exit();
 }
 
 void ResourceTapState::SetResourceStack(const ResourceStacks& stack, bool isAdditionalResources) {
     _stack = stack;
-    _startPackStacks.clear();
+    ResourceStacks startPack;
+    if (isAdditionalResources) {
+        for (const ResourceStack& given : stack) {
+            startPack.push_back({StartPackCount, given.ResourceType});
+        }
+    }
+    SetAdditionalResources(startPack, isAdditionalResources);
     ShowIcon();
-    if (!isAdditionalResources) {
-        return;
+    if (isAdditionalResources) {
+        _signalBus->Fire(AppliedBoosterSignal{BoosterType::StartPack});
     }
-    for (const ResourceStack& given : stack) {
-        _startPackStacks.push_back({StartPackCount, given.ResourceType});
-    }
-    _signalBus->Fire(AppliedBoosterSignal{BoosterType::StartPack});
 }
 
 void ResourceTapState::ShowIcon() {
-    SpriteRenderer* renderer = Object().GetComponentInChildren<SpriteRenderer>(Inactive::Include);
+    SpriteRenderer* renderer =
+        IconRenderer != nullptr ? IconRenderer : Object().GetComponentInChildren<SpriteRenderer>(Inactive::Include);
     if (renderer == nullptr) {
         return;
     }
@@ -71,9 +79,6 @@ void ResourceTapState::OnInteractionFinished(int multiplier) {
 
 void ResourceTapState::DropResources(Vector3 position, const ResourceStacks& resources) {
     TapableState::DropResources(position, resources);
-    if (!resources.empty() && !_startPackStacks.empty()) {
-        _resourceManager->Push(_startPackStacks);
-    }
     for (const ResourceStack& stack : resources) {
         if (stack.ResourceType == EResourceType::Time) {
             _signalBus->Fire(IncreaseLevelTimeSignal{static_cast<float>(stack.ResourceCount), false});

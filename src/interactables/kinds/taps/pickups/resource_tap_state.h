@@ -2,6 +2,10 @@
 
 #include "interactables/kinds/taps/tapable_state.h"
 
+namespace Engine {
+class SpriteRenderer;
+}
+
 namespace Game {
 
 class IUIIconLocator;
@@ -14,6 +18,10 @@ class ResourceTapState : public TapableState {
 public:
     /// The worker who gets an energy drink's boost; the nearest unboosted one when none is set.
     IWorker* TargetWorker = nullptr;
+    /// Where its resource's icon shows; the first sprite of the state's object when none is set.
+    Engine::SpriteRenderer* IconRenderer = nullptr;
+
+    void Describe(Fields& fields) override;
 
     void Exit() override;
     void OnInteractionFinished(int multiplier) override;
@@ -36,7 +44,6 @@ private:
     Inject<IUIIconLocator> _uiIconLocator;
     Inject<IWorkerManager> _workerManager;
     Asset<Sprite> _overrideIcon;
-    ResourceStacks _startPackStacks;
 };
 
 }  // namespace Game

@@ -1,0 +1,23 @@
+#include "engine/container/installer.h"
+#include "engine/data/fields.h"
+#include "shop/economic_system.h"
+#include "shop/economy.h"
+
+namespace Game {
+
+/// The economy presets.
+class EconomicSystemInstaller final : public Installer {
+public:
+    Asset<Economics> Economics;
+
+    void Describe(Fields& fields) override { fields("Economics", Economics); }
+
+    void InstallBindings(DiContainer& container) override {
+        container.BindValue(Economics).For<EconomicSystem>();
+        container.Bind<EconomicSystem>();
+    }
+};
+
+const ComponentType<EconomicSystemInstaller> economicSystemInstallerType;
+
+}  // namespace Game

@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "interactables/kinds/production/production_state.h"
+#include "interactables/kinds/production/resource_building_with_worker.h"
+#include "interactables/kinds/production/resource_generator_state.h"
+#include "interactables/kinds/production/resource_with_worker_provider_state.h"
+#include "interactables/kinds/sources/restoreable_platform_state.h"
+#include "interactables/kinds/sources/storage_restoreable_state.h"
+#include "interactables/kinds/taps/effect_foreach_tap_state.h"
+#include "interactables/kinds/taps/finish_target_tap_state.h"
+#include "interactables/kinds/taps/many_tap_state.h"
+#include "interactables/kinds/taps/meteor_state.h"
+#include "interactables/kinds/taps/pickups/meta_resources_base_state.h"
+#include "interactables/kinds/taps/pickups/resource_attach_tap_state.h"
+#include "interactables/kinds/taps/pickups/resource_attach_tap_to_next_state.h"
+#include "interactables/kinds/taps/pickups/resource_tap_provider_state_switchable.h"
+#include "interactables/kinds/taps/switchable_state.h"
+#include "interactables/kinds/taps/switching_building.h"
+#include "interactables/kinds/taps/tap_shake_objects_state.h"
+#include "interactables/kinds/taps/tapable_switch_state.h"
+#include "interactables/kinds/taps/tapable_switchable_state.h"
+#include "tests/interactables/kinds/kind_test.h"
+
+namespace Game {
+namespace {
+
+class KindTemplatesTest : public Testing::KindTest {};
+
+template <class Kind>
+bool IsOf(const IState* state) {
+    return dynamic_cast<const Kind*>(state) != nullptr;
+}
+
+TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
+    const std::vector<std::tuple<const char*, int, bool (*)(const IState*)>> kinds = {
+        {"objects/production/steam_press", 0, &IsOf<Converter::ProductionState>},
+        {"objects/production/spring", 0, &IsOf<ResourceGeneratorState>},
+        {"objects/production/sawmill_with_worker", 0, &IsOf<ResourceProviderState>},
+        {"objects/sources/cistern", 0, &IsOf<StorageRestoreableState>},
+        {"objects/sources/apple_tree", 0, &IsOf<ResourceAttachTapToNextState>},
+        {"objects/taps/raft", 1, &IsOf<SwitchableState>},
+        {"objects/taps/dial", 0, &IsOf<TapableSwitchableState>},
+        {"objects/taps/two_set_pump", 1, &IsOf<ResourceTapProviderStateSwitchable>},
+        {"objects/production/busy_mill", 0, &IsOf<ResourceWithWorkerProviderState>},
+        {"objects/production/drink_crate", 0, &IsOf<MetaResourcesBaseState>},
+        {"objects/sources/platform", 0, &IsOf<RestoreablePlatformState>},
+        {"objects/sources/berry_sprig", 0, &IsOf<ResourceAttachTapState>},
+        {"objects/taps/turnstile", 1, &IsOf<TapableSwitchState>},
+        {"objects/taps/meteor", 0, &IsOf<MeteorState>},
+        {"objects/taps/rattle", 0, &IsOf<TapShakeObjectsState>},
+        {"objects/taps/lantern_row", 0, &IsOf<EffectForeachTapState>},
+        {"objects/taps/spawn_rounds", 0, &IsOf<FinishTargetTapState>},
+    };
+    for (const auto& [key, index, isOfKind] : kinds) {
+        const StateController& object = Spawn(key);
+        ASSERT_GT(object.GetStatesCount(), index) << key;
+        EXPECT_TRUE(isOfKind(object.GetStates()[index])) << key;
+    }
+}
+
+TEST_F(KindTemplatesTest, TheSteamPressTakesItsCostOnItsOwnAndTheSpringStopsForAWorker) {
+    Get<IResourceManager>().Push({{2, EResourceType::Wood}});
+    Spawn("objects/production/steam_press");
+    StateController& spring = Spawn("objects/production/spring");
+    StepSeconds(5.5);
+    EXPECT_EQ(Stock(EResourceType::Wood), 1);
+    EXPECT_EQ(Stock(EResourceType::Food), 1);
+
+    spring.OnInteractionStarted();
+    StepSeconds(11);
+    EXPECT_EQ(Stock(EResourceType::Food), 1);
+}
+
+}  // namespace
+}  // namespace Game

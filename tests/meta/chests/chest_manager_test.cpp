@@ -1,0 +1,88 @@
+#include "meta/chests/chest_manager.h"
+
+#include "devtools/cheats/cheat_system.h"
+#include "save/save_manager.h"
+#include "tests/app/game_test.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+/// Over the project's chest tables: a level chest at level 5, then one every 10 levels.
+class ChestManagerTest : public Testing::GameTest {
+protected:
+    void SetUp() override { LoadProject(); }
+
+    static ChestManager& Chests() { return Get<ChestManager>(); }
+    static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
+    static ChestSetItem Item(ChestSetItemType type, int count) { return {.Count = count, .ItemType = type}; }
+};
+
+TEST_F(ChestManagerTest, TheNextLevelChestIsTheOverrideThenEveryTenthLevel) {
+    EXPECT_EQ(Chests().GetLevelChestNextAvailableLevel(3), 5);
+    EXPECT_FALSE(Chests().IsLevelChestAvailable(3, 100));
+    EXPECT_TRUE(Chests().IsLevelChestAvailable(4, 100));
+    EXPECT_FALSE(Chests().IsLevelChestAvailable(0, 100));
+
+    Storage().SetLevelOpenChest(5);
+    EXPECT_EQ(Chests().GetLevelChestNextAvailableLevel(6), 10);
+    EXPECT_EQ(Chests().GetLastOpenedLevelChest(), 5);
+    EXPECT_EQ(Chests().GetNextOverridedLevel(), 0);
+    Storage().SetLevelOpenChest(10);
+    EXPECT_EQ(Chests().GetLevelChestNextAvailableLevel(11), 20);
+    // With no level completed the override still counts as upcoming.
+    EXPECT_THAT(Chests().GetLevelChestLevels(3), ElementsAre(10, 5, 15));
+}
+
+TEST_F(ChestManagerTest, TheOverrideLevelDrawsItsChestAndOtherLevelsTakeACycleSetWhole) {
+    // The cycle sets begin with 150, 200 and 250 coins.
+    const std::pair<int, int> cases[] = {{6, 150}, {14, 150}, {15, 150}, {24, 150}, {25, 200}, {35, 250}, {45, 150}};
+    for (const auto& [level, coins] : cases) {
+        const LevelChestSet chest = Chests().GetLevelChest(level);
+        ASSERT_THAT(chest.ChestSetItems, Not(IsEmpty())) << level;
+        EXPECT_EQ(chest.ChestSetItems[0], (ChestSetItem{coins, ChestSetItemType::Coin, 1})) << level;
+        EXPECT_EQ(chest.ChestSetItems.size(), 3) << level;
+    }
+    const LevelChestSet drawn = Chests().GetLevelChest(5);
+    ASSERT_EQ(drawn.ChestSetItems.size(), 2);
+    EXPECT_EQ(drawn.ChestSetItems[0].Count, 100);
+}
+
+TEST_F(ChestManagerTest, WhatCannotBeGrantedYetBecomesFifteenCoins) {
+    EXPECT_TRUE(Chests().IsValid(Item(ChestSetItemType::LifeInfinity, 15)));
+    EXPECT_TRUE(Chests().IsValid(Item(ChestSetItemType::Medal, 1)));
+    EXPECT_FALSE(Chests().IsValid(Item(ChestSetItemType::RandomBooster, 1)));
+    EXPECT_FALSE(Chests().ValidateItems({Item(ChestSetItemType::Coin, 1), Item(ChestSetItemType::Coin, 2)}));
+
+    // The third ad chest holds 50 coins and a random booster, which is still locked for a new player.
+    for (int round = 0; round < 5; ++round) {
+        EXPECT_THAT(Chests().GetAdChest(2 + 3 * round), ElementsAre(ChestSetItem{50, ChestSetItemType::Coin, 1},
+                                                                    ChestSetItem{15, ChestSetItemType::Coin, 100}));
+    }
+}
+
+TEST_F(ChestManagerTest, TheAnalyticsCountEachRaiseOfTheMaximumOnce) {
+    const auto items = ChestManager::ConvertIntoAnalyticItems(
+        {Item(ChestSetItemType::LifeIncreaseMax, 3), Item(ChestSetItemType::LifeIncreaseMax, 3),
+         Item(ChestSetItemType::Coin, 40), Item(ChestSetItemType::AccelerationBonus, 2),
+         Item(ChestSetItemType::AccelerationBooster, 1), Item(ChestSetItemType::RandomBonus, 1)});
+    EXPECT_THAT(items, ElementsAre(Pair(EAnalyticsItemType::LifeIncreaseMax, 2),
+                                   Pair(EAnalyticsItemType::Accelerator, 3), Pair(EAnalyticsItemType::Coin, 40)));
+}
+
+TEST_F(ChestManagerTest, TheStarChestHasCapacitiesByLevelAndTheDevelopersCountsItsItems) {
+    EXPECT_THAT(Chests().GetWinStarChestStarCapacities(0), ElementsAre(10, 20, 30));
+    EXPECT_THAT(Chests().GetWinStarChestStarCapacities(7), ElementsAre(30, 60, 90));
+    EXPECT_EQ(Chests().GetWinStarChestStarCapacity(1, 9), 45);
+    EXPECT_EQ(Chests().GetResourcesChestThreshold(7), 2000);
+    EXPECT_EQ(Chests().GetAdChestMinimumLevel(), std::numeric_limits<int>::max());
+
+    EXPECT_TRUE(Get<CheatSystem>().TryCheatAction("win_chest_set_items_count", 0, 5));
+    EXPECT_TRUE(Get<CheatSystem>().TryCheatAction("win_chest_increase_serial_number", 0, 0));
+    EXPECT_EQ(Storage().GetWinStarChestItemsCount(), 5);
+    EXPECT_EQ(Storage().GetWinStarChestSerialNumber(), 1);
+}
+
+}  // namespace
+}  // namespace Game
