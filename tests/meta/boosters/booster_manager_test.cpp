@@ -2,6 +2,7 @@
 
 #include "content/network/network_time_manager.h"
 #include "level/states/game_state_signals.h"
+#include "meta/bonuses/bonus_manager.h"
 #include "meta/boosters/booster.h"
 #include "meta/boosters/booster_promo_handler.h"
 #include "meta/boosters/booster_signals.h"
@@ -48,6 +49,13 @@ protected:
         Bus().Fire(GameStateChangedSignal{GameState::BoosterApplying, GameState::LevelLoading});
     }
 };
+
+TEST_F(BoosterManagerTest, ANewPlayerOwnsTheReworkSetThroughTheExperiments) {
+    EXPECT_TRUE(Get<BoosterManager>().IsBoostersRework());
+    EXPECT_THAT(Get<BoosterManager>().CurrentActiveBoosters(), Contains(BoosterType::FireworksStrikeBooster));
+    EXPECT_THAT(Get<BonusManager>().CurrentActiveBonuses(),
+                ElementsAre(BonusType::Acceleration, BonusType::SuperWorker));
+}
 
 TEST_F(BoosterManagerTest, ANewPlayerGetsTheGroupsCountsAndTheSaveKeepsThem) {
     Storage().Remove("boosters");

@@ -10,6 +10,7 @@
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "tests/level/authoring/level_test.h"
+#include "tests/support/screenshot.h"
 #include "ui/level/bars/producing_bar_manager.h"
 #include "ui/level/bars/restoreable_bar_manager.h"
 #include "ui/level/bars/round_bar_manager.h"
@@ -44,7 +45,9 @@ protected:
 
 TEST_F(BarsTest, AProducingBarFillsAtItsSpeedOnlyWhilePlayRuns) {
     Fire(ProducingStartSignal{Bush, 10, 2});
+    Fire(RoundBarStartSignal{.State = Woodpile, .CurrentTime = 6, .Timeout = 8});
     StepSeconds(2.5);
+    const Testing::Screenshot shot("bars_over_objects");
     EXPECT_NEAR(ProducingFill(Bush), 0.5f, 0.02f);
 
     Get<GamePauseManager>().SetGamePaused(true);

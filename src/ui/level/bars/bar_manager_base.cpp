@@ -15,7 +15,7 @@ bool BarManagerBase::IsPlaying() const {
 }
 
 SceneObject* BarManagerBase::Holder(std::string_view name) const {
-    return _canvas->GetChildTransform(name);
+    return _canvas ? _canvas->GetChildTransform(name) : nullptr;
 }
 
 }  // namespace Game

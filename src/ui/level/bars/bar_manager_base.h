@@ -16,14 +16,15 @@ protected:
     /// Not paused, and in `Gameplay`.
     bool IsPlaying() const;
     bool IsPaused() const;
-    /// The child of the level canvas under which the bars of a kind stand.
+    /// The child of the level canvas under which the bars of a kind stand; null in a scene without the canvas, where
+    /// the bars stay under their pool.
     SceneObject* Holder(std::string_view name) const;
 
     Inject<SignalBus> _signalBus;
     Inject<GamePauseManager> _gamePauseManager;
     Inject<GameManager> _gameManager;
     Inject<SubLevelManager> _subLevelManager;
-    Inject<UIGameCanvas> _canvas;
+    InjectOptional<UIGameCanvas> _canvas;
 };
 
 }  // namespace Game

@@ -43,7 +43,9 @@ public:
         TimeoutData* data = Find(state);
         if (data == nullptr) {
             Bar& bar = _pool.Spawn();
-            bar.Object().SetParent(_holder, KeepPlace::Local);
+            if (_holder != nullptr) {
+                bar.Object().SetParent(_holder, KeepPlace::Local);
+            }
             data = &_timeouts.emplace_back(TimeoutData{.State = state, .ShownBar = &bar});
         }
         data->Timeout = left;

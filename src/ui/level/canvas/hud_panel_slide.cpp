@@ -14,8 +14,8 @@ constexpr float DefaultOffset = 200;
 }  // namespace
 
 void HudPanelSlide::Describe(Fields& fields) {
-    fields("VisibilityChangeDuration", Duration);
-    fields("VisibilityChangeEase", Ease);
+    fields("VisibilityChangeDuration", _visibilityChangeDuration);
+    fields("VisibilityChangeEase", _visibilityChangeEase);
 }
 
 void HudPanelSlide::Record(SceneObject& panel, Vector2 direction) {
@@ -35,7 +35,7 @@ void HudPanelSlide::SetVisibility(const Owner* owner, bool isVisible, bool anima
     const Vector3 target = isVisible ? _visibleLocalPosition : _unVisibleLocalPosition;
     if (animated) {
         Tweens::Complete(_panel);
-        Tweens::LocalMove(owner, _panel, target, Duration).SetEase(Ease);
+        Tweens::LocalMove(owner, _panel, target, _visibilityChangeDuration).SetEase(_visibilityChangeEase);
     } else {
         _panel->SetLocalPosition(target);
     }

@@ -9,9 +9,6 @@ namespace Game {
 /// panel's size away in the given direction.
 class HudPanelSlide {
 public:
-    float Duration = 1;  ///< Seconds.
-    Engine::Ease Ease = Engine::Ease::Linear;
-
     /// Notes where the panel stands now as shown; hidden is that moved by its own size (or 200 units without a
     /// rectangle) along `direction`, such as (0, 1) for up.
     void Record(SceneObject& panel, Vector2 direction);
@@ -21,6 +18,8 @@ public:
     void Describe(Fields& fields);
 
 private:
+    float _visibilityChangeDuration = 1;  ///< Seconds.
+    Engine::Ease _visibilityChangeEase = Engine::Ease::Linear;
     SceneObject* _panel = nullptr;
     Vector3 _visibleLocalPosition;
     Vector3 _unVisibleLocalPosition;

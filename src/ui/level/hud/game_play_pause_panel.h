@@ -11,7 +11,6 @@ namespace Game {
 
 class GameManager;
 class GamePauseManager;
-class GameWindowManager;
 class GoalManager;
 class LevelSettingsManager;
 class TimeManager;
@@ -58,7 +57,6 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<GameManager> _gameManager;
     Inject<GoalManager> _goalManager;
-    InjectOptional<GameWindowManager> _gameWindowManager;
     Inject<TimeManager> _timeManager;
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<GamePauseManager> _gamePauseManager;
