@@ -73,7 +73,9 @@ void CooldownBarManager::OnStart(const CooldownStartSignal& signal) {
         return;
     }
     CooldownBar& bar = _cooldownBarPool->Spawn();
-    bar.Object().SetParent(Holder(CooldownBar::HolderName), KeepPlace::Local);
+    if (SceneObject* holder = Holder(CooldownBar::HolderName)) {
+        bar.Object().SetParent(holder, KeepPlace::Local);
+    }
     bar.PlaceAt(signal.State->GetRoundProgressBarPosition());
     _timeouts.push_back({.State = signal.State, .Bar = &bar, .MaxTimeout = signal.MaxTime, .Timeout = signal.Time});
     if (signal.State->GetCurrentSubLevel() == _subLevelManager->GetSubLevelType()) {

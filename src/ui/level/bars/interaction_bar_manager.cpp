@@ -90,7 +90,9 @@ void InteractionBarManager::Start(const std::shared_ptr<Task>& task, float durat
     auto found = std::ranges::find_if(_timeouts, [&task](const TimeoutData& data) { return data.Task == task; });
     if (found == _timeouts.end()) {
         InteractionBar& bar = _interactionBarPool->Spawn();
-        bar.Object().SetParent(Holder(InteractionBar::HolderName), KeepPlace::Local);
+        if (SceneObject* holder = Holder(InteractionBar::HolderName)) {
+            bar.Object().SetParent(holder, KeepPlace::Local);
+        }
         found = _timeouts.insert(_timeouts.end(), TimeoutData{.Task = task, .Bar = &bar});
     }
     found->MaxTimeout = duration;

@@ -16,7 +16,7 @@ public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<TapableBarStartedSignal, TapableBarUpdatedSignal, TapableBarStopedSignal>();
         container.Bind<TapableBarManager>();
-        container.Bind<TapableBar::Pool>(Named(BarTemplate, "TapableBar"), PoolSettings{.InitialSize = 2},
+        container.Bind<TapableBar::Pool>(Named(BarTemplate, "TapableBar"), PoolSettings{.InitialSize = 2}, &Object(),
                                          std::string("TapableBar"));
     }
 };
@@ -31,7 +31,7 @@ public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<MultiplyStartSignal, MultiplySpeedChangedSignal, MultiplyStopSignal>();
         container.Bind<MultiplyBarManager>();
-        container.Bind<MultiplyBar::Pool>(Named(BarTemplate, "MultiplyBar"), PoolSettings{.InitialSize = 5},
+        container.Bind<MultiplyBar::Pool>(Named(BarTemplate, "MultiplyBar"), PoolSettings{.InitialSize = 5}, &Object(),
                                           std::string("MultiplyBar"));
     }
 };
