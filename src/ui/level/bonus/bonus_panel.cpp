@@ -79,7 +79,7 @@ void BonusPanel::SpawnItems() {
             continue;
         }
         BonusPanelItem& item = _bonusPanelItemPool->Spawn(&Object(), bonus);
-        item.SetState(GetItemState(*bonus));
+        item.SetState(UpdateItemState(*bonus));
         if (level == unlockLevel) {
             // Its tutorial shows it.
             item.SetVisible(false);
@@ -97,11 +97,11 @@ void BonusPanel::DespawnItems() {
 
 void BonusPanel::UpdateItems() {
     for (BonusPanelItem* item : _itemsList) {
-        item->SetState(GetItemState(*item->Bonus()));
+        item->SetState(UpdateItemState(*item->Bonus()));
     }
 }
 
-BonusPanelItemState BonusPanel::GetItemState(const IBonus& bonus) const {
+BonusPanelItemState BonusPanel::UpdateItemState(const IBonus& bonus) const {
     if (bonus.IsActive()) {
         return BonusPanelItemState::Active;
     }

@@ -33,7 +33,7 @@ private:
     void SpawnItems();
     void DespawnItems();
     void UpdateItems();
-    BonusPanelItemState GetItemState(const IBonus& bonus) const;
+    BonusPanelItemState UpdateItemState(const IBonus& bonus) const;
     void OnToggleSlot(const ToggleBonusSlotSignal& signal);
     void OnGameStateStartChange(const GameStateStartChangeSignal& signal);
 

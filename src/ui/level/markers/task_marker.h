@@ -16,7 +16,7 @@ class ITaskTarget;
 /// The numbered badge over the object of a queued task: blue while the task waits, green once a worker is on the way.
 class TaskMarker final : public Component {
 public:
-    using Pool = Engine::Pool<TaskMarker, ITaskTarget*, ETaskStatus, int>;
+    using TaskMarkerPool = Engine::Pool<TaskMarker, ITaskTarget*, ETaskStatus, int>;
 
     SpriteRenderer* Blue = nullptr;
     SpriteRenderer* Green = nullptr;

@@ -37,7 +37,7 @@ private:
     void UpdateOrder();
 
     Inject<SignalBus> _signalBus;
-    Inject<TaskMarker::Pool> _taskMarkerPool;
+    Inject<TaskMarker::TaskMarkerPool> _taskMarkerPool;
     /// Keyed by the task record itself, which the queue may drop while its marker still shows.
     std::map<std::shared_ptr<Task>, TaskMarker*> _taskMarkers;
     bool _devHideUI = false;

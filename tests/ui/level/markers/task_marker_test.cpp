@@ -87,7 +87,7 @@ TEST_F(TaskMarkerTest, TheEndOfTheLevelAndTheHideSwitchTakeEveryMarker) {
     Get<GameManager>().ChangeState(GameState::Victory);
     EXPECT_EQ(Shown(first), "gone");
     EXPECT_EQ(Shown(second), "gone");
-    EXPECT_EQ(Get<TaskMarker::Pool>().GetActiveCount(), 0);
+    EXPECT_EQ(Get<TaskMarker::TaskMarkerPool>().GetActiveCount(), 0);
 
     Get<GameManager>().ChangeState(GameState::Gameplay);
     auto shown = Create(3);
