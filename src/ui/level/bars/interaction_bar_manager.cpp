@@ -1,0 +1,137 @@
+#include "ui/level/bars/interaction_bar_manager.h"
+
+#include <algorithm>
+
+#include "engine/container/signal_bus.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/providers/progress_bar_settings_provider.h"
+#include "level/states/game_manager.h"
+#include "level/states/game_state_signals.h"
+#include "level/sublevels/sub_level_manager.h"
+#include "level/sublevels/sub_level_signals.h"
+#include "level/vocabulary/balance_settings.h"
+#include "level/vocabulary/balance_settings_provider.h"
+#include "map/tasks/task.h"
+#include "map/tasks/task_signals.h"
+#include "map/tasks/task_target.h"
+
+namespace Game {
+
+namespace {
+
+/// For a target that has no balance record.
+constexpr float DefaultDuration = 1;
+
+}  // namespace
+
+void InteractionBarManager::Initialize() {
+    _signalBus->Subscribe(this, &InteractionBarManager::OnTaskStatusChanged);
+    _signalBus->Subscribe(this, &InteractionBarManager::OnSubLevelChanged);
+    // TODO: Follow FXUpgradeBuildingSignal (a 2 s bar from the task's creation time) once the boosters declare it.
+    _signalBus->Subscribe(this, &InteractionBarManager::OnGameStateChanged);
+}
+
+void InteractionBarManager::Dispose() {
+    _signalBus->Unsubscribe(this, &InteractionBarManager::OnTaskStatusChanged);
+    _signalBus->Unsubscribe(this, &InteractionBarManager::OnSubLevelChanged);
+    _signalBus->Unsubscribe(this, &InteractionBarManager::OnGameStateChanged);
+}
+
+void InteractionBarManager::Tick() {
+    // Building upgrades play while boosters are staged, with the game paused.
+    if (IsPaused() && _gameManager->GetCurrentState() != GameState::BoosterApplying) {
+        return;
+    }
+    for (TimeoutData& data : _timeouts) {
+        data.Timeout -= Time::Delta() * data.Task->GetTotalMultiplier();
+        data.Bar->SetFill(std::clamp(1 - data.Timeout / data.MaxTimeout, 0.f, 1.f));
+    }
+}
+
+InteractionBar* InteractionBarManager::FindBar(const Task& task) const {
+    const auto found =
+        std::ranges::find_if(_timeouts, [&task](const TimeoutData& data) { return data.Task.get() == &task; });
+    return found != _timeouts.end() ? found->Bar : nullptr;
+}
+
+void InteractionBarManager::OnTaskStatusChanged(const TaskStatusChangedSignal& signal) {
+    const ITaskTarget* target = signal.Task != nullptr ? signal.Task->GetTarget() : nullptr;
+    if (target == nullptr || !target->IsAllWorkersAtOnce()) {
+        return;
+    }
+    if (signal.ETaskStatus == ETaskStatus::Running) {
+        Start(signal.Task, GetDuration(*target));
+    } else if (signal.ETaskStatus == ETaskStatus::Finished || signal.ETaskStatus == ETaskStatus::Cancelled) {
+        Stop(*signal.Task);
+    }
+}
+
+void InteractionBarManager::OnSubLevelChanged(const SubLevelChangedSignal& signal) {
+    for (const TimeoutData& data : _timeouts) {
+        ShowSubLevel(data, signal.SubLevelType);
+    }
+}
+
+void InteractionBarManager::OnGameStateChanged(const GameStateChangedSignal& signal) {
+    if (signal.NewGameState != GameState::GameOver && signal.NewGameState != GameState::Victory) {
+        return;
+    }
+    while (!_timeouts.empty()) {
+        Stop(*_timeouts.back().Task);
+    }
+}
+
+void InteractionBarManager::Start(const std::shared_ptr<Task>& task, float duration) {
+    if (duration <= 0) {
+        return;
+    }
+    const ITaskTarget& target = *task->GetTarget();
+    auto found = std::ranges::find_if(_timeouts, [&task](const TimeoutData& data) { return data.Task == task; });
+    if (found == _timeouts.end()) {
+        InteractionBar& bar = _interactionBarPool->Spawn();
+        if (SceneObject* holder = Holder(InteractionBar::HolderName)) {
+            bar.Object().SetParent(holder, KeepPlace::Local);
+        }
+        found = _timeouts.insert(_timeouts.end(), TimeoutData{.Task = task, .Bar = &bar});
+    }
+    found->MaxTimeout = duration;
+    found->Timeout = duration;
+    found->Bar->PlaceAt(GetBarPosition(target));
+    ShowSubLevel(*found, _subLevelManager->GetSubLevelType());
+}
+
+void InteractionBarManager::Stop(const Task& task) {
+    const auto found =
+        std::ranges::find_if(_timeouts, [&task](const TimeoutData& data) { return data.Task.get() == &task; });
+    if (found == _timeouts.end()) {
+        return;
+    }
+    InteractionBar* bar = found->Bar;
+    _timeouts.erase(found);
+    _interactionBarPool->Despawn(*bar);
+}
+
+float InteractionBarManager::GetDuration(const ITaskTarget& target) {
+    const auto* provider = dynamic_cast<const IBalanceSettingsProvider*>(&target);
+    const BalanceSettings* balance = provider != nullptr ? provider->GetBalanceSettings() : nullptr;
+    return balance != nullptr ? balance->InteractionTime : DefaultDuration;
+}
+
+Vector3 InteractionBarManager::GetBarPosition(const ITaskTarget& target) {
+    if (const auto* provider = dynamic_cast<const IProgressBarSettingsProvider*>(&target)) {
+        return provider->GetProgressBarPosition();
+    }
+    const SceneObject* object = target.GetSceneObject();
+    return object != nullptr ? object->GetPosition() : Vector3();
+}
+
+void InteractionBarManager::ShowSubLevel(const TimeoutData& data, ESubLevelType subLevel) const {
+    if (data.Task->GetTarget()->GetSubLevelType() == subLevel) {
+        data.Bar->Visible();
+    } else {
+        data.Bar->Unvisible();
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,97 @@
+#include "core/localization/localization_system.h"
+#include "engine/container/signal_bus.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "engine/ui/images/image.h"
+#include "engine/ui/rect_transform.h"
+#include "interactables/framework/base_state.h"
+#include "level/feedback/tap_bar_signals.h"
+#include "level/states/game_manager.h"
+#include "level/states/game_pause_manager.h"
+#include "tests/level/authoring/level_test.h"
+#include "ui/level/bars/multiply_bar_manager.h"
+#include "ui/level/bars/tapable_bar_manager.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+class TapBarsTest : public Testing::LevelTest {
+protected:
+    TapBarsTest() {
+        PlayLevel(0);
+        Step(2);
+        _state = Scenes::FindComponent<BaseState>();
+    }
+
+    /// The tap bar's segments: '.' off, 'o' shown and dark, '#' lit.
+    std::string Segments() const {
+        const TapableBar* bar = Get<TapableBarManager>().FindBar(_state);
+        std::string shown;
+        for (const TapableBar::TapItem& item : bar->TapItems) {
+            if (!item.Back->Object().IsActiveSelf()) {
+                shown += '.';
+            } else {
+                shown += item.Fill->GetColor().A == 1 ? '#' : 'o';
+            }
+        }
+        return shown;
+    }
+
+    MultiplyBar& Multiplier() const { return *Get<MultiplyBarManager>().FindBar(_state); }
+
+    BaseState* _state = nullptr;
+};
+
+TEST_F(TapBarsTest, ATapSeriesLightsItsSegmentsAndKeepsThemLit) {
+    ASSERT_NE(_state, nullptr);
+    Bus().Fire(TapableBarStartedSignal{_state, 2, 5});
+    EXPECT_EQ(Segments(), "##ooo...");
+    EXPECT_EQ(Get<TapableBarManager>().FindBar(_state)->Object().GetParent()->GetName(), "TapableBar");
+
+    Bus().Fire(TapableBarStartedSignal{_state, 0, 3});
+    Bus().Fire(TapableBarUpdatedSignal{_state, 1, 5});
+    EXPECT_EQ(Segments(), "##ooo...");
+    Bus().Fire(TapableBarUpdatedSignal{_state, 4, 5});
+    EXPECT_EQ(Segments(), "####o...");
+
+    Bus().Fire(TapableBarStartedSignal{_state, 12, 12});
+    Bus().Fire(TapableBarStopedSignal{_state});
+    EXPECT_EQ(Get<TapableBarManager>().FindBar(_state), nullptr);
+    Bus().Fire(TapableBarStartedSignal{_state, 12, 12});
+    EXPECT_EQ(Segments(), "########");
+}
+
+TEST_F(TapBarsTest, TheMultiplierSwingsInPlayAndGoesWithTheLevel) {
+    ASSERT_NE(_state, nullptr);
+    Bus().Fire(MultiplyStartSignal{_state, 1, 2});
+    const std::string one = Get<LocalizationSystem>()._("ui.multiplybar.multiply", {"1"});
+    EXPECT_EQ(Multiplier().MultiplyText->GetText(), one);
+    EXPECT_EQ(Multiplier().Multiply->Object().GetLocalRotation(), 0);
+
+    StepSeconds(0.5f);
+    const float swung = Multiplier().Tap->GetAnchoredPosition().X;
+    Get<GamePauseManager>().SetGamePaused(true);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Multiplier().Tap->GetAnchoredPosition().X, swung);
+    Get<GamePauseManager>().SetGamePaused(false);
+
+    Bus().Fire(MultiplySpeedChangedSignal{_state, 6, 3});
+    EXPECT_EQ(Multiplier().GetMultiplier(), 3);
+    EXPECT_NE(Multiplier().MultiplyText->GetText(), one);
+    float widest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        widest = std::max(widest, std::abs(Multiplier().Multiply->Object().GetLocalRotation()));
+    }
+    EXPECT_GT(widest, 2);
+    EXPECT_LE(widest, 10.01f);
+
+    Get<GameManager>().ChangeState(GameState::Victory);
+    EXPECT_EQ(Get<MultiplyBarManager>().FindBar(_state), nullptr);
+}
+
+}  // namespace
+}  // namespace Game
