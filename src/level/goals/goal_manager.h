@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "level/goals/goal_base.h"
+#include "level/vocabulary/resource_type.h"
 
 namespace Game {
 

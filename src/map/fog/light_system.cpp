@@ -97,6 +97,8 @@ void LightSystem::CreateCover() {
     _overlaySprite->Sprite = _targetTexture;
     _overlaySprite->Material = Material(Shader::FogMask);
     _overlaySprite->SortingLayer = CoverSortingLayer;
+    // The circles' sprites only shape the mask; the map's own view never shows them.
+    _mainCamera->LayerMask &= ~(1u << *_layerMask);
     _cameraPosition = _mainCamera->Object().GetPosition();
     _screenWidth = Screen::Width();
     _screenHeight = Screen::Height();

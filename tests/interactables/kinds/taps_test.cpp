@@ -224,10 +224,10 @@ TEST_F(TapsTest, ACollectableShowsItsResourceOnItsIconAndKeepsItsToken) {
     const Asset<Sprite> token = disc.Sprite;
 
     pickup.SetResourceStack({{1, EResourceType::Food}}, false);
-    Step(3);
+    // The icon comes from the icon locator, which loads it in the background.
+    EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(icon.Sprite); }, 5));
 
     EXPECT_EQ(disc.Sprite, token);
-    EXPECT_TRUE(static_cast<bool>(icon.Sprite));
 }
 
 TEST_F(TapsTest, AnAttachedCollectableGivesItsStatesBalanceAndMovesItsObjectOnOnce) {

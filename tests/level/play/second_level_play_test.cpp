@@ -1,0 +1,129 @@
+#include <algorithm>
+
+#include "engine/graphics/camera.h"
+#include "engine/scene/scene_object.h"
+#include "level/deadlock/deadlock_signals.h"
+#include "level/timer/time_manager.h"
+#include "level/timer/time_signals.h"
+#include "map/cameras/i_main_camera.h"
+#include "map/tasks/task.h"
+#include "map/tasks/task_signals.h"
+#include "map/view/i_light_system.h"
+#include "tests/level/play/play_test.h"
+#include "tests/support/screenshot.h"
+#include "workers/worker.h"
+
+namespace Game {
+namespace {
+
+/// The second level: one worker at first, a cottage to upgrade for the second, a boulder that takes two, and smoke over
+/// the stump behind it.
+class SecondLevelPlayTest : public Testing::PlayTest {
+protected:
+    void SetUp() override { Play(1); }
+
+    /// Four portions of wood, and the cottage's upgrade with them.
+    void UpgradeTheCottage() {
+        for (int portion = 0; portion < 4; ++portion) {
+            Work("woodpile");
+        }
+        Work("cottage");
+        ASSERT_TRUE(StepUntil([] { return Workers().size() == 2; }, 5));
+    }
+
+    static bool IsLit(const std::string& name) {
+        return Get<ILightSystem>().IsPointLighted(Object(name).GetPosition().XY());
+    }
+
+    /// Whether the picture shows the smoke's lavender grey where the object stands.
+    static bool LooksSmoky(const std::string& name) {
+        const Engine::Vector3 at = Object(name).GetPosition();
+        const Engine::Color color = Testing::Screenshot().At(Get<IMainCamera>().GetView()->WorldToScreen(at));
+        const float spread = std::max({color.R, color.G, color.B}) - std::min({color.R, color.G, color.B});
+        return spread < 0.15f && color.B >= color.G && color.R > 0.5f;
+    }
+};
+
+TEST_F(SecondLevelPlayTest, AnUpgradedHomeAddsAWorkerAndTwoWorkersRollTheBoulderTogether) {
+    const std::vector<TaskCreationFailedNotEnoughFreeWorkersSignal>& tooFew =
+        Record<TaskCreationFailedNotEnoughFreeWorkersSignal>();
+    ASSERT_EQ(Workers().size(), 1u);
+    EXPECT_EQ(Order("boulder"), nullptr);
+    EXPECT_EQ(tooFew.size(), 1u);
+
+    UpgradeTheCottage();
+
+    EXPECT_EQ(StateOf("cottage"), "Chimney");
+    EXPECT_EQ(Stock(EResourceType::Wood), 0);
+    // At its highest level the cottage takes no more orders.
+    EXPECT_EQ(Order("cottage"), nullptr);
+    const std::shared_ptr<Task> boulder = Order("boulder");
+    ASSERT_NE(boulder, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return boulder->GetStatus() == ETaskStatus::Running; }, 60));
+    EXPECT_EQ(boulder->GetAssignedWorkersCount(), 2);
+    for (const IWorker* worker : boulder->GetAssignedWorkers()) {
+        EXPECT_LT((worker->GetSceneObject()->GetPosition() - Object("boulder").GetPosition()).XY().Length(), 1.5f);
+    }
+    ASSERT_TRUE(Finish(boulder));
+    EXPECT_EQ(StateOf("boulder"), "Rolled");
+}
+
+TEST_F(SecondLevelPlayTest, TheStumpUnderTheSmokeTakesNoOrderUntilTheBoulderLetsTheLightThrough) {
+    const std::vector<TaskCreationFailedPathBlockedSignal>& blocked = Record<TaskCreationFailedPathBlockedSignal>();
+    EXPECT_TRUE(IsLit("boulder"));
+    EXPECT_FALSE(IsLit("stump"));
+    EXPECT_TRUE(LooksSmoky("stump"));
+    EXPECT_FALSE(LooksSmoky("woodpile"));
+    EXPECT_FALSE(LooksSmoky("cottage"));
+
+    // The smoke refuses it before its blocked way is looked at.
+    EXPECT_EQ(Order("stump"), nullptr);
+    EXPECT_TRUE(blocked.empty());
+    EXPECT_EQ(Stock(EResourceType::Food), 2);
+
+    UpgradeTheCottage();
+    Work("boulder");
+    EXPECT_TRUE(IsLit("stump"));
+    StepSeconds(2);
+    EXPECT_FALSE(LooksSmoky("stump"));
+    ASSERT_NE(Order("stump"), nullptr);
+    EXPECT_TRUE(StepUntil([] { return State() == GameState::Victory; }, 60));
+}
+
+TEST_F(SecondLevelPlayTest, FoodSpentOnTheFenceIsGivenBackOnceNothingElseIsLeftToDo) {
+    const std::vector<DeadlockSignal>& deadlocks = Record<DeadlockSignal>();
+    UpgradeTheCottage();
+    Work("woodpile");
+    Work("fence");
+    Work("boulder");
+    ASSERT_EQ(Stock(EResourceType::Food), 0);
+    EXPECT_EQ(Order("stump"), nullptr);
+
+    ASSERT_TRUE(StepUntil([&] { return !deadlocks.empty(); }, 5));
+
+    EXPECT_EQ(deadlocks[0].ResourceType, EResourceType::Food);
+    EXPECT_EQ(deadlocks[0].Level, 1);
+    EXPECT_EQ(Stock(EResourceType::Food), 2);
+    StepSeconds(3);
+    EXPECT_EQ(deadlocks.size(), 1u) << "A level that is no longer stuck is rescued again";
+    ASSERT_NE(Order("stump"), nullptr);
+    EXPECT_TRUE(StepUntil([] { return State() == GameState::Victory; }, 60));
+}
+
+TEST_F(SecondLevelPlayTest, TheTimeRunsOutOneSecondPastZero) {
+    const std::vector<TimeoutSignal>& timeouts = Record<TimeoutSignal>();
+    ASSERT_NE(Order("woodpile"), nullptr);
+    const float fullTime = Get<TimeManager>().GetFullTime();
+
+    StepSeconds(fullTime);
+    EXPECT_TRUE(timeouts.empty());
+    EXPECT_EQ(Get<TimeManager>().GetRestTime(), 0);
+    ASSERT_TRUE(StepUntil([&] { return !timeouts.empty(); }, 1.1));
+
+    StepSeconds(2);
+    EXPECT_EQ(timeouts.size(), 1u);
+    // TODO: expect `GameOver` and no more orders once the fail window, which ends the level, exists.
+}
+
+}  // namespace
+}  // namespace Game
