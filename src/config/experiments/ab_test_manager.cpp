@@ -19,6 +19,8 @@
 #include "engine/container/signal_bus.h"
 #include "engine/data/format.h"
 #include "engine/data/strings.h"
+#include "meta/bonuses/bonus_manager.h"
+#include "meta/boosters/booster_manager.h"
 #include "save/save_manager.h"
 #include "save/save_signals.h"
 
@@ -79,7 +81,12 @@ void ABTestManager::Construct() {
     _currentTests = _configuration->Tests;
     _currentAbcTests = _configuration->AbcTests;
     _currentMultipleTests = _configuration->MultipleTests;
-    // TODO: hand IsBoostersRework to BoosterManager and BonusManager as their boosters-rework callback.
+    if (_boosterManager) {
+        _boosterManager->SetIsBoostersReworkCallback([this] { return IsBoostersRework(); });
+    }
+    if (_bonusManager) {
+        _bonusManager->SetIsBoostersReworkCallback([this] { return IsBoostersRework(); });
+    }
     if (FilePrefetcher::IsPreFetched(std::string(AbConfigFileName))) {
         _jsonConfig = Json::TryParse(FilePrefetcher::GetPreFetched(std::string(AbConfigFileName)));
     }

@@ -8,6 +8,8 @@
 namespace Game {
 
 class AnalyticsUserProperties;
+class BonusManager;
+class BoosterManager;
 class CheatSystem;
 class ISaveManager;
 class ISaveStorage;
@@ -119,6 +121,8 @@ private:
     Inject<ABTestConfiguration> _configuration;
     Inject<DiContainer> _container;
     InjectOptional<CheatSystem> _cheatSystem;
+    InjectOptional<BoosterManager> _boosterManager;
+    InjectOptional<BonusManager> _bonusManager;
 };
 
 }  // namespace Game

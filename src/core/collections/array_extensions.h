@@ -30,6 +30,11 @@ inline constexpr bool IsVector<std::vector<T>> = true;
 /// Operations on lists that leave the given list alone and hand back a new one.
 class ArrayExtensions {
 public:
+    template <std::ranges::input_range Sequence, class T>
+    static bool Contains(const Sequence& sequence, const T& item) {
+        return std::ranges::find(sequence, item) != std::ranges::end(sequence);
+    }
+
     template <std::ranges::input_range Sequence, class Action>
     static void ForEach(Sequence&& sequence, Action&& action) {
         for (auto&& item : sequence) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/bonuses/bonus_settings.h"
 #include "meta/boosters/booster_type.h"
 
 namespace Engine {
@@ -23,13 +24,34 @@ struct UpdateBonusSignal {
     BonusType BonusType = BonusType::Acceleration;
 };
 
-/// A bonus ended: its timer ran out or its effect is complete.
+/// A bonus ended: its timer ran out or its effect is complete. Its handlers undo what it did.
 struct StopBonusSignal {
     BonusType BonusType = BonusType::Acceleration;
 };
 
-/// Abandons a bonus that is still being aimed.
+/// Suspends a running bonus, which keeps its time left and its effects; the handlers of its stop do not hear it.
 struct CancelBonusSignal {
+    BonusType BonusType = BonusType::Acceleration;
+};
+
+/// Continues a suspended bonus.
+struct ResumeBonusSignal {
+    BonusType BonusType = BonusType::Acceleration;
+};
+
+/// A bonus started, stopped, was suspended or resumed.
+struct BonusStateChangedSignal {
+    BonusType BonusType = BonusType::Acceleration;
+    Game::BonusState BonusState = Game::BonusState::Disable;
+};
+
+/// A bonus count went down, or was set; of the kind as stored.
+struct BonusSpentSignal {
+    BonusType BonusType = BonusType::Acceleration;
+};
+
+/// A bonus count went up; of the kind as stored.
+struct BonusAcquireSignal {
     BonusType BonusType = BonusType::Acceleration;
 };
 
@@ -42,6 +64,11 @@ struct BonusAppliedSignal {
 /// The hammer finished a level object.
 struct HammerBonusApplied {
     IHammerBonusProvider* Target = nullptr;
+};
+
+/// Ends the music effect of a bonus.
+struct BonusAudioStopSignalMusicCrowdingIn {
+    BonusType BonusType = BonusType::Acceleration;
 };
 
 }  // namespace Game

@@ -37,6 +37,7 @@ public:
     std::vector<ChestSetItem> GetDailyReward(EDay day);
     std::vector<ChestSetItem> GetChallengeChest();
     std::vector<ChestSetItem> GetResourcesReward(int num);
+    // TODO: the reward and the consolation of an event, once the timed events exist.
 
     // Rules of the items
 
@@ -44,6 +45,7 @@ public:
     bool ValidateItems(const std::vector<ChestSetItem>& items) const;
     bool IsValid(const ChestSetItem& item) const;
     static std::map<EAnalyticsItemType, int> ConvertIntoAnalyticItems(const std::vector<ChestSetItem>& chestItems);
+    // TODO: ApplyChest, which grants the booster and bonus items, once the booster and bonus managers exist.
 
     // The level-chest schedule
 

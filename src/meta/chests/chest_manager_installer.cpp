@@ -9,8 +9,9 @@ public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<ChestOpenSignal>();
         container.DeclareSignal<ChestGetSignal>();
+        container.DeclareSignal<BoosterChestInitializedSignal>();
         container.Bind<ChestManager>();
-        // TODO: declare the booster chest's signal and bind its manager once the booster chest exists.
+        // TODO: bind the booster chest's manager once the booster chest exists.
     }
 };
 

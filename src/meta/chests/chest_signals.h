@@ -14,4 +14,7 @@ struct ChestGetSignal {
     EChestType ChestType = EChestType::StarChest;
 };
 
+/// The booster chest took up a configuration; the home screen's chest button follows it.
+struct BoosterChestInitializedSignal {};
+
 }  // namespace Game

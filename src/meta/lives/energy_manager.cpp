@@ -71,6 +71,8 @@ void EnergyManager::Tick() {
     }
     if (IsWindowRunning()) {
         _settings->LastInfinityTime -= Time::Delta();
+        // The pair is saved together whenever lives change, and a later load takes the time since this moment off.
+        _settings->LastRestoreTime = Now();
         if (_settings->LastInfinityTime < 0) {
             RestoreEnergy(1);
         }

@@ -12,6 +12,7 @@ enum class EAchievementEventType {
     LevelFailed = 2,
     EnergyDrinkCollected = 9,
     OneSecondRestLevelComplete = 24,
+    AllBoostersUsedSimultaneously = 20,
     LevelPassedFor30Seconds = 25,
     SuperHardLevelComplete = 27,
     HardLevelComplete = 28,

@@ -12,6 +12,7 @@
 #include "level/states/entities/level_loading_state.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
+#include "meta/boosters/booster_signals.h"
 #include "save/save_manager.h"
 #include "social/achievements/achievement_signals.h"
 #include "tests/app/game_test.h"
@@ -85,7 +86,9 @@ TEST_F(GameManagerTest, ASwitchFromInsideAStartIsAnnouncedWholeBeforeTheOuterOne
     const auto& started = Record<GameStateStartChangeSignal>();
     const auto& changed = Record<GameStateChangedSignal>();
 
-    // The boosters are applied at once, and the state moves on from its own start.
+    // A staging with nothing to do ends at once, so the state moves on from its own start.
+    Bus().Subscribe<BoostersStartAppliedSignal>(
+        this, [](const BoostersStartAppliedSignal& /*signal*/) { Bus().Fire(BoostersStopAppliedSignal{}); });
     Manager().ChangeState(GameState::BoosterApplying, {3, Vector2{1, 2}});
 
     EXPECT_THAT(Switches(started), ElementsAre(Switch{GameState::BoosterApplying, GameState::Menu},

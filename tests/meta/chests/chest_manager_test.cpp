@@ -2,6 +2,8 @@
 
 #include "devtools/cheats/cheat_system.h"
 #include "save/save_manager.h"
+#include "shop/economic_system.h"
+#include "shop/economy.h"
 #include "tests/app/game_test.h"
 
 namespace Game {
@@ -59,6 +61,21 @@ TEST_F(ChestManagerTest, WhatCannotBeGrantedYetBecomesFifteenCoins) {
     for (int round = 0; round < 5; ++round) {
         EXPECT_THAT(Chests().GetAdChest(2 + 3 * round), ElementsAre(ChestSetItem{50, ChestSetItemType::Coin, 1},
                                                                     ChestSetItem{15, ChestSetItemType::Coin, 100}));
+    }
+}
+
+TEST_F(ChestManagerTest, NoPresetPutsARandomKindIntoTheSuperAdChestWhichResolvesNone) {
+    const auto isRandom = [](const ChestSetItem& item) {
+        return item.ItemType == ChestSetItemType::RandomBonus || item.ItemType == ChestSetItemType::RandomBooster ||
+               item.ItemType == ChestSetItemType::RandomBoosterOrBonus;
+    };
+    for (const EconomyGroup group : EnumValues<EconomyGroup>()) {
+        for (const ChestSetContainer& chest :
+             Get<EconomicSystem>().GetEconomyByGroup(group).ChestSetSettings.SuperAdChestSets) {
+            for (const ChestSet& set : chest.Items) {
+                EXPECT_THAT(set.ChestItems, Not(Contains(Truly(isRandom)))) << EnumName(group);
+            }
+        }
     }
 }
 

@@ -125,6 +125,16 @@ TEST_F(EnergyManagerTest, InfiniteWindowsStackFillTheLivesAndMakeLevelsFree) {
     EXPECT_EQ(Lives().GetCurrentEnergy(), 5);
 }
 
+TEST_F(EnergyManagerTest, AWindowReadAgainFromTheSaveHasLostOnlyTheTimeThatPassed) {
+    Start();
+    Lives().AddInfinityEnergy(0.1F);
+    StepSeconds(120);
+    // A reward during the window saves the record, and a save accepted from the cloud reads it again.
+    Lives().IncreaseMaximumEnergy();
+    Bus().Fire(SaveReloadSignal{});
+    EXPECT_NEAR(Lives().GetLastInfinityTime(), 240, 2);
+}
+
 TEST_F(EnergyManagerTest, TheMaximumRisesWithRewardsAndStaysRaisedAfterARestart) {
     Start();
     Lives().RestoreEnergy(-3);

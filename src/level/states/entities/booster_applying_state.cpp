@@ -1,7 +1,10 @@
 #include "level/states/entities/booster_applying_state.h"
 
 #include "content/transitions/transition_manager.h"
+#include "engine/container/signal_bus.h"
 #include "level/states/game_manager.h"
+#include "meta/bonuses/bonus_signals.h"
+#include "meta/boosters/booster_handler.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
 #include "ui/framework/windows/window_manager.h"
 
@@ -23,13 +26,19 @@ void BoosterApplyingState::Start(const GameStateArgs& args) {
     _windowManager->Hide<InfinityLoadingWindow>();
     const Vector2 attentionPoint = args.size() > 1 ? std::any_cast<Vector2>(args[1]) : Vector2{};
     _transitionManager->Circle(attentionPoint, OpeningFromRadius, OpeningToRadius, OpeningDelay, OpeningSpeed);
-    // TODO: hand the level number and OnBoostersApplied to the pre-level booster handler once the boosters exist.
-    OnBoostersApplied();
+    const int level = args.empty() ? 0 : std::any_cast<int>(args[0]);
+    _boosterHandler->Start(level, WhileCurrent(this, &BoosterApplyingState::OnBoostersApplied));
+}
+
+void BoosterApplyingState::Dispose() {
+    GameStateEntity::Dispose();
+    _boosterHandler->Clear();
 }
 
 void BoosterApplyingState::OnBoostersApplied() {
     _gameManager->ChangeState(GameState::PreGameplay);
-    // TODO: fire UpdateBonusSignal {MultifunctionalHammer} on the level scene's bus, once the project can reach it.
+    // The level's objects hear it once the bonus signals belong to the project's bus rather than the level's.
+    _signalBus->Fire(UpdateBonusSignal{BonusType::MultifunctionalHammer});
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class BoosterHandler;
 class GameManager;
 class TransitionManager;
 class WindowManager;
@@ -13,6 +14,7 @@ class WindowManager;
 class BoosterApplyingState final : public GameStateEntity {
 public:
     void Start(const GameStateArgs& args) override;
+    void Dispose() override;
 
 private:
     void OnBoostersApplied();
@@ -20,6 +22,8 @@ private:
     Inject<GameManager> _gameManager;
     Inject<WindowManager> _windowManager;
     Inject<TransitionManager> _transitionManager;
+    Inject<BoosterHandler> _boosterHandler;
+    Inject<SignalBus> _signalBus;
 };
 
 }  // namespace Game

@@ -1,18 +1,23 @@
-#include "core/prelude.h"
-#include "engine/container/di_container.h"
+#include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
-#include "engine/scene/component_type.h"
+#include "engine/data/fields.h"
 #include "level/feedback/producing_signals.h"
+#include "ui/level/bars/producing_bar_manager.h"
 
 namespace Game {
 
-/// The producing bars over timed producers: declares their three signals on the level scene's bus, where the states
-/// fire them.
+/// The bars of producers at work, with the signals that their states send.
 class ProducingBarInstaller final : public Installer {
 public:
+    Asset<Template> BarTemplate{"ui/level/bars/producing_bar"};
+
+    void Describe(Fields& fields) override { fields("BarTemplate", BarTemplate); }
+
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<ProducingStartSignal, ProducingStopSignal, ProducingSpeedChangedSignal>();
-        // TODO: bind the producing bar manager and the pool of its bar template once the world-space bars exist.
+        // Idle bars wait under the installer; a shown one stands under its holder of the level canvas.
+        container.Bind<ProducingBar::Pool>(BarTemplate, PoolSettings{.InitialSize = 5}, &Object());
+        container.Bind<ProducingBarManager>();
     }
 };
 

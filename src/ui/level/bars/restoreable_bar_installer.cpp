@@ -1,19 +1,24 @@
-#include "core/prelude.h"
-#include "engine/container/di_container.h"
+#include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
-#include "engine/scene/component_type.h"
+#include "engine/data/fields.h"
 #include "level/feedback/restoreable_signals.h"
+#include "ui/level/bars/restoreable_bar_manager.h"
 
 namespace Game {
 
-/// The restore bars over restorable sources: declares their three signals on the level scene's bus, where the states
-/// fire them.
+/// The bars of sources growing back, with the signals that their states send.
 class RestoreableBarInstaller final : public Installer {
 public:
+    Asset<Template> BarTemplate{"ui/level/bars/restoreable_bar"};
+
+    void Describe(Fields& fields) override { fields("BarTemplate", BarTemplate); }
+
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<RestoreableStartRestoreSignal, RestoreableStopRestoreSignal,
                                 RestoreableSpeedChangedSignal>();
-        // TODO: bind the restore bar manager and the pool of its bar template once the world-space bars exist.
+        // Idle bars wait under the installer; a shown one stands under its holder of the level canvas.
+        container.Bind<RestoreableBar::Pool>(BarTemplate, PoolSettings{.InitialSize = 5}, &Object());
+        container.Bind<RestoreableBarManager>();
     }
 };
 

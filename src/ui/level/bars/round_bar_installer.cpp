@@ -1,18 +1,23 @@
-#include "core/prelude.h"
-#include "engine/container/di_container.h"
+#include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
-#include "engine/scene/component_type.h"
+#include "engine/data/fields.h"
 #include "level/feedback/round_bar_signals.h"
+#include "ui/level/bars/round_bar_manager.h"
 
 namespace Game {
 
-/// The round timers over converters and collectable providers: declares their three signals on the level scene's bus,
-/// where the states fire them.
+/// The bars of timed cycles, with the signals that their states send.
 class RoundBarInstaller final : public Installer {
 public:
+    Asset<Template> BarTemplate{"ui/level/bars/round_bar"};
+
+    void Describe(Fields& fields) override { fields("BarTemplate", BarTemplate); }
+
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<RoundBarStartSignal, RoundBarStopSignal, RoundBarSpeedChangedSignal>();
-        // TODO: bind the round bar manager and the pool of its bar template once the world-space bars exist.
+        // Idle bars wait under the installer; a shown one stands under its holder of the level canvas.
+        container.Bind<RoundBar::Pool>(BarTemplate, PoolSettings{.InitialSize = 5}, &Object());
+        container.Bind<RoundBarManager>();
     }
 };
 

@@ -1,19 +1,24 @@
-#include "core/prelude.h"
-#include "engine/container/di_container.h"
+#include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
-#include "engine/scene/component_type.h"
+#include "engine/data/fields.h"
 #include "level/feedback/producing_signals.h"
+#include "ui/level/bars/producing_bar_manager.h"
 
 namespace Game {
 
-/// The producing bars of objects where a worker produces: declares their three signals on the level scene's bus, where
-/// the states fire them.
+/// The bars of workers producing, with the signals that their states send.
 class WorkerProducingBarInstaller final : public Installer {
 public:
+    Asset<Template> BarTemplate{"ui/level/bars/worker_producing_bar"};
+
+    void Describe(Fields& fields) override { fields("BarTemplate", BarTemplate); }
+
     void InstallBindings(DiContainer& container) override {
         container
             .DeclareSignal<WorkerProducingStartSignal, WorkerProducingStopSignal, WorkerProducingSpeedChangedSignal>();
-        // TODO: bind the worker producing bar manager and the pool of its bar template once the world-space bars exist.
+        // Idle bars wait under the installer; a shown one stands under its holder of the level canvas.
+        container.Bind<WorkerProducingBar::SecondPool>(BarTemplate, PoolSettings{.InitialSize = 2}, &Object());
+        container.Bind<WorkerProducingBarManager>();
     }
 };
 

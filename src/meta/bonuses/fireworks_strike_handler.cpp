@@ -1,0 +1,387 @@
+#include "meta/bonuses/fireworks_strike_handler.h"
+
+#include <algorithm>
+
+#include "core/collections/array_extensions.h"
+#include "core/logging/game_log_tag.h"
+#include "core/logging/log.h"
+#include "engine/assets/templates/template.h"
+#include "engine/container/di_container.h"
+#include "engine/container/signal_bus.h"
+#include "engine/runtime/random.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/occupied_state_controller.h"
+#include "interactables/framework/state_controller.h"
+#include "interactables/kinds/taps/pickups/resource_tap.h"
+#include "level/goals/goal.h"
+#include "level/goals/goal_manager.h"
+#include "level/goals/goal_target.h"
+#include "level/states/game_pause_manager.h"
+#include "level/states/game_state_signals.h"
+#include "map/buildings/i_building_manager.h"
+#include "map/buildings/worker_provider_building.h"
+#include "map/cameras/camera_signals.h"
+#include "map/interactables/i_interactable_manager.h"
+#include "map/interactables/interactable_signals.h"
+#include "map/paths/i_path_graph.h"
+#include "map/paths/path.h"
+#include "map/paths/way_point.h"
+#include "map/resources/i_resource_manager.h"
+#include "meta/bonuses/bonus_signals.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int DefaultTapResourceCount = 5;
+
+bool IsWorkerHome(const StateController* target) {
+    return dynamic_cast<const IWorkerProviderBuilding*>(target) != nullptr;
+}
+
+bool IsFood(const ResourceStack& stack) {
+    return stack.ResourceType == EResourceType::Food;
+}
+
+WayPoint* FirstWayPoint(const StateController& target) {
+    const std::vector<WayPoint*> points = target.GetWayPoints();
+    return points.empty() ? nullptr : points.front();
+}
+
+}  // namespace
+
+void FireworksStrikeHandler::Construct() {
+    ChangeState(EBonusState::Ready);
+    _activationNumber = 0;
+}
+
+void FireworksStrikeHandler::Initialize() {
+    _signalBus->Subscribe(this, &FireworksStrikeHandler::OnGameStateChanged);
+    _signalBus->Subscribe(this, &FireworksStrikeHandler::OnBonusActivation);
+    _signalBus->Subscribe(this, &FireworksStrikeHandler::OnTargetDestroyed);
+}
+
+void FireworksStrikeHandler::Dispose() {
+    _signalBus->UnsubscribeAll(this);
+    _activeTargets.clear();
+    _tapResourceList.clear();
+    _chosenTargets.clear();
+}
+
+void FireworksStrikeHandler::ChangeState(EBonusState state) {
+    _state = state;
+    if (state != EBonusState::Ready) {
+        return;
+    }
+    Log::TraceFormat(GameLogTag::Behaviour, "FireworksStrikeBonus: Ready, targets selected: {0}, active targets: {1}",
+                     _chosenTargets.size(), _activeTargets.size());
+    _signalBus->Fire(BonusAudioStopSignalMusicCrowdingIn{BonusType::FireworksStrikeBonus});
+    _signalBus->Fire(StopBonusSignal{BonusType::FireworksStrikeBonus});
+    _aimTimeout = 0;
+    _aimsCount = 0;
+}
+
+// Activation
+
+void FireworksStrikeHandler::OnBonusActivation(const StartBonusSignal& signal) {
+    if (signal.BonusType != BonusType::FireworksStrikeBonus || _state != EBonusState::Ready) {
+        return;
+    }
+    _activationNumber += 1;
+    _currentSettings = _bonusSettings.Get();
+    const std::vector<StateController*> targets = GetBonusTargets();
+    if (targets.empty()) {
+        Log::TraceErrorFormat(GameLogTag::Behaviour, "FireworksStrikeBonus: NO TARGETS FOUND, activation number: {0}",
+                              _activationNumber);
+        _signalBus->Fire(StopBonusSignal{BonusType::FireworksStrikeBonus});
+        return;
+    }
+    _chosenTargets.clear();
+    for (StateController* target : targets) {
+        _chosenTargets.emplace_back(&target->Object());
+        _activeTargets.push_back(target);
+    }
+    Log::TraceFormat(GameLogTag::Behaviour,
+                     "FireworksStrikeBonus: Activated, activation number: {0}, targets selected: {1}, active "
+                     "targets: {2}",
+                     _activationNumber, _chosenTargets.size(), _activeTargets.size());
+    ChangeState(EBonusState::Aim);
+}
+
+void FireworksStrikeHandler::OnBoosterActivation() {
+    ChangeState(EBonusState::Ready);
+    _isPreLevelBooster = true;
+    _currentSettings = _boosterSettings.Get();
+    std::vector<StateController*> targets = GetBoosterTargets();
+    if (targets.empty()) {
+        Log::TraceError(GameLogTag::Behaviour, "[FireworksStrikeBooster] NO TARGETS FOUND");
+        return;
+    }
+    ArrayExtensions::Shuffle(targets);
+    _chosenTargets.clear();
+    for (StateController* target : targets) {
+        _chosenTargets.emplace_back(&target->Object());
+        _activeTargets.push_back(target);
+    }
+    Log::TraceFormat(GameLogTag::Behaviour,
+                     "[FireworksStrikeBooster] Activated, targets selected: {0}, active targets: {1}",
+                     _chosenTargets.size(), _activeTargets.size());
+    ChangeState(EBonusState::Aim);
+}
+
+bool FireworksStrikeHandler::TargetExists() const {
+    if (_state != EBonusState::Ready) {
+        return false;
+    }
+    const std::vector<StateController*> candidates = Candidates(true);
+    return std::ranges::any_of(candidates, [](const StateController* target) { return !IsWorkerHome(target); });
+}
+
+// Choosing targets
+
+std::vector<StateController*> FireworksStrikeHandler::Candidates(bool excludeActive) const {
+    std::vector<StateController*> candidates;
+    for (IInteractableTarget* target : _interactableManager->GetInteractableTargets()) {
+        auto* controller = dynamic_cast<StateController*>(target);
+        if (controller && !controller->IsDestroyed() && controller->CanBeFireworkRocketTarget() &&
+            !(excludeActive && IsActiveTarget(controller))) {
+            candidates.push_back(controller);
+        }
+    }
+    return candidates;
+}
+
+bool FireworksStrikeHandler::IsActiveTarget(const StateController* target) const {
+    return ArrayExtensions::Contains(_activeTargets, target);
+}
+
+int FireworksStrikeHandler::BonusTargetsComparer::WeightOf(const StateController& target) const {
+    const auto found = Weights->find(FirstWayPoint(target));
+    return found == Weights->end() ? 0 : found->second;
+}
+
+bool FireworksStrikeHandler::BonusTargetsComparer::operator()(const StateController* left,
+                                                              const StateController* right) const {
+    return Direction * WeightOf(*left) < Direction * WeightOf(*right);
+}
+
+void FireworksStrikeHandler::SortByWeight(std::vector<StateController*>& targets, int direction) const {
+    std::ranges::stable_sort(targets, BonusTargetsComparer{&_pathGraph->GetWaypointsWeightDictionary(), direction});
+}
+
+std::vector<StateController*> FireworksStrikeHandler::GetBonusTargets() const {
+    // TODO: admit at most as many runner-spawning objects as there are occupied ones, once the runner state exists.
+    const std::vector<StateController*> candidates = Candidates(true);
+    std::vector<StateController*> drawn;
+    std::vector<StateController*> idle;
+    for (StateController* target : candidates) {
+        if (IsWorkerHome(target)) {
+            continue;
+        }
+        (target->GetAllConsumedResources().empty() ? idle : drawn).push_back(target);
+    }
+    SortByWeight(drawn, 1);
+    const size_t wanted = static_cast<size_t>(std::max(_currentSettings->RocketTargets, 0));
+    if (drawn.size() < wanted) {
+        SortByWeight(idle, -1);
+        const size_t missing = std::min(wanted - drawn.size(), idle.size());
+        drawn.insert(drawn.end(), idle.begin(), idle.begin() + static_cast<std::ptrdiff_t>(missing));
+    }
+    drawn.resize(std::min(drawn.size(), wanted));
+    ArrayExtensions::Shuffle(drawn);
+    std::vector<StateController*> chosen = ObstaclesOnTheWay(drawn);
+    std::erase_if(chosen, [](StateController* target) { return !target->CancelTask(); });
+    return chosen;
+}
+
+std::vector<StateController*> FireworksStrikeHandler::ObstaclesOnTheWay(
+    const std::vector<StateController*>& drawn) const {
+    std::vector<StateController*> result;
+    const auto* home = dynamic_cast<const StateController*>(
+        _buildingManager->GetBuildingForWorkerType(EWorkerType::Worker, ESubLevelType::Main));
+    const WayPoint* homePoint = home ? FirstWayPoint(*home) : nullptr;
+    for (StateController* target : drawn) {
+        const WayPoint* targetPoint = FirstWayPoint(*target);
+        const PathPtr path =
+            homePoint && targetPoint ? _pathGraph->SearchPath(*homePoint, *targetPoint, false) : nullptr;
+        if (!path || path->PathStatus == Path::EPathStatus::NotFound) {
+            Log::Trace(GameLogTag::Behaviour,
+                       "FireworksStrikeBonus: Path not found, target: " + target->Object().GetName());
+            continue;
+        }
+        for (const WayPoint* point : path->WayPoints) {
+            for (SceneObject* object : point->GetSceneObjects()) {
+                auto* controller = object ? object->GetComponent<StateController>() : nullptr;
+                if (controller && controller->CanBeFireworkRocketTarget() && !IsActiveTarget(controller) &&
+                    !ArrayExtensions::Contains(result, controller)) {
+                    result.push_back(controller);
+                }
+            }
+        }
+    }
+    return result;
+}
+
+std::vector<StateController*> FireworksStrikeHandler::GetBoosterTargets() const {
+    std::vector<const IGoalTarget*> goalTargets;
+    for (const IGoal* goal : _goalManager->GetCurrentGoals()) {
+        const std::vector<IGoalTarget*>& targets = goal->GetGoalTargets();
+        goalTargets.insert(goalTargets.end(), targets.begin(), targets.end());
+    }
+    std::vector<StateController*> targets = Candidates(false);
+    std::erase_if(targets, [&goalTargets](StateController* target) {
+        const ResourceStacks provided = target->GetProvidedResources();
+        return IsWorkerHome(target) || !std::ranges::all_of(provided, IsFood) ||
+               ArrayExtensions::Contains(goalTargets, dynamic_cast<const IGoalTarget*>(target));
+    });
+    SortByWeight(targets, 1);
+    targets.resize(std::min(targets.size(), static_cast<size_t>(std::max(_currentSettings->RocketTargets, 0))));
+    return targets;
+}
+
+// Aiming and launch
+
+void FireworksStrikeHandler::Tick() {
+    if (_gamePauseManager->IsPaused() && !_isPreLevelBooster) {
+        return;
+    }
+    if (_state == EBonusState::Aim) {
+        Aim();
+    }
+    CollectTapResources(false);
+}
+
+void FireworksStrikeHandler::Aim() {
+    _aimTimeout -= Time::Delta();
+    if (_aimTimeout <= 0 && _aimsCount < static_cast<int>(_chosenTargets.size())) {
+        // A target destroyed during the aim gets no mark, and no rocket.
+        if (const Weak<SceneObject>& target = _chosenTargets[static_cast<size_t>(_aimsCount)]) {
+            // TODO: draw the aim mark with FXFireworkRocketManager and play AimSound, once the effects exist.
+            static_cast<void>(target);
+        }
+        _aimTimeout = _currentSettings->AimTimeout;
+        _aimsCount += 1;
+    }
+    if (_aimTimeout <= 0 && _aimsCount >= static_cast<int>(_chosenTargets.size())) {
+        // TODO: fire FXHideAllAimsSignal, once the aim marks exist.
+        ChangeState(EBonusState::Ready);
+        ExecuteArtilleryStrike();
+    }
+}
+
+void FireworksStrikeHandler::ExecuteArtilleryStrike() {
+    float delay = 0;
+    for (const Weak<SceneObject>& target : _chosenTargets) {
+        if (!target) {
+            continue;
+        }
+        StartRoutine(LaunchRocket(target, delay, _isPreLevelBooster));
+        delay += Random::Range(_currentSettings->RocketTimeoutFrom, _currentSettings->RocketTimeoutTo);
+    }
+    _chosenTargets.clear();
+}
+
+Routine FireworksStrikeHandler::LaunchRocket(Weak<SceneObject> target, float delay, bool isPreLevelBooster) {
+    // TODO: fly a rocket with FXFireworkRocketManager, whose hit signal then calls OnRocketHitsTarget.
+    float left = delay;
+    while (left > 0) {
+        co_await NextFrame{};
+        if (isPreLevelBooster || !_gamePauseManager->IsPaused()) {
+            left -= Time::Delta();
+        }
+    }
+    OnRocketHitsTarget(target.Get());
+}
+
+void FireworksStrikeHandler::OnRocketHitsTarget(SceneObject* object) {
+    auto* target = object && !object->IsDestroyed() ? object->GetComponent<StateController>() : nullptr;
+    if (!target) {
+        return;
+    }
+    target->OnFireworkRocketHit();
+    SpawnTapResource(*target);
+    _signalBus->Fire(CameraShakedSignal{_currentSettings->CameraShakeTime});
+    _signalBus->Fire(BonusAppliedSignal{BonusType::FireworksStrikeBonus, object});
+    std::erase(_activeTargets, target);
+    if (_activeTargets.empty()) {
+        Log::Trace(GameLogTag::Behaviour, "FireworksStrikeBonus: Last rocket, active targets: EMPTY");
+    }
+}
+
+// Tap resources
+
+void FireworksStrikeHandler::SpawnTapResource(StateController& target) {
+    if (_tapResourceSettings->empty()) {
+        return;
+    }
+    const ResourceStacks consumed = target.GetConsumedResources();
+    const ResourceStacks provided = target.GetProvidedResources();
+    const Vector3 position = target.GetTapResourceSpawnPosition();
+    if (!provided.empty() && !ResourceDescription::IsMetaResource(provided[0].ResourceType) &&
+        provided[0].ResourceType != EResourceType::Food && provided[0].ResourceType != EResourceType::Wood) {
+        _resourceManager->Push(provided);
+        // TODO: show the floating counts with FXFloatingResourcesManager, once the effect exists.
+    }
+    const TapResourceTypeSpritePair& first = _tapResourceSettings->front();
+    ResourceStack stack{DefaultTapResourceCount, first.Type};
+    Asset<Sprite> icon = first.Sprite;
+    for (const TapResourceTypeSpritePair& pair : *_tapResourceSettings) {
+        if (!consumed.empty() && consumed[0].ResourceType == pair.Type) {
+            stack = {_currentSettings->ResourcesAfterBlockCleaning, pair.Type};
+            icon = pair.Sprite;
+            break;
+        }
+        if (!provided.empty() && provided[0].ResourceType == pair.Type) {
+            stack = {provided[0].ResourceCount, pair.Type};
+            icon = pair.Sprite;
+            break;
+        }
+    }
+    SceneObject& resource = _container->Instantiate(*_tapResource, {.Position = position});
+    if (auto* tap = resource.GetComponent<ResourceTap>()) {
+        tap->SetOverrideIcon(icon);
+        tap->SetResourceStack({stack}, false);
+    }
+    // TODO: pulse its scale and highlight the hit object in a loop, once the tweens of the pickup are shared.
+    _tapResourceList.push_back({.Resource = &resource, .Timeout = _currentSettings->ResourceGrabTimeout});
+}
+
+void FireworksStrikeHandler::CollectTapResources(bool force) {
+    // Finishing a resource destroys it, and its signal marks entries of this list: walk it by index, and remove after.
+    for (size_t index = 0; index < _tapResourceList.size(); ++index) {
+        TapResourceSettings& entry = _tapResourceList[index];
+        entry.Timeout = force ? 0 : entry.Timeout - Time::Delta();
+        if (entry.GrabbedByPlayer || entry.Timeout > 0) {
+            continue;
+        }
+        const Weak<SceneObject> resource = entry.Resource;
+        entry.GrabbedByPlayer = true;
+        if (resource && !resource->IsDestroyed()) {
+            if (auto* tap = resource->GetComponent<ResourceTap>()) {
+                tap->OnInteractionFinished(1);
+            }
+        }
+    }
+    std::erase_if(_tapResourceList, [](const TapResourceSettings& entry) { return entry.GrabbedByPlayer; });
+}
+
+void FireworksStrikeHandler::OnTargetDestroyed(const InteractableDestroyedSignal& signal) {
+    auto* target = dynamic_cast<StateController*>(signal.InteractableTarget);
+    std::erase(_activeTargets, target);
+    const SceneObject* object = target ? &target->Object() : nullptr;
+    const auto entry = std::ranges::find_if(
+        _tapResourceList, [object](const TapResourceSettings& settings) { return settings.Resource.Get() == object; });
+    if (entry != _tapResourceList.end()) {
+        entry->GrabbedByPlayer = true;
+    }
+}
+
+void FireworksStrikeHandler::OnGameStateChanged(const GameStateChangedSignal& signal) {
+    if (signal.OldGameState == GameState::Gameplay || signal.OldGameState == GameState::LevelLoading) {
+        ChangeState(EBonusState::Ready);
+        CollectTapResources(true);
+    }
+}
+
+}  // namespace Game

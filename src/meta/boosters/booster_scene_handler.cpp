@@ -1,0 +1,225 @@
+#include "meta/boosters/booster_scene_handler.h"
+
+#include <algorithm>
+
+#include "content/scenes/scene_manager.h"
+#include "core/collections/array_extensions.h"
+#include "core/logging/game_log_tag.h"
+#include "core/logging/log.h"
+#include "core/routines/async_manager.h"
+#include "engine/container/signal_bus.h"
+#include "interactables/framework/interactable_target.h"
+#include "interactables/homes/worker_building.h"
+#include "map/buildings/i_building_manager.h"
+#include "map/interactables/i_interactable_manager.h"
+#include "map/resources/i_resource_manager.h"
+#include "map/workers/i_worker_manager.h"
+#include "meta/bonuses/fireworks_strike_handler.h"
+#include "meta/boosters/booster_provider.h"
+#include "meta/boosters/booster_signals.h"
+#include "workers/worker.h"
+#include "workers/worker_speed_multiplier.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float AccelerationFlight = 0.7f;
+constexpr float SuperWorkerFlight = 0.7f;
+constexpr float ResourceDropWait = 2;
+constexpr float StartPackWait = 2;
+constexpr float UpgradeBuildingsWait = 4;
+constexpr float ProductionVanWait = 2;
+constexpr float FireworksEndWait = 0.5f;
+
+void TraceStart(BoosterType type) {
+    Log::TraceFormat(GameLogTag::Boosters, "Start booster {0}", type);
+}
+
+}  // namespace
+
+void BoosterSceneHandler::Initialize() {
+    _signalBus->Subscribe(this, &BoosterSceneHandler::OnBoostersStartApplied);
+}
+
+void BoosterSceneHandler::Dispose() {
+    _routine.Stop();
+    _appliedBoosters.clear();
+    _signalBus->Unsubscribe(this, &BoosterSceneHandler::OnBoostersStartApplied);
+}
+
+const BoosterSceneSettings* BoosterSceneHandler::GetBoosterSettings(BoosterType type) const {
+    const auto found = std::ranges::find(*_boostersSettings, type, &BoosterSceneSettings::BoosterType);
+    if (found != _boostersSettings->end()) {
+        return &*found;
+    }
+    const auto made = std::ranges::find(_missingSettings, type, &BoosterSceneSettings::BoosterType);
+    return made != _missingSettings.end() ? &*made : &_missingSettings.emplace_back(BoosterSceneSettings{type});
+}
+
+void BoosterSceneHandler::OnBoostersStartApplied(const BoostersStartAppliedSignal& signal) {
+    _routine = _asyncManager->StartRoutine(ApplyingBoosters(signal.ListBoosterType).EndsWith(this));
+}
+
+Routine BoosterSceneHandler::ApplyingBoosters(const std::vector<BoosterType>* boosterList) {
+    // Every wait takes a frame, so the boosters that the manager applies after the start signal are in the list.
+    co_await Until{[this] { return _sceneManager->IsReady(); }};
+    // TODO: also wait while LoadingLevelWindow shows, once the level windows are built.
+    if (boosterList && !boosterList->empty()) {
+        const std::vector<BoosterType> kinds = *boosterList;
+        _appliedBoosters.insert(_appliedBoosters.end(), kinds.begin(), kinds.end());
+        const auto has = [&kinds](BoosterType type) { return ArrayExtensions::Contains(kinds, type); };
+        if (has(BoosterType::Acceleration)) {
+            co_await ApplyAcceleration();
+        }
+        if (has(BoosterType::QuickResources)) {
+            co_await ApplyQuickResources();
+        }
+        if (has(BoosterType::StartPack)) {
+            co_await ApplyStartPack();
+        }
+        if (has(BoosterType::UpgradeBuildings)) {
+            co_await ApplyUpgradeBuildings();
+        }
+        if (has(BoosterType::ProductionVan)) {
+            co_await ApplyProductionVan();
+        }
+        if (has(BoosterType::SuperWorker)) {
+            co_await ApplySuperWorker();
+        }
+        if (has(BoosterType::FireworksStrikeBooster)) {
+            co_await ApplyFireworksStrike();
+        }
+    }
+    _signalBus->Fire(BoostersStopAppliedSignal{});
+}
+
+Routine BoosterSceneHandler::ApplyAcceleration() {
+    TraceStart(BoosterType::Acceleration);
+    // TODO: show the briefing icon through FXAdditionalWorkerManager and fly sparkles to each worker, once the effects
+    // exist.
+    const std::vector<IWorker*> workers = MainWorkers();
+    co_await Seconds(AccelerationFlight);
+    PlaySound(BoosterType::Acceleration);
+    GiveToBoosterProviders(BoosterType::Acceleration);
+    AddMultiplier(workers, BoosterType::Acceleration,
+                  {.type = WorkerSpeedMultiplierType::Movement,
+                   .id = std::string(WorkerSpeedMultiplierIds::BoosterAcceleration)});
+    co_await NextFrame{};
+}
+
+Routine BoosterSceneHandler::ApplyQuickResources() {
+    TraceStart(BoosterType::QuickResources);
+    const BoosterSceneSettings& settings = *GetBoosterSettings(BoosterType::QuickResources);
+    if (settings.Resources.empty()) {
+        Log::TraceErrorFormat(GameLogTag::Boosters, "No ResourceStack for {0}", BoosterType::QuickResources);
+        co_await NextFrame{};
+        co_return;
+    }
+    // TODO: drop the resource box and fly the resources with FXDropResourcesManager, and show the floating counts,
+    // once the effects exist; the stock then fills when the box lands.
+    _resourceManager->Push(settings.Resources);
+    co_await Seconds(ResourceDropWait);
+    PlaySound(BoosterType::QuickResources);
+    co_await NextFrame{};
+}
+
+Routine BoosterSceneHandler::ApplyStartPack() {
+    TraceStart(BoosterType::StartPack);
+    // TODO: show the briefing icon and fly sparkles to every available object that gives resources, once the effects
+    // exist.
+    co_await Seconds(StartPackWait);
+    PlaySound(BoosterType::StartPack);
+    GiveToBoosterProviders(BoosterType::StartPack);
+    co_await NextFrame{};
+}
+
+Routine BoosterSceneHandler::ApplyUpgradeBuildings() {
+    TraceStart(BoosterType::UpgradeBuildings);
+    // TODO: play FXUpgradeBuilding on each building first and give the booster at its end, once the effect exists.
+    const BoosterSceneSettings& settings = *GetBoosterSettings(BoosterType::UpgradeBuildings);
+    for (IBoosterProvider* building : _buildingManager->GetAllBoosterProvider()) {
+        building->AppliedBooster(settings);
+    }
+    co_await Seconds(UpgradeBuildingsWait);
+}
+
+Routine BoosterSceneHandler::ApplyProductionVan() {
+    TraceStart(BoosterType::ProductionVan);
+    auto* home = dynamic_cast<WorkerBuilding*>(
+        _buildingManager->GetBuildingForWorkerType(EWorkerType::Worker, ESubLevelType::Main));
+    if (!home) {
+        Log::TraceErrorFormat(GameLogTag::Boosters, "No worker building for {0}", BoosterType::ProductionVan);
+        co_await NextFrame{};
+        co_return;
+    }
+    const Weak<SceneObject> homeObject = home->GetSceneObject();
+    // TODO: show the briefing icon and fly sparkles to the home, once the effects exist.
+    co_await Seconds(ProductionVanWait);
+    PlaySound(BoosterType::ProductionVan);
+    if (!homeObject) {
+        co_return;
+    }
+    home->AppliedBooster(*GetBoosterSettings(BoosterType::ProductionVan));
+    co_await Until{[home, homeObject] { return !homeObject || home->IsReady(); }};
+    co_await NextFrame{};
+}
+
+Routine BoosterSceneHandler::ApplySuperWorker() {
+    TraceStart(BoosterType::SuperWorker);
+    // TODO: show the briefing icon and fly sparkles to each worker, once the effects exist.
+    const std::vector<IWorker*> workers = MainWorkers();
+    co_await Seconds(SuperWorkerFlight);
+    PlaySound(BoosterType::SuperWorker);
+    GiveToBoosterProviders(BoosterType::SuperWorker);
+    AddMultiplier(
+        workers, BoosterType::SuperWorker,
+        {.type = WorkerSpeedMultiplierType::Interact, .id = std::string(WorkerSpeedMultiplierIds::BoosterSuperWorker)});
+    co_await NextFrame{};
+}
+
+Routine BoosterSceneHandler::ApplyFireworksStrike() {
+    TraceStart(BoosterType::FireworksStrikeBooster);
+    // TODO: show the briefing icon, once the effects exist.
+    _fireworksStrikeHandler->OnBoosterActivation();
+    co_await Until{[this] { return !_fireworksStrikeHandler->IsAimFirework(); }};
+    co_await Seconds(FireworksEndWait);
+}
+
+void BoosterSceneHandler::GiveToBoosterProviders(BoosterType type) {
+    const BoosterSceneSettings& settings = *GetBoosterSettings(type);
+    const std::vector<IInteractableTarget*> targets = _interactableManager->GetInteractableTargets();
+    for (IInteractableTarget* target : targets) {
+        if (auto* provider = dynamic_cast<IBoosterProvider*>(target)) {
+            provider->AppliedBooster(settings);
+        }
+    }
+}
+
+void BoosterSceneHandler::AddMultiplier(const std::vector<IWorker*>& workers, BoosterType type,
+                                        const WorkerSpeedMultiplier& pattern) {
+    const BoosterSceneSettings& settings = *GetBoosterSettings(type);
+    if (settings.FloatParams.empty()) {
+        Log::TraceErrorFormat(GameLogTag::Boosters, "No multiplier for booster {0}", type);
+        return;
+    }
+    WorkerSpeedMultiplier multiplier = pattern;
+    multiplier.multiplier = settings.FloatParams[0];
+    for (IWorker* worker : workers) {
+        if (_workerManager->IsWorkerRegister(*worker)) {
+            worker->AddSpeedMultiplier(multiplier);
+        }
+    }
+}
+
+std::vector<IWorker*> BoosterSceneHandler::MainWorkers() const {
+    std::vector<IWorker*> workers = _workerManager->GetAllWorkers(ESubLevelType::Main);
+    std::erase_if(workers, [](const IWorker* worker) { return worker->GetWorkerType() != EWorkerType::Worker; });
+    return workers;
+}
+
+void BoosterSceneHandler::PlaySound(BoosterType type) {
+    _signalBus->Fire(BoosterAudioPlaySignal{.BoosterType = type});
+}
+
+}  // namespace Game

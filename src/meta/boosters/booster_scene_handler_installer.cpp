@@ -1,0 +1,39 @@
+#include "meta/boosters/booster_scene_handler_installer.h"
+
+#include "engine/data/fields.h"
+#include "meta/bonuses/acceleration_bonus_handler.h"
+#include "meta/bonuses/bonus_availability_handler.h"
+#include "meta/bonuses/fireworks_strike_handler.h"
+#include "meta/bonuses/quick_resources_bonus_handler.h"
+#include "meta/bonuses/super_worker_handler.h"
+#include "meta/boosters/booster_scene_handler.h"
+
+namespace Game {
+
+void BoosterSceneHandlerInstaller::Describe(Fields& fields) {
+    fields("TapResource", TapResource);
+}
+
+void BoosterSceneHandlerInstaller::InstallBindings(DiContainer& container) {
+    // TODO: declare FXUpgradeBuildingSignal and bind the sparkles for the staging and the super worker, once the
+    // building-upgrade and sparkle effects exist.
+    container.BindValue(*_boostersSettings).WithId("BoostersSettings").For<BoosterSceneHandler>();
+    container.Bind<BoosterSceneHandler>().As<IBoosterSceneHandler>();
+
+    container.BindValue(TapResource).WithId("TapResource").For<FireworksStrikeHandler>();
+    container.BindValue(*_tapResourceSettings).WithId("TapResourceSettings").For<FireworksStrikeHandler>();
+    container.BindValue(*_fireworksBonusSettings).WithId("BonusSettings").For<FireworksStrikeHandler>();
+    container.BindValue(*_fireworksBoosterSettings).WithId("BoosterSettings").For<FireworksStrikeHandler>();
+    container.Bind<FireworksStrikeHandler>();
+
+    container.Bind<QuickResourcesBonusHandler>();
+    container.BindValue(*_superWorkerBonusSettings).WithId("BonusSettings").For<SuperWorkerHandler>();
+    container.Bind<SuperWorkerHandler>();
+    // TODO: bind the event items' handler and templates here, once the level's event items are built.
+    container.Bind<AccelerationBonusHandler>();
+    container.Bind<BonusAvailabilityHandler>();
+}
+
+const ComponentType<BoosterSceneHandlerInstaller> boosterSceneHandlerInstallerType;
+
+}  // namespace Game

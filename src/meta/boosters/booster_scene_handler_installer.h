@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/container/installer.h"
+#include "level/vocabulary/map_object_settings.h"
+#include "level/vocabulary/resource_stack.h"
+#include "meta/bonuses/fireworks_strike_settings.h"
+#include "meta/boosters/booster_scene_settings.h"
+
+namespace Game {
+
+/// The level's side of boosters and bonuses: the staging at level start, the fireworks strike and the bonus
+/// effects, with the project's designer data.
+class BoosterSceneHandlerInstaller final : public Installer {
+public:
+    Asset<Template> TapResource;  ///< What a firework's hit leaves to be tapped.
+
+    void Describe(Fields& fields) override;
+    void InstallBindings(DiContainer& container) override;
+
+private:
+    Inject<std::vector<BoosterSceneSettings>> _boostersSettings{"BoostersSettings"};
+    Inject<ResourceStacks> _superWorkerBonusSettings{"SuperWorkerBonusSettings"};
+    Inject<std::vector<TapResourceTypeSpritePair>> _tapResourceSettings{"TapResourceSettings"};
+    Inject<FireworksStrikeSettings> _fireworksBonusSettings{"FireworksBonusSettings"};
+    Inject<FireworksStrikeSettings> _fireworksBoosterSettings{"FireworksBoosterSettings"};
+};
+
+}  // namespace Game

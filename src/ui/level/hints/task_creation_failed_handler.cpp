@@ -1,0 +1,162 @@
+#include "ui/level/hints/task_creation_failed_handler.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/localization/localization_system.h"
+#include "core/routines/async_manager.h"
+#include "engine/async/waits.h"
+#include "engine/container/signal_bus.h"
+#include "engine/data/enum.h"
+#include "interactables/framework/providers/hint_provider.h"
+#include "level/feedback/ui_hint.h"
+#include "level/states/game_pause_manager.h"
+#include "map/resources/i_resource_manager.h"
+#include "map/tasks/task_signals.h"
+#include "map/tasks/task_target.h"
+#include "map/workers/i_worker_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "ui/framework/dialogs/fast_message_window.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/level/hints/i_ui_hint_manager.h"
+#include "workers/worker.h"
+
+namespace Game {
+
+namespace {
+
+using HintType = UIHint::UIHintType;
+
+std::string LowerCase(std::string_view name) {
+    std::string lower(name);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return lower;
+}
+
+/// The first kind of the cost that the stock cannot pay; the signal carries the whole cost, not the shortfall.
+std::optional<EResourceType> FirstShortKind(const ResourceStacks& cost, const IResourceManager& stock) {
+    const auto isShort = [&stock](const ResourceStack& stack) {
+        return stock.GetResourceCount(stack.ResourceType) < stack.ResourceCount;
+    };
+    if (const auto found = std::ranges::find_if(cost, isShort); found != cost.end()) {
+        return found->ResourceType;
+    }
+    if (!cost.empty()) {
+        return cost.front().ResourceType;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void TaskCreationFailedHandler::Construct() {
+    _isHintTutorial = _saveManager->GetActiveStorage().GetIsCurrentLevelWithHintTutorial();
+}
+
+void TaskCreationFailedHandler::Initialize() {
+    _signalBus->Subscribe(this, &TaskCreationFailedHandler::OnNotEnoughResources);
+    _signalBus->Subscribe(this, &TaskCreationFailedHandler::OnNotEnoughFreeWorkers);
+    _signalBus->Subscribe(this, &TaskCreationFailedHandler::OnNotEnoughWorkers);
+    _signalBus->Subscribe(this, &TaskCreationFailedHandler::OnPathBlocked);
+}
+
+void TaskCreationFailedHandler::Dispose() {
+    _signalBus->UnsubscribeAll(this);
+}
+
+IHintProvider* TaskCreationFailedHandler::PopupProvider(ITaskTarget* target) const {
+    if (_isHintTutorial || !_hintManager) {
+        return nullptr;
+    }
+    return dynamic_cast<IHintProvider*>(target);
+}
+
+void TaskCreationFailedHandler::OnNotEnoughResources(const TaskCreationFailedNotEnoughResourcesSignal& signal) {
+    if (IHintProvider* provider = PopupProvider(signal.TaskTarget)) {
+        UIHint* hint = _hintManager->GetHint(*provider, HintType::ErrorNoResources);
+        if (hint != nullptr) {
+            hint->AddRow(UIRowDefinitionMixed{.ResourcesNotEnough = _resourceManager->GetResources(signal.Stacks),
+                                              .Resources = signal.Stacks});
+        }
+        ShowAndHide(hint);
+    }
+    if (const std::optional<EResourceType> kind = FirstShortKind(signal.Stacks, *_resourceManager)) {
+        const std::string key = "game.error.notenoughresources_" + LowerCase(EnumName(*kind));
+        // A kind without a text of its own gets the general one rather than a raw key.
+        ShowToast(_localizationSystem->KeyExists(key) ? key : std::string("game.error.notenoughresources"));
+    }
+}
+
+void TaskCreationFailedHandler::OnNotEnoughFreeWorkers(const TaskCreationFailedNotEnoughFreeWorkersSignal& signal) {
+    auto* provider = dynamic_cast<IHintProvider*>(signal.TaskTarget);
+    if (provider == nullptr) {
+        return;
+    }
+    const EWorkerType kind = signal.TaskTarget->GetWorkerType();
+    int freeCount = 0;
+    IWorker* firstBusy = nullptr;
+    for (IWorker* worker : _workerManager->GetAllWorkers(ESubLevelType::Main)) {
+        if (worker->GetWorkerType() != kind) {
+            continue;
+        }
+        if (EWorkerStateExtention::IsBusy(worker->GetWorkerState())) {
+            firstBusy = firstBusy ? firstBusy : worker;
+        } else {
+            ++freeCount;
+        }
+    }
+    if (PopupProvider(signal.TaskTarget) != nullptr) {
+        if (signal.WorkerType == EWorkerType::DinosaurHungry) {
+            ShowAndHide(_hintManager->GetHint(*provider, HintType::ErrorNoFreeDinosaurs));
+        } else {
+            UIHint* hint = _hintManager->GetHint(*provider, HintType::ErrorNoResources);
+            if (hint != nullptr) {
+                hint->AddRow(UIRowDefinitionWorker{.Worker = freeCount,
+                                                   .NeedWorker = signal.TaskTarget->GetWorkerCount(),
+                                                   .Sprite = firstBusy ? firstBusy->GetIcon() : Asset<Sprite>(),
+                                                   .WorkerType = kind});
+            }
+            ShowAndHide(hint);
+        }
+    }
+    if (freeCount == 0) {
+        ShowToast("game.error.notfree" + LowerCase(EnumName(signal.WorkerType)));
+    }
+}
+
+void TaskCreationFailedHandler::OnNotEnoughWorkers(const TaskCreationFailedNotEnoughWorkersSignal& signal) {
+    if (IHintProvider* provider = PopupProvider(signal.TaskTarget)) {
+        const HintType type =
+            signal.TaskTarget->GetWorkerCount() < 2 ? HintType::ErrorNoWorkers : HintType::ErrorNoFreeWorkersDouble;
+        ShowAndHide(_hintManager->GetHint(*provider, type));
+    }
+}
+
+void TaskCreationFailedHandler::OnPathBlocked(const TaskCreationFailedPathBlockedSignal& signal) {
+    if (IHintProvider* provider = PopupProvider(signal.TaskTarget)) {
+        ShowAndHide(_hintManager->GetHint(*provider, HintType::ErrorNoPath));
+    }
+    ShowToast("game.error.notpath");
+}
+
+void TaskCreationFailedHandler::ShowAndHide(UIHint* hint) {
+    if (hint == nullptr) {
+        return;
+    }
+    hint->FitToScreen();
+    _asyncManager->StartRoutine(HideHint(hint).EndsWith(this));
+}
+
+Routine TaskCreationFailedHandler::HideHint(UIHint* hint) {
+    co_await Seconds(HintShowTime);
+    co_await Until{[this] { return !_gamePauseManager->IsPaused(); }};
+    // TODO: Remove it through the provider, so that a popup replaced meanwhile stays, once the hint manager exists.
+    _hintManager->RemoveHint(*hint);
+}
+
+void TaskCreationFailedHandler::ShowToast(std::string key) {
+    _windowManager->Show<FastMessageWindow>({std::move(key)});
+}
+
+}  // namespace Game
