@@ -24,7 +24,8 @@ namespace Fakes {
 
 LevelMapTest::LevelMapTest() {
     LoadProject();
-    Step(3);
+    // The start-up goes on in real time; its scene switches must be over before the test's own scene.
+    SettleInTheMenu();
     LoadLevel();
     Get<GameManager>().ChangeState(GameState::Gameplay);
 }

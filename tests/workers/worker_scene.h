@@ -20,7 +20,8 @@ class WorkerSceneTest : public Testing::GameTest {
 protected:
     WorkerSceneTest() {
         LoadProject();
-        Step(3);
+        // The start-up goes on in real time; its scene switches must be over before the test's own scene.
+        SettleInTheMenu();
     }
 
     void LoadRoad(int length) {

@@ -12,7 +12,8 @@ class ObjectSceneTest : public Testing::GameTest {
 protected:
     ObjectSceneTest() {
         LoadProject();
-        Step(3);
+        // The start-up goes on in real time; its scene switches must be over before the test's own scene.
+        SettleInTheMenu();
         Testing::LoadLevelScene({"SubLevelManagerInstaller", "PathServiceInstaller", "BuildingManagerInstaller",
                                  "WorkerManagerInstaller", "ResourceManagerInstaller", "CancelManagerInstaller",
                                  "TaskManagerInstaller", "InteractableManagerInstaller", "LightSystemInstaller",

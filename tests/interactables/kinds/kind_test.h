@@ -29,7 +29,8 @@ protected:
 
     KindTest() {
         LoadProject();
-        Step(3);
+        // The start-up goes on in real time; its scene switches must be over before the test's own scene.
+        SettleInTheMenu();
         LoadLevel({});
         Get<GameManager>().ChangeState(GameState::Gameplay);
     }

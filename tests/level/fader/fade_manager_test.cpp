@@ -11,7 +11,8 @@ namespace {
 struct FadeManagerTest : Testing::GameTest {
     void SetUp() override {
         LoadProject();
-        Step(3);
+        // The start-up goes on in real time; its scene switches must be over before the test's own scene.
+        SettleInTheMenu();
     }
 
     /// The fader's cover, beside the scene transitions' own.

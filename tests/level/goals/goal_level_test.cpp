@@ -17,7 +17,8 @@ namespace Fakes {
 
 GoalLevelTest::GoalLevelTest() {
     LoadProject();
-    Step(3);
+    // The start-up goes on in real time; its scene switches must be over before the test's own scene.
+    SettleInTheMenu();
     Settings.FullTime = {150};
 }
 

@@ -16,7 +16,8 @@ using Source = LevelSettingsRequest::Source;
 struct LevelSettingsManagerTest : Testing::GameTest {
     void SetUp() override {
         LoadProject();
-        Step(3);
+        // The start-up goes on in real time; its scene switches must be over before the test's own scene.
+        SettleInTheMenu();
         Provider().IsHolding = true;
     }
 

@@ -32,7 +32,8 @@ TEST(SubLevelManagerBands, TheCameraLooksAtTheMiddleOfItsSubLevel) {
 struct SubLevelManagerTest : Testing::GameTest {
     void SetUp() override {
         LoadProject();
-        Step(3);
+        // The start-up goes on in real time; its scene switches must be over before the test's own scene.
+        SettleInTheMenu();
         Scenes::Load("level", Asset<Template>("scopes/level"));
     }
 };

@@ -27,7 +27,8 @@ using namespace testing;
 struct TimeManagerTest : Testing::GameTest {
     void SetUp() override {
         LoadProject();
-        Step(3);
+        // The start-up goes on in real time; its scene switches must be over before the test's own scene.
+        SettleInTheMenu();
     }
 
     static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }

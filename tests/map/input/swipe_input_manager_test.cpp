@@ -16,7 +16,8 @@ class SwipeInputManagerTest : public GameTest {
 protected:
     void SetUp() override {
         LoadProject();
-        Step(3);
+        // The start-up goes on in real time; its scene switches must be over before the test's own scene.
+        SettleInTheMenu();
         Testing::LoadLevelScene({"SwipeInputManagerInstaller"});
         // Until the scene switch's cover has faded, it lies over the screen.
         StepSeconds(2);
