@@ -25,16 +25,21 @@ void SuperWorkerHandler::Dispose() {
     _signalBus->UnsubscribeAll(this);
 }
 
+void SuperWorkerHandler::ForEachBonusProvider(const std::function<void(IBonusProvider&)>& action) const {
+    const std::vector<IInteractableTarget*> targets = _interactableManager->GetInteractableTargets();
+    for (IInteractableTarget* target : targets) {
+        if (auto* provider = dynamic_cast<IBonusProvider*>(target)) {
+            action(*provider);
+        }
+    }
+}
+
 void SuperWorkerHandler::OnStart(const StartBonusSignal& signal) {
     if (signal.BonusType != BonusType::SuperWorker) {
         return;
     }
-    const std::vector<IInteractableTarget*> targets = _interactableManager->GetInteractableTargets();
-    for (IInteractableTarget* target : targets) {
-        if (auto* provider = dynamic_cast<IBonusProvider*>(target)) {
-            provider->AppliedBonus(BonusType::SuperWorker, *_resourceStacks);
-        }
-    }
+    ForEachBonusProvider(
+        [&](IBonusProvider& provider) { provider.AppliedBonus(BonusType::SuperWorker, *_resourceStacks); });
     BonusWorkerMultipliers::Add(*_workerManager, {.type = WorkerSpeedMultiplierType::Interact,
                                                   .id = std::string(WorkerSpeedMultiplierIds::BonusSuperWorker),
                                                   .multiplier = _interactMultiplier});
@@ -44,12 +49,7 @@ void SuperWorkerHandler::OnStop(const StopBonusSignal& signal) {
     if (signal.BonusType != BonusType::SuperWorker) {
         return;
     }
-    const std::vector<IInteractableTarget*> targets = _interactableManager->GetInteractableTargets();
-    for (IInteractableTarget* target : targets) {
-        if (auto* provider = dynamic_cast<IBonusProvider*>(target)) {
-            provider->RemoveBonus(BonusType::SuperWorker);
-        }
-    }
+    ForEachBonusProvider([](IBonusProvider& provider) { provider.RemoveBonus(BonusType::SuperWorker); });
     BonusWorkerMultipliers::Remove(*_workerManager, WorkerSpeedMultiplierIds::BonusSuperWorker);
     // Tasks and availability are checked again against the full costs.
     _signalBus->Fire(PathChangedSignal{});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/prelude.h"
 #include "engine/container/injectable.h"
 #include "level/vocabulary/resource_stack.h"
@@ -7,6 +9,7 @@
 namespace Game {
 
 class BonusManager;
+class IBonusProvider;
 class IInteractableManager;
 class IWorkerManager;
 struct StartBonusSignal;
@@ -22,6 +25,8 @@ private:
     void Construct() override;
     void OnStart(const StartBonusSignal& signal);
     void OnStop(const StopBonusSignal& signal);
+    /// The objects that answer for bonuses, each once.
+    void ForEachBonusProvider(const std::function<void(IBonusProvider&)>& action) const;
 
     float _interactMultiplier = 1;
 
