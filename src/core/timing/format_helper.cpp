@@ -126,4 +126,8 @@ std::string FormatHelper::FormatTimeSpanHM(const LocalizationSystem& localizatio
     return parts.Minutes >= 1 ? sale.Minutes(parts.Minutes) : sale.UnderAMinute();
 }
 
+std::string FormatHelper::FormatCoins(int64_t coins) {
+    return Engine::Replace(Engine::ToString(coins, "#,0"), ",", " ");
+}
+
 }  // namespace Game

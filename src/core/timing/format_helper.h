@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/data/time_span.h"
@@ -25,6 +26,9 @@ public:
     static std::string FormatTimeSpanDHM(const LocalizationSystem& localization, Engine::TimeSpan span);
     /// All of the span's hours, then its minutes: "51 h 5 min".
     static std::string FormatTimeSpanHM(const LocalizationSystem& localization, Engine::TimeSpan span);
+
+    /// A count of coins in groups of three digits with a blank between them: "12 345".
+    static std::string FormatCoins(int64_t coins);
 };
 
 }  // namespace Game

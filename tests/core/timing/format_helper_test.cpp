@@ -46,6 +46,14 @@ TEST_F(FormatHelperTest, SalesNameThePartsThatAreThere) {
     EXPECT_EQ(FormatHelper::FormatTimeSpanHM(_localization, Span(2, 3, 5)), "51 h 5 min");
 }
 
+TEST(FormatHelperCoinsTest, GroupsDigitsInThreesWithBlanks) {
+    EXPECT_EQ(FormatHelper::FormatCoins(0), "0");
+    EXPECT_EQ(FormatHelper::FormatCoins(999), "999");
+    EXPECT_EQ(FormatHelper::FormatCoins(12345), "12 345");
+    EXPECT_EQ(FormatHelper::FormatCoins(1234567), "1 234 567");
+    EXPECT_EQ(FormatHelper::FormatCoins(-2500), "-2 500");
+}
+
 TEST(CurrencyFormatterTest, FindsTheCurrencyInAnyCaseAndElseShowsTwoDecimals) {
     EXPECT_EQ(CurrencyFormatter::FormatCurrency(0.99, "usd"), CurrencyFormatter::FormatCurrency(0.99, "USD"));
     EXPECT_NE(CurrencyFormatter::FormatCurrency(0.99, "USD").find('$'), std::string::npos);

@@ -13,6 +13,7 @@
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/generic_dialog_big_window.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
+#include "ui/framework/dialogs/not_enough_coins_dialog.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/framework/windows/window_queue_manager.h"
@@ -123,6 +124,20 @@ TEST_F(DialogsTest, ADialogClosedWithoutAClickRunsNoActionAndIsClickableAgain) {
     Manager().Show<GenericDialogWindow>({params});
     EXPECT_FALSE(Dialog().CanBeClosed());
     EXPECT_TRUE(ObjectAt(Dialog(), "Window/Buttons/First").RequireComponent<UIButton2022>().Interactable());
+}
+
+TEST_F(DialogsTest, TheNotEnoughCoinsDialogGivesTheWindowBeneathBackOnlyOnceItsButtonHasClosedIt) {
+    int returns = 0;
+    ShowNotEnoughCoinsDialog(Manager(), [&] { ++returns; });
+    StepSeconds(0.5);
+    EXPECT_EQ(TextAt(Dialog(), "Window/Ribbon/Header").GetText(), "Not enough coins");
+    EXPECT_FALSE(Dialog().CanBeClosed());
+
+    Click(Dialog(), "Window/Buttons/First");
+    EXPECT_EQ(returns, 0);
+    StepSeconds(0.5);
+    EXPECT_EQ(returns, 1);
+    EXPECT_FALSE(Dialog().IsShowing());
 }
 
 TEST_F(DialogsTest, TheBigDialogIsFoundByItsOwnTypeAndTheSmallOneFirst) {
