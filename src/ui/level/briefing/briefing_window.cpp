@@ -115,6 +115,7 @@ void BriefingWindow::Dispose() {
         slot->Dispose();
     }
     _gameStateRoutine.Stop();
+    _levelSettingsRoutine.Stop();
 }
 
 void BriefingWindow::OnUpdate() {
@@ -157,6 +158,27 @@ void BriefingWindow::SetWindowState(bool isChallenge) {
         goal->Object().SetActive(false);
     }
     StartSpinner();
+    const int number = _levelType == ELevelType::Strike5 ? _currentParams.HeaderLevelNumber : _currentLevel + 1;
+    _levelNumberValue->SetText(Format("{0}", number));
+    _levelSettingsRoutine.Stop();
+    if (IsLevelSettingsReady()) {
+        SetLevelState(isChallenge);
+        return;
+    }
+    // The record of a level that has just been chosen may still be on its way.
+    _levelSettingsRoutine = _asyncManager->StartRoutine(WaitForLevelSettings(isChallenge).EndsWith(this));
+}
+
+bool BriefingWindow::IsLevelSettingsReady() const {
+    return _levelSettingsManager->IsInitialized() && !_levelSettingsManager->IsRequestPending();
+}
+
+Routine BriefingWindow::WaitForLevelSettings(bool isChallenge) {
+    co_await Until{[this] { return IsLevelSettingsReady(); }};
+    SetLevelState(isChallenge);
+}
+
+void BriefingWindow::SetLevelState(bool isChallenge) {
     const LevelSettings& settings = _levelSettingsManager->GetLevelSettings();
     _hard = settings.Hard;
     StopSpinner();
@@ -165,14 +187,13 @@ void BriefingWindow::SetWindowState(bool isChallenge) {
     SetRecommendedBooster(isChallenge, settings);
     SetWindowSkin(isChallenge, _hard);
     SetAdBooster(settings);
-    const int number = _levelType == ELevelType::Strike5 ? _currentParams.HeaderLevelNumber : _currentLevel + 1;
-    _levelNumberValue->SetText(Format("{0}", number));
 }
 
 void BriefingWindow::StartSpinner() {
     _spinnerAnimation.Kill();
     _loadingBar->SetActive(true);
-    _spinnerAnimation = Tweens::RotateBy(this, _loadingBar, -360, SpinnerTurnSeconds).SetEase(Ease::Linear).SetLoops(-1);
+    _spinnerAnimation =
+        Tweens::RotateBy(this, _loadingBar, -360, SpinnerTurnSeconds).SetEase(Ease::Linear).SetLoops(-1);
 }
 
 void BriefingWindow::StopSpinner() {
@@ -225,14 +246,14 @@ void BriefingWindow::SetGoal(size_t index, const std::string& definition) {
         return;
     }
     Image* slot = _goalIcons[index];
-    _uiIconLocator->GetIconToStringAsync(section.GetText("icon"), [slot, self = Weak<BriefingWindow>(this)](
-                                                                      Asset<Sprite> sprite) {
-        if (!self || !sprite) {
-            return;
-        }
-        slot->SetSprite(std::move(sprite));
-        slot->Object().SetActive(true);
-    });
+    _uiIconLocator->GetIconToStringAsync(section.GetText("icon"),
+                                         [slot, self = Weak<BriefingWindow>(this)](Asset<Sprite> sprite) {
+                                             if (!self || !sprite) {
+                                                 return;
+                                             }
+                                             slot->SetSprite(std::move(sprite));
+                                             slot->Object().SetActive(true);
+                                         });
 }
 
 // Boosters
@@ -291,7 +312,8 @@ BoosterType BriefingWindow::GetAdviceBooster(bool isChallenge, int hard, const L
     }
     const auto count = [](const std::shared_ptr<IBooster>& booster) { return booster->Settings().CountBooster; };
     const int highest = count(*std::ranges::max_element(candidates, {}, count));
-    const bool allEqual = std::ranges::all_of(candidates, [&](const auto& booster) { return count(booster) == highest; });
+    const bool allEqual =
+        std::ranges::all_of(candidates, [&](const auto& booster) { return count(booster) == highest; });
     const BriefingRecommendedBooster saved = storage.GetBriefingRecommendedBooster();
     if (_boosterManager->GetBoosterCount(saved.BoosterType) != 0 && saved.Level == settings.Level) {
         return saved.BoosterType;
@@ -307,9 +329,8 @@ BoosterType BriefingWindow::GetAdviceBooster(bool isChallenge, int hard, const L
 }
 
 BriefingBoosterSlot* BriefingWindow::FindSlot(BoosterType type) const {
-    const auto found = std::ranges::find_if(_boosterSlots, [type](const BriefingBoosterSlot* slot) {
-        return slot->Type() == type;
-    });
+    const auto found =
+        std::ranges::find_if(_boosterSlots, [type](const BriefingBoosterSlot* slot) { return slot->Type() == type; });
     return found == _boosterSlots.end() ? nullptr : *found;
 }
 
@@ -370,10 +391,11 @@ void BriefingWindow::SetAdBooster(const LevelSettings& /*settings*/) {
     const bool isPromoBoosterUse = _promoBoosterType != BoosterType::None;
     const bool isActive = isMenu && isAnyBoosterUnlocked && isAdSystemReady && !isPromoExists && !isPromoBoosterUse;
     _adBoosterButton->Object().SetActive(isActive);
-    Log::TraceFormat(GameLogTag::UI,
-               "BriefingWindow: AdBooster isActive: {0} isMenu: {1} isAnyBoosterUnlocked: {2} isAdSystemReady: {3} "
-               "isPromoExists: {4} isPromoBoosterUse: {5}",
-               isActive, isMenu, isAnyBoosterUnlocked, isAdSystemReady, isPromoExists, isPromoBoosterUse);
+    Log::TraceFormat(
+        GameLogTag::UI,
+        "BriefingWindow: AdBooster isActive: {0} isMenu: {1} isAnyBoosterUnlocked: {2} isAdSystemReady: {3} "
+        "isPromoExists: {4} isPromoBoosterUse: {5}",
+        isActive, isMenu, isAnyBoosterUnlocked, isAdSystemReady, isPromoExists, isPromoBoosterUse);
 }
 
 void BriefingWindow::OnAdBoosterClick() {
@@ -395,6 +417,7 @@ void BriefingWindow::ShowBoosterTutorial() {
 }
 
 void BriefingWindow::Hide() {
+    _levelSettingsRoutine.Stop();
     StopSpinner();
     BaseWindow::Hide();
 }
@@ -438,9 +461,8 @@ void BriefingWindow::StartFromLevel() {
     if (!_energyManager->HasEnergy()) {
         _gameAnalyticsGroup->NoLifes();
         _windowManager->Hide(*this);
-        _windowManager->Show<GenericDialogWindow>({OkDialog("ui.common.error", "ui.common.error.lifes.empty", [this] {
-            _gameManager->ChangeState(GameState::Menu);
-        })});
+        _windowManager->Show<GenericDialogWindow>({OkDialog("ui.common.error", "ui.common.error.lifes.empty",
+                                                            [this] { _gameManager->ChangeState(GameState::Menu); })});
         return;
     }
     ReportRecommendedBooster();
@@ -482,9 +504,9 @@ bool BriefingWindow::TryShowDialogueBeforeLevel() {
     }
     // Nothing records that it was seen: it plays on every start of the level.
     _windowManager->Show<DialogueWindow>({DialogueWindow::WindowParams{.Id = id, .Callback = [this] {
-                                                                          ApplyPromoBooster();
-                                                                          LoadLevel();
-                                                                      }}});
+                                                                           ApplyPromoBooster();
+                                                                           LoadLevel();
+                                                                       }}});
     return true;
 }
 

@@ -76,6 +76,9 @@ private:
     void SubConstruct();
     int ReadCurrentLevel() const;
     void SetWindowState(bool isChallenge);
+    bool IsLevelSettingsReady() const;
+    Routine WaitForLevelSettings(bool isChallenge);
+    void SetLevelState(bool isChallenge);
     void SetChests();
     void ShowChests();
     void StartSpinner();
@@ -136,6 +139,7 @@ private:
     Vector3 _adBoosterStartScale = Vector3::Uniform(1);
     Tween _spinnerAnimation;
     RoutineHandle _gameStateRoutine;
+    RoutineHandle _levelSettingsRoutine;
 
     Inject<AsyncManager> _asyncManager;
     Inject<BoosterManager> _boosterManager;

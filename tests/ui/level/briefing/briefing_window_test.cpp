@@ -1,3 +1,5 @@
+#include "ui/level/briefing/briefing_window.h"
+
 #include <gmock/gmock.h>
 
 #include "core/localization/localization_system.h"
@@ -22,7 +24,6 @@
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_booster_slot.h"
-#include "ui/level/briefing/briefing_window.h"
 #include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/offer/bonus_booster_window.h"
 
