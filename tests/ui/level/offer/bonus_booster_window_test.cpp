@@ -9,16 +9,21 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/ui.h"
+#include "level/settings/level_settings.h"
+#include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "meta/boosters/booster.h"
 #include "meta/boosters/booster_manager.h"
 #include "meta/currency/coin_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
 #include "shop/coin_market.h"
 #include "tests/app/game_test.h"
 #include "tests/support/screenshot.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/briefing/briefing_booster_slot.h"
 #include "ui/level/briefing/briefing_window.h"
 
 namespace Game {
@@ -128,6 +133,35 @@ TEST_F(BonusBoosterWindowTest, TheProductionVanOfTheReworkedSetShowsItsSecondDes
     EXPECT_FALSE(Part("Window/Descriptions/BoosterProductionVan").IsActiveSelf());
     EXPECT_TRUE(Part("Window/Ok/Unlock").IsActiveSelf());
     EXPECT_EQ(Part("Window/Item/Count/Value").RequireComponent<Text>().GetText(), "1");
+}
+
+TEST_F(BonusBoosterWindowTest, TheThirdFailureAdvisesABoosterAndAnAcceptedAdviceIsRecommendedOnTheBriefing) {
+    ISaveStorage& storage = Get<ISaveManager>().GetActiveStorage();
+    LevelSettings level{.Level = 12};
+    storage.SetCurrentLevel(12);
+    Get<LevelSettingsManager>().UpdateLevelSettings().IgnoreRejection();
+    Get<LevelSettingsManager>().OnLevelSettingsLoaded(&level);
+    Get<BoosterManager>().SetBoosterCount(Booster, 2);
+    for (int failure = 1; failure <= 2; ++failure) {
+        Get<GameManager>().ChangeState(GameState::GameOver, {level});
+        StepSeconds(2);
+        EXPECT_TRUE(Manager().IsShowingWindow<BriefingWindow>()) << failure;
+        Manager().HideAll();
+        Get<GameManager>().ChangeState(GameState::Menu);
+        Step(40);
+    }
+    Get<GameManager>().ChangeState(GameState::GameOver, {level});
+    StepSeconds(2);
+    ASSERT_TRUE(Manager().IsShowingWindow<BonusBoosterWindow>());
+    EXPECT_FALSE(Manager().IsShowingWindow<BriefingWindow>());
+    const BoosterType advised = storage.GetBriefingRecommendedBooster().BoosterType;
+    ClickOk();
+    Step(40);
+    ASSERT_TRUE(Manager().IsShowingWindow<BriefingWindow>());
+    for (const BriefingBoosterSlot* slot : Manager().GetWindow<BriefingWindow>().BoosterSlots()) {
+        EXPECT_EQ(slot->State() == EBriefingBoosterSlotState::Selected, slot->Type() == advised)
+            << EnumName(slot->Type());
+    }
 }
 
 /// With the shots folder set, the pictures are kept for a person to look at.
