@@ -5,9 +5,11 @@
 #include "ads/mediation/dummy_monetization.h"
 #include "ads/mediation/live_ops_ad_client.h"
 #include "ads/mediation/mediation_settings.h"
+#include "config/liveops/live_ops_signals.h"
 #include "core/logging/log.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
+#include "shop/premium_market_signals.h"
 
 namespace Game {
 
@@ -26,7 +28,9 @@ public:
     }
 
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<AdSignal>();
+        container.DeclareSignal<AdSignal, BalancySmartObjectsInitializedSignal>();
+        // TODO: leave this declaration to the premium market once it is built.
+        container.DeclareSignal<PremiumMarketIAPPurchaseSignal>();
         BindMediationSettings(container);
         // TODO: bind the mediation service's adapter in place of the dummy once it is built.
         container.Bind<DummyMonetization>().OnlyAs<IAdSystem, IThirdPartyAdSystem>();
