@@ -16,6 +16,7 @@ enum class EAchievementEventType {
     LevelPassedFor30Seconds = 25,
     SuperHardLevelComplete = 27,
     HardLevelComplete = 28,
+    SuperHardLevelCompleteWithoutBoosters = 30,
 };
 
 /// Something that an achievement counts happened `Count` times.
