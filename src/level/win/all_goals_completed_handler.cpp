@@ -82,10 +82,7 @@ void AllGoalsCompletedHandler::OnAllGoalsCompleted(const AllGoalsCompletedSignal
 
 Routine AllGoalsCompletedHandler::PlayWin() {
     // The last words of the level's story are heard out first.
-    co_await Until{[this] {
-        return !_gameWindowManager->IsShowingWindow<ComicsBubbleWindow>() &&
-               !_windowManager->IsShowingWindow<DialogueWindow>();
-    }};
+    co_await Until{[this] { return !IsStoryShowing(); }};
     _signalBus->Fire(UIAudioPlaySignalMusicCrowdingOut{EUIAudioClip::PreVictory, EPlayMode::Loop, true, false});
     _gameManager->ChangeState(GameState::Victory);
     co_await Seconds(0.5);
@@ -95,6 +92,11 @@ Routine AllGoalsCompletedHandler::PlayWin() {
     co_await Seconds(0.5);
     // TODO: wait while goal icons still fly to the panel, once they are built.
     ReportResult();
+}
+
+bool AllGoalsCompletedHandler::IsStoryShowing() const {
+    const bool isBubbleShowing = _gameWindowManager && _gameWindowManager->IsShowingWindow<ComicsBubbleWindow>();
+    return isBubbleShowing || (_windowManager && _windowManager->IsShowingWindow<DialogueWindow>());
 }
 
 bool AllGoalsCompletedHandler::IsAnyWorkerBetweenSubLevels() const {

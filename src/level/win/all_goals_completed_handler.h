@@ -44,6 +44,8 @@ private:
     void OnAllGoalsCompleted(const AllGoalsCompletedSignal& signal);
     Routine PlayWin();
     /// A worker on a staircase or a trolley belongs to neither sub-level until it arrives.
+    /// A comic bubble or a story dialogue is still being read.
+    bool IsStoryShowing() const;
     bool IsAnyWorkerBetweenSubLevels() const;
     void SendWorkersOff();
     void ReportResult();
@@ -65,8 +67,9 @@ private:
     Inject<IWorkerManager> _workerManager;
     Inject<IBuildingManager> _buildingManager;
     Inject<SubLevelManager> _subLevelManager;
-    Inject<WindowManager> _windowManager;
-    Inject<GameWindowManager> _gameWindowManager;
+    /// Levels made of a few services alone have no windows.
+    InjectOptional<WindowManager> _windowManager;
+    InjectOptional<GameWindowManager> _gameWindowManager;
 };
 
 }  // namespace Game

@@ -26,6 +26,7 @@
 #include "level/settings/level_settings.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
+#include "level/states/game_state_signals.h"
 #include "meta/boosters/booster.h"
 #include "meta/boosters/booster_manager.h"
 #include "meta/boosters/booster_promo_handler.h"
@@ -499,6 +500,14 @@ void BriefingWindow::OnCloseClick() {
 bool BriefingWindow::OnBackButton() {
     GoToMenuFromLevel();
     return true;
+}
+
+void BriefingWindow::OnGameStateChanged(const GameStateChangedSignal& signal) {
+    BaseWindow::OnGameStateChanged(signal);
+    // Extra time has taken the lost level back to play, so there is nothing to replay.
+    if (signal.OldGameState == GameState::GameOver && signal.NewGameState == GameState::Gameplay && IsShowing()) {
+        _windowManager->Hide(*this);
+    }
 }
 
 void BriefingWindow::GoToMenuFromLevel() {

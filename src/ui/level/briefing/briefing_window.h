@@ -74,6 +74,7 @@ protected:
     void OnShowComplete() override;
     void OnHideComplete() override;
     void OnCloseClick() override;
+    void OnGameStateChanged(const GameStateChangedSignal& signal) override;
 
 private:
     void SubConstruct();
