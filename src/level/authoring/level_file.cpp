@@ -131,7 +131,11 @@ LevelFile::LevelFile(const std::string& key, const YamlNode& source) {
         ReadScenery(*scenery);
     }
     if (const YamlNode* script = source.Find("script")) {
-        _scene.Find("children")->Set("Script", {}).Set("StateGraph", *script);
+        // The binder hands the script's actions the level's services and starts it when play begins.
+        YamlNode& holder = _scene.Find("children")->Set("Script", {});
+        holder.Set("StateGraph", *script);
+        holder.Set("FSMMap", {});
+        holder.Set("FSMInstaller", {});
     }
 }
 
