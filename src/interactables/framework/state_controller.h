@@ -33,6 +33,10 @@
 #include "meta/bonuses/bonus_provider.h"
 #include "meta/boosters/booster_provider.h"
 
+namespace Engine {
+class StateGraph;
+}
+
 namespace Game {
 
 class GameManager;
@@ -42,7 +46,6 @@ class IPathGraph;
 class IState;
 class ITaskManager;
 class SubLevelManager;
-class IVisualStateMachine;
 class WayPoint;
 
 /// The root of every level object. It holds the object's states in a fixed order, one of them current, and is the
@@ -306,7 +309,8 @@ private:
     bool _isInputAvailable = true;
     bool _isLight = false;
     bool _isLightRestorable = false;
-    IVisualStateMachine* _fsm = nullptr;
+    /// The object's script, which follows what happens to it through named events; most objects have none.
+    StateGraph* _fsm = nullptr;
     WayPoint* _wayPoint = nullptr;
 };
 
