@@ -53,7 +53,7 @@ class WayPoint;
 /// deadlock rescue all talk to it, and it answers by asking its current state, with a fixed default where the state
 /// has no answer. It never moves on by itself when work finishes; the controllers derived from it decide that.
 ///
-/// Each step is reported on the object's own bus and to its visual state machine, when it has one.
+/// Each step is reported on the object's own bus and to its script, when it has one.
 class StateController : public MapEntity,
                         public ITaskTarget,
                         public IInteractableTarget,
