@@ -253,10 +253,14 @@ Asset<Sprite> ChestWindow::GetRewardIcon(ChestSetItemType type) const {
             break;
     }
     // TODO: Medal takes LeaderboardManager::MedalIcon, looked up in the menu scene, once the leaderboards exist.
+    // Counts go to the counterpart in the player's set of kinds, so the icon shows that one.
     if (EnumExtensions::GetBonusType(type, bonus)) {
-        return _bonusManager->GetBriefingIcon(bonus);
+        return _bonusManager->GetBriefingIcon(_bonusManager->ConvertToABTestItem(bonus));
     }
-    if (EnumExtensions::GetBoosterType(type, booster) || EnumExtensions::GetBoosterInfinityType(type, booster)) {
+    if (EnumExtensions::GetBoosterType(type, booster)) {
+        return _boosterManager->GetBriefingIcon(_boosterManager->ConvertToABTestItem(booster));
+    }
+    if (EnumExtensions::GetBoosterInfinityType(type, booster)) {
         return _boosterManager->GetBriefingIcon(booster);
     }
     Log::TraceErrorFormat(GameLogTag::UI, "ChestWindow: Reward icon for type {0} not found", EnumName(type));
