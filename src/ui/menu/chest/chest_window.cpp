@@ -24,6 +24,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/images/image.h"
 #include "fx/audio/ui_audio_signals.h"
+#include "fx/flying/fx_droppable_item_manager.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "meta/boosters/booster_manager.h"
 #include "meta/chests/chest_manager.h"
@@ -42,9 +43,9 @@ namespace {
 
 /// Seconds between two rewards thrown out of the chest.
 constexpr float ThrowInterval = 0.1f;
-constexpr float SlotFadeSeconds = 0.2f;
-/// Seconds between two rewards loaded into the van.
-constexpr float LoadInterval = 0.05f;
+/// Thrown items fill their slots; loaded ones shrink into the van.
+constexpr float ThrownScale = 1;
+constexpr float LoadedScale = 0.01f;
 /// Packs that must be kept but whose chest names no source are kept as a chest's.
 constexpr EnergyStorage::ESourceType FallbackLifeSource = EnergyStorage::ESourceType::LevelChest;
 
@@ -224,7 +225,7 @@ void ChestWindow::SetChestItems() {
     for (size_t index = 0; index < _itemSlotSettings.size(); ++index) {
         const bool isUsed = index < _rewards.size();
         _itemSlotSettings[index].Slot->SetActive(isUsed);
-        // A used slot waits, transparent, for its reward to be thrown into it.
+        // A used slot is a transparent place: the reward thrown into it carries the icon and the count.
         _itemSlotSettings[index].CanvasGroup->SetAlpha(isUsed ? 0 : 1);
     }
 }
@@ -324,9 +325,23 @@ Routine ChestWindow::ShowChestItems(std::function<void()> onComplete) {
 }
 
 void ChestWindow::ThrowItem(size_t index) {
-    // TODO: Throw a flying item (FXDroppableItemManager::SpawnItem, then MoveItem to the slot, scale 2) once the
-    // flying items exist; until then the slot itself shows the reward.
-    Tweens::Fade(this, _itemSlotSettings[index].CanvasGroup, 1, SlotFadeSeconds);
+    const ChestSetItem& reward = _rewards[index];
+    FXDroppableItem::Settings settings{.Icon = GetRewardIcon(reward.ItemType), .ShowCount = true};
+    if (IsUseKind(reward.ItemType)) {
+        settings.CountFormat = FXDroppableItem::FXDroppableItemCountFormat::XCount;
+        settings.Count = static_cast<float>(reward.Count);
+    } else if (IsTimedKind(reward.ItemType)) {
+        settings.CountFormat = FXDroppableItem::FXDroppableItemCountFormat::Time;
+        settings.Count = static_cast<float>(reward.Count) * 60;
+    } else {
+        settings.CountFormat = FXDroppableItem::FXDroppableItemCountFormat::PlusCount;
+        settings.Count = static_cast<float>(reward.Count);
+    }
+    std::vector<FXDroppableItem*> items =
+        _fxDroppableItemManager->SpawnItem(_chestSkeletonGraphic->Object().GetPosition(), 1, settings, false);
+    _droppables.insert(_droppables.end(), items.begin(), items.end());
+    _fxDroppableItemManager->MoveItem(std::move(items), _itemSlotSettings[index].Slot->GetPosition(), {}, {}, {},
+                                      ThrownScale, false);
 }
 
 void ChestWindow::ClaimChest(std::function<void()> onComplete) {
@@ -349,16 +364,40 @@ void ChestWindow::ClaimChest(std::function<void()> onComplete) {
 }
 
 void ChestWindow::LoadIntoVan(std::function<void()> onAllComplete) {
-    // TODO: Fly the thrown items into the van (FXDroppableItemManager::CompleteItem to RewardsTargetPosition, scale
-    // 0.01) once the flying items exist; until then each slot empties as its reward lands.
-    TweenSequence sequence = Tweens::Sequence(this);
-    const size_t shown = std::min(_rewards.size(), _itemSlotSettings.size());
-    for (size_t index = 0; index < shown; ++index) {
-        sequence.Append(Tweens::Fade(this, _itemSlotSettings[index].CanvasGroup, 0, SlotFadeSeconds));
-        sequence.AppendCallback([this] { _chestWindowVan->Punch(); });
-        sequence.AppendInterval(LoadInterval);
+    std::vector<FXDroppableItem*> items;
+    std::ranges::copy_if(_droppables, std::back_inserter(items),
+                         [this](const FXDroppableItem* item) { return _fxDroppableItemManager->IsAlive(*item); });
+    _droppables.clear();
+    if (items.empty()) {
+        onAllComplete();
+        return;
     }
-    sequence.OnComplete(std::move(onAllComplete));
+    // Counted per item, which runs also for a flight cut short, so that the claim always goes on.
+    const auto left = std::make_shared<size_t>(items.size());
+    const Weak<ChestWindow> self = this;
+    const auto onLanded = [self, left, onAllComplete = std::move(onAllComplete)](FXDroppableItem& /*item*/) {
+        ChestWindow* window = self.Get();
+        if (!window) {
+            return;
+        }
+        window->_chestWindowVan->Punch();
+        if (--*left == 0) {
+            onAllComplete();
+        }
+    };
+    _fxDroppableItemManager->CompleteItem(std::move(items), _chestWindowVan->RewardsTargetPosition(), {}, onLanded, {},
+                                          LoadedScale, false);
+}
+
+void ChestWindow::ClearDroppables() {
+    std::vector<FXDroppableItem*> items;
+    std::ranges::copy_if(_droppables, std::back_inserter(items),
+                         [this](const FXDroppableItem* item) { return _fxDroppableItemManager->IsAlive(*item); });
+    _droppables.clear();
+    if (!items.empty()) {
+        _fxDroppableItemManager->CompleteItem(std::move(items), _chestWindowVan->RewardsTargetPosition(), {}, {}, {},
+                                              LoadedScale, false);
+    }
 }
 
 // Granting and booking
@@ -447,7 +486,7 @@ void ChestWindow::OnHideComplete() {
     CompleteInterruptedClaim();
     // A late callback of this showing must not touch the next one.
     ++_showing;
-    _droppables.clear();
+    ClearDroppables();
 }
 
 void ChestWindow::IncreaseCurrentChestNumber() {

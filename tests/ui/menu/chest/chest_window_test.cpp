@@ -7,6 +7,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui.h"
+#include "fx/flying/fx_droppable_item_manager.h"
 #include "meta/chests/chest_manager.h"
 #include "meta/chests/chest_signals.h"
 #include "meta/currency/coin_manager.h"
@@ -91,7 +92,8 @@ TEST_F(ChestWindowTest, TwoPressesOpenTheChestAndLoadTheVanAndNoOrderOfTapsPaysT
     EXPECT_TRUE(Window().IsShowing());
     EXPECT_FALSE(Continue().Interactable());
     ASSERT_TRUE(StepUntil([] { return Continue().Interactable(); }, 3));
-    EXPECT_THAT(SlotAlphas(), ElementsAre(1, 1, 1, -1, -1));
+    // The rewards lie in their slots as flying items, which carry the icons and the counts.
+    EXPECT_EQ(Get<FXDroppableItemManager>().GetAliveCount(), 3);
     EXPECT_FLOAT_EQ(At("Window/Lane/Van").GetLocalPosition().X, 0);
 
     Press();
@@ -99,6 +101,7 @@ TEST_F(ChestWindowTest, TwoPressesOpenTheChestAndLoadTheVanAndNoOrderOfTapsPaysT
     Bus().Fire(BackButtonPressedSignal{});
     ASSERT_TRUE(StepUntil([] { return !Window().IsShowing(); }, 5));
     EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_EQ(Get<FXDroppableItemManager>().GetAliveCount(), 0);
     ASSERT_THAT(opened, SizeIs(1));
     EXPECT_EQ(opened[0].ChestType, EChestType::BoosterChest);
     // The van went off to the left and waits on the right for the next chest.
