@@ -296,16 +296,23 @@ void ChestWindow::OnContinueClick() {
 }
 
 void ChestWindow::OpenChest(std::function<void()> onComplete) {
-    const TrackHandle opening = _chestSkeletonGraphic->Play(_chestAnimation->Opening, false);
     _signalBus->Fire(UIAudioPlaySignal{.Clip = EUIAudioClip::ChestOpen});
     const int showing = _showing;
-    opening->OnComplete.Add(this, [this, showing, onComplete = std::move(onComplete)] {
+    auto opened = [this, showing, onComplete = std::move(onComplete)] {
         if (showing != _showing || _isOpened) {
             return;
         }
         _isOpened = true;
         onComplete();
-    });
+    };
+    // A chest whose figure lacks the clip never completes one; it opens at once, so that the claim is not stuck.
+    if (!_chestSkeletonGraphic->HasClip(_chestAnimation->Opening)) {
+        Log::TraceErrorFormat(GameLogTag::UI, "ChestWindow: The chest has no clip {0}", _chestAnimation->Opening);
+        Tweens::DelayedCall(this, 0, std::move(opened));
+        return;
+    }
+    const TrackHandle opening = _chestSkeletonGraphic->Play(_chestAnimation->Opening, false);
+    opening->OnComplete.Add(this, std::move(opened));
 }
 
 Routine ChestWindow::ShowChestItems(std::function<void()> onComplete) {
