@@ -38,7 +38,7 @@ protected:
         Testing::LoadLevelScene({"LevelDoublesInstaller", "InteractableManagerInstaller", "ResourceManagerInstaller",
                                  "WorkerManagerInstaller", "CancelManagerInstaller", "TaskManagerInstaller",
                                  "ObjectHandlerSignalsInstaller", "SubLevelManagerInstaller", "TimeManagerInstaller",
-                                 "GoalManagerInstaller", "LevelEventsProviderInstaller",
+                                 "EffectsInstaller", "GoalManagerInstaller", "LevelEventsProviderInstaller",
                                  "AnalyticsLevelContextInstaller"});
         Step();
         Get<GameManager>().ChangeState(GameState::Gameplay);
