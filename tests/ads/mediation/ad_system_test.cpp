@@ -9,6 +9,7 @@
 #include "engine/container/installer.h"
 #include "engine/scene/scenes.h"
 #include "level/settings/level_settings.h"
+#include "meta/chests/chest_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/game_test.h"
@@ -233,6 +234,16 @@ TEST_F(AdSystemTest, AShowThroughTheDummyBackEndSucceedsCountsAndWritesItsStamps
     EXPECT_NEAR(Save().GetLastTimeAdEnergyReward(), Get<NetworkTimeManager>().GetTotalSeconds(), 1);
     EXPECT_EQ(Save().GetAdsCounterData().AdEnergyRewardCount, 1);
     EXPECT_EQ(Save().GetLastLevelWhenAdShowed(), 7);
+}
+
+TEST_F(AdSystemTest, TheChestAdTimingComesFromTheChosenConfig) {
+    const ChestManager& chests = Get<ChestManager>();
+    const AdSettings* settings = Get<AdSystem>().Settings();
+    ASSERT_NE(settings, nullptr);
+
+    EXPECT_EQ(chests.GetAdChestMinimumLevel(), settings->AdChestMinimumLevel());
+    EXPECT_EQ(chests.GetAdChestIntervalInSeconds(), settings->AdChestIntervalInMinutes() * 60);
+    EXPECT_GT(chests.GetAdChestIntervalInSeconds(), 0);
 }
 
 }  // namespace
