@@ -4,12 +4,19 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/providers/goal_attention_settings_provider.h"
 #include "level/goals/goal.h"
+#include "level/goals/goal_manager.h"
 #include "level/goals/goal_signals.h"
 #include "level/goals/goal_target.h"
 
 namespace Game {
 
 void GoalAttentionManager::Initialize() {
+    // The goals may have been made before this manager starts listening.
+    if (_goalManager) {
+        for (const IGoal* goal : _goalManager->GetCurrentGoals()) {
+            OnGoalCreated(*goal);
+        }
+    }
     _signalBus->Subscribe<GoalCreatedSignal>(this, [this](const GoalCreatedSignal& signal) {
         if (signal.Goal != nullptr) {
             OnGoalCreated(*signal.Goal);
@@ -36,7 +43,8 @@ void GoalAttentionManager::Dispose() {
 void GoalAttentionManager::OnGoalCreated(const IGoal& goal) {
     for (IGoalTarget* target : goal.GetGoalTargets()) {
         auto* provider = dynamic_cast<IGoalAttentionSettingsProvider*>(target);
-        if (provider == nullptr || _instances.contains(target)) {
+        // A goal that names no tag counts every untagged object; it points at none of them.
+        if (provider == nullptr || target->GetGoalTag().empty() || _instances.contains(target)) {
             continue;
         }
         _instances.emplace(target, &_pool->Spawn(provider));

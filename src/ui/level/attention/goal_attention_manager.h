@@ -7,13 +7,14 @@
 
 namespace Game {
 
+class GoalManager;
 class IGoal;
 class IGoalTarget;
 struct GoalCreatedSignal;
 struct GoalProgressUpdated;
 
-/// Marks the objects that the level's goals point at: one icon over each target that can say where its icon goes,
-/// from the goal's creation until the goal counts that target as done.
+/// Marks the objects that the level's goals point at by their tag: one icon over each target that can say where its
+/// icon goes, from the goal's creation until the goal counts that target as done.
 class GoalAttentionManager final : public Service, public IInitializable, public IDisposable {
 public:
     /// Adds icons for the goal's targets that have none yet.
@@ -30,6 +31,7 @@ private:
     std::map<const IGoalTarget*, GoalAttentionIcon*> _instances;
     std::vector<const IGoalTarget*> _tmpCompletedTargets;
 
+    InjectOptional<GoalManager> _goalManager;
     Inject<GoalAttentionIcon::Pool> _pool;
     Inject<SignalBus> _signalBus;
 };
