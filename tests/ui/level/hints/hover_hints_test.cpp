@@ -2,6 +2,7 @@
 
 #include "core/context/configs.h"
 #include "core/localization/localization_system.h"
+#include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"
 #include "engine/data/format.h"
 #include "engine/graphics/screen.h"
@@ -10,7 +11,10 @@
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
 #include "interactables/framework/providers/hint_provider.h"
+#include "level/states/game_pause_manager.h"
 #include "map/resources/i_resource_manager.h"
+#include "map/tasks/task_signals.h"
+#include "map/tasks/task_target.h"
 #include "tests/level/authoring/level_test.h"
 #include "tests/support/screenshot.h"
 #include "ui/level/hints/ui_hint_manager.h"
@@ -65,6 +69,21 @@ TEST_F(HoverHintsTest, HoveringAnObjectShowsWhatItCostsUntilThePointerLeaves) {
     EXPECT_EQ(Get<UIHintPopup::Pool>().GetActiveCount(), 0);
 }
 
+TEST_F(HoverHintsTest, ATapThatBecomesATaskTakesThePopupAndAQueuedObjectShowsNone) {
+    PlayLevel(0);
+    Hover("stump");
+    StepSeconds(0.5);
+    ASSERT_NE(Seen("stump"), nullptr);
+    Tap("stump");
+    EXPECT_EQ(Get<UIHintManager>().GetActiveHint(ProviderOf("stump")), nullptr);
+
+    MoveAway();
+    Step();
+    Hover("stump");
+    StepSeconds(0.5);
+    EXPECT_EQ(Get<UIHintManager>().GetActiveHint(ProviderOf("stump")), nullptr);
+}
+
 TEST_F(HoverHintsTest, OnDesktopAHoverPopupWaitsASecondButAFailurePopupShowsAtOnce) {
     Configs::Edit().IsSteam = true;
     PlayLevel(0);
@@ -85,6 +104,25 @@ TEST_F(HoverHintsTest, OnDesktopAHoverPopupWaitsASecondButAFailurePopupShowsAtOn
     const Testing::Screenshot shot("hint_failure");
     StepSeconds(1);
     EXPECT_EQ(Seen("stump"), nullptr);
+}
+
+TEST_F(HoverHintsTest, AFailurePopupStaysThroughAPauseAndLeavesNoNewerPopupOfItsObject) {
+    PlayLevel(0);
+    auto* stump = &Object("stump").RequireComponentInChildren<ITaskTarget>();
+    // A refusal without a toast, whose own hiding would resume the game.
+    Get<SignalBus>().Fire(TaskCreationFailedNotEnoughWorkersSignal{.TaskTarget = stump});
+    Get<GamePauseManager>().SetGamePaused(true);
+    StepSeconds(2);
+    EXPECT_NE(Seen("stump"), nullptr) << "a paused game keeps it for the player";
+    Get<GamePauseManager>().SetGamePaused(false);
+    StepSeconds(0.5);
+    EXPECT_EQ(Seen("stump"), nullptr);
+
+    Get<SignalBus>().Fire(TaskCreationFailedNotEnoughWorkersSignal{.TaskTarget = stump});
+    StepSeconds(0.5);
+    UIHint* newer = Get<UIHintManager>().GetHint(ProviderOf("stump"), HintType::Give);
+    StepSeconds(1);
+    EXPECT_EQ(Get<UIHintManager>().GetActiveHint(ProviderOf("stump")), newer);
 }
 
 /// With the shots folder set, the pictures are kept for a person to look at.
