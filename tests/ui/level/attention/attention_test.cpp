@@ -10,6 +10,7 @@
 #include "map/tasks/i_task_manager.h"
 #include "map/tasks/task_signals.h"
 #include "tests/level/authoring/level_test.h"
+#include "tests/support/screenshot.h"
 #include "ui/level/attention/cancel_button_manager.h"
 #include "ui/level/attention/goal_attention_manager.h"
 #include "ui/level/attention/ui_error_signal.h"
@@ -52,6 +53,7 @@ TEST_F(AttentionTest, ACancelButtonLetsGoOfItsObjectEvenWhenItsTaskIgnoresCancel
 
     const CancelButton* button = buttons.FindButton(stump);
     ASSERT_NE(button, nullptr);
+    const Testing::Screenshot shot("cancel_button");
     Engine::InputQueue::Click(Engine::RectTransform::Of(button->Object()).GetScreenRect().Center());
     Step(2);
     EXPECT_EQ(Get<ITaskManager>().GetTaskForTarget(stump), nullptr);
@@ -72,6 +74,7 @@ TEST_F(AttentionTest, ARefusalForLackOfResourcesFlashesOnceWhateverFollowsDuring
     flash.OnNotEnoughResources(nullptr, {});
     StepSeconds(0.1);
     EXPECT_NEAR(glow.GetColor().A, UIErrorSignal::FlashAlpha, 0.03f);
+    const Testing::Screenshot shot("error_flash");
     StepSeconds(0.25);
     EXPECT_FALSE(flash.IsFlashing()) << "the second refusal was dropped, not queued";
     EXPECT_EQ(glow.GetColor().A, 0);
