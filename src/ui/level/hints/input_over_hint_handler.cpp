@@ -86,12 +86,14 @@ void InputOverHintHandler::OnInputOver(const InputOverSignal& signal) {
     }
     provider->OnHintShown(*hint);
     _currentObject = object;
+    _currentProvider = provider;
     _currentHint = hint;
 }
 
 void InputOverHintHandler::OnInputOut() {
+    // Through the provider: a popup that the manager took away meanwhile may already show for another object.
     if (_currentHint != nullptr) {
-        _hintManager->RemoveHint(*_currentHint);
+        _hintManager->RemoveHint(*_currentProvider, *_currentHint);
     }
     Forget();
 }
@@ -129,6 +131,7 @@ void InputOverHintHandler::OnTaskCreationFailed(const SceneObject* target) {
 
 void InputOverHintHandler::Forget() {
     _currentObject = nullptr;
+    _currentProvider = nullptr;
     _currentHint = nullptr;
 }
 

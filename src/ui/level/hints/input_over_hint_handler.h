@@ -6,6 +6,7 @@ namespace Game {
 
 class GameManager;
 class GamePauseManager;
+class IHintProvider;
 class ISaveManager;
 class ITaskManager;
 class UIHintManager;
@@ -42,8 +43,9 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<ITaskManager> _taskManager;
     Inject<ISaveManager> _saveManager;
-    /// The object whose popup shows, and the popup.
+    /// The object whose popup shows, its provider and the popup.
     SceneObject* _currentObject = nullptr;
+    IHintProvider* _currentProvider = nullptr;
     UIHint* _currentHint = nullptr;
     bool _isHintTutorial = false;
 };

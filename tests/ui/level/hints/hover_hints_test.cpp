@@ -17,6 +17,7 @@
 #include "map/tasks/task_target.h"
 #include "tests/level/authoring/level_test.h"
 #include "tests/support/screenshot.h"
+#include "ui/level/hints/hint_signals.h"
 #include "ui/level/hints/ui_hint_manager.h"
 
 namespace Game {
@@ -82,6 +83,19 @@ TEST_F(HoverHintsTest, ATapThatBecomesATaskTakesThePopupAndAQueuedObjectShowsNon
     Hover("stump");
     StepSeconds(0.5);
     EXPECT_EQ(Get<UIHintManager>().GetActiveHint(ProviderOf("stump")), nullptr);
+}
+
+TEST_F(HoverHintsTest, LeavingAnObjectWhosePopupWasTakenAwayLeavesThatPopupToItsNewObject) {
+    PlayLevel(0);
+    Hover("stump");
+    StepSeconds(0.5);
+    Get<SignalBus>().Fire(HideAllHintSignal{});
+    StepSeconds(0.5);
+    // The pool lends the same popup to the woodpile.
+    UIHint* woodpiles = Get<UIHintManager>().GetHint(ProviderOf("woodpile"), HintType::Give);
+    MoveAway();
+    StepSeconds(0.5);
+    EXPECT_EQ(Get<UIHintManager>().GetActiveHint(ProviderOf("woodpile")), woodpiles);
 }
 
 TEST_F(HoverHintsTest, OnDesktopAHoverPopupWaitsASecondButAFailurePopupShowsAtOnce) {
