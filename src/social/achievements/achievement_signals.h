@@ -11,9 +11,11 @@ enum class EAchievementEventType {
     ChallengeLevelComplete = 1,
     LevelFailed = 2,
     EnergyDrinkCollected = 9,
+    ResourceChestReceived = 19,
     OneSecondRestLevelComplete = 24,
     AllBoostersUsedSimultaneously = 20,
     LevelPassedFor30Seconds = 25,
+    CoinRewardReceived = 26,
     SuperHardLevelComplete = 27,
     HardLevelComplete = 28,
 };

@@ -7,6 +7,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class FigureGraphic;
 class Image;
 class Text;
 }  // namespace Engine
@@ -31,8 +32,10 @@ class ServicePanel;
 class TimeManager;
 class UIButton2022;
 class UIGameCanvas;
+class LocalizationSystem;
 class UIProgressBar;
 enum class ChestSetItemType;
+enum class ELevelType;
 
 /// The window that closes a won level. It pays the level's coins (or moves a challenge or strike-five run on), offers
 /// to double them for an ad, turns the time and the resources left into stars, flies full stars into the win-star
@@ -80,12 +83,18 @@ public:
 
     ~WinWindow() override;
 
+    /// The text of a reward slot: "x3" for uses, a short countdown for unlimited time, "+5" for anything else.
+    static std::string GetSlotText(const LocalizationSystem& localization, const ChestSetItem& item);
+
     void Describe(Fields& fields) override;
     void Initialize() override;
     void Dispose() override;
 
     WindowAnimationStep GetAnimationStep() const { return _currentAnimationStep; }
     WindowState GetWindowState() const { return _currentState; }
+    const std::vector<StarDescription>& Stars() const { return _stars; }
+    /// Throws when a star or a reward slot misses a part.
+    void CheckLayout() const;
 
     // The steps, public for the star and chest sequence and for the bot
 
@@ -111,8 +120,33 @@ private:
     void SubConstruct();
     void SetWindowState(WindowState state);
     void SetChestItems(const std::vector<ChestSetItem>& rewards);
+    void ResetStars(ELevelType levelType);
+    void ResetChest();
+    void ShowChestProgress();
+
+    // The level's own reward
+    void CollectChallengePoint();
     void CollectCoinRewards(int coins);
+    void FlyCoins(int coins, std::function<void()> onAllArrived);
     void OfferDoubleCoins();
+    bool IsDoubleCoinsAdReady() const;
+    void OnDoubleCoinsAdSucceeded();
+    void OnDoubleCoinsAdMissed();
+    void ShowErrorDialog(const std::string& description);
+
+    // The stars and the chest
+    void StartStarSequence();
+    Routine CollectStars();
+    Routine GiveAllStars();
+    void StartStarFlights(StarDescription& star, float seconds);
+    Tween RunDownClock();
+    void SkipStars();
+    void OnCollectStarsComplete();
+    Routine CollectWinChest();
+    void FlyStarIntoChest(StarDescription& star, std::function<void()> onArrived);
+    void AddStarToChest();
+    Routine OpenChest();
+    Routine LayOutChestRewards();
 
     // Designer settings
 
@@ -129,6 +163,7 @@ private:
     SceneObject* _itemSlotsContainer = nullptr;
     SceneObject* _winChest = nullptr;
     SceneObject* _chestHolder = nullptr;
+    Engine::FigureGraphic* _chestFigure = nullptr;
     SceneObject* _chestStarTarget = nullptr;
     Engine::Text* _chestCounterText = nullptr;
     UIProgressBar* _chestProgressBar = nullptr;
@@ -138,6 +173,8 @@ private:
     EventWheel* _challengeWheel = nullptr;
     EventWheel* _strike5Wheel = nullptr;
     SceneObject* _eventItemPanel = nullptr;
+    /// What fades out when a full chest opens: the header, the coins, the wheels and the bottom row.
+    std::vector<Engine::CanvasGroup*> _fadingGroups;
     UIButton2022* _continueButton = nullptr;
     Engine::CanvasGroup* _continueGroup = nullptr;
     UIButton2022* _doubleCoinsButton = nullptr;
@@ -152,6 +189,7 @@ private:
     int _winChestCurrentItemsCount = 0;
     int _winChestMaxItemsCount = 0;
     Vector3 _midLayoutDefaultLocalPosition;
+    Vector3 _chestHolderDefaultLocalPosition;
     bool _isSkipAnimations = false;
     bool _isRewardClaimed = false;
     Tween _coinTween;

@@ -48,7 +48,10 @@ public:
     void Punch(const Owner* owner);
     /// Ends the fill and the pulse at once.
     void Skip();
+    /// Stops the scale tweens on the star and sets its scale back to 1.
     void KillTweens();
+    /// Stops everything the star runs, the glow included, for a window that closes.
+    void Stop();
 
     SceneObject& Object() const;
 
