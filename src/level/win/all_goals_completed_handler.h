@@ -8,6 +8,8 @@
 namespace Game {
 
 class AsyncManager;
+class CoinManager;
+class GameWindowManager;
 class GameManager;
 class IBuildingManager;
 class ISaveManager;
@@ -46,6 +48,8 @@ private:
     void SendWorkersOff();
     void ReportResult();
     int ReadHardness();
+    /// The level's coins: none for challenge and strike-five levels, nor for a level already won on its hard mark.
+    int ChooseReward(const WinFacts& facts);
     WinFacts CollectFacts(int hard) const;
 
     /// A count goal can complete again while the win waits, which must not play it twice.
@@ -63,6 +67,8 @@ private:
     Inject<IWorkerManager> _workerManager;
     Inject<IBuildingManager> _buildingManager;
     Inject<SubLevelManager> _subLevelManager;
+    Inject<CoinManager> _coinManager;
+    Inject<GameWindowManager> _levelWindowManager;
 };
 
 }  // namespace Game

@@ -30,7 +30,8 @@ WinStarDistribution::Result WinStarDistribution::Distribute(const std::vector<in
 
 void WinStarDistribution::ShareFlights(Result& result, int restTime, int resources) {
     std::vector<Share>& stars = result.Stars;
-    const int filled = static_cast<int>(std::ranges::count_if(stars, [](const Share& star) { return star.Volume != 0; }));
+    const int filled =
+        static_cast<int>(std::ranges::count_if(stars, [](const Share& star) { return star.Volume != 0; }));
     if (filled == 0) {
         return;
     }

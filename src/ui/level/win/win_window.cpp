@@ -5,10 +5,11 @@
 #include "analytics/game_analytics_group.h"
 #include "config/remote/remote_settings_manager.h"
 #include "content/network/network_manager.h"
-#include "core/logging/log.h"
 #include "core/localization/localization_system.h"
+#include "core/logging/log.h"
 #include "core/timing/format_helper.h"
 #include "core/utils/enum_extensions.h"
+#include "engine/animation/figure_graphic.h"
 #include "engine/assets/content_check.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/field_context.h"
@@ -30,7 +31,6 @@
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "social/achievements/achievement_signals.h"
-#include "engine/animation/figure_graphic.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/widgets/texts/ui_progress_bar.h"
@@ -152,7 +152,8 @@ void WinWindow::Dispose() {
 void WinWindow::SetChestItems(const std::vector<ChestSetItem>& rewards) {
     for (size_t index = 0; index < rewards.size(); ++index) {
         if (index >= _itemSlots.size()) {
-            Log::TraceErrorFormat(GameLogTag::UI, "WinWindow: No free item slots. Max items = {0}, current rewards = {1}",
+            Log::TraceErrorFormat(GameLogTag::UI,
+                                  "WinWindow: No free item slots. Max items = {0}, current rewards = {1}",
                                   _itemSlots.size(), rewards.size());
             break;
         }
@@ -386,7 +387,8 @@ void WinWindow::OnCollectRewardsComplete() {
 
 void WinWindow::OfferDoubleCoins() {
     _doubleCoinsButton->SetInteractable(true);
-    const bool isOffered = _windowParams.Reward > 0 && _networkManager->IsNetworkAvailability() && IsDoubleCoinsAdReady();
+    const bool isOffered =
+        _windowParams.Reward > 0 && _networkManager->IsNetworkAvailability() && IsDoubleCoinsAdReady();
     _doubleCoinsButton->Object().SetActive(isOffered);
 }
 
@@ -412,11 +414,11 @@ void WinWindow::OnDoubleCoinsAdMissed() {
 }
 
 void WinWindow::ShowErrorDialog(const std::string& description) {
-    _windowManager->Show<GenericDialogWindow>({GenericDialogWindow::WindowParams{
-        .HeaderText = "ui.common.error",
-        .DescriptionText = description,
-        .LocalizeText = true,
-        .Buttons = {{.Text = "ui.common.ok", .LocalizeText = true}}}});
+    _windowManager->Show<GenericDialogWindow>(
+        {GenericDialogWindow::WindowParams{.HeaderText = "ui.common.error",
+                                           .DescriptionText = description,
+                                           .LocalizeText = true,
+                                           .Buttons = {{.Text = "ui.common.ok", .LocalizeText = true}}}});
 }
 
 // The continue button

@@ -137,7 +137,8 @@ Tween WinWindow::RunDownClock() {
 Routine WinWindow::GiveAllStars() {
     _currentAnimationStep = WindowAnimationStep::CollectStars;
     for (StarDescription& star : _stars) {
-        _asyncManager->StartRoutine(star.LinearFillStar(this, star.VolumeProgress(), GiveAllSeconds, true).EndsWith(this));
+        _asyncManager->StartRoutine(
+            star.LinearFillStar(this, star.VolumeProgress(), GiveAllSeconds, true).EndsWith(this));
     }
     co_await NextFrame{};
     co_await While{[this] { return _stars.front().IsAnimationProcess; }};
