@@ -29,24 +29,29 @@ WinStarDistribution::Result WinStarDistribution::Distribute(const std::vector<in
 }
 
 void WinStarDistribution::ShareFlights(Result& result, int restTime, int resources) {
-    std::vector<Share>& stars = result.Stars;
-    const int filled =
-        static_cast<int>(std::ranges::count_if(stars, [](const Share& star) { return star.Volume != 0; }));
-    if (filled == 0) {
+    // The flights go to the stars that take something. With capacities above 0 these are the first ones; a star
+    // without capacity among them would only swallow flights that never show.
+    std::vector<Share*> filled;
+    for (Share& star : result.Stars) {
+        if (star.Volume != 0) {
+            filled.push_back(&star);
+        }
+    }
+    if (filled.empty()) {
         return;
     }
-    const int resourcesPerStar = resources / filled;
-    const int timePerStar = restTime / filled;
+    const int count = static_cast<int>(filled.size());
+    const int resourcesPerStar = resources / count;
+    const int timePerStar = restTime / count;
     // Few resources all go into the first star rather than one or two into each.
-    const bool isSpread = resources > stars.front().Volume / 2;
-    for (int index = 0; index < filled; ++index) {
-        stars[index].Times = timePerStar;
-        stars[index].Resources = isSpread ? resourcesPerStar : (index == 0 ? resources : 0);
+    const bool isSpread = resources > filled.front()->Volume / 2;
+    for (int index = 0; index < count; ++index) {
+        filled[index]->Times = timePerStar;
+        filled[index]->Resources = isSpread ? resourcesPerStar : (index == 0 ? resources : 0);
     }
     if (isSpread) {
-        Share& last = stars[filled - 1];
-        last.Resources += resources - resourcesPerStar * filled;
-        last.Times += restTime - timePerStar * filled;
+        filled.back()->Resources += resources - resourcesPerStar * count;
+        filled.back()->Times += restTime - timePerStar * count;
     }
 }
 

@@ -133,6 +133,10 @@ void WinWindow::Initialize() {
     SetWindowState(WindowState::Default);
     _continueButton->onClick.Add(this, &WinWindow::OnContinueClick);
     _doubleCoinsButton->onClick.Add(this, &WinWindow::OnDoubleCoinsClick);
+    LoadChest();
+}
+
+void WinWindow::LoadChest() {
     ISaveStorage& storage = _saveManager->GetActiveStorage();
     _winChestRewards = _chestManager->GetResourcesReward(storage.GetWinStarChestSerialNumber());
     _winChestCurrentItemsCount = storage.GetWinStarChestItemsCount();
@@ -234,6 +238,8 @@ void WinWindow::OnShowBegin(const WindowArgs& args) {
     _currentCoinsValue = 0;
     _coinText->SetText(Format("{0}", 0));
     SetWindowState(StateOf(levelType));
+    // Read again, as the save may have been replaced while the level was played.
+    LoadChest();
     ResetChest();
     _continueGroup->SetAlpha(0);
     _gameCanvas->ToggleBlur(true, true);

@@ -119,6 +119,8 @@ protected:
 private:
     void SubConstruct();
     void SetWindowState(WindowState state);
+    /// The chest of the saved serial number, its counter and its capacity.
+    void LoadChest();
     void SetChestItems(const std::vector<ChestSetItem>& rewards);
     void ResetStars(ELevelType levelType);
     void ResetChest();
