@@ -91,6 +91,7 @@ void WinWindow::Describe(Fields& fields) {
     fields("CoinGroup", _coinGroup);
     fields("CoinIcon", _coinIcon);
     fields("CoinText", _coinText);
+    fields("CoinMultiplier", _coinMultiplier);
     fields("CoinMultiplierText", _coinMultiplierText);
     fields("ItemSlotsContainer", _itemSlotsContainer);
     fields("WinChest", _winChest);
@@ -233,7 +234,7 @@ void WinWindow::OnShowBegin(const WindowArgs& args) {
     _windowParams = args.empty() ? WindowParams{} : std::any_cast<WindowParams>(args[0]);
     const ELevelType levelType = _saveManager->GetActiveStorage().GetTypeLevel();
     ResetStars(levelType);
-    _coinMultiplierText->Object().SetActive(_windowParams.Hard > 0);
+    _coinMultiplier->SetActive(_windowParams.Hard > 0);
     _coinMultiplierText->SetText(Format("x{0}", _windowParams.Hard + 1));
     _currentCoinsValue = 0;
     _coinText->SetText(Format("{0}", 0));

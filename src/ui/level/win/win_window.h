@@ -161,6 +161,7 @@ private:
     SceneObject* _coinGroup = nullptr;
     SceneObject* _coinIcon = nullptr;
     Engine::Text* _coinText = nullptr;
+    SceneObject* _coinMultiplier = nullptr;
     Engine::Text* _coinMultiplierText = nullptr;
     SceneObject* _itemSlotsContainer = nullptr;
     SceneObject* _winChest = nullptr;
