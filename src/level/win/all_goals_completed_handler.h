@@ -9,6 +9,8 @@ namespace Game {
 
 class AsyncManager;
 class CoinManager;
+class FXPlayable;
+class FXPlayer;
 class GameWindowManager;
 class GameManager;
 class IBuildingManager;
@@ -47,6 +49,8 @@ private:
     bool IsAnyWorkerBetweenSubLevels() const;
     void SendWorkersOff();
     void ReportResult();
+    /// Fireworks over the map while the win window opens.
+    Routine PlayWinEffects();
     int ReadHardness();
     /// The level's coins: none for challenge and strike-five levels, nor for a level already won on its hard mark.
     int ChooseReward(const WinFacts& facts);
@@ -55,6 +59,8 @@ private:
     /// A count goal can complete again while the win waits, which must not play it twice.
     bool _isWinStarted = false;
     RoutineHandle _winRoutine;
+    RoutineHandle _winEffectsRoutine;
+    std::vector<Weak<FXPlayable>> _finalFXList;
     SceneObject* _exitTarget = nullptr;
 
     Inject<SignalBus> _signalBus;
@@ -69,6 +75,8 @@ private:
     Inject<SubLevelManager> _subLevelManager;
     Inject<CoinManager> _coinManager;
     Inject<GameWindowManager> _levelWindowManager;
+    Inject<FXPlayer> _fxPlayer;
+    Inject<Asset<Template>> _winEffect{"WinEffect"};
 };
 
 }  // namespace Game

@@ -32,8 +32,8 @@ void GoalLevelTest::StartLevel(std::vector<std::string> goals, const std::vector
     ::Testing::LoadLevelScene(
         {"LevelDoublesInstaller", "InteractableManagerInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller",
          "CancelManagerInstaller", "TaskManagerInstaller", "ObjectHandlerSignalsInstaller", "SubLevelManagerInstaller",
-         "TimeManagerInstaller", "GoalManagerInstaller", "GameWindowManagerInstaller", "UIGameCanvasInstaller",
-         "WinWindowInstaller"},
+         "TimeManagerInstaller", "EffectsInstaller", "GoalManagerInstaller", "GameWindowManagerInstaller",
+         "UIGameCanvasInstaller", "WinWindowInstaller"},
         [this, &tags](SceneObject& root) {
             for (const std::string& tag : tags) {
                 auto& object = SceneObject::Create(tag, &root).AddComponent<GoalObject>();
