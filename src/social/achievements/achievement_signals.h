@@ -11,6 +11,7 @@ enum class EAchievementEventType {
     ChallengeLevelComplete = 1,
     LevelFailed = 2,
     EnergyDrinkCollected = 9,
+    MedalCountIncreased = 18,
     ResourceChestReceived = 19,
     OneSecondRestLevelComplete = 24,
     AllBoostersUsedSimultaneously = 20,
