@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/mediation/ad_system.h"
 #include "analytics/game_analytics_group.h"
 #include "config/remote/remote_settings_manager.h"
 #include "content/network/network_manager.h"
@@ -22,12 +23,15 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/images/image.h"
 #include "fx/audio/ui_audio_signals.h"
+#include "fx/flying/fx_droppable_item_manager.h"
 #include "level/states/game_manager.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "meta/boosters/booster_manager.h"
 #include "meta/chests/chest_manager.h"
 #include "meta/currency/coin_manager.h"
 #include "meta/lives/energy_manager.h"
+#include "meta/lives/energy_storage.h"
+#include "meta/rewards/reward_granter.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "social/achievements/achievement_signals.h"
@@ -41,6 +45,7 @@
 #include "ui/level/panels/event_wheel.h"
 #include "ui/level/panels/service_panel.h"
 #include "ui/level/win/win_window_star.h"
+#include "ui/menu/chest/chest_window_van.h"
 
 namespace Game {
 
@@ -60,6 +65,14 @@ WinWindow::WindowState StateOf(ELevelType levelType) {
         default:
             return WinWindow::WindowState::Default;
     }
+}
+
+constexpr float ClaimedItemScale = 0.01f;
+
+/// A kind that the chest should have drawn into a real one; nothing is granted for it.
+bool IsRandomKind(ChestSetItemType type) {
+    return type == ChestSetItemType::RandomBonus || type == ChestSetItemType::RandomBooster ||
+           type == ChestSetItemType::RandomBoosterOrBonus;
 }
 
 /// A wheel shows the step before the one just won, so that it can turn on to it.
@@ -96,6 +109,8 @@ void WinWindow::Describe(Fields& fields) {
     fields("ItemSlotsContainer", _itemSlotsContainer);
     fields("WinChest", _winChest);
     fields("ChestHolder", _chestHolder);
+    fields("ChestOpenTarget", _chestOpenTarget);
+    fields("Van", _van);
     fields("ChestFigure", _chestFigure);
     fields("ChestStarTarget", _chestStarTarget);
     fields("ChestCounterText", _chestCounterText);
@@ -306,7 +321,7 @@ void WinWindow::SetWindowState(WindowState state) {
 }
 
 void WinWindow::ResetChest() {
-    // TODO: send the reward van back to its start, once the chest window's van exists.
+    _van->ResetPosition();
     _chestHolder->SetLocalPosition(_chestHolderDefaultLocalPosition);
     _chestHolder->SetLocalScale(Vector3::Uniform(1));
     _chestFigure->Reset();
@@ -400,13 +415,31 @@ void WinWindow::OfferDoubleCoins() {
 }
 
 bool WinWindow::IsDoubleCoinsAdReady() const {
-    // TODO: ask the ad system whether the double-reward ad is ready for this level, once it exists.
-    return false;
+    return _adSystem->IsAdDoubleRewardReadyToShow(_windowParams.CurrentLevel);
 }
 
 void WinWindow::OnDoubleCoinsClick() {
     _doubleCoinsButton->SetInteractable(false);
-    // TODO: show the double-reward ad through the ad system and answer it with OnDoubleCoinsAdResult, once it exists.
+    AnalyticsItems reward;
+    reward.Set(EAnalyticsItemType::ResourcesMultiplier, _windowParams.Reward);
+    // The answer comes after the ad, when the level may be gone: the window owns the steps, which end with it.
+    _adSystem->ShowAdDoubleReward(_windowParams.CurrentLevel, reward)
+        .Then(this, &WinWindow::OnDoubleCoinsAdShown)
+        .Catch(this, &WinWindow::OnDoubleCoinsAdFailed);
+}
+
+void WinWindow::OnDoubleCoinsAdShown(const AdShowResult& result) {
+    if (result == AdShowResult::Success()) {
+        OnDoubleCoinsAdSucceeded();
+    } else {
+        OnDoubleCoinsAdMissed();
+    }
+}
+
+void WinWindow::OnDoubleCoinsAdFailed(const std::exception& error) {
+    _gameAnalyticsGroup->AdException(EAdPlacement::DoubleCoins, 0, error.what());
+    ShowErrorDialog("ui.common.error.ad");
+    _doubleCoinsButton->Object().SetActive(false);
 }
 
 void WinWindow::OnDoubleCoinsAdSucceeded() {
@@ -467,9 +500,29 @@ void WinWindow::OnContinueClick() {
 void WinWindow::ClaimWinChest(const std::vector<ChestSetItem>& rewards, std::function<void()> onComplete) {
     _isRewardClaimed = true;
     _signalBus->Fire(UIAudioPlaySignal{EUIAudioClip::MenuGemFlying});
-    // TODO: fly the items in the slots into the van, punching it at each arrival, once the flying items exist.
-    ClaimRewards(rewards);
-    // TODO: drive the van off before the analytics and the callback, once the chest window's van exists.
+    // The flights run on the project's host and may land after the level has gone.
+    const Weak<WinWindow> self = this;
+    _fxDroppableItemManager->CompleteItem(
+        std::exchange(_droppables, {}), _van->RewardsTargetPosition(), {},
+        [self](FXDroppableItem&) {
+            if (WinWindow* window = self.Get()) {
+                window->_van->Punch();
+            }
+        },
+        [self, rewards, onComplete = std::move(onComplete)]() mutable {
+            if (WinWindow* window = self.Get()) {
+                window->ClaimRewards(rewards);
+                window->_van->MoveToEnd([self, rewards, onComplete = std::move(onComplete)] {
+                    if (WinWindow* again = self.Get()) {
+                        again->OnWinChestClaimed(rewards, onComplete);
+                    }
+                });
+            }
+        },
+        ClaimedItemScale, false);
+}
+
+void WinWindow::OnWinChestClaimed(const std::vector<ChestSetItem>& rewards, const std::function<void()>& onComplete) {
     AnalyticsItems items;
     for (const auto& [type, count] : ChestManager::ConvertIntoAnalyticItems(rewards)) {
         items.Set(type, count);
@@ -482,8 +535,16 @@ void WinWindow::ClaimWinChest(const std::vector<ChestSetItem>& rewards, std::fun
 }
 
 void WinWindow::ClaimRewards(const std::vector<ChestSetItem>& rewards) {
-    // TODO: grant the items through the reward granter, once it exists.
-    (void)rewards;
+    std::vector<ChestSetItem> grantable;
+    for (const ChestSetItem& reward : rewards) {
+        if (IsRandomKind(reward.ItemType)) {
+            Log::TraceErrorFormat(GameLogTag::UI, "WinWindow: Unknown ChestSetItemType {0}, skip animations",
+                                  reward.ItemType);
+        } else {
+            grantable.push_back(reward);
+        }
+    }
+    _rewardGranter->ClaimRewards(RewardGranter::ToRewardItems(grantable), EnergyStorage::ESourceType::ResourcesChest);
     // The counter and the serial number change in the same save as the grant, so that leaving in between cannot pay
     // the chest twice.
     ISaveStorage& storage = _saveManager->GetActiveStorage();

@@ -2,6 +2,7 @@
 
 #include "engine/async/routine.h"
 #include "engine/tween/tween.h"
+#include "fx/flying/fx_droppable_item.h"
 #include "meta/rewards/chest_set.h"
 #include "ui/framework/windows/base_window.h"
 
@@ -14,20 +15,25 @@ class Text;
 
 namespace Game {
 
+class AdSystem;
 class AsyncManager;
 class BonusManager;
 class BonusPanel;
 class BoosterManager;
 class ChestManager;
+class ChestWindowVan;
 class CoinManager;
 class EnergyManager;
 class EventWheel;
+class FXDroppableItemManager;
+class FXWin;
 class GameManager;
 class GameWindowManager;
 class GoalManager;
 class IResourceManager;
 class NetworkManager;
 class RemoteSettingsManager;
+class RewardGranter;
 class ServicePanel;
 class TimeManager;
 class UIButton2022;
@@ -36,6 +42,7 @@ class LocalizationSystem;
 class UIProgressBar;
 enum class ChestSetItemType;
 enum class ELevelType;
+struct AdShowResult;
 
 /// The window that closes a won level. It pays the level's coins (or moves a challenge or strike-five run on), offers
 /// to double them for an ad, turns the time and the resources left into stars, flies full stars into the win-star
@@ -130,8 +137,12 @@ private:
     void CollectChallengePoint();
     void CollectCoinRewards(int coins);
     void FlyCoins(int coins, std::function<void()> onAllArrived);
+    /// A short bounce of the scale, unless the object is moving already.
+    static void Punch(const Owner* owner, SceneObject& object);
     void OfferDoubleCoins();
     bool IsDoubleCoinsAdReady() const;
+    void OnDoubleCoinsAdShown(const AdShowResult& result);
+    void OnDoubleCoinsAdFailed(const std::exception& error);
     void OnDoubleCoinsAdSucceeded();
     void OnDoubleCoinsAdMissed();
     void ShowErrorDialog(const std::string& description);
@@ -149,6 +160,8 @@ private:
     void AddStarToChest();
     Routine OpenChest();
     Routine LayOutChestRewards();
+    FXDroppableItem::Settings GetDroppableSettings(const ChestSetItem& reward) const;
+    void OnWinChestClaimed(const std::vector<ChestSetItem>& rewards, const std::function<void()>& onComplete);
 
     // Designer settings
 
@@ -167,6 +180,9 @@ private:
     SceneObject* _winChest = nullptr;
     SceneObject* _chestHolder = nullptr;
     Engine::FigureGraphic* _chestFigure = nullptr;
+    /// Where the chest opens.
+    SceneObject* _chestOpenTarget = nullptr;
+    ChestWindowVan* _van = nullptr;
     SceneObject* _chestStarTarget = nullptr;
     Engine::Text* _chestCounterText = nullptr;
     UIProgressBar* _chestProgressBar = nullptr;
@@ -195,6 +211,8 @@ private:
     Vector3 _chestHolderDefaultLocalPosition;
     bool _isSkipAnimations = false;
     bool _isRewardClaimed = false;
+    /// The flying items that rest in the reward slots of an opened chest.
+    std::vector<FXDroppableItem*> _droppables;
     Tween _coinTween;
     Tween _continueFade;
     RoutineHandle _starRoutine;
@@ -214,6 +232,10 @@ private:
     Inject<RemoteSettingsManager> _remoteSettingsManager;
     Inject<IResourceManager> _resourceManager;
     Inject<GameWindowManager> _levelWindowManager;
+    Inject<AdSystem> _adSystem;
+    Inject<RewardGranter> _rewardGranter;
+    Inject<FXDroppableItemManager> _fxDroppableItemManager;
+    Inject<FXWin> _fxWin;
     InjectOptional<BonusPanel> _bonusPanel;
     InjectOptional<ServicePanel> _servicePanel;
     InjectStep _subConstruct{this, &WinWindow::SubConstruct};

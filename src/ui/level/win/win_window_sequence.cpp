@@ -5,6 +5,7 @@
 
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
+#include "core/utils/enum_extensions.h"
 #include "engine/animation/figure_graphic.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/format.h"
@@ -14,8 +15,13 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "fx/audio/ui_audio_signals.h"
+#include "fx/flying/fx_droppable_item_manager.h"
+#include "fx/win/fx_win.h"
+#include "level/goals/goal.h"
+#include "level/goals/goal_manager.h"
 #include "level/timer/time_manager.h"
 #include "map/resources/i_resource_manager.h"
+#include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "ui/framework/widgets/texts/ui_progress_bar.h"
@@ -25,6 +31,7 @@
 #include "ui/level/win/win_star_distribution.h"
 #include "ui/level/win/win_window.h"
 #include "ui/level/win/win_window_star.h"
+#include "ui/menu/chest/chest_window_van.h"
 
 namespace Game {
 
@@ -42,6 +49,13 @@ constexpr float ChestScale = 1.5f;
 constexpr float ChestBarFadeSeconds = 0.25f;
 constexpr float ChestRestSeconds = 1;
 constexpr float RewardSpawnGapSeconds = 0.1f;
+/// The flying items are drawn at the size of a reward slot already.
+constexpr float SlotItemScale = 1;
+constexpr int MaxFlyingCoins = 30;
+constexpr float PunchStrength = 0.025f;
+constexpr float PunchSeconds = 0.25f;
+constexpr int PunchVibrato = 10;
+constexpr float PunchElasticity = 1;
 
 int CountNonMetaResources(const ResourceStacks& stacks) {
     int count = 0;
@@ -64,10 +78,42 @@ std::vector<Vector3> StarFlightPath(Vector3 from, Vector3 to) {
 // Coins from the HUD into the window
 
 void WinWindow::FlyCoins(int coins, std::function<void()> onAllArrived) {
-    // TODO: fly up to 30 coin items from the first goal's HUD item to the coin icon, punching the coin group at each
-    // arrival, once the flying items exist.
-    (void)coins;
-    onAllArrived();
+    const int count = std::min(coins, MaxFlyingCoins);
+    if (count <= 0) {
+        onAllArrived();
+        return;
+    }
+    const std::vector<IGoal*>& goals = _goalManager->GetCurrentGoals();
+    GamePlayPanel& panel = _gameCanvas->GetGamePlayPanel();
+    const Vector3 start = goals.empty() ? panel.Object().GetPosition() : panel.GetItemPosition(goals.front()->GetId());
+    const FXDroppableItem::Settings settings{.Icon = _coinManager->CoinIcon(), .ShowCount = false};
+    std::vector<FXDroppableItem*> items;
+    for (int index = 0; index < count; ++index) {
+        std::vector<FXDroppableItem*> spawned = _fxDroppableItemManager->SpawnItem(start, 1, settings, false);
+        items.insert(items.end(), spawned.begin(), spawned.end());
+    }
+    // The flights run on the project's host and may land after the level has gone.
+    const Weak<WinWindow> self = this;
+    _fxDroppableItemManager->CompleteItem(
+        std::move(items), _coinIcon->GetPosition(), {},
+        [self](FXDroppableItem&) {
+            if (WinWindow* window = self.Get()) {
+                Punch(window, *window->_coinGroup);
+            }
+        },
+        [self, onAllArrived = std::move(onAllArrived)] {
+            if (self.Get()) {
+                onAllArrived();
+            }
+        },
+        1, false);
+}
+
+void WinWindow::Punch(const Owner* owner, SceneObject& object) {
+    if (Tweens::IsTweening(&object)) {
+        return;
+    }
+    Tweens::PunchScale(owner, &object, PunchStrength, PunchSeconds, PunchVibrato, PunchElasticity);
 }
 
 // Filling the stars
@@ -120,10 +166,19 @@ Routine WinWindow::CollectStars() {
 }
 
 void WinWindow::StartStarFlights(StarDescription& star, float seconds) {
-    // TODO: fly the star's seconds off the clock and its resources from the HUD into it, punching it at each item,
-    // through the win effects, once they exist.
-    (void)star;
-    (void)seconds;
+    const Weak<WinWindow> self = this;
+    const auto punch = [self, &star] {
+        if (WinWindow* window = self.Get()) {
+            star.Punch(window);
+        }
+    };
+    const Vector3 end = star.Object().GetPosition();
+    _asyncManager->StartRoutine(_fxWin->CollectTime(seconds, star.Times, punch, {}).EndsWith(this));
+    _asyncManager->StartRoutine(
+        _fxWin
+            ->CollectResourcesFromUI(
+                seconds, star.Resources, [end](int) { return end; }, [punch](int) { punch(); }, {})
+            .EndsWith(this));
 }
 
 Tween WinWindow::RunDownClock() {
@@ -146,7 +201,7 @@ Routine WinWindow::GiveAllStars() {
 }
 
 void WinWindow::SkipStars() {
-    // TODO: end the running time and resource flights at once through the win effects, once they exist.
+    _fxWin->SkipAnimation();
     _isSkipAnimations = true;
     for (StarDescription& star : _stars) {
         star.Skip();
@@ -218,7 +273,9 @@ Routine WinWindow::OpenChest() {
     co_await fade;
     const float unitScale = _chestHolder->GetLocalScale().X;
     TweenSequence move = Tweens::Sequence(this);
-    move.Append(Tweens::Path(this, _chestHolder, {_chestHolder->GetPosition(), Vector3{}}, ChestMoveSeconds,
+    // The window's own middle, where the opened chest has room above its rewards.
+    const Vector3 openPosition = _chestOpenTarget->GetPosition();
+    move.Append(Tweens::Path(this, _chestHolder, {_chestHolder->GetPosition(), openPosition}, ChestMoveSeconds,
                              PathShape::Linear))
         .Join(Tweens::Scale(this, _chestHolder, unitScale * ChestScale, ChestMoveSeconds))
         .Join(Tweens::Fade(this, _chestBarGroup, 0.f, ChestBarFadeSeconds));
@@ -231,12 +288,14 @@ Routine WinWindow::OpenChest() {
     _chestFigure->OnComplete.Remove(this);
     _signalBus->Fire(UIAudioPlaySignal{EUIAudioClip::ChestAwardFlying});
     co_await LayOutChestRewards();
-    // TODO: drive the van to the centre before the step ends, once the chest window's van exists.
+    const auto isParked = std::make_shared<bool>(false);
+    _van->MoveToCenter([isParked] { *isParked = true; });
+    co_await Until{[isParked] { return *isParked; }};
     OnCollectWinChestComplete();
 }
 
 Routine WinWindow::LayOutChestRewards() {
-    // TODO: spawn a flying item for each reward at the chest and move it into its slot, once the flying items exist.
+    _droppables.clear();
     for (size_t index = 0; index < _winChestRewards.size(); ++index) {
         if (index >= _itemSlots.size()) {
             Log::TraceErrorFormat(GameLogTag::UI,
@@ -244,8 +303,33 @@ Routine WinWindow::LayOutChestRewards() {
                                   _itemSlots.size(), _winChestRewards.size());
             break;
         }
+        const std::vector<FXDroppableItem*> items = _fxDroppableItemManager->SpawnItem(
+            _chestHolder->GetPosition(), 1, GetDroppableSettings(_winChestRewards[index]), false);
+        _fxDroppableItemManager->MoveItem(items, _itemSlots[index].Slot->GetPosition(), {}, {}, {}, SlotItemScale,
+                                          false);
+        _droppables.insert(_droppables.end(), items.begin(), items.end());
         co_await Seconds(RewardSpawnGapSeconds);
     }
+}
+
+FXDroppableItem::Settings WinWindow::GetDroppableSettings(const ChestSetItem& reward) const {
+    using CountFormat = FXDroppableItem::FXDroppableItemCountFormat;
+    FXDroppableItem::Settings settings{.Icon = GetRewardIcon(reward.ItemType), .ShowCount = true};
+    BoosterType booster{};
+    BonusType bonus{};
+    if (EnumExtensions::GetBoosterType(reward.ItemType, booster) ||
+        EnumExtensions::GetBonusType(reward.ItemType, bonus)) {
+        settings.CountFormat = CountFormat::XCount;
+        settings.Count = static_cast<float>(reward.Count);
+    } else if (EnumExtensions::GetBoosterInfinityType(reward.ItemType, booster) ||
+               reward.ItemType == ChestSetItemType::LifeInfinity) {
+        settings.CountFormat = CountFormat::Time;
+        settings.Count = static_cast<float>(reward.Count) * 60;
+    } else {
+        settings.CountFormat = CountFormat::PlusCount;
+        settings.Count = static_cast<float>(reward.Count);
+    }
+    return settings;
 }
 
 }  // namespace Game

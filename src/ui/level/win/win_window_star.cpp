@@ -15,10 +15,6 @@ constexpr float PulseScale = 1.2f;
 constexpr float PulseHalfSeconds = 0.8f;
 constexpr float GlowSeconds = 0.4f;
 constexpr float GlowLoopAlpha = 0.5f;
-constexpr float PunchStrength = 0.025f;
-constexpr float PunchSeconds = 0.25f;
-constexpr int PunchVibrato = 10;
-constexpr float PunchElasticity = 1;
 
 void SetGlowAlpha(Engine::Image& glow, float alpha) {
     Color color = glow.GetColor();
@@ -96,10 +92,10 @@ void WinWindow::StarDescription::StartGlowLoop(const Owner* owner) {
 }
 
 void WinWindow::StarDescription::Punch(const Owner* owner) {
-    if (IsProgressFull() || Tweens::IsTweening(&Object())) {
+    if (IsProgressFull()) {
         return;
     }
-    Tweens::PunchScale(owner, &Object(), PunchStrength, PunchSeconds, PunchVibrato, PunchElasticity);
+    WinWindow::Punch(owner, Object());
 }
 
 void WinWindow::StarDescription::Skip() {

@@ -31,7 +31,7 @@ protected:
     static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
 
     static UIButton2022& Continue() {
-        return Window().Object().Find("Window/Bottom/Continue")->RequireComponent<UIButton2022>();
+        return Window().Object().Find("Window/Continue")->RequireComponent<UIButton2022>();
     }
 
     /// Clears the stump, then gathers wood from the pile and the storehouse behind it until the goals are met.

@@ -4,6 +4,7 @@
 
 #include "core/localization/localization_system.h"
 #include "core/timing/format_helper.h"
+#include "core/utils/enum_extensions.h"
 #include "engine/data/format.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
@@ -11,11 +12,14 @@
 #include "engine/ui/rect_transform.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
+#include "meta/boosters/booster.h"
+#include "meta/boosters/booster_manager.h"
 #include "meta/chests/chest_manager.h"
 #include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/level/authoring/level_test.h"
+#include "tests/support/screenshot.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/level/win/win_window_star.h"
@@ -52,15 +56,14 @@ protected:
     void WaitForContinue() {
         const bool isWaiting = StepUntil([] {
             const WinStep step = Window().GetAnimationStep();
-            const auto* button = Window().Object().Find("Window/Bottom/Continue")->GetComponent<UIButton2022>();
+            const auto* button = Window().Object().Find("Window/Continue")->GetComponent<UIButton2022>();
             return (step == WinStep::Hide || step == WinStep::CollectChestRewards) && button->Interactable();
         });
         ASSERT_TRUE(isWaiting) << "The window stopped at step " << static_cast<int>(Window().GetAnimationStep());
     }
 
     void ClickContinue() {
-        const Vector2 centre =
-            RectTransform::Of(*Window().Object().Find("Window/Bottom/Continue")).GetScreenRect().Center();
+        const Vector2 centre = RectTransform::Of(*Window().Object().Find("Window/Continue")).GetScreenRect().Center();
         InputQueue::Click(centre);
         Step(2);
     }
@@ -111,10 +114,16 @@ TEST_F(WinWindowTest, AChestThatFillsOpensAndIsClaimedOnce) {
     EXPECT_EQ(Window().GetAnimationStep(), WinStep::CollectChestRewards);
     EXPECT_EQ(Storage().GetWinStarChestItemsCount(), capacity);
     EXPECT_TRUE(Window().Object().Find("Window/Slots")->IsActiveInHierarchy());
+    const Testing::Screenshot opened("win_chest_open");
+    // This early none of the chest's unlimited boosters can be used yet, so it pays coins instead.
+    const std::vector<ChestSetItem> rewards = Get<ChestManager>().GetResourcesReward(serial);
+    ASSERT_THAT(rewards, ElementsAre(Field(&ChestSetItem::ItemType, ChestSetItemType::Coin)));
+    const int coins = Coins();
 
     ClickContinue();
     ClickContinue();
     ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }));
+    EXPECT_EQ(Coins(), coins + rewards[0].Count);
     EXPECT_EQ(Storage().GetWinStarChestItemsCount(), 0);
     EXPECT_EQ(Storage().GetWinStarChestSerialNumber(), serial + 1);
     EXPECT_EQ(MenuStarts(), 1u);
