@@ -186,12 +186,21 @@ int AllGoalsCompletedHandler::ChooseReward(const WinFacts& facts) {
     return _coinManager->GetCoinsPerLevel() * (facts.Hard + 1);
 }
 
+void AllGoalsCompletedHandler::ShowWinWindow(const WinFacts& facts, int hard) {
+    // A scene of the rules alone, as the tests of the goals load, has no windows.
+    GameWindowManager* windows = _levelWindowManager.Get();
+    if (windows == nullptr || !windows->IsRegistered<WinWindow>()) {
+        return;
+    }
+    windows->Show<WinWindow>(
+        {WinWindow::WindowParams{.CurrentLevel = facts.Level, .Hard = hard, .Reward = ChooseReward(facts)}});
+}
+
 void AllGoalsCompletedHandler::ReportResult() {
     const int hard = ReadHardness();
     const WinFacts facts = CollectFacts(hard);
     _winEffectsRoutine = _asyncManager->StartRoutine(PlayWinEffects().EndsWith(this));
-    _levelWindowManager->Show<WinWindow>(
-        {WinWindow::WindowParams{.CurrentLevel = facts.Level, .Hard = hard, .Reward = ChooseReward(facts)}});
+    ShowWinWindow(facts, hard);
     for (const AchievementEventSignal& achievement : ChooseAchievements(facts)) {
         _signalBus->Fire(achievement);
     }

@@ -5,7 +5,6 @@
 #include "level/records/level_completed_manager.h"
 #include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
-#include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
 #include "tests/level/goals/goal_level_test.h"
 
@@ -44,11 +43,8 @@ TEST_F(AllGoalsCompletedHandlerTest, AWonLevelIsRecordedAndThePlayerMovesOnOnce)
     EXPECT_EQ(Storage().GetLowDifficultyLevelsCount(), 1);
     ASSERT_EQ(progress.size(), 1);
     EXPECT_EQ(progress[0].LevelNumber, 5);
-    // The win window has shown and paid the level's coins: a level of hardness 0 pays the coins of one level.
-    ASSERT_THAT(achievements, SizeIs(2));
+    ASSERT_THAT(achievements, SizeIs(1));
     EXPECT_THAT(achievements[0].Param, ElementsAre("4"));
-    EXPECT_EQ(achievements[1].EventType, Achievement::CoinRewardReceived);
-    EXPECT_EQ(achievements[1].Count, Get<CoinManager>().GetCoinsPerLevel());
 
     // A goal that completes again, back in play, must not win the level a second time.
     Get<GameManager>().ChangeState(GameState::Gameplay);
@@ -60,8 +56,6 @@ TEST_F(AllGoalsCompletedHandlerTest, AWonLevelIsRecordedAndThePlayerMovesOnOnce)
 
 TEST_F(AllGoalsCompletedHandlerTest, AStrikeFiveWinNeitherRecordsNorAdvances) {
     WinLevel(ELevelType::Strike5, 3);
-    // There are no timed events yet, so the win window finds no strike-five run to show.
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Strike5 is null")));
     EXPECT_EQ(State(), GameState::Victory);
     EXPECT_EQ(Storage().GetCurrentLevel(), 3);
     EXPECT_FALSE(Get<LevelCompletedManager>().IsLevelGetHardGem(3));

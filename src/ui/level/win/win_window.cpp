@@ -243,6 +243,7 @@ Asset<Sprite> WinWindow::GetRewardIcon(ChestSetItemType type) const {
 
 void WinWindow::OnShowBegin(const WindowArgs& args) {
     _isRewardClaimed = false;
+    _isClosing = false;
     _doubleCoinsButton->Object().SetActive(false);
     BaseWindow::OnShowBegin(args);
     _currentAnimationStep = WindowAnimationStep::Show;
@@ -484,15 +485,24 @@ void WinWindow::OnContinueClick() {
             break;
         case WindowAnimationStep::CollectChestRewards:
             if (!_isRewardClaimed) {
-                ClaimWinChest(_winChestRewards, [this] { OnCloseClick(); });
+                ClaimWinChest(_winChestRewards, [this] { Close(); });
             }
             break;
         case WindowAnimationStep::Hide:
-            OnCloseClick();
+            Close();
             break;
         default:
             break;
     }
+}
+
+void WinWindow::Close() {
+    // The button takes clicks while it is faded out, and the bot presses it whenever it likes: one close a showing.
+    if (_isClosing) {
+        return;
+    }
+    _isClosing = true;
+    OnCloseClick();
 }
 
 // Claiming the chest
@@ -567,7 +577,10 @@ void WinWindow::OnHideComplete() {
     if (_midLayout) {
         _midLayout->SetLocalPosition(_midLayoutDefaultLocalPosition);
     }
-    _gameManager->ChangeState(GameState::Menu);
+    // A window hidden because the game has already left the win, as when the level's scene goes, leaves the game be.
+    if (_gameManager->GetCurrentState() == GameState::Victory) {
+        _gameManager->ChangeState(GameState::Menu);
+    }
 }
 
 void WinWindow::CleanUp() {

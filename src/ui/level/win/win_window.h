@@ -146,6 +146,8 @@ private:
     void OnDoubleCoinsAdSucceeded();
     void OnDoubleCoinsAdMissed();
     void ShowErrorDialog(const std::string& description);
+    /// Hides the window through its manager, once a showing.
+    void Close();
 
     // The stars and the chest
     void StartStarSequence();
@@ -211,6 +213,7 @@ private:
     Vector3 _chestHolderDefaultLocalPosition;
     bool _isSkipAnimations = false;
     bool _isRewardClaimed = false;
+    bool _isClosing = false;
     /// The flying items that rest in the reward slots of an opened chest.
     std::vector<FXDroppableItem*> _droppables;
     Tween _coinTween;

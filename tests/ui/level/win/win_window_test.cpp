@@ -94,9 +94,10 @@ TEST_F(WinWindowTest, TheLevelsCoinsArePaidOnceAndTheWindowLeadsHome) {
     EXPECT_EQ(TextOf("Window/Middle/Chest/Bar/Label"), Format("3/{0}", Get<ChestManager>().GetWinStarChestCapacity()));
     EXPECT_EQ(Window().GetAnimationStep(), WinStep::Hide);
 
-    // A second click while the window hides must not lead home twice.
+    // Neither a second click while the window hides nor the bot, which presses whenever it likes, leads home twice.
     ClickContinue();
     ClickContinue();
+    Window().OnContinueClick();
     ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }));
     EXPECT_EQ(MenuStarts(), 1u);
     EXPECT_EQ(Coins(), coins + 40);
