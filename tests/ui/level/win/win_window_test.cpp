@@ -7,6 +7,7 @@
 #include "core/utils/enum_extensions.h"
 #include "engine/data/format.h"
 #include "engine/input/input_queue.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/rect_transform.h"
@@ -101,6 +102,33 @@ TEST_F(WinWindowTest, TheLevelsCoinsArePaidOnceAndTheWindowLeadsHome) {
     ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }));
     EXPECT_EQ(MenuStarts(), 1u);
     EXPECT_EQ(Coins(), coins + 40);
+}
+
+TEST_F(WinWindowTest, AWatchedAdDoublesTheCoinsOnce) {
+    const int coins = Coins();
+    Win({.CurrentLevel = 0, .Hard = 0, .Reward = 30});
+    WaitForContinue();
+
+    // The stand-in ad back end answers every show as watched.
+    Window().OnDoubleCoinsClick();
+    StepSeconds(1);
+    EXPECT_EQ(Coins(), coins + 60);
+    EXPECT_EQ(TextOf("Window/Middle/Coins/Count"), "+60");
+    EXPECT_FALSE(Window().Object().Find("Window/Bottom/Double")->IsActiveSelf());
+}
+
+TEST_F(WinWindowTest, LeavingTheLevelUnderTheWindowDoesNotSendTheGameHome) {
+    Win({.CurrentLevel = 0, .Hard = 0, .Reward = 0});
+    WaitForContinue();
+
+    // The level's scene goes, and its windows with it, on the way to another game of the level. At a fast clock the
+    // window finishes hiding while the next scene loads.
+    Time::SetScale(50);
+    Get<GameManager>().ChangeState(GameState::LevelLoading);
+    const bool isLoaded = StepUntil([] { return Get<GameManager>().GetCurrentState() != GameState::LevelLoading; });
+    Time::SetScale(1);
+    ASSERT_TRUE(isLoaded);
+    EXPECT_NE(Get<GameManager>().GetCurrentState(), GameState::Menu);
 }
 
 TEST_F(WinWindowTest, AChestThatFillsOpensAndIsClaimedOnce) {
