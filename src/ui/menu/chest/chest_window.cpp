@@ -296,16 +296,23 @@ void ChestWindow::OnContinueClick() {
 }
 
 void ChestWindow::OpenChest(std::function<void()> onComplete) {
-    const TrackHandle opening = _chestSkeletonGraphic->Play(_chestAnimation->Opening, false);
     _signalBus->Fire(UIAudioPlaySignal{.Clip = EUIAudioClip::ChestOpen});
     const int showing = _showing;
-    opening->OnComplete.Add(this, [this, showing, onComplete = std::move(onComplete)] {
+    auto opened = [this, showing, onComplete = std::move(onComplete)] {
         if (showing != _showing || _isOpened) {
             return;
         }
         _isOpened = true;
         onComplete();
-    });
+    };
+    // A chest whose figure lacks the clip never completes one; it opens at once, so that the claim is not stuck.
+    if (!_chestSkeletonGraphic->HasClip(_chestAnimation->Opening)) {
+        Log::TraceErrorFormat(GameLogTag::UI, "ChestWindow: The chest has no clip {0}", _chestAnimation->Opening);
+        Tweens::DelayedCall(this, 0, std::move(opened));
+        return;
+    }
+    const TrackHandle opening = _chestSkeletonGraphic->Play(_chestAnimation->Opening, false);
+    opening->OnComplete.Add(this, std::move(opened));
 }
 
 Routine ChestWindow::ShowChestItems(std::function<void()> onComplete) {
@@ -319,9 +326,15 @@ Routine ChestWindow::ShowChestItems(std::function<void()> onComplete) {
         ThrowItem(index);
         co_await Seconds(ThrowInterval);
     }
-    _stage = Stage::Thrown;
-    // The button wakes only once the van is there, so that the claim cannot outrun it.
-    _chestWindowVan->MoveToCenter(std::move(onComplete));
+    // The claim waits until the van is there, so that it cannot outrun it.
+    const int showing = _showing;
+    _chestWindowVan->MoveToCenter([this, showing, onComplete = std::move(onComplete)] {
+        if (showing != _showing) {
+            return;
+        }
+        _stage = Stage::Thrown;
+        onComplete();
+    });
 }
 
 void ChestWindow::ThrowItem(size_t index) {

@@ -46,7 +46,7 @@ void LifeStorageWindow::Describe(Fields& fields) {
     fields("RestoredContent", _restoredContent);
     fields("StorageEmptyContent", _storageEmptyContent);
     fields("StorageNotEmptyContent", _storageNotEmptyContent);
-    fields("StorageItemsContent", _storageItemsContent);
+    fields("StorageItemsScroll", _storageItemsScroll);
     fields("StorageItemsCount", _storageItemsCount);
     fields("Loading", _loading);
     fields("LoadingPercent", _loadingPercent);
@@ -165,14 +165,8 @@ void LifeStorageWindow::OnMainTabClick() {
 }
 
 void LifeStorageWindow::RespawnRows() {
-    SpawnListElements(_storageItemsContent, _energyStorageManager->GetStoredEnergy());
-    // The list starts at its top again.
-    SceneObject* list = _storageItemsContent->GetParent();
-    if (ScrollView* scroll = list ? list->GetComponent<ScrollView>() : nullptr) {
-        scroll->ScrollToTop();
-    } else {
-        _storageItemsContent->SetLocalPosition(Vector3{});
-    }
+    SpawnListElements(&_storageItemsScroll->GetContent().Object(), _energyStorageManager->GetStoredEnergy());
+    _storageItemsScroll->ScrollToTop();
 }
 
 void LifeStorageWindow::SpawnListElements(SceneObject* underTransform, std::vector<EnergyStorage> packs) {

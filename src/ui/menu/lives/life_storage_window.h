@@ -6,6 +6,7 @@
 
 namespace Engine {
 class RectTransform;
+class ScrollView;
 class Text;
 }  // namespace Engine
 
@@ -88,7 +89,8 @@ private:
     SceneObject* _restoredContent = nullptr;
     SceneObject* _storageEmptyContent = nullptr;
     SceneObject* _storageNotEmptyContent = nullptr;
-    SceneObject* _storageItemsContent = nullptr;
+    /// Its content receives the rows.
+    Engine::ScrollView* _storageItemsScroll = nullptr;
     Engine::Text* _storageItemsCount = nullptr;
     Engine::RectTransform* _loading = nullptr;
     Engine::Text* _loadingPercent = nullptr;

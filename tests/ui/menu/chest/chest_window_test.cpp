@@ -187,6 +187,19 @@ TEST_F(ChestWindowTest, LivesOfAChestWithoutASourceAreStillKeptAndTheMistakeIsLo
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unknown life storage source for window type Booster")));
 }
 
+TEST_F(ChestWindowTest, AChestWhoseFigureCannotOpenStillOpensAndIsClaimed) {
+    const int coins = Coins();
+    Show(Type::Booster, BoosterRewards({{.Count = 40, .ItemType = ChestSetItemType::Coin}}));
+    auto& chest = At("Window/Stage/Chest").RequireComponent<FigureGraphic>();
+    chest.StartFigure = {};
+    chest.Reset();
+    OpenAndWaitForTheVan();
+    EXPECT_TRUE(Window().IsOpened());
+    ClaimAndWaitForTheClose();
+    EXPECT_EQ(Coins(), coins + 40);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The chest has no clip opening")));
+}
+
 struct ScreenShape {
     const char* Name;
     int Width;
