@@ -19,6 +19,7 @@ enum class EAchievementEventType {
     CoinRewardReceived = 26,
     SuperHardLevelComplete = 27,
     HardLevelComplete = 28,
+    SuperHardLevelCompleteWithoutBoosters = 30,
 };
 
 /// Something that an achievement counts happened `Count` times.
