@@ -23,6 +23,8 @@
 #include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
 #include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/comics/comics_bubble_window.h"
+#include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/win/win_window.h"
 #include "workers/ai/ai_facade.h"
 #include "workers/ai/ai_movement_controller.h"
@@ -94,7 +96,8 @@ void AllGoalsCompletedHandler::OnAllGoalsCompleted(const AllGoalsCompletedSignal
 }
 
 Routine AllGoalsCompletedHandler::PlayWin() {
-    // TODO: wait while the comics bubble window or the dialogue window shows, once they are built.
+    // The last words of the level's story are heard out first.
+    co_await Until{[this] { return !IsStoryShowing(); }};
     _signalBus->Fire(UIAudioPlaySignalMusicCrowdingOut{EUIAudioClip::PreVictory, EPlayMode::Loop, true, false});
     _gameManager->ChangeState(GameState::Victory);
     co_await Seconds(0.5);
@@ -104,6 +107,11 @@ Routine AllGoalsCompletedHandler::PlayWin() {
     co_await Seconds(0.5);
     // TODO: wait while goal icons still fly to the panel, once they are built.
     ReportResult();
+}
+
+bool AllGoalsCompletedHandler::IsStoryShowing() const {
+    const bool isBubbleShowing = _gameWindowManager && _gameWindowManager->IsShowingWindow<ComicsBubbleWindow>();
+    return isBubbleShowing || (_windowManager && _windowManager->IsShowingWindow<DialogueWindow>());
 }
 
 bool AllGoalsCompletedHandler::IsAnyWorkerBetweenSubLevels() const {
@@ -188,7 +196,7 @@ int AllGoalsCompletedHandler::ChooseReward(const WinFacts& facts) {
 
 void AllGoalsCompletedHandler::ShowWinWindow(const WinFacts& facts, int hard) {
     // A scene of the rules alone, as the tests of the goals load, has no windows.
-    GameWindowManager* windows = _levelWindowManager.Get();
+    GameWindowManager* windows = _gameWindowManager.Get();
     if (windows == nullptr || !windows->IsRegistered<WinWindow>()) {
         return;
     }
