@@ -326,9 +326,15 @@ Routine ChestWindow::ShowChestItems(std::function<void()> onComplete) {
         ThrowItem(index);
         co_await Seconds(ThrowInterval);
     }
-    _stage = Stage::Thrown;
-    // The button wakes only once the van is there, so that the claim cannot outrun it.
-    _chestWindowVan->MoveToCenter(std::move(onComplete));
+    // The claim waits until the van is there, so that it cannot outrun it.
+    const int showing = _showing;
+    _chestWindowVan->MoveToCenter([this, showing, onComplete = std::move(onComplete)] {
+        if (showing != _showing) {
+            return;
+        }
+        _stage = Stage::Thrown;
+        onComplete();
+    });
 }
 
 void ChestWindow::ThrowItem(size_t index) {
