@@ -15,6 +15,7 @@ enum class EAchievementEventType {
     AllBoostersUsedSimultaneously = 20,
     LevelPassedFor30Seconds = 25,
     SuperHardLevelComplete = 27,
+    ExtraTimeUsed = 23,
     HardLevelComplete = 28,
 };
 
