@@ -16,8 +16,8 @@ namespace Game {
 void MenuState::Start(const GameStateArgs& /*args*/) {
     Log::Trace(GameLogTag::UI, "MenuState: Menu state start");
     _previousState = _gameManager->GetPreviousState();
-    // The start-up's own card covers the first entry.
-    if (_previousState != GameState::Empty) {
+    // The start-up and the intro have cards of their own.
+    if (_previousState != GameState::Empty && _previousState != GameState::Comics) {
         _windowManager->Show<LoadingLevelWindow>({LoadingLevelWindow::WindowParams{}});
     }
     _sceneManager->SwitchScene(SceneManager::MenuScene, WhileCurrent(this, &MenuState::OnMenuSceneSwitched));
