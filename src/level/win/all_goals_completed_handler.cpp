@@ -19,6 +19,9 @@
 #include "map/buildings/worker_provider_building.h"
 #include "map/workers/i_worker_manager.h"
 #include "save/save_manager.h"
+#include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/comics/comics_bubble_window.h"
+#include "ui/level/dialogue/dialogue_window.h"
 #include "workers/ai/ai_facade.h"
 #include "workers/ai/ai_movement_controller.h"
 #include "workers/worker.h"
@@ -78,7 +81,11 @@ void AllGoalsCompletedHandler::OnAllGoalsCompleted(const AllGoalsCompletedSignal
 }
 
 Routine AllGoalsCompletedHandler::PlayWin() {
-    // TODO: wait while the comics bubble window or the dialogue window shows, once they are built.
+    // The last words of the level's story are heard out first.
+    co_await Until{[this] {
+        return !_gameWindowManager->IsShowingWindow<ComicsBubbleWindow>() &&
+               !_windowManager->IsShowingWindow<DialogueWindow>();
+    }};
     _signalBus->Fire(UIAudioPlaySignalMusicCrowdingOut{EUIAudioClip::PreVictory, EPlayMode::Loop, true, false});
     _gameManager->ChangeState(GameState::Victory);
     co_await Seconds(0.5);

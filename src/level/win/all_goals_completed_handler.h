@@ -9,6 +9,7 @@ namespace Game {
 
 class AsyncManager;
 class GameManager;
+class GameWindowManager;
 class IBuildingManager;
 class ISaveManager;
 class IWorkerManager;
@@ -16,6 +17,7 @@ class LevelCompletedManager;
 class LevelSettingsManager;
 class SubLevelManager;
 class TimeManager;
+class WindowManager;
 struct AllGoalsCompletedSignal;
 
 /// Plays the win once the last goal is met: it stops the clock, switches the game to `Victory`, walks the workers off,
@@ -63,6 +65,8 @@ private:
     Inject<IWorkerManager> _workerManager;
     Inject<IBuildingManager> _buildingManager;
     Inject<SubLevelManager> _subLevelManager;
+    Inject<WindowManager> _windowManager;
+    Inject<GameWindowManager> _gameWindowManager;
 };
 
 }  // namespace Game

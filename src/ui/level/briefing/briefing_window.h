@@ -62,6 +62,7 @@ public:
     void Describe(Fields& fields) override;
     void Initialize() override;
     void Dispose() override;
+    void OnUpdate() override;
     void Hide() override;
     bool OnBackButton() override;
 
@@ -75,6 +76,9 @@ private:
     void SubConstruct();
     int ReadCurrentLevel() const;
     void SetWindowState(bool isChallenge);
+    bool IsLevelSettingsReady() const;
+    Routine WaitForLevelSettings(bool isChallenge);
+    void SetLevelState(bool isChallenge);
     void SetChests();
     void ShowChests();
     void StartSpinner();
@@ -99,7 +103,7 @@ private:
     void LoadLevel();
     void GoToMenuFromLevel();
     void OnInfoClick();
-    Routine WaitAndLoadLevel(Weak<BriefingWindow> self);
+    Routine WaitAndLoadLevel();
 
     // Designer settings
     SceneObject* _loadingBar = nullptr;
@@ -135,6 +139,7 @@ private:
     Vector3 _adBoosterStartScale = Vector3::Uniform(1);
     Tween _spinnerAnimation;
     RoutineHandle _gameStateRoutine;
+    RoutineHandle _levelSettingsRoutine;
 
     Inject<AsyncManager> _asyncManager;
     Inject<BoosterManager> _boosterManager;
