@@ -1,3 +1,4 @@
+#include "ui/level/briefing/briefing_window.h"
 #include "ui/level/fail/fail_window.h"
 
 #include <gmock/gmock.h>
@@ -63,7 +64,8 @@ TEST_F(FailWindowTest, TheTimeOutShowsTheGoalsAndGivingUpLosesTheLevelForOneLife
     ClickOn(Window(), "Window/Close");
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.back().NewGameState, GameState::GameOver);
-    StepSeconds(3);
+    // After the loss the briefing offers the level again.
+    EXPECT_TRUE(StepUntil([] { return Get<WindowManager>().IsShowingWindow<BriefingWindow>(); }, 5));
     EXPECT_FALSE(Window().IsShowing());
     EXPECT_EQ(Get<EnergyManager>().GetCurrentEnergy(), _lives - 1);
     EXPECT_EQ(Get<ISaveManager>().GetActiveStorage().GetLevelsFailCount(), 1);
