@@ -7,8 +7,8 @@
 #include "analytics/custom_level_analytics.h"
 #include "analytics/game_analytics.h"
 #include "analytics/level_event_records.h"
-#include "core/collections/array_extensions.h"
 #include "config/remote/remote_settings_manager.h"
+#include "core/collections/array_extensions.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/format.h"
 #include "engine/data/numbers.h"
@@ -315,15 +315,15 @@ void AnalyticsLevelContext::FeedDifficulty(GameState state) {
     if (state == GameState::GameOver) {
         _difficultyManager->OnLevelFailed(level, GetBoosterAndBonusUsedCount());
     } else if (state == GameState::Victory) {
-        const int levelTime = static_cast<int>(_timeManager->GetFullTime() - static_cast<float>(_timeManager->GetRestTime()));
+        const int levelTime =
+            static_cast<int>(_timeManager->GetFullTime() - static_cast<float>(_timeManager->GetRestTime()));
         _difficultyManager->OnLevelPassed(level, GetBoosterAndBonusUsedCount(), _timeManager->IsStarWithResources(),
                                           levelTime, GetBestUsersTime());
     }
 }
 
 void AnalyticsLevelContext::GrantSuperHardAchievement() {
-    const bool isUnhelped =
-        GetUsedBonusesCount() == 0 && GetBoosterUsedInfo().Info.empty() && _additionalTimeUsed == 0;
+    const bool isUnhelped = GetUsedBonusesCount() == 0 && GetBoosterUsedInfo().Info.empty() && _additionalTimeUsed == 0;
     if (isUnhelped && GetLevelSettingsHardLevel() == SuperHardLevel) {
         _signalBus->Fire(
             AchievementEventSignal{.EventType = EAchievementEventType::SuperHardLevelCompleteWithoutBoosters});

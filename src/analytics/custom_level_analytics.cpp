@@ -32,8 +32,8 @@ constexpr const char* NoValue = "-";
 
 bool HasNoValueMark(EAnalyticsAction action) {
     using enum EAnalyticsAction;
-    return action == InteractionFinishTime || action == ControllerInteractionFinishTime ||
-           action == GoalCompleteTime || action == FirstDestroyEnemyTime || action == FirstInteractionFinishTime ||
+    return action == InteractionFinishTime || action == ControllerInteractionFinishTime || action == GoalCompleteTime ||
+           action == FirstDestroyEnemyTime || action == FirstInteractionFinishTime ||
            action == FirstFloorChangeCollectedResourceCount;
 }
 
@@ -71,8 +71,8 @@ bool IsFreeResource(const IInteractableTarget* target) {
     for (const IState* state : controller->GetStates()) {
         const auto* base = dynamic_cast<const BaseState*>(state);
         // TODO: the custom return state also counts, once it is built.
-        const bool isPlainKind = base && (typeid(*base) == typeid(BaseState) ||
-                                          typeid(*base) == typeid(MetaResourcesBaseState));
+        const bool isPlainKind =
+            base && (typeid(*base) == typeid(BaseState) || typeid(*base) == typeid(MetaResourcesBaseState));
         if (!isPlainKind || !base->GetCostResources().empty()) {
             return false;
         }

@@ -239,34 +239,69 @@ LevelWonEvent::LevelWonEvent(const LevelRecordSources& sources) {
     using enum Key;
     EventName = "level_won";
     EventProperties = BuildTable(sources,
-                                 {LevelNumber,      BoostsExtraTimeUsed, TimeLeft,          LevelTime,
-                                  Actions,          CurrencyAdded,       State,             Mark,
-                                  PriceAll,         AdBoostUsed,         Attempt,           UserTime,
-                                  PlatformTime,     BoosterTime,         BoosterCloseness,  BoostPreLevelUsed,
-                                  BoostOnLevelUsed, BoostUsed,           EventStrike5,      EventKeys,
-                                  Star,             Tools,               Foods,             Like},
+                                 {LevelNumber,
+                                  BoostsExtraTimeUsed,
+                                  TimeLeft,
+                                  LevelTime,
+                                  Actions,
+                                  CurrencyAdded,
+                                  State,
+                                  Mark,
+                                  PriceAll,
+                                  AdBoostUsed,
+                                  Attempt,
+                                  UserTime,
+                                  PlatformTime,
+                                  BoosterTime,
+                                  BoosterCloseness,
+                                  BoostPreLevelUsed,
+                                  BoostOnLevelUsed,
+                                  BoostUsed,
+                                  EventStrike5,
+                                  EventKeys,
+                                  Star,
+                                  Tools,
+                                  Foods,
+                                  Like},
                                  Blocks::AllUsage);
 }
 
 LevelLosedEvent::LevelLosedEvent(const LevelRecordSources& sources) {
     using enum Key;
     EventName = "level_losed";
-    EventProperties =
-        BuildTable(sources,
-                   {LevelNumber, BoostsExtraTimeUsed, Closeness, Actions, State, PriceAll, AdBoostUsed, Attempt,
-                    LevelTime, BoosterTime, BoosterCloseness, BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed,
-                    EventStrike5, EventKeys, GoalLeft, Mark},
-                   Blocks::AllUsage);
+    EventProperties = BuildTable(sources,
+                                 {LevelNumber, BoostsExtraTimeUsed, Closeness, Actions, State, PriceAll, AdBoostUsed,
+                                  Attempt, LevelTime, BoosterTime, BoosterCloseness, BoostPreLevelUsed,
+                                  BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft, Mark},
+                                 Blocks::AllUsage);
 }
 
 LevelCustomWonEvent::LevelCustomWonEvent(const LevelRecordSources& sources, const Json& customData) {
     using enum Key;
     EventName = Format("level_{0}_won", sources.Global.GetCurrentLevel());
     EventProperties = BuildTable(sources,
-                                 {LevelNumber, BoostsExtraTimeUsed, TimeLeft, LevelTime, Actions, CurrencyAdded,
-                                  State, PriceBoostersAndBonuses, AdBoostUsed, Attempt, UserTime, PlatformTime,
-                                  BoosterTime, BoosterCloseness, BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed,
-                                  EventStrike5, EventKeys, Tools, Foods, Like},
+                                 {LevelNumber,
+                                  BoostsExtraTimeUsed,
+                                  TimeLeft,
+                                  LevelTime,
+                                  Actions,
+                                  CurrencyAdded,
+                                  State,
+                                  PriceBoostersAndBonuses,
+                                  AdBoostUsed,
+                                  Attempt,
+                                  UserTime,
+                                  PlatformTime,
+                                  BoosterTime,
+                                  BoosterCloseness,
+                                  BoostPreLevelUsed,
+                                  BoostOnLevelUsed,
+                                  BoostUsed,
+                                  EventStrike5,
+                                  EventKeys,
+                                  Tools,
+                                  Foods,
+                                  Like},
                                  Blocks::AllUsage, &customData);
 }
 
@@ -274,9 +309,9 @@ LevelCustomLosedEvent::LevelCustomLosedEvent(const LevelRecordSources& sources, 
     using enum Key;
     EventName = Format("level_{0}_losed", sources.Global.GetCurrentLevel());
     EventProperties = BuildTable(sources,
-                                 {LevelNumber, BoostsExtraTimeUsed, Closeness, Actions, State,
-                                  PriceBoostersAndBonuses, AdBoostUsed, Attempt, BoosterTime, BoosterCloseness,
-                                  BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft},
+                                 {LevelNumber, BoostsExtraTimeUsed, Closeness, Actions, State, PriceBoostersAndBonuses,
+                                  AdBoostUsed, Attempt, BoosterTime, BoosterCloseness, BoostPreLevelUsed,
+                                  BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft},
                                  Blocks::AllUsage, &customData);
 }
 
@@ -293,21 +328,38 @@ ChallengeLevelWonEvent::ChallengeLevelWonEvent(const LevelRecordSources& sources
     using enum Key;
     EventName = "challenge_level_won";
     EventProperties = BuildTable(sources,
-                                 {ChallengeLevelNumber, LevelSerialNumber, Attempt, BoostsExtraTimeUsed, TimeLeft,
-                                  LevelTime, Actions, State, PriceAll, AdBoostUsed, UserTime, PlatformTime,
-                                  BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys,
-                                  ChallengeStar, Tools, Foods, Like},
+                                 {ChallengeLevelNumber,
+                                  LevelSerialNumber,
+                                  Attempt,
+                                  BoostsExtraTimeUsed,
+                                  TimeLeft,
+                                  LevelTime,
+                                  Actions,
+                                  State,
+                                  PriceAll,
+                                  AdBoostUsed,
+                                  UserTime,
+                                  PlatformTime,
+                                  BoostPreLevelUsed,
+                                  BoostOnLevelUsed,
+                                  BoostUsed,
+                                  EventStrike5,
+                                  EventKeys,
+                                  ChallengeStar,
+                                  Tools,
+                                  Foods,
+                                  Like},
                                  Blocks::AllUsage);
 }
 
 ChallengeLevelLosedEvent::ChallengeLevelLosedEvent(const LevelRecordSources& sources) {
     using enum Key;
     EventName = "challenge_level_losed";
-    EventProperties = BuildTable(sources,
-                                 {ChallengeLevelNumber, LevelTime, LevelSerialNumber, Attempt, BoostsExtraTimeUsed,
-                                  Closeness, Actions, State, PriceAll, AdBoostUsed, BoostPreLevelUsed,
-                                  BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft},
-                                 Blocks::AllUsage);
+    EventProperties = BuildTable(
+        sources,
+        {ChallengeLevelNumber, LevelTime, LevelSerialNumber, Attempt, BoostsExtraTimeUsed, Closeness, Actions, State,
+         PriceAll, AdBoostUsed, BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft},
+        Blocks::AllUsage);
 }
 
 }  // namespace Game

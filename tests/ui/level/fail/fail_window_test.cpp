@@ -1,4 +1,3 @@
-#include "ui/level/briefing/briefing_window.h"
 #include "ui/level/fail/fail_window.h"
 
 #include <gmock/gmock.h>
@@ -18,6 +17,7 @@
 #include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/briefing/briefing_window.h"
 #include "ui/level/fail/event_result_bubble.h"
 
 namespace Game {

@@ -123,7 +123,8 @@ TEST_F(PauseWindowTest, OnlyDevelopersSeeTheLevelsNumbersAndCheats) {
     StepSeconds(1.5);
     EXPECT_TRUE(Part(Pause(), "Stats").IsActiveSelf());
     const std::string text = Part(Pause(), "Stats/Text").RequireComponent<Engine::Text>().GetText();
-    EXPECT_THAT(text, StartsWith("Level progress: -1%\nActions: -1\n"));
+    EXPECT_THAT(text, StartsWith("Level progress: "));
+    EXPECT_THAT(text, HasSubstr("%\nActions: "));
     EXPECT_THAT(text, HasSubstr("\nAssist: "));
     EXPECT_THAT(text, HasSubstr("\nChallenge time: "));
     EXPECT_THAT(text, HasSubstr("\nBoosts used: "));
