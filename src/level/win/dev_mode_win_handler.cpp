@@ -23,7 +23,7 @@
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
 #include "map/tasks/task_target.h"
-#include "ui/framework/windows/game_window_manager.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/level/pause/pause_window.h"
 
 namespace Game {
@@ -51,7 +51,7 @@ void DevModeWinHandler::OnCommand(const DevModeCommandSignal& signal) {
         return;
     }
     _isEnabled = false;
-    PauseWindow::HideIfShowing(&*_windowManager);
+    PauseWindow::HideIfShowing(_gameWindowManagerMirror->GetManager());
     _asyncManager->StartRoutine(ForceWin().EndsWith(this));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/container/signal_bus.h"
 #include "level/states/entities/content_wait.h"
 #include "level/states/game_manager.h"
+#include "level/states/game_pause_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/loading/loading_level_window.h"
 
@@ -35,6 +36,7 @@ void MenuState::OnMenuSceneSwitched(bool isLoaded) {
         return;
     }
     // Without its scene the menu is left as it is, under the loading window.
+    Unpause();
     SetReady(true);
 }
 
@@ -48,8 +50,13 @@ void MenuState::FinishEntry() {
     if (_windowManager->IsShowingWindow<LoadingLevelWindow>()) {
         _windowManager->Hide<LoadingLevelWindow>();
     }
+    Unpause();
     // TODO: then ask the rate prompt, or else the ad system for an interstitial, once both are built.
     SetReady(true);
+}
+
+void MenuState::Unpause() {
+    _pauseManager->SetGamePaused(false);
 }
 
 }  // namespace Game

@@ -82,7 +82,7 @@ void LoadingPackWindow::OnShowBegin(const WindowArgs& args) {
                      _targetLevel, _ePackType);
     _progressForeground->SetEnabled(_packManager->IsLoadingLevelPack());
     _progressForeground->SetFillAmount(0);
-    _progressText->SetText(FormatProgress(0, 0));
+    UpdateProgressText(0, 0);
 }
 
 void LoadingPackWindow::OnUpdate() {
@@ -98,11 +98,14 @@ void LoadingPackWindow::OnUpdate() {
 
 void LoadingPackWindow::UpdateProgress() {
     _currentProgressInMegabytes = _packManager->GetDownloadCurrentInMegabytes();
-    const std::string progress =
-        FormatProgress(_currentProgressInMegabytes, _packManager->GetDownloadTotalInMegabytes());
+    UpdateProgressText(_currentProgressInMegabytes, _packManager->GetDownloadTotalInMegabytes());
+    _progressForeground->SetFillAmount(_packManager->GetDownloadProgress());
+}
+
+void LoadingPackWindow::UpdateProgressText(float current, float total) {
+    const std::string progress = FormatProgress(current, total);
     _progressText->Object().SetActive(!progress.empty());
     _progressText->SetText(progress);
-    _progressForeground->SetFillAmount(_packManager->GetDownloadProgress());
 }
 
 void LoadingPackWindow::FinishDownload() {
