@@ -7,6 +7,8 @@
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scenes.h"
 #include "fx/audio/ui_audio_signals.h"
+#include "fx/player/fx_player.h"
+#include "fx/player/position_providers.h"
 #include "level/goals/goal_signals.h"
 #include "level/records/level_completed_manager.h"
 #include "level/settings/level_settings_manager.h"
@@ -33,6 +35,16 @@ namespace {
 constexpr const char* ExitTag = "Finish";
 constexpr float CustomLevelExitDelay = 0.5f;
 constexpr float HomeExitDelay = 3;
+/// Seconds that each burst of the win's fireworks emits.
+constexpr float WinEffectLifetime = 8;
+/// A remembered scene name that lets the bursts play on in any scene.
+constexpr const char* AnySceneName = "notRequired";
+
+/// The win's bursts: how long after the start, and where around the centre of the view.
+struct WinBurst {
+    double Delay;
+    std::vector<Vector2> Offsets;
+};
 
 AchievementEventSignal Achievement(EAchievementEventType type, std::vector<std::string> param = {}) {
     return {type, 1, std::move(param)};
@@ -69,6 +81,7 @@ void AllGoalsCompletedHandler::Initialize() {
 void AllGoalsCompletedHandler::Dispose() {
     _signalBus->UnsubscribeAll(this);
     _winRoutine.Stop();
+    _winEffectsRoutine.Stop();
 }
 
 void AllGoalsCompletedHandler::OnAllGoalsCompleted(const AllGoalsCompletedSignal& /*signal*/) {
@@ -82,10 +95,7 @@ void AllGoalsCompletedHandler::OnAllGoalsCompleted(const AllGoalsCompletedSignal
 
 Routine AllGoalsCompletedHandler::PlayWin() {
     // The last words of the level's story are heard out first.
-    co_await Until{[this] {
-        return !_gameWindowManager->IsShowingWindow<ComicsBubbleWindow>() &&
-               !_windowManager->IsShowingWindow<DialogueWindow>();
-    }};
+    co_await Until{[this] { return !IsStoryShowing(); }};
     _signalBus->Fire(UIAudioPlaySignalMusicCrowdingOut{EUIAudioClip::PreVictory, EPlayMode::Loop, true, false});
     _gameManager->ChangeState(GameState::Victory);
     co_await Seconds(0.5);
@@ -95,6 +105,11 @@ Routine AllGoalsCompletedHandler::PlayWin() {
     co_await Seconds(0.5);
     // TODO: wait while goal icons still fly to the panel, once they are built.
     ReportResult();
+}
+
+bool AllGoalsCompletedHandler::IsStoryShowing() const {
+    const bool isBubbleShowing = _gameWindowManager && _gameWindowManager->IsShowingWindow<ComicsBubbleWindow>();
+    return isBubbleShowing || (_windowManager && _windowManager->IsShowingWindow<DialogueWindow>());
 }
 
 bool AllGoalsCompletedHandler::IsAnyWorkerBetweenSubLevels() const {
@@ -126,6 +141,29 @@ void AllGoalsCompletedHandler::SendWorkersOff() {
     }
 }
 
+Routine AllGoalsCompletedHandler::PlayWinEffects() {
+    static const std::vector<WinBurst> bursts = {
+        {0.25, {{0, 6}, {-8.2f, 0}}},
+        {0.5, {{8, 5}}},
+        {0.5, {{-8, 5}}},
+        {0.5, {{8, 0}}},
+    };
+    const std::string sceneName = Scenes::GetActive().Name;
+    const Vector3 base{0, 0, -1000};
+    for (const WinBurst& burst : bursts) {
+        co_await Seconds(burst.Delay);
+        if (sceneName != AnySceneName && Scenes::GetActive().Name != sceneName) {
+            continue;
+        }
+        for (const Vector2 offset : burst.Offsets) {
+            const auto at = std::make_shared<VectorPositionProvider>(base + Vector3{offset.X, offset.Y, 0});
+            if (FXPlayable* effect = _fxPlayer->Play(*_winEffect, at, WinEffectLifetime)) {
+                _finalFXList.emplace_back(effect);
+            }
+        }
+    }
+}
+
 int AllGoalsCompletedHandler::ReadHardness() {
     const int hard = _levelSettingsManager->IsInitialized() ? _levelSettingsManager->GetLevelSettings().Hard : 0;
     if (hard >= 0) {
@@ -149,7 +187,7 @@ AllGoalsCompletedHandler::WinFacts AllGoalsCompletedHandler::CollectFacts(int ha
 void AllGoalsCompletedHandler::ReportResult() {
     const int hard = ReadHardness();
     const WinFacts facts = CollectFacts(hard);
-    // TODO: start the win bursts through the effect player, once it is built.
+    _winEffectsRoutine = _asyncManager->StartRoutine(PlayWinEffects().EndsWith(this));
     // TODO: show WinWindow with {level, hard, the coins per level times hard + 1, or 0 for challenge and strike-five
     // levels and levels won with the hard gem before}, once the win window and the coins exist.
     for (const AchievementEventSignal& achievement : ChooseAchievements(facts)) {

@@ -8,6 +8,8 @@
 namespace Game {
 
 class AsyncManager;
+class FXPlayable;
+class FXPlayer;
 class GameManager;
 class GameWindowManager;
 class IBuildingManager;
@@ -44,15 +46,21 @@ private:
     void OnAllGoalsCompleted(const AllGoalsCompletedSignal& signal);
     Routine PlayWin();
     /// A worker on a staircase or a trolley belongs to neither sub-level until it arrives.
+    /// A comic bubble or a story dialogue is still being read.
+    bool IsStoryShowing() const;
     bool IsAnyWorkerBetweenSubLevels() const;
     void SendWorkersOff();
     void ReportResult();
+    /// Fireworks over the map while the win window opens.
+    Routine PlayWinEffects();
     int ReadHardness();
     WinFacts CollectFacts(int hard) const;
 
     /// A count goal can complete again while the win waits, which must not play it twice.
     bool _isWinStarted = false;
     RoutineHandle _winRoutine;
+    RoutineHandle _winEffectsRoutine;
+    std::vector<Weak<FXPlayable>> _finalFXList;
     SceneObject* _exitTarget = nullptr;
 
     Inject<SignalBus> _signalBus;
@@ -65,8 +73,11 @@ private:
     Inject<IWorkerManager> _workerManager;
     Inject<IBuildingManager> _buildingManager;
     Inject<SubLevelManager> _subLevelManager;
-    Inject<WindowManager> _windowManager;
-    Inject<GameWindowManager> _gameWindowManager;
+    /// Levels made of a few services alone have no windows.
+    InjectOptional<WindowManager> _windowManager;
+    InjectOptional<GameWindowManager> _gameWindowManager;
+    Inject<FXPlayer> _fxPlayer;
+    Inject<Asset<Template>> _winEffect{"WinEffect"};
 };
 
 }  // namespace Game

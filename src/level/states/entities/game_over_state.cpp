@@ -6,6 +6,7 @@
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/random.h"
 #include "fx/audio/ui_audio_signals.h"
+#include "level/states/game_manager.h"
 #include "meta/boosters/booster.h"
 #include "meta/boosters/booster_manager.h"
 #include "meta/currency/coin_manager.h"
@@ -81,6 +82,10 @@ Routine GameOverState::CountFailure(std::shared_ptr<GameOverState> self, std::op
 }
 
 Routine GameOverState::OfferBriefing(std::shared_ptr<GameOverState> self, int level, bool isVanLocked) {
+    // Extra time may have taken the level back to play meanwhile.
+    if (self->_gameManager->GetCurrentState() != GameState::GameOver) {
+        co_return;
+    }
     WindowManager* windows = &*self->_windowManager;
     const int failCount = self->_saveManager->GetActiveStorage().GetFailLevelCount(level, ELevelType::Current);
     const std::vector<std::shared_ptr<IBooster>> candidates =

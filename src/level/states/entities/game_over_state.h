@@ -10,6 +10,7 @@ class AsyncManager;
 class BoosterManager;
 class CoinManager;
 class CoinMarket;
+class GameManager;
 class IBooster;
 class ISaveManager;
 class WindowManager;
@@ -33,6 +34,7 @@ private:
 
     Inject<AsyncManager> _asyncManager;
     Inject<WindowManager> _windowManager;
+    Inject<GameManager> _gameManager;
     Inject<BoosterManager> _boosterManager;
     Inject<CoinManager> _coinManager;
     Inject<CoinMarket> _coinMarket;

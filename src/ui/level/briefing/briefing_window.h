@@ -14,6 +14,8 @@ class Text;
 
 namespace Game {
 
+class AdSystem;
+class AnalyticsGlobalContext;
 class AsyncManager;
 class BoosterManager;
 class BoosterPromoHandler;
@@ -26,6 +28,7 @@ class IUIIconLocator;
 class LevelSettingsManager;
 class MenuDialogueSystem;
 class UIButton2022;
+struct AdShowResult;
 struct LevelSettings;
 
 /// The window before every level: its number, its difficulty, its goals as icons, the chests that it fills, one slot
@@ -71,6 +74,7 @@ protected:
     void OnShowComplete() override;
     void OnHideComplete() override;
     void OnCloseClick() override;
+    void OnGameStateChanged(const GameStateChangedSignal& signal) override;
 
 private:
     void SubConstruct();
@@ -92,6 +96,9 @@ private:
     void QueueDifficultyTutorial(std::string_view savedKey, std::string_view tutorialId);
     void SetAdBooster(const LevelSettings& settings);
     void OnAdBoosterClick();
+    void SetLeavingButtonsInteractable(bool isInteractable);
+    void OnAdBoosterShown(BoosterType type, const AdShowResult& result);
+    void OnAdBoosterLanded(BoosterType type);
     void ShowBoosterTutorial();
     BriefingBoosterSlot* FindSlot(BoosterType type) const;
     void StartFromLevel();
@@ -142,6 +149,8 @@ private:
     RoutineHandle _levelSettingsRoutine;
 
     Inject<AsyncManager> _asyncManager;
+    Inject<AdSystem> _adSystem;
+    Inject<AnalyticsGlobalContext> _analyticsGlobalContext;
     Inject<BoosterManager> _boosterManager;
     Inject<BoosterPromoHandler> _boosterPromoHandler;
     Inject<EnergyManager> _energyManager;
