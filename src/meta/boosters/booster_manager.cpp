@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ads/mediation/ad_signal.h"
 #include "analytics/analytics_helper.h"
 #include "analytics/analytics_user_properties.h"
 #include "config/experiments/ab_test_signals.h"
@@ -24,7 +23,6 @@
 #include "save/save_manager.h"
 #include "save/save_signals.h"
 #include "save/storage/save_storage.h"
-#include "ui/level/loading/loading_pack_signal.h"
 
 namespace Game {
 
@@ -60,8 +58,6 @@ void BoosterManager::Construct() {
     _signalBus->Subscribe(this, &BoosterManager::OnLevelSettingsUpdated);
     _signalBus->Subscribe(this, &BoosterManager::OnSaveReload);
     _signalBus->Subscribe(this, &BoosterManager::OnABTestSettingsChanged);
-    _signalBus->Subscribe(this, &BoosterManager::OnAd);
-    _signalBus->Subscribe(this, &BoosterManager::OnLoadingPack);
 }
 
 void BoosterManager::Initialize() {
@@ -81,18 +77,8 @@ void BoosterManager::Dispose() {
     _isBoostersStateLoaded = false;
 }
 
-void BoosterManager::OnAd(const AdSignal& signal) {
-    if (signal.AdState != EAdState::Showed) {
-        _isAdShowing = signal.AdState == EAdState::Start;
-    }
-}
-
-void BoosterManager::OnLoadingPack(const LoadingPackSignal& signal) {
-    _isPackLoading = signal.State == LevelPackState::Start;
-}
-
 void BoosterManager::Tick() {
-    if (!_boostersDictionary || _isAdShowing || _isPackLoading) {
+    if (!_boostersDictionary) {
         return;
     }
     const BoosterTable snapshot = *_boostersDictionary;

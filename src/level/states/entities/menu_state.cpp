@@ -1,5 +1,6 @@
 #include "level/states/entities/menu_state.h"
 
+#include "ads/mediation/ad_system.h"
 #include "content/scenes/scene_manager.h"
 #include "content/scenes/scene_signals.h"
 #include "core/logging/log.h"
@@ -51,7 +52,10 @@ void MenuState::FinishEntry() {
         _windowManager->Hide<LoadingLevelWindow>();
     }
     Unpause();
-    // TODO: then ask the rate prompt, or else the ad system for an interstitial, once both are built.
+    // TODO: let the rate prompt go before the interstitial, once it is built.
+    if (_adSystem) {
+        _adSystem->TryShowInterstitial();
+    }
     SetReady(true);
 }
 

@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class AdSystem;
 class AsyncManager;
 class GameManager;
 class GamePauseManager;
@@ -33,6 +34,7 @@ private:
     Inject<WindowManager> _windowManager;
     Inject<GamePauseManager> _pauseManager;
     InjectOptional<IBundleProvider> _bundleProvider;
+    InjectOptional<AdSystem> _adSystem;
     InjectOptional<PrivacyPolicyManager> _privacyPolicyManager;
 };
 

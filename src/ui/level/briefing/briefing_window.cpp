@@ -228,8 +228,7 @@ void BriefingWindow::SetChests() {
     for (BriefingWindowChest* chest : _eventChests) {
         chest->Object().SetActive(false);
     }
-    // TODO: give each active event that collects items, but the strike-five run, its chest widget, once the events
-    // are built.
+    // TODO: give each active event but the strike-five run its chest widget, once the events are built.
 }
 
 void BriefingWindow::ShowChests() {
@@ -362,10 +361,7 @@ void BriefingWindow::SetWindowSkin(bool isChallenge, int hard) {
             const Vector2 size = _windowRectTransform->GetSizeDelta();
             _windowRectTransform->SetSizeDelta({size.X, size.Y + static_cast<float>(_windowOverHeight)});
         }
-        if (_gameManager->GetCurrentState() == GameState::Menu && !isChallenge) {
-            // TODO: queue the menu tutorial "tutorial_hard_level" (or "tutorial_very_hard_level") on the info button
-            // once, remembered under "hard_level_tutorial" ("very_hard_level_tutorial"), once the menu tutorials exist.
-        }
+        // TODO: in the menu, queue the difficulty tutorial on the info button once, when menu tutorials exist.
     } else if (_windowRectTransform) {
         _windowRectTransform->SetSizeDelta(_defaultWindowSize);
     }
@@ -470,12 +466,7 @@ void BriefingWindow::OnAdBoosterLanded(BoosterType type) {
 void BriefingWindow::OnShowComplete() {
     BaseWindow::OnShowComplete();
     ShowChests();
-    ShowBoosterTutorial();
-}
-
-void BriefingWindow::ShowBoosterTutorial() {
-    // TODO: on the challenge settings' tutorial levels, give one of the booster that unlocks here if none is owned,
-    // and queue "tutorial_boosters" on its slot, once the menu tutorials exist.
+    // TODO: queue "tutorial_boosters" on the slot of the booster that a tutorial level unlocks, once they exist.
 }
 
 void BriefingWindow::Hide() {

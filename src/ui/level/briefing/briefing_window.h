@@ -99,7 +99,6 @@ private:
     void SetLeavingButtonsInteractable(bool isInteractable);
     void OnAdBoosterShown(BoosterType type, const AdShowResult& result);
     void OnAdBoosterLanded(BoosterType type);
-    void ShowBoosterTutorial();
     BriefingBoosterSlot* FindSlot(BoosterType type) const;
     void StartFromLevel();
     void StartFromMenu();
