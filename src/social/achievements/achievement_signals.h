@@ -18,6 +18,7 @@ enum class EAchievementEventType {
     LevelPassedFor30Seconds = 25,
     CoinRewardReceived = 26,
     SuperHardLevelComplete = 27,
+    ExtraTimeUsed = 23,
     HardLevelComplete = 28,
     SuperHardLevelCompleteWithoutBoosters = 30,
 };
