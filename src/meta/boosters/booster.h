@@ -6,6 +6,9 @@
 
 namespace Game {
 
+struct AdSignal;
+struct LoadingPackSignal;
+
 /// One booster kind of the player: what is owned of it, and whether the next level should use it.
 class IBooster {
 public:
@@ -39,12 +42,18 @@ public:
     BoosterType Type() const override { return _settings.Type; }
 
 private:
-    // TODO: pause between the Start and End of AdSignal and of LoadingPackSignal, once ads and pack loading declare
-    // them.
-    bool _isTimePaused = false;
+    void Construct() override;
+    // The unlimited time stands still while an ad shows and while the pack loading window does.
+    void OnAdSignal(const AdSignal& signal);
+    void OnLoadingPack(const LoadingPackSignal& signal);
+
+    bool _isAdShowing = false;
+    bool _isPackLoading = false;
     bool _selected = false;
     BoosterPlayerSettings _settings;
     std::shared_ptr<const BoosterBalanceSettings> _balanceSettings;
+
+    Inject<SignalBus> _signalBus;
 };
 
 }  // namespace Game

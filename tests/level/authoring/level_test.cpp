@@ -35,6 +35,13 @@ void LevelTest::PlayLevel(int level) {
     });
     ASSERT_TRUE(isLoaded) << "The scene " << scene << " did not load";
     WaitForTheCover();
+    // The boosters are staged once the loading card has gone; play then begins as the game's own.
+    (void)StepUntil(
+        [] {
+            const GameState state = Get<GameManager>().GetCurrentState();
+            return state == GameState::PreGameplay || state == GameState::Gameplay;
+        },
+        5);
     // The states before play wait for windows that a test does not answer.
     if (Get<GameManager>().GetCurrentState() != GameState::Gameplay) {
         Get<GameManager>().ChangeState(GameState::Gameplay);
@@ -58,14 +65,23 @@ void LevelTest::Tap(const std::string& name) {
     Tap(Object(name));
 }
 
-void LevelTest::Tap(SceneObject& object) {
+Vector2 LevelTest::ScreenMiddle(SceneObject& object) {
     Rect shown{object.GetPosition().XY(), object.GetPosition().XY()};
     for (const Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
         const Rect bounds = renderer->GetBounds();
         shown = shown.Including(bounds.Min).Including(bounds.Max);
     }
     const Vector2 middle = (shown.Min + shown.Max) / 2;
-    const Vector2 screen = Get<Game::IMainCamera>().GetView()->WorldToScreen({middle.X, middle.Y, 0});
+    return Get<Game::IMainCamera>().GetView()->WorldToScreen({middle.X, middle.Y, 0});
+}
+
+void LevelTest::Hover(const std::string& name) {
+    InputQueue::MoveMouse(ScreenMiddle(Object(name)));
+    Step();
+}
+
+void LevelTest::Tap(SceneObject& object) {
+    const Vector2 screen = ScreenMiddle(object);
     InputQueue::MoveMouse(screen);
     Step();
     InputQueue::Click(screen);
