@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/level/loading/level_pack_type.h"
+
 namespace Game {
 
 /// The kinds of level packs, each with levels of its own.
@@ -29,8 +31,5 @@ enum class EPackSource {
     Local,    ///< Named in the stored pack list at start, and usually on the device already.
     Network,  ///< Newly asked for.
 };
-
-/// Which line of levels a pack belongs to, for the pack loading window.
-enum class LevelPackType { LineLevels, EventsLevels };
 
 }  // namespace Game
