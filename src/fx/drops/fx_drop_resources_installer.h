@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace Game {
+
+/// Binds the pool of flying resource icons, ten to begin with, copies of `item` under the level canvas's
+/// "FXDroppableResources".
+struct FXDropResourcesInstaller {
+    static void Install(DiContainer& container, const Asset<Template>& item, SceneObject* idleParent);
+};
+
+}  // namespace Game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "meta/lives/energy_storage.h"
+#include "meta/rewards/chest_set.h"
+
+namespace Game {
+
+class BonusManager;
+class BoosterManager;
+class CoinManager;
+class EnergyManager;
+
+/// Grants reward items: coins, boosters, bonuses, lives and their maximum, infinite lives and infinite boosters. The
+/// chests, the win window, the daily rewards and the mail all grant through it, so that a reward means the same
+/// wherever it comes from.
+///
+///     _rewardGranter->ClaimRewards(RewardGranter::ToRewardItems(_rewards), EnergyStorage::ESourceType::LevelChest);
+///
+/// Lives that do not fit are kept as packs of one level's worth in the store of spare lives, under `source`. Counts of
+/// infinite kinds are minutes. A kind that cannot be granted is logged and skipped.
+class RewardGranter final : public Service {
+public:
+    /// Every item in list order.
+    void ClaimRewards(const std::vector<ChestRewardItem>& rewards, EnergyStorage::ESourceType source);
+    void ClaimReward(const ChestRewardItem& reward, EnergyStorage::ESourceType source);
+
+    /// Restores what the lives miss, in whole packs, and stores the rest; it also stores one pack more when the lives
+    /// end up full or nearly so.
+    void GrantLifeRestore(int count, EnergyStorage::ESourceType source);
+
+    static std::vector<ChestRewardItem> ToRewardItems(const std::vector<ChestSetItem>& items);
+
+private:
+    void StorePacks(int packs, int lives, EnergyStorage::ESourceType source);
+
+    Inject<CoinManager> _coinManager;
+    Inject<BoosterManager> _boosterManager;
+    Inject<BonusManager> _bonusManager;
+    Inject<EnergyManager> _energyManager;
+    Inject<SignalBus> _signalBus;
+};
+
+}  // namespace Game
