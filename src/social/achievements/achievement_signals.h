@@ -11,11 +11,13 @@ enum class EAchievementEventType {
     ChallengeLevelComplete = 1,
     LevelFailed = 2,
     EnergyDrinkCollected = 9,
+    MedalCountIncreased = 18,
     OneSecondRestLevelComplete = 24,
     AllBoostersUsedSimultaneously = 20,
     LevelPassedFor30Seconds = 25,
     SuperHardLevelComplete = 27,
     HardLevelComplete = 28,
+    CoinRewardReceived = 26,
 };
 
 /// Something that an achievement counts happened `Count` times.

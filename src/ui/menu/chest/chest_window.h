@@ -117,11 +117,12 @@ public:
     std::optional<EnergyStorage::ESourceType> GetLifeStorageSource() const;
     /// The text of a reward in its slot.
     std::string FormatSlotText(const ChestSetItem& item) const;
+    /// Throws when the template lacks a slot, a chest or a part that the window drives.
+    void CheckDesign() const;
 
 protected:
     void OnShowBegin(const WindowArgs& args) override;
     void OnHideComplete() override;
-    void OnSceneLoaded(const SceneLoadedSignal& signal) override;
 
 private:
     /// How far one showing has come; each press moves it on once.
@@ -134,6 +135,9 @@ private:
     void OnContinueClick();
     void OpenChest(std::function<void()> onComplete);
     Routine ShowChestItems(std::function<void()> onComplete);
+    void ThrowItem(size_t index);
+    void LoadIntoVan(std::function<void()> onAllComplete);
+    void LogNoFreeSlots() const;
     void ClaimChest(std::function<void()> onComplete);
     void RecordChest();
     void ClaimRewards();
@@ -162,6 +166,8 @@ private:
     const ChestAnimationSettings* _chestAnimation = nullptr;
     bool _isOpened = false;
     Stage _stage = Stage::Done;
+    /// Counts the showings, so that a late callback of one showing leaves the next alone.
+    int _showing = 0;
     bool _isRecorded = false;
     bool _isGranted = false;
     bool _isBooked = false;

@@ -1,0 +1,107 @@
+#include "meta/rewards/reward_granter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/logging/log.h"
+#include "core/utils/enum_extensions.h"
+#include "engine/container/signal_bus.h"
+#include "engine/data/enum.h"
+#include "engine/runtime/random.h"
+#include "meta/bonuses/bonus_manager.h"
+#include "meta/boosters/booster_manager.h"
+#include "meta/currency/coin_manager.h"
+#include "meta/lives/energy_manager.h"
+#include "social/achievements/achievement_signals.h"
+
+namespace Game {
+
+namespace {
+
+/// Counts of infinite kinds are minutes; the managers take hours.
+float MinutesToHours(int minutes) {
+    return static_cast<float>(minutes) / 60.0f;
+}
+
+}  // namespace
+
+std::vector<ChestRewardItem> RewardGranter::ToRewardItems(const std::vector<ChestSetItem>& items) {
+    std::vector<ChestRewardItem> rewards;
+    rewards.reserve(items.size());
+    for (const ChestSetItem& item : items) {
+        rewards.push_back({.Type = item.ItemType, .Count = item.Count});
+    }
+    return rewards;
+}
+
+void RewardGranter::ClaimRewards(const std::vector<ChestRewardItem>& rewards, EnergyStorage::ESourceType source) {
+    for (const ChestRewardItem& reward : rewards) {
+        ClaimReward(reward, source);
+    }
+}
+
+void RewardGranter::ClaimReward(const ChestRewardItem& reward, EnergyStorage::ESourceType source) {
+    const int count = reward.Count;
+    BoosterType booster = BoosterType::None;
+    BonusType bonus = BonusType::FireworksStrikeBonus;
+    switch (reward.Type) {
+        case ChestSetItemType::Coin:
+            _signalBus->Fire(
+                AchievementEventSignal{.EventType = EAchievementEventType::CoinRewardReceived, .Count = count});
+            _coinManager->Increase(count, true);
+            return;
+        case ChestSetItemType::LifeRestore:
+            GrantLifeRestore(count, source);
+            return;
+        case ChestSetItemType::LifeIncreaseMax:
+            // One step whatever the count: the maximum grows slowly on purpose.
+            _energyManager->IncreaseMaximumEnergy();
+            return;
+        case ChestSetItemType::LifeInfinity:
+            _energyManager->AddInfinityEnergy(MinutesToHours(count));
+            return;
+        case ChestSetItemType::Medal:
+            // TODO: LeaderboardManager::AddMedal(count), then MedalCountIncreased with count 1, once leaderboards
+            // exist.
+            Log::TraceWarningFormat(GameLogTag::UI, "ChestWindow: Medals are not granted yet, {0} skipped", count);
+            return;
+        default:
+            break;
+    }
+    if (EnumExtensions::GetBoosterType(reward.Type, booster)) {
+        _boosterManager->IncreaseBoosterCount(booster, count);
+    } else if (EnumExtensions::GetBonusType(reward.Type, bonus)) {
+        _bonusManager->IncreaseBonusCount(bonus, count);
+    } else if (EnumExtensions::GetBoosterInfinityType(reward.Type, booster)) {
+        _boosterManager->IncreaseBoosterInfinityTime(booster, MinutesToHours(count));
+    } else {
+        Log::TraceErrorFormat(GameLogTag::UI, "ChestWindow: Unknown ChestSetItemType {0}, skip animations",
+                              EnumName(reward.Type));
+    }
+}
+
+void RewardGranter::GrantLifeRestore(int count, EnergyStorage::ESourceType source) {
+    const int pack = std::max(1, _energyManager->EnergyPerGame());
+    if (_energyManager->IsFull()) {
+        StorePacks(count, pack, source);
+        return;
+    }
+    const double missingPacks = std::ceil(static_cast<double>(_energyManager->NotEnoughEnergy()) / pack);
+    const int used = std::min(count, static_cast<int>(missingPacks));
+    _energyManager->RestoreEnergy(used * pack);
+    int stored = count - used;
+    // Lives that end up full or nearly so keep one pack more.
+    if (_energyManager->GetMaximumEnergy() - _energyManager->GetCurrentEnergy() <= pack / 2) {
+        ++stored;
+    }
+    StorePacks(stored, pack, source);
+}
+
+void RewardGranter::StorePacks(int packs, int lives, EnergyStorage::ESourceType source) {
+    for (int index = 0; index < packs; ++index) {
+        _signalBus->Fire(PushEnergyToStorageSignal{
+            .Guid = Random::NewGuid().ToString(), .SourceType = source, .SourceName = {}, .Count = lives});
+    }
+}
+
+}  // namespace Game
