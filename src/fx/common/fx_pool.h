@@ -56,7 +56,7 @@ protected:
 
 private:
     SceneObject* FindHolder() {
-        if (!_holder || _holder->IsDestroyed()) {
+        if ((!_holder || _holder->IsDestroyed()) && _canvas) {
             _holder = _canvas->Object().Find(_holderPath);
         }
         return _holder;
@@ -65,7 +65,8 @@ private:
     std::string _holderPath;
     SceneObject* _holder = nullptr;
     std::vector<T*> _outItems;
-    Inject<Canvas> _canvas;
+    /// A scope without that canvas keeps the items under the pool's parent.
+    InjectOptional<Canvas> _canvas;
 };
 
 }  // namespace Game

@@ -46,12 +46,22 @@ public:
     void Dispose() override;
 
 private:
+    /// An item in flight, and the count of its routine's landings.
+    struct Flight {
+        Tween Sequence;
+        std::shared_ptr<int> Landed;
+    };
+
+    Routine CollectTimeSteps(float animationDuration, int count, Callback onItemCollect, Callback onComplete);
+    Routine CollectResourceSteps(float animationDuration, int count, std::function<Vector3(int)> getEndPosition,
+                                 std::function<void(int)> onItemCollect, Callback onComplete);
     GamePlayPanel* FindPanel() const;
     Vector3 StartPosition(EResourceType type) const;
-    void SendItem(EResourceType type, Vector3 end, float flightTime, std::function<void(int)> onItemCollect,
-                  const std::shared_ptr<int>& landed);
+    void SendItem(const ResourceStack& stack, Vector3 end, float flightTime,
+                  const std::function<void(int)>& onItemCollect, const std::shared_ptr<int>& landed);
+    void ReturnItem(FXDroppableResource& item);
 
-    std::map<FXDroppableResource*, Tween> _aliveItems;
+    std::map<FXDroppableResource*, Flight> _aliveItems;
     bool _skipAnimation = false;
 
     InjectOptional<UIGameCanvas> _uiGameCanvas;

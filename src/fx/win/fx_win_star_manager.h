@@ -44,7 +44,7 @@ private:
     Vector3 ToScreenPoint(Vector3 position) const;
 
     Vector3 _point;
-    std::vector<TweenSequence> _sequences;
+    std::vector<Tween> _sequences;
     std::vector<Weak<FXWinStar>> _droppable;
 
     Inject<FXWinStar::Pool> _winStarPool;

@@ -1,3 +1,4 @@
+#include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
 #include "level/goals/goal_factories.h"
@@ -16,11 +17,12 @@ class GoalManagerInstaller final : public Installer {
 public:
     float GoalsHighlightTime = 25;  ///< Seconds of play between two highlights of the goals' objects.
     bool MenuSceneContext = false;
-    // TODO: the win burst template, once the effect player plays it.
+    Asset<Template> WinEffect{"fx/player/win_burst"};  ///< The fireworks over the map at the win.
 
     void Describe(Fields& fields) override {
         fields("GoalsHighlightTime", GoalsHighlightTime);
         fields("MenuSceneContext", MenuSceneContext);
+        fields("WinEffect", WinEffect);
     }
 
     void InstallBindings(DiContainer& container) override {
@@ -37,6 +39,7 @@ public:
             return;
         }
         container.BindValue(GoalsHighlightTime).WithId("GoalsHighlightTime").For<GoalHighlightHandler>();
+        container.BindValue(WinEffect).WithId("WinEffect").For<AllGoalsCompletedHandler>();
         container.Bind<AllGoalsCompletedHandler>();
         container.Bind<GoalHighlightHandler>();
         container.Bind<DevModeWinHandler>();

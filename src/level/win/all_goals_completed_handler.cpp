@@ -7,6 +7,8 @@
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scenes.h"
 #include "fx/audio/ui_audio_signals.h"
+#include "fx/player/fx_player.h"
+#include "fx/player/position_providers.h"
 #include "level/goals/goal_signals.h"
 #include "level/records/level_completed_manager.h"
 #include "level/settings/level_settings_manager.h"
@@ -30,6 +32,16 @@ namespace {
 constexpr const char* ExitTag = "Finish";
 constexpr float CustomLevelExitDelay = 0.5f;
 constexpr float HomeExitDelay = 3;
+/// Seconds that each burst of the win's fireworks emits.
+constexpr float WinEffectLifetime = 8;
+/// A remembered scene name that lets the bursts play on in any scene.
+constexpr const char* AnySceneName = "notRequired";
+
+/// The win's bursts: how long after the start, and where around the centre of the view.
+struct WinBurst {
+    double Delay;
+    std::vector<Vector2> Offsets;
+};
 
 AchievementEventSignal Achievement(EAchievementEventType type, std::vector<std::string> param = {}) {
     return {type, 1, std::move(param)};
@@ -66,6 +78,7 @@ void AllGoalsCompletedHandler::Initialize() {
 void AllGoalsCompletedHandler::Dispose() {
     _signalBus->UnsubscribeAll(this);
     _winRoutine.Stop();
+    _winEffectsRoutine.Stop();
 }
 
 void AllGoalsCompletedHandler::OnAllGoalsCompleted(const AllGoalsCompletedSignal& /*signal*/) {
@@ -119,6 +132,29 @@ void AllGoalsCompletedHandler::SendWorkersOff() {
     }
 }
 
+Routine AllGoalsCompletedHandler::PlayWinEffects() {
+    static const std::vector<WinBurst> bursts = {
+        {0.25, {{0, 6}, {-8.2f, 0}}},
+        {0.5, {{8, 5}}},
+        {0.5, {{-8, 5}}},
+        {0.5, {{8, 0}}},
+    };
+    const std::string sceneName = Scenes::GetActive().Name;
+    const Vector3 base{0, 0, -1000};
+    for (const WinBurst& burst : bursts) {
+        co_await Seconds(burst.Delay);
+        if (sceneName != AnySceneName && Scenes::GetActive().Name != sceneName) {
+            continue;
+        }
+        for (const Vector2 offset : burst.Offsets) {
+            const auto at = std::make_shared<VectorPositionProvider>(base + Vector3{offset.X, offset.Y, 0});
+            if (FXPlayable* effect = _fxPlayer->Play(*_winEffect, at, WinEffectLifetime)) {
+                _finalFXList.emplace_back(effect);
+            }
+        }
+    }
+}
+
 int AllGoalsCompletedHandler::ReadHardness() {
     const int hard = _levelSettingsManager->IsInitialized() ? _levelSettingsManager->GetLevelSettings().Hard : 0;
     if (hard >= 0) {
@@ -142,7 +178,7 @@ AllGoalsCompletedHandler::WinFacts AllGoalsCompletedHandler::CollectFacts(int ha
 void AllGoalsCompletedHandler::ReportResult() {
     const int hard = ReadHardness();
     const WinFacts facts = CollectFacts(hard);
-    // TODO: start the win bursts through the effect player, once it is built.
+    _winEffectsRoutine = _asyncManager->StartRoutine(PlayWinEffects().EndsWith(this));
     // TODO: show WinWindow with {level, hard, the coins per level times hard + 1, or 0 for challenge and strike-five
     // levels and levels won with the hard gem before}, once the win window and the coins exist.
     for (const AchievementEventSignal& achievement : ChooseAchievements(facts)) {

@@ -8,6 +8,8 @@
 namespace Game {
 
 class AsyncManager;
+class FXPlayable;
+class FXPlayer;
 class GameManager;
 class IBuildingManager;
 class ISaveManager;
@@ -45,12 +47,16 @@ private:
     bool IsAnyWorkerBetweenSubLevels() const;
     void SendWorkersOff();
     void ReportResult();
+    /// Fireworks over the map while the win window opens.
+    Routine PlayWinEffects();
     int ReadHardness();
     WinFacts CollectFacts(int hard) const;
 
     /// A count goal can complete again while the win waits, which must not play it twice.
     bool _isWinStarted = false;
     RoutineHandle _winRoutine;
+    RoutineHandle _winEffectsRoutine;
+    std::vector<Weak<FXPlayable>> _finalFXList;
     SceneObject* _exitTarget = nullptr;
 
     Inject<SignalBus> _signalBus;
@@ -63,6 +69,8 @@ private:
     Inject<IWorkerManager> _workerManager;
     Inject<IBuildingManager> _buildingManager;
     Inject<SubLevelManager> _subLevelManager;
+    Inject<FXPlayer> _fxPlayer;
+    Inject<Asset<Template>> _winEffect{"WinEffect"};
 };
 
 }  // namespace Game

@@ -32,7 +32,7 @@ void GoalLevelTest::StartLevel(std::vector<std::string> goals, const std::vector
     ::Testing::LoadLevelScene(
         {"LevelDoublesInstaller", "InteractableManagerInstaller", "ResourceManagerInstaller", "WorkerManagerInstaller",
          "CancelManagerInstaller", "TaskManagerInstaller", "ObjectHandlerSignalsInstaller", "SubLevelManagerInstaller",
-         "TimeManagerInstaller", "GoalManagerInstaller"},
+         "TimeManagerInstaller", "EffectsInstaller", "GoalManagerInstaller"},
         [this, &tags](SceneObject& root) {
             for (const std::string& tag : tags) {
                 auto& object = SceneObject::Create(tag, &root).AddComponent<GoalObject>();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/container/injectable.h"
 #include "level/vocabulary/level_enums.h"
 #include "meta/boosters/booster_type.h"
 #include "ui/level/briefing/briefing_booster_slot_state.h"
@@ -20,8 +19,9 @@ class WindowManager;
 struct BoosterCountChangedSignal;
 
 /// One pre-level booster on the briefing: its icon, what is owned of it or how long it is unlimited, and whether the
-/// coming level will use it. A tap selects it, deselects it, or offers to buy it.
-class BriefingBoosterSlot final : public Component, public IInitializable, public ITickable, public IDisposable {
+/// coming level will use it. A tap selects it, deselects it, or offers to buy it. The slots are part of the
+/// briefing's template, so the window initialises them, ticks them while it shows and disposes of them.
+class BriefingBoosterSlot final : public Component {
 public:
     void Reinitialize(int currentLevel, ELevelType levelType, std::shared_ptr<IBooster> booster, bool isLocked,
                       bool isAdvice);
@@ -43,9 +43,9 @@ public:
     static bool IsSlotBgValid(const std::vector<SlotStateParams>& list);
 
     void Describe(Fields& fields) override;
-    void Initialize() override;
-    void Tick() override;
-    void Dispose() override;
+    void Initialize();
+    void Tick();
+    void Dispose();
     void OnDestroy() override { Dispose(); }
 
     const std::vector<SlotStateParams>& SlotBackgrounds() const { return _slotBackgrounds; }

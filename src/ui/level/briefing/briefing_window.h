@@ -62,6 +62,7 @@ public:
     void Describe(Fields& fields) override;
     void Initialize() override;
     void Dispose() override;
+    void OnUpdate() override;
     void Hide() override;
     bool OnBackButton() override;
 
@@ -99,7 +100,7 @@ private:
     void LoadLevel();
     void GoToMenuFromLevel();
     void OnInfoClick();
-    Routine WaitAndLoadLevel(Weak<BriefingWindow> self);
+    Routine WaitAndLoadLevel();
 
     // Designer settings
     SceneObject* _loadingBar = nullptr;

@@ -13,11 +13,10 @@ class Text;
 namespace Game {
 
 class AsyncManager;
-class CameraManager;
 class LocalizationSystem;
 
-/// One shape of comic bubble: a body with a tail, sized to its line. It turns over when it would leave the right edge
-/// of the screen, with its text turned back so that it reads.
+/// One shape of comic bubble: a body with a tail, sized to its line and placed over a point of the map. It turns over
+/// when it would leave the right edge of the screen, with its text turned back so that it reads.
 class ComicsBubbleItem final : public Component {
 public:
     ComicsBubbleWindow::BubbleAlign Align = ComicsBubbleWindow::BubbleAlign::UpRight;
@@ -31,6 +30,7 @@ public:
 private:
     void Construct() override;
     Routine FitOnScreen();
+    void SetScales(float x);
 
     Engine::Text* _text = nullptr;
     SceneObject* _background = nullptr;

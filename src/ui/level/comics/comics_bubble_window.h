@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class AsyncManager;
 class ComicsBubbleItem;
 class GameManager;
 
@@ -44,8 +45,10 @@ protected:
 private:
     void SubConstruct();
     bool IsTapGuardOver() const;
+    bool IsRefused() const;
     void HideThroughManager();
-    void RunCallback();
+    /// The manager pauses the game once the show has returned, so a bubble that is refused goes a frame later.
+    Routine HideNextFrame();
 
     UIButton2022* _nextButton = nullptr;
     std::vector<ComicsBubbleItem*> _bubbleItems;
@@ -53,6 +56,7 @@ private:
     double _openTime = 0;
 
     Inject<GameManager> _gameManager;
+    Inject<AsyncManager> _asyncManager;
     InjectStep _subConstruct{this, &ComicsBubbleWindow::SubConstruct};
 };
 

@@ -13,6 +13,7 @@ class Text;
 
 namespace Game {
 
+class AsyncManager;
 class DialogueSystem;
 class IUIIconLocator;
 
@@ -54,6 +55,8 @@ private:
     void RebuildTitleLayout(ECharacterAlign align);
     bool IsTapGuardOver() const;
     void HideThroughManager();
+    /// The manager pauses the game once the show has returned, so a dialogue with nothing to say goes a frame later.
+    Routine HideNextFrame();
 
     // Designer settings
     UIButton2022* _nextButton = nullptr;
@@ -72,6 +75,7 @@ private:
     double _tapTime = 0;
     bool _isHiding = false;
 
+    Inject<AsyncManager> _asyncManager;
     Inject<DialogueSystem> _dialogueSystem;
     Inject<IUIIconLocator> _uiIconLocator;
     InjectStep _subConstruct{this, &DialogueWindow::SubConstruct};

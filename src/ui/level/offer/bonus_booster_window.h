@@ -87,12 +87,14 @@ private:
     void ShowHeaders(const WindowParams& params);
     void ShowButtonFace(const WindowParams& params);
     void ShowCoins();
-    void BuyProduct(std::function<void(bool)> done);
+    /// Spends the coins and grants the pack; short of coins, says so and answers false.
+    bool BuyProduct();
     void OnOkClick();
     void AcceptAdvice();
     void BuyFromOffer();
     bool ReopensBriefing(GameState state) const;
     void ReopenBriefing();
+    void ReportClosed();
     void OnIapPurchased(const PremiumMarketIAPPurchaseSignal& signal);
 
     // Designer settings

@@ -1,0 +1,62 @@
+#include "fx/drops/fx_droppable_resource.h"
+
+#include "content/icons/ui_icon_locator.h"
+#include "engine/math/color.h"
+#include "engine/runtime/random.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/images/image.h"
+#include "ui/level/canvas/ui_game_canvas.h"
+
+namespace Game {
+
+void FXDroppableResource::Construct() {
+    _image = &Object().RequireComponentInChildren<Image>();
+}
+
+void FXDroppableResource::Spawned(Vector3 position, ResourceStack stack, EType type) {
+    Place(position);
+    const int variant = RandomResources(stack.ResourceType);
+    const auto show = [self = Weak<FXDroppableResource>(this)](Asset<Sprite> sprite) {
+        if (self) {
+            self->_image->SetSprite(std::move(sprite));
+        }
+    };
+    if (type == EType::Golden) {
+        _uiIconLocator->GetFlyingResourceGoldIconAsync(stack.ResourceType, variant, show);
+    } else {
+        _uiIconLocator->GetFlyingResourceIconAsync(stack.ResourceType, variant, show);
+    }
+    // TODO: keep the stack's sound from the audio clip loader, once it is built.
+}
+
+void FXDroppableResource::Spawned(Vector3 position, const std::string& iconName) {
+    Place(position);
+    _uiIconLocator->GetIconToStringAsync(iconName, [self = Weak<FXDroppableResource>(this)](Asset<Sprite> sprite) {
+        if (self) {
+            self->_image->SetSprite(std::move(sprite));
+        }
+    });
+}
+
+void FXDroppableResource::Despawned() {
+    Object().SetActive(false);
+}
+
+int FXDroppableResource::RandomResources(EResourceType type) {
+    if (type == EResourceType::Food || type == EResourceType::Wood || type == EResourceType::Time) {
+        return Random::Range(0, 5);
+    }
+    return 0;
+}
+
+void FXDroppableResource::Place(Vector3 position) {
+    Object().SetActive(true);
+    Object().SetPosition(position);
+    _image->SetColor(Color::White());
+    Object().SetLocalScale({1, 1, 1});
+}
+
+const ComponentType<FXDroppableResource> fxDroppableResourceType;
+
+}  // namespace Game
