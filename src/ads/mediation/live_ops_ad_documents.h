@@ -118,6 +118,12 @@ struct Segmentation {
     void Describe(Fields& fields);
 };
 
+/// A field of a document that may be missing. A missing one reads as its zero value, which switches its rule off.
+template <class Document, class Value>
+Value ReadField(const Document* document, Value Document::*field) {
+    return document ? document->*field : Value{};
+}
+
 /// Every ad document the live-ops service holds, each list in the service's order.
 struct AdData {
     std::vector<Segmentation> Segmentations;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/packs/pack_source.h"
 #include "ui/level/loading/level_pack_type.h"
 
 namespace Game {
@@ -25,11 +26,6 @@ enum class EPackState {
     Loading,
     Load,           ///< On the device.
     NeedReloading,  ///< The last download failed or was cut short.
-};
-
-enum class EPackSource {
-    Local,    ///< Named in the stored pack list at start, and usually on the device already.
-    Network,  ///< Newly asked for.
 };
 
 }  // namespace Game

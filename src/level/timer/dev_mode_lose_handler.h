@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class GameWindowManager;
 class TimeManager;
 struct DevModeCommandSignal;
 
@@ -16,6 +17,7 @@ private:
     void OnCommand(const DevModeCommandSignal& signal);
 
     Inject<TimeManager> _timeManager;
+    Inject<GameWindowManager> _windowManager;
     Inject<SignalBus> _signalBus;
 };
 

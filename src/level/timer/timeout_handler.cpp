@@ -3,6 +3,8 @@
 #include "engine/container/signal_bus.h"
 #include "level/states/game_manager.h"
 #include "level/timer/time_signals.h"
+#include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/fail/fail_window.h"
 
 namespace Game {
 
@@ -15,7 +17,7 @@ void TimeoutHandler::OnTimeout(const TimeoutSignal& /*signal*/) {
         return;
     }
     ++_tryCount;
-    // TODO: show FailWindow on the level's window manager with {TryCount = _tryCount}, once the level windows exist.
+    _windowManager->Show<FailWindow>({FailWindow::WindowParams{.TryCount = _tryCount}});
 }
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 namespace Game {
 
 class GameManager;
+class GameWindowManager;
 struct TimeoutSignal;
 
 /// Offers extra time or the loss when the level's time is up.
@@ -21,6 +22,7 @@ private:
     int _tryCount = 0;
 
     Inject<GameManager> _gameManager;
+    Inject<GameWindowManager> _windowManager;
     Inject<SignalBus> _signalBus;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/async/routine.h"
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
+#include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/pause/pause_window.h"
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/providers/hammer_bonus_provider.h"
@@ -49,7 +51,7 @@ void DevModeWinHandler::OnCommand(const DevModeCommandSignal& signal) {
         return;
     }
     _isEnabled = false;
-    // TODO: hide the level window manager's pause window once it is built.
+    PauseWindow::HideIfShowing(&*_windowManager);
     _asyncManager->StartRoutine(ForceWin().EndsWith(this));
 }
 

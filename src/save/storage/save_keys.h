@@ -186,6 +186,8 @@ inline constexpr SaveKey<std::string> MyTeamServerId{"my_team_id"};
 inline constexpr SaveKey<int> MyTeamRole{"my_team_role"};
 inline constexpr SaveKey<Game::FacebookLoginSettings> FacebookLoginSettings{"fb_data"};
 inline constexpr SaveKey<LocationDescription> LocationInfo{"location_info"};
+/// The location first stored for analytics, which is never replaced.
+inline constexpr SaveKey<std::optional<LocationDescription>> LocationForAnalytics{"location_for_analytics"};
 inline constexpr SaveKey<std::string> LocalCountryCode{"local_country_code"};
 inline constexpr SaveKey<std::string> UserLocationInfo{"user_location_info"};
 inline constexpr SaveKey<Game::ProfileSettings> ProfileSettings{"profile_settings"};

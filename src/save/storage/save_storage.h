@@ -393,6 +393,14 @@ public:
     void SetLocationInfo(const ValueOf<Key>& value) {
         Write(Key, value);
     }
+    template <auto& Key = SaveKeys::LocationForAnalytics>
+    auto GetLocationForAnalytics() const {
+        return Read(Key);
+    }
+    template <auto& Key = SaveKeys::LocationForAnalytics>
+    void SetLocationForAnalytics(const ValueOf<Key>& value) {
+        Write(Key, value);
+    }
     template <auto& Key = SaveKeys::ProfileSettings>
     auto GetProfileSettings() const {
         return Read(Key);

@@ -16,6 +16,7 @@ enum class EAchievementEventType {
     AllBoostersUsedSimultaneously = 20,
     LevelPassedFor30Seconds = 25,
     SuperHardLevelComplete = 27,
+    ExtraTimeUsed = 23,
     HardLevelComplete = 28,
     CoinRewardReceived = 26,
 };

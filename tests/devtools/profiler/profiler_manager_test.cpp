@@ -16,7 +16,7 @@ protected:
     }
 
     ProfilerManager& Profiler() {
-        return LoadInstallers({"GameAnalyticsInstaller", "ProfilerManagerInstaller"}).Resolve<ProfilerManager>();
+        return LoadInstallers({"AnalyticsInstaller", "ProfilerManagerInstaller"}).Resolve<ProfilerManager>();
     }
 };
 

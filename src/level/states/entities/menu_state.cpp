@@ -8,13 +8,18 @@
 #include "engine/container/signal_bus.h"
 #include "level/states/entities/content_wait.h"
 #include "level/states/game_manager.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/level/loading/loading_level_window.h"
 
 namespace Game {
 
 void MenuState::Start(const GameStateArgs& /*args*/) {
     Log::Trace(GameLogTag::UI, "MenuState: Menu state start");
     _previousState = _gameManager->GetPreviousState();
-    // TODO: show the loading window (LoadingLevelWindow back from a level); see ComicsState::Start for the pause.
+    // The start-up's own card covers the first entry.
+    if (_previousState != GameState::Empty) {
+        _windowManager->Show<LoadingLevelWindow>({LoadingLevelWindow::WindowParams{}});
+    }
     _sceneManager->SwitchScene(SceneManager::MenuScene, WhileCurrent(this, &MenuState::OnMenuSceneSwitched));
 }
 
@@ -40,7 +45,10 @@ Routine MenuState::WaitForContent(std::shared_ptr<MenuState> self) {
 }
 
 void MenuState::FinishEntry() {
-    // TODO: hide the loading window; then ask the rate prompt, or else the ad system for an interstitial.
+    if (_windowManager->IsShowingWindow<LoadingLevelWindow>()) {
+        _windowManager->Hide<LoadingLevelWindow>();
+    }
+    // TODO: then ask the rate prompt, or else the ad system for an interstitial, once both are built.
     SetReady(true);
 }
 

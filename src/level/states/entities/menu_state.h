@@ -9,6 +9,7 @@ class GameManager;
 class IBundleProvider;
 class PrivacyPolicyManager;
 class SceneManager;
+class WindowManager;
 
 /// The home screen: loads the menu scene, and on the first entry after start-up waits for the content.
 class MenuState final : public GameStateEntity {
@@ -26,6 +27,7 @@ private:
     Inject<SceneManager> _sceneManager;
     Inject<SignalBus> _signalBus;
     Inject<AsyncManager> _asyncManager;
+    Inject<WindowManager> _windowManager;
     InjectOptional<IBundleProvider> _bundleProvider;
     InjectOptional<PrivacyPolicyManager> _privacyPolicyManager;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 
 namespace Engine {
@@ -28,7 +29,8 @@ public:
 
 private:
     Engine::CanvasGroup* _bubbleCanvasGroup = nullptr;
-    float _showAnimationTime = 0.5f;
+    float _showAnimationTime = 0.5f;  ///< Seconds of the slide.
+    Engine::Ease _ease = Engine::Ease::Linear;
     Vector3 _defaultLocalPosition;
     Vector3 _hidedLocalPosition;
     TweenSequence _slide;

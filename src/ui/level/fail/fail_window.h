@@ -9,9 +9,18 @@ class Text;
 
 namespace Game {
 
+class ABTestManager;
+class CoinManager;
 class EventResultBubble;
+class GameManager;
+class GameWindowManager;
 class GoalListView;
+class GoalManager;
+class ILevelTimeMarket;
+class IncreaseLevelTimeHandler;
+class LevelSettingsManager;
 class UIButton2022;
+struct PremiumMarketIAPPurchaseSignal;
 
 /// The window of a level whose time has run out. It lists what the goals still miss and sells more time, for coins
 /// or for a rewarded ad; closing it loses the level.
@@ -30,7 +39,6 @@ public:
     static constexpr float BonusSeconds = 3;
 
     void Describe(Fields& fields) override;
-    void Construct() override;
     void Initialize() override;
     void Dispose() override;
     bool OnBackButton() override;
@@ -53,20 +61,42 @@ protected:
 
 private:
     void SubConstruct();
+    /// Whether a click may still choose: the window shows and is not on its way out.
+    bool IsChoosing() const { return IsShowing() && !_isHiding; }
+    int ReadOfferedSeconds();
+    void ShowCoins();
+    /// The first give-up on a level with event progress only warns; true when it did.
+    bool TryShowEventResultBubble();
+    void LoseLevel();
+    void GrantExtraTime();
+    void OnPurchase(const PremiumMarketIAPPurchaseSignal& signal);
 
     WindowParams _currentParams;
     float _extraTime = 0;
     ELevelType _levelType = ELevelType::Current;
     bool _isButtonPressed = false;
+    bool _isHiding = false;
+
+    // Designer settings
 
     Engine::Text* _coinsText = nullptr;
     Engine::Text* _priceText = nullptr;
-    Engine::Text* _descriptionText = nullptr;
+    /// Its key's text holds "{0}" for the offered seconds.
+    TextLocalization* _descriptionText = nullptr;
+    std::string _descriptionKey;
     UIButton2022* _adButton = nullptr;
     UIButton2022* _buyButton = nullptr;
     GoalListView* _goalList = nullptr;
     EventResultBubble* _eventResultBubble = nullptr;
 
+    Inject<GameManager> _gameManager;
+    Inject<GameWindowManager> _levelWindowManager;
+    Inject<GoalManager> _goalManager;
+    Inject<LevelSettingsManager> _levelSettingsManager;
+    Inject<IncreaseLevelTimeHandler> _increaseLevelTimeHandler;
+    Inject<CoinManager> _coinManager;
+    Inject<ABTestManager> _abTestManager;
+    Inject<ILevelTimeMarket> _levelTimeMarket;
     InjectStep _subConstruct{this, &FailWindow::SubConstruct};
 };
 

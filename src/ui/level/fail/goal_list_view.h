@@ -38,6 +38,8 @@ public:
     const std::vector<GoalSlotSettings>& Slots() const { return _slots; }
 
 private:
+    void ShowGoal(const GoalSlotSettings& slot, IGoal& goal);
+
     std::vector<GoalSlotSettings> _slots;
     SceneObject* _goalsContainer = nullptr;
     SceneObject* _loadingSpinner = nullptr;

@@ -5,8 +5,14 @@
 
 namespace Game {
 
+class EnergyManager;
 class EventResultBubble;
+class GameManager;
+class GameWindowManager;
 class GoalListView;
+class GoalManager;
+class LevelSettingsManager;
+class PauseWindow;
 class UIButton2022;
 
 /// Asks over the pause window whether to leave the level, with what its goals still miss. Yes returns to the menu
@@ -16,7 +22,6 @@ class UIButton2022;
 class ExitWindow final : public BaseWindow {
 public:
     void Describe(Fields& fields) override;
-    void Construct() override;
     void Initialize() override;
     void Dispose() override;
 
@@ -31,7 +36,23 @@ private:
     void SubConstruct();
 
     ELevelType _levelType = ELevelType::Current;
+    /// From the start of hiding, so that a second click cannot leave twice.
+    bool _isHiding = false;
 
+    // Designer settings
+
+    UIButton2022* _yesButton = nullptr;
+    UIButton2022* _noButton = nullptr;
+    SceneObject* _simpleDescription = nullptr;
+    SceneObject* _infinityDescription = nullptr;
+    GoalListView* _goalList = nullptr;
+    EventResultBubble* _eventResultBubble = nullptr;
+
+    Inject<GameWindowManager> _levelWindowManager;
+    Inject<GameManager> _gameManager;
+    Inject<GoalManager> _goalManager;
+    Inject<LevelSettingsManager> _levelSettingsManager;
+    Inject<EnergyManager> _energyManager;
     InjectStep _subConstruct{this, &ExitWindow::SubConstruct};
 };
 

@@ -1,0 +1,141 @@
+#include "analytics/analytics_global_context.h"
+
+#include "backend/records/location_description.h"
+#include "core/context/game_version.h"
+#include "engine/container/di_container.h"
+#include "meta/bonuses/bonus.h"
+#include "meta/bonuses/bonus_manager.h"
+#include "meta/boosters/booster.h"
+#include "meta/boosters/booster_manager.h"
+#include "meta/currency/coin_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+
+namespace Game {
+
+// Level numbers
+
+int AnalyticsGlobalContext::GetCurrentLevel() const {
+    const ISaveStorage& save = Save();
+    const int level = save.GetCurrentLevel();
+    return save.GetTypeLevel() == ELevelType::Previous ? level : level + 1;
+}
+
+int AnalyticsGlobalContext::GetCurrentLevelIndex() const {
+    const ISaveStorage& save = Save();
+    const int level = save.GetCurrentLevel();
+    return save.GetTypeLevel() == ELevelType::Previous ? level - 1 : level;
+}
+
+int AnalyticsGlobalContext::GetCurrentLevelOnType() const {
+    const ISaveStorage& save = Save();
+    switch (save.GetTypeLevel()) {
+        case ELevelType::Previous:
+            return save.GetCurrentLevel();
+        case ELevelType::Random:
+            return save.GetRandomLevel() + 1;
+        case ELevelType::Strike5:
+            return save.GetStrikeLevel() + 1;
+        case ELevelType::Halloween:
+            return save.GetHalloweenLevel() + 1;
+        default:
+            return save.GetCurrentLevel() + 1;
+    }
+}
+
+int AnalyticsGlobalContext::GetAttemptForCurrentLevel() const {
+    const ISaveStorage& save = Save();
+    return save.GetFailLevelCount(GetCurrentLevelOnType() - 1, save.GetTypeLevel()) + 1;
+}
+
+int AnalyticsGlobalContext::GetCurrentChallengeLevel() const {
+    return Save().GetRandomLevel();
+}
+
+bool AnalyticsGlobalContext::GetChallengeLevelDifficulty() const {
+    return Save().IsDifficultChallengeLevel();
+}
+
+int AnalyticsGlobalContext::GetCurrentChallengeLevelSerial() const {
+    return Save().GetChallengeLevelSerialNumber(_container->Resolve<GameVersion>().MajorVersion());
+}
+
+// Economy
+
+const ISaveStorage& AnalyticsGlobalContext::Save() const {
+    return _container->Resolve<ISaveManager>().GetActiveStorage();
+}
+
+CoinManager& AnalyticsGlobalContext::Coins() {
+    return _container->Resolve<CoinManager>();
+}
+
+BoosterManager& AnalyticsGlobalContext::Boosters() {
+    return _container->Resolve<BoosterManager>();
+}
+
+BonusManager& AnalyticsGlobalContext::Bonuses() {
+    return _container->Resolve<BonusManager>();
+}
+
+int AnalyticsGlobalContext::GetCoins() {
+    return Coins().GetCount();
+}
+
+int AnalyticsGlobalContext::GetBoosterPrice(BoosterType boosterType) {
+    // TODO: take the first hard product of the premium market that holds the booster, and else the coin market's
+    // pack, once both markets are built.
+    static_cast<void>(boosterType);
+    return 0;
+}
+
+int AnalyticsGlobalContext::GetBonusPrice(BonusType bonusType) {
+    // TODO: as for boosters, from the premium market's hard products and the coin market's bonus packs.
+    static_cast<void>(bonusType);
+    return 0;
+}
+
+int AnalyticsGlobalContext::GetCoinsInItems() {
+    int coins = 0;
+    for (const auto& booster : Boosters().GetBonuses()) {
+        const int count = booster->Settings().CountBooster;
+        if (count > 0) {
+            coins += GetBoosterPrice(booster->Type()) * count;
+        }
+    }
+    for (const auto& bonus : Bonuses().GetBonuses()) {
+        const int count = bonus->Settings().CountBonus;
+        if (count > 0) {
+            coins += GetBonusPrice(bonus->Settings().Type) * count;
+        }
+    }
+    return coins;
+}
+
+int AnalyticsGlobalContext::GetAdditionalLevelTimePrice() {
+    // TODO: the coin market's price of one extra-time purchase, once the coin market is built.
+    return 0;
+}
+
+// Choices of the last briefing
+
+void AnalyticsGlobalContext::SetUsedRecommendedBooster(bool isUsed, bool isAnyBoosterRecommended) {
+    if (!isAnyBoosterRecommended) {
+        _usedRecommendedBoosterStatus = EUsedRecommendedBoosterStatus::None;
+        return;
+    }
+    _usedRecommendedBoosterStatus = isUsed ? EUsedRecommendedBoosterStatus::Yes : EUsedRecommendedBoosterStatus::No;
+}
+
+// Tiers
+
+ECountryTier AnalyticsGlobalContext::GetUserCountryTier() const {
+    return static_cast<ECountryTier>(Save().GetLocationInfo().tier);
+}
+
+ECountryTier AnalyticsGlobalContext::GetAnalyticsCountryTier() const {
+    const std::optional<LocationDescription> location = Save().GetLocationForAnalytics();
+    return location ? static_cast<ECountryTier>(location->tier) : ECountryTier::Tier3;
+}
+
+}  // namespace Game
