@@ -265,6 +265,10 @@ TEST_F(HomeScreenTest, TheHomeScreenReadsWellAtEveryShapeAndInBothLanguages) {
     };
     for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
         Get<LocalizationSystem>().SelectAsset(language);
+        // English with full lives, Russian with the time to the next one.
+        if (language == ELanguage::RU) {
+            Get<EnergyManager>().SpendEnergy();
+        }
         for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
             Screen::SetSize(width, height);
             Step(3);
