@@ -17,6 +17,13 @@ public:
     void InstallBindings(DiContainer& container) override {
         HomeScreen& homeScreen = Object().GetRoot().RequireComponentInChildren<HomeScreen>();
         container.BindComponent(homeScreen);
+        // TODO: HSDailyRewardButton, once DailyRewardsWindow and the daily rewards exist.
+        // TODO: HSInboxButton, once InboxMessageWindow and the mail inbox exist.
+        // TODO: HSMainMenuButton, once the clans' MainMenuWindow exists.
+        // TODO: HSProfileButton, once ProfileWindow and the player profiles exist.
+        // TODO: HSSettingsButton, once SettingsWindow exists.
+        // TODO: HSDevMenuButton, once DevMenuWindow exists.
+        // TODO: the chest buttons, the drop-down list with HSCloudSaveButton and the events side scroll, once built.
         BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton>(container,
                                                                                                    homeScreen.Object());
         container.BindComponents(homeScreen.Object().GetComponentsInChildren<HomeScreenButton>(Inactive::Include));
