@@ -35,7 +35,7 @@ public:
     /// Removes the object from the level after the delay. It still answers afterwards, as tasks may ask it.
     virtual void SafeDestroy(float delay) = 0;
 
-    // Its visual state machine, when it has one.
+    // Its script (a `StateGraph` on its object), when it has one.
     virtual void SendFsmEvent(std::string_view event) = 0;
     virtual bool IsFSMExists() const = 0;
 

@@ -2,6 +2,7 @@
 
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
+#include "engine/graph/state_graph.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/base_state.h"
@@ -12,7 +13,6 @@
 #include "interactables/framework/providers/hint_provider.h"
 #include "interactables/framework/providers/path_settings_provider.h"
 #include "interactables/framework/resource_adjustments.h"
-#include "interactables/framework/visual_state_machine.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "level/sublevels/sub_level_manager.h"
@@ -83,7 +83,7 @@ void StateController::FindWayPoint() {
 
 void StateController::Initialize() {
     MapEntity::Initialize();
-    _fsm = Object().GetComponent<IVisualStateMachine>();
+    _fsm = Object().GetComponent<StateGraph>();
     for (IState* state : GetStates()) {
         SceneObject* object = state->GetSceneObject();
         // Taps on any state's picture reach the controller.

@@ -33,6 +33,10 @@
 #include "meta/bonuses/bonus_provider.h"
 #include "meta/boosters/booster_provider.h"
 
+namespace Engine {
+class StateGraph;
+}
+
 namespace Game {
 
 class GameManager;
@@ -42,7 +46,6 @@ class IPathGraph;
 class IState;
 class ITaskManager;
 class SubLevelManager;
-class IVisualStateMachine;
 class WayPoint;
 
 /// The root of every level object. It holds the object's states in a fixed order, one of them current, and is the
@@ -50,7 +53,7 @@ class WayPoint;
 /// deadlock rescue all talk to it, and it answers by asking its current state, with a fixed default where the state
 /// has no answer. It never moves on by itself when work finishes; the controllers derived from it decide that.
 ///
-/// Each step is reported on the object's own bus and to its visual state machine, when it has one.
+/// Each step is reported on the object's own bus and to its script, when it has one.
 class StateController : public MapEntity,
                         public ITaskTarget,
                         public IInteractableTarget,
@@ -306,7 +309,8 @@ private:
     bool _isInputAvailable = true;
     bool _isLight = false;
     bool _isLightRestorable = false;
-    IVisualStateMachine* _fsm = nullptr;
+    /// The object's script, which follows what happens to it through named events; most objects have none.
+    StateGraph* _fsm = nullptr;
     WayPoint* _wayPoint = nullptr;
 };
 

@@ -119,7 +119,7 @@ std::string BaseName(const std::string& use) {
 }  // namespace
 
 LevelFile::LevelFile(const std::string& key, const YamlNode& source) {
-    source.AllowOnly({"base", "settings", "roads", "objects", "scenery"});
+    source.AllowOnly({"base", "settings", "roads", "objects", "scenery", "script"});
     ReadKey(key, source);
     _scene = {.Place = source.Place};
     _scene.Set("use", source["base"]);
@@ -129,6 +129,13 @@ LevelFile::LevelFile(const std::string& key, const YamlNode& source) {
     ReadObjects(source["objects"]);
     if (const YamlNode* scenery = source.Find("scenery")) {
         ReadScenery(*scenery);
+    }
+    if (const YamlNode* script = source.Find("script")) {
+        // The binder hands the script's actions the level's services and starts it when play begins.
+        YamlNode& holder = _scene.Find("children")->Set("Script", {});
+        holder.Set("StateGraph", *script);
+        holder.Set("FSMMap", {});
+        holder.Set("FSMInstaller", {});
     }
 }
 

@@ -20,7 +20,6 @@ public:
 };
 
 const ComponentType<ObjectLevelInstaller> objectLevelInstallerType;
-const ComponentType<Fakes::RecordingStateMachine> recordingStateMachineType;
 const ComponentType<Fakes::CountingState> countingStateType;
 
 namespace Fakes {

@@ -6,21 +6,36 @@
 #include <vector>
 
 #include "engine/container/signal_bus.h"
+#include "engine/graph/state_graph.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/forward_state_controller.h"
-#include "interactables/framework/visual_state_machine.h"
 #include "tests/map/level_map_test.h"
 
 namespace Game::Fakes {
 
-/// Records the events that its object's controller sends.
-class RecordingStateMachine final : public Component, public IVisualStateMachine {
-public:
-    std::vector<std::string> Events;
-
-    void SendEvent(std::string_view event) override { Events.emplace_back(event); }
-    int Count(std::string_view event) const { return static_cast<int>(std::ranges::count(Events, event)); }
-};
+/// A script on the object whose states are named after the events that it listens for, so that the states that it
+/// enters are the events that reached it, in order.
+inline std::shared_ptr<std::vector<std::string>> ListenForEvents(SceneObject& root,
+                                                                 std::initializer_list<std::string> events) {
+    auto& graph = root.AddComponent<StateGraph>();
+    graph.Start = "Listening";
+    std::vector<std::string> names{"Listening"};
+    names.insert(names.end(), events.begin(), events.end());
+    for (const std::string& name : names) {
+        GraphState state;
+        for (const std::string& event : events) {
+            state.On.Set(event, event);
+        }
+        graph.States.Set(name, std::move(state));
+    }
+    auto heard = std::make_shared<std::vector<std::string>>();
+    graph.OnStateEntered.Add(&graph, [heard](const std::string& name) {
+        if (name != "Listening") {
+            heard->push_back(name);
+        }
+    });
+    return heard;
+}
 
 /// A state that counts its life cycle.
 class CountingState : public BaseState {

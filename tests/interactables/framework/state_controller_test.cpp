@@ -102,10 +102,11 @@ TEST_F(StateControllerTest, NextStateWalksToTheEndAndRemovesTheObject) {
     EXPECT_EQ(controller.GetWorkerCount(), 1);
 }
 
-TEST_F(StateControllerTest, OneStateObjectReportsItsEndTwiceToTheVisualStateMachine) {
-    SceneObject& object = AddObject(1, [](SceneObject& root) {
+TEST_F(StateControllerTest, OneStateObjectReportsItsEndTwiceToItsScript) {
+    std::shared_ptr<std::vector<std::string>> heard;
+    SceneObject& object = AddObject(1, [&](SceneObject& root) {
         root.AddComponent<StateController>();
-        root.AddComponent<RecordingStateMachine>();
+        heard = ListenForEvents(root, {"ON_RESOURCE_TASK_FINISHED"});
         AddState(root, "Only");
     });
     auto& controller = object.RequireComponent<StateController>();
@@ -115,7 +116,7 @@ TEST_F(StateControllerTest, OneStateObjectReportsItsEndTwiceToTheVisualStateMach
 
     controller.NextState();
 
-    EXPECT_EQ(object.RequireComponent<RecordingStateMachine>().Count("ON_RESOURCE_TASK_FINISHED"), 2);
+    EXPECT_EQ(std::ranges::count(*heard, "ON_RESOURCE_TASK_FINISHED"), 2);
 }
 
 TEST_F(StateControllerTest, LeavingAnAttachedStateReportsTheDetachOnceForSetStateTwiceForNextState) {
@@ -301,10 +302,11 @@ TEST_F(StateControllerTest, ASpeedUpReachesEveryRestoringStateAndTheLastOneAnswe
     }
 }
 
-TEST_F(StateControllerTest, FailedTasksReachTheVisualStateMachine) {
-    SceneObject& object = AddObject(1, [](SceneObject& root) {
+TEST_F(StateControllerTest, FailedTasksReachTheScript) {
+    std::shared_ptr<std::vector<std::string>> heard;
+    SceneObject& object = AddObject(1, [&](SceneObject& root) {
         root.AddComponent<StateController>();
-        root.AddComponent<RecordingStateMachine>();
+        heard = ListenForEvents(root, {"TASK_FAILED", "TASK_FAILED_BY_RESOURCES"});
         AddState(root, "Only");
     });
     auto& controller = object.RequireComponent<StateController>();
@@ -312,9 +314,7 @@ TEST_F(StateControllerTest, FailedTasksReachTheVisualStateMachine) {
     controller.NotifyFailedTask(ETaskFailedReason::PathBlocked);
     controller.NotifyFailedTask(ETaskFailedReason::NotEnoughResources);
 
-    const auto& machine = object.RequireComponent<RecordingStateMachine>();
-    EXPECT_EQ(machine.Count("TASK_FAILED"), 2);
-    EXPECT_EQ(machine.Count("TASK_FAILED_BY_RESOURCES"), 1);
+    EXPECT_THAT(*heard, testing::ElementsAre("TASK_FAILED", "TASK_FAILED", "TASK_FAILED_BY_RESOURCES"));
 }
 
 }  // namespace

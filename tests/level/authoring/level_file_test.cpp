@@ -95,6 +95,13 @@ TEST(LevelFileTest, MakesTheSceneAndTheSettingsOfItsLevel) {
     EXPECT_EQ(Child(scene, "Scenery")["children"].Children[0]["at"].ToJson().ToString(), "[-3,5,-95]");
 }
 
+TEST(LevelFileTest, CarriesItsScriptIntoTheSceneAsAGraph) {
+    const std::string script = "script: {Start: Intro, States: {Intro: {On: {ON_GAME_STARTED: Intro}}}}";
+    const LevelFile level = Read(MeadowWith(script));
+    const YamlNode& graph = Child(level.GetScene(), "Script")["StateGraph"];
+    EXPECT_EQ(graph.ToJson().ToString(), R"({"Start":"Intro","States":{"Intro":{"On":{"ON_GAME_STARTED":"Intro"}}}})");
+}
+
 TEST(LevelFileTest, GivesAGroupsOwnVersionItsOwnRecord) {
     EXPECT_EQ(Read(MeadowWith(), "level_12B").GetSettingsKey(), "Level12SettingsB");
 }
