@@ -11,11 +11,11 @@ namespace Game {
 class AnalyticsInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<AnalyticsChallengeSerialNumberChangedSignal, AnalyticsLevelProgressSignal,
-                                AnalyticsSetTeamInfoSignal, AnalyticsSetUserInfoSignal,
-                                AnalyticsMessageCountIncreaseSignal, AppsFlyerConversionDataReceived,
-                                AppsFlyerConversionDataUpdated, RemoteMessageReceived, FirebaseInitializedSignal,
-                                AdWatchedCountUpdated, LowOnCoinsSignal, MedalUpdatedSignal>();
+        container
+            .DeclareSignal<AnalyticsChallengeSerialNumberChangedSignal, AnalyticsLevelProgressSignal,
+                           AnalyticsSetTeamInfoSignal, AnalyticsSetUserInfoSignal, AnalyticsMessageCountIncreaseSignal,
+                           AppsFlyerConversionDataReceived, AppsFlyerConversionDataUpdated, RemoteMessageReceived,
+                           FirebaseInitializedSignal, AdWatchedCountUpdated, LowOnCoinsSignal, MedalUpdatedSignal>();
         container.Bind<AnalyticsGlobalContext>();
         // TODO: bind the Firebase, AppsFlyer, Facebook and Amplitude providers as IGameAnalytics, in this order, with
         // the store's public key for AppsFlyer, once they are built.

@@ -16,8 +16,8 @@
 #include "core/logging/log.h"
 #include "core/platform/game_platform_helper.h"
 #include "devtools/mode/dev_mode_signals.h"
-#include "engine/data/strings.h"
 #include "engine/container/signal_bus.h"
+#include "engine/data/strings.h"
 #include "level/settings/level_settings.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
@@ -187,9 +187,8 @@ bool AdSystem::IsAdEnergyRewardReadyToShow() const {
                             _settings->AdEnergyRewardCountInDay(), _adsCounterData.AdEnergyRewardCount);
     const bool isTimeIntervalAllowed = SecondsSince(save.GetLastTimeAdEnergyReward()) > _settings->AdEnergyTimeout();
     const bool isReady = IsBackEndReady(AdTypes::Rewarded, _mediationSettings->GetAdEnergyPlacement());
-    Log::TraceFormat(GameLogTag::Ads,
-                     "AdEnergyReward: isReady: {0}, isAllowedByCount: {1}, isTimeIntervalAllowed: {2}", isReady,
-                     isAllowedByCount, isTimeIntervalAllowed);
+    Log::TraceFormat(GameLogTag::Ads, "AdEnergyReward: isReady: {0}, isAllowedByCount: {1}, isTimeIntervalAllowed: {2}",
+                     isReady, isAllowedByCount, isTimeIntervalAllowed);
     return isReady && isAllowedByCount && isTimeIntervalAllowed;
 }
 
@@ -293,7 +292,8 @@ bool AdSystem::IsAdInterstitialReadyToShow(int currentLevel) const {
     const DateTime created = _backendManager->AuthDescription().created;
     const double hoursSinceCreated = (_networkTimeManager->GetUTCDateTimeWithTimeZone() - created).TotalHours();
     if (hoursSinceCreated < record.AdInterstitialSkipFirstHour()) {
-        Log::TraceFormat(GameLogTag::Ads, "AdSystem: Interstitial not allowed by time, Profile created: {0}, Timeout: {1}, break",
+        Log::TraceFormat(GameLogTag::Ads,
+                         "AdSystem: Interstitial not allowed by time, Profile created: {0}, Timeout: {1}, break",
                          created, record.AdInterstitialSkipFirstHour());
         return false;
     }
@@ -303,12 +303,12 @@ bool AdSystem::IsAdInterstitialReadyToShow(int currentLevel) const {
         return false;
     }
     const GameState previous = _gameManager->GetPreviousState();
-    const bool allowedByEachLevelPassed = record.AdInterstitialEachLevelPassed() &&
-                                          currentLevel >= record.AdInterstitialEachLevelPassedMinLevel();
+    const bool allowedByEachLevelPassed =
+        record.AdInterstitialEachLevelPassed() && currentLevel >= record.AdInterstitialEachLevelPassedMinLevel();
     const bool allowedByEachLevelMode =
         record.AdInterstitialEachLevelMode() && currentLevel >= record.AdInterstitialEachLevelModeMinLevel();
-    const bool shownInLastGame = _lastInterstitialShowState == GameState::PreGameplay ||
-                                 _lastInterstitialShowState == GameState::Gameplay;
+    const bool shownInLastGame =
+        _lastInterstitialShowState == GameState::PreGameplay || _lastInterstitialShowState == GameState::Gameplay;
     Log::TraceFormat(GameLogTag::Ads,
                      "{0}, IsAdInterstitialReadyToShow. previousState: {1}, allowedByEachLevelPassed: {2}, "
                      "allowedByEachLevelMode: {3}, isAdShowInLastGame: {4}",
@@ -354,8 +354,7 @@ Promise<AdShowResult> AdSystem::ShowAdEnergyReward(const AnalyticsItems& reward)
 
 Promise<AdShowResult> AdSystem::ShowAdBoosterReward(const AnalyticsItems& reward) {
     _saveManager->GetActiveStorage().SetLastTimeAdBoosterReward(_networkTimeManager->GetTotalSeconds());
-    auto show =
-        ShowRewardedAd(_mediationSettings->GetAdBoosterRewardPlacement(), EAdPlacement::RandomBooster, reward);
+    auto show = ShowRewardedAd(_mediationSettings->GetAdBoosterRewardPlacement(), EAdPlacement::RandomBooster, reward);
     return CountOnSuccess(show, &AdsCounterData::AdBoosterCount);
 }
 
@@ -383,7 +382,7 @@ Promise<AdShowResult> AdSystem::ShowInterstitial() {
     return ShowInterstitialAd(_mediationSettings->GetAdInterstitialPlacement(), EAdPlacement::Interstitial);
 }
 
-Promise<AdShowResult> AdSystem::CountOnSuccess(Promise<AdShowResult> show, int AdsCounterData::*counter) {
+Promise<AdShowResult> AdSystem::CountOnSuccess(Promise<AdShowResult> show, int AdsCounterData::* counter) {
     return show.Then(this, [this, counter](const AdShowResult& result) {
         if (result == AdShowResult::Success()) {
             ++(_adsCounterData.*counter);
@@ -402,7 +401,8 @@ Promise<AdShowResult> AdSystem::ShowInterstitialAd(const std::string& placement,
     Log::TraceFormat(GameLogTag::Ads, "SetLastInterstitialShownTime: {0}", now);
     return _adSystem->ShowInterstitial(AdTypes::Interstitial, placement)
         .Then(this, [this, adPlacement](const AdShowResult& result) {
-            Log::TraceFormat(GameLogTag::Ads, "Show interstitial ads with result: {0}; IsInternalAd: {1}; AdPlacement: {2}",
+            Log::TraceFormat(GameLogTag::Ads,
+                             "Show interstitial ads with result: {0}; IsInternalAd: {1}; AdPlacement: {2}",
                              result.State, result.IsInternalAd, adPlacement);
             if (result != AdShowResult::Failed()) {
                 _saveManager->Save(true);

@@ -120,7 +120,7 @@ struct Segmentation {
 
 /// A field of a document that may be missing. A missing one reads as its zero value, which switches its rule off.
 template <class Document, class Value>
-Value ReadField(const Document* document, Value Document::*field) {
+Value ReadField(const Document* document, Value Document::* field) {
     return document ? document->*field : Value{};
 }
 

@@ -43,8 +43,13 @@ void FXChestItem::OnSpawn(Vector3 position, std::string iconName, ChestSetItem i
     if (_canvasGroup) {
         _canvasGroup->SetAlpha(1);
     }
+    // Hidden until the icon arrives, so that a card never shows an empty frame.
+    if (_image) {
+        _image->SetEnabled(false);
+    }
     _uiIconLocator->GetIconToStringAsync(iconName, [self = Weak<FXChestItem>(this)](Asset<Sprite> sprite) {
         if (self && self->_image) {
+            self->_image->SetEnabled(static_cast<bool>(sprite));
             self->_image->SetSprite(std::move(sprite));
         }
     });

@@ -16,7 +16,10 @@ namespace Game {
 void FXDroppableItem::Describe(Fields& /*fields*/) {}
 
 void FXDroppableItem::Construct() {
-    _icon = Object().GetComponentInChildren<Image>(Inactive::Include);
+    // The icon is the child named so; the glow behind it is an image too.
+    if (SceneObject* icon = Object().Find("Icon")) {
+        _icon = icon->GetComponent<Image>();
+    }
     _text = Object().GetComponentInChildren<Text>(Inactive::Include);
     _canvasGroup = &Object().GetOrAddComponent<CanvasGroup>();
     _canvasGroup->SetAlpha(0);
@@ -27,6 +30,7 @@ void FXDroppableItem::Reinitialize(Vector3 position, const Settings& settings) {
     Object().SetLocalScale({1, 1, 1});
     _canvasGroup->SetAlpha(1);
     if (_icon) {
+        _icon->SetEnabled(static_cast<bool>(settings.Icon));
         _icon->SetSprite(settings.Icon);
     }
     if (_text) {

@@ -15,7 +15,10 @@ const Blueprint* FXPlayable::GetTemplate() const {
 
 void FXPlayable::OnSpawn(Settings settings) {
     _currentSettings = std::move(settings);
-    Object().SetPosition(_currentSettings.PositionProvider->GetPosition());
+    // Placed before its first frame, even when it is one that its caller moves afterwards.
+    if (_currentSettings.PositionProvider) {
+        Object().SetPosition(_currentSettings.PositionProvider->GetPosition());
+    }
 }
 
 void FXPlayable::OnCreate() {

@@ -15,7 +15,7 @@ class IPositionProvider;
 
 /// What one effect instance is spawned with.
 struct FXPlayableSettings {
-    /// Where it stands; required when it is spawned.
+    /// Where it stands; without one the instance stays where its caller puts it.
     std::shared_ptr<IPositionProvider> PositionProvider;
     /// The template it was made from, whose pool takes it back.
     Asset<Template> EffectTemplate;

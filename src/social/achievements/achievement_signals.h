@@ -19,6 +19,7 @@ enum class EAchievementEventType {
     ExtraTimeUsed = 23,
     HardLevelComplete = 28,
     CoinRewardReceived = 26,
+    SuperHardLevelCompleteWithoutBoosters = 30,
 };
 
 /// Something that an achievement counts happened `Count` times.

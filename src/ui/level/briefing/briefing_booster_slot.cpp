@@ -85,9 +85,8 @@ void BriefingBoosterSlot::Dispose() {
 }
 
 bool BriefingBoosterSlot::IsSlotBgValid(const std::vector<SlotStateParams>& list) {
-    return !list.empty() && std::ranges::all_of(list, [](const SlotStateParams& entry) {
-        return static_cast<bool>(entry.Sprite);
-    });
+    return !list.empty() &&
+           std::ranges::all_of(list, [](const SlotStateParams& entry) { return static_cast<bool>(entry.Sprite); });
 }
 
 BoosterType BriefingBoosterSlot::Type() const {
@@ -160,7 +159,8 @@ void BriefingBoosterSlot::SetState(EBriefingBoosterSlotState state, bool canUndo
 void BriefingBoosterSlot::ShowBackgrounds(EBriefingBoosterSlotState state) {
     const SlotStateParams* background = FindState(_slotBackgrounds, state);
     if (!background || !background->Sprite) {
-        Log::TraceErrorFormat(GameLogTag::UI, "[BriefingBoosterSlot] Empty background for slot state {0}", EnumName(state));
+        Log::TraceErrorFormat(GameLogTag::UI, "[BriefingBoosterSlot] Empty background for slot state {0}",
+                              EnumName(state));
     }
     _slotBackground->SetSprite(background ? background->Sprite : Asset<Sprite>());
     if (state == EBriefingBoosterSlotState::Locked) {
@@ -168,7 +168,8 @@ void BriefingBoosterSlot::ShowBackgrounds(EBriefingBoosterSlotState state) {
     }
     const SlotStateParams* badge = FindState(_countBackgrounds, state);
     if (!badge || !badge->Sprite) {
-        Log::TraceErrorFormat(GameLogTag::UI, "[BriefingBoosterSlot] Empty background for count state {0}", EnumName(state));
+        Log::TraceErrorFormat(GameLogTag::UI, "[BriefingBoosterSlot] Empty background for count state {0}",
+                              EnumName(state));
     }
     _countImage->SetSprite(badge ? badge->Sprite : Asset<Sprite>());
 }

@@ -1,7 +1,13 @@
 #include "ui/level/briefing/briefing_window.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "ads/mediation/ad_show_result.h"
+#include "ads/mediation/ad_system.h"
+#include "analytics/analytics_enums.h"
+#include "analytics/analytics_global_context.h"
+#include "analytics/analytics_helper.h"
 #include "analytics/game_analytics.h"
 #include "content/icons/ui_icon_locator.h"
 #include "core/localization/localization_system.h"
@@ -10,6 +16,7 @@
 #include "engine/async/waits.h"
 #include "engine/data/fields.h"
 #include "engine/data/ini.h"
+#include "engine/runtime/random.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
@@ -19,6 +26,7 @@
 #include "level/settings/level_settings.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
+#include "level/states/game_state_signals.h"
 #include "meta/boosters/booster.h"
 #include "meta/boosters/booster_manager.h"
 #include "meta/boosters/booster_promo_handler.h"
@@ -30,16 +38,25 @@
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
+#include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_booster_slot.h"
 #include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/panels/briefing_window_chest.h"
+#include "ui/menu/lives/life_storage_window.h"
 
 namespace Game {
 
 namespace {
 
 constexpr float SpinnerTurnSeconds = 1.5f;
+// The flight of the advertised booster to its slot.
+constexpr float AdFlightScale = 0.2f;
+constexpr float AdShrinkSeconds = 0.6f;
+constexpr float AdFlightSeconds = 0.6f;
+constexpr float AdFlightSpread = 0.2f;
+constexpr float AdFlightLift = 2;
+constexpr float AdFlightScatter = 20;
 constexpr const char* GoalSection = "tmp";
 
 bool IsReplayState(GameState state) {
@@ -115,6 +132,7 @@ void BriefingWindow::Dispose() {
         slot->Dispose();
     }
     _gameStateRoutine.Stop();
+    _levelSettingsRoutine.Stop();
 }
 
 void BriefingWindow::OnUpdate() {
@@ -157,6 +175,27 @@ void BriefingWindow::SetWindowState(bool isChallenge) {
         goal->Object().SetActive(false);
     }
     StartSpinner();
+    const int number = _levelType == ELevelType::Strike5 ? _currentParams.HeaderLevelNumber : _currentLevel + 1;
+    _levelNumberValue->SetText(Format("{0}", number));
+    _levelSettingsRoutine.Stop();
+    if (IsLevelSettingsReady()) {
+        SetLevelState(isChallenge);
+        return;
+    }
+    // The record of a level that has just been chosen may still be on its way.
+    _levelSettingsRoutine = _asyncManager->StartRoutine(WaitForLevelSettings(isChallenge).EndsWith(this));
+}
+
+bool BriefingWindow::IsLevelSettingsReady() const {
+    return _levelSettingsManager->IsInitialized() && !_levelSettingsManager->IsRequestPending();
+}
+
+Routine BriefingWindow::WaitForLevelSettings(bool isChallenge) {
+    co_await Until{[this] { return IsLevelSettingsReady(); }};
+    SetLevelState(isChallenge);
+}
+
+void BriefingWindow::SetLevelState(bool isChallenge) {
     const LevelSettings& settings = _levelSettingsManager->GetLevelSettings();
     _hard = settings.Hard;
     StopSpinner();
@@ -165,14 +204,13 @@ void BriefingWindow::SetWindowState(bool isChallenge) {
     SetRecommendedBooster(isChallenge, settings);
     SetWindowSkin(isChallenge, _hard);
     SetAdBooster(settings);
-    const int number = _levelType == ELevelType::Strike5 ? _currentParams.HeaderLevelNumber : _currentLevel + 1;
-    _levelNumberValue->SetText(Format("{0}", number));
 }
 
 void BriefingWindow::StartSpinner() {
     _spinnerAnimation.Kill();
     _loadingBar->SetActive(true);
-    _spinnerAnimation = Tweens::RotateBy(this, _loadingBar, -360, SpinnerTurnSeconds).SetEase(Ease::Linear).SetLoops(-1);
+    _spinnerAnimation =
+        Tweens::RotateBy(this, _loadingBar, -360, SpinnerTurnSeconds).SetEase(Ease::Linear).SetLoops(-1);
 }
 
 void BriefingWindow::StopSpinner() {
@@ -190,8 +228,7 @@ void BriefingWindow::SetChests() {
     for (BriefingWindowChest* chest : _eventChests) {
         chest->Object().SetActive(false);
     }
-    // TODO: give each active event that collects items, but the strike-five run, its chest widget, once the events
-    // are built.
+    // TODO: give each active event but the strike-five run its chest widget, once the events are built.
 }
 
 void BriefingWindow::ShowChests() {
@@ -225,14 +262,14 @@ void BriefingWindow::SetGoal(size_t index, const std::string& definition) {
         return;
     }
     Image* slot = _goalIcons[index];
-    _uiIconLocator->GetIconToStringAsync(section.GetText("icon"), [slot, self = Weak<BriefingWindow>(this)](
-                                                                      Asset<Sprite> sprite) {
-        if (!self || !sprite) {
-            return;
-        }
-        slot->SetSprite(std::move(sprite));
-        slot->Object().SetActive(true);
-    });
+    _uiIconLocator->GetIconToStringAsync(section.GetText("icon"),
+                                         [slot, self = Weak<BriefingWindow>(this)](Asset<Sprite> sprite) {
+                                             if (!self || !sprite) {
+                                                 return;
+                                             }
+                                             slot->SetSprite(std::move(sprite));
+                                             slot->Object().SetActive(true);
+                                         });
 }
 
 // Boosters
@@ -291,7 +328,8 @@ BoosterType BriefingWindow::GetAdviceBooster(bool isChallenge, int hard, const L
     }
     const auto count = [](const std::shared_ptr<IBooster>& booster) { return booster->Settings().CountBooster; };
     const int highest = count(*std::ranges::max_element(candidates, {}, count));
-    const bool allEqual = std::ranges::all_of(candidates, [&](const auto& booster) { return count(booster) == highest; });
+    const bool allEqual =
+        std::ranges::all_of(candidates, [&](const auto& booster) { return count(booster) == highest; });
     const BriefingRecommendedBooster saved = storage.GetBriefingRecommendedBooster();
     if (_boosterManager->GetBoosterCount(saved.BoosterType) != 0 && saved.Level == settings.Level) {
         return saved.BoosterType;
@@ -307,9 +345,8 @@ BoosterType BriefingWindow::GetAdviceBooster(bool isChallenge, int hard, const L
 }
 
 BriefingBoosterSlot* BriefingWindow::FindSlot(BoosterType type) const {
-    const auto found = std::ranges::find_if(_boosterSlots, [type](const BriefingBoosterSlot* slot) {
-        return slot->Type() == type;
-    });
+    const auto found =
+        std::ranges::find_if(_boosterSlots, [type](const BriefingBoosterSlot* slot) { return slot->Type() == type; });
     return found == _boosterSlots.end() ? nullptr : *found;
 }
 
@@ -324,10 +361,7 @@ void BriefingWindow::SetWindowSkin(bool isChallenge, int hard) {
             const Vector2 size = _windowRectTransform->GetSizeDelta();
             _windowRectTransform->SetSizeDelta({size.X, size.Y + static_cast<float>(_windowOverHeight)});
         }
-        if (_gameManager->GetCurrentState() == GameState::Menu && !isChallenge) {
-            // TODO: queue the menu tutorial "tutorial_hard_level" (or "tutorial_very_hard_level") on the info button
-            // once, remembered under "hard_level_tutorial" ("very_hard_level_tutorial"), once the menu tutorials exist.
-        }
+        // TODO: in the menu, queue the difficulty tutorial on the info button once, when menu tutorials exist.
     } else if (_windowRectTransform) {
         _windowRectTransform->SetSizeDelta(_defaultWindowSize);
     }
@@ -354,8 +388,9 @@ void BriefingWindow::SetWindowSkin(bool isChallenge, int hard) {
 
 // The advertised booster
 
-void BriefingWindow::SetAdBooster(const LevelSettings& /*settings*/) {
+void BriefingWindow::SetAdBooster(const LevelSettings& settings) {
     _boosterPromoHandler->SetSettings(_saveManager->GetActiveStorage().GetBoosterPromoHandlerSettings());
+    _analyticsGlobalContext->AdBoosterType = BoosterType::None;
     // A flight of the last opening may have left the button small and by its slot.
     _adBoosterButton->Object().SetPosition(_adBoosterStartPosition);
     _adBoosterButton->Object().SetLocalScale(_adBoosterStartScale);
@@ -363,22 +398,67 @@ void BriefingWindow::SetAdBooster(const LevelSettings& /*settings*/) {
     const bool isAnyBoosterUnlocked = std::ranges::any_of(_boosterManager->GetBonuses(), [this](const auto& booster) {
         return booster->BalanceSettings().UnlockLevel < _currentLevel;
     });
-    // TODO: ask AdSystem::IsAdBoosterRewardReadyToShow(_currentLevel, settings), once the ad system is bound, and reset
-    // the global analytics context's AdBoosterType.
-    const bool isAdSystemReady = false;
+    const bool isAdSystemReady =
+        _adSystem->IsInitialized() && _adSystem->IsAdBoosterRewardReadyToShow(_currentLevel, settings);
     const bool isPromoExists = _boosterPromoHandler->CheckPromoBooster(_currentLevel);
     const bool isPromoBoosterUse = _promoBoosterType != BoosterType::None;
     const bool isActive = isMenu && isAnyBoosterUnlocked && isAdSystemReady && !isPromoExists && !isPromoBoosterUse;
     _adBoosterButton->Object().SetActive(isActive);
-    Log::TraceFormat(GameLogTag::UI,
-               "BriefingWindow: AdBooster isActive: {0} isMenu: {1} isAnyBoosterUnlocked: {2} isAdSystemReady: {3} "
-               "isPromoExists: {4} isPromoBoosterUse: {5}",
-               isActive, isMenu, isAnyBoosterUnlocked, isAdSystemReady, isPromoExists, isPromoBoosterUse);
+    Log::TraceFormat(
+        GameLogTag::UI,
+        "BriefingWindow: AdBooster isActive: {0} isMenu: {1} isAnyBoosterUnlocked: {2} isAdSystemReady: {3} "
+        "isPromoExists: {4} isPromoBoosterUse: {5}",
+        isActive, isMenu, isAnyBoosterUnlocked, isAdSystemReady, isPromoExists, isPromoBoosterUse);
 }
 
 void BriefingWindow::OnAdBoosterClick() {
-    // TODO: show the rewarded ad through AdSystem::ShowAdBoosterReward and fly the button to the won booster's slot,
-    // once the ad system is bound; the button is never active before.
+    SetLeavingButtonsInteractable(false);
+    const BoosterType type = _boosterManager->GetRandomBooster(_currentLevel);
+    _adSystem->ShowAdBoosterReward({{AnalyticsHelper::ConvertType(type), 1}})
+        .Then(this, [this, type](const AdShowResult& result) { OnAdBoosterShown(type, result); })
+        .Catch(this, [this](const std::exception& error) {
+            SetLeavingButtonsInteractable(true);
+            _gameAnalyticsGroup->AdException(EAdPlacement::RandomBooster, 0, error.what());
+        });
+}
+
+void BriefingWindow::SetLeavingButtonsInteractable(bool isInteractable) {
+    if (_clsButton) {
+        _clsButton->SetInteractable(isInteractable);
+    }
+    _startButton->SetInteractable(isInteractable);
+}
+
+void BriefingWindow::OnAdBoosterShown(BoosterType type, const AdShowResult& result) {
+    if (result.State != AdShowResult::ResultState::Success) {
+        SetLeavingButtonsInteractable(true);
+        _adBoosterButton->Object().SetActive(true);
+        return;
+    }
+    _analyticsGlobalContext->AdBoosterType = type;
+    _adBoosterButton->SetInteractable(false);
+    BriefingBoosterSlot* slot = FindSlot(type);
+    SceneObject& button = _adBoosterButton->Object();
+    const Vector3 target = slot ? slot->Object().GetPosition() : button.GetPosition();
+    const float scatter = AdFlightScatter * std::sqrt(Random::Value());
+    const float angle = Random::Range(0.0f, 2 * Pi);
+    const Vector3 control = (button.GetPosition() + target) * 0.5f + Vector3{0, AdFlightLift, 0} +
+                            Vector3{std::cos(angle) * scatter, std::sin(angle) * scatter, 0};
+    const float flightSeconds = AdFlightSeconds + Random::Value() * AdFlightSpread;
+    Tweens::Sequence(this)
+        .Append(Tweens::Path(this, &button, {control, target}, flightSeconds))
+        .Insert(0, Tweens::Scale(this, &button, AdFlightScale, AdShrinkSeconds))
+        .OnComplete([this, type] { OnAdBoosterLanded(type); });
+}
+
+void BriefingWindow::OnAdBoosterLanded(BoosterType type) {
+    _adBoosterButton->Object().SetActive(false);
+    _adBoosterButton->SetInteractable(true);
+    SetLeavingButtonsInteractable(true);
+    if (BriefingBoosterSlot* slot = FindSlot(type)) {
+        slot->Select(false);
+    }
+    _promoBoosterType = type;
 }
 
 // Showing and hiding
@@ -386,15 +466,11 @@ void BriefingWindow::OnAdBoosterClick() {
 void BriefingWindow::OnShowComplete() {
     BaseWindow::OnShowComplete();
     ShowChests();
-    ShowBoosterTutorial();
-}
-
-void BriefingWindow::ShowBoosterTutorial() {
-    // TODO: on the challenge settings' tutorial levels, give one of the booster that unlocks here if none is owned,
-    // and queue "tutorial_boosters" on its slot, once the menu tutorials exist.
+    // TODO: queue "tutorial_boosters" on the slot of the booster that a tutorial level unlocks, once they exist.
 }
 
 void BriefingWindow::Hide() {
+    _levelSettingsRoutine.Stop();
     StopSpinner();
     BaseWindow::Hide();
 }
@@ -415,6 +491,14 @@ void BriefingWindow::OnCloseClick() {
 bool BriefingWindow::OnBackButton() {
     GoToMenuFromLevel();
     return true;
+}
+
+void BriefingWindow::OnGameStateChanged(const GameStateChangedSignal& signal) {
+    BaseWindow::OnGameStateChanged(signal);
+    // Extra time has taken the lost level back to play, so there is nothing to replay.
+    if (signal.OldGameState == GameState::GameOver && signal.NewGameState == GameState::Gameplay && IsShowing()) {
+        _windowManager->Hide(*this);
+    }
 }
 
 void BriefingWindow::GoToMenuFromLevel() {
@@ -438,10 +522,12 @@ void BriefingWindow::StartFromLevel() {
     if (!_energyManager->HasEnergy()) {
         _gameAnalyticsGroup->NoLifes();
         _windowManager->Hide(*this);
-        _windowManager->Show<GenericDialogWindow>({OkDialog("ui.common.error", "ui.common.error.lifes.empty", [this] {
-            _gameManager->ChangeState(GameState::Menu);
-        })});
+        _windowManager->Show<GenericDialogWindow>({OkDialog("ui.common.error", "ui.common.error.lifes.empty",
+                                                            [this] { _gameManager->ChangeState(GameState::Menu); })});
         return;
+    }
+    if (_adBoosterButton->Object().IsActiveSelf()) {
+        _adSystem->OnAdBoosterSkip();
     }
     ReportRecommendedBooster();
     _windowManager->Hide(*this);
@@ -453,7 +539,9 @@ void BriefingWindow::StartFromMenu() {
     if (!_energyManager->HasEnergy()) {
         _gameAnalyticsGroup->NoLifes();
         _windowManager->Show<FastMessageWindow>({std::string("ui.common.error.lifes.empty")});
-        // TODO: show LifeStorageWindow on the menu's window manager, once the spare-lives window is bound.
+        if (_menuWindowManager) {
+            _menuWindowManager->Show<LifeStorageWindow>();
+        }
         return;
     }
     if (TryShowDialogueBeforeLevel()) {
@@ -464,8 +552,11 @@ void BriefingWindow::StartFromMenu() {
 }
 
 void BriefingWindow::ReportRecommendedBooster() {
-    // TODO: report AnalyticsGlobalContext::SetUsedRecommendedBooster(a selected slot has the advice mark, a slot has
-    // it), once the global analytics context is bound.
+    const bool isUsed = std::ranges::any_of(_boosterSlots, [](const BriefingBoosterSlot* slot) {
+        return slot->State() == EBriefingBoosterSlotState::Selected && slot->IsAdvice();
+    });
+    const bool isRecommended = std::ranges::any_of(_boosterSlots, &BriefingBoosterSlot::IsAdvice);
+    _analyticsGlobalContext->SetUsedRecommendedBooster(isUsed, isRecommended);
 }
 
 bool BriefingWindow::TryShowDialogueBeforeLevel() {
@@ -482,9 +573,9 @@ bool BriefingWindow::TryShowDialogueBeforeLevel() {
     }
     // Nothing records that it was seen: it plays on every start of the level.
     _windowManager->Show<DialogueWindow>({DialogueWindow::WindowParams{.Id = id, .Callback = [this] {
-                                                                          ApplyPromoBooster();
-                                                                          LoadLevel();
-                                                                      }}});
+                                                                           ApplyPromoBooster();
+                                                                           LoadLevel();
+                                                                       }}});
     return true;
 }
 

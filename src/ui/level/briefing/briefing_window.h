@@ -14,6 +14,8 @@ class Text;
 
 namespace Game {
 
+class AdSystem;
+class AnalyticsGlobalContext;
 class AsyncManager;
 class BoosterManager;
 class BoosterPromoHandler;
@@ -26,6 +28,7 @@ class IUIIconLocator;
 class LevelSettingsManager;
 class MenuDialogueSystem;
 class UIButton2022;
+struct AdShowResult;
 struct LevelSettings;
 
 /// The window before every level: its number, its difficulty, its goals as icons, the chests that it fills, one slot
@@ -71,11 +74,15 @@ protected:
     void OnShowComplete() override;
     void OnHideComplete() override;
     void OnCloseClick() override;
+    void OnGameStateChanged(const GameStateChangedSignal& signal) override;
 
 private:
     void SubConstruct();
     int ReadCurrentLevel() const;
     void SetWindowState(bool isChallenge);
+    bool IsLevelSettingsReady() const;
+    Routine WaitForLevelSettings(bool isChallenge);
+    void SetLevelState(bool isChallenge);
     void SetChests();
     void ShowChests();
     void StartSpinner();
@@ -89,7 +96,9 @@ private:
     void QueueDifficultyTutorial(std::string_view savedKey, std::string_view tutorialId);
     void SetAdBooster(const LevelSettings& settings);
     void OnAdBoosterClick();
-    void ShowBoosterTutorial();
+    void SetLeavingButtonsInteractable(bool isInteractable);
+    void OnAdBoosterShown(BoosterType type, const AdShowResult& result);
+    void OnAdBoosterLanded(BoosterType type);
     BriefingBoosterSlot* FindSlot(BoosterType type) const;
     void StartFromLevel();
     void StartFromMenu();
@@ -136,8 +145,11 @@ private:
     Vector3 _adBoosterStartScale = Vector3::Uniform(1);
     Tween _spinnerAnimation;
     RoutineHandle _gameStateRoutine;
+    RoutineHandle _levelSettingsRoutine;
 
     Inject<AsyncManager> _asyncManager;
+    Inject<AdSystem> _adSystem;
+    Inject<AnalyticsGlobalContext> _analyticsGlobalContext;
     Inject<BoosterManager> _boosterManager;
     Inject<BoosterPromoHandler> _boosterPromoHandler;
     Inject<EnergyManager> _energyManager;

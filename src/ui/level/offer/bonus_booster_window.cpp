@@ -157,8 +157,9 @@ bool BonusBoosterWindow::PrepareBonus(const WindowParams& params) {
     const bool hasLabel = std::ranges::any_of(_labels, matches);
     const bool hasDescription = std::ranges::any_of(_descriptions, matches);
     if (!hasLabel || !hasDescription) {
-        Log::TraceErrorFormat(GameLogTag::UI, "BonusBoosterWindow: Can't find label and description objects for bonus {0}",
-                   EnumName(params.BonusType));
+        Log::TraceErrorFormat(GameLogTag::UI,
+                              "BonusBoosterWindow: Can't find label and description objects for bonus {0}",
+                              EnumName(params.BonusType));
         return false;
     }
     // The first of each, should a designer have put in two.
@@ -193,7 +194,7 @@ bool BonusBoosterWindow::PrepareBooster(const WindowParams& params) {
     }
     if (!std::ranges::any_of(_labels, matches) || descriptions.empty()) {
         Log::TraceFormat(GameLogTag::UI, "BonusBoosterWindow: Can't find label and description objects for booster {0}",
-                   EnumName(params.BoosterType));
+                         EnumName(params.BoosterType));
         return false;
     }
     // The production van works otherwise in the reworked set, and says so in its second description.
