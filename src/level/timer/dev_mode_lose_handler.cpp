@@ -3,7 +3,7 @@
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/container/signal_bus.h"
 #include "level/timer/time_manager.h"
-#include "ui/framework/windows/game_window_manager.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/level/pause/pause_window.h"
 
 namespace Game {
@@ -18,7 +18,7 @@ void DevModeLoseHandler::OnCommand(const DevModeCommandSignal& signal) {
     }
     // The last second then runs out as usual.
     _timeManager->SetTimeToZero();
-    PauseWindow::HideIfShowing(&*_windowManager);
+    PauseWindow::HideIfShowing(_gameWindowManagerMirror->GetManager());
 }
 
 }  // namespace Game

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-class GameWindowManager;
+class GameWindowManagerMirror;
 class TimeManager;
 struct DevModeCommandSignal;
 
@@ -17,7 +17,7 @@ private:
     void OnCommand(const DevModeCommandSignal& signal);
 
     Inject<TimeManager> _timeManager;
-    Inject<GameWindowManager> _windowManager;
+    Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
     Inject<SignalBus> _signalBus;
 };
 

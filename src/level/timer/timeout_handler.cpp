@@ -3,7 +3,7 @@
 #include "engine/container/signal_bus.h"
 #include "level/states/game_manager.h"
 #include "level/timer/time_signals.h"
-#include "ui/framework/windows/game_window_manager.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/level/fail/fail_window.h"
 
 namespace Game {
@@ -17,7 +17,9 @@ void TimeoutHandler::OnTimeout(const TimeoutSignal& /*signal*/) {
         return;
     }
     ++_tryCount;
-    _windowManager->Show<FailWindow>({FailWindow::WindowParams{.TryCount = _tryCount}});
+    if (GameWindowManager* windows = _gameWindowManagerMirror->GetManager()) {
+        windows->Show<FailWindow>({FailWindow::WindowParams{.TryCount = _tryCount}});
+    }
 }
 
 }  // namespace Game

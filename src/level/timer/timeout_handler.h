@@ -5,7 +5,7 @@
 namespace Game {
 
 class GameManager;
-class GameWindowManager;
+class GameWindowManagerMirror;
 struct TimeoutSignal;
 
 /// Offers extra time or the loss when the level's time is up.
@@ -22,7 +22,8 @@ private:
     int _tryCount = 0;
 
     Inject<GameManager> _gameManager;
-    Inject<GameWindowManager> _windowManager;
+    /// The level's windows, found through the project, as the timer may run without them.
+    Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
     Inject<SignalBus> _signalBus;
 };
 

@@ -7,8 +7,6 @@
 #include "engine/async/routine.h"
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
-#include "ui/framework/windows/game_window_manager.h"
-#include "ui/level/pause/pause_window.h"
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/providers/hammer_bonus_provider.h"
@@ -25,6 +23,8 @@
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
 #include "map/tasks/task_target.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/level/pause/pause_window.h"
 
 namespace Game {
 
@@ -51,7 +51,7 @@ void DevModeWinHandler::OnCommand(const DevModeCommandSignal& signal) {
         return;
     }
     _isEnabled = false;
-    PauseWindow::HideIfShowing(&*_windowManager);
+    PauseWindow::HideIfShowing(_gameWindowManagerMirror->GetManager());
     _asyncManager->StartRoutine(ForceWin().EndsWith(this));
 }
 

@@ -6,7 +6,7 @@ namespace Game {
 
 class AsyncManager;
 class GameManager;
-class GameWindowManager;
+class GameWindowManagerMirror;
 class GoalManager;
 class IInteractableManager;
 struct DevModeCommandSignal;
@@ -31,7 +31,7 @@ private:
     Inject<AsyncManager> _asyncManager;
     Inject<GameManager> _gameManager;
     Inject<GoalManager> _goalManager;
-    Inject<GameWindowManager> _windowManager;
+    Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
     InjectOptional<IInteractableManager> _interactableManager;
 };
 

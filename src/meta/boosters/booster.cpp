@@ -10,7 +10,7 @@ Booster::Booster(BoosterPlayerSettings settings, std::shared_ptr<const BoosterBa
     : _settings(std::move(settings)), _balanceSettings(std::move(balanceSettings)) {}
 
 void Booster::Tick() {
-    if (_settings.InfinityTime > 0 && !_isTimePaused) {
+    if (_settings.InfinityTime > 0) {
         _settings.InfinityTime -= Time::Delta();
     }
     _settings.InfinityTime = std::max(_settings.InfinityTime, 0.0f);

@@ -39,9 +39,6 @@ public:
     BoosterType Type() const override { return _settings.Type; }
 
 private:
-    // TODO: pause between the Start and End of AdSignal and of LoadingPackSignal, once ads and pack loading declare
-    // them.
-    bool _isTimePaused = false;
     bool _selected = false;
     BoosterPlayerSettings _settings;
     std::shared_ptr<const BoosterBalanceSettings> _balanceSettings;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/mediation/ad_signal.h"
 #include "analytics/analytics_helper.h"
 #include "analytics/analytics_user_properties.h"
 #include "config/experiments/ab_test_signals.h"
@@ -23,6 +24,7 @@
 #include "save/save_manager.h"
 #include "save/save_signals.h"
 #include "save/storage/save_storage.h"
+#include "ui/level/loading/loading_pack_signal.h"
 
 namespace Game {
 
@@ -58,6 +60,8 @@ void BoosterManager::Construct() {
     _signalBus->Subscribe(this, &BoosterManager::OnLevelSettingsUpdated);
     _signalBus->Subscribe(this, &BoosterManager::OnSaveReload);
     _signalBus->Subscribe(this, &BoosterManager::OnABTestSettingsChanged);
+    _signalBus->Subscribe(this, &BoosterManager::OnAd);
+    _signalBus->Subscribe(this, &BoosterManager::OnLoadingPack);
 }
 
 void BoosterManager::Initialize() {
@@ -77,8 +81,18 @@ void BoosterManager::Dispose() {
     _isBoostersStateLoaded = false;
 }
 
+void BoosterManager::OnAd(const AdSignal& signal) {
+    if (signal.AdState != EAdState::Showed) {
+        _isAdShowing = signal.AdState == EAdState::Start;
+    }
+}
+
+void BoosterManager::OnLoadingPack(const LoadingPackSignal& signal) {
+    _isPackLoading = signal.State == LevelPackState::Start;
+}
+
 void BoosterManager::Tick() {
-    if (!_boostersDictionary) {
+    if (!_boostersDictionary || _isAdShowing || _isPackLoading) {
         return;
     }
     const BoosterTable snapshot = *_boostersDictionary;

@@ -16,10 +16,12 @@ class IBooster;
 class ISaveManager;
 class NetworkTimeManager;
 struct ABTestSettingsChangedSignal;
+struct AdSignal;
 struct ApplicationPauseSignal;
 struct GameStateChangedSignal;
 struct LevelGroupChangedSignal;
 struct LevelSettingsUpdatedSignal;
+struct LoadingPackSignal;
 struct SaveReloadSignal;
 
 /// The player's pre-level boosters for the whole run: how many of each kind are owned and how long each may be used
@@ -102,6 +104,8 @@ private:
 
     void OnGameStateChanged(const GameStateChangedSignal& signal);
     void OnApplicationPause(const ApplicationPauseSignal& signal);
+    void OnAd(const AdSignal& signal);
+    void OnLoadingPack(const LoadingPackSignal& signal);
     void OnLevelSettingsUpdated(const LevelSettingsUpdatedSignal& signal);
     void OnSaveReload(const SaveReloadSignal& signal);
     void OnABTestSettingsChanged(const ABTestSettingsChangedSignal& signal);
@@ -109,6 +113,9 @@ private:
 
     std::optional<BoosterTable> _boostersDictionary;
     bool _isBoostersStateLoaded = false;
+    /// Unlimited boosters stand still while an ad shows and while the pack loading window does.
+    bool _isAdShowing = false;
+    bool _isPackLoading = false;
     std::vector<BoosterType> _activeBoosters;
     std::vector<std::pair<BoosterType, BoosterType>> _convertDepricatedRules;
     std::vector<BoosterType> _defaultBoosters;

@@ -65,9 +65,8 @@ void BoosterSceneHandler::OnBoostersStartApplied(const BoostersStartAppliedSigna
 
 Routine BoosterSceneHandler::ApplyingBoosters(const std::vector<BoosterType>* boosterList) {
     // Every wait takes a frame, so the boosters that the manager applies after the start signal are in the list.
-    co_await Until{[this] {
-        return _sceneManager->IsReady() && !_windowManager->IsShowingWindow<LoadingLevelWindow>();
-    }};
+    co_await Until{
+        [this] { return _sceneManager->IsReady() && !_windowManager->IsShowingWindow<LoadingLevelWindow>(); }};
     if (boosterList && !boosterList->empty()) {
         const std::vector<BoosterType> kinds = *boosterList;
         _appliedBoosters.insert(_appliedBoosters.end(), kinds.begin(), kinds.end());

@@ -8,6 +8,7 @@
 #include "engine/container/signal_bus.h"
 #include "level/states/entities/content_wait.h"
 #include "level/states/game_manager.h"
+#include "level/states/game_pause_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/loading/loading_level_window.h"
 
@@ -16,8 +17,8 @@ namespace Game {
 void MenuState::Start(const GameStateArgs& /*args*/) {
     Log::Trace(GameLogTag::UI, "MenuState: Menu state start");
     _previousState = _gameManager->GetPreviousState();
-    // The start-up's own card covers the first entry.
-    if (_previousState != GameState::Empty) {
+    // The start-up and the intro have cards of their own.
+    if (_previousState != GameState::Empty && _previousState != GameState::Comics) {
         _windowManager->Show<LoadingLevelWindow>({LoadingLevelWindow::WindowParams{}});
     }
     _sceneManager->SwitchScene(SceneManager::MenuScene, WhileCurrent(this, &MenuState::OnMenuSceneSwitched));
@@ -35,6 +36,7 @@ void MenuState::OnMenuSceneSwitched(bool isLoaded) {
         return;
     }
     // Without its scene the menu is left as it is, under the loading window.
+    Unpause();
     SetReady(true);
 }
 
@@ -48,8 +50,13 @@ void MenuState::FinishEntry() {
     if (_windowManager->IsShowingWindow<LoadingLevelWindow>()) {
         _windowManager->Hide<LoadingLevelWindow>();
     }
+    Unpause();
     // TODO: then ask the rate prompt, or else the ad system for an interstitial, once both are built.
     SetReady(true);
+}
+
+void MenuState::Unpause() {
+    _pauseManager->SetGamePaused(false);
 }
 
 }  // namespace Game

@@ -6,6 +6,7 @@ namespace Game {
 
 class AsyncManager;
 class GameManager;
+class GamePauseManager;
 class IBundleProvider;
 class PrivacyPolicyManager;
 class SceneManager;
@@ -20,6 +21,8 @@ private:
     void OnMenuSceneSwitched(bool isLoaded);
     static Routine WaitForContent(std::shared_ptr<MenuState> self);
     void FinishEntry();
+    /// The loading card paused the game; the menu never is.
+    void Unpause();
 
     GameState _previousState = GameState::Empty;
 
@@ -28,6 +31,7 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<AsyncManager> _asyncManager;
     Inject<WindowManager> _windowManager;
+    Inject<GamePauseManager> _pauseManager;
     InjectOptional<IBundleProvider> _bundleProvider;
     InjectOptional<PrivacyPolicyManager> _privacyPolicyManager;
 };

@@ -1,6 +1,10 @@
 #include "ui/level/fail/fail_window.h"
 
+#include "ads/mediation/ad_system.h"
+#include "analytics/analytics_enums.h"
+#include "analytics/game_analytics.h"
 #include "config/experiments/ab_test_manager.h"
+#include "content/services/content_error_dialog.h"
 #include "core/timing/format_helper.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
@@ -69,8 +73,8 @@ void FailWindow::OnShowBegin(const WindowArgs& args) {
     _levelType = _saveManager->GetActiveStorage().GetTypeLevel();
     _goalList->SetLoading(true);
     const LevelSettings& levelSettings = _levelSettingsManager->GetLevelSettings();
-    // TODO: show the ad button only when AdSystem::IsAdExtraTimeRewardReadyToShow(current level, level settings).
-    _adButton->Object().SetActive(false);
+    const int currentLevel = _saveManager->GetActiveStorage().GetCurrentLevel();
+    _adButton->Object().SetActive(_adSystem->IsAdExtraTimeRewardReadyToShow(currentLevel, levelSettings));
     _goalList->Fill(_goalManager->GetAllGoals(), levelSettings);
     const int offeredSeconds = ReadOfferedSeconds();
     _extraTime = static_cast<float>(offeredSeconds) + BonusSeconds;
@@ -116,7 +120,32 @@ void FailWindow::OnAdRewardClick() {
         return;
     }
     _adButton->Object().SetActive(false);
-    // TODO: show the extra-time ad (AdSystem::ShowAdExtraTimeReward, {BoostExtraTime: 1}) once the ad service is built.
+    AnalyticsItems reward;
+    reward[EAnalyticsItemType::BoostExtraTime] = 1;
+    // The steps end with this window, should the level go while the ad shows.
+    _adSystem->ShowAdExtraTimeReward(reward)
+        .Then(this, &FailWindow::OnAdShown)
+        .Catch([this](const std::exception& error) {
+            _gameAnalyticsGroup->AdException(EAdPlacement::AdExtraTime, 0, error.what());
+            ShowAdError();
+        });
+}
+
+void FailWindow::OnAdShown(const AdShowResult& result) {
+    if (!IsChoosing()) {
+        return;
+    }
+    // A skipped ad grants the time too.
+    if (result == AdShowResult::Failed()) {
+        ShowAdError();
+        return;
+    }
+    _levelWindowManager->Hide(*this);
+    GrantExtraTime();
+}
+
+void FailWindow::ShowAdError() {
+    ShowContentError(*_windowManager, "ui.common.error.ad");
 }
 
 void FailWindow::GrantExtraTime() {
@@ -171,7 +200,10 @@ void FailWindow::LoseLevel() {
 
 void FailWindow::OnHideBegin() {
     _isHiding = true;
-    // TODO: unless extra time was bought for coins, let AdSystem::TryShowInterstitial decide, once it is built.
+    // Every way out but a purchase for coins may be followed by an interstitial.
+    if (!_isButtonPressed) {
+        _adSystem->TryShowInterstitial();
+    }
     BaseWindow::OnHideBegin();
     _eventResultBubble->Hide();
 }

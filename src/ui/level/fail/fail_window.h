@@ -10,6 +10,7 @@ class Text;
 namespace Game {
 
 class ABTestManager;
+class AdSystem;
 class CoinManager;
 class EventResultBubble;
 class GameManager;
@@ -20,6 +21,7 @@ class ILevelTimeMarket;
 class IncreaseLevelTimeHandler;
 class LevelSettingsManager;
 class UIButton2022;
+struct AdShowResult;
 struct PremiumMarketIAPPurchaseSignal;
 
 /// The window of a level whose time has run out. It lists what the goals still miss and sells more time, for coins
@@ -69,6 +71,8 @@ private:
     bool TryShowEventResultBubble();
     void LoseLevel();
     void GrantExtraTime();
+    void OnAdShown(const AdShowResult& result);
+    void ShowAdError();
     void OnPurchase(const PremiumMarketIAPPurchaseSignal& signal);
 
     WindowParams _currentParams;
@@ -97,6 +101,7 @@ private:
     Inject<CoinManager> _coinManager;
     Inject<ABTestManager> _abTestManager;
     Inject<ILevelTimeMarket> _levelTimeMarket;
+    Inject<AdSystem> _adSystem;
     InjectStep _subConstruct{this, &FailWindow::SubConstruct};
 };
 

@@ -78,11 +78,11 @@ void LoadingPackWindow::OnShowBegin(const WindowArgs& args) {
     // A seasonal download names the packs it fills, which the two lines of levels would not find.
     _ePackType = args.size() > 2 ? std::any_cast<EPackType>(args[2]) : PackTypeFor(_levelPackType);
     _gameAnalyticsGroup->DownloadWindowOpened(_levelPackType, LoadInfo("url"));
-    Log::TraceFormat(GameLogTag::LevelPack, "LoadingPackWindow: Show LoadingPackWindow {0}, pack type {1}", _targetLevel,
-                     _ePackType);
+    Log::TraceFormat(GameLogTag::LevelPack, "LoadingPackWindow: Show LoadingPackWindow {0}, pack type {1}",
+                     _targetLevel, _ePackType);
     _progressForeground->SetEnabled(_packManager->IsLoadingLevelPack());
     _progressForeground->SetFillAmount(0);
-    _progressText->SetText(FormatProgress(0, 0));
+    UpdateProgressText(0, 0);
 }
 
 void LoadingPackWindow::OnUpdate() {
@@ -98,10 +98,14 @@ void LoadingPackWindow::OnUpdate() {
 
 void LoadingPackWindow::UpdateProgress() {
     _currentProgressInMegabytes = _packManager->GetDownloadCurrentInMegabytes();
-    const std::string progress = FormatProgress(_currentProgressInMegabytes, _packManager->GetDownloadTotalInMegabytes());
+    UpdateProgressText(_currentProgressInMegabytes, _packManager->GetDownloadTotalInMegabytes());
+    _progressForeground->SetFillAmount(_packManager->GetDownloadProgress());
+}
+
+void LoadingPackWindow::UpdateProgressText(float current, float total) {
+    const std::string progress = FormatProgress(current, total);
     _progressText->Object().SetActive(!progress.empty());
     _progressText->SetText(progress);
-    _progressForeground->SetFillAmount(_packManager->GetDownloadProgress());
 }
 
 void LoadingPackWindow::FinishDownload() {
@@ -152,7 +156,8 @@ std::string LoadingPackWindow::LoadInfo(const std::string& key) {
 }
 
 void LoadingPackWindow::OnQuitLoadingLevelPack(const QuitLoadingLevelPackSignal& signal) {
-    if (signal.PackDownloadTime > 0 && signal.PackSource == EPackSource::Network && _packManager->IsLoadingLevelPack()) {
+    if (signal.PackDownloadTime > 0 && signal.PackSource == EPackSource::Network &&
+        _packManager->IsLoadingLevelPack()) {
         _gameAnalyticsGroup->DownloadQuit(_levelPackType, signal.PackDownloadTime, LoadedPercent(), signal.PackSource,
                                           LoadInfo("url"), LoadInfo("error"));
     }

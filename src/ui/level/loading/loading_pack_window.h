@@ -53,6 +53,8 @@ protected:
 private:
     void SubConstruct();
     void UpdateProgress();
+    /// Hidden while the total is not known.
+    void UpdateProgressText(float current, float total);
     /// Once the download is over: the missing-pack check and the hide, once a showing.
     void FinishDownload();
     void HideThroughManager();

@@ -1,5 +1,6 @@
 #include "ui/level/pause/pause_window.h"
 
+#include "analytics/analytics_level_context.h"
 #include "core/audio/audio_settings.h"
 #include "devtools/mode/dev_mode_manager.h"
 #include "engine/container/signal_bus.h"
@@ -205,11 +206,16 @@ std::string PauseWindow::GetDevText() {
     const int assist = _difficultyManager->GetTimeAssist(level);
     const int assistTime = DifficultyManager::GetTimeWithAssist(settings.FullTime, assist);
     const int levelRange = _difficultyManager->GetSettings().LevelRange;
-    // TODO: read the first four lines from the level's AnalyticsLevelContext, once the analytics contexts are built.
-    std::string text = Format("Level progress: {0}%\n", -1);
-    text += Format("Actions: {0}\n", -1);
-    text += Format("Resources spent: {0}/{1}\n", -1, -1);
-    text += Format("Blocks removed: {0}/{1}\n", -1, -1);
+    const AnalyticsLevelContext* context = _analyticsLevelContext ? &*_analyticsLevelContext : nullptr;
+    const auto read = [context](int (AnalyticsLevelContext::*value)() const) {
+        return context ? (context->*value)() : -1;
+    };
+    std::string text = Format("Level progress: {0}%\n", read(&AnalyticsLevelContext::GetCurrentSpentProgress));
+    text += Format("Actions: {0}\n", read(&AnalyticsLevelContext::GetTotalTaskCount));
+    text += Format("Resources spent: {0}/{1}\n", read(&AnalyticsLevelContext::GetResourceProgress),
+                   read(&AnalyticsLevelContext::GetTotalResources));
+    text += Format("Blocks removed: {0}/{1}\n", read(&AnalyticsLevelContext::GetBlockedProgress),
+                   read(&AnalyticsLevelContext::GetBlockedTotal));
     text += "\n";
     text += Format("Assist: {0}/10\n", assist);
     text += "Assist time: ";

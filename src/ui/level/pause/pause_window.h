@@ -14,6 +14,8 @@ namespace Game {
 namespace Systems {
 class AudioSettings;
 }
+
+class AnalyticsLevelContext;
 class BonusPanel;
 class DevModeManager;
 class DifficultyManager;
@@ -105,6 +107,8 @@ private:
     Inject<DevModeManager> _devModeManager;
     Inject<DifficultyManager> _difficultyManager;
     Inject<LevelSettingsManager> _levelSettingsManager;
+    /// A level may be played without its analytics.
+    InjectOptional<AnalyticsLevelContext> _analyticsLevelContext;
     InjectStep _subConstruct{this, &PauseWindow::SubConstruct};
 };
 
