@@ -2,6 +2,7 @@
 #include "engine/data/fields.h"
 #include "shop/economic_system.h"
 #include "shop/economy.h"
+#include "shop/premium_market_signals.h"
 
 namespace Game {
 
@@ -15,6 +16,8 @@ public:
     void InstallBindings(DiContainer& container) override {
         container.BindValue(Economics).For<EconomicSystem>();
         container.Bind<EconomicSystem>();
+        // Store purchases, which every window that shows the coin balance follows.
+        container.DeclareSignal<PremiumMarketIAPPurchaseSignal>();
     }
 };
 

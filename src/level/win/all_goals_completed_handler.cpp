@@ -21,6 +21,9 @@
 #include "map/buildings/worker_provider_building.h"
 #include "map/workers/i_worker_manager.h"
 #include "save/save_manager.h"
+#include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/comics/comics_bubble_window.h"
+#include "ui/level/dialogue/dialogue_window.h"
 #include "workers/ai/ai_facade.h"
 #include "workers/ai/ai_movement_controller.h"
 #include "workers/worker.h"
@@ -91,7 +94,8 @@ void AllGoalsCompletedHandler::OnAllGoalsCompleted(const AllGoalsCompletedSignal
 }
 
 Routine AllGoalsCompletedHandler::PlayWin() {
-    // TODO: wait while the comics bubble window or the dialogue window shows, once they are built.
+    // The last words of the level's story are heard out first.
+    co_await Until{[this] { return !IsStoryShowing(); }};
     _signalBus->Fire(UIAudioPlaySignalMusicCrowdingOut{EUIAudioClip::PreVictory, EPlayMode::Loop, true, false});
     _gameManager->ChangeState(GameState::Victory);
     co_await Seconds(0.5);
@@ -101,6 +105,11 @@ Routine AllGoalsCompletedHandler::PlayWin() {
     co_await Seconds(0.5);
     // TODO: wait while goal icons still fly to the panel, once they are built.
     ReportResult();
+}
+
+bool AllGoalsCompletedHandler::IsStoryShowing() const {
+    const bool isBubbleShowing = _gameWindowManager && _gameWindowManager->IsShowingWindow<ComicsBubbleWindow>();
+    return isBubbleShowing || (_windowManager && _windowManager->IsShowingWindow<DialogueWindow>());
 }
 
 bool AllGoalsCompletedHandler::IsAnyWorkerBetweenSubLevels() const {

@@ -11,6 +11,7 @@ class AsyncManager;
 class FXPlayable;
 class FXPlayer;
 class GameManager;
+class GameWindowManager;
 class IBuildingManager;
 class ISaveManager;
 class IWorkerManager;
@@ -18,6 +19,7 @@ class LevelCompletedManager;
 class LevelSettingsManager;
 class SubLevelManager;
 class TimeManager;
+class WindowManager;
 struct AllGoalsCompletedSignal;
 
 /// Plays the win once the last goal is met: it stops the clock, switches the game to `Victory`, walks the workers off,
@@ -44,6 +46,8 @@ private:
     void OnAllGoalsCompleted(const AllGoalsCompletedSignal& signal);
     Routine PlayWin();
     /// A worker on a staircase or a trolley belongs to neither sub-level until it arrives.
+    /// A comic bubble or a story dialogue is still being read.
+    bool IsStoryShowing() const;
     bool IsAnyWorkerBetweenSubLevels() const;
     void SendWorkersOff();
     void ReportResult();
@@ -69,6 +73,9 @@ private:
     Inject<IWorkerManager> _workerManager;
     Inject<IBuildingManager> _buildingManager;
     Inject<SubLevelManager> _subLevelManager;
+    /// Levels made of a few services alone have no windows.
+    InjectOptional<WindowManager> _windowManager;
+    InjectOptional<GameWindowManager> _gameWindowManager;
     Inject<FXPlayer> _fxPlayer;
     Inject<Asset<Template>> _winEffect{"WinEffect"};
 };

@@ -18,6 +18,7 @@ enum class EAchievementEventType {
     SuperHardLevelComplete = 27,
     HardLevelComplete = 28,
     CoinRewardReceived = 26,
+    SuperHardLevelCompleteWithoutBoosters = 30,
 };
 
 /// Something that an achievement counts happened `Count` times.

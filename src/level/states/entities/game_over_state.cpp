@@ -4,15 +4,43 @@
 #include "engine/async/routine.h"
 #include "engine/async/waits.h"
 #include "engine/container/signal_bus.h"
+#include "engine/runtime/random.h"
 #include "fx/audio/ui_audio_signals.h"
+#include "level/states/game_manager.h"
+#include "meta/boosters/booster.h"
+#include "meta/boosters/booster_manager.h"
+#include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "shop/coin_market.h"
 #include "social/achievements/achievement_signals.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/level/briefing/briefing_window.h"
+#include "ui/level/offer/bonus_booster_window.h"
 
 namespace Game {
 
 namespace {
 
 constexpr float MusicReturnDelay = 1;
+/// Failures of a level after which a booster is advised.
+constexpr int AdviceFailCount = 2;
+
+/// The boosters that may be advised on the level: unlocked below it, the production van only where the level allows.
+std::vector<std::shared_ptr<IBooster>> AdviceCandidates(const BoosterManager& boosters, int level, bool isVanLocked) {
+    std::vector<std::shared_ptr<IBooster>> candidates;
+    for (const std::shared_ptr<IBooster>& booster : boosters.GetBonuses()) {
+        const bool isHeldBack = isVanLocked && booster->Type() == BoosterType::ProductionVan;
+        if (booster->BalanceSettings().UnlockLevel < level && !isHeldBack) {
+            candidates.push_back(booster);
+        }
+    }
+    return candidates;
+}
+
+BoosterType PickAtRandom(const std::vector<std::shared_ptr<IBooster>>& boosters) {
+    return boosters[Random::Range(0, static_cast<int>(boosters.size()))]->Type();
+}
 
 }  // namespace
 
@@ -49,8 +77,65 @@ Routine GameOverState::CountFailure(std::shared_ptr<GameOverState> self, std::op
     if (type == ELevelType::Strike5) {
         co_return;
     }
-    // TODO: from the third failure advise a booster in BonusBoosterWindow, once the boosters and the window exist.
-    // TODO: show the briefing window once it is built.
+    const int level = settings ? settings->Level : storage.GetCurrentLevel();
+    co_await OfferBriefing(self, level, settings && settings->ProductionVanBoosterLocked);
+}
+
+Routine GameOverState::OfferBriefing(std::shared_ptr<GameOverState> self, int level, bool isVanLocked) {
+    // Extra time may have taken the level back to play meanwhile.
+    if (self->_gameManager->GetCurrentState() != GameState::GameOver) {
+        co_return;
+    }
+    WindowManager* windows = &*self->_windowManager;
+    const int failCount = self->_saveManager->GetActiveStorage().GetFailLevelCount(level, ELevelType::Current);
+    const std::vector<std::shared_ptr<IBooster>> candidates =
+        AdviceCandidates(*self->_boosterManager, level, isVanLocked);
+    if (failCount <= AdviceFailCount || candidates.empty()) {
+        windows->Show<BriefingWindow>();
+        co_return;
+    }
+    bool canRecommend = true;
+    const BoosterType advised = self->ChooseAdvice(candidates, level, canRecommend);
+    windows->Show<BonusBoosterWindow>({BonusBoosterWindow::WindowParams{
+        .WindowState = BonusBoosterWindow::WindowState::Advice, .IsBonus = false, .BoosterType = advised}});
+    co_await Until{[windows] { return !windows->IsShowingWindow<BonusBoosterWindow>(); }};
+    if (canRecommend && windows->GetWindow<BonusBoosterWindow>().AdviceAccepted()) {
+        windows->Show<BriefingWindow>(
+            {BriefingWindow::WindowParams{.RecommendedBooster = BriefingRecommendedBooster{level, advised}}});
+        co_return;
+    }
+    windows->Show<BriefingWindow>();
+}
+
+BoosterType GameOverState::ChooseAdvice(const std::vector<std::shared_ptr<IBooster>>& candidates, int level,
+                                        bool& canRecommend) const {
+    const auto count = [](const std::shared_ptr<IBooster>& booster) { return booster->Settings().CountBooster; };
+    const int maxCount = count(*std::ranges::max_element(candidates, {}, count));
+    if (maxCount < 1) {
+        std::vector<std::shared_ptr<IBooster>> affordable;
+        for (const std::shared_ptr<IBooster>& booster : candidates) {
+            const std::optional<CoinBoosterProduct> product = _coinMarket->GetBoosterProduct(booster->Type());
+            if (product && _coinManager->HasCount(product->Price)) {
+                affordable.push_back(booster);
+            }
+        }
+        // Advice that the player cannot pay for is only a hint; the briefing then recommends nothing.
+        canRecommend = !affordable.empty();
+        return PickAtRandom(affordable.empty() ? candidates : affordable);
+    }
+    ISaveStorage& storage = _saveManager->GetActiveStorage();
+    const BriefingRecommendedBooster saved = storage.GetBriefingRecommendedBooster();
+    if (saved.Level == level && _boosterManager->GetBoosterCount(saved.BoosterType) > 0) {
+        return saved.BoosterType;
+    }
+    const bool allEqual =
+        std::ranges::all_of(candidates, [&](const auto& booster) { return count(booster) == maxCount; });
+    const BoosterType picked =
+        allEqual ? PickAtRandom(candidates) : (*std::ranges::find_if(candidates, [&](const auto& booster) {
+                                                  return count(booster) == maxCount;
+                                              }))->Type();
+    storage.SetBriefingRecommendedBooster({.Level = level, .BoosterType = picked});
+    return picked;
 }
 
 }  // namespace Game

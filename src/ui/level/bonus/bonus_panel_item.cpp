@@ -17,7 +17,9 @@
 #include "meta/bonuses/bonus_manager.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
+#include "ui/framework/windows/window_manager.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/level/offer/bonus_booster_window.h"
 
 namespace Game {
 
@@ -139,7 +141,8 @@ void BonusPanelItem::OnButtonClick() {
         _signalBus->Fire(StartBonusSignal{_bonus->Settings().Type});
         return;
     }
-    // TODO: Show the bonus and booster window in its buying state for this bonus, once that window exists.
+    _windowManager->Show<BonusBoosterWindow>({BonusBoosterWindow::WindowParams{
+        .WindowState = BonusBoosterWindow::WindowState::Buy, .IsBonus = true, .BonusType = _bonus->Settings().Type}});
 }
 
 void BonusPanelItem::ShowFaces(bool lock, bool buy, bool count) {

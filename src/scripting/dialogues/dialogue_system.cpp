@@ -1,0 +1,16 @@
+#include "scripting/dialogues/dialogue_system.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Game {
+
+const Dialogue& DialogueSystem::GetDialogue(std::string_view id) const {
+    const auto found = std::ranges::find(_dialogues, id, &Dialogue::Id);
+    if (found == _dialogues.end()) {
+        throw std::runtime_error("No found dialogue " + std::string(id));
+    }
+    return *found;
+}
+
+}  // namespace Game

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "content/levels/level_settings_lookup.h"
+#include "content/scenes/scene_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input_queue.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "level/settings/level_settings.h"
+#include "level/settings/level_settings_signals.h"
+#include "level/states/game_manager.h"
+#include "tests/app/game_test.h"
+#include "tests/level/settings/fake_level_settings_provider.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/level/briefing/briefing_window.h"
+#include "ui/level/dialogue/dialogue_window.h"
+#include "ui/level/dialogue/dialogue_window_changed_signal.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+using Testing::GameTest;
+
+/// The real game, from the menu to play, by the pointer alone.
+class BriefingPlayTest : public GameTest {
+protected:
+    BriefingPlayTest() {
+        LoadProject();
+        SettleInTheMenu();
+        // The game tests' packs hand out the records that a test chooses: this one is the first level's own.
+        const std::string record = LevelSettingsLookup::GetKey("", 0, GameLevelGroup::A);
+        Get<Fakes::FakeLevelSettings>().Records[0] = *Assets::Load<LevelSettings>(record);
+        Bus().Fire(LevelSettingsUpdatedSignal{});
+    }
+
+    static WindowManager& Manager() { return Get<WindowManager>(); }
+    static GameState State() { return Get<GameManager>().GetCurrentState(); }
+
+    void ClickAt(Vector2 point) {
+        InputQueue::MoveMouse(point);
+        Step();
+        InputQueue::Click(point);
+        Step(2);
+    }
+    void ClickOn(SceneObject& object) { ClickAt(RectTransform::Of(object).GetScreenRect().Center()); }
+};
+
+TEST_F(BriefingPlayTest, StartInTheMenuPlaysTheStoryAndThenTheLevel) {
+    const auto& dialogue = Record<DialogueWindowChangedSignal>();
+    // As the home screen's play button opens it.
+    Manager().Show<BriefingWindow>();
+    ASSERT_TRUE(StepUntil([] { return !Get<BriefingWindow>().Object().Find("Window/Spinner")->IsActiveSelf(); }));
+    Step(30);
+    ClickOn(*Get<BriefingWindow>().Object().Find("Window/Start"));
+    ASSERT_TRUE(StepUntil([] { return Manager().IsShowingWindow<DialogueWindow>(); }, 5));
+    EXPECT_EQ(State(), GameState::Menu) << "the level waits for the story";
+
+    SceneObject& line = *Manager().GetWindow<DialogueWindow>().Object().Find("Window/Speech");
+    for (int taps = 0; taps < 10 && Manager().IsShowingWindow<DialogueWindow>(); ++taps) {
+        StepSeconds(1.1);
+        ClickOn(line);
+    }
+    EXPECT_FALSE(Manager().IsShowingWindow<DialogueWindow>());
+    ASSERT_EQ(dialogue.size(), 2u);
+
+    ASSERT_TRUE(StepUntil([] { return State() == GameState::PreGameplay && Get<SceneManager>().IsReady(); }));
+    WaitForTheCover();
+    EXPECT_FALSE(Manager().IsShowingAny());
+    ClickAt({Screen::Width() * 0.5f, Screen::Height() * 0.45f});
+    EXPECT_TRUE(StepUntil([] { return State() == GameState::Gameplay; }, 5));
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,143 @@
+#include "ui/level/comics/comics_bubble_window.h"
+
+#include <gmock/gmock.h>
+
+#include "core/localization/localization_system.h"
+#include "engine/data/enum.h"
+#include "engine/data/format.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
+#include "engine/ui/ui.h"
+#include "level/states/game_manager.h"
+#include "level/states/game_pause_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "tests/level/authoring/level_test.h"
+#include "tests/support/screenshot.h"
+#include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/comics/comics_bubble_item.h"
+#include "ui/level/comics/comics_signals.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+using Testing::LevelTest;
+using Params = ComicsBubbleWindow::WindowParams;
+using Align = ComicsBubbleWindow::BubbleAlign;
+
+class ComicsBubbleWindowTest : public LevelTest {
+protected:
+    ComicsBubbleWindowTest() { PlayLevel(0); }
+
+    static GameWindowManager& Manager() { return Get<GameWindowManager>(); }
+    static ComicsBubbleWindow& Window() { return Manager().GetWindow<ComicsBubbleWindow>(); }
+    static SceneObject& Part(std::string_view path) { return *Window().Object().Find(path); }
+    static ComicsBubbleItem& Item(std::string_view name) { return Part(name).RequireComponent<ComicsBubbleItem>(); }
+    /// The world point under a screen point.
+    static Vector3 WorldAt(Vector2 screen) {
+        const Vector2 world = Camera::Main()->ScreenToWorld(screen);
+        return {world.X, world.Y, 0};
+    }
+
+    void Open(Params params) {
+        params.Callback = [this] { ++Callbacks; };
+        Manager().Show<ComicsBubbleWindow>({params});
+        Step(3);
+    }
+
+    int Callbacks = 0;
+};
+
+TEST_F(ComicsBubbleWindowTest, TheNextTapWorksOnlyAfterTheGuardAndRunsTheCallbackOnce) {
+    const auto& opened = Record<ComicsOpenSignal>();
+    const auto& closed = Record<ComicsCloseSignal>();
+    Open({.Id = "dialogue.storm.4", .Position = WorldAt({300, 300}), .Align = Align::DownRight});
+    EXPECT_TRUE(Part("DownRight").IsActiveSelf());
+    EXPECT_FALSE(Part("UpRight").IsActiveSelf());
+    EXPECT_EQ(Part("DownRight/Body/Text").RequireComponent<Text>().GetText(),
+              Get<LocalizationSystem>()._("dialogue.storm.4"));
+    Ui::Click(Part("Next"));
+    Step();
+    EXPECT_TRUE(Window().IsShowing()) << "a tap within 0.7 s does nothing";
+    StepSeconds(0.8);
+    Ui::Click(Part("Next"));
+    Step();
+    EXPECT_FALSE(Window().IsShowing());
+    EXPECT_EQ(Callbacks, 1);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(closed.size(), 1u);
+}
+
+TEST_F(ComicsBubbleWindowTest, ABubbleNearTheRightEdgeTurnsOverAndTheNextStartsUpright) {
+    Open({.Id = "dialogue.storm.4", .Position = WorldAt({static_cast<float>(Screen::Width()) - 40, 300})});
+    Step(2);
+    EXPECT_TRUE(Item("UpRight").IsMirrored());
+    const Vector3 textScale = Part("UpRight/Body/Text").GetLocalScale();
+    EXPECT_EQ(textScale.X, -1) << "the text turns back so that it reads";
+    StepSeconds(0.8);
+    Ui::Click(Part("Next"));
+    Step();
+    Open({.Id = "dialogue.storm.4", .Position = WorldAt({200, 300})});
+    Step(2);
+    EXPECT_FALSE(Item("UpRight").IsMirrored());
+}
+
+TEST_F(ComicsBubbleWindowTest, EveryRequestIsAnsweredOnceAlsoWhenReplacedOrRefused) {
+    Open({.Id = "dialogue.storm.4", .Position = WorldAt({300, 300})});
+    Open({.Id = "dialogue.storm.5", .Position = WorldAt({300, 300})});
+    EXPECT_EQ(Callbacks, 1) << "the replaced bubble's request is over";
+    StepSeconds(0.8);
+    Ui::Click(Part("Close"));
+    Step();
+    EXPECT_EQ(Callbacks, 2);
+    EXPECT_TRUE(Get<ISaveManager>().GetActiveStorage().IsSkipComics());
+
+    Open({.Id = "dialogue.storm.4", .Position = WorldAt({300, 300})});
+    Step(2);
+    EXPECT_FALSE(Window().IsShowing());
+    EXPECT_EQ(Callbacks, 3);
+    EXPECT_FALSE(Get<GamePauseManager>().IsPaused()) << "a refused bubble leaves the level running";
+}
+
+TEST_F(ComicsBubbleWindowTest, ACallbackThatAsksForTheNextBubbleGetsIt) {
+    int shown = 0;
+    std::function<void()> next = [&] {
+        if (++shown < 3) {
+            Manager().Show<ComicsBubbleWindow>({Params{.Id = "dialogue.storm.5", .Callback = next}});
+        }
+    };
+    Manager().Show<ComicsBubbleWindow>({Params{.Id = "dialogue.storm.4", .Callback = next}});
+    for (int bubble = 0; bubble < 3; ++bubble) {
+        Step(2);
+        ASSERT_TRUE(Window().IsShowing()) << bubble;
+        StepSeconds(0.8);
+        Ui::Click(Part("Next"));
+    }
+    Step(2);
+    EXPECT_EQ(shown, 3);
+    EXPECT_FALSE(Window().IsShowing());
+}
+
+/// With the shots folder set, the pictures are kept for a person to look at.
+TEST_F(ComicsBubbleWindowTest, FitsTheScreenAtEveryShapeInEachLanguage) {
+    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+    for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
+        Get<LocalizationSystem>().SelectAsset(language);
+        for (const auto& [width, height] : screens) {
+            Screen::SetSize(width, height);
+            Step(2);
+            Open({.Id = "dialogue.storm.3", .Position = WorldAt({static_cast<float>(width) - 60, 420})});
+            Step(3);
+            const Testing::Screenshot shot(Format("comics_{0}_{1}x{2}", EnumName(language), width, height));
+            StepSeconds(0.8);
+            Ui::Click(Part("Next"));
+            Step();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Game
