@@ -10,6 +10,7 @@
 #include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
+#include "shop/coin_market.h"
 
 namespace Game {
 
@@ -113,8 +114,7 @@ int AnalyticsGlobalContext::GetCoinsInItems() {
 }
 
 int AnalyticsGlobalContext::GetAdditionalLevelTimePrice() {
-    // TODO: the coin market's price of one extra-time purchase, once the coin market is built.
-    return 0;
+    return _container->Resolve<CoinMarket>().GetAdditionalLevelTimePrice(0);
 }
 
 // Choices of the last briefing

@@ -49,17 +49,27 @@ void CoinMarket::OnAbTestChanged(const ABTestSettingsChangedSignal& /*signal*/) 
 }
 
 void CoinMarket::ChangeSettings() {
-    // While the economy groups are under test, the economy's own prices are part of that test.
-    if (_abTestManager->IsMultipleTestRunning(InflationTest)) {
-        return;
-    }
+    std::optional<std::string> priceOption;
     if (const auto test = _abTestManager->GetRunningMultipleTest(PriceOfBoostersTest)) {
-        const std::string option = test->GetOptionValue();
-        const auto found = std::ranges::find(*_abTestsSettings, option, &MarketSettings::Label);
-        _currentSettings = found != _abTestsSettings->end() ? std::optional(*found) : std::nullopt;
-        return;
+        priceOption = test->GetOptionValue();
     }
-    _currentSettings = _defaultSettings ? std::optional(*_defaultSettings) : std::nullopt;
+    _currentSettings = ChooseSettings(_currentSettings, _abTestManager->IsMultipleTestRunning(InflationTest),
+                                      priceOption, *_abTestsSettings, _defaultSettings.Get());
+}
+
+std::optional<MarketSettings> CoinMarket::ChooseSettings(const std::optional<MarketSettings>& current,
+                                                         bool isInflationRunning,
+                                                         const std::optional<std::string>& priceOption,
+                                                         const std::vector<MarketSettings>& sets,
+                                                         const MarketSettings* defaultSettings) {
+    if (isInflationRunning) {
+        return current;
+    }
+    if (priceOption) {
+        const auto found = std::ranges::find(sets, *priceOption, &MarketSettings::Label);
+        return found != sets.end() ? std::optional(*found) : std::nullopt;
+    }
+    return defaultSettings ? std::optional(*defaultSettings) : std::nullopt;
 }
 
 int CoinMarket::PricePerOneEnergy() {

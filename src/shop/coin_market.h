@@ -59,6 +59,15 @@ public:
     void Initialize() override;
     void Dispose() override;
 
+    /// The installer's set that applies: the one that the option of "PriceOfBoosters" names (none when no label
+    /// matches), else the default set. While "Inflation" runs, the economy's prices are under test and `current`
+    /// stays.
+    static std::optional<MarketSettings> ChooseSettings(const std::optional<MarketSettings>& current,
+                                                        bool isInflationRunning,
+                                                        const std::optional<std::string>& priceOption,
+                                                        const std::vector<MarketSettings>& sets,
+                                                        const MarketSettings* defaultSettings);
+
 private:
     void Construct() override;
     void ChangeSettings();

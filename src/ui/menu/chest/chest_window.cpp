@@ -24,6 +24,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/images/image.h"
 #include "fx/audio/ui_audio_signals.h"
+#include "fx/flying/fx_droppable_item_manager.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "meta/boosters/booster_manager.h"
 #include "meta/chests/chest_manager.h"
@@ -42,9 +43,9 @@ namespace {
 
 /// Seconds between two rewards thrown out of the chest.
 constexpr float ThrowInterval = 0.1f;
-constexpr float SlotFadeSeconds = 0.2f;
-/// Seconds between two rewards loaded into the van.
-constexpr float LoadInterval = 0.05f;
+/// Thrown items stand out in their slots; loaded ones shrink into the van.
+constexpr float ThrownScale = 2;
+constexpr float LoadedScale = 0.01f;
 /// Packs that must be kept but whose chest names no source are kept as a chest's.
 constexpr EnergyStorage::ESourceType FallbackLifeSource = EnergyStorage::ESourceType::LevelChest;
 
@@ -224,7 +225,7 @@ void ChestWindow::SetChestItems() {
     for (size_t index = 0; index < _itemSlotSettings.size(); ++index) {
         const bool isUsed = index < _rewards.size();
         _itemSlotSettings[index].Slot->SetActive(isUsed);
-        // A used slot waits, transparent, for its reward to be thrown into it.
+        // A used slot is a transparent place: the reward thrown into it carries the icon and the count.
         _itemSlotSettings[index].CanvasGroup->SetAlpha(isUsed ? 0 : 1);
     }
 }
@@ -253,10 +254,14 @@ Asset<Sprite> ChestWindow::GetRewardIcon(ChestSetItemType type) const {
             break;
     }
     // TODO: Medal takes LeaderboardManager::MedalIcon, looked up in the menu scene, once the leaderboards exist.
+    // Counts go to the counterpart in the player's set of kinds, so the icon shows that one.
     if (EnumExtensions::GetBonusType(type, bonus)) {
-        return _bonusManager->GetBriefingIcon(bonus);
+        return _bonusManager->GetBriefingIcon(_bonusManager->ConvertToABTestItem(bonus));
     }
-    if (EnumExtensions::GetBoosterType(type, booster) || EnumExtensions::GetBoosterInfinityType(type, booster)) {
+    if (EnumExtensions::GetBoosterType(type, booster)) {
+        return _boosterManager->GetBriefingIcon(_boosterManager->ConvertToABTestItem(booster));
+    }
+    if (EnumExtensions::GetBoosterInfinityType(type, booster)) {
         return _boosterManager->GetBriefingIcon(booster);
     }
     Log::TraceErrorFormat(GameLogTag::UI, "ChestWindow: Reward icon for type {0} not found", EnumName(type));
@@ -291,16 +296,23 @@ void ChestWindow::OnContinueClick() {
 }
 
 void ChestWindow::OpenChest(std::function<void()> onComplete) {
-    const TrackHandle opening = _chestSkeletonGraphic->Play(_chestAnimation->Opening, false);
     _signalBus->Fire(UIAudioPlaySignal{.Clip = EUIAudioClip::ChestOpen});
     const int showing = _showing;
-    opening->OnComplete.Add(this, [this, showing, onComplete = std::move(onComplete)] {
+    auto opened = [this, showing, onComplete = std::move(onComplete)] {
         if (showing != _showing || _isOpened) {
             return;
         }
         _isOpened = true;
         onComplete();
-    });
+    };
+    // A chest whose figure lacks the clip never completes one; it opens at once, so that the claim is not stuck.
+    if (!_chestSkeletonGraphic->HasClip(_chestAnimation->Opening)) {
+        Log::TraceErrorFormat(GameLogTag::UI, "ChestWindow: The chest has no clip {0}", _chestAnimation->Opening);
+        Tweens::DelayedCall(this, 0, std::move(opened));
+        return;
+    }
+    const TrackHandle opening = _chestSkeletonGraphic->Play(_chestAnimation->Opening, false);
+    opening->OnComplete.Add(this, std::move(opened));
 }
 
 Routine ChestWindow::ShowChestItems(std::function<void()> onComplete) {
@@ -314,15 +326,35 @@ Routine ChestWindow::ShowChestItems(std::function<void()> onComplete) {
         ThrowItem(index);
         co_await Seconds(ThrowInterval);
     }
-    _stage = Stage::Thrown;
-    // The button wakes only once the van is there, so that the claim cannot outrun it.
-    _chestWindowVan->MoveToCenter(std::move(onComplete));
+    // The claim waits until the van is there, so that it cannot outrun it.
+    const int showing = _showing;
+    _chestWindowVan->MoveToCenter([this, showing, onComplete = std::move(onComplete)] {
+        if (showing != _showing) {
+            return;
+        }
+        _stage = Stage::Thrown;
+        onComplete();
+    });
 }
 
 void ChestWindow::ThrowItem(size_t index) {
-    // TODO: Throw a flying item (FXDroppableItemManager::SpawnItem, then MoveItem to the slot, scale 2) once the
-    // flying items exist; until then the slot itself shows the reward.
-    Tweens::Fade(this, _itemSlotSettings[index].CanvasGroup, 1, SlotFadeSeconds);
+    const ChestSetItem& reward = _rewards[index];
+    FXDroppableItem::Settings settings{.Icon = GetRewardIcon(reward.ItemType), .ShowCount = true};
+    if (IsUseKind(reward.ItemType)) {
+        settings.CountFormat = FXDroppableItem::FXDroppableItemCountFormat::XCount;
+        settings.Count = static_cast<float>(reward.Count);
+    } else if (IsTimedKind(reward.ItemType)) {
+        settings.CountFormat = FXDroppableItem::FXDroppableItemCountFormat::Time;
+        settings.Count = static_cast<float>(reward.Count) * 60;
+    } else {
+        settings.CountFormat = FXDroppableItem::FXDroppableItemCountFormat::PlusCount;
+        settings.Count = static_cast<float>(reward.Count);
+    }
+    std::vector<FXDroppableItem*> items =
+        _fxDroppableItemManager->SpawnItem(_chestSkeletonGraphic->Object().GetPosition(), 1, settings, false);
+    _droppables.insert(_droppables.end(), items.begin(), items.end());
+    _fxDroppableItemManager->MoveItem(std::move(items), _itemSlotSettings[index].Slot->GetPosition(), {}, {}, {},
+                                      ThrownScale, false);
 }
 
 void ChestWindow::ClaimChest(std::function<void()> onComplete) {
@@ -345,16 +377,40 @@ void ChestWindow::ClaimChest(std::function<void()> onComplete) {
 }
 
 void ChestWindow::LoadIntoVan(std::function<void()> onAllComplete) {
-    // TODO: Fly the thrown items into the van (FXDroppableItemManager::CompleteItem to RewardsTargetPosition, scale
-    // 0.01) once the flying items exist; until then each slot empties as its reward lands.
-    TweenSequence sequence = Tweens::Sequence(this);
-    const size_t shown = std::min(_rewards.size(), _itemSlotSettings.size());
-    for (size_t index = 0; index < shown; ++index) {
-        sequence.Append(Tweens::Fade(this, _itemSlotSettings[index].CanvasGroup, 0, SlotFadeSeconds));
-        sequence.AppendCallback([this] { _chestWindowVan->Punch(); });
-        sequence.AppendInterval(LoadInterval);
+    std::vector<FXDroppableItem*> items;
+    std::ranges::copy_if(_droppables, std::back_inserter(items),
+                         [this](const FXDroppableItem* item) { return _fxDroppableItemManager->IsAlive(*item); });
+    _droppables.clear();
+    if (items.empty()) {
+        onAllComplete();
+        return;
     }
-    sequence.OnComplete(std::move(onAllComplete));
+    // Counted per item, which runs also for a flight cut short, so that the claim always goes on.
+    const auto left = std::make_shared<size_t>(items.size());
+    const Weak<ChestWindow> self = this;
+    const auto onLanded = [self, left, onAllComplete = std::move(onAllComplete)](FXDroppableItem& /*item*/) {
+        ChestWindow* window = self.Get();
+        if (!window) {
+            return;
+        }
+        window->_chestWindowVan->Punch();
+        if (--*left == 0) {
+            onAllComplete();
+        }
+    };
+    _fxDroppableItemManager->CompleteItem(std::move(items), _chestWindowVan->RewardsTargetPosition(), {}, onLanded, {},
+                                          LoadedScale, false);
+}
+
+void ChestWindow::ClearDroppables() {
+    std::vector<FXDroppableItem*> items;
+    std::ranges::copy_if(_droppables, std::back_inserter(items),
+                         [this](const FXDroppableItem* item) { return _fxDroppableItemManager->IsAlive(*item); });
+    _droppables.clear();
+    if (!items.empty()) {
+        _fxDroppableItemManager->CompleteItem(std::move(items), _chestWindowVan->RewardsTargetPosition(), {}, {}, {},
+                                              LoadedScale, false);
+    }
 }
 
 // Granting and booking
@@ -443,7 +499,7 @@ void ChestWindow::OnHideComplete() {
     CompleteInterruptedClaim();
     // A late callback of this showing must not touch the next one.
     ++_showing;
-    _droppables.clear();
+    ClearDroppables();
 }
 
 void ChestWindow::IncreaseCurrentChestNumber() {

@@ -137,6 +137,8 @@ private:
     Routine ShowChestItems(std::function<void()> onComplete);
     void ThrowItem(size_t index);
     void LoadIntoVan(std::function<void()> onAllComplete);
+    /// Sends thrown items that no claim will load into the van away with it.
+    void ClearDroppables();
     void LogNoFreeSlots() const;
     void ClaimChest(std::function<void()> onComplete);
     void RecordChest();
@@ -182,6 +184,7 @@ private:
     Inject<BoosterManager> _boosterManager;
     Inject<NetworkTimeManager> _networkTimeManager;
     Inject<RewardGranter> _rewardGranter;
+    Inject<FXDroppableItemManager> _fxDroppableItemManager;
     InjectStep _subConstruct{this, &ChestWindow::SubConstruct};
 };
 

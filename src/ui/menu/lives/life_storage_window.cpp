@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "ads/mediation/ad_system.h"
 #include "analytics/game_analytics.h"
 #include "core/localization/localization_system.h"
+#include "core/logging/log.h"
 #include "core/routines/async_manager.h"
 #include "core/timing/format_helper.h"
 #include "engine/async/waits.h"
@@ -15,11 +17,13 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect_transform.h"
 #include "meta/lives/energy_manager.h"
 #include "meta/lives/energy_storage_manager.h"
 #include "save/save_manager.h"
 #include "shop/i_energy_market.h"
+#include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/dialogs/not_enough_coins_dialog.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/widgets/tabs/window_tabs_controller.h"
@@ -42,7 +46,7 @@ void LifeStorageWindow::Describe(Fields& fields) {
     fields("RestoredContent", _restoredContent);
     fields("StorageEmptyContent", _storageEmptyContent);
     fields("StorageNotEmptyContent", _storageNotEmptyContent);
-    fields("StorageItemsContent", _storageItemsContent);
+    fields("StorageItemsScroll", _storageItemsScroll);
     fields("StorageItemsCount", _storageItemsCount);
     fields("Loading", _loading);
     fields("LoadingPercent", _loadingPercent);
@@ -103,9 +107,7 @@ void LifeStorageWindow::OnShowBegin(const WindowArgs& args) {
     _freeRestoreTextTransform->SetActive(_isFreeRestore);
     const int price = _energyMarket->GetEnergyPrice(_energyManager->NotEnoughEnergy(), _energyManager->TimeToRestore());
     _restorePrice->SetText(_isFreeRestore ? std::string("Sale -100%") : Format("{0}", price));
-    // TODO: Show it exactly when AdSystem::IsAdEnergyRewardReadyToShow() and the restore is not free, once the ad
-    // service is bound.
-    _adRestoreButton->Object().GetParent()->SetActive(false);
+    _adRestoreButton->Object().GetParent()->SetActive(_adSystem->IsAdEnergyRewardReadyToShow() && !_isFreeRestore);
     SetRestoreButtonsInteractable(true);
 }
 
@@ -163,8 +165,8 @@ void LifeStorageWindow::OnMainTabClick() {
 }
 
 void LifeStorageWindow::RespawnRows() {
-    SpawnListElements(_storageItemsContent, _energyStorageManager->GetStoredEnergy());
-    _storageItemsContent->SetLocalPosition(Vector3{});
+    SpawnListElements(&_storageItemsScroll->GetContent().Object(), _energyStorageManager->GetStoredEnergy());
+    _storageItemsScroll->ScrollToTop();
 }
 
 void LifeStorageWindow::SpawnListElements(SceneObject* underTransform, std::vector<EnergyStorage> packs) {
@@ -244,16 +246,54 @@ void LifeStorageWindow::OnRestoreClick() {
         return;
     }
     _energyManager->RestoreEnergy(_energyManager->NotEnoughEnergy());
-    if (MenuWindowManager* manager = _menuWindowManager.Get()) {
-        manager->Hide(*this);
-    }
+    HideThis();
     SetRestoreButtonsInteractable(true);
     ToggleAll();
 }
 
 void LifeStorageWindow::OnAdRestoreClick() {
     SetRestoreButtonsInteractable(false);
-    // TODO: AdSystem::ShowAdEnergyReward({LifeRestore: EnergyPerGame}) and settle it once the ad service is bound.
+    _adSystem->ShowAdEnergyReward({{EAnalyticsItemType::LifeRestore, _energyManager->EnergyPerGame()}})
+        .Then(this, &LifeStorageWindow::OnAdShown)
+        .Catch(this, &LifeStorageWindow::OnAdFailed);
+}
+
+void LifeStorageWindow::OnAdShown(const AdShowResult& result) {
+    switch (result.State) {
+        case AdShowResult::ResultState::Failed:
+            ShowErrorDialog("ui.common.error.ad");
+            break;
+        case AdShowResult::ResultState::Success:
+            _energyManager->RestoreEnergy(_energyManager->EnergyPerGame());
+            HideThis();
+            break;
+        case AdShowResult::ResultState::Skipped:
+            HideThis();
+            break;
+    }
+    SetRestoreButtonsInteractable(true);
+}
+
+void LifeStorageWindow::OnAdFailed(const std::exception& error) {
+    _gameAnalyticsGroup->AdException(EAdPlacement::LifesForAd, 0, error.what());
+    Log::TraceErrorFormat(GameLogTag::UI, "LifeStorageWindow: Exception while showing ads: {0}", error.what());
+    ShowErrorDialog("ui.common.error.ad");
+    SetRestoreButtonsInteractable(true);
+}
+
+void LifeStorageWindow::ShowErrorDialog(std::string_view textKey) {
+    _windowManager->Show<GenericDialogWindow>(
+        {GenericDialogWindow::WindowParams{.HeaderText = "ui.common.error",
+                                           .DescriptionText = std::string(textKey),
+                                           .LocalizeText = true,
+                                           .CanBeClosed = ECanBeClosed::False,
+                                           .Buttons = {{.Text = "ui.common.ok", .LocalizeText = true}}}});
+}
+
+void LifeStorageWindow::HideThis() {
+    if (MenuWindowManager* manager = _menuWindowManager.Get()) {
+        manager->Hide(*this);
+    }
 }
 
 // Hiding

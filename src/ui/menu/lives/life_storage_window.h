@@ -6,16 +6,19 @@
 
 namespace Engine {
 class RectTransform;
+class ScrollView;
 class Text;
 }  // namespace Engine
 
 namespace Game {
 
+class AdSystem;
 class AsyncManager;
 class EnergyManager;
 class EnergyStorageManager;
 class IEnergyMarket;
 class WindowTabsController;
+struct AdShowResult;
 struct EnergyStorageUpdatedSignal;
 
 /// The menu window about lives. Its restore section counts down to the next life and fills the lives at once: for
@@ -56,6 +59,10 @@ private:
     void OnMainTabClick();
     void OnRestoreClick();
     void OnAdRestoreClick();
+    void OnAdShown(const AdShowResult& result);
+    void OnAdFailed(const std::exception& error);
+    void ShowErrorDialog(std::string_view textKey);
+    void HideThis();
     void OnStorageUpdated(const EnergyStorageUpdatedSignal& signal);
     void ToggleRestoreContent(bool isFull);
     void ToggleStorageContent(bool hasEnergy);
@@ -82,7 +89,8 @@ private:
     SceneObject* _restoredContent = nullptr;
     SceneObject* _storageEmptyContent = nullptr;
     SceneObject* _storageNotEmptyContent = nullptr;
-    SceneObject* _storageItemsContent = nullptr;
+    /// Its content receives the rows.
+    Engine::ScrollView* _storageItemsScroll = nullptr;
     Engine::Text* _storageItemsCount = nullptr;
     Engine::RectTransform* _loading = nullptr;
     Engine::Text* _loadingPercent = nullptr;
@@ -101,6 +109,7 @@ private:
     Inject<AsyncManager> _asyncManager;
     Inject<EnergyManager> _energyManager;
     Inject<EnergyStorageManager> _energyStorageManager;
+    Inject<AdSystem> _adSystem;
     Inject<IEnergyMarket> _energyMarket;
     Inject<LifeStorageListItem::Pool> _listItemPool;
     InjectStep _subConstruct{this, &LifeStorageWindow::SubConstruct};
