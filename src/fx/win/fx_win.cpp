@@ -81,6 +81,11 @@ Routine FXWin::CollectResourceSteps(float animationDuration, int count, std::fun
                 }
                 co_return;
             }
+            if (_resourceManager->GetResourceCount(stack.ResourceType) <= 0) {
+                // Taken meanwhile, by the window's own sweep or a skip: it is not taken twice.
+                ++*landed;
+                continue;
+            }
             ++itemNumber;
             SendItem(stack, getEndPosition(itemNumber), 0.9f * per, onItemCollect, landed);
             co_await Seconds(0.1f * per);
