@@ -14,6 +14,15 @@
 
 namespace Game {
 
+namespace {
+
+/// Whole coins of one unit, truncated; a count of 0 gives 0.
+int UnitPrice(int price, int count) {
+    return count == 0 ? 0 : price / count;
+}
+
+}  // namespace
+
 // Level numbers
 
 int AnalyticsGlobalContext::GetCurrentLevel() const {
@@ -79,21 +88,24 @@ BonusManager& AnalyticsGlobalContext::Bonuses() {
     return _container->Resolve<BonusManager>();
 }
 
+CoinMarket& AnalyticsGlobalContext::Market() {
+    return _container->Resolve<CoinMarket>();
+}
+
 int AnalyticsGlobalContext::GetCoins() {
     return Coins().GetCount();
 }
 
 int AnalyticsGlobalContext::GetBoosterPrice(BoosterType boosterType) {
-    // TODO: take the first hard product of the premium market that holds the booster, and else the coin market's
-    // pack, once both markets are built.
-    static_cast<void>(boosterType);
-    return 0;
+    // TODO: the first hard product of the premium market that holds the booster comes first, once it is built.
+    const auto product = Market().GetBoosterProduct(boosterType);
+    return product ? UnitPrice(product->Price, product->Count) : 0;
 }
 
 int AnalyticsGlobalContext::GetBonusPrice(BonusType bonusType) {
-    // TODO: as for boosters, from the premium market's hard products and the coin market's bonus packs.
-    static_cast<void>(bonusType);
-    return 0;
+    // TODO: the first hard product of the premium market that holds the bonus comes first, once it is built.
+    const auto product = Market().GetBonusProduct(bonusType);
+    return product ? UnitPrice(product->Price, product->Count) : 0;
 }
 
 int AnalyticsGlobalContext::GetCoinsInItems() {
@@ -114,7 +126,7 @@ int AnalyticsGlobalContext::GetCoinsInItems() {
 }
 
 int AnalyticsGlobalContext::GetAdditionalLevelTimePrice() {
-    return _container->Resolve<CoinMarket>().GetAdditionalLevelTimePrice(0);
+    return Market().GetAdditionalLevelTimePrice(0);
 }
 
 // Choices of the last briefing

@@ -9,6 +9,7 @@ namespace Game {
 class BonusManager;
 class BoosterManager;
 class CoinManager;
+class CoinMarket;
 class ISaveStorage;
 
 /// What the player chose about the recommended booster of the last briefing.
@@ -59,6 +60,7 @@ private:
     CoinManager& Coins();
     BoosterManager& Boosters();
     BonusManager& Bonuses();
+    CoinMarket& Market();
 
     EUsedRecommendedBoosterStatus _usedRecommendedBoosterStatus = EUsedRecommendedBoosterStatus::Yes;
 

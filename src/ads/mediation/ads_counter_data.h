@@ -18,6 +18,8 @@ struct AdsCounterData {
     void Describe(Fields& fields);
     /// "AdChest 1; AdDoubleReward 0; AdBooster 2; AdEnergyRewardCount 0; LastSessionStart: 45000.10:00:00"
     std::string ToString() const;
+
+    bool operator==(const AdsCounterData&) const = default;
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "config/remote/remote_settings_manager.h"
 
+#include "analytics/analytics_user_properties.h"
 #include "config/remote/available_configs_manager.h"
 #include "config/remote/patch_copy.h"
 #include "content/downloads/cacheable_download_handler.h"
@@ -164,8 +165,11 @@ std::optional<UaBalanceItem> RemoteSettingsManager::ParseUaBalanceSettings(const
 }
 
 std::string RemoteSettingsManager::GetCampaign() const {
-    // TODO: fall back on the analytics user property "af_campaign" once the user properties exist.
-    return _saveManager->GetActiveStorage().GetAppsFlyerCampaign();
+    std::string campaign = _saveManager->GetActiveStorage().GetAppsFlyerCampaign();
+    if (campaign.empty() && _analyticsUserProperties) {
+        campaign = _analyticsUserProperties->Get("af_campaign");
+    }
+    return campaign;
 }
 
 void RemoteSettingsManager::SaveUaBalance() {

@@ -17,6 +17,7 @@
 
 namespace Game {
 
+class AnalyticsUserProperties;
 class AsyncManager;
 class AvailableConfigsManager;
 class CacheableDownloadHandler;
@@ -195,6 +196,7 @@ private:
     Inject<AsyncManager> _asyncManager;
     Inject<SignalBus> _signalBus;
     Inject<CacheableDownloadHandler> _cacheableDownloadHandler;
+    InjectOptional<AnalyticsUserProperties> _analyticsUserProperties;
 };
 
 }  // namespace Game

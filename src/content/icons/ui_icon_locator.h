@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/prelude.h"
+#include "level/feedback/ui_hint.h"
 
 namespace Game {
 
@@ -25,7 +26,8 @@ public:
     // suffix), by the bonus's icon name and the suffix, once boosters and bonuses exist.
     virtual void GetWorkerIconAsync(EWorkerType worker, Callback callback) = 0;
     virtual void GetIconToStringAsync(const std::string& name, Callback callback) = 0;
-    // TODO: GetHintIconAsync(UIHint::UIHintType), by the names of the flags joined, once the level hints exist.
+    /// The names of the set flags run together: "GiveDown", "ErrorNoResourcesUp".
+    virtual void GetHintIconAsync(UIHint::UIHintType type, Callback callback) = 0;
     /// "{0}{1}" of the resource and the number.
     virtual void GetFlyingResourceIconAsync(EResourceType resourceType, int number, Callback callback) = 0;
     /// "{0}Gold{1}" of the resource and the number.

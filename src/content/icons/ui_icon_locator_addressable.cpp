@@ -100,6 +100,13 @@ void UIIconLocatorAddressable::GetIconToStringAsync(const std::string& name, Cal
     RequestIcon(name, std::move(callback));
 }
 
+void UIIconLocatorAddressable::GetHintIconAsync(UIHint::UIHintType type, Callback callback) {
+    std::string name = UIHint::ToText(type);
+    std::erase(name, ',');
+    std::erase(name, ' ');
+    RequestIcon(std::move(name), std::move(callback));
+}
+
 void UIIconLocatorAddressable::GetFlyingResourceIconAsync(EResourceType resourceType, int number, Callback callback) {
     RequestIcon(Format("{0}{1}", resourceType, number), std::move(callback));
 }

@@ -21,6 +21,7 @@ public:
     void GetGoalIconAsync(const std::string& goalIcon, Callback callback) override;
     void GetWorkerIconAsync(EWorkerType worker, Callback callback) override;
     void GetIconToStringAsync(const std::string& name, Callback callback) override;
+    void GetHintIconAsync(UIHint::UIHintType type, Callback callback) override;
     void GetFlyingResourceIconAsync(EResourceType resourceType, int number, Callback callback) override;
     void GetFlyingResourceGoldIconAsync(EResourceType resourceType, int number, Callback callback) override;
     void GetResourceIconMiniAsync(EResourceType resourceType, Callback callback) override;

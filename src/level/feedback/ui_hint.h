@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/math/vector.h"
 #include "level/feedback/hint_rows.h"
@@ -43,6 +44,9 @@ public:
     static constexpr int FullSizeIconMask = 0x67c;
 
     virtual ~UIHint() = default;
+
+    /// The names of the set flags in ascending order of value, joined by ", "; "None" for none.
+    static std::string ToText(UIHintType type);
 
     virtual UIHint& SetType(UIHintType type) = 0;
     virtual UIHintType GetHintType() const = 0;

@@ -52,7 +52,8 @@ struct FXSettings {
 };
 
 struct GoalAttentionSettings {
-    Vector3 Position;
+    /// Above an object of the usual size, unless the designer says otherwise.
+    Vector3 Position{0, 1.3f, 0};
 
     void Describe(Fields& fields);
 };
@@ -74,11 +75,12 @@ struct HighlightSettings {
     void Describe(Fields& fields);
 };
 
+/// Where a hint popup stands on each side of an object of the usual size, unless the designer says otherwise.
 struct HintSettings {
-    Vector3 UpPosition;
-    Vector3 RightPosition;
-    Vector3 DownPosition;
-    Vector3 LeftPosition;
+    Vector3 UpPosition{0, 1.4f, 0};
+    Vector3 RightPosition{0.8f, 0.6f, 0};
+    Vector3 DownPosition{0, -0.2f, 0};
+    Vector3 LeftPosition{-0.8f, 0.6f, 0};
 
     /// Up for any side it does not know.
     Vector3 GetPosition(EHintPositionType type) const;

@@ -6,6 +6,8 @@
 
 namespace Game {
 
+struct AdSignal;
+
 /// One booster kind of the player: what is owned of it, and whether the next level should use it.
 class IBooster {
 public:
@@ -39,12 +41,17 @@ public:
     BoosterType Type() const override { return _settings.Type; }
 
 private:
-    // TODO: pause between the Start and End of AdSignal and of LoadingPackSignal, once ads and pack loading declare
-    // them.
+    void Construct() override;
+    /// The unlimited time stands still while an ad shows.
+    void OnAdSignal(const AdSignal& signal);
+
+    // TODO: pause between the Start and End of LoadingPackSignal too, once pack loading declares it.
     bool _isTimePaused = false;
     bool _selected = false;
     BoosterPlayerSettings _settings;
     std::shared_ptr<const BoosterBalanceSettings> _balanceSettings;
+
+    Inject<SignalBus> _signalBus;
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include "ads/mediation/ad_system.h"
 #include "config/experiments/ab_test_manager.h"
 #include "config/remote/remote_settings_manager.h"
 #include "core/utils/enum_extensions.h"
@@ -375,13 +376,13 @@ std::vector<int> ChestManager::GetLevelChestOverridedLevels() {
 // Ads and the win window
 
 int ChestManager::GetAdChestMinimumLevel() const {
-    // TODO: answer the ad settings' minimum level once the ad settings are loaded.
-    return std::numeric_limits<int>::max();
+    const AdSettings* settings = _adSystem ? _adSystem->Settings() : nullptr;
+    return settings ? settings->AdChestMinimumLevel() : std::numeric_limits<int>::max();
 }
 
 int ChestManager::GetAdChestIntervalInSeconds() const {
-    // TODO: answer the ad settings' interval in minutes times 60 once the ad settings are loaded.
-    return std::numeric_limits<int>::max();
+    const AdSettings* settings = _adSystem ? _adSystem->Settings() : nullptr;
+    return settings ? settings->AdChestIntervalInMinutes() * 60 : std::numeric_limits<int>::max();
 }
 
 int ChestManager::GetSuperAdChestCount() {

@@ -10,6 +10,7 @@
 namespace Game {
 
 class ABTestManager;
+class AdSystem;
 class CheatSystem;
 class EconomicSystem;
 class ISaveManager;
@@ -92,6 +93,7 @@ private:
     Inject<ABTestManager> _abTestManager;
     Inject<EconomicSystem> _economicSystem;
     Inject<CheatSystem> _cheatSystem;
+    InjectOptional<AdSystem> _adSystem;
 };
 
 }  // namespace Game

@@ -51,14 +51,20 @@ class FakeHintPool final : public Service, public IUIHintManager {
 public:
     std::vector<std::unique_ptr<FakeHint>> Shown;
 
-    UIHint* GetHint(IHintProvider&, UIHint::UIHintType type) override {
+    UIHint* TakeHint(IHintProvider&, UIHint::UIHintType type) override {
         Shown.push_back(std::make_unique<FakeHint>());
         Shown.back()->Type = type;
         return Shown.back().get();
     }
-    void RemoveHint(UIHint& hint) override {
+    void ReturnHint(UIHint& hint) override {
         std::erase_if(Shown, [&](const auto& shown) { return shown.get() == &hint; });
     }
+    // The tutorial takes its popups from the pool, past the manager's one popup of each object.
+    UIHint* GetHint(IHintProvider& provider, UIHint::UIHintType type) override {
+        ADD_FAILURE() << "the tutorial's popup went through the manager";
+        return TakeHint(provider, type);
+    }
+    void RemoveHint(UIHint& hint) override { ReturnHint(hint); }
 };
 
 class AdditionalTutorialHandlerTest : public HandlerTest {

@@ -40,6 +40,11 @@ public:
         return Given.back().get();
     }
     void RemoveHint(UIHint& /*hint*/) override { --Out; }
+    UIHint* TakeHint(IHintProvider& /*provider*/, UIHint::UIHintType /*type*/) override {
+        ADD_FAILURE() << "the water hint is the manager's";
+        return nullptr;
+    }
+    void ReturnHint(UIHint& /*hint*/) override { ADD_FAILURE() << "the water hint is the manager's"; }
 };
 
 class DroppableHandlersTest : public HandlerTest {

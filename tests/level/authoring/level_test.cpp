@@ -58,14 +58,23 @@ void LevelTest::Tap(const std::string& name) {
     Tap(Object(name));
 }
 
-void LevelTest::Tap(SceneObject& object) {
+Vector2 LevelTest::ScreenMiddle(SceneObject& object) {
     Rect shown{object.GetPosition().XY(), object.GetPosition().XY()};
     for (const Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
         const Rect bounds = renderer->GetBounds();
         shown = shown.Including(bounds.Min).Including(bounds.Max);
     }
     const Vector2 middle = (shown.Min + shown.Max) / 2;
-    const Vector2 screen = Get<Game::IMainCamera>().GetView()->WorldToScreen({middle.X, middle.Y, 0});
+    return Get<Game::IMainCamera>().GetView()->WorldToScreen({middle.X, middle.Y, 0});
+}
+
+void LevelTest::Hover(const std::string& name) {
+    InputQueue::MoveMouse(ScreenMiddle(Object(name)));
+    Step();
+}
+
+void LevelTest::Tap(SceneObject& object) {
+    const Vector2 screen = ScreenMiddle(object);
     InputQueue::MoveMouse(screen);
     Step();
     InputQueue::Click(screen);

@@ -24,9 +24,15 @@ protected:
     /// Presses and releases the pointer over the middle of what the object shows, as a player taps it.
     void Tap(const std::string& name);
     void Tap(Engine::SceneObject& object);
+    /// Rests the mouse over the middle of what the object shows.
+    void Hover(const std::string& name);
 
     /// The root of the level scene.
     static Engine::SceneObject& Level();
+
+private:
+    /// The middle of what the object shows, in screen pixels.
+    Engine::Vector2 ScreenMiddle(Engine::SceneObject& object);
 };
 
 }  // namespace Testing

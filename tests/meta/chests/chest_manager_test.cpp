@@ -93,7 +93,7 @@ TEST_F(ChestManagerTest, TheStarChestHasCapacitiesByLevelAndTheDevelopersCountsI
     EXPECT_THAT(Chests().GetWinStarChestStarCapacities(7), ElementsAre(30, 60, 90));
     EXPECT_EQ(Chests().GetWinStarChestStarCapacity(1, 9), 45);
     EXPECT_EQ(Chests().GetResourcesChestThreshold(7), 2000);
-    EXPECT_EQ(Chests().GetAdChestMinimumLevel(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Chests().GetAdChestMinimumLevel(), 8);  // from the default live-ops ad config
 
     EXPECT_TRUE(Get<CheatSystem>().TryCheatAction("win_chest_set_items_count", 0, 5));
     EXPECT_TRUE(Get<CheatSystem>().TryCheatAction("win_chest_increase_serial_number", 0, 0));

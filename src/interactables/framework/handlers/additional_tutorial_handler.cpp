@@ -122,7 +122,7 @@ void AdditionalTutorialHandler::ShowCost() {
     ReturnHint();
     _shownType = type;
     _shownStock = stock;
-    _uiHint = _hintPool->GetHint(*_hintProvider, type);
+    _uiHint = _hintPool->TakeHint(*_hintProvider, type);
     if (_uiHint == nullptr) {
         return;
     }
@@ -137,7 +137,7 @@ void AdditionalTutorialHandler::ShowCost() {
 
 void AdditionalTutorialHandler::ReturnHint() {
     if (_uiHint != nullptr && _hintPool) {
-        _hintPool->RemoveHint(*_uiHint);
+        _hintPool->ReturnHint(*_uiHint);
     }
     _uiHint = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "level/states/entities/menu_state.h"
 
+#include "ads/mediation/ad_system.h"
 #include "content/scenes/scene_manager.h"
 #include "content/scenes/scene_signals.h"
 #include "core/logging/log.h"
@@ -40,7 +41,10 @@ Routine MenuState::WaitForContent(std::shared_ptr<MenuState> self) {
 }
 
 void MenuState::FinishEntry() {
-    // TODO: hide the loading window; then ask the rate prompt, or else the ad system for an interstitial.
+    // TODO: hide the loading window, and let the rate prompt go before the interstitial, once both are built.
+    if (_adSystem) {
+        _adSystem->TryShowInterstitial();
+    }
     SetReady(true);
 }
 

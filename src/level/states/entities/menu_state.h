@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class AdSystem;
 class AsyncManager;
 class GameManager;
 class IBundleProvider;
@@ -27,6 +28,7 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<AsyncManager> _asyncManager;
     InjectOptional<IBundleProvider> _bundleProvider;
+    InjectOptional<AdSystem> _adSystem;
     InjectOptional<PrivacyPolicyManager> _privacyPolicyManager;
 };
 

@@ -29,7 +29,9 @@ public:
         container.BindPool<GamePlayPanelItem, SceneObject*, Asset<Sprite>>(GamePlayPanelItemTemplate,
                                                                            {.InitialSize = 8}, &Object());
         container.BindTemplate<UIGameCanvas>(LevelCanvasTemplate);
-        // TODO: Install the error flash, the hint popups, the cancel buttons and the resource pickers under the canvas.
+        // The error flash, the hint popups, the cancel buttons and the goal markers have installers of their own
+        // beside this one in the level scope, and find their holders under the canvas when they show.
+        // TODO: Install the resource pickers under the canvas.
     }
 };
 

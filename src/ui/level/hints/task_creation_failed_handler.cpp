@@ -19,7 +19,7 @@
 #include "save/storage/save_storage.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/windows/window_manager.h"
-#include "ui/level/hints/i_ui_hint_manager.h"
+#include "ui/level/hints/ui_hint_manager.h"
 #include "workers/worker.h"
 
 namespace Game {
@@ -66,7 +66,7 @@ void TaskCreationFailedHandler::Dispose() {
 }
 
 IHintProvider* TaskCreationFailedHandler::PopupProvider(ITaskTarget* target) const {
-    if (_isHintTutorial || !_hintManager) {
+    if (_isHintTutorial) {
         return nullptr;
     }
     return dynamic_cast<IHintProvider*>(target);
@@ -74,12 +74,10 @@ IHintProvider* TaskCreationFailedHandler::PopupProvider(ITaskTarget* target) con
 
 void TaskCreationFailedHandler::OnNotEnoughResources(const TaskCreationFailedNotEnoughResourcesSignal& signal) {
     if (IHintProvider* provider = PopupProvider(signal.TaskTarget)) {
-        UIHint* hint = _hintManager->GetHint(*provider, HintType::ErrorNoResources);
-        if (hint != nullptr) {
-            hint->AddRow(UIRowDefinitionMixed{.ResourcesNotEnough = _resourceManager->GetResources(signal.Stacks),
-                                              .Resources = signal.Stacks});
-        }
-        ShowAndHide(hint);
+        UIHint* hint = _hintManager->GetErrorHint(*provider, HintType::ErrorNoResources);
+        hint->AddRow(UIRowDefinitionMixed{.ResourcesNotEnough = _resourceManager->GetResources(signal.Stacks),
+                                          .Resources = signal.Stacks});
+        ShowAndHide(*hint, *provider);
     }
     if (const std::optional<EResourceType> kind = FirstShortKind(signal.Stacks, *_resourceManager)) {
         const std::string key = "game.error.notenoughresources_" + LowerCase(EnumName(*kind));
@@ -108,16 +106,14 @@ void TaskCreationFailedHandler::OnNotEnoughFreeWorkers(const TaskCreationFailedN
     }
     if (PopupProvider(signal.TaskTarget) != nullptr) {
         if (signal.WorkerType == EWorkerType::DinosaurHungry) {
-            ShowAndHide(_hintManager->GetHint(*provider, HintType::ErrorNoFreeDinosaurs));
+            ShowAndHide(*_hintManager->GetErrorHint(*provider, HintType::ErrorNoFreeDinosaurs), *provider);
         } else {
-            UIHint* hint = _hintManager->GetHint(*provider, HintType::ErrorNoResources);
-            if (hint != nullptr) {
-                hint->AddRow(UIRowDefinitionWorker{.Worker = freeCount,
-                                                   .NeedWorker = signal.TaskTarget->GetWorkerCount(),
-                                                   .Sprite = firstBusy ? firstBusy->GetIcon() : Asset<Sprite>(),
-                                                   .WorkerType = kind});
-            }
-            ShowAndHide(hint);
+            UIHint* hint = _hintManager->GetErrorHint(*provider, HintType::ErrorNoResources);
+            hint->AddRow(UIRowDefinitionWorker{.Worker = freeCount,
+                                               .NeedWorker = signal.TaskTarget->GetWorkerCount(),
+                                               .Sprite = firstBusy ? firstBusy->GetIcon() : Asset<Sprite>(),
+                                               .WorkerType = kind});
+            ShowAndHide(*hint, *provider);
         }
     }
     if (freeCount == 0) {
@@ -129,30 +125,27 @@ void TaskCreationFailedHandler::OnNotEnoughWorkers(const TaskCreationFailedNotEn
     if (IHintProvider* provider = PopupProvider(signal.TaskTarget)) {
         const HintType type =
             signal.TaskTarget->GetWorkerCount() < 2 ? HintType::ErrorNoWorkers : HintType::ErrorNoFreeWorkersDouble;
-        ShowAndHide(_hintManager->GetHint(*provider, type));
+        ShowAndHide(*_hintManager->GetErrorHint(*provider, type), *provider);
     }
 }
 
 void TaskCreationFailedHandler::OnPathBlocked(const TaskCreationFailedPathBlockedSignal& signal) {
     if (IHintProvider* provider = PopupProvider(signal.TaskTarget)) {
-        ShowAndHide(_hintManager->GetHint(*provider, HintType::ErrorNoPath));
+        ShowAndHide(*_hintManager->GetErrorHint(*provider, HintType::ErrorNoPath), *provider);
     }
     ShowToast("game.error.notpath");
 }
 
-void TaskCreationFailedHandler::ShowAndHide(UIHint* hint) {
-    if (hint == nullptr) {
-        return;
-    }
-    hint->FitToScreen();
-    _asyncManager->StartRoutine(HideHint(hint).EndsWith(this));
+void TaskCreationFailedHandler::ShowAndHide(UIHint& hint, IHintProvider& provider) {
+    hint.FitToScreen();
+    _asyncManager->StartRoutine(HideHint(&hint, &provider).EndsWith(this));
 }
 
-Routine TaskCreationFailedHandler::HideHint(UIHint* hint) {
+Routine TaskCreationFailedHandler::HideHint(UIHint* hint, IHintProvider* provider) {
     co_await Seconds(HintShowTime);
     co_await Until{[this] { return !_gamePauseManager->IsPaused(); }};
-    // TODO: Remove it through the provider, so that a popup replaced meanwhile stays, once the hint manager exists.
-    _hintManager->RemoveHint(*hint);
+    // Nothing when a newer popup of the provider has taken this one's place.
+    _hintManager->RemoveHint(*provider, *hint);
 }
 
 void TaskCreationFailedHandler::ShowToast(std::string key) {

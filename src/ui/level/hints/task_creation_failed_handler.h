@@ -11,10 +11,10 @@ class IHintProvider;
 class IResourceManager;
 class ISaveManager;
 class ITaskTarget;
-class IUIHintManager;
 class IWorkerManager;
 class LocalizationSystem;
 class UIHint;
+class UIHintManager;
 class WindowManager;
 struct TaskCreationFailedNotEnoughFreeWorkersSignal;
 struct TaskCreationFailedNotEnoughResourcesSignal;
@@ -40,14 +40,14 @@ private:
 
     /// The target's provider when it may show an error popup now.
     IHintProvider* PopupProvider(ITaskTarget* target) const;
-    void ShowAndHide(UIHint* hint);
-    Routine HideHint(UIHint* hint);
+    void ShowAndHide(UIHint& hint, IHintProvider& provider);
+    Routine HideHint(UIHint* hint, IHintProvider* provider);
     void ShowToast(std::string key);
 
     bool _isHintTutorial = false;
 
     Inject<AsyncManager> _asyncManager;
-    InjectOptional<IUIHintManager> _hintManager;
+    Inject<UIHintManager> _hintManager;
     Inject<IResourceManager> _resourceManager;
     Inject<SignalBus> _signalBus;
     Inject<GamePauseManager> _gamePauseManager;

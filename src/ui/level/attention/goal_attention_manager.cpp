@@ -1,0 +1,72 @@
+#include "ui/level/attention/goal_attention_manager.h"
+
+#include "engine/container/signal_bus.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/providers/goal_attention_settings_provider.h"
+#include "level/goals/goal.h"
+#include "level/goals/goal_manager.h"
+#include "level/goals/goal_signals.h"
+#include "level/goals/goal_target.h"
+
+namespace Game {
+
+void GoalAttentionManager::Initialize() {
+    // The goals may have been made before this manager starts listening.
+    if (_goalManager) {
+        for (const IGoal* goal : _goalManager->GetCurrentGoals()) {
+            OnGoalCreated(*goal);
+        }
+    }
+    _signalBus->Subscribe<GoalCreatedSignal>(this, [this](const GoalCreatedSignal& signal) {
+        if (signal.Goal != nullptr) {
+            OnGoalCreated(*signal.Goal);
+        }
+    });
+    _signalBus->Subscribe<GoalProgressUpdated>(this, [this](const GoalProgressUpdated& signal) {
+        if (signal.Goal != nullptr) {
+            OnGoalProgressUpdated(*signal.Goal);
+        }
+    });
+}
+
+void GoalAttentionManager::Dispose() {
+    _signalBus->UnsubscribeAll(this);
+    for (const auto& [target, icon] : _instances) {
+        // The canvas may have gone with the scene before its services.
+        if (!icon->IsDestroyed() && icon->Object().IsActiveSelf()) {
+            _pool->Despawn(*icon);
+        }
+    }
+    _instances.clear();
+}
+
+void GoalAttentionManager::OnGoalCreated(const IGoal& goal) {
+    for (IGoalTarget* target : goal.GetGoalTargets()) {
+        auto* provider = dynamic_cast<IGoalAttentionSettingsProvider*>(target);
+        // A goal that names no tag counts every untagged object; it points at none of them.
+        if (provider == nullptr || target->GetGoalTag().empty() || _instances.contains(target)) {
+            continue;
+        }
+        _instances.emplace(target, &_pool->Spawn(provider));
+    }
+}
+
+void GoalAttentionManager::OnGoalProgressUpdated(const IGoal& goal) {
+    _tmpCompletedTargets.clear();
+    for (const auto& [target, icon] : _instances) {
+        if (goal.HasTarget(*target) && goal.IsCompleteTarget(*target)) {
+            _tmpCompletedTargets.push_back(target);
+        }
+    }
+    for (const IGoalTarget* target : _tmpCompletedTargets) {
+        _pool->Despawn(*_instances.at(target));
+        _instances.erase(target);
+    }
+}
+
+GoalAttentionIcon* GoalAttentionManager::FindIcon(const IGoalTarget& target) const {
+    const auto found = _instances.find(&target);
+    return found != _instances.end() ? found->second : nullptr;
+}
+
+}  // namespace Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+
+#include "core/prelude.h"
+#include "ui/level/attention/goal_attention_icon.h"
+
+namespace Game {
+
+class GoalManager;
+class IGoal;
+class IGoalTarget;
+struct GoalCreatedSignal;
+struct GoalProgressUpdated;
+
+/// Marks the objects that the level's goals point at by their tag: one icon over each target that can say where its
+/// icon goes, from the goal's creation until the goal counts that target as done.
+class GoalAttentionManager final : public Service, public IInitializable, public IDisposable {
+public:
+    /// Adds icons for the goal's targets that have none yet.
+    void OnGoalCreated(const IGoal& goal);
+    /// Takes the icons of the targets that the goal has done.
+    void OnGoalProgressUpdated(const IGoal& goal);
+    /// The icon over a target, or null.
+    GoalAttentionIcon* FindIcon(const IGoalTarget& target) const;
+
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    std::map<const IGoalTarget*, GoalAttentionIcon*> _instances;
+    std::vector<const IGoalTarget*> _tmpCompletedTargets;
+
+    InjectOptional<GoalManager> _goalManager;
+    Inject<GoalAttentionIcon::Pool> _pool;
+    Inject<SignalBus> _signalBus;
+};
+
+}  // namespace Game

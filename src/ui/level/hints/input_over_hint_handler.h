@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace Game {
+
+class GameManager;
+class GamePauseManager;
+class IHintProvider;
+class ISaveManager;
+class ITaskManager;
+class UIHintManager;
+class UIHint;
+struct InputOverSignal;
+struct InteractableDestroyedSignal;
+struct TaskCreatedSignal;
+struct TaskStatusChangedSignal;
+
+/// Shows what an object gives or costs while the mouse rests on it or a finger is held on it, and takes the popup away
+/// when the pointer leaves, when the tap became a task or its task finished, or when the object is gone. Workers get
+/// no such popup, and on a level that teaches the hints the objects show their own.
+class InputOverHintHandler final : public Service, public IInitializable, public IDisposable {
+public:
+    void Construct() override;
+    void Initialize() override;
+    void Dispose() override;
+
+    /// Removes the popup shown, whatever the pointer left.
+    void OnInputOut();
+
+private:
+    void OnInputOver(const InputOverSignal& signal);
+    void OnTaskCreated(const TaskCreatedSignal& signal);
+    void OnTaskStatusChanged(const TaskStatusChangedSignal& signal);
+    void OnObjectDestroyed(const InteractableDestroyedSignal& signal);
+    /// The failure popup of the same provider takes the place of the hover popup, so it is only forgotten.
+    void OnTaskCreationFailed(const SceneObject* target);
+    void Forget();
+
+    Inject<GameManager> _gameManager;
+    Inject<GamePauseManager> _gamePauseManager;
+    Inject<UIHintManager> _hintManager;
+    Inject<SignalBus> _signalBus;
+    Inject<ITaskManager> _taskManager;
+    Inject<ISaveManager> _saveManager;
+    /// The object whose popup shows, its provider and the popup.
+    SceneObject* _currentObject = nullptr;
+    IHintProvider* _currentProvider = nullptr;
+    UIHint* _currentHint = nullptr;
+    bool _isHintTutorial = false;
+};
+
+}  // namespace Game

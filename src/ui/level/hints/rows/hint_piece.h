@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/icons/ui_icon_locator.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
+#include "engine/ui/images/image.h"
+
+// What every row and item of a hint popup does alike.
+
+namespace Game {
+
+/// Puts a row into its popup, or an item into its row, right after the first child (the popup's body, the row's
+/// header), so that the piece added last shows first.
+inline void PlaceAfterFirstChild(SceneObject& piece, SceneObject& parent) {
+    piece.SetParent(&parent, KeepPlace::Local);
+    piece.SetSiblingIndex(1);
+}
+
+/// Gives every piece back to its pool and forgets them.
+template <class Piece>
+void ReturnAll(std::vector<Piece*>& pieces, typename Piece::Pool& pool) {
+    for (Piece* piece : pieces) {
+        pool.Despawn(*piece);
+    }
+    pieces.clear();
+}
+
+/// An empty header takes no room in its row.
+inline void ShowHeader(Engine::Text& header, const std::string& text) {
+    header.SetText(text);
+    header.Object().SetActive(!text.empty());
+}
+
+/// Shows the icon in the image whenever it arrives, unless the image went back to its pool meanwhile: a later use
+/// of the piece asks for its own icon.
+inline IUIIconLocator::Callback ShowIconIn(Engine::Image& image) {
+    return [image = Weak<Engine::Image>(&image)](Asset<Sprite> sprite) {
+        if (Engine::Image* shown = image.Get()) {
+            shown->SetSprite(std::move(sprite));
+        }
+    };
+}
+
+}  // namespace Game

@@ -1,0 +1,150 @@
+#include "analytics/analytics_level_context.h"
+
+#include "level/difficulty/difficulty_manager.h"
+#include "level/settings/level_settings_manager.h"
+#include "level/settings/level_settings_signals.h"
+#include "level/states/game_manager.h"
+#include "level/timer/time_signals.h"
+#include "meta/bonuses/bonus_signals.h"
+#include "meta/boosters/booster_signals.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "social/achievements/achievement_signals.h"
+#include "tests/analytics/recording/level_events_provider.h"
+#include "tests/app/game_test.h"
+#include "tests/level/settings/fake_level_settings_provider.h"
+#include "tests/map/level_scene.h"
+
+namespace Game {
+
+namespace {
+
+using namespace testing;
+
+class AnalyticsLevelContextTest : public Testing::GameTest {
+protected:
+    AnalyticsLevelContextTest() {
+        LoadProject();
+        SettleInTheMenu();
+        heardLevelEvents.clear();
+    }
+
+    void StartLevel(ELevelType type, int hard = 0) {
+        Save().SetTypeLevel(type);
+        LevelSettings settings{.FullTime = {150}, .Hard = hard, .UserTime = 90};
+        settings.Level = Save().GetCurrentLevel();
+        Get<Fakes::FakeLevelSettings>().Records[settings.Level] = settings;
+        Bus().Fire(LevelSettingsUpdatedSignal{settings.Level});
+        Testing::LoadLevelScene({"LevelDoublesInstaller", "InteractableManagerInstaller", "ResourceManagerInstaller",
+                                 "WorkerManagerInstaller", "CancelManagerInstaller", "TaskManagerInstaller",
+                                 "ObjectHandlerSignalsInstaller", "SubLevelManagerInstaller", "TimeManagerInstaller",
+                                 "EffectsInstaller", "GoalManagerInstaller", "LevelEventsProviderInstaller",
+                                 "AnalyticsLevelContextInstaller"});
+        Step();
+        Get<GameManager>().ChangeState(GameState::Gameplay);
+        Step();
+    }
+
+    void End(GameState state) {
+        Get<GameManager>().ChangeState(state);
+        Step();
+    }
+
+    static ISaveStorage& Save() { return Get<ISaveManager>().GetActiveStorage(); }
+    static std::vector<LevelDifficultyPassRecord> DifficultyRecords() {
+        return Get<DifficultyManager>().GetLevelDifficultyData(Get<LevelSettingsManager>().GetCurrentLevel()).Records;
+    }
+    static std::vector<std::string> HeardNames() {
+        std::vector<std::string> names;
+        for (const HeardEvent& event : heardLevelEvents) {
+            names.push_back(event.Name);
+        }
+        return names;
+    }
+    static const Json& Heard(std::string_view name) {
+        for (const HeardEvent& event : heardLevelEvents) {
+            if (event.Name == name) {
+                return event.Properties;
+            }
+        }
+        throw std::runtime_error("not heard");
+    }
+};
+
+TEST_F(AnalyticsLevelContextTest, AWonLevelReachesTheDifficultyAssistanceAndEveryProviderWithItsUsage) {
+    StartLevel(ELevelType::Current);
+    Bus().Fire(BoosterAppliedSignal{BoosterType::Acceleration});
+    Bus().Fire(BoosterAppliedSignal{BoosterType::Acceleration});
+    Bus().Fire(StartBonusSignal{BonusType::QuickResources});
+    Bus().Fire(StartBonusSignal{BonusType::QuickResources});
+    Bus().Fire(IncreaseLevelTimeSignal{.Value = 20, .LogAnalytics = true});
+    Bus().Fire(IncreaseLevelTimeSignal{.Value = 20});
+
+    End(GameState::Victory);
+
+    EXPECT_THAT(HeardNames(),
+                ElementsAre("crash key current_level = 1", "level_start", "achieved 1", "definite won 1", "level_won"));
+    const Json& won = Heard("level_won");
+    EXPECT_EQ(won["level_number"].AsInt(), 1);
+    EXPECT_EQ(won["boost_pre_level_used"].AsInt(), 1);
+    EXPECT_EQ(won["boost_on_level_used"].AsInt(), 2);
+    EXPECT_EQ(won["boosts_extra_time_used"].AsInt(), 1);
+    EXPECT_EQ(won["boost_used"].AsInt(), 4);
+    EXPECT_EQ(won["boost_accelerator_used"].AsInt(), 1);
+    EXPECT_EQ(won["boost_super_van_used"].AsInt(), 0);
+    EXPECT_EQ(won["time_boost_accelerator_used"].AsInt(), 0);
+    EXPECT_EQ(won["bonus_resources_delivery_used"].AsInt(), 2);
+    EXPECT_EQ(won["bonus_fireworks_used"].AsInt(), 0);
+    EXPECT_TRUE(won.Contains("star"));
+
+    const auto records = DifficultyRecords();
+    ASSERT_THAT(records, SizeIs(1));
+    EXPECT_TRUE(records[0].Has(LevelDifficultyPassFlags::Victory));
+    EXPECT_EQ(records[0].BoostUsed, 4);
+    EXPECT_EQ(records[0].UserTime, 90);
+}
+
+TEST_F(AnalyticsLevelContextTest, AFailedLevelIsRecordedWithoutBoostsAndReportedLost) {
+    StartLevel(ELevelType::Current);
+
+    End(GameState::GameOver);
+
+    EXPECT_THAT(HeardNames(), ElementsAre("crash key current_level = 1", "level_start", "level_losed"));
+    const Json& lost = Heard("level_losed");
+    EXPECT_EQ(lost["boost_used"].AsInt(), 0);
+    EXPECT_EQ(lost["price"].AsInt(), 0);
+    EXPECT_EQ(lost["closeness"].AsInt(), 0);
+    EXPECT_EQ(lost.Size(), 18 + 5 + 5 + 4);
+    const auto records = DifficultyRecords();
+    ASSERT_THAT(records, SizeIs(1));
+    EXPECT_EQ(records[0].Flags, LevelDifficultyPassFlags::None);
+}
+
+TEST_F(AnalyticsLevelContextTest, AChallengeIsReportedButNotAssistedAndAReplayIsAssistedButNotReported) {
+    StartLevel(ELevelType::Random);
+    End(GameState::GameOver);
+    EXPECT_THAT(HeardNames(), ElementsAre("challenge_level_start", "challenge_level_losed"));
+    EXPECT_THAT(DifficultyRecords(), IsEmpty());
+
+    heardLevelEvents.clear();
+    StartLevel(ELevelType::Previous);
+    End(GameState::GameOver);
+    EXPECT_THAT(HeardNames(), IsEmpty());
+    EXPECT_THAT(DifficultyRecords(), SizeIs(1));
+}
+
+TEST_F(AnalyticsLevelContextTest, OnlyASuperHardLevelWonWithoutHelpEarnsItsAchievement) {
+    const auto& achievements = Record<AchievementEventSignal>();
+    StartLevel(ELevelType::Current, 2);
+    End(GameState::Victory);
+    ASSERT_THAT(achievements, SizeIs(1));
+    EXPECT_EQ(achievements[0].EventType, EAchievementEventType::SuperHardLevelCompleteWithoutBoosters);
+
+    StartLevel(ELevelType::Current, 2);
+    Bus().Fire(StartBonusSignal{BonusType::Acceleration});
+    End(GameState::Victory);
+    EXPECT_THAT(achievements, SizeIs(1));
+}
+
+}  // namespace
+}  // namespace Game

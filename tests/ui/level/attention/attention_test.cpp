@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "engine/container/signal_bus.h"
+#include "engine/input/input_queue.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/images/image.h"
+#include "engine/ui/rect_transform.h"
+#include "interactables/framework/state_controller.h"
+#include "level/states/game_state_signals.h"
+#include "map/tasks/i_task_manager.h"
+#include "map/tasks/task_signals.h"
+#include "tests/level/authoring/level_test.h"
+#include "tests/support/screenshot.h"
+#include "ui/level/attention/cancel_button_manager.h"
+#include "ui/level/attention/goal_attention_manager.h"
+#include "ui/level/attention/ui_error_signal.h"
+#include "ui/level/canvas/ui_game_canvas.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+/// The marks of the level canvas over the first level: goal markers, cancel buttons and the error flash.
+class AttentionTest : public Testing::LevelTest {
+protected:
+    void SetUp() override { PlayLevel(0); }
+
+    static StateController& Controller(const std::string& name) {
+        return Object(name).RequireComponentInChildren<StateController>();
+    }
+};
+
+TEST_F(AttentionTest, AGoalMarksItsTaggedTargetsUntilItCountsThemDone) {
+    auto& goals = Get<GoalAttentionManager>();
+    const StateController& stump = Controller("stump");
+    ASSERT_NE(goals.FindIcon(stump), nullptr);
+    EXPECT_EQ(goals.FindIcon(Controller("woodpile")), nullptr) << "the wood goal names no tag";
+
+    // Cleared, the stump is gone from the level; its controller stays readable until the scene ends.
+    Tap("stump");
+    EXPECT_TRUE(StepUntil([&] { return goals.FindIcon(stump) == nullptr; }, 30));
+}
+
+TEST_F(AttentionTest, ACancelButtonLetsGoOfItsObjectEvenWhenItsTaskIgnoresCancels) {
+    StateController& stump = Controller("stump");
+    auto& buttons = Get<CancelButtonManager>();
+    ASSERT_TRUE(Get<ITaskManager>().TryPushTask(stump, false, true));
+    buttons.Spawn(stump);
+    buttons.Spawn(stump);
+    EXPECT_EQ(Get<CancelButton::Pool>().GetActiveCount(), 1);
+    Step();
+
+    const CancelButton* button = buttons.FindButton(stump);
+    ASSERT_NE(button, nullptr);
+    const Testing::Screenshot shot("cancel_button");
+    Engine::InputQueue::Click(Engine::RectTransform::Of(button->Object()).GetScreenRect().Center());
+    Step(2);
+    EXPECT_EQ(Get<ITaskManager>().GetTaskForTarget(stump), nullptr);
+    EXPECT_EQ(buttons.FindButton(stump), nullptr) << "the task left the queue, and its button with it";
+
+    buttons.Spawn(stump);
+    Get<SignalBus>().Fire(GameStateChangedSignal{GameState::Victory, GameState::Gameplay});
+    EXPECT_EQ(buttons.FindButton(stump), nullptr);
+    EXPECT_EQ(Get<CancelButton::Pool>().GetActiveCount(), 0);
+}
+
+TEST_F(AttentionTest, ARefusalForLackOfResourcesFlashesOnceWhateverFollowsDuringTheFlash) {
+    auto& flash = Get<UIErrorSignal>();
+    const auto& glow = Get<UIGameCanvas>().GetChildTransform("ErrorSignal")->RequireComponent<Engine::Image>();
+    Get<SignalBus>().Fire(TaskCreationFailedNotEnoughResourcesSignal{.Stacks = {{5, EResourceType::Food}}});
+    StepSeconds(0.1);
+    EXPECT_TRUE(flash.IsFlashing());
+    flash.OnNotEnoughResources(nullptr, {});
+    StepSeconds(0.1);
+    EXPECT_NEAR(glow.GetColor().A, UIErrorSignal::FlashAlpha, 0.03f);
+    const Testing::Screenshot shot("error_flash");
+    StepSeconds(0.25);
+    EXPECT_FALSE(flash.IsFlashing()) << "the second refusal was dropped, not queued";
+    EXPECT_EQ(glow.GetColor().A, 0);
+}
+
+}  // namespace
+}  // namespace Game
