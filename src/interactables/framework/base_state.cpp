@@ -16,6 +16,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
+#include "fx/drops/fx_drop_resources_manager.h"
+#include "fx/floating/fx_floating_resources_manager.h"
 #include "interactables/components/animation/skeleton_animation_wait_interact_handler.h"
 #include "interactables/framework/handlers/material_animator.h"
 #include "interactables/framework/i_aviability_handler.h"
@@ -289,16 +291,23 @@ std::optional<DropResources> BaseState::GetDropResources() {
     return drop;
 }
 
-void BaseState::DropResources(Vector3 /*position*/, const ResourceStacks& resources) {
+void BaseState::DropResources(Vector3 position, const ResourceStacks& resources) {
     if (resources.empty()) {
         return;
     }
-    // TODO: start the plain drop effect, and the gold one for the addition, from the position once the effects exist.
+    if (_fxDropResourcesManager) {
+        _fxDropResourcesManager->DropResources(position, resources, false, false);
+    }
     _resourceManager->Push(resources);
     if (_isAdditionalResources) {
+        if (_fxDropResourcesManager) {
+            _fxDropResourcesManager->DropResources(position, _additionalResourceStacks, true, false);
+        }
         _resourceManager->Push(_additionalResourceStacks);
     }
-    // TODO: show the floating counts of `WithAddition(resources)` at the position once the effects exist.
+    if (_fxFloatingResourcesManager) {
+        _fxFloatingResourcesManager->DropResources(position, WithAddition(resources), false);
+    }
 }
 
 // Notifications

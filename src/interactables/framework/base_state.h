@@ -39,6 +39,8 @@ class SoundSource;
 
 namespace Game {
 
+class FXDropResourcesManager;
+class FXFloatingResourcesManager;
 class IAviabilityHandler;
 class IPathController;
 class IResourceManager;
@@ -282,6 +284,9 @@ protected:
     Inject<IAviabilityHandler> _aviabilityHandler;
     Inject<SignalBus> _signalBus;
     Inject<IResourceManager> _resourceManager;
+    /// A scope without the level's effects gives without showing it.
+    InjectOptional<FXDropResourcesManager> _fxDropResourcesManager;
+    InjectOptional<FXFloatingResourcesManager> _fxFloatingResourcesManager;
     Inject<ISaveManager> _saveManager;
     InjectOptional<SceneManager> _sceneManager;
     Inject<MaterialAnimator> _materialAnimator;

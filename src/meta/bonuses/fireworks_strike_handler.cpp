@@ -11,6 +11,7 @@
 #include "engine/runtime/random.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
+#include "fx/floating/fx_floating_resources_manager.h"
 #include "interactables/framework/occupied_state_controller.h"
 #include "interactables/framework/state_controller.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
@@ -321,7 +322,7 @@ void FireworksStrikeHandler::SpawnTapResource(StateController& target) {
     if (!provided.empty() && !ResourceDescription::IsMetaResource(provided[0].ResourceType) &&
         provided[0].ResourceType != EResourceType::Food && provided[0].ResourceType != EResourceType::Wood) {
         _resourceManager->Push(provided);
-        // TODO: show the floating counts with FXFloatingResourcesManager, once the effect exists.
+        _fxFloatingResourcesManager->DropResources(position, provided, false);
     }
     const TapResourceTypeSpritePair& first = _tapResourceSettings->front();
     ResourceStack stack{DefaultTapResourceCount, first.Type};

@@ -10,6 +10,7 @@
 
 namespace Game {
 
+class FXFloatingResourcesManager;
 class GameManager;
 class GamePauseManager;
 class GoalManager;
@@ -97,6 +98,7 @@ private:
     Inject<IInteractableManager> _interactableManager;
     Inject<IBuildingManager> _buildingManager;
     Inject<IResourceManager> _resourceManager;
+    Inject<FXFloatingResourcesManager> _fxFloatingResourcesManager;
     Inject<GoalManager> _goalManager;
     Inject<Asset<Template>> _tapResource{"TapResource"};
     Inject<std::vector<TapResourceTypeSpritePair>> _tapResourceSettings{"TapResourceSettings"};

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/container/signal_bus.h"
+#include "fx/drops/fx_drop_resources_manager.h"
+#include "fx/floating/fx_floating_resources_manager.h"
 #include "map/resources/i_resource_manager.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "meta/bonuses/bonus_worker_multipliers.h"
@@ -23,13 +25,16 @@ void QuickResourcesBonusHandler::OnStart(const StartBonusSignal& signal) {
     }
     const float multiplier = BonusWorkerMultipliers::MultiplierOf(*_bonusManager, BonusType::QuickResources);
     const int count = static_cast<int>(std::trunc(multiplier));
-    // TODO: drop the box with FXDropResourcesManager from the interface camera's height first, and show the floating
-    // counts after, once the effects exist.
-    DropResources({}, {{count, EResourceType::Food}, {count, EResourceType::Wood}});
+    const ResourceStacks stacks{{count, EResourceType::Food}, {count, EResourceType::Wood}};
+    const Vector3 position = FXDropResourcesManager::GetBoxPosition();
+    _fxDropResourcesManager->DropResourcesBox([this, position, stacks] {
+        DropResources(position, stacks);
+        _fxFloatingResourcesManager->DropResources(position, stacks, false);
+    });
 }
 
-void QuickResourcesBonusHandler::DropResources(Vector3 /*position*/, const ResourceStacks& resources) {
-    // TODO: fly the resources from the position with FXDropResourcesManager, once the effect exists.
+void QuickResourcesBonusHandler::DropResources(Vector3 position, const ResourceStacks& resources) {
+    _fxDropResourcesManager->DropResources(position, resources, true, true);
     _resourceManager->Push(resources);
 }
 

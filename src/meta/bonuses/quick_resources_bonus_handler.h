@@ -7,6 +7,8 @@
 namespace Game {
 
 class BonusManager;
+class FXDropResourcesManager;
+class FXFloatingResourcesManager;
 class IResourceManager;
 struct StartBonusSignal;
 
@@ -24,6 +26,8 @@ private:
     Inject<BonusManager> _bonusManager;
     Inject<SignalBus> _signalBus;
     Inject<IResourceManager> _resourceManager;
+    Inject<FXDropResourcesManager> _fxDropResourcesManager;
+    Inject<FXFloatingResourcesManager> _fxFloatingResourcesManager;
 };
 
 }  // namespace Game

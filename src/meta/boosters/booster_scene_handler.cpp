@@ -8,6 +8,8 @@
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
 #include "engine/container/signal_bus.h"
+#include "fx/drops/fx_drop_resources_manager.h"
+#include "fx/floating/fx_floating_resources_manager.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/homes/worker_building.h"
 #include "map/buildings/i_building_manager.h"
@@ -118,9 +120,12 @@ Routine BoosterSceneHandler::ApplyQuickResources() {
         co_await NextFrame{};
         co_return;
     }
-    // TODO: drop the resource box and fly the resources with FXDropResourcesManager, and show the floating counts,
-    // once the effects exist; the stock then fills when the box lands.
-    _resourceManager->Push(settings.Resources);
+    const Vector3 position = FXDropResourcesManager::GetBoxPosition();
+    _fxDropResourcesManager->DropResourcesBox([this, position, resources = settings.Resources] {
+        _fxDropResourcesManager->DropResources(position, resources, true, true);
+        _resourceManager->Push(resources);
+        _fxFloatingResourcesManager->DropResources(position, resources, false);
+    });
     co_await Seconds(ResourceDropWait);
     PlaySound(BoosterType::QuickResources);
     co_await NextFrame{};

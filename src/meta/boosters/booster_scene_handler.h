@@ -13,6 +13,8 @@ namespace Game {
 class AsyncManager;
 class BoosterManager;
 class FireworksStrikeHandler;
+class FXDropResourcesManager;
+class FXFloatingResourcesManager;
 class IBuildingManager;
 class IInteractableManager;
 class IResourceManager;
@@ -69,6 +71,8 @@ private:
     Inject<IBuildingManager> _buildingManager;
     Inject<FireworksStrikeHandler> _fireworksStrikeHandler;
     Inject<IResourceManager> _resourceManager;
+    Inject<FXDropResourcesManager> _fxDropResourcesManager;
+    Inject<FXFloatingResourcesManager> _fxFloatingResourcesManager;
     Inject<SignalBus> _signalBus;
     Inject<IInteractableManager> _interactableManager;
     Inject<IWorkerManager> _workerManager;

@@ -13,6 +13,8 @@
 namespace Game {
 
 class AIController;
+class FXDropResourcesManager;
+class FXFloatingResourcesManager;
 class IAIFacade;
 class IInteractableTarget;
 class IResourceManager;
@@ -107,6 +109,9 @@ protected:
     Inject<bool> _hideOnExit{"HideOnExit"};
     Inject<WorkerModel> _model;
     Inject<IResourceManager> _resourceManager;
+    /// A scope without the level's effects hands in without showing it.
+    InjectOptional<FXDropResourcesManager> _fxDropResourcesManager;
+    InjectOptional<FXFloatingResourcesManager> _fxFloatingResourcesManager;
     Inject<ISaveManager> _saveManager;
     Inject<SignalBus> _signalBus;
     Inject<ITaskManager> _taskManager;

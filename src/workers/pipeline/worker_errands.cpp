@@ -8,6 +8,8 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "fx/drops/fx_drop_resources_manager.h"
+#include "fx/floating/fx_floating_resources_manager.h"
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/state.h"
@@ -76,7 +78,11 @@ void WorkerController::GoHomeForResources(const std::shared_ptr<Task>& task) {
         const float duration = std::max(0.0f, GatheringSeconds - elapsed);
         _aiController->PushTask(_aiFakeInteractTaskFactory->Create(
             duration, static_cast<float>(EInteractionType::Gathering), *homeTarget, *_aiFacade));
-        // TODO: show the spent counts of the task's borrowed resources at home once the floating-count effect exists.
+        PushStep([this, task] {
+            if (_fxFloatingResourcesManager) {
+                _fxFloatingResourcesManager->SpendResources(GetHomePosition(), task->GetBorrowedResources());
+            }
+        });
     }
     const auto* provider = dynamic_cast<const IBalanceSettingsProvider*>(task->GetTarget());
     const BalanceSettings* balance = provider != nullptr ? provider->GetBalanceSettings() : nullptr;
@@ -295,8 +301,7 @@ void WorkerController::Sad() {
     animation.SetState(EAIAnimationState::Sad, false);
 }
 
-void WorkerController::DropResources(Engine::Vector3 /*position*/,
-                                     const std::optional<Game::DropResources>& resources) {
+void WorkerController::DropResources(Engine::Vector3 position, const std::optional<Game::DropResources>& resources) {
     if (!resources) {
         return;
     }
@@ -304,11 +309,18 @@ void WorkerController::DropResources(Engine::Vector3 /*position*/,
     for (const ResourceStack& stack : resources->ResourceStacks) {
         stacks.push_back(stack * resources->Multiplier);
     }
-    // TODO: play the drop effect (twice, the second gold, for additional resources) and the floating counts at the
-    // position once the effect managers exist.
+    if (_fxDropResourcesManager) {
+        _fxDropResourcesManager->DropResources(position, stacks, false, false);
+    }
     _resourceManager->Push(stacks);
     if (_isReturnHome && _workerFacade) {
         _workerFacade->PlayDropResourceAudio();
+    }
+    if (_fxDropResourcesManager && resources->AdditionalResources) {
+        _fxDropResourcesManager->DropResources(position, stacks, true, false);
+    }
+    if (_fxFloatingResourcesManager && resources->IsDropEffect) {
+        _fxFloatingResourcesManager->DropResources(position, stacks, false);
     }
 }
 

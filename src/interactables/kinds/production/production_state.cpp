@@ -5,6 +5,8 @@
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
+#include "fx/floating/fx_floating_resources_manager.h"
 #include "interactables/framework/handlers/material_animator.h"
 #include "interactables/framework/path_controller.h"
 #include "level/feedback/round_bar_signals.h"
@@ -38,7 +40,9 @@ void ProductionState::StartConversion() {
     _producing = true;
     // The whole cost goes, even of the kinds that are short: those fall below zero.
     _resourceManager->Pop(GetCostResources());
-    // TODO: show the spent counts floating up once the floating-count effects land.
+    if (_fxFloatingResourcesManager) {
+        _fxFloatingResourcesManager->SpendResources(Object().GetPosition(), GetCostResources());
+    }
     _currentTimeout = GetPeriod();
     _signalBus->Fire(RoundBarStartSignal{this, EResourceType::Food, GetPeriod(), GetPeriod(), _currentMultiplier});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
+#include "fx/floating/fx_floating_resources_manager.h"
 #include "interactables/framework/state_controller.h"
 #include "interactables/kinds/random/meta_resource_gift.h"
 #include "level/difficulty/difficulty_manager.h"
@@ -21,9 +22,11 @@ void RandomSourceState::TakeDifficulty() {
 }
 
 void RandomSourceState::OnInteractionFinished(int multiplier) {
-    // TODO: the plain random source shows the floating count of the taken resource here once floating counts land.
     // The resource taken now; the base finish draws the next one.
     const ResourceStack taken = _currentResource;
+    if (!_isDropEffect && _fxFloatingResourcesManager) {
+        _fxFloatingResourcesManager->DropResources(Object().GetPosition(), {taken}, false);
+    }
     if (const auto* target = dynamic_cast<const ITaskTarget*>(_stateController.Get())) {
         GiveMetaResource(taken, Object().GetPosition(), *target, *_taskManager, *_levelTimeBoosterManager, *_signalBus);
     }

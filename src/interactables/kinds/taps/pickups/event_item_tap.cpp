@@ -1,6 +1,8 @@
 #include "interactables/kinds/taps/pickups/event_item_tap.h"
 
 #include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
+#include "fx/drops/fx_drop_resources_manager.h"
 
 namespace Game {
 
@@ -17,7 +19,7 @@ void EventItemTap::OnInteractionFinished(int multiplier) {
     if (_callback) {
         _callback();
     }
-    // TODO: fly one item of `_itemType` from the object to the event's counter once the drop effects exist.
+    _fxDropResourcesManager->DropEventItem(Object().GetPosition(), _itemType);
 }
 
 const ComponentType<EventItemTap> eventItemTapType;

@@ -7,6 +7,8 @@
 
 namespace Game {
 
+class FXDropResourcesManager;
+
 /// A timed event's item lying on the map: a tap collects it for the event, not for the level's stock, and tells
 /// whoever placed it.
 class EventItemTap final : public ResourceTap {
@@ -18,6 +20,7 @@ public:
 private:
     EItemType _itemType = EItemType::Key;
     std::function<void()> _callback;
+    Inject<FXDropResourcesManager> _fxDropResourcesManager;
 };
 
 }  // namespace Game

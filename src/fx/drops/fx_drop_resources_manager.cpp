@@ -1,0 +1,261 @@
+#include "fx/drops/fx_drop_resources_manager.h"
+
+#include <algorithm>
+
+#include "core/routines/async_manager.h"
+#include "engine/async/waits.h"
+#include "engine/container/signal_bus.h"
+#include "engine/data/enum.h"
+#include "engine/runtime/random.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/images/image.h"
+#include "fx/common/random_points.h"
+#include "fx/drops/level_canvas_points.h"
+#include "level/settings/level_settings.h"
+#include "level/settings/level_settings_manager.h"
+#include "level/states/game_manager.h"
+#include "level/states/game_state_signals.h"
+#include "meta/events/event_item_type.h"
+#include "ui/level/canvas/ui_game_canvas.h"
+#include "ui/level/hud/game_play_panel.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float DropScale = 1.5f;
+constexpr float RotationTime = 0.4f;
+constexpr float SpendAngle = 30;
+constexpr float DropBend = 0.55f;
+constexpr float SpendBend = 0.5f;
+/// The share of a spending flight after which the icon starts to fade.
+constexpr float SpendFadeStart = 0.8f;
+/// Every third icon of a gold drop punches its counter.
+constexpr int PunchEvery = 3;
+
+}  // namespace
+
+void FXDropResourcesManager::Construct() {
+    _signalBus->Subscribe(this, &FXDropResourcesManager::OnGamePauseChanged);
+}
+
+void FXDropResourcesManager::Dispose() {
+    // Each call has its own routine, and any of them may still be sending icons into this level's pool.
+    for (const RoutineHandle& routine : std::exchange(_routines, {})) {
+        routine.Stop();
+    }
+    for (auto& [item, sequence] : std::exchange(_dictionaryFXDroppableResource, {})) {
+        sequence.Kill();
+        if (_resourcePool->IsOut(*item)) {
+            _resourcePool->Despawn(*item);
+        }
+    }
+    _signalBus->Unsubscribe(this, &FXDropResourcesManager::OnGamePauseChanged);
+}
+
+void FXDropResourcesManager::DropResources(Vector3 position, const ResourceStacks& resources, bool isGold,
+                                           bool withPunch) {
+    Start(isGold ? ShowGold(position, resources, withPunch) : Show(position, resources));
+}
+
+void FXDropResourcesManager::SpendResources(Vector3 position, const ResourceStacks& resources, float time) {
+    Start(Spend(position, resources, time));
+}
+
+void FXDropResourcesManager::DropEventItem(Vector3 position, EItemType item) {
+    Start(Show(position, item));
+}
+
+void FXDropResourcesManager::DropResourcesBox(Callback animCompleteCallback) {
+    // TODO: enable the quick-resources crate and the swirl behind it at the top of the interface camera's view, once
+    // those two effects are built; their timing stands here already.
+    Start(WaitForBox(std::move(animCompleteCallback)));
+}
+
+Vector3 FXDropResourcesManager::GetBoxPosition() {
+    return LevelCanvasPoints::ViewCentre();
+}
+
+int FXDropResourcesManager::ItemCount(EResourceType type, EFlight flight) {
+    if (type != EResourceType::Food && type != EResourceType::Wood) {
+        return 1;
+    }
+    return flight == EFlight::Spend ? 6 : 7;
+}
+
+void FXDropResourcesManager::Start(Routine routine) {
+    std::erase_if(_routines, [](const RoutineHandle& handle) { return handle.IsDone(); });
+    _routines.push_back(_asyncManager->StartRoutine(std::move(routine).EndsWith(this)));
+}
+
+Routine FXDropResourcesManager::Show(Vector3 position, ResourceStacks resources) {
+    for (const ResourceStack& stack : resources) {
+        if (!IsVisible(stack.ResourceType)) {
+            continue;
+        }
+        // TODO: play the stack's sound from the audio clip loader once, 0.06 s into its first icon, once sound
+        // playback is built.
+        for (int index = 0; index < ItemCount(stack.ResourceType, EFlight::Drop); ++index) {
+            LaunchDrop(position, stack, index, EFlight::Drop, false);
+            co_await Seconds(ItemPause);
+        }
+    }
+}
+
+Routine FXDropResourcesManager::ShowGold(Vector3 position, ResourceStacks resources, bool withPunch) {
+    for (const ResourceStack& stack : resources) {
+        if (!IsVisible(stack.ResourceType)) {
+            continue;
+        }
+        for (int index = 0; index < ItemCount(stack.ResourceType, EFlight::Gold); ++index) {
+            LaunchDrop(position, stack, index, EFlight::Gold, withPunch);
+            co_await Seconds(ItemPause);
+        }
+    }
+}
+
+Routine FXDropResourcesManager::Spend(Vector3 position, ResourceStacks resources, float time) {
+    // Spending shows every kind: a counter the HUD lacks sends its icons from the panel itself.
+    for (const ResourceStack& stack : resources) {
+        for (int index = 0; index < ItemCount(stack.ResourceType, EFlight::Spend); ++index) {
+            LaunchSpend(position, stack, time);
+            co_await Seconds(ItemPause);
+        }
+    }
+}
+
+Routine FXDropResourcesManager::Show(Vector3 position, EItemType item) {
+    // TODO: play the item's sound ("Item" and the item's name) 0.06 s into the flight, once sound playback is built.
+    FXDroppableResource& icon = SpawnItem(ToCanvas(position), ResourceStack{}, FXDroppableResource::EType::Mixed);
+    icon.Spawned(icon.Object().GetPosition(), "Item" + std::string(EnumName(item)));
+    icon.Object().SetLocalScale({DropScale, DropScale, DropScale});
+    const Vector3 end = FindPanel() ? FindPanel()->Object().GetPosition() : Vector3{};
+    SceneObject& object = icon.Object();
+    Fly(icon,
+        Tweens::Sequence(this).Append(
+            Tweens::Path(this, &object, CurvedPath(position, end, DropBend, true), FlightTime)),
+        {});
+    co_await Seconds(ItemPause);
+}
+
+Routine FXDropResourcesManager::WaitForBox(Callback animCompleteCallback) {
+    co_await Seconds(BoxTime);
+    if (animCompleteCallback) {
+        animCompleteCallback();
+    }
+}
+
+bool FXDropResourcesManager::IsVisible(EResourceType type) const {
+    if (!_levelSettingsManager->IsInitialized()) {
+        return false;
+    }
+    const std::vector<EResourceType>& visible = _levelSettingsManager->GetLevelSettings().VisibleResourceTypes;
+    return std::ranges::find(visible, type) != visible.end();
+}
+
+void FXDropResourcesManager::LaunchDrop(Vector3 position, const ResourceStack& stack, int index, EFlight flight,
+                                        bool withPunch) {
+    const bool isGold = flight == EFlight::Gold;
+    FXDroppableResource& item = SpawnItem(
+        ToCanvas(position), stack, isGold ? FXDroppableResource::EType::Golden : FXDroppableResource::EType::Mixed);
+    SceneObject& object = item.Object();
+    const Vector3 end = HudPoint(stack.ResourceType);
+    // Odd icons tumble, even ones arrive upright.
+    const float angle = index % 2 == 1 ? Random::Range(30.0f, 360.0f) : 0.0f;
+    const std::vector<Vector3> path = isGold ? std::vector<Vector3>{end} : CurvedPath(position, end, DropBend, true);
+    const TweenSequence sequence = Tweens::Sequence(this)
+                                       .Append(Tweens::Path(this, &object, path, FlightTime))
+                                       .Insert(0, Tweens::Rotate(this, &object, angle, RotationTime));
+    const bool punches = isGold && withPunch && index % PunchEvery == 0;
+    Fly(item, sequence, punches ? Callback([this, type = stack.ResourceType] { Punch(type); }) : Callback());
+}
+
+void FXDropResourcesManager::LaunchSpend(Vector3 position, const ResourceStack& stack, float time) {
+    const Vector3 start = HudPoint(stack.ResourceType);
+    FXDroppableResource& item = SpawnItem(start, stack, FXDroppableResource::EType::Simple);
+    SceneObject& object = item.Object();
+    const TweenSequence sequence =
+        Tweens::Sequence(this)
+            .Append(Tweens::Path(this, &object, CurvedPath(position, start, SpendBend, false), time))
+            .Insert(0, Tweens::Rotate(this, &object, SpendAngle, RotationTime))
+            .Insert(SpendFadeStart * time, Tweens::Fade(this, &item.GetImage(), 0, (1 - SpendFadeStart) * time));
+    Fly(item, sequence, {});
+}
+
+FXDroppableResource& FXDropResourcesManager::SpawnItem(Vector3 canvasPoint, const ResourceStack& stack,
+                                                       FXDroppableResource::EType type) {
+    FXDroppableResource& item = _resourcePool->Spawn(canvasPoint, stack, type);
+    item.GetImage().SetAlpha(1);
+    item.Object().SetLocalScale({DropScale, DropScale, DropScale});
+    return item;
+}
+
+void FXDropResourcesManager::Fly(FXDroppableResource& item, TweenSequence sequence, Callback onLanded) {
+    // The sequence names the icon as its target, so that it can never finish on an icon handed out again.
+    sequence.SetTarget(&item);
+    sequence.OnComplete([this, &item, onLanded = std::move(onLanded)] {
+        if (onLanded) {
+            onLanded();
+        }
+        Land(item);
+    });
+    if (const auto flying = _dictionaryFXDroppableResource.find(&item);
+        flying != _dictionaryFXDroppableResource.end()) {
+        flying->second.Kill();
+    }
+    _dictionaryFXDroppableResource[&item] = sequence;
+}
+
+void FXDropResourcesManager::Land(FXDroppableResource& item) {
+    _dictionaryFXDroppableResource.erase(&item);
+    if (_resourcePool->IsOut(item)) {
+        _resourcePool->Despawn(item);
+    }
+}
+
+std::vector<Vector3> FXDropResourcesManager::CurvedPath(Vector3 mapPoint, Vector3 hudPoint, float bend,
+                                                        bool fromMap) const {
+    // The bend is reckoned in map units about the centre of the view, whichever end the flight leaves from.
+    const SceneObject* canvas = _uiGameCanvas ? &_uiGameCanvas->Object() : nullptr;
+    const Vector3 centre = LevelCanvasPoints::ViewCentre();
+    const Vector3 level = mapPoint - centre;
+    const Vector3 hud = (canvas ? LevelCanvasPoints::CanvasToMap(*canvas, hudPoint) : hudPoint) - centre;
+    const Vector3 middle = (level + hud) / 2;
+    const Vector3 control =
+        Vector3{hud.X + middle.X, level.Y + middle.Y, middle.Z} * bend + RandomInsideUnitSphere() + centre;
+    const Vector3 end = fromMap ? hudPoint : ToCanvas(mapPoint);
+    return {ToCanvas(control), end};
+}
+
+void FXDropResourcesManager::Punch(EResourceType type) const {
+    if (GamePlayPanel* panel = FindPanel()) {
+        if (GamePlayPanelItem* counter = panel->GetItem(type)) {
+            counter->Punch();
+        }
+    }
+}
+
+GamePlayPanel* FXDropResourcesManager::FindPanel() const {
+    return _uiGameCanvas ? &_uiGameCanvas->GetGamePlayPanel() : nullptr;
+}
+
+Vector3 FXDropResourcesManager::HudPoint(EResourceType type) const {
+    const GamePlayPanel* panel = FindPanel();
+    return panel ? panel->GetItemPosition(type) : Vector3{};
+}
+
+Vector3 FXDropResourcesManager::ToCanvas(Vector3 mapPoint) const {
+    return _uiGameCanvas ? LevelCanvasPoints::MapToCanvas(_uiGameCanvas->Object(), mapPoint) : mapPoint;
+}
+
+void FXDropResourcesManager::OnGamePauseChanged(const GamePauseChangedSignal& signal) {
+    // Flights go on under a tutorial window and through the win; only the icons' tweens stop, not the routines.
+    // TODO: also keep them running while the level tutorial window shows, once that window is built.
+    const bool pause = signal.Flag && _gameManager->GetCurrentState() != GameState::Victory;
+    for (const auto& [item, sequence] : _dictionaryFXDroppableResource) {
+        sequence.SetPaused(pause);
+    }
+}
+
+}  // namespace Game
