@@ -19,6 +19,7 @@
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/canvas/ui_game_canvas.h"
+#include "ui/level/hints/hint_signals.h"
 #include "ui/level/hud/game_play_panel.h"
 #include "ui/level/hud/game_play_pause_panel.h"
 #include "ui/level/panels/service_panel.h"
@@ -105,7 +106,7 @@ void PauseWindow::BuildAnimationSettings() {
 
 void PauseWindow::OnShowBegin(const WindowArgs& args) {
     BaseWindow::OnShowBegin(args);
-    // TODO: fire HideAllHintSignal, so that no hint stays over the pause, once the level's hint popups declare it.
+    _signalBus->Fire(HideAllHintSignal{});
     SetButtonsInteractable(false);
     ToggleDevPanels(false);
     UpdateEventCollectPanel();

@@ -43,8 +43,8 @@ namespace {
 
 /// Seconds between two rewards thrown out of the chest.
 constexpr float ThrowInterval = 0.1f;
-/// Thrown items fill their slots; loaded ones shrink into the van.
-constexpr float ThrownScale = 1;
+/// Thrown items stand out in their slots; loaded ones shrink into the van.
+constexpr float ThrownScale = 2;
 constexpr float LoadedScale = 0.01f;
 /// Packs that must be kept but whose chest names no source are kept as a chest's.
 constexpr EnergyStorage::ESourceType FallbackLifeSource = EnergyStorage::ESourceType::LevelChest;
