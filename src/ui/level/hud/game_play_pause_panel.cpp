@@ -63,6 +63,10 @@ void GamePlayPausePanel::Initialize() {
         this, [this] { _timeProgressBar->SetForegroundSprite(UIProgressBarSpriteType::LowTime); });
     _signalBus->Subscribe<ThirtySecondTimeRestoreSignal>(
         this, [this] { _timeProgressBar->SetForegroundSprite(UIProgressBarSpriteType::Default); });
+    // The level's time may have been set before the panel listened; the player reads it before play begins.
+    if (_timeManager->IsInitialized()) {
+        ShowRestTime();
+    }
 }
 
 void GamePlayPausePanel::Dispose() {
