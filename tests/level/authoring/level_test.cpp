@@ -36,12 +36,13 @@ void LevelTest::PlayLevel(int level) {
     ASSERT_TRUE(isLoaded) << "The scene " << scene << " did not load";
     WaitForTheCover();
     // The boosters are staged once the loading card has gone; play then begins as the game's own.
-    (void)StepUntil(
+    const bool isStaged = StepUntil(
         [] {
             const GameState state = Get<GameManager>().GetCurrentState();
             return state == GameState::PreGameplay || state == GameState::Gameplay;
         },
         5);
+    EXPECT_TRUE(isStaged) << "The level's boosters were never staged";
     // The states before play wait for windows that a test does not answer.
     if (Get<GameManager>().GetCurrentState() != GameState::Gameplay) {
         Get<GameManager>().ChangeState(GameState::Gameplay);
