@@ -20,6 +20,7 @@
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_window.h"
+#include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/fail/event_result_bubble.h"
 
 namespace Game {
@@ -71,6 +72,18 @@ TEST_F(FailWindowTest, TheTimeOutShowsTheGoalsAndGivingUpLosesTheLevelForOneLife
     EXPECT_FALSE(Window().IsShowing());
     EXPECT_EQ(Get<EnergyManager>().GetCurrentEnergy(), _lives - 1);
     EXPECT_EQ(Get<ISaveManager>().GetActiveStorage().GetLevelsFailCount(), 1);
+
+    // And the player tries again, with the life that is left.
+    auto& briefing = Get<WindowManager>().GetWindow<BriefingWindow>();
+    ASSERT_TRUE(StepUntil([&] { return !Part(briefing, "Window/Spinner").IsActiveSelf(); }, 5));
+    StepSeconds(0.6);
+    ClickOn(briefing, "Window/Start");
+    for (int taps = 0; taps < 10 && Get<WindowManager>().IsShowingWindow<DialogueWindow>(); ++taps) {
+        StepSeconds(1.1);
+        ClickOn(Get<WindowManager>().GetWindow<DialogueWindow>(), "Window/Speech");
+    }
+    EXPECT_TRUE(StepUntil([] { return State() == GameState::PreGameplay || State() == GameState::Gameplay; }, 20));
+    EXPECT_EQ(Get<EnergyManager>().GetCurrentEnergy(), _lives - 1);
 }
 
 TEST_F(FailWindowTest, CoinsBuyTheOfferedSecondsAndThreeMoreAndEachTimeOutCostsTheSame) {
