@@ -45,12 +45,13 @@ void LevelTest::LoadLevel(int level) {
     ASSERT_TRUE(isLoaded) << "The scene " << scene << " did not load";
     WaitForTheCover();
     // The boosters are staged once the loading card has gone; play then begins as the game's own.
-    (void)StepUntil(
+    const bool isStaged = StepUntil(
         [] {
             const GameState state = Get<GameManager>().GetCurrentState();
             return state == GameState::PreGameplay || state == GameState::Gameplay;
         },
         5);
+    EXPECT_TRUE(isStaged) << "The level's boosters were never staged";
 }
 
 SceneObject& LevelTest::Level() {
