@@ -1,5 +1,8 @@
 #pragma once
 
+#include "content/packs/pack_source.h"
+#include "ui/level/loading/level_pack_type.h"
+
 namespace Game {
 
 /// The kinds of level packs, each with levels of its own.
@@ -24,13 +27,5 @@ enum class EPackState {
     Load,           ///< On the device.
     NeedReloading,  ///< The last download failed or was cut short.
 };
-
-enum class EPackSource {
-    Local,    ///< Named in the stored pack list at start, and usually on the device already.
-    Network,  ///< Newly asked for.
-};
-
-/// Which line of levels a pack belongs to, for the pack loading window.
-enum class LevelPackType { LineLevels, EventsLevels };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "level/states/game_manager.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/level/pause/pause_window.h"
 
 namespace Game {
 
@@ -32,8 +33,10 @@ void BackButtonHandler::OnBackButtonClick() {
         ShowQuitDialog();
         return;
     }
-    // TODO: in PreGameplay and Gameplay, show PauseWindow on the level's manager when it shows no window, once the
-    // level's windows exist.
+    GameWindowManager* levelManager = _gameWindowManagerMirror->GetManager();
+    if ((state == GameState::PreGameplay || state == GameState::Gameplay) && levelManager) {
+        levelManager->Show<PauseWindow>();
+    }
 }
 
 bool BackButtonHandler::TryCloseWindow() {

@@ -21,13 +21,14 @@ public:
     bool TryCloseWindow();
     /// Whether the manager had a window that may be closed; it is closed when it accepts the key.
     bool TryCloseCurrentWindow(WindowManager& manager);
+    /// Asks whether to quit the game; yes quits.
+    void ShowQuitDialog();
 
     void Initialize() override;
     void Tick() override;
     void Dispose() override;
 
 private:
-    void ShowQuitDialog();
     /// The manager that has the window registered, or else the one asked.
     WindowManager& FindOwner(const IWindow& window, WindowManager& asked) const;
 

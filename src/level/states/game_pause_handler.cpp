@@ -5,6 +5,7 @@
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
 #include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/pause/pause_window.h"
 
 namespace Game {
 
@@ -22,7 +23,7 @@ void GamePauseHandler::OnApplicationPause(const ApplicationPauseSignal& signal) 
         _windowManager->IsShowingAny()) {
         return;
     }
-    // TODO: show the pause window, with no arguments, once it is built.
+    _windowManager->Show<PauseWindow>();
 }
 
 }  // namespace Game

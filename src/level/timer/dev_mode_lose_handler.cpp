@@ -3,6 +3,8 @@
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/container/signal_bus.h"
 #include "level/timer/time_manager.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/level/pause/pause_window.h"
 
 namespace Game {
 
@@ -16,7 +18,7 @@ void DevModeLoseHandler::OnCommand(const DevModeCommandSignal& signal) {
     }
     // The last second then runs out as usual.
     _timeManager->SetTimeToZero();
-    // TODO: hide PauseWindow on the level's window manager, once the level windows exist.
+    PauseWindow::HideIfShowing(_gameWindowManagerMirror->GetManager());
 }
 
 }  // namespace Game

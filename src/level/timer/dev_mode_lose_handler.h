@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class GameWindowManagerMirror;
 class TimeManager;
 struct DevModeCommandSignal;
 
@@ -16,6 +17,7 @@ private:
     void OnCommand(const DevModeCommandSignal& signal);
 
     Inject<TimeManager> _timeManager;
+    Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
     Inject<SignalBus> _signalBus;
 };
 

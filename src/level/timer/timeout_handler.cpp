@@ -3,6 +3,8 @@
 #include "engine/container/signal_bus.h"
 #include "level/states/game_manager.h"
 #include "level/timer/time_signals.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/level/fail/fail_window.h"
 
 namespace Game {
 
@@ -15,7 +17,9 @@ void TimeoutHandler::OnTimeout(const TimeoutSignal& /*signal*/) {
         return;
     }
     ++_tryCount;
-    // TODO: show FailWindow on the level's window manager with {TryCount = _tryCount}, once the level windows exist.
+    if (GameWindowManager* windows = _gameWindowManagerMirror->GetManager()) {
+        windows->Show<FailWindow>({FailWindow::WindowParams{.TryCount = _tryCount}});
+    }
 }
 
 }  // namespace Game

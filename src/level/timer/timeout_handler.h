@@ -5,6 +5,7 @@
 namespace Game {
 
 class GameManager;
+class GameWindowManagerMirror;
 struct TimeoutSignal;
 
 /// Offers extra time or the loss when the level's time is up.
@@ -21,6 +22,8 @@ private:
     int _tryCount = 0;
 
     Inject<GameManager> _gameManager;
+    /// The level's windows, found through the project, as the timer may run without them.
+    Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
     Inject<SignalBus> _signalBus;
 };
 

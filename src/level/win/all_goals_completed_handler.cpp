@@ -20,10 +20,12 @@
 #include "map/buildings/i_building_manager.h"
 #include "map/buildings/worker_provider_building.h"
 #include "map/workers/i_worker_manager.h"
+#include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/level/comics/comics_bubble_window.h"
 #include "ui/level/dialogue/dialogue_window.h"
+#include "ui/level/win/win_window.h"
 #include "workers/ai/ai_facade.h"
 #include "workers/ai/ai_movement_controller.h"
 #include "workers/worker.h"
@@ -184,12 +186,29 @@ AllGoalsCompletedHandler::WinFacts AllGoalsCompletedHandler::CollectFacts(int ha
     return facts;
 }
 
+int AllGoalsCompletedHandler::ChooseReward(const WinFacts& facts) {
+    if (facts.Type == ELevelType::Random || facts.Type == ELevelType::Strike5 ||
+        _levelCompletedManager->IsLevelGetHardGem(facts.Level)) {
+        return 0;
+    }
+    return _coinManager->GetCoinsPerLevel() * (facts.Hard + 1);
+}
+
+void AllGoalsCompletedHandler::ShowWinWindow(const WinFacts& facts, int hard) {
+    // A scene of the rules alone, as the tests of the goals load, has no windows.
+    GameWindowManager* windows = _gameWindowManager.Get();
+    if (windows == nullptr || !windows->IsRegistered<WinWindow>()) {
+        return;
+    }
+    windows->Show<WinWindow>(
+        {WinWindow::WindowParams{.CurrentLevel = facts.Level, .Hard = hard, .Reward = ChooseReward(facts)}});
+}
+
 void AllGoalsCompletedHandler::ReportResult() {
     const int hard = ReadHardness();
     const WinFacts facts = CollectFacts(hard);
     _winEffectsRoutine = _asyncManager->StartRoutine(PlayWinEffects().EndsWith(this));
-    // TODO: show WinWindow with {level, hard, the coins per level times hard + 1, or 0 for challenge and strike-five
-    // levels and levels won with the hard gem before}, once the win window and the coins exist.
+    ShowWinWindow(facts, hard);
     for (const AchievementEventSignal& achievement : ChooseAchievements(facts)) {
         _signalBus->Fire(achievement);
     }

@@ -8,6 +8,7 @@
 namespace Game {
 
 class AsyncManager;
+class CoinManager;
 class FXPlayable;
 class FXPlayer;
 class GameManager;
@@ -23,7 +24,8 @@ class WindowManager;
 struct AllGoalsCompletedSignal;
 
 /// Plays the win once the last goal is met: it stops the clock, switches the game to `Victory`, walks the workers off,
-/// reports the result, records the completion, moves the player on to the next level and saves.
+/// opens the win window with the level's coins, reports the result, records the completion, moves the player on to the
+/// next level and saves.
 class AllGoalsCompletedHandler final : public Service, public IInitializable, public IDisposable {
 public:
     /// The facts of a won level that decide its achievements.
@@ -54,6 +56,10 @@ private:
     /// Fireworks over the map while the win window opens.
     Routine PlayWinEffects();
     int ReadHardness();
+    /// The level's coins: none for challenge and strike-five levels, nor for a level already won on its hard mark.
+    int ChooseReward(const WinFacts& facts);
+    /// The window grants the reward and leads home.
+    void ShowWinWindow(const WinFacts& facts, int hard);
     WinFacts CollectFacts(int hard) const;
 
     /// A count goal can complete again while the win waits, which must not play it twice.
@@ -73,6 +79,7 @@ private:
     Inject<IWorkerManager> _workerManager;
     Inject<IBuildingManager> _buildingManager;
     Inject<SubLevelManager> _subLevelManager;
+    Inject<CoinManager> _coinManager;
     /// Levels made of a few services alone have no windows.
     InjectOptional<WindowManager> _windowManager;
     InjectOptional<GameWindowManager> _gameWindowManager;

@@ -23,6 +23,8 @@
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
 #include "map/tasks/task_target.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/level/pause/pause_window.h"
 
 namespace Game {
 
@@ -49,7 +51,7 @@ void DevModeWinHandler::OnCommand(const DevModeCommandSignal& signal) {
         return;
     }
     _isEnabled = false;
-    // TODO: hide the level window manager's pause window once it is built.
+    PauseWindow::HideIfShowing(_gameWindowManagerMirror->GetManager());
     _asyncManager->StartRoutine(ForceWin().EndsWith(this));
 }
 

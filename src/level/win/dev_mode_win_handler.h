@@ -6,6 +6,7 @@ namespace Game {
 
 class AsyncManager;
 class GameManager;
+class GameWindowManagerMirror;
 class GoalManager;
 class IInteractableManager;
 struct DevModeCommandSignal;
@@ -30,6 +31,7 @@ private:
     Inject<AsyncManager> _asyncManager;
     Inject<GameManager> _gameManager;
     Inject<GoalManager> _goalManager;
+    Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
     InjectOptional<IInteractableManager> _interactableManager;
 };
 

@@ -5,6 +5,7 @@
 #include "core/logging/log.h"
 #include "engine/data/enum.h"
 #include "engine/data/fields.h"
+#include "level/states/game_manager.h"
 #include "meta/access/in_game_notification.h"
 #include "save/save_manager.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
@@ -29,7 +30,11 @@ void InGameNotificationManager::AddNotification(ISaveManager& saveManager, const
 }
 
 void InGameNotificationManager::Construct() {
-    TryShowNotificationInMenu();
+    // A scene that fails to load brings the menu scene for a moment, as the missing intro does at start; the switch
+    // to the menu that follows would hide the notice before the player has read it.
+    if (_gameManager->GetCurrentState() == GameState::Menu) {
+        TryShowNotificationInMenu();
+    }
 }
 
 void InGameNotificationManager::TryShowNotificationInMenu() {

@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class GameManager;
 class IGameAnalyticsGroup;
 class ISaveManager;
 class WindowManager;
@@ -30,6 +31,7 @@ private:
     Inject<ISaveManager> _saveManager;
     Inject<WindowManager> _windowManager;
     Inject<IGameAnalyticsGroup> _analytics;
+    Inject<GameManager> _gameManager;
 };
 
 }  // namespace Game

@@ -5,7 +5,6 @@
 namespace Game {
 
 /// Belongs in the container of a scene whose windows are the menu's: the manager shows its dialog when built.
-// TODO: put into the menu scene's container once the menu scene exists.
 class InGameNotificationManagerInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override;

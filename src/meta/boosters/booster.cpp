@@ -5,6 +5,7 @@
 #include "ads/mediation/ad_signal.h"
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
+#include "ui/level/loading/loading_pack_signal.h"
 
 namespace Game {
 
@@ -13,18 +14,21 @@ Booster::Booster(BoosterPlayerSettings settings, std::shared_ptr<const BoosterBa
 
 void Booster::Construct() {
     _signalBus->Subscribe(this, &Booster::OnAdSignal);
+    _signalBus->Subscribe(this, &Booster::OnLoadingPack);
 }
 
 void Booster::OnAdSignal(const AdSignal& signal) {
-    if (signal.AdState == EAdState::Start) {
-        _isTimePaused = true;
-    } else if (signal.AdState == EAdState::End) {
-        _isTimePaused = false;
+    if (signal.AdState != EAdState::Showed) {
+        _isAdShowing = signal.AdState == EAdState::Start;
     }
 }
 
+void Booster::OnLoadingPack(const LoadingPackSignal& signal) {
+    _isPackLoading = signal.State == LevelPackState::Start;
+}
+
 void Booster::Tick() {
-    if (_settings.InfinityTime > 0 && !_isTimePaused) {
+    if (_settings.InfinityTime > 0 && !_isAdShowing && !_isPackLoading) {
         _settings.InfinityTime -= Time::Delta();
     }
     _settings.InfinityTime = std::max(_settings.InfinityTime, 0.0f);

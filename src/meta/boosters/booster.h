@@ -7,6 +7,7 @@
 namespace Game {
 
 struct AdSignal;
+struct LoadingPackSignal;
 
 /// One booster kind of the player: what is owned of it, and whether the next level should use it.
 class IBooster {
@@ -42,11 +43,12 @@ public:
 
 private:
     void Construct() override;
-    /// The unlimited time stands still while an ad shows.
+    // The unlimited time stands still while an ad shows and while the pack loading window does.
     void OnAdSignal(const AdSignal& signal);
+    void OnLoadingPack(const LoadingPackSignal& signal);
 
-    // TODO: pause between the Start and End of LoadingPackSignal too, once pack loading declares it.
-    bool _isTimePaused = false;
+    bool _isAdShowing = false;
+    bool _isPackLoading = false;
     bool _selected = false;
     BoosterPlayerSettings _settings;
     std::shared_ptr<const BoosterBalanceSettings> _balanceSettings;

@@ -17,6 +17,8 @@
 #include "meta/bonuses/fireworks_strike_handler.h"
 #include "meta/boosters/booster_provider.h"
 #include "meta/boosters/booster_signals.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/level/loading/loading_level_window.h"
 #include "workers/worker.h"
 #include "workers/worker_speed_multiplier.h"
 
@@ -63,8 +65,8 @@ void BoosterSceneHandler::OnBoostersStartApplied(const BoostersStartAppliedSigna
 
 Routine BoosterSceneHandler::ApplyingBoosters(const std::vector<BoosterType>* boosterList) {
     // Every wait takes a frame, so the boosters that the manager applies after the start signal are in the list.
-    co_await Until{[this] { return _sceneManager->IsReady(); }};
-    // TODO: also wait while LoadingLevelWindow shows, once the level windows are built.
+    co_await Until{
+        [this] { return _sceneManager->IsReady() && !_windowManager->IsShowingWindow<LoadingLevelWindow>(); }};
     if (boosterList && !boosterList->empty()) {
         const std::vector<BoosterType> kinds = *boosterList;
         _appliedBoosters.insert(_appliedBoosters.end(), kinds.begin(), kinds.end());

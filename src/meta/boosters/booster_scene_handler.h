@@ -19,6 +19,7 @@ class IResourceManager;
 class IWorker;
 class IWorkerManager;
 class SceneManager;
+class WindowManager;
 struct BoostersStartAppliedSignal;
 struct WorkerSpeedMultiplier;
 
@@ -72,6 +73,7 @@ private:
     Inject<IInteractableManager> _interactableManager;
     Inject<IWorkerManager> _workerManager;
     Inject<SceneManager> _sceneManager;
+    Inject<WindowManager> _windowManager;
     Inject<BoosterManager> _boosterManager;
     Inject<std::vector<BoosterSceneSettings>> _boostersSettings{"BoostersSettings"};
 };

@@ -12,12 +12,14 @@ enum class EAchievementEventType {
     LevelFailed = 2,
     EnergyDrinkCollected = 9,
     MedalCountIncreased = 18,
+    ResourceChestReceived = 19,
     OneSecondRestLevelComplete = 24,
     AllBoostersUsedSimultaneously = 20,
     LevelPassedFor30Seconds = 25,
-    SuperHardLevelComplete = 27,
-    HardLevelComplete = 28,
     CoinRewardReceived = 26,
+    SuperHardLevelComplete = 27,
+    ExtraTimeUsed = 23,
+    HardLevelComplete = 28,
     SuperHardLevelCompleteWithoutBoosters = 30,
 };
 

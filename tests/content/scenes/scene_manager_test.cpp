@@ -47,8 +47,8 @@ TEST_F(SceneManagerTest, RunsSwitchesOneAfterAnotherBehindTheCover) {
     const auto& unloads = Record<SceneUnloadSignal>();
     EXPECT_TRUE(Manager().IsReady());
     EXPECT_TRUE(Manager().IsInitialized());
-    // The start of the run looked the menu up in the catalog, in vain.
-    EXPECT_FLOAT_EQ(Manager().GetSceneProgress(), 1.0f / 3);
+    // The start of the run has brought the menu.
+    EXPECT_FLOAT_EQ(Manager().GetSceneProgress(), 1);
 
     Manager().SwitchScene(Town, Listen());
     Manager().SwitchScene(Town, Listen());

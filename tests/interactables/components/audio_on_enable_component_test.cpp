@@ -16,6 +16,9 @@ class AudioOnEnableComponentTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         LoadProject();
+        SettleInTheMenu();
+        // The menu's loading window leaves the game paused until play begins.
+        Get<GamePauseManager>().SetGamePaused(false);
         Testing::LoadLevelScene({}, [this](SceneObject& root) {
             _bell = &SceneObject::CreateDormant("Bell", &root);
             auto& sound = _bell->AddComponent<AudioOnEnableComponent>();

@@ -14,8 +14,8 @@ class TimerLampControllerTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         LoadProject();
-        // The start-up has settled, so that the phases are the test's alone.
-        Step(3);
+        // The start-up has settled in the menu, so that the phases are the test's alone.
+        SettleInTheMenu();
         Testing::LoadLevelScene({}, [this](SceneObject& root) {
             _controller = &Asset<Template>("tests/timer_lamp")->Build(&root).RequireComponent<TimerLampController>();
         });

@@ -35,6 +35,13 @@ void LevelTest::PlayLevel(int level) {
     });
     ASSERT_TRUE(isLoaded) << "The scene " << scene << " did not load";
     WaitForTheCover();
+    // The boosters are staged once the loading card has gone; play then begins as the game's own.
+    (void)StepUntil(
+        [] {
+            const GameState state = Get<GameManager>().GetCurrentState();
+            return state == GameState::PreGameplay || state == GameState::Gameplay;
+        },
+        5);
     // The states before play wait for windows that a test does not answer.
     if (Get<GameManager>().GetCurrentState() != GameState::Gameplay) {
         Get<GameManager>().ChangeState(GameState::Gameplay);

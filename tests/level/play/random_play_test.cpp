@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/state_controller.h"
 #include "level/states/game_manager.h"
+#include "level/states/game_pause_manager.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/i_task_manager.h"
 #include "map/tasks/task.h"
@@ -67,10 +68,13 @@ protected:
         _createdAt.clear();
     }
 
+    /// In play and not held by a window: a time-out stops the level under the fail window.
+    static bool IsPlaying() { return State() == GameState::Gameplay && !Get<GamePauseManager>().IsPaused(); }
+
     /// Play time, in seconds, as stepped frames.
     void PlayFor(double seconds) {
         const int frames = std::max(1, static_cast<int>(seconds / FrameSeconds / GetParam().TimeScale));
-        for (int frame = 0; frame < frames && State() == GameState::Gameplay && !HasFatalFailure(); ++frame) {
+        for (int frame = 0; frame < frames && IsPlaying() && !HasFatalFailure(); ++frame) {
             Step();
             Check();
         }
@@ -126,7 +130,7 @@ protected:
     /// The taps have stopped: everything under way ends, and the stock then is exactly what the rules say.
     void Settle() {
         PlayFor(StuckSeconds);
-        if (State() != GameState::Gameplay) {
+        if (!IsPlaying()) {
             return;
         }
         for (const IWorker* worker : Workers()) {

@@ -70,7 +70,7 @@ TEST_F(GameManagerTest, ANewRunPassesTheMissingIntroAndReachesTheMenu) {
     // The lives keep the state in the save, to know a level left by closing the game.
     EXPECT_EQ(Storage().GetLastGameState(), GameState::Menu);
     EXPECT_TRUE(HasLogged("ComicsState: Intro state start"));
-    EXPECT_TRUE(HasLogged("Can't load scene menu"));
+    EXPECT_TRUE(HasLogged("MenuState: Menu scene loaded"));
 }
 
 TEST_F(GameManagerTest, RefusesTheCurrentStateWithAWarning) {

@@ -17,6 +17,8 @@
 #include "level/timer/timer_sounds.h"
 #include "save/save_manager.h"
 #include "tests/app/game_test.h"
+#include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/fail/fail_window.h"
 
 namespace Game {
 namespace {
@@ -136,6 +138,8 @@ TEST_F(TimeManagerTest, ATimedOutLevelRestsUntilTimeIsAdded) {
     Timer().SetTime(0);
     StepFrames(8, 0.25);
     ASSERT_THAT(timeouts, SizeIs(1));
+    // The time comes once the fail window has gone, as after a purchase.
+    Get<GameWindowManager>().Hide<FailWindow>();
 
     Timer().IncreaseTime(10);
     StepFrames(4, 0.25);
@@ -212,6 +216,7 @@ TEST_F(TimeManagerTest, ExtraTimeComesInOverAHundredFramesAndReturnsALostLevelTo
     Timer().SetTime(0);
     StepFrames(8, 0.25);
     EXPECT_EQ(Get<TimeoutHandler>().GetTryCount(), 1);
+    Get<GameWindowManager>().Hide<FailWindow>();
     States().ChangeState(GameState::GameOver);
 
     Bus().Fire(IncreaseLevelTimeSignal{20, true});

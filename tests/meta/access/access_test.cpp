@@ -1,12 +1,9 @@
 #include "config/experiments/ab_test_signals.h"
-#include "engine/assets/templates/scene_loading.h"
-#include "engine/container/scope.h"
 #include "engine/container/signal_bus.h"
 #include "engine/ui/ui.h"
 #include "meta/access/game_access_manager.h"
 #include "meta/access/in_game_notification.h"
 #include "meta/access/in_game_notification_manager.h"
-#include "meta/access/in_game_notification_manager_installer.h"
 #include "save/save_manager.h"
 #include "tests/app/game_test.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
@@ -31,16 +28,6 @@ protected:
         SettleInTheMenu();
     }
 
-    /// A scene whose container builds the manager, as the menu's does.
-    void EnterTheMenu() {
-        Scenes::Load("menu_with_notifications", [](SceneObject* parent) -> SceneObject& {
-            SceneObject& root = SceneObject::CreateDormant("MenuSceneContext", parent).AddComponent<Scope>().Object();
-            root.AddComponent<InGameNotificationManagerInstaller>();
-            return root;
-        });
-        StepSeconds(1);
-    }
-
     /// The notification is left for the next start, as the experiments leave it.
     void RestartWith(int typeId) {
         InGameNotificationManager::AddNotification(
@@ -48,8 +35,8 @@ protected:
             {typeId, "ui.boostersmigrate1.notification.header", "ui.boostersmigrate1.notification.description"});
         Get<ISaveManager>().Save(true);
         Restart();
+        // The menu scene's container builds the manager, which shows the notice on arrival.
         Start();
-        EnterTheMenu();
     }
 };
 
@@ -68,7 +55,6 @@ TEST_F(AccessTest, TheAccessTypeStaysEnergyWhileTheSaveReportsEnergy) {
 
 TEST_F(AccessTest, AStoredNotificationIsShownOnceAndItsActionRunsOnConfirmation) {
     Start();
-    EnterTheMenu();
     EXPECT_FALSE(Windows().IsShowingWindow<GenericDialogWindow>());
 
     RestartWith(1);
@@ -80,7 +66,6 @@ TEST_F(AccessTest, AStoredNotificationIsShownOnceAndItsActionRunsOnConfirmation)
 
     Restart();
     Start();
-    EnterTheMenu();
     EXPECT_FALSE(Windows().IsShowingWindow<GenericDialogWindow>());
 }
 

@@ -1,5 +1,8 @@
 #include "meta/boosters/booster_manager.h"
 
+#include <functional>
+
+#include "ads/mediation/ad_signal.h"
 #include "content/network/network_time_manager.h"
 #include "level/states/game_state_signals.h"
 #include "meta/bonuses/bonus_manager.h"
@@ -9,6 +12,7 @@
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/game_test.h"
+#include "ui/level/loading/loading_pack_signal.h"
 
 namespace Game {
 namespace {
@@ -174,6 +178,30 @@ TEST_F(BoosterManagerTest, IconsFallBackToTheFirstAndAMissingOneIsLogged) {
     EXPECT_FALSE(manager.GetBriefingIcon(BoosterType::Acceleration));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't find briefing icon for booster Acceleration, "
                                                     "isBoostersRework: True")));
+}
+
+TEST_F(BoosterManagerTest, UnlimitedTimeStandsStillWhileAnAdOrThePackLoadingWindowShows) {
+    BoosterManager& manager = Manager(false);
+    manager.SetBoosterInfinityTime(BoosterType::Acceleration, 600);
+    const auto left = [&manager] { return manager.GetBooster(BoosterType::Acceleration)->Settings().InfinityTime; };
+    const float before = left();
+    const struct {
+        std::function<void()> Start;
+        std::function<void()> End;
+    } pauses[] = {
+        {[] { Bus().Fire(AdSignal{.AdState = EAdState::Start}); },
+         [] { Bus().Fire(AdSignal{.AdState = EAdState::End}); }},
+        {[] { Bus().Fire(LoadingPackSignal{LevelPackState::Start}); },
+         [] { Bus().Fire(LoadingPackSignal{LevelPackState::End}); }},
+    };
+    for (const auto& pause : pauses) {
+        pause.Start();
+        StepSeconds(2);
+        EXPECT_FLOAT_EQ(left(), before);
+        pause.End();
+    }
+    StepSeconds(2);
+    EXPECT_LT(left(), before - 1);
 }
 
 }  // namespace

@@ -219,6 +219,7 @@ namespace {
 
 TEST_F(EnergyManagerTest, TheLivesDisplayShowsOnlyWhileLevelsCostLives) {
     Start();
+    SettleInTheMenu();
     SceneObject& display = SceneObject::Create("Lives");
     display.AddComponent<EnergyComponent>();
     Step();

@@ -8,6 +8,8 @@
 #include "level/states/commands/dev_mode_speed_up_handler.h"
 #include "level/states/game_manager.h"
 #include "save/save_manager.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/level/pause/pause_window.h"
 
 namespace Game {
 
@@ -23,7 +25,7 @@ void DevModeRestartHandler::OnCommand(const DevModeCommandSignal& signal) {
     if (signal.Command != ECommand::Restart) {
         return;
     }
-    // TODO: hide the level window manager's pause window once it is built.
+    PauseWindow::HideIfShowing(_gameWindowManagerMirror->GetManager());
     _gameManager->ChangeState(GameState::LevelLoading);
 }
 
@@ -42,7 +44,7 @@ void DevModeNextLevelHandler::OnCommand(const DevModeCommandSignal& signal) {
     ISaveStorage& storage = _saveManager->GetActiveStorage();
     const int level = storage.GetCurrentLevel() + 1;
     storage.SetCurrentLevel(level);
-    // TODO: hide the level window manager's pause window once it is built.
+    PauseWindow::HideIfShowing(_gameWindowManagerMirror->GetManager());
     // TODO: also require the simple level pack of the level to be loaded, once the level packs are built.
     const bool hasNext = level != _gameManager->GetGameSettings().MaxLevel;
     _gameManager->ChangeState(hasNext ? GameState::LevelLoading : GameState::Menu);

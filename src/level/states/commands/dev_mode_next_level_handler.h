@@ -7,6 +7,7 @@ namespace Game {
 struct DevModeCommandSignal;
 
 class GameManager;
+class GameWindowManagerMirror;
 class ISaveManager;
 
 /// Skips to the next level, or back to the menu after the last.
@@ -21,6 +22,7 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<GameManager> _gameManager;
     Inject<ISaveManager> _saveManager;
+    Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
 };
 
 }  // namespace Game

@@ -7,6 +7,7 @@ namespace Game {
 struct DevModeCommandSignal;
 
 class GameManager;
+class GameWindowManagerMirror;
 
 /// Loads the level again.
 class DevModeRestartHandler final : public Service, public IInitializable, public IDisposable {
@@ -19,6 +20,7 @@ private:
 
     Inject<SignalBus> _signalBus;
     Inject<GameManager> _gameManager;
+    Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
 };
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "meta/boosters/booster_handler.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/loading/loading_level_window.h"
 
 namespace Game {
 
@@ -22,8 +23,8 @@ constexpr float OpeningSpeed = 33;
 
 void BoosterApplyingState::Start(const GameStateArgs& args) {
     SetReady(true);
-    // TODO: hide LoadingLevelWindow too, once the level windows are built.
     _windowManager->Hide<InfinityLoadingWindow>();
+    _windowManager->Hide<LoadingLevelWindow>();
     const Vector2 attentionPoint = args.size() > 1 ? std::any_cast<Vector2>(args[1]) : Vector2{};
     _transitionManager->Circle(attentionPoint, OpeningFromRadius, OpeningToRadius, OpeningDelay, OpeningSpeed);
     const int level = args.empty() ? 0 : std::any_cast<int>(args[0]);

@@ -16,6 +16,7 @@
 #include "save/save_manager.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/loading/loading_level_window.h"
 
 namespace Game {
 
@@ -86,8 +87,11 @@ void LevelLoadingState::Start(const GameStateArgs& args) {
                                               std::ranges::find(hintLevels, _sceneLevelNumber) != hintLevels.end());
     if (!args.empty() && std::any_cast<bool>(args[0])) {
         _windowManager->Show<InfinityLoadingWindow>();
+    } else {
+        using WindowType = LoadingLevelWindow::WindowType;
+        const WindowType windowType = type == ELevelType::Random ? WindowType::Challenge : WindowType::Simple;
+        _windowManager->Show<LoadingLevelWindow>({LoadingLevelWindow::WindowParams{.WindowType = windowType}});
     }
-    // TODO: otherwise show LoadingLevelWindow (Challenge for Random levels), once the level windows are built.
     storage.SetSkipComics(false);
     const std::string scene = GetSceneName(type, _sceneLevelNumber, storage.GetLevelGroup());
     _profiler->EnterLevel(ProfilerName, "Scene", _sceneLevelNumber, EnumName(type), EnumName(GameState::LevelLoading),

@@ -9,13 +9,19 @@
 #include "engine/container/signal_bus.h"
 #include "level/states/entities/content_wait.h"
 #include "level/states/game_manager.h"
+#include "level/states/game_pause_manager.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/level/loading/loading_level_window.h"
 
 namespace Game {
 
 void MenuState::Start(const GameStateArgs& /*args*/) {
     Log::Trace(GameLogTag::UI, "MenuState: Menu state start");
     _previousState = _gameManager->GetPreviousState();
-    // TODO: show the loading window (LoadingLevelWindow back from a level); see ComicsState::Start for the pause.
+    // The start-up and the intro have cards of their own.
+    if (_previousState != GameState::Empty && _previousState != GameState::Comics) {
+        _windowManager->Show<LoadingLevelWindow>({LoadingLevelWindow::WindowParams{}});
+    }
     _sceneManager->SwitchScene(SceneManager::MenuScene, WhileCurrent(this, &MenuState::OnMenuSceneSwitched));
 }
 
@@ -31,6 +37,7 @@ void MenuState::OnMenuSceneSwitched(bool isLoaded) {
         return;
     }
     // Without its scene the menu is left as it is, under the loading window.
+    Unpause();
     SetReady(true);
 }
 
@@ -41,11 +48,19 @@ Routine MenuState::WaitForContent(std::shared_ptr<MenuState> self) {
 }
 
 void MenuState::FinishEntry() {
-    // TODO: hide the loading window, and let the rate prompt go before the interstitial, once both are built.
+    if (_windowManager->IsShowingWindow<LoadingLevelWindow>()) {
+        _windowManager->Hide<LoadingLevelWindow>();
+    }
+    Unpause();
+    // TODO: let the rate prompt go before the interstitial, once it is built.
     if (_adSystem) {
         _adSystem->TryShowInterstitial();
     }
     SetReady(true);
+}
+
+void MenuState::Unpause() {
+    _pauseManager->SetGamePaused(false);
 }
 
 }  // namespace Game

@@ -7,9 +7,11 @@ namespace Game {
 class AdSystem;
 class AsyncManager;
 class GameManager;
+class GamePauseManager;
 class IBundleProvider;
 class PrivacyPolicyManager;
 class SceneManager;
+class WindowManager;
 
 /// The home screen: loads the menu scene, and on the first entry after start-up waits for the content.
 class MenuState final : public GameStateEntity {
@@ -20,6 +22,8 @@ private:
     void OnMenuSceneSwitched(bool isLoaded);
     static Routine WaitForContent(std::shared_ptr<MenuState> self);
     void FinishEntry();
+    /// The loading card paused the game; the menu never is.
+    void Unpause();
 
     GameState _previousState = GameState::Empty;
 
@@ -27,6 +31,8 @@ private:
     Inject<SceneManager> _sceneManager;
     Inject<SignalBus> _signalBus;
     Inject<AsyncManager> _asyncManager;
+    Inject<WindowManager> _windowManager;
+    Inject<GamePauseManager> _pauseManager;
     InjectOptional<IBundleProvider> _bundleProvider;
     InjectOptional<AdSystem> _adSystem;
     InjectOptional<PrivacyPolicyManager> _privacyPolicyManager;

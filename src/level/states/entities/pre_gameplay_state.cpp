@@ -6,6 +6,9 @@
 #include "level/states/game_pause_manager.h"
 #include "map/input/i_input_manager.h"
 #include "save/save_manager.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/level/loading/loading_level_window.h"
+#include "ui/level/pause/pause_window.h"
 
 namespace Game {
 
@@ -27,10 +30,13 @@ void PreGameplayState::Tick() {
 }
 
 bool PreGameplayState::IsInputTriggered() const {
-    // TODO: a showing pause window blocks the tap, and a tutorial window or comics bubble starts play without one.
+    // TODO: a tutorial window or comics bubble starts play without a tap, once they are built.
     const bool isTapped = _inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI();
-    // TODO: nor while the level loading window shows, once it is built.
-    return isTapped && _gameManager->GetCurrentState() == GameState::PreGameplay && _sceneManager->IsReady();
+    const GameWindowManager* levelWindows = _gameWindowManagerMirror->GetManager();
+    const bool isPauseShowing = levelWindows && levelWindows->IsShowingWindow<PauseWindow>();
+    const bool isLoadingShowing = _windowManager->IsShowingWindow<LoadingLevelWindow>();
+    return isTapped && !isPauseShowing && !isLoadingShowing &&
+           _gameManager->GetCurrentState() == GameState::PreGameplay && _sceneManager->IsReady();
 }
 
 }  // namespace Game

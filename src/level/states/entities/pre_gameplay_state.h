@@ -6,10 +6,12 @@ namespace Game {
 
 class GameManager;
 class GamePauseManager;
+class GameWindowManagerMirror;
 class IGameAnalyticsGroup;
 class IInputManager;
 class ISaveManager;
 class SceneManager;
+class WindowManager;
 
 /// The level waits for the player's first tap.
 class PreGameplayState final : public GameStateEntity {
@@ -28,6 +30,8 @@ private:
     Inject<IGameAnalyticsGroup> _analytics;
     Inject<IInputManager> _inputManager;
     Inject<SceneManager> _sceneManager;
+    Inject<WindowManager> _windowManager;
+    Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
 };
 
 }  // namespace Game

@@ -13,6 +13,7 @@
 #include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/framework/windows/window_queue_manager.h"
 #include "ui/framework/windows/window_signals.h"
+#include "ui/level/loading/loading_level_window.h"
 
 namespace Game {
 
@@ -124,8 +125,9 @@ void WindowManager::HideAll() {
 
 void WindowManager::HideShowingWindows(bool sparesLoadingWindows) {
     for (IWindow* window : GetShowingWindows()) {
-        // TODO: spare the level loading window too, once the level's windows exist.
-        if (!sparesLoadingWindows || !dynamic_cast<InfinityLoadingWindow*>(window)) {
+        const bool isLoadingWindow =
+            dynamic_cast<InfinityLoadingWindow*>(window) || dynamic_cast<LoadingLevelWindow*>(window);
+        if (!sparesLoadingWindows || !isLoadingWindow) {
             window->Hide();
         }
     }

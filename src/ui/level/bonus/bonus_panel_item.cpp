@@ -20,6 +20,7 @@
 #include "ui/framework/windows/window_manager.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/level/offer/bonus_booster_window.h"
+#include "ui/level/pause/pause_window.h"
 
 namespace Game {
 
@@ -134,7 +135,10 @@ void BonusPanelItem::OnButtonClick() {
         // A bonus starts the level's clock.
         _gameManager->ChangeState(GameState::Gameplay);
     }
-    // TODO: Do nothing more while the level's pause window shows, once it is registered with the level's windows.
+    if (const GameWindowManager* levelWindows = _gameWindowManagerMirror->GetManager();
+        levelWindows && levelWindows->IsShowingWindow<PauseWindow>()) {
+        return;
+    }
     _signalBus->Fire(WorkerDropedSignal{});
     if (_currentState == BonusPanelItemState::Ready) {
         SetState(BonusPanelItemState::Active);

@@ -21,7 +21,10 @@
 #include "level/timer/time_signals.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/widgets/texts/ui_progress_bar.h"
+#include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/hud/hud_signals.h"
+#include "ui/level/pause/pause_window.h"
 
 namespace Game {
 
@@ -107,8 +110,10 @@ void GamePlayPausePanel::OnPauseButtonClick() {
     if (!CanPause()) {
         return;
     }
-    // TODO: Fade the button out, show the level's pause window and bring back a HUD hidden by the developer switch,
-    // once the pause window exists.
+    ToggleHidingCanvasGroup(false);
+    _gameWindowManager->Show<PauseWindow>();
+    // The developer may have hidden the whole HUD; the pause must be seen.
+    _gameCanvas->OnDevHideUI(false);
 }
 
 bool GamePlayPausePanel::CanPause() const {

@@ -10,11 +10,13 @@ class Text;
 namespace Game {
 
 class GameManager;
+class GameWindowManager;
 class GamePauseManager;
 class GoalManager;
 class LevelSettingsManager;
 class TimeManager;
 class UIButton2022;
+class UIGameCanvas;
 class UIProgressBar;
 struct LevelSettingsInitializedSignal;
 struct UIGamePauseButtonToggleSignal;
@@ -60,6 +62,8 @@ private:
     Inject<TimeManager> _timeManager;
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<GamePauseManager> _gamePauseManager;
+    Inject<GameWindowManager> _gameWindowManager;
+    Inject<UIGameCanvas> _gameCanvas;
 };
 
 }  // namespace Game

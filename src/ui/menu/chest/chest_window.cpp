@@ -43,8 +43,8 @@ namespace {
 
 /// Seconds between two rewards thrown out of the chest.
 constexpr float ThrowInterval = 0.1f;
-/// Thrown items fill their slots; loaded ones shrink into the van.
-constexpr float ThrownScale = 1;
+/// Thrown items stand out in their slots; loaded ones shrink into the van.
+constexpr float ThrownScale = 2;
 constexpr float LoadedScale = 0.01f;
 /// Packs that must be kept but whose chest names no source are kept as a chest's.
 constexpr EnergyStorage::ESourceType FallbackLifeSource = EnergyStorage::ESourceType::LevelChest;
@@ -326,9 +326,15 @@ Routine ChestWindow::ShowChestItems(std::function<void()> onComplete) {
         ThrowItem(index);
         co_await Seconds(ThrowInterval);
     }
-    _stage = Stage::Thrown;
-    // The button wakes only once the van is there, so that the claim cannot outrun it.
-    _chestWindowVan->MoveToCenter(std::move(onComplete));
+    // The claim waits until the van is there, so that it cannot outrun it.
+    const int showing = _showing;
+    _chestWindowVan->MoveToCenter([this, showing, onComplete = std::move(onComplete)] {
+        if (showing != _showing) {
+            return;
+        }
+        _stage = Stage::Thrown;
+        onComplete();
+    });
 }
 
 void ChestWindow::ThrowItem(size_t index) {

@@ -41,6 +41,13 @@ Vector3 ChestWindowVan::GetTargetPosition(bool isStart) const {
 }
 
 void ChestWindowVan::ResetPosition() {
+    // A drive of an earlier showing stops here, so that it cannot carry the van off again.
+    Tweens::Kill(&Object());
+    ToggleWheels(false);
+    PlaceAtStart();
+}
+
+void ChestWindowVan::PlaceAtStart() {
     Object().SetLocalPosition(GetTargetPosition(true));
 }
 
@@ -61,7 +68,7 @@ void ChestWindowVan::MoveTo(float x, std::function<void()> onComplete, bool rese
     sequence.OnComplete([this, onComplete = std::move(onComplete), resetAfter] {
         ToggleWheels(false);
         if (resetAfter) {
-            ResetPosition();
+            PlaceAtStart();
         }
         if (onComplete) {
             onComplete();

@@ -16,7 +16,7 @@ namespace Game {
 ///     _van->MoveToCenter([this] { _continueButton->SetInteractable(true); });
 class ChestWindowVan final : public Component {
 public:
-    /// Off-screen on the right, at its present height.
+    /// Off-screen on the right, at its present height, and standing still.
     void ResetPosition();
     void MoveToCenter(std::function<void()> onComplete = {});
     /// Off-screen on the left; then back to the start.
@@ -33,6 +33,7 @@ public:
 
 private:
     void MoveTo(float x, std::function<void()> onComplete, bool resetAfter);
+    void PlaceAtStart();
     void ToggleWheels(bool rotate);
 
     float _moveDuration = 1;          ///< Seconds.

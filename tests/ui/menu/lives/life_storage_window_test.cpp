@@ -116,15 +116,18 @@ TEST_F(LifeStorageWindowTest, ACoinRestoreShortOfCoinsKeepsTheWindowAndItsButton
 TEST_F(LifeStorageWindowTest, TheStoreTabListsThePacksOneByOneAndTakingOneTurnsItIntoLives) {
     EmptyTheStore();
     PushPacks(4);
-    Show(LifeStorageWindow::StorageTabIndex);
+    Get<MenuWindowManager>().Show<LifeStorageWindow>(
+        {LifeStorageWindow::WindowParams{.TabIndex = LifeStorageWindow::StorageTabIndex}});
     EXPECT_EQ(TextAt("Content/Tabs/Pages/Storage/Count"), "4/10");
+    // A row every tenth of a second, each with the share of the list that has appeared.
     std::vector<std::string> percents;
     for (int i = 0; i < 4; ++i) {
+        Step();
         percents.push_back(TextAt("Content/Tabs/Pages/Storage/Packs/Loading/Label"));
         StepSeconds(0.1);
     }
     StepSeconds(1);
-    EXPECT_THAT(percents, Contains("100%"));
+    EXPECT_THAT(percents, ElementsAre("25%", "50%", "75%", "100%"));
     ASSERT_THAT(Window().ListItems(), SizeIs(4));
     EXPECT_EQ(At(Rows).GetChildren().size(), 4);
     EXPECT_FALSE(At("Content/Tabs/Pages/Storage/Packs/Loading").IsActiveSelf());

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/menu/home/home_screen_button.h"
+
+namespace Game {
+
+class BackButtonHandler;
+
+/// Quits the game after asking, as the back key does in the menu. Only desktop builds show it.
+class HSExitButton final : public HomeScreenButton {
+public:
+    void OnCreate() override;
+
+protected:
+    void OnButtonClick() override;
+
+private:
+    Inject<BackButtonHandler> _backButtonHandler;
+};
+
+}  // namespace Game

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "core/localization/localization_system.h"
+#include "engine/data/enum.h"
+#include "engine/data/format.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input_queue.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "level/records/level_completed_manager.h"
+#include "level/settings/level_settings_manager.h"
+#include "level/states/game_manager.h"
+#include "meta/currency/coin_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "tests/level/play/play_test.h"
+#include "tests/support/screenshot.h"
+#include "ui/framework/widgets/buttons/ui_button_2022.h"
+#include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/win/win_window.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+/// The first level played by taps to its win, and the win window that it opens.
+class WinLevelPlayTest : public Testing::PlayTest {
+protected:
+    static WinWindow& Window() { return Get<GameWindowManager>().GetWindow<WinWindow>(); }
+    static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
+
+    static UIButton2022& Continue() {
+        return Window().Object().Find("Window/Continue")->RequireComponent<UIButton2022>();
+    }
+
+    /// Clears the stump, then gathers wood from the pile and the storehouse behind it until the goals are met.
+    void WinByTaps() {
+        Work("stump");
+        for (int portion = 0; portion < 3; ++portion) {
+            Work("woodpile");
+        }
+        Work("storehouse");
+        ASSERT_NE(Order("storehouse"), nullptr);
+        ASSERT_TRUE(StepUntil([] { return State() == GameState::Victory; }, 60)) << "The first level was not won";
+    }
+
+    void WaitForTheLastStep() {
+        const bool isWaiting = StepUntil([] {
+            return Window().GetAnimationStep() == WinWindow::WindowAnimationStep::Hide && Continue().Interactable();
+        });
+        ASSERT_TRUE(isWaiting);
+    }
+};
+
+TEST_F(WinLevelPlayTest, AWonLevelPaysItsCoinsOnceAndLeadsHomeOneLevelOn) {
+    Play(0);
+    Storage().SetWinStarChestItemsCount(0);
+    const int coins = Get<CoinManager>().GetCount();
+    const int hard = std::max(Get<LevelSettingsManager>().GetLevelSettings().Hard, 0);
+    const int reward = Get<CoinManager>().GetCoinsPerLevel() * (hard + 1);
+
+    WinByTaps();
+    ASSERT_TRUE(StepUntil([] { return Window().IsShowing(); }, 20));
+    WaitForTheLastStep();
+    EXPECT_EQ(Get<CoinManager>().GetCount(), coins + reward);
+
+    const Vector2 centre = RectTransform::Of(Continue().Object()).GetScreenRect().Center();
+    InputQueue::Click(centre);
+    Step(2);
+    InputQueue::Click(centre);
+    ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }));
+    StepSeconds(2);
+
+    EXPECT_EQ(Storage().GetCurrentLevel(), 1);
+    EXPECT_EQ(Get<LevelCompletedManager>().GetLevelCompletedCount(), 1);
+    EXPECT_EQ(Get<CoinManager>().GetCount(), coins + reward);
+}
+
+/// With the shots folder set, the pictures are kept for a person to look at.
+TEST_F(WinLevelPlayTest, FitsTheScreenAtEveryShapeInEachLanguage) {
+    Play(0);
+    WinByTaps();
+    ASSERT_TRUE(StepUntil([] { return Window().IsShowing(); }, 20));
+    ASSERT_TRUE(StepUntil([] { return Window().GetAnimationStep() == WinWindow::WindowAnimationStep::CollectStars; }));
+    StepSeconds(1.5);
+    const Testing::Screenshot filling("win_stars_filling");
+    WaitForTheLastStep();
+    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+    for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
+        Get<LocalizationSystem>().SelectAsset(language);
+        for (const auto& [width, height] : screens) {
+            Screen::SetSize(width, height);
+            Step(3);
+            const Testing::Screenshot shot(Format("win_{0}_{1}x{2}", EnumName(language), width, height));
+            // The whole window stays on the screen.
+            const Rect window = RectTransform::Of(*Window().Object().Find("Window")).GetScreenRect();
+            EXPECT_GE(window.Min.Y, 0) << width << "x" << height;
+            EXPECT_LE(window.Max.Y, static_cast<float>(height)) << width << "x" << height;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Game
