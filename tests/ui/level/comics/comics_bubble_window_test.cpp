@@ -7,6 +7,7 @@
 #include "engine/data/format.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
@@ -112,15 +113,20 @@ TEST_F(ComicsBubbleWindowTest, ACallbackThatAsksForTheNextBubbleGetsIt) {
         }
     };
     Manager().Show<ComicsBubbleWindow>({Params{.Id = "dialogue.storm.4", .Callback = next}});
-    for (int bubble = 0; bubble < 3; ++bubble) {
+    for (int bubble = 0; bubble < 2; ++bubble) {
         Step(2);
         ASSERT_TRUE(Window().IsShowing()) << bubble;
         StepSeconds(0.8);
         Ui::Click(Part("Next"));
     }
     Step(2);
+    ASSERT_TRUE(Window().IsShowing());
+    EXPECT_TRUE(Get<GamePauseManager>().IsPaused()) << "the next bubble holds the level as the first did";
+    InputQueue::TapKey(Key::Escape);
+    Step(2);
     EXPECT_EQ(shown, 3);
-    EXPECT_FALSE(Window().IsShowing());
+    EXPECT_FALSE(Window().IsShowing()) << "and the back key closes it";
+    EXPECT_FALSE(Get<GamePauseManager>().IsPaused());
 }
 
 TEST_F(ComicsBubbleWindowTest, WhatMustNotShowWithABubbleIsHiddenAndUntappableOnlyWhileOneShows) {
