@@ -94,6 +94,8 @@ TEST_F(BriefingWindowTest, ShowsTheLevelAndOneSlotPerBoosterInTheManagersOrder) 
     EXPECT_TRUE(Part("Window/Goals/First/Icon").IsActiveSelf());
     EXPECT_TRUE(Part("Window/Goals/Second/Icon").IsActiveSelf());
     EXPECT_FALSE(Part("Window/Goals/Third/Icon").IsActiveSelf());
+    // A goal the level lacks takes its window with it.
+    EXPECT_FALSE(Part("Window/Goals/Third").IsActiveSelf());
     EXPECT_FALSE(Part("Window/Spinner").IsActiveSelf());
 }
 
@@ -101,6 +103,7 @@ TEST_F(BriefingWindowTest, AHiddenGoalLeavesItsPlaceEmpty) {
     GiveLevel({.Level = 12, .GoalDefinitions = {"type=count\nicon=Wood\nhidden=true", "type=task\nicon=stumps"}});
     Open();
     EXPECT_FALSE(Part("Window/Goals/First/Icon").IsActiveSelf());
+    EXPECT_TRUE(Part("Window/Goals/First").IsActiveSelf());
     EXPECT_TRUE(Part("Window/Goals/Second/Icon").IsActiveSelf());
 }
 
