@@ -21,6 +21,15 @@ using Game::GameManager;
 using Game::GameState;
 
 void LevelTest::PlayLevel(int level) {
+    LoadLevel(level);
+    // The states before play wait for windows that a test does not answer.
+    if (Get<GameManager>().GetCurrentState() != GameState::Gameplay) {
+        Get<GameManager>().ChangeState(GameState::Gameplay);
+    }
+    Step();
+}
+
+void LevelTest::LoadLevel(int level) {
     LoadProject();
     SettleInTheMenu();
     // The game tests' packs hand out the records that a test chooses: this one is the level file's own.
@@ -42,11 +51,6 @@ void LevelTest::PlayLevel(int level) {
             return state == GameState::PreGameplay || state == GameState::Gameplay;
         },
         5);
-    // The states before play wait for windows that a test does not answer.
-    if (Get<GameManager>().GetCurrentState() != GameState::Gameplay) {
-        Get<GameManager>().ChangeState(GameState::Gameplay);
-    }
-    Step();
 }
 
 SceneObject& LevelTest::Level() {
