@@ -53,6 +53,10 @@ TEST_F(BonusEffectsTest, QuickResourcesDropTheWholePartOfTheMultiplierOfFoodAndW
     const int wood = Get<IResourceManager>().GetResourceCount(EResourceType::Wood);
 
     Bus().Fire(StartBonusSignal{BonusType::QuickResources});
+    // The stock fills when the crate has landed.
+    StepSeconds(1.1);
+    EXPECT_EQ(Get<IResourceManager>().GetResourceCount(EResourceType::Food), food);
+    StepSeconds(0.2);
 
     EXPECT_EQ(Get<IResourceManager>().GetResourceCount(EResourceType::Food), food + 5);
     EXPECT_EQ(Get<IResourceManager>().GetResourceCount(EResourceType::Wood), wood + 5);
