@@ -19,6 +19,7 @@
 #include "meta/events/event_item_type.h"
 #include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/hud/game_play_panel.h"
+#include "ui/level/hud/game_play_pause_panel.h"
 
 namespace Game {
 
@@ -31,6 +32,8 @@ constexpr float DropBend = 0.55f;
 constexpr float SpendBend = 0.5f;
 /// The share of a spending flight after which the icon starts to fade.
 constexpr float SpendFadeStart = 0.8f;
+constexpr float ClockScale = 2.2f;
+constexpr float ClockLandingScale = 1.4f;
 /// Every third icon of a gold drop punches its counter.
 constexpr int PunchEvery = 3;
 
@@ -71,6 +74,28 @@ void FXDropResourcesManager::DropResourcesBox(Callback animCompleteCallback) {
     // TODO: enable the quick-resources crate and the swirl behind it at the top of the interface camera's view, once
     // those two effects are built; their timing stands here already.
     Start(WaitForBox(std::move(animCompleteCallback)));
+}
+
+Tween FXDropResourcesManager::FlyClock(Vector3 position, float seconds) {
+    GamePlayPanel* panel = FindPanel();
+    if (panel == nullptr) {
+        return Tweens::DelayedCall(this, seconds, {});
+    }
+    const Vector3 end = panel->PausePanel().Object().GetPosition();
+    // The curve sags below the straight way, reckoned in map units.
+    const Vector3 mapEnd = LevelCanvasPoints::CanvasToMap(_uiGameCanvas->Object(), end);
+    const Vector3 middle = (position + mapEnd) / 2 + Vector3{0, -3, 0} + RandomInsideUnitSphere() * 3;
+    FXDroppableResource& clock = _resourcePool->Spawn(ToCanvas(position), ResourceStack{1, EResourceType::Time},
+                                                      FXDroppableResource::EType::Simple);
+    SceneObject& object = clock.Object();
+    object.SetLocalScale({ClockScale, ClockScale, ClockScale});
+    const float angle = Random::Value() > 0.5f ? 90.0f : -90.0f;
+    const TweenSequence sequence = Tweens::Sequence(this)
+                                       .Append(Tweens::Path(this, &object, {ToCanvas(middle), end}, seconds))
+                                       .Insert(0.2f, Tweens::Scale(this, &object, ClockLandingScale, seconds / 2))
+                                       .Insert(0, Tweens::Rotate(this, &object, angle, seconds));
+    Fly(clock, sequence, {});
+    return sequence;
 }
 
 Vector3 FXDropResourcesManager::GetBoxPosition() {

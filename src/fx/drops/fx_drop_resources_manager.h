@@ -48,6 +48,9 @@ public:
     void DropEventItem(Vector3 position, EItemType item);
     /// The quick resources' crate: `animCompleteCallback` runs once it has landed.
     void DropResourcesBox(Callback animCompleteCallback);
+    /// One clock of a time pick-up flies from `position` to the HUD's timer in `seconds`; the answer ends when it
+    /// lands, or at once without a HUD.
+    Tween FlyClock(Vector3 position, float seconds);
     /// Where the crate lands and its resources fly from: the middle of the view, on the map.
     static Vector3 GetBoxPosition();
 

@@ -2,6 +2,8 @@
 
 #include "core/routines/async_manager.h"
 #include "engine/async/routine.h"
+#include "engine/async/waits.h"
+#include "fx/drops/fx_drop_resources_manager.h"
 #include "level/timer/time_manager.h"
 
 namespace Game {
@@ -19,10 +21,12 @@ Routine LevelTimeBoosterManager::LaunchClocks(Vector3 position, float timeCount)
     }
 }
 
-Routine LevelTimeBoosterManager::FlyClock(Vector3 /*position*/) {
-    // TODO: fly a dropped-resource effect of one Time from the position to the HUD's pause-and-timer panel, scaled,
-    // turned and on a curve through a random middle point, once the effects pool and the HUD exist.
-    co_await Seconds(StepTime);
+Routine LevelTimeBoosterManager::FlyClock(Vector3 position) {
+    if (_fxDropResourcesManager) {
+        co_await _fxDropResourcesManager->FlyClock(position, StepTime);
+    } else {
+        co_await Seconds(StepTime);
+    }
     _timeManager->IncreaseTime(1);
 }
 

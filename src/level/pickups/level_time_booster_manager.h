@@ -5,6 +5,7 @@
 namespace Game {
 
 class AsyncManager;
+class FXDropResourcesManager;
 class TimeManager;
 
 /// Turns the time pick-ups of the map into seconds on the level timer: one clock flies to the timer for each second,
@@ -22,6 +23,8 @@ private:
 
     Inject<TimeManager> _timeManager;
     Inject<AsyncManager> _asyncManager;
+    /// A scope without the level's effects counts the seconds without showing them.
+    InjectOptional<FXDropResourcesManager> _fxDropResourcesManager;
 };
 
 }  // namespace Game
