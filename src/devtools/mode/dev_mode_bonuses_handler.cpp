@@ -27,10 +27,10 @@ void DevModeBonusesHandler::Dispose() {
 }
 
 void DevModeBonusesHandler::OnCommand(const DevModeCommandSignal& signal) {
-    if (signal.Command != ECommand::Bonuses) {
+    if (signal.Command != ECommand::Bonuses || !_bonusManager || !_boosterManager) {
         return;
     }
-    if (GameWindowManager* levelWindows = _windowManager->GetManager();
+    if (GameWindowManager* levelWindows = _windowManager ? _windowManager->GetManager() : nullptr;
         levelWindows && levelWindows->IsShowingWindow<PauseWindow>()) {
         levelWindows->Hide<PauseWindow>();
     }

@@ -19,10 +19,11 @@ public:
 private:
     void OnCommand(const DevModeCommandSignal& signal);
 
-    Inject<BonusManager> _bonusManager;
-    Inject<BoosterManager> _boosterManager;
+    // A tool's scope may have no economy and no windows.
+    InjectOptional<BonusManager> _bonusManager;
+    InjectOptional<BoosterManager> _boosterManager;
     Inject<SignalBus> _signalBus;
-    Inject<GameWindowManagerMirror> _windowManager;
+    InjectOptional<GameWindowManagerMirror> _windowManager;
 };
 
 }  // namespace Game

@@ -293,8 +293,7 @@ void WorkerBuilding::RemoveBonus(BonusType bonusType) {
     StateController::RemoveBonus(bonusType);
     if (bonusType == BonusType::SuperWorker) {
         _isSuperWorkerBonusActive = false;
-        // A super-worker booster staged at the start keeps them dressed.
-        DressAll(GetWorkerSkinType());
+        DressAll(WorkerSkinType::Simple);
     }
 }
 

@@ -94,7 +94,7 @@ void FireworksStrikeHandler::OnBonusActivation(const StartBonusSignal& signal) {
     if (targets.empty()) {
         Log::TraceErrorFormat(GameLogTag::Behaviour, "FireworksStrikeBonus: NO TARGETS FOUND, activation number: {0}",
                               _activationNumber);
-        _signalBus->Fire(StopBonusSignal{BonusType::FireworksStrikeBonus});
+        StartRoutine(EndBonusAfterItsStart());
         return;
     }
     _chosenTargets.clear();
@@ -107,6 +107,13 @@ void FireworksStrikeHandler::OnBonusActivation(const StartBonusSignal& signal) {
                      "targets: {2}",
                      _activationNumber, _chosenTargets.size(), _activeTargets.size());
     ChangeState(EBonusState::Aim);
+}
+
+Routine FireworksStrikeHandler::EndBonusAfterItsStart() {
+    // The bonus object takes the same start signal, and after this handler when it was made after the level: it ends
+    // only once it has started.
+    co_await NextFrame{};
+    _signalBus->Fire(StopBonusSignal{BonusType::FireworksStrikeBonus});
 }
 
 void FireworksStrikeHandler::OnBoosterActivation() {

@@ -74,6 +74,7 @@ private:
     std::vector<StateController*> ObstaclesOnTheWay(const std::vector<StateController*>& drawn) const;
 
     void Aim();
+    Routine EndBonusAfterItsStart();
     void ExecuteArtilleryStrike();
     Routine LaunchRocket(Weak<SceneObject> target, float delay, bool isPreLevelBooster);
     void OnRocketHitsTarget(SceneObject* target);

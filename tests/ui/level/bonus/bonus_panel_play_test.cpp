@@ -15,6 +15,8 @@
 #include "tests/support/screenshot.h"
 #include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/bonus/bonus_panel_signals.h"
+#include "ui/level/canvas/ui_game_canvas.h"
+#include "ui/level/panels/service_panel.h"
 #include "workers/worker.h"
 #include "workers/worker_speed_multiplier.h"
 
@@ -111,6 +113,10 @@ TEST_F(BonusPanelPlayTest, ANewPlayerSpeedsTheWorkersUpAndMakesThemSuperByClicks
     for (const IWorker* worker : Workers()) {
         EXPECT_THAT(worker->GetSkinName(), Not(HasSubstr("+exo")));
     }
+
+    Get<UIGameCanvas>().ToggleUI(false, false);
+    EXPECT_FALSE(Get<BonusPanel>().IsVisible()) << "the slots slide out with the strip";
+    EXPECT_FALSE(Get<ServicePanel>().IsVisible());
 }
 
 TEST_F(BonusPanelPlayTest, TheOtherSetDropsResourcesAndClearsTheStumpWithFireworks) {
