@@ -55,7 +55,7 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<WindowManager> _windowManager;
     InjectOptional<GameWindowManager> _gameWindowManager;
-    // The bonus slots and the level number slide with the strip.
+    // The bonus slots and the level number stand in the safe area beside the strip and slide with it.
     InjectOptional<BonusPanel> _bonusPanel;
     InjectOptional<ServicePanel> _servicePanel;
 };

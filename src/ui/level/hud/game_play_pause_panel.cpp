@@ -63,6 +63,10 @@ void GamePlayPausePanel::Initialize() {
         this, [this] { _timeProgressBar->SetForegroundSprite(UIProgressBarSpriteType::LowTime); });
     _signalBus->Subscribe<ThirtySecondTimeRestoreSignal>(
         this, [this] { _timeProgressBar->SetForegroundSprite(UIProgressBarSpriteType::Default); });
+    // The level's time may have been set before the panel listened; the player reads it before play begins.
+    if (_timeManager->IsInitialized()) {
+        ShowRestTime();
+    }
 }
 
 void GamePlayPausePanel::Dispose() {
@@ -113,6 +117,7 @@ void GamePlayPausePanel::OnPauseButtonClick() {
     ToggleHidingCanvasGroup(false);
     _gameWindowManager->Show<PauseWindow>();
     // The developer may have hidden the whole HUD; the pause must be seen.
+    // TODO: Ask the developer mode's UI handler, which also brings back the markers and effects, once it exists.
     _gameCanvas->OnDevHideUI(false);
 }
 
@@ -123,7 +128,7 @@ bool GamePlayPausePanel::CanPause() const {
     }
     const auto& goals = _goalManager->GetCurrentGoals();
     const bool isGoalLeft = std::ranges::any_of(goals, [](const IGoal* goal) { return !goal->IsComplete(); });
-    return isGoalLeft && !_gamePauseManager->IsPaused();
+    return isGoalLeft && !_gamePauseManager->IsPaused() && !_gameWindowManager->IsShowingWindow<PauseWindow>();
 }
 
 void GamePlayPausePanel::OnPauseButtonToggle(const UIGamePauseButtonToggleSignal& signal) {
