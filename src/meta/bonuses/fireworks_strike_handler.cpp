@@ -11,6 +11,7 @@
 #include "engine/runtime/random.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tween/tweens.h"
 #include "interactables/framework/occupied_state_controller.h"
 #include "interactables/framework/state_controller.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
@@ -35,6 +36,11 @@ namespace Game {
 namespace {
 
 constexpr int DefaultTapResourceCount = 5;
+// A dropped resource pulses once, and the object that it came from lights up again and again until it is taken.
+constexpr float PulseHigh = 1.2f;
+constexpr float PulseLow = 0.8f;
+constexpr float PulseStep = 0.3f;
+constexpr float HighlightPause = 0.2f;
 
 bool IsWorkerHome(const StateController* target) {
     return dynamic_cast<const IWorkerProviderBuilding*>(target) != nullptr;
@@ -65,6 +71,9 @@ void FireworksStrikeHandler::Initialize() {
 void FireworksStrikeHandler::Dispose() {
     _signalBus->UnsubscribeAll(this);
     _activeTargets.clear();
+    for (TapResourceSettings& entry : _tapResourceList) {
+        entry.KillSequences();
+    }
     _tapResourceList.clear();
     _chosenTargets.clear();
 }
@@ -350,8 +359,25 @@ void FireworksStrikeHandler::SpawnTapResource(StateController& target) {
         tap->SetOverrideIcon(icon);
         tap->SetResourceStack({stack}, false);
     }
-    // TODO: pulse its scale and highlight the hit object in a loop, once the tweens of the pickup are shared.
-    _tapResourceList.push_back({.Resource = &resource, .Timeout = _currentSettings->ResourceGrabTimeout});
+    Tweens::Complete(&resource);
+    const Tween scale = Tweens::Sequence(this)
+                            .Append(Tweens::Scale(this, &resource, PulseHigh, PulseStep))
+                            .Append(Tweens::Scale(this, &resource, PulseLow, PulseStep))
+                            .Append(Tweens::Scale(this, &resource, 1, PulseStep));
+    const Weak<SceneObject> hit = &target.Object();
+    const Tween highlight = Tweens::Sequence(this)
+                                .AppendInterval(HighlightPause)
+                                .AppendCallback([hit] {
+                                    if (auto* controller = hit ? hit->GetComponent<StateController>() : nullptr) {
+                                        controller->NotifyHighlightEntity();
+                                    }
+                                })
+                                .AppendInterval(HighlightPause)
+                                .SetLoops(Tween::Forever);
+    _tapResourceList.push_back({.Resource = &resource,
+                                .Timeout = _currentSettings->ResourceGrabTimeout,
+                                .ScaleSequence = scale,
+                                .RotateSequence = highlight});
 }
 
 void FireworksStrikeHandler::CollectTapResources(bool force) {
@@ -364,6 +390,7 @@ void FireworksStrikeHandler::CollectTapResources(bool force) {
         }
         const Weak<SceneObject> resource = entry.Resource;
         entry.GrabbedByPlayer = true;
+        entry.KillSequences();
         if (resource && !resource->IsDestroyed()) {
             if (auto* tap = resource->GetComponent<ResourceTap>()) {
                 tap->OnInteractionFinished(1);
@@ -381,6 +408,7 @@ void FireworksStrikeHandler::OnTargetDestroyed(const InteractableDestroyedSignal
         _tapResourceList, [object](const TapResourceSettings& settings) { return settings.Resource.Get() == object; });
     if (entry != _tapResourceList.end()) {
         entry->GrabbedByPlayer = true;
+        entry->KillSequences();
     }
 }
 
