@@ -4,8 +4,10 @@
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "level/states/game_manager.h"
+#include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/framework/windows/window_queue_manager.h"
 #include "ui/level/pause/pause_window.h"
 
 namespace Game {
@@ -40,6 +42,9 @@ void BackButtonHandler::OnBackButtonClick() {
 }
 
 bool BackButtonHandler::TryCloseWindow() {
+    if (IsHeldByTopWindow()) {
+        return true;
+    }
     if (_windowManager->IsShowingAny() && TryCloseCurrentWindow(*_windowManager)) {
         return true;
     }
@@ -57,6 +62,18 @@ bool BackButtonHandler::TryCloseWindow() {
         return true;
     }
     return wasShowing;
+}
+
+bool BackButtonHandler::IsHeldByTopWindow() const {
+    const std::vector<WindowData>& queue = _windowQueueManager->WindowQueue();
+    for (auto entry = queue.rbegin(); entry != queue.rend(); ++entry) {
+        // A toast lies over the windows without taking their input.
+        if (IWindow* window = entry->Window.Get();
+            window && window->IsShowing() && !dynamic_cast<FastMessageWindow*>(window)) {
+            return !window->CanBeClosed();
+        }
+    }
+    return false;
 }
 
 bool BackButtonHandler::TryCloseCurrentWindow(WindowManager& manager) {

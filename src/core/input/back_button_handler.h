@@ -9,6 +9,7 @@ class GameWindowManagerMirror;
 class IWindow;
 class MenuWindowManagerMirror;
 class WindowManager;
+class WindowQueueManager;
 
 /// Handled like the back key.
 struct BackButtonPressedSignal {};
@@ -29,6 +30,9 @@ public:
     void Dispose() override;
 
 private:
+    /// The newest window in sight may not be closed, so the key stays with it: the windows beneath it, which the
+    /// player cannot reach, keep their place, and the dialog its question.
+    bool IsHeldByTopWindow() const;
     /// The manager that has the window registered, or else the one asked.
     WindowManager& FindOwner(const IWindow& window, WindowManager& asked) const;
 
@@ -37,6 +41,7 @@ private:
     Inject<MenuWindowManagerMirror> _menuWindowManagerMirror;
     Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
     Inject<GameManager> _gameManager;
+    Inject<WindowQueueManager> _windowQueueManager;
 };
 
 }  // namespace Game

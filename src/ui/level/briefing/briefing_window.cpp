@@ -249,6 +249,10 @@ void BriefingWindow::ShowChests() {
 
 void BriefingWindow::SetGoals(const LevelSettings& settings) {
     const size_t count = std::min(_goalIcons.size(), settings.GoalDefinitions.size());
+    // The brass window of a goal that the level does not have goes too; a hidden goal keeps its window.
+    for (size_t index = 0; index < _goalIcons.size(); ++index) {
+        _goalIcons[index]->Object().GetParent()->SetActive(index < count);
+    }
     for (size_t index = 0; index < count; ++index) {
         SetGoal(index, settings.GoalDefinitions[index]);
     }

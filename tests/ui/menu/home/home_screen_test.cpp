@@ -30,6 +30,7 @@
 #include "ui/framework/widgets/texts/text_localization.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/framework/windows/window_queue_manager.h"
 #include "ui/framework/windows/window_signals.h"
 #include "ui/level/briefing/briefing_window.h"
 #include "ui/menu/home/hs_play_button.h"
@@ -111,9 +112,18 @@ TEST_F(HomeScreenTest, ARealClickOnPlayLeadsFromTheStartIntoTheBriefing) {
     OfferTheFirstLevel();
     EXPECT_EQ(Shown("Play/Medal/Default/Number"), "1");
     Click("Play/Button");
+    Click("Play/Button");
     EXPECT_TRUE(StepUntil([] { return Get<WindowManager>().IsShowingWindow<BriefingWindow>(); }, 5));
     EXPECT_EQ(Storage().GetTypeLevel(), ELevelType::Current);
     EXPECT_TRUE(Storage().GetFirstEventLoaded()) << "the first interaction is recorded";
+
+    // A double tap opens one briefing, and the back key leaves the home screen as it was.
+    StepSeconds(1);
+    InputQueue::TapKey(Key::Escape);
+    StepSeconds(2);
+    EXPECT_FALSE(Get<WindowManager>().IsShowingAny());
+    EXPECT_THAT(Get<WindowQueueManager>().WindowQueue(), IsEmpty());
+    EXPECT_TRUE(Get<HomeScreen>().IsUIVisible());
 }
 
 TEST_F(HomeScreenTest, TheCoinCounterKeepsToTheBalanceInGroupsOfThree) {

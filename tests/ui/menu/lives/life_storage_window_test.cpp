@@ -98,6 +98,11 @@ TEST_F(LifeStorageWindowTest, ACoinRestoreShortOfCoinsKeepsTheWindowAndItsButton
     StepSeconds(0.5);
     EXPECT_TRUE(Dialog().IsShowing());
     EXPECT_FALSE(restore.Interactable());
+    // Only the dialog's button answers it: the back key leaves it, and the window beneath, as they are.
+    Bus().Fire(BackButtonPressedSignal{});
+    StepSeconds(0.5);
+    EXPECT_TRUE(Dialog().IsShowing());
+    EXPECT_TRUE(Window().IsShowing());
 
     Ui::Click(*Dialog().Object().Find("Window/Buttons/First"));
     StepSeconds(0.5);
