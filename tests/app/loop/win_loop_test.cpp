@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "engine/runtime/time.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
+#include "level/records/level_completed_manager.h"
+#include "level/states/game_manager.h"
+#include "level/timer/time_manager.h"
+#include "meta/bonuses/bonus.h"
+#include "meta/bonuses/bonus_manager.h"
+#include "meta/bonuses/bonus_settings.h"
+#include "meta/bonuses/bonus_signals.h"
+#include "meta/boosters/booster.h"
+#include "meta/boosters/booster_manager.h"
+#include "meta/currency/coin_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "tests/app/loop/loop_test.h"
+#include "ui/framework/widgets/buttons/ui_button_2022.h"
+#include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/bonus/bonus_panel.h"
+#include "ui/level/bonus/bonus_panel_item.h"
+#include "ui/level/canvas/ui_game_canvas.h"
+#include "ui/level/hud/game_play_panel.h"
+#include "ui/level/hud/game_play_pause_panel.h"
+#include "ui/level/pause/pause_window.h"
+#include "ui/level/win/win_window.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+/// From a fresh start to a won level and back home, at the game's own speed and at the fastest.
+class WinLoopTest : public Testing::LoopTest, public WithParamInterface<float> {
+protected:
+    static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
+    static std::string TextOf(SceneObject& object) { return object.RequireComponent<Engine::Text>().GetText(); }
+    static WinWindow& Win() { return Get<GameWindowManager>().GetWindow<WinWindow>(); }
+
+    /// Every bonus of the panel, each by a click on its button.
+    void UseEachBonus() {
+        const std::vector<BonusPanelItem*> items = Get<BonusPanel>().Items();
+        ASSERT_FALSE(items.empty()) << "The panel offers no bonus";
+        const auto& started = Record<StartBonusSignal>();
+        for (BonusPanelItem* item : items) {
+            const BonusType type = item->Bonus()->Settings().Type;
+            const int owned = Get<BonusManager>().GetBonusCount(type);
+            ASSERT_GT(owned, 0) << EnumName(type);
+            ClickOn(*item->Object().Find("Button"));
+            ASSERT_FALSE(started.empty()) << EnumName(type);
+            EXPECT_EQ(started.back().BonusType, type);
+            // A strike waits for its target; the next tap on the map aims it.
+            if (type == BonusType::FireworksStrikeBonus) {
+                Tap("woodpile");
+            }
+            ASSERT_TRUE(StepUntil([&] { return Get<BonusManager>().GetBonusCount(type) < owned; }, 30))
+                << EnumName(type) << " was not spent";
+        }
+    }
+};
+
+TEST_P(WinLoopTest, FromAFreshStartALevelIsWonByPointerAndTheHomeScreenShowsTheNext) {
+    Start();
+    Engine::Time::SetScale(GetParam());
+    EXPECT_EQ(TextOf(Home("Play/Medal/Default/Number")), "1");
+    const int coins = Get<CoinManager>().GetCount();
+    const int boosters = Get<BoosterManager>().GetBoosterCount(BoosterType::QuickResources);
+    ASSERT_GT(boosters, 0);
+
+    PlayFromHome(BoosterType::QuickResources);
+    // The booster is staged on the level: its resources are in the stock, and one is spent.
+    EXPECT_EQ(Get<BoosterManager>().GetBoosterCount(BoosterType::QuickResources), boosters - 1);
+    EXPECT_GT(Stock(EResourceType::Food), 2) << "The quick resources were not staged";
+
+    // The clock runs, and the pause stops it.
+    const int restTime = Get<TimeManager>().GetRestTime();
+    StepSeconds(2);
+    EXPECT_LT(Get<TimeManager>().GetRestTime(), restTime);
+    ClickOn(*Get<UIGameCanvas>().GetGamePlayPanel().PausePanel().Object().Find("Button"));
+    ASSERT_TRUE(Get<GameWindowManager>().IsShowingWindow<PauseWindow>());
+    EXPECT_TRUE(IsPaused());
+    const int pausedAt = Get<TimeManager>().GetRestTime();
+    StepSeconds(2);
+    EXPECT_EQ(Get<TimeManager>().GetRestTime(), pausedAt);
+    ClickOn(Get<GameWindowManager>().GetWindow<PauseWindow>(), "Middle/Play");
+    StepSeconds(1);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_FALSE(IsAnyWindowShowing());
+
+    WinTheFirstLevel();
+    ASSERT_TRUE(StepUntil([] { return Win().IsShowing(); }, 20));
+    ASSERT_TRUE(StepUntil([] {
+        return Win().GetAnimationStep() == WinWindow::WindowAnimationStep::Hide &&
+               Win().Object().Find("Window/Continue")->RequireComponent<UIButton2022>().Interactable();
+    }));
+    const int paid = Get<CoinManager>().GetCount();
+    EXPECT_GT(paid, coins);
+    DoubleClickOn(*Win().Object().Find("Window/Continue"));
+    ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }));
+    WaitForTheCover();
+    StepSeconds(2);
+
+    EXPECT_EQ(Get<CoinManager>().GetCount(), paid) << "The reward was paid twice";
+    EXPECT_EQ(Storage().GetCurrentLevel(), 1);
+    EXPECT_EQ(Get<LevelCompletedManager>().GetLevelCompletedCount(), 1);
+    EXPECT_EQ(TextOf(Home("Play/Medal/Default/Number")), "2");
+    EXPECT_FALSE(IsAnyWindowShowing());
+    Engine::Time::SetScale(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, WinLoopTest, Values(1.0f, 50.0f),
+                         [](const TestParamInfo<float>& info) { return Format("x{0}", static_cast<int>(info.param)); });
+
+}  // namespace
+}  // namespace Game
