@@ -10,6 +10,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/runtime/clock.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
 #include "engine/ui/rect_transform.h"
 #include "level/settings/level_settings.h"
 #include "level/settings/level_settings_signals.h"
@@ -121,10 +122,18 @@ SceneObject& LoopTest::Part(Game::IWindow& window, std::string_view path) {
     return *part;
 }
 
+std::string LoopTest::TextOf(SceneObject& object) {
+    return object.RequireComponent<Text>().GetText();
+}
+
 void LoopTest::PlayFromHome(Game::BoosterType booster) {
+    ClickOn(Home("Play/Button"));
+    PlayFromBriefing(booster);
+}
+
+void LoopTest::PlayFromBriefing(Game::BoosterType booster) {
     using Game::BriefingWindow;
     using Game::DialogueWindow;
-    ClickOn(Home("Play/Button"));
     auto& windows = Get<Game::WindowManager>();
     ASSERT_TRUE(StepUntil([&] { return windows.IsShowingWindow<BriefingWindow>(); }, 5)) << "No briefing";
     BriefingWindow& briefing = windows.GetWindow<BriefingWindow>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "meta/boosters/booster_type.h"
@@ -33,9 +34,12 @@ protected:
     /// A part of the home screen, by its path under the screen or under one of its bars.
     static Engine::SceneObject& Home(std::string_view path);
     static Engine::SceneObject& Part(Game::IWindow& window, std::string_view path);
+    static std::string TextOf(Engine::SceneObject& object);
 
     /// From the home screen through the briefing and its dialogue into play; the booster is chosen first, if any.
     void PlayFromHome(Game::BoosterType booster = Game::BoosterType::None);
+    /// From the briefing, as it opens or stands open, into play.
+    void PlayFromBriefing(Game::BoosterType booster = Game::BoosterType::None);
     /// Clears the stump and gathers wood until the first level's goals are met.
     void WinTheFirstLevel();
 

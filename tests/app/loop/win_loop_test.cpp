@@ -35,7 +35,6 @@ using namespace testing;
 class WinLoopTest : public Testing::LoopTest, public WithParamInterface<float> {
 protected:
     static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
-    static std::string TextOf(SceneObject& object) { return object.RequireComponent<Engine::Text>().GetText(); }
     static WinWindow& Win() { return Get<GameWindowManager>().GetWindow<WinWindow>(); }
 
     /// Every bonus of the panel, each by a click on its button.
