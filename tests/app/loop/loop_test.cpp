@@ -29,7 +29,10 @@
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_booster_slot.h"
 #include "ui/level/briefing/briefing_window.h"
+#include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/dialogue/dialogue_window.h"
+#include "ui/level/hud/game_play_panel.h"
+#include "ui/level/hud/game_play_pause_panel.h"
 #include "ui/menu/home/home_screen.h"
 
 namespace Testing {
@@ -157,6 +160,8 @@ void LoopTest::PlayFromBriefing(Game::BoosterType booster) {
     })) << "The level did not come to its start";
     WaitForTheCover();
     Follow();
+    SceneObject& clock = *Get<Game::UIGameCanvas>().GetGamePlayPanel().PausePanel().Object().Find("Timer/Time");
+    EXPECT_NE(TextOf(clock), "0:00") << "The clock shows the level's time before play";
     // The first tap on the level starts the play.
     InputQueue::Click({Screen::Width() * 0.5f, Screen::Height() * 0.45f});
     Step(2);

@@ -63,6 +63,8 @@ void GamePlayPausePanel::Initialize() {
         this, [this] { _timeProgressBar->SetForegroundSprite(UIProgressBarSpriteType::LowTime); });
     _signalBus->Subscribe<ThirtySecondTimeRestoreSignal>(
         this, [this] { _timeProgressBar->SetForegroundSprite(UIProgressBarSpriteType::Default); });
+    // The timer may have had its time before this panel listened; the player sees it before the first tap.
+    ShowRestTime();
 }
 
 void GamePlayPausePanel::Dispose() {
