@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "level/records/level_completed_manager.h"
+#include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
 #include "level/timer/time_manager.h"
 #include "meta/bonuses/bonus.h"
@@ -12,6 +13,7 @@
 #include "meta/bonuses/bonus_signals.h"
 #include "meta/boosters/booster.h"
 #include "meta/boosters/booster_manager.h"
+#include "meta/chests/chest_manager.h"
 #include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
@@ -66,6 +68,13 @@ TEST_P(WinLoopTest, FromAFreshStartALevelIsWonByPointerAndTheHomeScreenShowsTheN
     const int coins = Get<CoinManager>().GetCount();
     const int boosters = Get<BoosterManager>().GetBoosterCount(BoosterType::QuickResources);
     ASSERT_GT(boosters, 0);
+    // One star short of a full chest, so that this win opens it.
+    const int chest = Storage().GetWinStarChestSerialNumber();
+    int chestCoins = 0;
+    for (const ChestSetItem& item : Get<ChestManager>().GetResourcesReward(chest)) {
+        chestCoins += item.ItemType == ChestSetItemType::Coin ? item.Count : 0;
+    }
+    Storage().SetWinStarChestItemsCount(Get<ChestManager>().GetWinStarChestCapacity() - 1);
 
     PlayFromHome(BoosterType::QuickResources);
     // The booster is staged on the level: its resources are in the stock, and one is spent.
@@ -90,7 +99,8 @@ TEST_P(WinLoopTest, FromAFreshStartALevelIsWonByPointerAndTheHomeScreenShowsTheN
     WinTheFirstLevel();
     ASSERT_TRUE(StepUntil([] { return Win().IsShowing(); }, 20));
     ASSERT_TRUE(StepUntil([] {
-        return Win().GetAnimationStep() == WinWindow::WindowAnimationStep::Hide &&
+        // The full chest lays out its rewards, which the next click sends off with the van.
+        return Win().GetAnimationStep() == WinWindow::WindowAnimationStep::CollectChestRewards &&
                Win().Object().Find("Window/Continue")->RequireComponent<UIButton2022>().Interactable();
     }));
     const int paid = Get<CoinManager>().GetCount();
@@ -100,11 +110,25 @@ TEST_P(WinLoopTest, FromAFreshStartALevelIsWonByPointerAndTheHomeScreenShowsTheN
     WaitForTheCover();
     StepSeconds(2);
 
-    EXPECT_EQ(Get<CoinManager>().GetCount(), paid) << "The reward was paid twice";
+    EXPECT_EQ(Get<CoinManager>().GetCount(), paid + chestCoins) << "A reward was paid twice, or not at all";
+    EXPECT_EQ(Storage().GetWinStarChestSerialNumber(), chest + 1) << "The chest was not opened, or opened twice";
+    EXPECT_LT(Storage().GetWinStarChestItemsCount(), Get<ChestManager>().GetWinStarChestCapacity());
     EXPECT_EQ(Storage().GetCurrentLevel(), 1);
     EXPECT_EQ(Get<LevelCompletedManager>().GetLevelCompletedCount(), 1);
     EXPECT_EQ(TextOf(Home("Play/Medal/Default/Number")), "2");
     EXPECT_FALSE(IsAnyWindowShowing());
+    Engine::Time::SetScale(1);
+}
+
+TEST_P(WinLoopTest, EachBonusOfThePanelIsUsedByAClick) {
+    Start();
+    Engine::Time::SetScale(GetParam());
+    Storage().SetCurrentLevel(1);
+    Bus().Fire(LevelSettingsUpdatedSignal{});
+    PlayFromHome();
+    UseEachBonus();
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(State(), GameState::Gameplay);
     Engine::Time::SetScale(1);
 }
 
