@@ -1,17 +1,28 @@
 #include <gmock/gmock.h>
 
+#include "content/scenes/scene_manager.h"
+#include "engine/data/enum.h"
+#include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
+#include "meta/boosters/booster_manager.h"
+#include "meta/currency/coin_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
 #include "tests/app/loop/loop_test.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/briefing/briefing_booster_slot.h"
 #include "ui/level/briefing/briefing_window.h"
 #include "ui/level/canvas/ui_game_canvas.h"
+#include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/hud/game_play_panel.h"
 #include "ui/level/hud/game_play_pause_panel.h"
+#include "ui/level/offer/bonus_booster_window.h"
 #include "ui/level/pause/exit_window.h"
 #include "ui/level/pause/pause_window.h"
+#include "ui/level/win/win_window.h"
 #include "ui/menu/lives/life_storage_window.h"
 
 namespace Game {
@@ -79,6 +90,38 @@ TEST_F(BackKeyLoopTest, OnTheHomeScreenItAsksToQuitAndClosesTheSpareLivesAndTheB
     EXPECT_EQ(Get<GameManager>().GetCurrentState(), GameState::Menu);
 }
 
+TEST_F(BackKeyLoopTest, TheOfferReturnsToTheBriefingAndTheDialogueLeadsIntoTheLevel) {
+    Start();
+    Get<BoosterManager>().SetBoosterCount(BoosterType::QuickResources, 0);
+    ClickOn(Home("Play/Button"));
+    auto& windows = Get<WindowManager>();
+    ASSERT_TRUE(StepUntil([&] { return windows.IsShowingWindow<BriefingWindow>(); }, 5));
+    BriefingWindow& briefing = windows.GetWindow<BriefingWindow>();
+    ASSERT_TRUE(StepUntil([&] { return !Part(briefing, "Window/Spinner").IsActiveSelf(); }, 10));
+    Step(30);
+    for (BriefingBoosterSlot* slot : briefing.BoosterSlots()) {
+        if (slot->Type() == BoosterType::QuickResources) {
+            ClickOn(slot->Object());
+        }
+    }
+    ASSERT_TRUE(windows.IsShowingWindow<BonusBoosterWindow>()) << "An empty slot offers the booster";
+    StepSeconds(1);
+    PressBack();
+    EXPECT_TRUE(StepUntil([&] { return windows.IsShowingWindow<BriefingWindow>(); }, 3))
+        << "No briefing after the offer";
+    StepSeconds(1);
+    EXPECT_FALSE(windows.IsShowingWindow<BonusBoosterWindow>());
+
+    StepSeconds(1);
+    ClickOn(briefing, "Window/Start");
+    ASSERT_TRUE(StepUntil([&] { return windows.IsShowingWindow<DialogueWindow>(); }, 3));
+    StepSeconds(1.1);
+    PressBack();
+    EXPECT_TRUE(StepUntil([] { return State() == GameState::PreGameplay && Get<SceneManager>().IsReady(); }, 20))
+        << "The dialogue closed by the back key did not lead on into the level";
+    ExpectAWayOn("the back key on the dialogue");
+}
+
 TEST_F(BackKeyLoopTest, NoOrderOfTapsAndBackKeysLeavesTheLevelPausedWithNoWindow) {
     const std::vector<std::vector<std::string>> orders = {
         {"back", "back"},
@@ -110,6 +153,44 @@ TEST_F(BackKeyLoopTest, NoOrderOfTapsAndBackKeysLeavesTheLevelPausedWithNoWindow
         EXPECT_EQ(State(), GameState::Gameplay) << done;
     }
 }
+
+/// The back key at each step of the win window, from its opening to its last, then restless clicks on continue.
+class BackKeyOnTheWinTest : public BackKeyLoopTest, public WithParamInterface<WinWindow::WindowAnimationStep> {
+protected:
+    static WinWindow& Win() { return Get<GameWindowManager>().GetWindow<WinWindow>(); }
+};
+
+TEST_P(BackKeyOnTheWinTest, LeadsHomeOneLevelOnAndPaysOnce) {
+    Start();
+    const int coins = Get<CoinManager>().GetCount();
+    PlayFromHome();
+    const int hard = std::max(Get<LevelSettingsManager>().GetLevelSettings().Hard, 0);
+    WinTheFirstLevel();
+    const WinWindow::WindowAnimationStep step = GetParam();
+    ASSERT_TRUE(StepUntil([step] { return Win().IsShowing() && Win().GetAnimationStep() == step; }, 30));
+    PressBack();
+    for (int taps = 0; taps < 30 && Get<GameManager>().GetCurrentState() != GameState::Menu; ++taps) {
+        ExpectAWayOn("the back key on the win");
+        auto* levelWindows = GetContainer().TryResolve<GameWindowManager>();
+        if (levelWindows != nullptr && levelWindows->IsShowingWindow<WinWindow>()) {
+            DoubleClickOn(*Win().Object().Find("Window/Continue"));
+        }
+    }
+    ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }, 10));
+    WaitForTheCover();
+    StepSeconds(2);
+    EXPECT_EQ(Get<ISaveManager>().GetActiveStorage().GetCurrentLevel(), 1);
+    EXPECT_EQ(Get<CoinManager>().GetCount(), coins + Get<CoinManager>().GetCoinsPerLevel() * (hard + 1));
+    EXPECT_FALSE(IsAnyWindowShowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, BackKeyOnTheWinTest,
+                         Values(WinWindow::WindowAnimationStep::Show,
+                                WinWindow::WindowAnimationStep::CollectLevelRewards,
+                                WinWindow::WindowAnimationStep::CollectStars, WinWindow::WindowAnimationStep::Hide),
+                         [](const TestParamInfo<WinWindow::WindowAnimationStep>& info) {
+                             return std::string(EnumName(info.param));
+                         });
 
 }  // namespace
 }  // namespace Game

@@ -62,6 +62,22 @@ TEST_F(FailLoopTest, TimeRunsOutIsBoughtOnceRunsOutAgainAndTheLevelIsTriedAgainW
     EXPECT_EQ(Storage().GetCurrentLevel(), 0);
 }
 
+TEST_F(FailLoopTest, TheBackKeyGivesUpOnTheFailWindowAndLeavesTheLostLevelFromTheBriefing) {
+    Start();
+    PlayFromHome();
+    WaitForTheTimeOut();
+    PressBack();
+    ASSERT_TRUE(StepUntil([] { return Get<WindowManager>().IsShowingWindow<BriefingWindow>(); }, 5));
+    EXPECT_EQ(Lives().GetCurrentEnergy(), Lives().GetMaximumEnergy() - 1);
+    StepSeconds(1);
+    PressBack();
+    ASSERT_TRUE(StepUntil([] { return State() == GameState::Menu; }, 20)) << "The briefing did not lead home";
+    WaitForTheCover();
+    StepSeconds(1);
+    EXPECT_FALSE(IsAnyWindowShowing());
+    EXPECT_EQ(Lives().GetCurrentEnergy(), Lives().GetMaximumEnergy() - 1) << "Only one life for the lost level";
+}
+
 TEST_F(FailLoopTest, LivesComeBackByTheClockAlsoWhileTheGameIsClosedAndTheProgressOutlastsARestart) {
     Start();
     const int full = Lives().GetMaximumEnergy();
