@@ -3,6 +3,7 @@
 #include "content/scenes/scene_manager.h"
 #include "engine/data/enum.h"
 #include "level/settings/level_settings_manager.h"
+#include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
 #include "meta/boosters/booster_manager.h"
 #include "meta/currency/coin_manager.h"
@@ -23,6 +24,7 @@
 #include "ui/level/pause/exit_window.h"
 #include "ui/level/pause/pause_window.h"
 #include "ui/level/win/win_window.h"
+#include "ui/menu/chest/chest_window.h"
 #include "ui/menu/lives/life_storage_window.h"
 
 namespace Game {
@@ -88,6 +90,31 @@ TEST_F(BackKeyLoopTest, OnTheHomeScreenItAsksToQuitAndClosesTheSpareLivesAndTheB
     StepSeconds(1);
     EXPECT_FALSE(IsAnyWindowShowing());
     EXPECT_EQ(Get<GameManager>().GetCurrentState(), GameState::Menu);
+}
+
+TEST_F(BackKeyLoopTest, TheChallengeChestKeepsTheBackKeyOutUntilItsRewardsAreLoaded) {
+    Start();
+    ISaveStorage& storage = Get<ISaveManager>().GetActiveStorage();
+    const int gift = Get<GameManager>().GetChallengeSettings().PointForGift;
+    storage.SetCurrentLevel(Get<GameManager>().GetGameSettings().MaxLevel);
+    storage.SetCurrentChallengePoint(gift);
+    Bus().Fire(LevelSettingsUpdatedSignal{});
+    Step();
+    ClickOn(Home("Play/Button"));
+    auto& chest = Get<WindowManager>().GetWindow<ChestWindow>();
+    ASSERT_TRUE(chest.IsShowing()) << "The gift's chest did not open";
+    StepSeconds(1);
+    PressBack();
+    StepSeconds(1);
+    EXPECT_TRUE(chest.IsShowing()) << "The back key closed a chest before its claim";
+    for (int taps = 0; taps < 20 && chest.IsShowing(); ++taps) {
+        DoubleClickOn(Part(chest, "Window/Continue"));
+        StepSeconds(1);
+    }
+    EXPECT_FALSE(chest.IsShowing());
+    StepSeconds(1);
+    EXPECT_FALSE(IsAnyWindowShowing());
+    EXPECT_LT(storage.GetCurrentChallengePoint(), gift) << "The gift was not claimed";
 }
 
 TEST_F(BackKeyLoopTest, TheOfferReturnsToTheBriefingAndTheDialogueLeadsIntoTheLevel) {
