@@ -126,7 +126,12 @@ void CustomLevelAnalytics::InstallBindings(DiContainer& container) {
     container.BindComponent(*this);
 }
 
-void CustomLevelAnalytics::Construct() {
+void CustomLevelAnalytics::Initialize() {
+    DiContainer& container = Object().GetContainer();
+    _signalBus = &container.GetSignalBus();
+    _timeManager = &container.Resolve<TimeManager>();
+    _interactableManager = &container.Resolve<IInteractableManager>();
+    _resourceManager = &container.Resolve<ResourceManager>();
     _signalBus->Subscribe(this, &CustomLevelAnalytics::OnDroppedResourcesCollected);
     _signalBus->Subscribe(this, &CustomLevelAnalytics::OnTaskStatusChanged);
     _signalBus->Subscribe(this, &CustomLevelAnalytics::OnSpawnEnemy);
@@ -142,7 +147,9 @@ void CustomLevelAnalytics::Construct() {
 }
 
 void CustomLevelAnalytics::Dispose() {
-    _signalBus->UnsubscribeAll(this);
+    if (_signalBus) {
+        _signalBus->UnsubscribeAll(this);
+    }
 }
 
 void CustomLevelAnalytics::ValidateEvents() {

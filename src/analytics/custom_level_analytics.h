@@ -69,18 +69,19 @@ struct AnalyticsEvent {
 
 /// The extra measurements of one level, placed in its scene. During play it fills one value per measurement; at the
 /// end `GetEventData` hands them to the level's custom records.
-class CustomLevelAnalytics final : public Installer, public IDisposable {
+///
+/// As an installer it is injected from the scope above the level's, so it takes the level's services from its own
+/// scope when that scope starts.
+class CustomLevelAnalytics final : public Installer, public IInitializable, public IDisposable {
 public:
     void Describe(Fields& fields) override;
     void InstallBindings(DiContainer& container) override;
+    void Initialize() override;
     void Dispose() override;
 
     /// Every measurement with an id, then every general one, each with its value or its default: 0 for counts, "-"
     /// for times.
     Json GetEventData();
-
-protected:
-    void Construct() override;
 
 private:
     struct SpawnedEnemy {
@@ -113,10 +114,10 @@ private:
     Engine::OrderedMap<EGeneralEvent, std::optional<int>> _generalEventsDictionary;
     bool _isFloorChanged = false;
 
-    Inject<SignalBus> _signalBus;
-    Inject<TimeManager> _timeManager;
-    Inject<IInteractableManager> _interactableManager;
-    Inject<ResourceManager> _resourceManager;
+    SignalBus* _signalBus = nullptr;
+    const TimeManager* _timeManager = nullptr;
+    const IInteractableManager* _interactableManager = nullptr;
+    const ResourceManager* _resourceManager = nullptr;
 };
 
 }  // namespace Game

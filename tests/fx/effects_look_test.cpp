@@ -2,13 +2,18 @@
 #include "engine/assets/templates/template.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/images/image.h"
+#include "engine/ui/rect_transform.h"
 #include "fx/chest/fx_chest_item_manager.h"
+#include "fx/drops/fx_droppable_resource.h"
 #include "fx/flying/fx_droppable_item_manager.h"
 #include "fx/player/fx_player.h"
 #include "fx/player/position_providers.h"
+#include "fx/win/fx_win.h"
 #include "fx/win/fx_win_star_manager.h"
 #include "level/states/game_manager.h"
 #include "level/timer/time_signals.h"
+#include "map/resources/i_resource_manager.h"
 #include "tests/level/authoring/level_test.h"
 #include "tests/support/screenshot.h"
 #include "ui/level/canvas/ui_game_canvas.h"
@@ -79,6 +84,35 @@ TEST_F(EffectsLookTest, ChestCardsWaitInTheirSlots) {
     const Testing::Screenshot shot("fx_chest_cards");
     EXPECT_THAT(Get<FXChestItemManager>().GetCurrentItems(), SizeIs(3));
     Get<FXChestItemManager>().Reset();
+}
+
+TEST_F(EffectsLookTest, TheResourcesLeftFlyAsTheirIconsOverTheWindowThatCollectsThem) {
+    // A black sheet where the level's windows show, as the win window covers the map and its effect layers.
+    auto& canvas = Get<UIGameCanvas>();
+    SceneObject& sheet = SceneObject::Create("Sheet", canvas.Object().Find("UI2022/Windows"));
+    auto& rect = sheet.AddComponent<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetOffsets({0, 0}, {0, 0});
+    auto& image = sheet.AddComponent<Image>();
+    image.SetSprite(Asset<Sprite>("ui/white"));
+    image.SetColor(Color::Black());
+    Get<IResourceManager>().Push({{12, EResourceType::Wood}});
+    const Vector2 size = Size();
+    Get<AsyncManager>().StartRoutine(
+        Get<FXWin>()
+            .CollectResourcesFromUI(6, 12, [size](int) { return Vector3{size.X * 0.5f, size.Y * 0.3f, 0}; }, {}, {})
+            .EndsWith(this));
+    StepSeconds(0.5);
+
+    const Testing::Screenshot shot("fx_win_resources");
+    int shown = 0;
+    for (const FXDroppableResource* item : canvas.Object().GetComponentsInChildren<FXDroppableResource>()) {
+        const Vector3 at = item->Object().GetPosition();
+        const Color pixel = shot.At({at.X, at.Y});
+        // Brown wood: neither the sheet nor the blank white of an icon that is missing.
+        shown += pixel.R > 0.3f && pixel.R > pixel.B + 0.15f ? 1 : 0;
+    }
+    EXPECT_GT(shown, 2);
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ struct ABTestSettingsChangedSignal;
 struct BalancySmartObjectsInitializedSignal;
 struct DevModeCommandSignal;
 struct GameStateChangedSignal;
-struct LevelGroupChangedSignal;
 struct LevelSettings;
 struct NetworkTimeReloadedSignal;
 struct PremiumMarketIAPPurchaseSignal;
@@ -95,7 +94,6 @@ private:
     void OnLiveOpsInitialized(const BalancySmartObjectsInitializedSignal& signal);
     void OnNetworkTimeReloaded(const NetworkTimeReloadedSignal& signal);
     void OnGameStateChanged(const GameStateChangedSignal& signal);
-    void OnLevelGroupChanged(const LevelGroupChangedSignal& signal);
     void OnABTestSettingsChanged(const ABTestSettingsChangedSignal& signal);
     void OnPremiumPurchase(const PremiumMarketIAPPurchaseSignal& signal);
     void OnDevModeCommand(const DevModeCommandSignal& signal);

@@ -9,7 +9,6 @@
 #include "core/logging/log.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
-#include "shop/premium_market_signals.h"
 
 namespace Game {
 
@@ -29,8 +28,6 @@ public:
 
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<AdSignal, BalancySmartObjectsInitializedSignal>();
-        // TODO: leave this declaration to the premium market once it is built.
-        container.DeclareSignal<PremiumMarketIAPPurchaseSignal>();
         BindMediationSettings(container);
         // TODO: bind the mediation service's adapter in place of the dummy once it is built.
         container.Bind<DummyMonetization>().OnlyAs<IAdSystem, IThirdPartyAdSystem>();

@@ -17,10 +17,20 @@ void FXDroppableResource::Construct() {
 void FXDroppableResource::Spawned(Vector3 position, ResourceStack stack, EType type) {
     Place(position);
     const int variant = RandomResources(stack.ResourceType);
-    const auto show = [self = Weak<FXDroppableResource>(this)](Asset<Sprite> sprite) {
-        if (self) {
-            self->_image->SetSprite(std::move(sprite));
+    const auto show = [self = Weak<FXDroppableResource>(this), kind = stack.ResourceType](Asset<Sprite> sprite) {
+        if (!self) {
+            return;
         }
+        if (sprite) {
+            self->_image->SetSprite(std::move(sprite));
+            return;
+        }
+        // A kind drawn without flying variants flies the icon of its counter rather than a blank square.
+        self->_uiIconLocator->GetResourceIconAsync(kind, [self](Asset<Sprite> icon) {
+            if (self) {
+                self->_image->SetSprite(std::move(icon));
+            }
+        });
     };
     if (type == EType::Golden) {
         _uiIconLocator->GetFlyingResourceGoldIconAsync(stack.ResourceType, variant, show);

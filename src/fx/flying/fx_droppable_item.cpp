@@ -13,8 +13,6 @@
 
 namespace Game {
 
-void FXDroppableItem::Describe(Fields& /*fields*/) {}
-
 void FXDroppableItem::Construct() {
     // The icon is the child named so; the glow behind it is an image too.
     if (SceneObject* icon = Object().Find("Icon")) {

@@ -46,7 +46,6 @@ public:
 
     void OnSpawn(Vector3 position, Settings settings) { Reinitialize(position, settings); }
     void OnDespawn() { Despawned(); }
-    void Describe(Fields& fields) override;
     void Construct() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "fx/win/fx_win.h"
 
 #include <numeric>
+#include <string_view>
 
 #include "core/logging/log.h"
 #include "engine/async/waits.h"
@@ -14,6 +15,13 @@
 #include "ui/level/hud/game_play_pause_panel.h"
 
 namespace Game {
+
+namespace {
+
+/// The level canvas's layer above its windows.
+constexpr std::string_view WinLayer = "FXWinResources";
+
+}  // namespace
 
 Routine FXWin::CollectTime(float animationDuration, int count, Callback onItemCollect, Callback onComplete) {
     return CollectTimeSteps(animationDuration, count, std::move(onItemCollect), std::move(onComplete)).EndsWith(this);
@@ -73,6 +81,11 @@ Routine FXWin::CollectResourceSteps(float animationDuration, int count, std::fun
                 }
                 co_return;
             }
+            if (_resourceManager->GetResourceCount(stack.ResourceType) <= 0) {
+                // Taken meanwhile, by the window's own sweep or a skip: it is not taken twice.
+                ++*landed;
+                continue;
+            }
             ++itemNumber;
             SendItem(stack, getEndPosition(itemNumber), 0.9f * per, onItemCollect, landed);
             co_await Seconds(0.1f * per);
@@ -94,6 +107,7 @@ void FXWin::SendItem(const ResourceStack& stack, Vector3 end, float flightTime,
                      const std::function<void(int)>& onItemCollect, const std::shared_ptr<int>& landed) {
     const Vector3 start = StartPosition(stack.ResourceType);
     FXDroppableResource& item = _resourcePool->Spawn(start, stack, FXDroppableResource::EType::Mixed);
+    RaiseAboveWindows(item.Object());
     _resourceManager->Pop({{1, stack.ResourceType}});
     SceneObject& object = item.Object();
     const float angle = Random::Value() > 0.5f ? 90.0f : -90.0f;
@@ -139,6 +153,14 @@ void FXWin::ReturnItem(FXDroppableResource& item) {
     _aliveItems.erase(&item);
     if (_resourcePool->IsOut(item)) {
         _resourcePool->Despawn(item);
+    }
+}
+
+void FXWin::RaiseAboveWindows(SceneObject& item) const {
+    // The resource layer lies under the windows, and these flights end on the win window; the pool takes the item
+    // back under its own parent.
+    if (SceneObject* layer = _uiGameCanvas ? _uiGameCanvas->Object().Find(WinLayer) : nullptr) {
+        item.SetParent(layer, KeepPlace::World);
     }
 }
 

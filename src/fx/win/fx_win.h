@@ -55,6 +55,7 @@ private:
     Routine CollectTimeSteps(float animationDuration, int count, Callback onItemCollect, Callback onComplete);
     Routine CollectResourceSteps(float animationDuration, int count, std::function<Vector3(int)> getEndPosition,
                                  std::function<void(int)> onItemCollect, Callback onComplete);
+    void RaiseAboveWindows(SceneObject& item) const;
     GamePlayPanel* FindPanel() const;
     Vector3 StartPosition(EResourceType type) const;
     void SendItem(const ResourceStack& stack, Vector3 end, float flightTime,

@@ -9,11 +9,14 @@
 #include "engine/container/installer.h"
 #include "engine/scene/scenes.h"
 #include "level/settings/level_settings.h"
+#include "level/states/game_manager.h"
+#include "level/states/game_state_signals.h"
 #include "meta/chests/chest_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/game_test.h"
 #include "tests/map/level_scene.h"
+#include "tests/meta/lives/lives_test.h"
 
 namespace Game {
 
@@ -236,6 +239,63 @@ TEST_F(AdSystemTest, AShowThroughTheDummyBackEndSucceedsCountsAndWritesItsStamps
     EXPECT_EQ(Save().GetLastLevelWhenAdShowed(), 7);
 }
 
+TEST_F(AdSystemTest, AnInterstitialAfterPlayHoldsBackTheNextOneOfThatGame) {
+    LiveOps::AdData data = DefaultAdData();
+    data.AdConfigs.front().unnyIdPayersInterstitial = "payers";
+    data.Interstitials = {{.unnyId = "interstitial",
+                           .IsEnabled = true,
+                           .EachLevelMode = true,
+                           .EachLevelModeMinLevel = 1,
+                           .InterstitialIntervalEnabled = true,
+                           .MinimumLevel = 1,
+                           .IntervalInLevels = 1},
+                          {.unnyId = "payers"}};
+    AdSystem& ads = LoadAdSystem(data);
+    auto& backEnd = Get<FakeAdBackEnd>();
+    GameManager& game = Get<GameManager>();
+    Save().SetCurrentLevel(4);
+
+    // Leaving play allows one in each-level mode.
+    game.ChangeState(GameState::Gameplay);
+    game.ChangeState(GameState::GameOver);
+    ads.TryShowInterstitial();
+    EXPECT_EQ(backEnd.Shows, 1);
+
+    // After a win the level alternation would allow one, but this game has had its interstitial.
+    game.ChangeState(GameState::Victory);
+    game.ChangeState(GameState::GameOver);
+    EXPECT_FALSE(ads.IsAdInterstitialReadyToShow(5));
+    ads.TryShowInterstitial();
+    EXPECT_EQ(backEnd.Shows, 1);
+
+    // Payers read their own record, here switched off.
+    Save().SetIsPayUser();
+    game.ChangeState(GameState::Gameplay);
+    game.ChangeState(GameState::GameOver);
+    EXPECT_FALSE(ads.IsAdInterstitialReadyToShow(5));
+}
+
+TEST_F(AdSystemTest, TheShippedConfigIsTheDefaultAndResolvesEveryReference) {
+    const AdSettings* settings = Get<AdSystem>().Settings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->Configs().Description, "default");
+    EXPECT_NE(settings->DoubleReward(), nullptr);
+    EXPECT_NE(settings->LifeReward(), nullptr);
+    EXPECT_NE(settings->ChestReward(), nullptr);
+    for (const AdBoosterReward* booster : {&settings->AdBoosterReward(), &settings->AdBoosterRewardForPayers()}) {
+        ASSERT_NE(booster->BoosterReward(), nullptr);
+        EXPECT_GE(booster->AdBoosterRewardHardLevelAccess(), 1);
+    }
+    // A fail count or a daily cap of 0 would never offer extra time.
+    for (const AdExtraTimeReward* time : {&settings->AdExtraTimeReward(), &settings->AdExtraTimeRewardForPayers()}) {
+        ASSERT_NE(time->ExtraTimeReward(), nullptr);
+        EXPECT_GT(time->AdExtraTimeFailCount(), 0);
+        EXPECT_GT(time->AdExtraTimeCountInDay(), 0);
+    }
+    EXPECT_NE(settings->AdInterstitial().Interstitial(), nullptr);
+    EXPECT_NE(settings->AdInterstitialForPayers().Interstitial(), nullptr);
+}
+
 TEST_F(AdSystemTest, TheChestAdTimingComesFromTheChosenConfig) {
     const ChestManager& chests = Get<ChestManager>();
     const AdSettings* settings = Get<AdSystem>().Settings();
@@ -244,6 +304,54 @@ TEST_F(AdSystemTest, TheChestAdTimingComesFromTheChosenConfig) {
     EXPECT_EQ(chests.GetAdChestMinimumLevel(), settings->AdChestMinimumLevel());
     EXPECT_EQ(chests.GetAdChestIntervalInSeconds(), settings->AdChestIntervalInMinutes() * 60);
     EXPECT_GT(chests.GetAdChestIntervalInSeconds(), 0);
+}
+
+/// The real project on a server clock that the test moves.
+class AdCounterWindowTest : public Testing::LivesTest {
+protected:
+    static constexpr double Hour = 3600;
+
+    /// The game is closed and started again, with these counters saved.
+    void RestartWith(const AdsCounterData& counters) {
+        Storage().SetAdsCounterData(counters);
+        Get<ISaveManager>().Save(true);
+        RestartAfter(0);
+    }
+};
+
+TEST_F(AdCounterWindowTest, TheCountersStartAgainAtTheFirstTrustedTimeOfARunADayLaterOrWhenTheClockWentBack) {
+    Start();
+    // A new player's window opens at once.
+    EXPECT_NEAR(Storage().GetAdsCounterData().LastSessionStart, Now(), 1);
+
+    struct Case {
+        double StartedHoursAgo;
+        bool Resets;
+    };
+    for (const auto& [hoursAgo, resets] : {Case{23.9, false}, Case{24.1, true}, Case{-1, true}}) {
+        const double start = Now() - hoursAgo * Hour;
+        RestartWith({.LastSessionStart = start, .AdBoosterCount = 2});
+        const AdsCounterData counters = Storage().GetAdsCounterData();
+        EXPECT_EQ(counters.AdBoosterCount, resets ? 0 : 2) << hoursAgo;
+        EXPECT_NEAR(counters.LastSessionStart, resets ? Now() : start, 1) << hoursAgo;
+    }
+}
+
+TEST_F(AdCounterWindowTest, ARunThatCrossesTheDayKeepsItsCounts) {
+    Start();
+    const double start = Storage().GetAdsCounterData().LastSessionStart;
+    Get<AdSystem>().ShowAdBoosterReward({});  // the dummy back end answers a success
+    Step();
+    ASSERT_EQ(Storage().GetAdsCounterData().AdBoosterCount, 1);
+
+    // The application comes back from the background a day later, and the clock is read again.
+    Backend.Now += static_cast<std::int64_t>(25 * Hour * 1000);
+    Bus().Fire(ApplicationPauseSignal{true});
+    Bus().Fire(ApplicationPauseSignal{false});
+    ASSERT_TRUE(StepUntil([start] { return Now() > start + 24 * Hour; }, 30)) << (Now() - start) / Hour;
+
+    EXPECT_EQ(Storage().GetAdsCounterData().AdBoosterCount, 1);
+    EXPECT_EQ(Storage().GetAdsCounterData().LastSessionStart, start);
 }
 
 }  // namespace

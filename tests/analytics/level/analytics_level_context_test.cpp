@@ -1,10 +1,15 @@
 #include "analytics/analytics_level_context.h"
 
+#include "analytics/custom_level_analytics.h"
+#include "engine/data/fields.h"
 #include "level/difficulty/difficulty_manager.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
+#include "level/sublevels/sub_level_signals.h"
 #include "level/timer/time_signals.h"
+#include "map/interactables/interactable_signals.h"
+#include "map/resources/resource_manager.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "meta/boosters/booster_signals.h"
 #include "save/save_manager.h"
@@ -29,17 +34,18 @@ protected:
         heardLevelEvents.clear();
     }
 
-    void StartLevel(ELevelType type, int hard = 0) {
+    void StartLevel(ELevelType type, int hard = 0, const std::function<void(SceneObject& root)>& fill = {}) {
         Save().SetTypeLevel(type);
         LevelSettings settings{.FullTime = {150}, .Hard = hard, .UserTime = 90};
         settings.Level = Save().GetCurrentLevel();
         Get<Fakes::FakeLevelSettings>().Records[settings.Level] = settings;
         Bus().Fire(LevelSettingsUpdatedSignal{settings.Level});
-        Testing::LoadLevelScene({"LevelDoublesInstaller", "InteractableManagerInstaller", "ResourceManagerInstaller",
-                                 "WorkerManagerInstaller", "CancelManagerInstaller", "TaskManagerInstaller",
-                                 "ObjectHandlerSignalsInstaller", "SubLevelManagerInstaller", "TimeManagerInstaller",
-                                 "EffectsInstaller", "GoalManagerInstaller", "LevelEventsProviderInstaller",
-                                 "AnalyticsLevelContextInstaller"});
+        Testing::LoadLevelScene(
+            {"LevelDoublesInstaller", "InteractableManagerInstaller", "ResourceManagerInstaller",
+             "WorkerManagerInstaller", "CancelManagerInstaller", "TaskManagerInstaller",
+             "ObjectHandlerSignalsInstaller", "SubLevelManagerInstaller", "TimeManagerInstaller", "EffectsInstaller",
+             "GoalManagerInstaller", "LevelEventsProviderInstaller", "AnalyticsLevelContextInstaller"},
+            fill);
         Step();
         Get<GameManager>().ChangeState(GameState::Gameplay);
         Step();
@@ -144,6 +150,41 @@ TEST_F(AnalyticsLevelContextTest, OnlyASuperHardLevelWonWithoutHelpEarnsItsAchie
     Bus().Fire(StartBonusSignal{BonusType::Acceleration});
     End(GameState::Victory);
     EXPECT_THAT(achievements, SizeIs(1));
+}
+
+TEST_F(AnalyticsLevelContextTest, ALevelWithCustomAnalyticsReportsItsMeasurementsInPlaceOfTheCommonRecord) {
+    StartLevel(ELevelType::Current, 0, [](SceneObject& root) {
+        ReadJson(root.AddComponent<CustomLevelAnalytics>(), Json::Parse(R"({
+            "Events": [
+                {"Action": "FirstFloorChangeCollectedResourceCount", "ResourceType": "Wood", "EventID": "wood_upstairs"},
+                {"Action": "InteractionFinishTime", "EventID": "finish"},
+                {"Action": "SpawnedEnemiesCount"}
+            ],
+            "GeneralEvents": ["van_upgrade_2", "van_upgrade_3", "cancels", "resources_end"]
+        })"));
+    });
+    // The designer is told of measurements without a target or an id; they stay, and the one without an id is not sent.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("event #1 target is empty"), HasSubstr("event #2 ID is empty"),
+                                          HasSubstr("event #2 target is empty")));
+    auto& resources = Get<ResourceManager>();
+    resources.Push({{4, EResourceType::Wood}});
+    Bus().Fire(SubLevelChangedSignal{ESubLevelType::SubDown0});
+    resources.Push({{3, EResourceType::Wood}});
+    Bus().Fire(SubLevelChangedSignal{ESubLevelType::Main});
+    StepSeconds(1);
+    Bus().Fire(BaseBuildingUpgrade{.State = 5});
+
+    End(GameState::GameOver);
+
+    ASSERT_THAT(HeardNames(), Contains("level_1_losed"));
+    EXPECT_THAT(HeardNames(), Not(Contains("level_losed")));
+    const Json& lost = Heard("level_1_losed");
+    EXPECT_EQ(lost["wood_upstairs"].AsInt(), resources.GetResourceCount(EResourceType::Wood) - 3);
+    EXPECT_EQ(lost["finish"].AsString(), "-");
+    EXPECT_GT(lost["van_upgrade_2"].AsInt(), 0);
+    EXPECT_EQ(lost["van_upgrade_3"].AsString(), "-");
+    EXPECT_EQ(lost["cancels"].AsInt(), 0);
+    EXPECT_EQ(lost["resources_end"].AsInt(), 0);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ public:
     void LevelStart(const LevelStartEvent& e) override { Hear(e); }
     void LevelWon(const LevelWonEvent& e) override { Hear(e); }
     void LevelLosed(const LevelLosedEvent& e) override { Hear(e); }
+    void LevelCustomWon(const LevelCustomWonEvent& e) override { Hear(e); }
+    void LevelCustomLosed(const LevelCustomLosedEvent& e) override { Hear(e); }
     void LevelAchieved(int levelNumber) override { Hear(Format("achieved {0}", levelNumber)); }
     void DefiniteLevelWon(int levelNumber) override { Hear(Format("definite won {0}", levelNumber)); }
     void ChallengeLevelStart(const ChallengeLevelStartEvent& e) override { Hear(e); }

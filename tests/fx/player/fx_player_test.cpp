@@ -1,5 +1,6 @@
 #include "fx/player/fx_player.h"
 
+#include "engine/assets/assets.h"
 #include "engine/assets/templates/template.h"
 #include "engine/scene/scene_object.h"
 #include "fx/player/position_providers.h"
@@ -84,6 +85,21 @@ TEST_F(FXPlayerTest, HidingTheInterfaceReturnsEveryEffectAndPlaysNothingUntilSho
     Player().OnDevHideUI(false);
     EXPECT_EQ(Live(), 0u);
     EXPECT_NE(Play("fx_tests/fountain"), nullptr);
+}
+
+TEST_F(FXPlayerTest, EveryAuthoredEffectShowsParticlesAndGoesBack) {
+    // One that never showed a particle would stay out of its pool until the level ends.
+    const std::vector<std::string> keys = Assets::GetKeys<Template>("fx/player/");
+    ASSERT_THAT(keys, Not(IsEmpty()));
+    for (const std::string& key : keys) {
+        const Weak<FXPlayable> effect(Play(key, 1));
+        ASSERT_TRUE(effect) << key;
+        StepSeconds(0.5);
+        if (effect) {
+            effect->Stop();
+        }
+        EXPECT_TRUE(StepUntil([&] { return !effect; }, 10)) << key;
+    }
 }
 
 }  // namespace

@@ -80,6 +80,25 @@ TEST_F(FXWinTest, UnitsLeaveInStockOrderAndTheRoutineEndsWithTheCountWhileTheRes
     ClaimMissingPanel(8);
 }
 
+TEST_F(FXWinTest, UnitsTakenFromTheStockMeanwhileAreNotTakenAgain) {
+    // The win window sweeps the stock after its stars, while routines of later stars may still be sending.
+    StartWonLevel(60);
+    Collect(EResourceType::Wood, 10);
+    int landed = 0;
+    bool done = false;
+    Start(Win().CollectResourcesFromUI(
+        3, 10, [](int) { return Vector3{}; }, [&](int amount) { landed += amount; }, [&] { done = true; }));
+    Step(3);
+    const int sent = 10 - Stock(EResourceType::Wood);
+    Spend(EResourceType::Wood, Stock(EResourceType::Wood));
+
+    ASSERT_TRUE(StepUntil([&] { return done; }, 1));
+    EXPECT_EQ(Stock(EResourceType::Wood), 0);
+    EXPECT_EQ(landed, sent);
+    EXPECT_EQ(Out(), 0);
+    TakeErrors();
+}
+
 TEST_F(FXWinTest, ASkipTakesTheWholeRestAtOnceAndReportsItInOneCall) {
     StartWonLevel(60);
     Collect(EResourceType::Wood, 10);
