@@ -7,8 +7,10 @@
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/framework/windows/window_signals.h"
+#include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/hud/game_play_panel.h"
+#include "ui/level/panels/service_panel.h"
 
 namespace Game {
 namespace {
@@ -29,12 +31,31 @@ TEST_F(LevelCanvasTest, AWindowThatHidesTheHudSlidesItOutUntilItCloses) {
     EXPECT_FALSE(Canvas().IsUIVisible());
     EXPECT_FLOAT_EQ(Blur(), 1);
     EXPECT_GT(Canvas().GetGamePlayPanel().Object().GetLocalPosition().Y, shown.Y);
+    // The bonus slots and the level number go with the strip.
+    EXPECT_FALSE(Get<BonusPanel>().IsVisible());
+    EXPECT_FALSE(Get<ServicePanel>().IsVisible());
 
     Get<SignalBus>().Fire(WindowHideSignal{});
     StepSeconds(1.2);
     EXPECT_TRUE(Canvas().IsUIVisible());
+    EXPECT_TRUE(Get<BonusPanel>().IsVisible());
+    EXPECT_TRUE(Get<ServicePanel>().IsVisible());
     EXPECT_FLOAT_EQ(Blur(), 0);
     EXPECT_FLOAT_EQ(Canvas().GetGamePlayPanel().Object().GetLocalPosition().Y, shown.Y);
+}
+
+TEST_F(LevelCanvasTest, OthersFindTheHudPanelsAndTheHoldersByTheirPaths) {
+    UIGameCanvas& canvas = Canvas();
+    ASSERT_NE(canvas.GetChildTransform("UI2022/UI/SafeArea/gameplay_panel"), nullptr);
+    EXPECT_NE(canvas.GetChildTransform("UI2022/UI/SafeArea/gameplay_panel/pause"), nullptr);
+    ASSERT_NE(canvas.GetChildTransform("UI2022/UI/SafeArea/bonus_panel"), nullptr);
+    EXPECT_NE(canvas.GetChildTransform("UI2022/UI/SafeArea/bonus_panel")->GetComponent<BonusPanel>(), nullptr);
+    ASSERT_NE(canvas.GetChildTransform("UI2022/UI/SafeArea/service_panel"), nullptr);
+    EXPECT_NE(canvas.GetChildTransform("UI2022/UI/SafeArea/service_panel")->GetComponent<ServicePanel>(), nullptr);
+    for (const char* holder : {"UI2022/Windows", "Hints", "CancelButton", "ErrorSignal", "GoalAttentionIcon",
+                               "SelectableResources", "FXQuickResourcesBox", "FXDroppableResources", "RoundBar"}) {
+        EXPECT_NE(canvas.GetChildTransform(holder), nullptr) << holder;
+    }
 }
 
 TEST_F(LevelCanvasTest, AToastChangesNothing) {

@@ -2,6 +2,7 @@
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
 #include "level/feedback/producing_signals.h"
+#include "ui/level/bars/named_blueprint.h"
 #include "ui/level/bars/producing_bar_manager.h"
 
 namespace Game {
@@ -16,7 +17,8 @@ public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<ProducingStartSignal, ProducingStopSignal, ProducingSpeedChangedSignal>();
         // Idle bars wait under the installer; a shown one stands under its holder of the level canvas.
-        container.Bind<ProducingBar::Pool>(BarTemplate, PoolSettings{.InitialSize = 5}, &Object());
+        container.Bind<ProducingBar::Pool>(Named(BarTemplate, std::string(ProducingBar::HolderName)),
+                                           PoolSettings{.InitialSize = 5}, &Object());
         container.Bind<ProducingBarManager>();
     }
 };

@@ -2,6 +2,7 @@
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
 #include "level/feedback/restoreable_signals.h"
+#include "ui/level/bars/named_blueprint.h"
 #include "ui/level/bars/restoreable_bar_manager.h"
 
 namespace Game {
@@ -17,7 +18,8 @@ public:
         container.DeclareSignal<RestoreableStartRestoreSignal, RestoreableStopRestoreSignal,
                                 RestoreableSpeedChangedSignal>();
         // Idle bars wait under the installer; a shown one stands under its holder of the level canvas.
-        container.Bind<RestoreableBar::Pool>(BarTemplate, PoolSettings{.InitialSize = 5}, &Object());
+        container.Bind<RestoreableBar::Pool>(Named(BarTemplate, std::string(RestoreableBar::HolderName)),
+                                             PoolSettings{.InitialSize = 5}, &Object());
         container.Bind<RestoreableBarManager>();
     }
 };

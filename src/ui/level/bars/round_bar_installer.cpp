@@ -2,6 +2,7 @@
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
 #include "level/feedback/round_bar_signals.h"
+#include "ui/level/bars/named_blueprint.h"
 #include "ui/level/bars/round_bar_manager.h"
 
 namespace Game {
@@ -16,7 +17,8 @@ public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<RoundBarStartSignal, RoundBarStopSignal, RoundBarSpeedChangedSignal>();
         // Idle bars wait under the installer; a shown one stands under its holder of the level canvas.
-        container.Bind<RoundBar::Pool>(BarTemplate, PoolSettings{.InitialSize = 5}, &Object());
+        container.Bind<RoundBar::Pool>(Named(BarTemplate, std::string(RoundBar::HolderName)),
+                                       PoolSettings{.InitialSize = 5}, &Object());
         container.Bind<RoundBarManager>();
     }
 };

@@ -2,6 +2,7 @@
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
 #include "level/feedback/producing_signals.h"
+#include "ui/level/bars/named_blueprint.h"
 #include "ui/level/bars/producing_bar_manager.h"
 
 namespace Game {
@@ -17,7 +18,8 @@ public:
         container
             .DeclareSignal<WorkerProducingStartSignal, WorkerProducingStopSignal, WorkerProducingSpeedChangedSignal>();
         // Idle bars wait under the installer; a shown one stands under its holder of the level canvas.
-        container.Bind<WorkerProducingBar::SecondPool>(BarTemplate, PoolSettings{.InitialSize = 2}, &Object());
+        container.Bind<WorkerProducingBar::SecondPool>(Named(BarTemplate, std::string(WorkerProducingBar::HolderName)),
+                                                       PoolSettings{.InitialSize = 2}, &Object());
         container.Bind<WorkerProducingBarManager>();
     }
 };

@@ -13,7 +13,9 @@
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/framework/windows/window_signals.h"
+#include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/hud/game_play_panel.h"
+#include "ui/level/panels/service_panel.h"
 
 namespace Game {
 
@@ -76,6 +78,12 @@ void UIGameCanvas::ToggleUI(bool isVisible, bool animated) {
     }
     _isUIVisible = isVisible;
     _gamePlayPanel->SetVisibility(isVisible, animated);
+    if (_bonusPanel) {
+        _bonusPanel->SetVisibility(isVisible, animated);
+    }
+    if (_servicePanel) {
+        _servicePanel->SetVisibility(isVisible, animated);
+    }
     for (SceneObject* piece : _guiLayout) {
         piece->SetActive(isVisible);
     }

@@ -9,8 +9,10 @@ class RectTransform;
 
 namespace Game {
 
+class BonusPanel;
 class GamePlayPanel;
 class GameWindowManager;
+class ServicePanel;
 class WindowManager;
 struct WindowHideSignal;
 struct WindowShowSignal;
@@ -33,7 +35,6 @@ public:
 
     Engine::RectTransform& Rectangle() const;
     GamePlayPanel& GetGamePlayPanel() const { return *_gamePlayPanel; }
-    // TODO: The bonus panel and the level-number panel slide with the strip once they exist.
 
     void Describe(Fields& fields) override;
     void Construct() override;
@@ -54,6 +55,9 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<WindowManager> _windowManager;
     InjectOptional<GameWindowManager> _gameWindowManager;
+    // The bonus slots and the level number stand in the safe area beside the strip and slide with it.
+    InjectOptional<BonusPanel> _bonusPanel;
+    InjectOptional<ServicePanel> _servicePanel;
 };
 
 }  // namespace Game

@@ -142,10 +142,15 @@ void TaskCreationFailedHandler::ShowAndHide(UIHint& hint, IHintProvider& provide
 }
 
 Routine TaskCreationFailedHandler::HideHint(UIHint* hint, IHintProvider* provider) {
+    const auto* popup = dynamic_cast<const UIHintPopup*>(hint);
+    const int use = popup != nullptr ? popup->GetUseNumber() : 0;
     co_await Seconds(HintShowTime);
     co_await Until{[this] { return !_gamePauseManager->IsPaused(); }};
-    // Nothing when a newer popup of the provider has taken this one's place.
-    _hintManager->RemoveHint(*provider, *hint);
+    // Nothing when a newer popup of the provider has taken this one's place, even when the pool lent this very
+    // popup out again for a later refusal on the same object.
+    if (popup == nullptr || popup->GetUseNumber() == use) {
+        _hintManager->RemoveHint(*provider, *hint);
+    }
 }
 
 void TaskCreationFailedHandler::ShowToast(std::string key) {

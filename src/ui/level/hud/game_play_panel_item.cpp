@@ -5,7 +5,9 @@
 
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
+#include "engine/assets/content_check.h"
 #include "engine/container/signal_bus.h"
+#include "engine/data/field_context.h"
 #include "engine/data/fields.h"
 #include "engine/data/format.h"
 #include "engine/runtime/time.h"
@@ -43,6 +45,12 @@ std::string CountText(int count) {
 }  // namespace
 
 const ComponentType<GamePlayPanelItem> gamePlayPanelItemType;
+
+const ContentCheck<GamePlayPanelItem> gamePlayPanelItemCheck([](const GamePlayPanelItem& item) {
+    if (!GamePlayPanelItem::IsItemSettingsValid(item.GetItemsSettings())) {
+        throw FieldError("ItemsSettings", "every entry needs its background sprite and its font");
+    }
+});
 
 void ItemSettings::Describe(Fields& fields) {
     fields("ItemState", ItemState);

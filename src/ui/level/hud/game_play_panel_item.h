@@ -56,11 +56,13 @@ public:
     /// Shows the count at once.
     void SetCount(int count);
     /// A flying reward arrived.
+    // TODO: The flying-resource effect calls this as each reward lands, once that effect is built.
     void Punch();
     void Despawned();
 
-    /// Every state has a complete entry.
+    /// There are entries, and each is complete; the bake holds every item template to it.
     static bool IsItemSettingsValid(const std::vector<ItemSettings>& settings);
+    const std::vector<ItemSettings>& GetItemsSettings() const { return _itemsSettings; }
 
     void OnSpawn(SceneObject* underTransform, Asset<Sprite> icon) { Reinitialize(underTransform, std::move(icon)); }
     void OnDespawn() { Despawned(); }

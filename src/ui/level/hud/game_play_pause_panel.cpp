@@ -115,6 +115,7 @@ void GamePlayPausePanel::OnPauseButtonClick() {
     ToggleHidingCanvasGroup(false);
     _gameWindowManager->Show<PauseWindow>();
     // The developer may have hidden the whole HUD; the pause must be seen.
+    // TODO: Ask the developer mode's UI handler, which also brings back the markers and effects, once it exists.
     _gameCanvas->OnDevHideUI(false);
 }
 
@@ -125,7 +126,7 @@ bool GamePlayPausePanel::CanPause() const {
     }
     const auto& goals = _goalManager->GetCurrentGoals();
     const bool isGoalLeft = std::ranges::any_of(goals, [](const IGoal* goal) { return !goal->IsComplete(); });
-    return isGoalLeft && !_gamePauseManager->IsPaused();
+    return isGoalLeft && !_gamePauseManager->IsPaused() && !_gameWindowManager->IsShowingWindow<PauseWindow>();
 }
 
 void GamePlayPausePanel::OnPauseButtonToggle(const UIGamePauseButtonToggleSignal& signal) {

@@ -139,6 +139,25 @@ TEST_F(HoverHintsTest, AFailurePopupStaysThroughAPauseAndLeavesNoNewerPopupOfIts
     EXPECT_EQ(Get<UIHintManager>().GetActiveHint(ProviderOf("stump")), newer);
 }
 
+TEST_F(HoverHintsTest, RepeatedRefusalsOnOneObjectEachKeepTheirPopupForASecond) {
+    PlayLevel(0);
+    auto* stump = &Object("stump").RequireComponentInChildren<ITaskTarget>();
+    const auto refuse = [stump] {
+        Get<SignalBus>().Fire(TaskCreationFailedNotEnoughWorkersSignal{.TaskTarget = stump});
+        return Get<UIHintManager>().GetActiveHint(ProviderOf("stump"));
+    };
+    const UIHint* first = refuse();
+    StepSeconds(0.4);
+    refuse();
+    StepSeconds(0.4);
+    ASSERT_EQ(refuse(), first) << "the pool lends the first popup out again";
+    // The first refusal's second is over, but not the third's.
+    StepSeconds(0.5);
+    EXPECT_NE(Seen("stump"), nullptr);
+    StepSeconds(1);
+    EXPECT_EQ(Seen("stump"), nullptr);
+}
+
 /// With the shots folder set, the pictures are kept for a person to look at.
 TEST_F(HoverHintsTest, PopupsFitTheScreenAtEveryShapeInEachLanguage) {
     PlayLevel(0);
