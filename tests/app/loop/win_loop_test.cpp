@@ -3,10 +3,13 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "interactables/framework/providers/hint_provider.h"
+#include "level/feedback/ui_hint.h"
 #include "level/records/level_completed_manager.h"
 #include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
 #include "level/timer/time_manager.h"
+#include "map/tasks/task_target.h"
 #include "meta/bonuses/bonus.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "meta/bonuses/bonus_settings.h"
@@ -23,7 +26,9 @@
 #include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/bonus/bonus_panel_item.h"
 #include "ui/level/canvas/ui_game_canvas.h"
+#include "ui/level/hints/ui_hint_manager.h"
 #include "ui/level/hud/game_play_panel.h"
+#include "ui/level/hud/game_play_panel_item.h"
 #include "ui/level/hud/game_play_pause_panel.h"
 #include "ui/level/pause/pause_window.h"
 #include "ui/level/win/win_window.h"
@@ -38,6 +43,9 @@ class WinLoopTest : public Testing::LoopTest, public WithParamInterface<float> {
 protected:
     static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
     static WinWindow& Win() { return Get<GameWindowManager>().GetWindow<WinWindow>(); }
+
+    /// Steps that much of the level's time, whatever the speed: at the fastest a real second is most of a level.
+    void StepLevelSeconds(double seconds) { StepSeconds(seconds / Engine::Time::GetScale()); }
 
     /// Every bonus of the panel, each by a click on its button.
     void UseEachBonus() {
@@ -83,7 +91,7 @@ TEST_P(WinLoopTest, FromAFreshStartALevelIsWonByPointerAndTheHomeScreenShowsTheN
 
     // The clock runs, and the pause stops it.
     const int restTime = Get<TimeManager>().GetRestTime();
-    StepSeconds(2);
+    StepLevelSeconds(2);
     EXPECT_LT(Get<TimeManager>().GetRestTime(), restTime);
     ClickOn(*Get<UIGameCanvas>().GetGamePlayPanel().PausePanel().Object().Find("Button"));
     ASSERT_TRUE(Get<GameWindowManager>().IsShowingWindow<PauseWindow>());
@@ -92,9 +100,20 @@ TEST_P(WinLoopTest, FromAFreshStartALevelIsWonByPointerAndTheHomeScreenShowsTheN
     StepSeconds(2);
     EXPECT_EQ(Get<TimeManager>().GetRestTime(), pausedAt);
     ClickOn(Get<GameWindowManager>().GetWindow<PauseWindow>(), "Middle/Play");
-    StepSeconds(1);
+    StepLevelSeconds(1);
     EXPECT_FALSE(IsPaused());
     EXPECT_FALSE(IsAnyWindowShowing());
+
+    // The counters keep to the stock, and resting the mouse over the woodpile shows what it gives.
+    GamePlayPanelItem* food = Get<UIGameCanvas>().GetGamePlayPanel().GetItem(EResourceType::Food);
+    ASSERT_NE(food, nullptr);
+    EXPECT_TRUE(StepUntil([food] { return food->CurrentCount() == Stock(EResourceType::Food); }, 5));
+    Hover("woodpile");
+    StepLevelSeconds(1.5);
+    auto& woodpile = dynamic_cast<IHintProvider&>(Object("woodpile").RequireComponentInChildren<ITaskTarget>());
+    const UIHint* hint = Get<UIHintManager>().GetActiveHint(woodpile);
+    ASSERT_NE(hint, nullptr) << "No hint over the woodpile";
+    EXPECT_EQ(hint->GetHintType(), UIHint::UIHintType::Give);
 
     WinTheFirstLevel();
     ASSERT_TRUE(StepUntil([] { return Win().IsShowing(); }, 20));
