@@ -21,6 +21,15 @@ using Game::GameManager;
 using Game::GameState;
 
 void LevelTest::PlayLevel(int level) {
+    LoadLevel(level);
+    // The states before play wait for windows that a test does not answer.
+    if (Get<GameManager>().GetCurrentState() != GameState::Gameplay) {
+        Get<GameManager>().ChangeState(GameState::Gameplay);
+    }
+    Step();
+}
+
+void LevelTest::LoadLevel(int level) {
     LoadProject();
     SettleInTheMenu();
     // The game tests' packs hand out the records that a test chooses: this one is the level file's own.
@@ -36,17 +45,13 @@ void LevelTest::PlayLevel(int level) {
     ASSERT_TRUE(isLoaded) << "The scene " << scene << " did not load";
     WaitForTheCover();
     // The boosters are staged once the loading card has gone; play then begins as the game's own.
-    (void)StepUntil(
+    const bool isStaged = StepUntil(
         [] {
             const GameState state = Get<GameManager>().GetCurrentState();
             return state == GameState::PreGameplay || state == GameState::Gameplay;
         },
         5);
-    // The states before play wait for windows that a test does not answer.
-    if (Get<GameManager>().GetCurrentState() != GameState::Gameplay) {
-        Get<GameManager>().ChangeState(GameState::Gameplay);
-    }
-    Step();
+    EXPECT_TRUE(isStaged) << "The level's boosters were never staged";
 }
 
 SceneObject& LevelTest::Level() {

@@ -18,6 +18,8 @@ protected:
     /// From a fresh start in the menu, loads the level's scene as the game does ("level_N", N counted from 0) and
     /// starts play.
     void PlayLevel(int level);
+    /// As `PlayLevel`, but stops where the level waits for the player's first tap.
+    void LoadLevel(int level);
 
     /// An object of the level file, by the name that the bake gave it.
     static Engine::SceneObject& Object(const std::string& name);

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "level/states/game_manager.h"
 #include "level/timer/time_manager.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/task_signals.h"
@@ -54,6 +55,12 @@ TEST_F(HudTest, ShowsTheStockTheGoalsAndTheTimeOfTheLevel) {
     EXPECT_LT(rest, 180 - 4);
     EXPECT_EQ(TimeShown(), std::to_string(rest / 60) + ":" + (rest % 60 < 10 ? "0" : "") + std::to_string(rest % 60));
     EXPECT_NEAR(Panel().PausePanel().TimeProgressBar().Progress(), 1 - Get<TimeManager>().GetProgress(), 0.01f);
+}
+
+TEST_F(HudTest, TheWholeTimeIsShownBeforePlayBegins) {
+    LoadLevel(0);
+    ASSERT_EQ(Get<GameManager>().GetCurrentState(), GameState::PreGameplay);
+    EXPECT_EQ(TimeShown(), "3:00");
 }
 
 TEST_F(HudTest, WritesTheTimeAsMinutesAndTwoDigitSeconds) {

@@ -26,10 +26,15 @@ namespace {
 /// a person to look at; the buttons that lead on must be on the screen in any case.
 class LevelWindowShotsTest : public Testing::LevelWindowTest {
 protected:
-    void ForEachScreen(const std::string& name, const std::vector<std::pair<IWindow*, std::string>>& buttons) {
+    /// `onLanguage` runs after each change of language, for a window that takes its texts only as it shows.
+    void ForEachScreen(const std::string& name, const std::vector<std::pair<IWindow*, std::string>>& buttons,
+                       const std::function<void()>& onLanguage = {}) {
         const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
         for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
             Get<LocalizationSystem>().SelectAsset(language);
+            if (onLanguage) {
+                onLanguage();
+            }
             for (const auto& [width, height] : screens) {
                 Screen::SetSize(width, height);
                 Step(3);
@@ -77,9 +82,11 @@ TEST_F(LevelWindowShotsTest, TheLoadingCardFitsEveryScreenInBothSkins) {
     SettleInTheMenu();
     auto& loading = Get<WindowManager>().GetWindow<LoadingLevelWindow>();
     for (const auto type : {LoadingLevelWindow::WindowType::Simple, LoadingLevelWindow::WindowType::Challenge}) {
-        Get<WindowManager>().Show<LoadingLevelWindow>({LoadingLevelWindow::WindowParams{.WindowType = type}});
-        StepSeconds(0.6);
-        ForEachScreen(Format("loading_{0}", type), {{&loading, "Tip/Text"}});
+        const auto show = [&] {
+            Get<WindowManager>().Show<LoadingLevelWindow>({LoadingLevelWindow::WindowParams{.WindowType = type}});
+            StepSeconds(0.6);
+        };
+        ForEachScreen(Format("loading_{0}", type), {{&loading, "Tip/Text"}}, show);
         Get<WindowManager>().Hide<LoadingLevelWindow>();
         StepSeconds(0.6);
     }

@@ -98,10 +98,16 @@ void ComicsBubbleWindow::Hide() {
     std::function<void()> callback = std::exchange(_params.Callback, nullptr);
     BaseWindow::OnHideComplete();
     _signalBus->Fire(ComicsCloseSignal{});
-    // Last, as the script may ask for its next bubble at once and so open this window again.
+    // A frame later, as the script may ask for its next bubble at once: asked for while the manager is still hiding
+    // this one, it would lose its place in the queue, and with it the pause and the back key.
     if (callback) {
-        callback();
+        _asyncManager->StartRoutine(CallBackNextFrame(std::move(callback)).EndsWith(this));
     }
+}
+
+Routine ComicsBubbleWindow::CallBackNextFrame(std::function<void()> callback) {
+    co_await NextFrame{};
+    callback();
 }
 
 bool ComicsBubbleWindow::IsTapGuardOver() const {

@@ -49,6 +49,7 @@ private:
     void HideThroughManager();
     /// The manager pauses the game once the show has returned, so a bubble that is refused goes a frame later.
     Routine HideNextFrame();
+    Routine CallBackNextFrame(std::function<void()> callback);
 
     UIButton2022* _nextButton = nullptr;
     std::vector<ComicsBubbleItem*> _bubbleItems;

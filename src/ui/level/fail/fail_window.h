@@ -24,7 +24,7 @@ class UIButton2022;
 struct AdShowResult;
 struct PremiumMarketIAPPurchaseSignal;
 
-/// The window of a level whose time has run out. It lists what the goals still miss and sells more time, for coins
+/// The window of a level whose time has run out. It lists how far each goal has come and sells more time, for coins
 /// or for a rewarded ad; closing it loses the level.
 ///
 ///     _gameWindowManager->Show<FailWindow>({FailWindow::WindowParams{.TryCount = 1}});

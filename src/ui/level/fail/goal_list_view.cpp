@@ -91,6 +91,7 @@ void GoalListView::ShowGoal(const GoalSlotSettings& slot, IGoal& goal) {
     }
     slot.Slot->SetActive(true);
     slot.CompleteIcon->SetActive(goal.IsComplete());
+    // A goal counts down what it still misses, so a finished one reads its total over its total.
     slot.Count->SetText(Format("{0}/{1}", goal.GetTotalCount() - goal.GetCurrentCount(), goal.GetTotalCount()));
     const Weak<GoalListView> self(this);
     Engine::Image* icon = slot.Icon;

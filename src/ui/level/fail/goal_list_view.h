@@ -25,8 +25,8 @@ struct GoalSlotSettings {
     void Describe(Fields& fields);
 };
 
-/// The goals of the level with what each still misses, as the fail and exit windows list them; a spinner turns while
-/// the list is being filled.
+/// The goals of the level, each with how much of its total is done, as the fail and exit windows list them; a spinner
+/// turns while the list is being filled.
 class GoalListView final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -17,8 +17,8 @@ std::string HintManager::GetNextHint() {
     if (_hints.empty()) {
         return {};
     }
-    std::string hint = _hints[_nextHint % _hints.size()];
-    _nextHint = (_nextHint + 1) % _hints.size();
+    std::string hint = _hints[_lastHint % _hints.size()];
+    _lastHint = (_lastHint + 1) % _hints.size();
     return hint;
 }
 

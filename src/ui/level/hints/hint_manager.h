@@ -19,7 +19,8 @@ private:
     void LoadHints();
 
     std::vector<std::string> _hints;
-    size_t _nextHint = 0;
+    /// The position of the hint to give next; a reload keeps it.
+    size_t _lastHint = 0;
 
     Inject<SignalBus> _signalBus;
     Inject<LocalizationSystem> _localizationSystem;

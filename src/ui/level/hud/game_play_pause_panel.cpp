@@ -63,8 +63,10 @@ void GamePlayPausePanel::Initialize() {
         this, [this] { _timeProgressBar->SetForegroundSprite(UIProgressBarSpriteType::LowTime); });
     _signalBus->Subscribe<ThirtySecondTimeRestoreSignal>(
         this, [this] { _timeProgressBar->SetForegroundSprite(UIProgressBarSpriteType::Default); });
-    // The timer may have had its time before this panel listened; the player sees it before the first tap.
-    ShowRestTime();
+    // The level's time may have been set before the panel listened; the player reads it before play begins.
+    if (_timeManager->IsInitialized()) {
+        ShowRestTime();
+    }
 }
 
 void GamePlayPausePanel::Dispose() {

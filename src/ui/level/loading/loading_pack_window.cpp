@@ -171,12 +171,11 @@ void LoadingPackWindow::OnLoadedLevelPack(const LoadedLevelPackSignal& signal) {
 }
 
 void LoadingPackWindow::OnDownloadError(const std::string& descriptionKey) {
-    // Only the download that this window watches: the content services already tell the menu of their other errors.
-    if (!IsShowing() || _isDone) {
-        return;
-    }
+    // A download goes on after OK has closed the window, and its failure is still told.
     ShowContentError(*_windowManager, descriptionKey);
-    HideThroughManager();
+    if (IsShowing() && !_isDone) {
+        HideThroughManager();
+    }
 }
 
 }  // namespace Game

@@ -5,8 +5,11 @@
 #include "analytics/analytics_enums.h"
 #include "analytics/game_analytics.h"
 #include "core/logging/log.h"
+#include "core/routines/async_manager.h"
 #include "core/timing/format_helper.h"
 #include "engine/assets/content_check.h"
+#include "engine/async/routine.h"
+#include "engine/async/waits.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/field_context.h"
 #include "engine/data/fields.h"
@@ -137,6 +140,13 @@ void BonusBoosterWindow::SetWindowState(const WindowParams& params) {
     ShowHeaders(params);
     ShowButtonFace(params);
     if (!hasTexts) {
+        _asyncManager->StartRoutine(HideNextFrame().EndsWith(this));
+    }
+}
+
+Routine BonusBoosterWindow::HideNextFrame() {
+    co_await NextFrame{};
+    if (IsShowing()) {
         _windowManager->Hide(*this);
     }
 }
@@ -271,7 +281,7 @@ void BonusBoosterWindow::OnOkClick() {
             break;
         }
     }
-    _okButton->SetInteractable(true);
+    // The button comes back when the hide has ended: a second tap during the hide would buy a second pack.
 }
 
 void BonusBoosterWindow::AcceptAdvice() {

@@ -12,6 +12,7 @@ class Text;
 
 namespace Game {
 
+class AsyncManager;
 class BonusManager;
 class BoosterManager;
 class CoinManager;
@@ -96,6 +97,8 @@ private:
     void ReopenBriefing();
     void ReportClosed();
     void OnIapPurchased(const PremiumMarketIAPPurchaseSignal& signal);
+    /// The manager pauses the game once the show has returned, so an offer without its texts goes a frame later.
+    Routine HideNextFrame();
 
     // Designer settings
     Engine::Text* _coinsValue = nullptr;
@@ -117,6 +120,7 @@ private:
     bool _adviceNeedPurchase = false;
     bool _adviceAccepted = false;
 
+    Inject<AsyncManager> _asyncManager;
     Inject<BonusManager> _bonusManager;
     Inject<BoosterManager> _boosterManager;
     Inject<CoinMarket> _coinMarket;

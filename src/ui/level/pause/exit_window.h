@@ -15,7 +15,7 @@ class LevelSettingsManager;
 class PauseWindow;
 class UIButton2022;
 
-/// Asks over the pause window whether to leave the level, with what its goals still miss. Yes returns to the menu
+/// Asks over the pause window whether to leave the level, with how far its goals have come. Yes returns to the menu
 /// and costs the life; no goes back to the pause.
 ///
 ///     _gameWindowManager->Show<ExitWindow>();

@@ -554,13 +554,13 @@ void WinWindow::ClaimRewards(const std::vector<ChestSetItem>& rewards) {
             grantable.push_back(reward);
         }
     }
-    _rewardGranter->ClaimRewards(RewardGranter::ToRewardItems(grantable), EnergyStorage::ESourceType::ResourcesChest);
-    // The counter and the serial number change in the same save as the grant, so that leaving in between cannot pay
-    // the chest twice.
+    // The counter and the serial number change before the grant and go into the same save, so that neither leaving
+    // in between nor a manager that writes the save while it grants can pay the chest twice.
     ISaveStorage& storage = _saveManager->GetActiveStorage();
     _winChestCurrentItemsCount = 0;
     storage.SetWinStarChestItemsCount(0);
     storage.IncreaseWinStarChestSerialNumber();
+    _rewardGranter->ClaimRewards(RewardGranter::ToRewardItems(grantable), EnergyStorage::ESourceType::ResourcesChest);
     _saveManager->Save(true);
 }
 

@@ -49,8 +49,8 @@ constexpr float ChestScale = 1.5f;
 constexpr float ChestBarFadeSeconds = 0.25f;
 constexpr float ChestRestSeconds = 1;
 constexpr float RewardSpawnGapSeconds = 0.1f;
-/// The flying items are drawn at the size of a reward slot already.
-constexpr float SlotItemScale = 1;
+/// A resting reward is drawn twice the size of a flying one, so that it fills its slot.
+constexpr float SlotItemScale = 2;
 constexpr int MaxFlyingCoins = 30;
 constexpr float PunchStrength = 0.025f;
 constexpr float PunchSeconds = 0.25f;

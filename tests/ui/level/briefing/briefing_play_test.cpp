@@ -16,6 +16,7 @@
 #include "ui/level/briefing/briefing_window.h"
 #include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/dialogue/dialogue_window_changed_signal.h"
+#include "ui/menu/home/hs_play_button.h"
 
 namespace Game {
 namespace {
@@ -33,6 +34,8 @@ protected:
         const std::string record = LevelSettingsLookup::GetKey("", 0, GameLevelGroup::A);
         Get<Fakes::FakeLevelSettings>().Records[0] = *Assets::Load<LevelSettings>(record);
         Bus().Fire(LevelSettingsUpdatedSignal{});
+        WaitForTheCover();
+        Step();
     }
 
     static WindowManager& Manager() { return Get<WindowManager>(); }
@@ -45,14 +48,19 @@ protected:
         Step(2);
     }
     void ClickOn(SceneObject& object) { ClickAt(RectTransform::Of(object).GetScreenRect().Center()); }
+
+    /// From the home screen's play button to the briefing, ready for its Start.
+    void OpenTheBriefingFromHome() {
+        ClickOn(*Get<HSPlayButton>().Object().Find("Button"));
+        ASSERT_TRUE(StepUntil([] { return Manager().IsShowingWindow<BriefingWindow>(); }, 5));
+        ASSERT_TRUE(StepUntil([] { return !Get<BriefingWindow>().Object().Find("Window/Spinner")->IsActiveSelf(); }));
+        Step(30);
+    }
 };
 
 TEST_F(BriefingPlayTest, StartInTheMenuPlaysTheStoryAndThenTheLevel) {
     const auto& dialogue = Record<DialogueWindowChangedSignal>();
-    // As the home screen's play button opens it.
-    Manager().Show<BriefingWindow>();
-    ASSERT_TRUE(StepUntil([] { return !Get<BriefingWindow>().Object().Find("Window/Spinner")->IsActiveSelf(); }));
-    Step(30);
+    OpenTheBriefingFromHome();
     ClickOn(*Get<BriefingWindow>().Object().Find("Window/Start"));
     ASSERT_TRUE(StepUntil([] { return Manager().IsShowingWindow<DialogueWindow>(); }, 5));
     EXPECT_EQ(State(), GameState::Menu) << "the level waits for the story";
@@ -70,6 +78,27 @@ TEST_F(BriefingPlayTest, StartInTheMenuPlaysTheStoryAndThenTheLevel) {
     EXPECT_FALSE(Manager().IsShowingAny());
     ClickAt({Screen::Width() * 0.5f, Screen::Height() * 0.45f});
     EXPECT_TRUE(StepUntil([] { return State() == GameState::Gameplay; }, 5));
+}
+
+TEST_F(BriefingPlayTest, TheBackKeyInTheStorySkipsItAndTheLevelStillLoads) {
+    OpenTheBriefingFromHome();
+    ClickOn(*Get<BriefingWindow>().Object().Find("Window/Start"));
+    ASSERT_TRUE(StepUntil([] { return Manager().IsShowingWindow<DialogueWindow>(); }, 5));
+    InputQueue::TapKey(Key::Escape);
+    Step();
+    InputQueue::TapKey(Key::Escape);
+    ASSERT_TRUE(StepUntil([] { return State() == GameState::PreGameplay && Get<SceneManager>().IsReady(); }));
+    WaitForTheCover();
+    EXPECT_FALSE(Manager().IsShowingAny());
+}
+
+TEST_F(BriefingPlayTest, TheBackKeyOnTheBriefingLeavesTheHomeScreenFreeToPlayAgain) {
+    OpenTheBriefingFromHome();
+    InputQueue::TapKey(Key::Escape);
+    Step(40);
+    EXPECT_FALSE(Manager().IsShowingAny());
+    EXPECT_EQ(State(), GameState::Menu);
+    OpenTheBriefingFromHome();
 }
 
 }  // namespace

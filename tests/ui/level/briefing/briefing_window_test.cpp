@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "ads/mediation/ad_signal.h"
 #include "core/localization/localization_system.h"
 #include "engine/data/enum.h"
 #include "engine/data/format.h"
@@ -195,6 +196,29 @@ TEST_F(BriefingWindowTest, EachOpeningPutsTheAdButtonBackWhereAndAsLargeAsItWas)
     Open();
     EXPECT_EQ(button.GetLocalScale(), Vector3::Uniform(1));
     EXPECT_EQ(button.GetPosition(), position);
+}
+
+TEST_F(BriefingWindowTest, TheAdvertisedBoosterFliesToItsSlotOnceAndStaysChosen) {
+    GiveLevel({.Level = 12});
+    const auto& ads = Record<AdSignal>();
+    Open();
+    // The back end of this build never has an ad ready, though its shows succeed.
+    SceneObject& button = Part("Window/AdBooster");
+    button.SetActive(true);
+    Ui::Click(button);
+    Step();
+    Ui::Click(button);
+    Step(60);
+    EXPECT_EQ(std::ranges::count(ads, EAdState::Start, &AdSignal::AdState), 1) << "a second tap shows no second ad";
+    EXPECT_FALSE(button.IsActiveSelf());
+    const std::vector<SlotState> states = States();
+    ASSERT_EQ(std::ranges::count(states, SlotState::Selected), 1);
+    BriefingBoosterSlot& won =
+        **std::ranges::find(Window().BoosterSlots(), SlotState::Selected, &BriefingBoosterSlot::State);
+    EXPECT_FALSE(won.CanUndoSelection());
+    Ui::Click(won.Object());
+    Step();
+    EXPECT_EQ(won.State(), SlotState::Selected) << "the won booster cannot be put back";
 }
 
 TEST_F(BriefingWindowTest, StartWithoutLivesInTheMenuSaysSoAndLeavesTheLevelUnloaded) {

@@ -7,8 +7,10 @@
 #include "engine/data/format.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
@@ -18,6 +20,7 @@
 #include "tests/support/screenshot.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/level/comics/comics_bubble_item.h"
+#include "ui/level/comics/comics_hidden_component.h"
 #include "ui/level/comics/comics_signals.h"
 
 namespace Game {
@@ -110,15 +113,36 @@ TEST_F(ComicsBubbleWindowTest, ACallbackThatAsksForTheNextBubbleGetsIt) {
         }
     };
     Manager().Show<ComicsBubbleWindow>({Params{.Id = "dialogue.storm.4", .Callback = next}});
-    for (int bubble = 0; bubble < 3; ++bubble) {
+    for (int bubble = 0; bubble < 2; ++bubble) {
         Step(2);
         ASSERT_TRUE(Window().IsShowing()) << bubble;
         StepSeconds(0.8);
         Ui::Click(Part("Next"));
     }
     Step(2);
+    ASSERT_TRUE(Window().IsShowing());
+    EXPECT_TRUE(Get<GamePauseManager>().IsPaused()) << "the next bubble holds the level as the first did";
+    InputQueue::TapKey(Key::Escape);
+    Step(2);
     EXPECT_EQ(shown, 3);
-    EXPECT_FALSE(Window().IsShowing());
+    EXPECT_FALSE(Window().IsShowing()) << "and the back key closes it";
+    EXPECT_FALSE(Get<GamePauseManager>().IsPaused());
+}
+
+TEST_F(ComicsBubbleWindowTest, WhatMustNotShowWithABubbleIsHiddenAndUntappableOnlyWhileOneShows) {
+    SceneObject& sign = SceneObject::Create("Sign", Window().Object().GetParent());
+    sign.AddComponent<ComicsHiddenComponent>();
+    const auto& group = sign.RequireComponent<CanvasGroup>();
+    const auto isHidden = [&] { return group.GetAlpha() == 0 && !group.Interactable && !group.BlocksInput; };
+    const auto isShown = [&] { return group.GetAlpha() == 1 && group.Interactable && group.BlocksInput; };
+    Bus().Fire(ComicsCloseSignal{});
+    EXPECT_TRUE(isShown()) << "a close without an open";
+    Open({.Id = "dialogue.storm.4", .Position = WorldAt({300, 300})});
+    EXPECT_TRUE(isHidden());
+    StepSeconds(0.8);
+    Ui::Click(Part("Next"));
+    Step();
+    EXPECT_TRUE(isShown());
 }
 
 /// With the shots folder set, the pictures are kept for a person to look at.

@@ -8,12 +8,14 @@
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/images/image.h"
 #include "engine/ui/ui.h"
 #include "level/states/game_manager.h"
 #include "tests/app/game_test.h"
 #include "tests/support/screenshot.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/dialogue/dialogue_hidden_component.h"
 #include "ui/level/dialogue/dialogue_window_changed_signal.h"
 
 namespace Game {
@@ -100,6 +102,20 @@ TEST_F(DialogueWindowTest, SkipRightAfterALineClosesAtOnceAndCallsBackOnce) {
     Step(40);
     EXPECT_FALSE(Window().IsShowing());
     EXPECT_EQ(Callbacks, 1);
+}
+
+TEST_F(DialogueWindowTest, WhatMustNotShowWithTheStoryComesBackAsSoonAsTheHideBegins) {
+    SceneObject& coins = SceneObject::Create("Coins", Window().Object().GetParent());
+    coins.AddComponent<DialogueHiddenComponent>();
+    const auto& group = coins.RequireComponent<CanvasGroup>();
+    Open();
+    EXPECT_EQ(group.GetAlpha(), 0);
+    EXPECT_FALSE(group.BlocksInput);
+    Ui::Click(Part("Skip"));
+    Step();
+    EXPECT_TRUE(Window().IsShowing()) << "still on its way out";
+    EXPECT_EQ(group.GetAlpha(), 1);
+    EXPECT_TRUE(group.BlocksInput);
 }
 
 TEST_F(DialogueWindowTest, AnUnknownDialogueIsNeverShownAndStillCallsBack) {

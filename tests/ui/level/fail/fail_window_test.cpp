@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "engine/ui/rect_transform.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
 #include "level/timer/time_manager.h"
@@ -18,6 +20,7 @@
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_window.h"
+#include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/fail/event_result_bubble.h"
 
 namespace Game {
@@ -69,6 +72,18 @@ TEST_F(FailWindowTest, TheTimeOutShowsTheGoalsAndGivingUpLosesTheLevelForOneLife
     EXPECT_FALSE(Window().IsShowing());
     EXPECT_EQ(Get<EnergyManager>().GetCurrentEnergy(), _lives - 1);
     EXPECT_EQ(Get<ISaveManager>().GetActiveStorage().GetLevelsFailCount(), 1);
+
+    // And the player tries again, with the life that is left.
+    auto& briefing = Get<WindowManager>().GetWindow<BriefingWindow>();
+    ASSERT_TRUE(StepUntil([&] { return !Part(briefing, "Window/Spinner").IsActiveSelf(); }, 5));
+    StepSeconds(0.6);
+    ClickOn(briefing, "Window/Start");
+    for (int taps = 0; taps < 10 && Get<WindowManager>().IsShowingWindow<DialogueWindow>(); ++taps) {
+        StepSeconds(1.1);
+        ClickOn(Get<WindowManager>().GetWindow<DialogueWindow>(), "Window/Speech");
+    }
+    EXPECT_TRUE(StepUntil([] { return State() == GameState::PreGameplay || State() == GameState::Gameplay; }, 20));
+    EXPECT_EQ(Get<EnergyManager>().GetCurrentEnergy(), _lives - 1);
 }
 
 TEST_F(FailWindowTest, CoinsBuyTheOfferedSecondsAndThreeMoreAndEachTimeOutCostsTheSame) {
@@ -124,6 +139,41 @@ TEST_F(FailWindowTest, AWatchedAdGrantsTheTimeAndTheBotsPromoIsFree) {
     EXPECT_FALSE(Window().IsShowing());
     EXPECT_GT(Get<TimeManager>().GetRestTime(), 0);
     EXPECT_EQ(Get<CoinManager>().GetCount(), 500);
+}
+
+TEST_F(FailWindowTest, OfTapsThatRaceOnlyTheFirstChoiceCountsAndPlayIsNeverLeftPaused) {
+    const auto centre = [](std::string_view path) {
+        return Engine::RectTransform::Of(Part(Window(), path)).GetScreenRect().Center();
+    };
+    const auto tapBoth = [&](std::string_view first, std::string_view second) {
+        // Both taps reach the window in one frame, and then the back key in the next.
+        Engine::InputQueue::Click(centre(first));
+        Engine::InputQueue::Click(centre(second));
+        Step(2);
+        PressBack();
+        StepSeconds(3);
+    };
+    const auto& added = Record<IncreaseLevelTimeSignal>();
+    const auto& states = Record<GameStateChangedSignal>();
+    Get<CoinManager>().SetCoins(1000);
+
+    TimeOut();
+    tapBoth("Window/Buttons/Buy", "Window/Close");
+    EXPECT_EQ(added.size(), 1U);
+    EXPECT_TRUE(states.empty());
+    EXPECT_EQ(Get<CoinManager>().GetCount(), 1000 - Price());
+    EXPECT_FALSE(Window().IsShowing());
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(State(), GameState::Gameplay);
+
+    TimeOut();
+    tapBoth("Window/Close", "Window/Buttons/Buy");
+    EXPECT_EQ(added.size(), 1U);
+    EXPECT_EQ(Get<CoinManager>().GetCount(), 1000 - Price());
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states[0].NewGameState, GameState::GameOver);
+    EXPECT_TRUE(StepUntil([] { return Get<WindowManager>().IsShowingWindow<BriefingWindow>(); }, 5));
+    EXPECT_EQ(Get<EnergyManager>().GetCurrentEnergy(), _lives - 1);
 }
 
 TEST_F(FailWindowTest, OnAStrikeFiveLevelTheFirstGiveUpWarnsAndTheSecondGoesToTheMenu) {

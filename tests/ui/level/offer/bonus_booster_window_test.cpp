@@ -12,6 +12,7 @@
 #include "level/settings/level_settings.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
+#include "level/states/game_pause_manager.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "meta/boosters/booster.h"
 #include "meta/boosters/booster_manager.h"
@@ -22,6 +23,7 @@
 #include "tests/app/game_test.h"
 #include "tests/support/screenshot.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
+#include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_booster_slot.h"
 #include "ui/level/briefing/briefing_window.h"
@@ -73,6 +75,32 @@ TEST_F(BonusBoosterWindowTest, BuyingABoosterInTheMenuSpendsTheCoinsGrantsThePac
     EXPECT_EQ(Get<CoinManager>().GetCount(), 5);
     EXPECT_EQ(Get<BoosterManager>().GetBoosterCount(Booster), owned + product->Count);
     EXPECT_TRUE(Manager().IsShowingWindow<BriefingWindow>());
+}
+
+TEST_F(BonusBoosterWindowTest, ASecondTapOnOkDuringTheHideBuysNothingMore) {
+    const int owned = Get<BoosterManager>().GetBoosterCount(Booster);
+    const std::optional<CoinBoosterProduct> product = Get<CoinMarket>().GetBoosterProduct(Booster);
+    SetCoins(product->Price * 2);
+    Open({.WindowState = State::Buy, .BoosterType = Booster});
+    Ui::Click(Part("Window/Ok"));
+    Step(3);
+    Ui::Click(Part("Window/Ok"));
+    Step(60);
+    EXPECT_EQ(Get<BoosterManager>().GetBoosterCount(Booster), owned + product->Count);
+    EXPECT_EQ(Get<CoinManager>().GetCount(), product->Price);
+    EXPECT_TRUE(Part("Window/Ok").RequireComponent<UIButton2022>().Interactable()) << "back for the next showing";
+}
+
+TEST_F(BonusBoosterWindowTest, AnOfferWithoutItsTextsGoesAndLeavesTheLevelRunning) {
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+    Step(5);
+    ASSERT_FALSE(Get<GamePauseManager>().IsPaused());
+    Manager().Show<BonusBoosterWindow>({Params{.WindowState = State::Buy, .BoosterType = BoosterType::None}});
+    Step(60);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("briefing icon for booster None")));
+    EXPECT_FALSE(Manager().IsShowingAny());
+    EXPECT_FALSE(Window().Object().IsActiveSelf());
+    EXPECT_FALSE(Get<GamePauseManager>().IsPaused());
 }
 
 TEST_F(BonusBoosterWindowTest, ShortOfCoinsNothingIsGrantedAndTheBriefingComesBackAfterTheNotice) {

@@ -6,6 +6,7 @@
 #include "devtools/mode/dev_mode_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas_group.h"
 #include "level/states/game_manager.h"
 #include "meta/lives/energy_manager.h"
 #include "tests/ui/level/level_window_test.h"
@@ -33,6 +34,13 @@ protected:
     static GameState State() { return Get<GameManager>().GetCurrentState(); }
     static int SiblingIndex(std::string_view child) {
         return Get<UIGameCanvas>().GetChildTransform(child)->GetSiblingIndex();
+    }
+
+    /// The blur over the map, which also keeps taps off it.
+    static bool IsBlurred() {
+        const auto& blur =
+            Get<UIGameCanvas>().GetChildTransform("UI2022/Blur")->RequireComponent<Engine::CanvasGroup>();
+        return blur.BlocksInput && blur.GetAlpha() > 0.99f;
     }
 
     int _lives = 0;
@@ -74,6 +82,19 @@ TEST_F(PauseWindowTest, TheBackKeyPausesThePlayResumesAndTheExitLeavesForTheMenu
 }
 
 TEST_F(PauseWindowTest, TheBackKeyClosesTheExitQuestionThenThePauseAndNeverLeavesThePlayPaused) {
+    // Pressed again and again while the layouts slide, the key leaves the pause and the play in step.
+    for (int press = 1; press <= 3; ++press) {
+        PressBack();
+        EXPECT_EQ(Pause().IsShowing(), press % 2 == 1) << press;
+    }
+    StepSeconds(1.5);
+    EXPECT_TRUE(Pause().IsShowing());
+    EXPECT_TRUE(IsPaused());
+    PressBack();
+    StepSeconds(1.5);
+    EXPECT_FALSE(Pause().IsShowing());
+    EXPECT_FALSE(IsPaused());
+
     PressBack();
     StepSeconds(1.5);
     ClickOn(Pause(), "Bottom/Exit");
@@ -82,11 +103,15 @@ TEST_F(PauseWindowTest, TheBackKeyClosesTheExitQuestionThenThePauseAndNeverLeave
     StepSeconds(1);
     EXPECT_FALSE(Exit().IsShowing());
     EXPECT_TRUE(Pause().IsShowing());
+    // The blur beneath belongs to the pause, which still shows.
+    EXPECT_TRUE(IsBlurred());
 
     PressBack();
     StepSeconds(1.5);
     EXPECT_FALSE(Pause().IsShowing());
     EXPECT_FALSE(IsPaused());
+    EXPECT_FALSE(
+        Get<UIGameCanvas>().GetChildTransform("UI2022/Blur")->RequireComponent<Engine::CanvasGroup>().BlocksInput);
     EXPECT_EQ(Get<EnergyManager>().GetCurrentEnergy(), _lives);
 }
 

@@ -10,6 +10,8 @@
 #include "level/records/level_completed_manager.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
+#include "level/states/game_pause_manager.h"
+#include "level/states/game_state_signals.h"
 #include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
@@ -75,6 +77,31 @@ TEST_F(WinLevelPlayTest, AWonLevelPaysItsCoinsOnceAndLeadsHomeOneLevelOn) {
     EXPECT_EQ(Storage().GetCurrentLevel(), 1);
     EXPECT_EQ(Get<LevelCompletedManager>().GetLevelCompletedCount(), 1);
     EXPECT_EQ(Get<CoinManager>().GetCount(), coins + reward);
+}
+
+TEST_F(WinLevelPlayTest, TheBackKeyPressedTwiceWhileTheStarsFillLeadsHomeOnce) {
+    Play(0);
+    const int serial = Storage().GetWinStarChestSerialNumber();
+    Storage().SetWinStarChestItemsCount(0);
+    const int coins = Get<CoinManager>().GetCount();
+    const auto& states = Record<GameStateChangedSignal>();
+
+    WinByTaps();
+    ASSERT_TRUE(StepUntil([] { return Window().GetAnimationStep() == WinWindow::WindowAnimationStep::CollectStars; }));
+    const int paid = Get<CoinManager>().GetCount() - coins;
+    InputQueue::TapKey(Key::Escape);
+    Step();
+    InputQueue::TapKey(Key::Escape);
+    ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }));
+    StepSeconds(3);
+
+    EXPECT_EQ(std::ranges::count(states, GameState::Menu, &GameStateChangedSignal::NewGameState), 1);
+    EXPECT_FALSE(Get<GamePauseManager>().IsPaused());
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Get<CoinManager>().GetCount(), coins + paid);
+    // The stars that had not reached the chest are not counted later, and the chest is not opened.
+    EXPECT_EQ(Storage().GetWinStarChestItemsCount(), 0);
+    EXPECT_EQ(Storage().GetWinStarChestSerialNumber(), serial);
 }
 
 /// With the shots folder set, the pictures are kept for a person to look at.

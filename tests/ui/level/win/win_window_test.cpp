@@ -175,6 +175,35 @@ TEST_F(WinWindowTest, TheBackKeyLeavesAnUnclaimedChestFullForTheNextWin) {
     EXPECT_EQ(Storage().GetWinStarChestSerialNumber(), serial);
 }
 
+/// The seconds between the click that claims an open chest and the back key.
+class WinWindowClaimTest : public WinWindowTest, public WithParamInterface<float> {};
+
+TEST_P(WinWindowClaimTest, TheBackKeyAtAnyMomentOfTheClaimPaysTheChestAtMostOnce) {
+    const int capacity = Get<ChestManager>().GetWinStarChestCapacity();
+    const int serial = Storage().GetWinStarChestSerialNumber();
+    const int prize = Get<ChestManager>().GetResourcesReward(serial).at(0).Count;
+    Storage().SetWinStarChestItemsCount(capacity - 1);
+    Win({.CurrentLevel = 0, .Hard = 0, .Reward = 0});
+    WaitForContinue();
+    ASSERT_EQ(Window().GetAnimationStep(), WinStep::CollectChestRewards);
+    const int coins = Coins();
+
+    // Whenever the key comes, while the rewards fly to the van or while it drives off, the chest is either paid and
+    // moved on to the next one, or left full and unpaid.
+    const float delay = GetParam();
+    ClickContinue();
+    StepSeconds(delay);
+    InputQueue::TapKey(Key::Escape);
+    ClickContinue();
+    ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }));
+    StepSeconds(3);
+    const bool isPaid = Storage().GetWinStarChestSerialNumber() == serial + 1;
+    EXPECT_EQ(Coins(), isPaid ? coins + prize : coins) << "after " << delay << " s";
+    EXPECT_EQ(Storage().GetWinStarChestItemsCount(), isPaid ? 0 : capacity) << "after " << delay << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, WinWindowClaimTest, Values(0.f, 0.3f, 0.8f, 1.5f));
+
 TEST_F(WinWindowTest, AChallengeWinMovesTheChallengeOnAndPaysNoCoins) {
     Storage().SetTypeLevel(ELevelType::Random);
     Storage().SetCurrentChallengePoint(2);
