@@ -10,10 +10,18 @@
 namespace Game {
 
 void SaveChangeHandler::Initialize() {
-    _signalBus->Subscribe<BoosterCountChangedSignal>(this, &SaveChangeHandler::SaveChange);
-    _signalBus->Subscribe<BonusCountChangedSignal>(this, &SaveChangeHandler::SaveChange);
-    _signalBus->Subscribe<EnergyCountChangedSignal>(this, &SaveChangeHandler::SaveChange);
-    _signalBus->Subscribe<StarsUpdatedSignal>(this, &SaveChangeHandler::SaveChange);
+    Follow<BoosterCountChangedSignal>();
+    Follow<BonusCountChangedSignal>();
+    Follow<EnergyCountChangedSignal>();
+    Follow<StarsUpdatedSignal>();
+}
+
+template <class Signal>
+void SaveChangeHandler::Follow() {
+    // A scope without the economy (a tool, a test of the save alone) declares none of them.
+    if (_signalBus->IsDeclared<Signal>()) {
+        _signalBus->Subscribe<Signal>(this, &SaveChangeHandler::SaveChange);
+    }
 }
 
 void SaveChangeHandler::Dispose() {

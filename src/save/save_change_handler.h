@@ -15,6 +15,8 @@ public:
     void Dispose() override;
 
 private:
+    template <class Signal>
+    void Follow();
     void SaveChange();
 
     Inject<ISaveManager> _saveManager;

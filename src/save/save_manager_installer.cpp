@@ -1,6 +1,7 @@
 #include "engine/container/installer.h"
 #include "save/backend_save_handler.h"
 #include "save/preferences_save_manager.h"
+#include "save/save_change_handler.h"
 #include "save/save_signals.h"
 
 namespace Game {
@@ -14,7 +15,7 @@ public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<SaveSignal, PostSaveSignal, SaveReloadSignal, ResetProgressSignal>();
         container.Bind<PreferencesSaveManager>(UseProjectConfig).As<ISaveManager>();
-        // TODO: Bind SaveChangeHandler once the boosters, bonuses, lives and stars declare their signals.
+        container.Bind<SaveChangeHandler>();
         container.Bind<BackendSaveHandler>();
     }
 };

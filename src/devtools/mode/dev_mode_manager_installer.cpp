@@ -1,3 +1,4 @@
+#include "devtools/mode/dev_mode_bonuses_handler.h"
 #include "devtools/mode/dev_mode_manager.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/container/installer.h"
@@ -15,7 +16,7 @@ public:
         container.DeclareSignal<DevModeChangedSignal, DevModeCommandSignal>();
         container.BindValue(ShowDevModeSwitcher).For<DevModeManager>();
         container.Bind<DevModeManager>();
-        // TODO: bind DevModeBonusesHandler, once the bonuses exist.
+        container.Bind<DevModeBonusesHandler>();
     }
 };
 

@@ -249,8 +249,7 @@ WorkerSkinType WorkerBuilding::GetWorkerSkinType() const {
     const std::vector<BoosterSceneSettings> boosters = GetAppliedBoosters();
     const bool hasSuperBooster = std::ranges::any_of(
         boosters, [](const BoosterSceneSettings& booster) { return booster.BoosterType == BoosterType::SuperWorker; });
-    // TODO: also dress super while the level's super-worker bonus is active, once the bonus manager exists.
-    return hasSuperBooster ? WorkerSkinType::SuperWorker : WorkerSkinType::Simple;
+    return hasSuperBooster || _isSuperWorkerBonusActive ? WorkerSkinType::SuperWorker : WorkerSkinType::Simple;
 }
 
 void WorkerBuilding::DressAll(WorkerSkinType skinType) const {
@@ -285,6 +284,7 @@ void WorkerBuilding::ClimbToLastState() {
 void WorkerBuilding::AppliedBonus(BonusType bonusType, const ResourceStacks& stacks) {
     StateController::AppliedBonus(bonusType, stacks);
     if (bonusType == BonusType::SuperWorker) {
+        _isSuperWorkerBonusActive = true;
         DressAll(WorkerSkinType::SuperWorker);
     }
 }
@@ -292,6 +292,7 @@ void WorkerBuilding::AppliedBonus(BonusType bonusType, const ResourceStacks& sta
 void WorkerBuilding::RemoveBonus(BonusType bonusType) {
     StateController::RemoveBonus(bonusType);
     if (bonusType == BonusType::SuperWorker) {
+        _isSuperWorkerBonusActive = false;
         DressAll(WorkerSkinType::Simple);
     }
 }

@@ -48,8 +48,7 @@ public:
     void AppliedBooster(const BoosterSceneSettings& settings) override;
     void AppliedBonus(BonusType bonusType, const ResourceStacks& stacks) override;
     void RemoveBonus(BonusType bonusType) override;
-    /// False while a van is still on its way to the home.
-    // TODO: the pre-level booster sequence waits on this after the production van, once that sequence lands.
+    /// False while a van is still on its way to the home; the staging of the production van waits on it.
     bool IsReady() const;
 
     // The home of its workers.
@@ -103,6 +102,8 @@ private:
 
     std::vector<IWorker*> _workers;
     std::vector<IWorker*> _workersInBuilding;
+    /// The level's super-worker bonus runs: workers made meanwhile come out super too.
+    bool _isSuperWorkerBonusActive = false;
     Inject<IBuildingManager> _buildingManager;
     Inject<IWorkerManager> _workerManager;
     Inject<GameManager> _gameStates;

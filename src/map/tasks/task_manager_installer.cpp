@@ -28,7 +28,8 @@ public:
         container.BindNewObject<TaskAudioHandler>("TaskAudio");
         container.Bind<EmptyInputHandler>();
         container.BindNewObject<OutlineAudioHandler>("OutlineAudio");
-        // TODO: bind the bonus availability and the task achievements beside it, once they are built.
+        // TODO: bind the task achievements beside it, once they are built; the bonus availability is bound with the
+        // level's bonus effects.
     }
 };
 

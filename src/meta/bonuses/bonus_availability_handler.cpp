@@ -16,6 +16,7 @@
 #include "map/workers/worker_signals.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "meta/bonuses/fireworks_strike_handler.h"
+#include "ui/level/bonus/bonus_panel_signals.h"
 
 namespace Game {
 
@@ -65,9 +66,11 @@ void BonusAvailabilityHandler::CheckAvailabilityBonus(BonusType type) {
             if (!available) {
                 _signalBus->Fire(CancelBonusSignal{BonusType::MultifunctionalHammer});
             }
-            // TODO: fire BonusPanelUpdateSignal when the hammer's availability changes, once the bonus panel declares
-            // it.
+            const bool changed = _availabilityBonus[type] != available;
             _availabilityBonus[type] = available;
+            if (changed) {
+                _signalBus->Fire(BonusPanelUpdateSignal{});
+            }
             return;
         }
         case BonusType::CancelTask:

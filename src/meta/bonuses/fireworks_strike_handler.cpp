@@ -11,6 +11,7 @@
 #include "engine/runtime/random.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tween/tweens.h"
 #include "fx/floating/fx_floating_resources_manager.h"
 #include "interactables/framework/occupied_state_controller.h"
 #include "interactables/framework/state_controller.h"
@@ -36,6 +37,11 @@ namespace Game {
 namespace {
 
 constexpr int DefaultTapResourceCount = 5;
+// A dropped resource pulses once, and the object that it came from lights up again and again until it is taken.
+constexpr float PulseHigh = 1.2f;
+constexpr float PulseLow = 0.8f;
+constexpr float PulseStep = 0.3f;
+constexpr float HighlightPause = 0.2f;
 
 bool IsWorkerHome(const StateController* target) {
     return dynamic_cast<const IWorkerProviderBuilding*>(target) != nullptr;
@@ -66,6 +72,9 @@ void FireworksStrikeHandler::Initialize() {
 void FireworksStrikeHandler::Dispose() {
     _signalBus->UnsubscribeAll(this);
     _activeTargets.clear();
+    for (TapResourceSettings& entry : _tapResourceList) {
+        entry.KillSequences();
+    }
     _tapResourceList.clear();
     _chosenTargets.clear();
 }
@@ -95,7 +104,7 @@ void FireworksStrikeHandler::OnBonusActivation(const StartBonusSignal& signal) {
     if (targets.empty()) {
         Log::TraceErrorFormat(GameLogTag::Behaviour, "FireworksStrikeBonus: NO TARGETS FOUND, activation number: {0}",
                               _activationNumber);
-        _signalBus->Fire(StopBonusSignal{BonusType::FireworksStrikeBonus});
+        StartRoutine(EndBonusAfterItsStart());
         return;
     }
     _chosenTargets.clear();
@@ -108,6 +117,13 @@ void FireworksStrikeHandler::OnBonusActivation(const StartBonusSignal& signal) {
                      "targets: {2}",
                      _activationNumber, _chosenTargets.size(), _activeTargets.size());
     ChangeState(EBonusState::Aim);
+}
+
+Routine FireworksStrikeHandler::EndBonusAfterItsStart() {
+    // The bonus object takes the same start signal, and after this handler when it was made after the level: it ends
+    // only once it has started.
+    co_await NextFrame{};
+    _signalBus->Fire(StopBonusSignal{BonusType::FireworksStrikeBonus});
 }
 
 void FireworksStrikeHandler::OnBoosterActivation() {
@@ -344,8 +360,25 @@ void FireworksStrikeHandler::SpawnTapResource(StateController& target) {
         tap->SetOverrideIcon(icon);
         tap->SetResourceStack({stack}, false);
     }
-    // TODO: pulse its scale and highlight the hit object in a loop, once the tweens of the pickup are shared.
-    _tapResourceList.push_back({.Resource = &resource, .Timeout = _currentSettings->ResourceGrabTimeout});
+    Tweens::Complete(&resource);
+    const Tween scale = Tweens::Sequence(this)
+                            .Append(Tweens::Scale(this, &resource, PulseHigh, PulseStep))
+                            .Append(Tweens::Scale(this, &resource, PulseLow, PulseStep))
+                            .Append(Tweens::Scale(this, &resource, 1, PulseStep));
+    const Weak<SceneObject> hit = &target.Object();
+    const Tween highlight = Tweens::Sequence(this)
+                                .AppendInterval(HighlightPause)
+                                .AppendCallback([hit] {
+                                    if (auto* controller = hit ? hit->GetComponent<StateController>() : nullptr) {
+                                        controller->NotifyHighlightEntity();
+                                    }
+                                })
+                                .AppendInterval(HighlightPause)
+                                .SetLoops(Tween::Forever);
+    _tapResourceList.push_back({.Resource = &resource,
+                                .Timeout = _currentSettings->ResourceGrabTimeout,
+                                .ScaleSequence = scale,
+                                .RotateSequence = highlight});
 }
 
 void FireworksStrikeHandler::CollectTapResources(bool force) {
@@ -358,6 +391,7 @@ void FireworksStrikeHandler::CollectTapResources(bool force) {
         }
         const Weak<SceneObject> resource = entry.Resource;
         entry.GrabbedByPlayer = true;
+        entry.KillSequences();
         if (resource && !resource->IsDestroyed()) {
             if (auto* tap = resource->GetComponent<ResourceTap>()) {
                 tap->OnInteractionFinished(1);
@@ -375,6 +409,7 @@ void FireworksStrikeHandler::OnTargetDestroyed(const InteractableDestroyedSignal
         _tapResourceList, [object](const TapResourceSettings& settings) { return settings.Resource.Get() == object; });
     if (entry != _tapResourceList.end()) {
         entry->GrabbedByPlayer = true;
+        entry->KillSequences();
     }
 }
 

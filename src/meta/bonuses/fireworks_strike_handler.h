@@ -5,6 +5,7 @@
 #include "core/prelude.h"
 #include "engine/async/routine.h"
 #include "engine/container/injectable.h"
+#include "engine/tween/tween.h"
 #include "level/vocabulary/map_object_settings.h"
 #include "meta/bonuses/fireworks_strike_settings.h"
 
@@ -45,7 +46,15 @@ public:
     struct TapResourceSettings {
         Weak<SceneObject> Resource;
         float Timeout = 0;
+        /// Its pulse, and the highlight of the object that it came from.
+        Tween ScaleSequence;
+        Tween RotateSequence;
         bool GrabbedByPlayer = false;
+
+        void KillSequences() const {
+            ScaleSequence.Kill();
+            RotateSequence.Kill();
+        }
     };
 
     /// A strike as the pre-level booster; the staging waits while `IsAimFirework`.
@@ -75,6 +84,7 @@ private:
     std::vector<StateController*> ObstaclesOnTheWay(const std::vector<StateController*>& drawn) const;
 
     void Aim();
+    Routine EndBonusAfterItsStart();
     void ExecuteArtilleryStrike();
     Routine LaunchRocket(Weak<SceneObject> target, float delay, bool isPreLevelBooster);
     void OnRocketHitsTarget(SceneObject* target);

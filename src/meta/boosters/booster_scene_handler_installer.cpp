@@ -7,6 +7,7 @@
 #include "meta/bonuses/quick_resources_bonus_handler.h"
 #include "meta/bonuses/super_worker_handler.h"
 #include "meta/boosters/booster_scene_handler.h"
+#include "meta/boosters/upgrade_building_signal.h"
 
 namespace Game {
 
@@ -15,8 +16,8 @@ void BoosterSceneHandlerInstaller::Describe(Fields& fields) {
 }
 
 void BoosterSceneHandlerInstaller::InstallBindings(DiContainer& container) {
-    // TODO: declare FXUpgradeBuildingSignal and bind the sparkles for the staging and the super worker, once the
-    // building-upgrade and sparkle effects exist.
+    container.DeclareSignal<FXUpgradeBuildingSignal>();
+    // TODO: bind the sparkles for the staging and the super worker, once the sparkle effects exist.
     container.BindValue(*_boostersSettings).WithId("BoostersSettings").For<BoosterSceneHandler>();
     container.Bind<BoosterSceneHandler>().As<IBoosterSceneHandler>();
 

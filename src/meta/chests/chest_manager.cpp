@@ -12,6 +12,10 @@
 #include "engine/data/enum.h"
 #include "engine/runtime/random.h"
 #include "level/records/level_completed_manager.h"
+#include "meta/bonuses/bonus.h"
+#include "meta/bonuses/bonus_manager.h"
+#include "meta/boosters/booster.h"
+#include "meta/boosters/booster_manager.h"
 #include "meta/chests/chest_set_settings.h"
 #include "save/save_manager.h"
 #include "shop/economic_system.h"
@@ -268,8 +272,37 @@ bool ChestManager::IsValid(const ChestSetItem& item) const {
     if (IsLifeKind(item.ItemType)) {
         return _saveManager->GetActiveStorage().GetCurrentGameAccess() == EGameAccessType::Energy;
     }
-    // TODO: a booster or bonus item is valid once the booster and bonus managers confirm the kind and its unlock level.
-    return false;
+    const int unlockLevel = UnlockLevelOf(item.ItemType);
+    return unlockLevel != NotGrantable && _saveManager->GetActiveStorage().GetCurrentLevel() >= unlockLevel;
+}
+
+int ChestManager::UnlockLevelOf(ChestSetItemType kind) const {
+    BoosterType booster = BoosterType::None;
+    BonusType bonus = BonusType::Acceleration;
+    if (EnumExtensions::GetBoosterType(kind, booster) || EnumExtensions::GetBoosterInfinityType(kind, booster)) {
+        const std::shared_ptr<IBooster> found = _boosterManager->GetBooster(booster);
+        return found ? found->BalanceSettings().UnlockLevel : NotGrantable;
+    }
+    if (EnumExtensions::GetBonusType(kind, bonus)) {
+        const std::shared_ptr<IBonus> found = _bonusManager->GetBonus(bonus);
+        return found ? found->BalanceSettings().UnlockLevel : NotGrantable;
+    }
+    return NotGrantable;
+}
+
+void ChestManager::ApplyChest(const std::vector<ChestSetItem>& chestItems, EChestType /*chestType*/) {
+    for (const ChestSetItem& item : chestItems) {
+        BoosterType booster = BoosterType::None;
+        BonusType bonus = BonusType::Acceleration;
+        if (EnumExtensions::GetBoosterType(item.ItemType, booster)) {
+            _boosterManager->IncreaseBoosterCount(booster, item.Count);
+        } else if (EnumExtensions::GetBoosterInfinityType(item.ItemType, booster)) {
+            // Unlimited time comes in minutes.
+            _boosterManager->IncreaseBoosterInfinityTime(booster, static_cast<float>(item.Count) / 60.0f);
+        } else if (EnumExtensions::GetBonusType(item.ItemType, bonus)) {
+            _bonusManager->IncreaseBonusCount(bonus, item.Count);
+        }
+    }
 }
 
 std::map<EAnalyticsItemType, int> ChestManager::ConvertIntoAnalyticItems(const std::vector<ChestSetItem>& chestItems) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <limits>
 #include <map>
 
 #include "analytics/analytics_enums.h"
 #include "core/prelude.h"
+#include "meta/chests/chest_types.h"
 #include "meta/chests/level_chest_set.h"
 #include "meta/rewards/day.h"
 
@@ -11,6 +13,8 @@ namespace Game {
 
 class ABTestManager;
 class AdSystem;
+class BonusManager;
+class BoosterManager;
 class CheatSystem;
 class EconomicSystem;
 class ISaveManager;
@@ -46,7 +50,8 @@ public:
     bool ValidateItems(const std::vector<ChestSetItem>& items) const;
     bool IsValid(const ChestSetItem& item) const;
     static std::map<EAnalyticsItemType, int> ConvertIntoAnalyticItems(const std::vector<ChestSetItem>& chestItems);
-    // TODO: ApplyChest, which grants the booster and bonus items, once the booster and bonus managers exist.
+    /// Grants the booster, unlimited-booster and bonus items; the caller grants the rest.
+    void ApplyChest(const std::vector<ChestSetItem>& chestItems, EChestType chestType);
 
     // The level-chest schedule
 
@@ -87,7 +92,13 @@ private:
     /// Every item of one set, converted and resolved.
     std::vector<ChestSetItem> TakeWholeSet(const ChestSet& set) const;
 
+    static constexpr int NotGrantable = std::numeric_limits<int>::max();
+    /// The unlock level of the booster or bonus that the kind grants, `NotGrantable` when the player has none such.
+    int UnlockLevelOf(ChestSetItemType kind) const;
+
     Inject<ISaveManager> _saveManager;
+    Inject<BoosterManager> _boosterManager;
+    Inject<BonusManager> _bonusManager;
     Inject<RemoteSettingsManager> _remoteSettingsManager;
     Inject<LevelCompletedManager> _levelCompletedManager;
     Inject<ABTestManager> _abTestManager;

@@ -6,6 +6,7 @@
 
 #include "level/states/game_state.h"
 #include "level/vocabulary/level_enums.h"
+#include "level/vocabulary/resource_type.h"
 #include "tests/level/authoring/level_test.h"
 
 namespace Game {
@@ -48,9 +49,10 @@ protected:
     const std::vector<std::shared_ptr<Game::Task>>& Created() const { return *_created; }
     const std::vector<std::shared_ptr<Game::Task>>& Removed() const { return *_removed; }
 
-private:
+    /// Follows the tasks of the level scene that is loaded now, for a test that reaches play by other ways.
     void Follow();
 
+private:
     std::shared_ptr<std::vector<std::shared_ptr<Game::Task>>> _created;
     std::shared_ptr<std::vector<std::shared_ptr<Game::Task>>> _removed;
 };

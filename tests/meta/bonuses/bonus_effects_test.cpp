@@ -3,6 +3,7 @@
 #include "interactables/framework/base_state.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/workers/i_worker_manager.h"
+#include "meta/bonuses/bonus.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "meta/bonuses/fireworks_strike_handler.h"
@@ -62,10 +63,22 @@ TEST_F(BonusEffectsTest, QuickResourcesDropTheWholePartOfTheMultiplierOfFoodAndW
     EXPECT_EQ(Get<IResourceManager>().GetResourceCount(EResourceType::Wood), wood + 5);
 }
 
-TEST_F(BonusEffectsTest, TheLevelsObjectsAreNoRocketTargetsUntilTheyAreMadeSo) {
+TEST_F(BonusEffectsTest, AStrikeWithNothingToHitEndsAtOnceAndKeepsTheSpentUnit) {
+    EXPECT_TRUE(Get<FireworksStrikeHandler>().TargetExists()) << "the stump and the ripe bush take rockets";
+    Object("stump").SetActive(false);
+    Object("berry_bush").SetActive(false);
     EXPECT_FALSE(Get<FireworksStrikeHandler>().TargetExists());
+    BonusManager& bonuses = Get<BonusManager>();
+    bonuses.SetIsBoostersReworkCallback([] { return false; });
+    bonuses.LoadLastState();
+    const int count = bonuses.GetBonusCount(BonusType::FireworksStrikeBonus);
+
     Bus().Fire(StartBonusSignal{BonusType::FireworksStrikeBonus});
+
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("FireworksStrikeBonus: NO TARGETS FOUND, activation number: 1")));
+    Step();
+    EXPECT_FALSE(bonuses.GetBonus(BonusType::FireworksStrikeBonus)->IsActive());
+    EXPECT_EQ(bonuses.GetBonusCount(BonusType::FireworksStrikeBonus), count - 1);
 }
 
 TEST_F(BonusEffectsTest, ABoosterStrikeHitsAFoodSourceAndItsResourceCollectsItself) {

@@ -8,6 +8,7 @@
 #include "interactables/framework/providers/hammer_bonus_provider.h"
 #include "interactables/framework/providers/ignore_bonus_provider.h"
 #include "meta/bonuses/bonus_signals.h"
+#include "meta/bonuses/bonus_worker_multipliers.h"
 
 namespace Game {
 
@@ -105,8 +106,8 @@ void InteractableBonusHandler::Land() {
     _hammerBonusProvider->SetApplyingBonus(false);
     EndEffects();
     _signalBus->Fire(HammerBonusApplied{.Target = _hammerBonusProvider.Get()});
-    // TODO: strike with the multiplier of the hammer's balance once the bonus manager exists.
-    _hammerBonusProvider->ApplyHammerBonus(1);
+    _hammerBonusProvider->ApplyHammerBonus(
+        BonusWorkerMultipliers::MultiplierOf(*_bonusManager, BonusType::MultifunctionalHammer));
     _signalBus->Fire(
         BonusAppliedSignal{.Type = BonusType::MultifunctionalHammer, .Target = _hammerBonusProvider->GetSceneObject()});
     _signalBus->Fire(UpdateBonusSignal{.BonusType = BonusType::MultifunctionalHammer});

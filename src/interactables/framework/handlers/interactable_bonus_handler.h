@@ -5,6 +5,7 @@
 
 namespace Game {
 
+class BonusManager;
 class IBonusEffectProvider;
 class IHammerBonusProvider;
 class IInputHandler;
@@ -42,6 +43,7 @@ private:
     void Unmark();
 
     Inject<SignalBus> _signalBus;
+    Inject<BonusManager> _bonusManager;
     Inject<IHammerBonusProvider> _hammerBonusProvider;
     Inject<IBonusEffectProvider> _bonusEffectProvider;
     Inject<IInputHandler> _inputHandler;

@@ -1,6 +1,7 @@
 #include "interactables/kinds/van/super_van_sublevel_handler.h"
 
 #include "config/experiments/ab_test_manager.h"
+#include "core/collections/array_extensions.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "engine/runtime/time.h"
@@ -11,6 +12,7 @@
 #include "level/feedback/round_bar_signals.h"
 #include "level/sublevels/sub_level_manager.h"
 #include "map/interactables/interactable_signals.h"
+#include "meta/boosters/booster_scene_handler.h"
 
 namespace Game {
 
@@ -26,10 +28,14 @@ void SuperVanSublevelHandler::Construct() {
     _signalBus->Subscribe(this, &SuperVanSublevelHandler::OnInteractableDestroyed);
 }
 
+bool SuperVanSublevelHandler::IsVanStaged() const {
+    return _boosterSceneHandler &&
+           ArrayExtensions::Contains(_boosterSceneHandler->GetAppliedBoosters(), BoosterType::ProductionVan);
+}
+
 void SuperVanSublevelHandler::OnUpdate() {
-    // TODO: also stand still unless the production van is among the booster scene handler's applied boosters, once
-    // that handler lands.
-    if (_abTestManager->IsBoostersRework() || _subLevelManager->GetSubLevelType() == ESubLevelType::Main) {
+    if (_abTestManager->IsBoostersRework() || _subLevelManager->GetSubLevelType() == ESubLevelType::Main ||
+        !IsVanStaged()) {
         return;
     }
     if (_producing) {

@@ -6,6 +6,7 @@
 namespace Game {
 
 class ABTestManager;
+class BoosterSceneHandler;
 class StateController;
 class SubLevelManager;
 struct InteractableDestroyedSignal;
@@ -26,6 +27,8 @@ protected:
 
 private:
     void OnInteractableDestroyed(const InteractableDestroyedSignal& signal);
+    /// The van produces only on a level where its booster was staged.
+    bool IsVanStaged() const;
     BaseState* GetCurrentBaseState() const;
 
     Game::BalanceSettings _superVanBalance;
@@ -36,6 +39,8 @@ private:
     Inject<SubLevelManager> _subLevelManager;
     Inject<DiContainer> _diContainer;
     Inject<ABTestManager> _abTestManager;
+    /// The level's staging, absent outside a level scene.
+    InjectOptional<BoosterSceneHandler> _boosterSceneHandler;
     StateController* _stateController = nullptr;
     float _productionTime = 0;
     float _currentTimeout = 0;

@@ -1,7 +1,6 @@
 #include "ui/level/bars/generic_bar.h"
 
 #include "engine/data/fields.h"
-#include "engine/graphics/camera.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -50,26 +49,15 @@ float GenericBar::GetFill() const {
 }
 
 void GenericBar::PlaceAt(Vector3 worldPosition) {
-    _worldPosition = worldPosition;
     if (_image != nullptr) {
         _image->Object().SetActive(false);
     }
     SetFill(0);
-    Follow();
+    _place.Set(Object(), worldPosition);
 }
 
 void GenericBar::OnLateUpdate() {
-    Follow();
-}
-
-void GenericBar::Follow() {
-    const Engine::Camera* camera = Engine::Camera::Main();
-    Engine::RectTransform* parent = RectTransform::Of(Object()).GetParent();
-    if (camera == nullptr || parent == nullptr) {
-        return;
-    }
-    const Vector2 local = parent->ScreenToLocal(camera->WorldToScreen(_worldPosition));
-    RectTransform::Of(Object()).SetAnchoredPosition(local);
+    _place.Follow();
 }
 
 }  // namespace Game

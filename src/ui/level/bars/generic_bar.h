@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "engine/container/pool.h"
+#include "ui/level/bars/world_point.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -29,13 +30,11 @@ public:
     void OnLateUpdate() override;
 
 private:
-    void Follow();
-
     Engine::Image* _fill = nullptr;
     /// An icon of the bar's template, switched off whenever it is placed.
     Engine::Image* _image = nullptr;
     Engine::CanvasGroup* _canvasGroup = nullptr;
-    Vector3 _worldPosition;
+    WorldPoint _place;
 };
 
 // Each kind has its own pool, so it has its own type.

@@ -15,6 +15,7 @@
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
 #include "map/tasks/task_target.h"
+#include "meta/boosters/upgrade_building_signal.h"
 
 namespace Game {
 
@@ -28,13 +29,14 @@ constexpr float DefaultDuration = 1;
 void InteractionBarManager::Initialize() {
     _signalBus->Subscribe(this, &InteractionBarManager::OnTaskStatusChanged);
     _signalBus->Subscribe(this, &InteractionBarManager::OnSubLevelChanged);
-    // TODO: Follow FXUpgradeBuildingSignal (a 2 s bar from the task's creation time) once the boosters declare it.
+    _signalBus->Subscribe(this, &InteractionBarManager::OnUpgradeBuilding);
     _signalBus->Subscribe(this, &InteractionBarManager::OnGameStateChanged);
 }
 
 void InteractionBarManager::Dispose() {
     _signalBus->Unsubscribe(this, &InteractionBarManager::OnTaskStatusChanged);
     _signalBus->Unsubscribe(this, &InteractionBarManager::OnSubLevelChanged);
+    _signalBus->Unsubscribe(this, &InteractionBarManager::OnUpgradeBuilding);
     _signalBus->Unsubscribe(this, &InteractionBarManager::OnGameStateChanged);
 }
 
@@ -63,6 +65,18 @@ void InteractionBarManager::OnTaskStatusChanged(const TaskStatusChangedSignal& s
     if (signal.ETaskStatus == ETaskStatus::Running) {
         Start(signal.Task, GetDuration(*target));
     } else if (signal.ETaskStatus == ETaskStatus::Finished || signal.ETaskStatus == ETaskStatus::Cancelled) {
+        Stop(*signal.Task);
+    }
+}
+
+void InteractionBarManager::OnUpgradeBuilding(const FXUpgradeBuildingSignal& signal) {
+    if (signal.Task == nullptr || signal.Task->GetTarget() == nullptr) {
+        return;
+    }
+    if (signal.Status == ETaskStatus::Running) {
+        // The effect makes its task with the length of the upgrade as its creation time.
+        Start(signal.Task, signal.Task->GetCreateTime());
+    } else if (signal.Status == ETaskStatus::Finished) {
         Stop(*signal.Task);
     }
 }

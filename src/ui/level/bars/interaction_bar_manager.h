@@ -12,6 +12,7 @@ namespace Game {
 class ITaskTarget;
 class Task;
 struct GameStateChangedSignal;
+struct FXUpgradeBuildingSignal;
 struct SubLevelChangedSignal;
 struct TaskStatusChangedSignal;
 
@@ -38,6 +39,7 @@ public:
 private:
     void OnTaskStatusChanged(const TaskStatusChangedSignal& signal);
     void OnSubLevelChanged(const SubLevelChangedSignal& signal);
+    void OnUpgradeBuilding(const FXUpgradeBuildingSignal& signal);
     void OnGameStateChanged(const GameStateChangedSignal& signal);
 
     /// A second start for a task that still has its bar starts that bar again.

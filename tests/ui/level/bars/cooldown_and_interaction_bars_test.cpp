@@ -7,6 +7,7 @@
 #include "level/states/game_pause_manager.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
+#include "meta/boosters/upgrade_building_signal.h"
 #include "tests/level/authoring/level_test.h"
 #include "tests/map/level_doubles.h"
 #include "ui/level/bars/cooldown_bar_manager.h"
@@ -90,6 +91,19 @@ TEST_F(LevelBarsTest, AnAllAtOnceJobFillsAtItsWorkersPace) {
     EXPECT_EQ(Get<InteractionBarManager>().FindBar(*job), nullptr);
     Get<GameManager>().ChangeState(GameState::Victory);
     EXPECT_EQ(Get<InteractionBarManager>().FindBar(*unbalanced), nullptr);
+}
+
+TEST_F(LevelBarsTest, ABuildingUpgradeShowsABarAsLongAsItsTasksCreationTime) {
+    auto& building = Target(5);
+    // The upgrade effect makes its task with the length of the upgrade as its creation time.
+    auto upgrade = std::make_shared<Task>(&building, ResourceStacks{}, 2, ETaskPriority::Low, false, ETaskType::Sync);
+    Bus().Fire(FXUpgradeBuildingSignal{upgrade, ETaskStatus::Running});
+    StepSeconds(1);
+    ASSERT_NE(Get<InteractionBarManager>().FindBar(*upgrade), nullptr);
+    EXPECT_NEAR(Get<InteractionBarManager>().FindBar(*upgrade)->GetFill(), 0.5f, 0.03f);
+
+    Bus().Fire(FXUpgradeBuildingSignal{upgrade, ETaskStatus::Finished});
+    EXPECT_EQ(Get<InteractionBarManager>().FindBar(*upgrade), nullptr);
 }
 
 }  // namespace
