@@ -130,7 +130,8 @@ TEST_F(BonusPanelPlayTest, TheOtherSetDropsResourcesAndClearsTheStumpWithFirewor
     const int wood = stock.GetResourceCount(EResourceType::Wood);
 
     Click(BonusType::QuickResources);
-    StepSeconds(1);
+    // The stock fills when the crate has landed.
+    StepSeconds(1.3);
     EXPECT_EQ(stock.GetResourceCount(EResourceType::Food), food + 5);
     EXPECT_EQ(stock.GetResourceCount(EResourceType::Wood), wood + 5);
 
