@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/localization/localization_system.h"
+#include "engine/data/format.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
@@ -117,6 +120,26 @@ TEST_F(BonusPanelPlayTest, ANewPlayerSpeedsTheWorkersUpAndMakesThemSuperByClicks
     Get<UIGameCanvas>().ToggleUI(false, false);
     EXPECT_FALSE(Get<BonusPanel>().IsVisible()) << "the slots slide out with the strip";
     EXPECT_FALSE(Get<ServicePanel>().IsVisible());
+}
+
+/// With the shots folder set, the pictures are kept for a person to look at.
+TEST_F(BonusPanelPlayTest, ThePanelFitsTheScreenAtEveryShapeInEachLanguage) {
+    OfferEveryBonus();
+    Click(BonusType::Acceleration);
+    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+    for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
+        Get<LocalizationSystem>().SelectAsset(language);
+        for (const auto& [width, height] : screens) {
+            Screen::SetSize(width, height);
+            Step(3);
+            const Testing::Screenshot shot(Format("bonus_panel_{0}_{1}x{2}", EnumName(language), width, height));
+            for (BonusPanelItem* item : Get<BonusPanel>().Items()) {
+                const Rect slot = Engine::RectTransform::Of(item->Object()).GetScreenRect();
+                EXPECT_GE(slot.Min.X, 0) << width << "x" << height;
+                EXPECT_LE(slot.Max.Y, static_cast<float>(height)) << width << "x" << height;
+            }
+        }
+    }
 }
 
 TEST_F(BonusPanelPlayTest, TheOtherSetDropsResourcesAndClearsTheStumpWithFireworks) {
