@@ -5,15 +5,19 @@
 #include "content/scenes/scene_manager.h"
 #include "content/transitions/transition_manager.h"
 #include "core/context/configs.h"
+#include "core/localization/localization_system.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/scope.h"
+#include "engine/data/format.h"
 #include "engine/device/device.h"
+#include "engine/graphics/screen.h"
 #include "engine/net/http.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
 #include "level/states/game_manager.h"
 #include "save/save_manager.h"
 #include "tests/backend/local_backend.h"
+#include "tests/support/screenshot.h"
 
 namespace Testing {
 
@@ -62,6 +66,21 @@ void GameTest::SettleInTheMenu() {
         [] { return Get<GameManager>().GetCurrentState() == Game::GameState::Menu && Get<SceneManager>().IsReady(); },
         10);
     EXPECT_TRUE(isSettled) << "The run did not reach the menu";
+}
+
+void GameTest::ForEachShapeAndLanguage(const std::string& name, const std::function<void(int, int)>& check) {
+    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+    for (const Game::ELanguage language : {Game::ELanguage::EN, Game::ELanguage::RU}) {
+        Get<Game::LocalizationSystem>().SelectAsset(language);
+        for (const auto& [width, height] : screens) {
+            Screen::SetSize(width, height);
+            Step(3);
+            const Screenshot shot(Format("{0}_{1}_{2}x{3}", name, EnumName(language), width, height));
+            if (check) {
+                check(width, height);
+            }
+        }
+    }
 }
 
 void GameTest::WaitForTheCover() {

@@ -107,15 +107,7 @@ TEST_F(HudTest, TheArrowPointsOnlyAtAResourceThatTheStockLacks) {
 /// With the shots folder set, the pictures are kept for a person to look at.
 TEST_F(HudTest, FitsTheScreenAtEveryShapeInEachLanguage) {
     PlayLevel(0);
-    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
-    for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
-        Get<LocalizationSystem>().SelectAsset(language);
-        for (const auto& [width, height] : screens) {
-            Screen::SetSize(width, height);
-            Step(3);
-            const Testing::Screenshot shot(Format("hud_{0}_{1}x{2}", EnumName(language), width, height));
-        }
-    }
+    ForEachShapeAndLanguage("hud");
 }
 
 }  // namespace

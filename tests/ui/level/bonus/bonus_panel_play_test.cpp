@@ -126,20 +126,13 @@ TEST_F(BonusPanelPlayTest, ANewPlayerSpeedsTheWorkersUpAndMakesThemSuperByClicks
 TEST_F(BonusPanelPlayTest, ThePanelFitsTheScreenAtEveryShapeInEachLanguage) {
     OfferEveryBonus();
     Click(BonusType::Acceleration);
-    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
-    for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
-        Get<LocalizationSystem>().SelectAsset(language);
-        for (const auto& [width, height] : screens) {
-            Screen::SetSize(width, height);
-            Step(3);
-            const Testing::Screenshot shot(Format("bonus_panel_{0}_{1}x{2}", EnumName(language), width, height));
-            for (BonusPanelItem* item : Get<BonusPanel>().Items()) {
-                const Rect slot = Engine::RectTransform::Of(item->Object()).GetScreenRect();
-                EXPECT_GE(slot.Min.X, 0) << width << "x" << height;
-                EXPECT_LE(slot.Max.Y, static_cast<float>(height)) << width << "x" << height;
-            }
+    ForEachShapeAndLanguage("bonus_panel", [&](int width, int height) {
+        for (BonusPanelItem* item : Get<BonusPanel>().Items()) {
+            const Rect slot = Engine::RectTransform::Of(item->Object()).GetScreenRect();
+            EXPECT_GE(slot.Min.X, 0) << width << "x" << height;
+            EXPECT_LE(slot.Max.Y, static_cast<float>(height)) << width << "x" << height;
         }
-    }
+    });
 }
 
 TEST_F(BonusPanelPlayTest, TheOtherSetDropsResourcesAndClearsTheStumpWithFireworks) {

@@ -266,15 +266,7 @@ TEST_F(BriefingWindowTest, FitsTheScreenAtEveryShapeInEachLanguage) {
     Storage().IncreaseFailLevelCount(12, ELevelType::Current);
     Open();
     Ui::Click(SlotOf(offered[2]->Type()).Object());
-    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
-    for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
-        Get<LocalizationSystem>().SelectAsset(language);
-        for (const auto& [width, height] : screens) {
-            Screen::SetSize(width, height);
-            Step(3);
-            const Testing::Screenshot shot(Format("briefing_{0}_{1}x{2}", EnumName(language), width, height));
-        }
-    }
+    ForEachShapeAndLanguage("briefing");
 }
 
 }  // namespace

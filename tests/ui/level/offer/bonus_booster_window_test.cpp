@@ -196,15 +196,7 @@ TEST_F(BonusBoosterWindowTest, TheThirdFailureAdvisesABoosterAndAnAcceptedAdvice
 TEST_F(BonusBoosterWindowTest, FitsTheScreenAtEveryShapeInEachLanguage) {
     SetCoins(12345);
     Open({.WindowState = State::Buy, .BoosterType = BoosterType::ProductionVan});
-    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
-    for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
-        Get<LocalizationSystem>().SelectAsset(language);
-        for (const auto& [width, height] : screens) {
-            Screen::SetSize(width, height);
-            Step(3);
-            const Testing::Screenshot shot(Format("offer_{0}_{1}x{2}", EnumName(language), width, height));
-        }
-    }
+    ForEachShapeAndLanguage("offer");
 }
 
 }  // namespace

@@ -113,19 +113,12 @@ TEST_F(WinLevelPlayTest, FitsTheScreenAtEveryShapeInEachLanguage) {
     StepSeconds(1.5);
     const Testing::Screenshot filling("win_stars_filling");
     WaitForTheLastStep();
-    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
-    for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
-        Get<LocalizationSystem>().SelectAsset(language);
-        for (const auto& [width, height] : screens) {
-            Screen::SetSize(width, height);
-            Step(3);
-            const Testing::Screenshot shot(Format("win_{0}_{1}x{2}", EnumName(language), width, height));
-            // The whole window stays on the screen.
-            const Rect window = RectTransform::Of(*Window().Object().Find("Window")).GetScreenRect();
-            EXPECT_GE(window.Min.Y, 0) << width << "x" << height;
-            EXPECT_LE(window.Max.Y, static_cast<float>(height)) << width << "x" << height;
-        }
-    }
+    ForEachShapeAndLanguage("win", [&](int width, int height) {
+        // The whole window stays on the screen.
+        const Rect window = RectTransform::Of(*Window().Object().Find("Window")).GetScreenRect();
+        EXPECT_GE(window.Min.Y, 0) << width << "x" << height;
+        EXPECT_LE(window.Max.Y, static_cast<float>(height)) << width << "x" << height;
+    });
 }
 
 }  // namespace

@@ -32,6 +32,16 @@ inline void ShowHeader(Engine::Text& header, const std::string& text) {
     header.Object().SetActive(!text.empty());
 }
 
+/// A row's header and one item from the pool for each stack that it lists.
+template <class Definition, class Piece>
+void ShowStacks(Engine::Text& header, const Definition& definition, SceneObject& row, typename Piece::Pool& pool,
+                std::vector<Piece*>& pieces) {
+    ShowHeader(header, definition.Header);
+    for (const auto& stack : definition.Resources) {
+        pieces.push_back(&pool.Spawn(&row, stack));
+    }
+}
+
 /// Shows the icon in the image whenever it arrives, unless the image went back to its pool meanwhile: a later use
 /// of the piece asks for its own icon.
 inline IUIIconLocator::Callback ShowIconIn(Engine::Image& image) {

@@ -16,16 +16,10 @@ void UIHintRow::Reinitialize(SceneObject* parent, const UIRowDefinition* rowDefi
     PlaceAfterFirstChild(Object(), *parent);
     SceneObject* row = &Object();
     if (rowDefinition != nullptr) {
-        ShowHeader(*_header, rowDefinition->Header);
-        for (const ResourceStack& stack : rowDefinition->Resources) {
-            _hintRowItems.push_back(&_hintRowItemPool->Spawn(row, stack));
-        }
+        ShowStacks(*_header, *rowDefinition, *row, *_hintRowItemPool, _hintRowItems);
     }
     if (rowDefinitionNegative != nullptr) {
-        ShowHeader(*_header, rowDefinitionNegative->Header);
-        for (const ResourceStack& stack : rowDefinitionNegative->Resources) {
-            _hintRowItemsNegative.push_back(&_hintRowItemNegativePool->Spawn(row, stack));
-        }
+        ShowStacks(*_header, *rowDefinitionNegative, *row, *_hintRowItemNegativePool, _hintRowItemsNegative);
     }
     if (rowDefinitionMixed != nullptr) {
         ShowHeader(*_header, rowDefinitionMixed->Header);

@@ -15,10 +15,7 @@ void UIHintRowWorker::Reinitialize(SceneObject* parent, const UIRowDefinition* r
     PlaceAfterFirstChild(Object(), *parent);
     SceneObject* row = &Object();
     if (rowDefinition != nullptr) {
-        ShowHeader(*_header, rowDefinition->Header);
-        for (const ResourceStack& stack : rowDefinition->Resources) {
-            _hintRowItems.push_back(&_hintRowItemPool->Spawn(row, stack));
-        }
+        ShowStacks(*_header, *rowDefinition, *row, *_hintRowItemPool, _hintRowItems);
     }
     if (rowDefinitionWorker != nullptr) {
         const UIRowDefinitionWorker& worker = *rowDefinitionWorker;
