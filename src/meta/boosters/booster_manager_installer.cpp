@@ -97,13 +97,13 @@ void BoosterManagerInstaller::DeclareBonusesSignals(DiContainer& container) {
     container
         .DeclareSignal<BonusStateChangedSignal, CancelBonusSignal, ResumeBonusSignal, UpdateBonusSignal,
                        StartBonusSignal, StopBonusSignal, BonusCountChangedSignal, HammerBonusApplied,
-                       BonusAppliedSignal, BonusSpentSignal, BonusAcquireSignal, BonusAudioStopSignalMusicCrowdingIn>();
+                       BonusAppliedSignal, BonusSpentSignal, BonusAcquireSignal>();
 }
 
 void BoosterManagerInstaller::DeclareBoostersSignals(DiContainer& container) {
     container.DeclareSignal<BoosterSpentSignal, BoosterAcquireSignal, BoosterAppliedSignal, BoosterPromoAppliedSignal,
                             BoosterCountChangedSignal, BoosterInfTimeChangedSignal, BoostersStartAppliedSignal,
-                            BoostersStopAppliedSignal, PromoBoosterUpdatedSignal, BoosterAudioPlaySignal>();
+                            BoostersStopAppliedSignal, PromoBoosterUpdatedSignal>();
 }
 
 const SettingsByGroup* BoosterManagerInstaller::Find(GameLevelGroup group) const {
