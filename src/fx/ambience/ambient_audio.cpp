@@ -3,10 +3,13 @@
 #include "engine/audio/sound_source.h"
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/random.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "level/states/game_state_signals.h"
 
 namespace Game {
+
+const ComponentType<AmbientAudio> ambientAudioType;
 
 void AmbientAudio::Construct() {
     _source = &Object().RequireComponentInChildren<SoundSource>();

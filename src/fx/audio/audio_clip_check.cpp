@@ -10,8 +10,8 @@ namespace Game {
 
 void RequireAudioClip(const std::string& key, std::string_view usedFor) {
     if (!Engine::Assets::Exists<Engine::AudioClip>(key)) {
-        throw std::runtime_error(
-            Engine::Format("{0} needs the sound \"{1}\", and assets/sounds has no recipe or tune for it", usedFor, key));
+        throw std::runtime_error(Engine::Format(
+            "{0} needs the sound \"{1}\", and assets/sounds has no recipe or tune for it", usedFor, key));
     }
 }
 

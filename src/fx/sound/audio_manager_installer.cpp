@@ -1,6 +1,9 @@
+#include "engine/assets/content_check.h"
 #include "engine/audio/audio.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
+#include "fx/audio/audio_bonus_booster_handler.h"
+#include "fx/audio/audio_ui_handler.h"
 #include "fx/audio/ui_audio_signals.h"
 #include "fx/sound/audio_loader_bundle.h"
 #include "fx/sound/audio_manager.h"
@@ -19,9 +22,10 @@ public:
     void InstallBindings(DiContainer& container) override {
         container
             .DeclareSignal<UIAudioPlaySignal, UIAudioPlaySignalMusicCrowdingOut, UIAudioStopSignalMusicCrowdingIn>();
-        // TODO: declare BonusAudioPlaySignal, BonusAudioStopSignalMusicCrowdingIn and BoosterAudioPlaySignal, and bind
-        // AudioUIHandler and AudioBonusBoosterHandler after the loader, once the interface's sound handlers exist.
+        container.DeclareSignal<BonusAudioPlaySignal, BonusAudioStopSignalMusicCrowdingIn, BoosterAudioPlaySignal>();
         container.Bind<AudioLoaderBundle>().OnlyAs<IAudioLoader>();
+        container.Bind<AudioUIHandler>();
+        container.Bind<AudioBonusBoosterHandler>();
         container.BindValue(AudioGroup::Sound).WithId("SoundMixer");
         container.BindValue(AudioGroup::Music).WithId("MusicMixer").For<AudioManager>();
         AudioPlayersInstaller::Install(container, PlayableAudio, &Object());
@@ -29,5 +33,11 @@ public:
 };
 
 const ComponentType<AudioManagerInstaller> audioManagerInstallerType;
+
+// The handlers name their clips by text, so a sound missing from the content would only ever be silent.
+const ContentCheck<AudioManagerInstaller> audioManagerInstallerCheck([](const AudioManagerInstaller& /*installer*/) {
+    AudioUIHandler::CheckClips();
+    AudioBonusBoosterHandler::CheckClips();
+});
 
 }  // namespace Game

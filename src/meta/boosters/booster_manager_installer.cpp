@@ -94,10 +94,9 @@ void BoosterManagerInstaller::InstallBindings(DiContainer& container) {
 }
 
 void BoosterManagerInstaller::DeclareBonusesSignals(DiContainer& container) {
-    container
-        .DeclareSignal<BonusStateChangedSignal, CancelBonusSignal, ResumeBonusSignal, UpdateBonusSignal,
-                       StartBonusSignal, StopBonusSignal, BonusCountChangedSignal, HammerBonusApplied,
-                       BonusAppliedSignal, BonusSpentSignal, BonusAcquireSignal>();
+    container.DeclareSignal<BonusStateChangedSignal, CancelBonusSignal, ResumeBonusSignal, UpdateBonusSignal,
+                            StartBonusSignal, StopBonusSignal, BonusCountChangedSignal, HammerBonusApplied,
+                            BonusAppliedSignal, BonusSpentSignal, BonusAcquireSignal>();
 }
 
 void BoosterManagerInstaller::DeclareBoostersSignals(DiContainer& container) {

@@ -11,8 +11,6 @@
 #include "engine/data/format.h"
 #include "tests/support/engine_test.h"
 
-
-
 namespace Game {
 
 using namespace Engine;
