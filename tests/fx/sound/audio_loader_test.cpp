@@ -32,7 +32,8 @@ TEST_F(AudioLoaderTest, TheContentAnswersEveryRequestOfAClipTheSecondAtOnceAndRe
     EXPECT_THAT(Answers, ElementsAre("music/menu", "music/menu")) << "a missing clip is never answered";
 
     Answers.clear();
-    for (const EResourceType kind : {EResourceType::Food, EResourceType::Wood, EResourceType::Bone, EResourceType::Time}) {
+    for (const EResourceType kind :
+         {EResourceType::Food, EResourceType::Wood, EResourceType::Bone, EResourceType::Time}) {
         loader.LoadResourcesAudioClipAsync(kind, Note());
     }
     ASSERT_TRUE(StepUntil([&] { return Answers.size() == 4; }, 5));
