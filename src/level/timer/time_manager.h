@@ -13,7 +13,6 @@ class GamePauseManager;
 class ISaveManager;
 class LevelSettingsManager;
 class TimerSounds;
-struct GamePauseChangedSignal;
 struct GameStateChangedSignal;
 struct LevelSettings;
 struct LevelSettingsInitializedSignal;
@@ -91,7 +90,6 @@ private:
     void OnLevelSettingsInitialized(const LevelSettingsInitializedSignal& signal);
     void OnGameStateChanged(const GameStateChangedSignal& signal);
     void OnLevelTimerStop(const LevelTimerStopSignal& signal);
-    void OnGamePauseChanged(const GamePauseChangedSignal& signal);
 
     float _fullTime = 0;
     float _time = 0;
