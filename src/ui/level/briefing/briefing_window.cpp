@@ -432,12 +432,15 @@ void BriefingWindow::SetAdBooster(const LevelSettings& settings) {
 }
 
 void BriefingWindow::OnAdBoosterClick() {
+    // Until the advertisement answers, so that a second tap shows no second one.
+    _adBoosterButton->SetInteractable(false);
     SetLeavingButtonsInteractable(false);
     const BoosterType type = _boosterManager->GetRandomBooster(_currentLevel);
     _adSystem->ShowAdBoosterReward({{AnalyticsHelper::ConvertType(type), 1}})
         .Then(this, [this, type](const AdShowResult& result) { OnAdBoosterShown(type, result); })
         .Catch(this, [this](const std::exception& error) {
             SetLeavingButtonsInteractable(true);
+            _adBoosterButton->SetInteractable(true);
             _gameAnalyticsGroup->AdException(EAdPlacement::RandomBooster, 0, error.what());
         });
 }
@@ -452,6 +455,7 @@ void BriefingWindow::SetLeavingButtonsInteractable(bool isInteractable) {
 void BriefingWindow::OnAdBoosterShown(BoosterType type, const AdShowResult& result) {
     if (result.State != AdShowResult::ResultState::Success) {
         SetLeavingButtonsInteractable(true);
+        _adBoosterButton->SetInteractable(true);
         _adBoosterButton->Object().SetActive(true);
         return;
     }

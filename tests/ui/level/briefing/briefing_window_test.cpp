@@ -209,6 +209,7 @@ TEST_F(BriefingWindowTest, TheAdvertisedBoosterFliesToItsSlotOnceAndStaysChosen)
     SceneObject& button = Part("Window/Main/AdBooster");
     button.SetActive(true);
     Ui::Click(button);
+    Ui::Click(button);
     Step();
     Ui::Click(button);
     Step(60);
