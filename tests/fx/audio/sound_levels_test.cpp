@@ -82,7 +82,8 @@ bool IsJingle(const std::string& key) {
 
 /// Long sounds that are meant to go on: the ambience and the loops of objects and the timer.
 bool IsLong(const std::string& key) {
-    return key.starts_with("Ambients/") || key == "Other/red_time" || key == "Other/Bonus/FireworksStrikeBonus";
+    return key.starts_with("Ambients/") || key.starts_with("Comics/") || key == "Other/red_time" ||
+           key == "Other/Bonus/FireworksStrikeBonus";
 }
 
 class SoundLevelsTest : public Testing::EngineTest {};
