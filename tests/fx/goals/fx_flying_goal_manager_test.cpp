@@ -11,6 +11,7 @@
 #include "level/states/game_state_signals.h"
 #include "social/achievements/achievement_signals.h"
 #include "tests/level/play/play_test.h"
+#include "tests/support/screenshot.h"
 
 namespace Game {
 namespace {
@@ -42,12 +43,13 @@ TEST_F(FXFlyingGoalManagerTest, TwoIconsLandInTheGoalsItemAndCountInTheOrderThey
     Goals().DropGoalInUi({0, 3, 0}, _goalId, [&] { landed.push_back(1); });
     StepSeconds(0.25);
     Goals().DropGoalInUi({0, 3, 0}, _goalId, [&] { landed.push_back(2); });
-    Step();
+    StepSeconds(0.25);
+    const Testing::Screenshot shot("fx_goals_flying_to_the_hud");
     EXPECT_EQ(Icons(), 2);
     EXPECT_EQ(Clips(EUIAudioClip::GoalFlying), 2);
     EXPECT_TRUE(Goals().IsInProgress());
 
-    StepSeconds(0.6);
+    StepSeconds(0.35);
     EXPECT_THAT(landed, ElementsAre(1)) << "the first lands after 0.8 s";
     EXPECT_TRUE(Goals().IsInProgress()) << "the second is still in the air";
     StepSeconds(0.25);

@@ -12,6 +12,7 @@
 #include "meta/bonuses/bonus_signals.h"
 #include "meta/bonuses/fireworks_strike_handler.h"
 #include "tests/level/authoring/level_test.h"
+#include "tests/support/screenshot.h"
 
 namespace Game {
 namespace {
@@ -120,8 +121,13 @@ TEST_F(FXFireworkRocketManagerTest, AStrikeMarksItsTargetsThenItsRocketsHitThemA
     Bus().Fire(StartBonusSignal{BonusType::FireworksStrikeBonus});
     ASSERT_TRUE(StepUntil([] { return Rockets().GetAimCount() > 0; }, 3));
     EXPECT_TRUE(applied.empty()) << "marks first, rockets after";
+    StepSeconds(0.3);
+    const Testing::Screenshot aims("fx_rockets_aims");
     ASSERT_TRUE(StepUntil([] { return Rockets().GetRocketCount() > 0; }, 5));
     EXPECT_EQ(Rockets().GetAimCount(), 0) << "the marks go when the rockets leave";
+    ASSERT_TRUE(StepUntil([] { return !Flying().empty() && !Flying().front()->IsWaiting(); }, 3));
+    StepSeconds(0.2);
+    const Testing::Screenshot rockets("fx_rockets_falling");
 
     ASSERT_TRUE(StepUntil([&] { return !strike.IsAimFirework(); }, 10));
     EXPECT_THAT(applied, Contains(Field(&BonusAppliedSignal::Target, stump)));
@@ -135,6 +141,7 @@ TEST_F(FXFireworkRocketManagerTest, LeavingTheLevelWithRocketsInTheAirAndMarksSh
     Rockets().LaunchRocket(&Stump(), 0.2f, false);
     Rockets().LaunchRocket(&Stump(), 0, true);
     Step(3);
+    EXPECT_THAT(Flying(), SizeIs(2));
     Scenes::Load("empty");
     StepSeconds(1);
     TakeErrors();
