@@ -10,10 +10,12 @@
 #include "fx/drops/fx_drop_resources_installer.h"
 #include "fx/dust/fx_dust_installer.h"
 #include "fx/floating/fx_floating_resources_installer.h"
+#include "fx/goals/fx_flying_goal_installer.h"
 #include "fx/hammer/fx_hammer_manager_installer.h"
 #include "fx/markers/fx_task_marker_failed_installer.h"
 #include "fx/outline/fx_outline_installer.h"
 #include "fx/player/fx_player_installer.h"
+#include "fx/rockets/fx_firework_rocket_manager_installer.h"
 #include "fx/tasks/fx_cancel_task_installer.h"
 #include "fx/tasks/task_failed_notify_handler.h"
 #include "fx/tasks/task_not_enough_resources_handler.h"
@@ -25,18 +27,20 @@
 namespace Game {
 
 /// The level's effects: the effect player with the templates that it warms up, the flying resource icons, the
-/// floating counts, the hint arrow, the hammer, outlines, the marks of failed and cancelled tasks, dust and auras, the
-/// feedback that level objects get for their taps, and the win's collection of what is left. Each template reaches
-/// only the family that uses it.
+/// floating counts, the hint arrow, the hammer, the rockets and goal flights, outlines, the marks of failed and
+/// cancelled tasks, dust and auras, the feedback that level objects get for their taps, and the win's collection of
+/// what is left. Each template reaches only the family that uses it.
 class EffectsInstaller final : public Installer {
 public:
-    // TODO: the quick-resources box, swirl, rocket, aim, flying goal, additional worker, start pack and building
-    // upgrade, once built.
+    // TODO: the quick-resources box, swirl, additional worker, start pack and building upgrade, once built.
     Asset<Template> DroppableResource{"fx/drops/droppable_resource"};
     Asset<Template> Positive{"fx/floating/positive"};
     Asset<Template> Negative{"fx/floating/negative"};
     Asset<Template> Arrow{"fx/arrow/arrow"};
     Asset<Template> Hammer{"fx/hammer/hammer"};
+    Asset<Template> Rocket{"fx/rockets/rocket"};
+    Asset<Template> Aim{"fx/rockets/aim"};
+    Asset<Template> FlyingGoal{"fx/goals/flying_goal"};
     std::vector<Asset<Template>> FXPlayerTemplates;
     Asset<Template> Outline{"fx/outline/outline"};
     Asset<Template> WhiteKnob{"fx/tasks/knob_white"};
@@ -52,6 +56,9 @@ public:
         fields("Negative", Negative);
         fields("Arrow", Arrow);
         fields("Hammer", Hammer);
+        fields("Rocket", Rocket);
+        fields("Aim", Aim);
+        fields("FlyingGoal", FlyingGoal);
         fields("FXPlayerTemplates", FXPlayerTemplates);
         fields("Outline", Outline);
         fields("WhiteKnob", WhiteKnob);
@@ -67,6 +74,8 @@ public:
         FXFloatingResourcesInstaller::Install(container, Positive, Negative, &Object());
         FXArrowInstaller::Install(container, Arrow, &Object());
         FXHammerManagerInstaller::Install(container, Hammer, &Object());
+        FXFireworkRocketManagerInstaller::Install(container, Rocket, Aim, &Object());
+        FXFlyingGoalInstaller::Install(container, FlyingGoal, &Object());
         FXPlayerInstaller::Install(container, FXPlayerTemplates, container.GetHost());
         FXOutlineInstaller::Install(container, Outline);
         BindTaskFeedback(container);
