@@ -123,6 +123,7 @@ TEST_F(TaskFeedbackPlayTest, LeavingTheLevelWhileEveryMarkIsUnderWayIsClean) {
     Get<FXDustManager>().Show(Object("woodpile"));
     Get<FXBoosterAuraManager>().Show(As<IFXSettingsProvider>("woodpile"));
     StepSeconds(0.2);
+    const Testing::Screenshot shot("fx_tasks_all_at_once");
     EXPECT_GT(Get<FXCancelTaskManager>().GetLiveMarkerCount(), 0);
     EXPECT_GT(Get<TaskPathBlockedHandler>().GetKnobCount(), 0);
 

@@ -101,8 +101,12 @@ void InteractableBonusHandler::Strike() {
 
 Routine InteractableBonusHandler::Swing() {
     if (_hammerManager && _hammerManager->HasHammer(*_hammerBonusProvider)) {
-        // The hammer lands when its swing ends.
-        _hammerManager->Apply(*_hammerBonusProvider, [this] { Land(); });
+        // The hammer lands when its swing ends, unless this object has gone in the meantime.
+        _hammerManager->Apply(*_hammerBonusProvider, [this, life = GetLifetime()] {
+            if (life.IsAlive()) {
+                Land();
+            }
+        });
         co_return;
     }
     co_await Seconds(SwingSeconds);
