@@ -1,7 +1,6 @@
 #include "interactables/framework/handlers/timer_lamp_controller.h"
 
 #include "engine/assets/templates/template.h"
-#include "engine/audio/sound_source.h"
 #include "fx/sound/playable_audio.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
