@@ -12,6 +12,8 @@
 namespace Game {
 
 class AsyncManager;
+class FXQuickResourcesBox;
+class FXSwirlImageEffect;
 class GameManager;
 class GamePlayPanel;
 class LevelSettingsManager;
@@ -89,6 +91,8 @@ private:
     Vector3 ToCanvas(Vector3 mapPoint) const;
 
     void OnGamePauseChanged(const GamePauseChangedSignal& signal);
+    /// Made on first use under the canvas's "FXQuickResourcesBox", which the canvas has only once its scope is built.
+    bool MakeBox();
 
     /// Every icon in flight, with its sequence; an entry lives exactly as long as the flight.
     std::map<FXDroppableResource*, Tween> _dictionaryFXDroppableResource;
@@ -101,6 +105,11 @@ private:
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<GameManager> _gameManager;
     InjectOptional<UIGameCanvas> _uiGameCanvas;
+    Inject<DiContainer> _container;
+    Inject<Asset<Template>> _boxTemplate{"FXQuickResourcesBox"};
+    Inject<Asset<Template>> _swirlImageTemplate{"FXSwirlImageEffect"};
+    FXQuickResourcesBox* _box = nullptr;
+    FXSwirlImageEffect* _swirlImage = nullptr;
 };
 
 }  // namespace Game

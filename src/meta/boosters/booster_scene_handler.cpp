@@ -9,17 +9,23 @@
 #include "core/routines/async_manager.h"
 #include "engine/container/signal_bus.h"
 #include "fx/drops/fx_drop_resources_manager.h"
+#include "fx/drops/level_canvas_points.h"
 #include "fx/floating/fx_floating_resources_manager.h"
+#include "fx/upgrade/fx_upgrade_building.h"
+#include "fx/workers/fx_additional_worker_manager.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/homes/worker_building.h"
+#include "map/buildings/building.h"
 #include "map/buildings/i_building_manager.h"
 #include "map/interactables/i_interactable_manager.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/workers/i_worker_manager.h"
 #include "meta/bonuses/fireworks_strike_handler.h"
+#include "meta/boosters/booster_manager.h"
 #include "meta/boosters/booster_provider.h"
 #include "meta/boosters/booster_signals.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/loading/loading_level_window.h"
 #include "workers/worker.h"
 #include "workers/worker_speed_multiplier.h"
@@ -100,8 +106,8 @@ Routine BoosterSceneHandler::ApplyingBoosters(const std::vector<BoosterType>* bo
 
 Routine BoosterSceneHandler::ApplyAcceleration() {
     TraceStart(BoosterType::Acceleration);
-    // TODO: show the briefing icon through FXAdditionalWorkerManager and fly sparkles to each worker, once the effects
-    // exist.
+    co_await ShowIcon(BoosterType::Acceleration);
+    // TODO: fly sparkles to each worker, once the sparkle effects exist.
     const std::vector<IWorker*> workers = MainWorkers();
     co_await Seconds(AccelerationFlight);
     PlaySound(BoosterType::Acceleration);
@@ -133,8 +139,8 @@ Routine BoosterSceneHandler::ApplyQuickResources() {
 
 Routine BoosterSceneHandler::ApplyStartPack() {
     TraceStart(BoosterType::StartPack);
-    // TODO: show the briefing icon and fly sparkles to every available object that gives resources, once the effects
-    // exist.
+    co_await ShowIcon(BoosterType::StartPack);
+    // TODO: fly sparkles to every available object that gives resources, once the sparkle effects exist.
     co_await Seconds(StartPackWait);
     PlaySound(BoosterType::StartPack);
     GiveToBoosterProviders(BoosterType::StartPack);
@@ -143,10 +149,17 @@ Routine BoosterSceneHandler::ApplyStartPack() {
 
 Routine BoosterSceneHandler::ApplyUpgradeBuildings() {
     TraceStart(BoosterType::UpgradeBuildings);
-    // TODO: play FXUpgradeBuilding on each building first and give the booster at its end, once the effect exists.
     const BoosterSceneSettings& settings = *GetBoosterSettings(BoosterType::UpgradeBuildings);
-    for (IBoosterProvider* building : _buildingManager->GetAllBoosterProvider()) {
-        building->AppliedBooster(settings);
+    for (IBoosterProvider* provider : _buildingManager->GetAllBoosterProvider()) {
+        auto* building = dynamic_cast<IBuilding*>(provider);
+        if (building == nullptr) {
+            provider->AppliedBooster(settings);
+            continue;
+        }
+        // The shows run side by side; each building takes its upgrade as its own show ends.
+        _asyncManager->StartRoutine(
+            _fxUpgradeBuilding->Show(*building, [provider, &settings] { provider->AppliedBooster(settings); })
+                .EndsWith(this));
     }
     co_await Seconds(UpgradeBuildingsWait);
 }
@@ -161,7 +174,8 @@ Routine BoosterSceneHandler::ApplyProductionVan() {
         co_return;
     }
     const Weak<SceneObject> homeObject = home->GetSceneObject();
-    // TODO: show the briefing icon and fly sparkles to the home, once the effects exist.
+    co_await ShowIcon(BoosterType::ProductionVan);
+    // TODO: fly sparkles to the home, once the sparkle effects exist.
     co_await Seconds(ProductionVanWait);
     PlaySound(BoosterType::ProductionVan);
     if (!homeObject) {
@@ -174,7 +188,8 @@ Routine BoosterSceneHandler::ApplyProductionVan() {
 
 Routine BoosterSceneHandler::ApplySuperWorker() {
     TraceStart(BoosterType::SuperWorker);
-    // TODO: show the briefing icon and fly sparkles to each worker, once the effects exist.
+    co_await ShowIcon(BoosterType::SuperWorker);
+    // TODO: fly sparkles to each worker, once the sparkle effects exist.
     const std::vector<IWorker*> workers = MainWorkers();
     co_await Seconds(SuperWorkerFlight);
     PlaySound(BoosterType::SuperWorker);
@@ -187,7 +202,7 @@ Routine BoosterSceneHandler::ApplySuperWorker() {
 
 Routine BoosterSceneHandler::ApplyFireworksStrike() {
     TraceStart(BoosterType::FireworksStrikeBooster);
-    // TODO: show the briefing icon, once the effects exist.
+    co_await ShowIcon(BoosterType::FireworksStrikeBooster);
     _fireworksStrikeHandler->OnBoosterActivation();
     co_await Until{[this] { return !_fireworksStrikeHandler->IsAimFirework(); }};
     co_await Seconds(FireworksEndWait);
@@ -223,6 +238,12 @@ std::vector<IWorker*> BoosterSceneHandler::MainWorkers() const {
     std::vector<IWorker*> workers = _workerManager->GetAllWorkers(ESubLevelType::Main);
     std::erase_if(workers, [](const IWorker* worker) { return worker->GetWorkerType() != EWorkerType::Worker; });
     return workers;
+}
+
+Routine BoosterSceneHandler::ShowIcon(BoosterType type) {
+    const Vector3 centre = LevelCanvasPoints::ViewCentre();
+    const Vector3 position = _uiGameCanvas ? LevelCanvasPoints::MapToCanvas(_uiGameCanvas->Object(), centre) : centre;
+    co_await _fxAdditionalWorkerManager->Show(position, _boosterManager->GetBriefingIcon(type));
 }
 
 void BoosterSceneHandler::PlaySound(BoosterType type) {

@@ -13,14 +13,17 @@ namespace Game {
 class AsyncManager;
 class BoosterManager;
 class FireworksStrikeHandler;
+class FXAdditionalWorkerManager;
 class FXDropResourcesManager;
 class FXFloatingResourcesManager;
+class FXUpgradeBuilding;
 class IBuildingManager;
 class IInteractableManager;
 class IResourceManager;
 class IWorker;
 class IWorkerManager;
 class SceneManager;
+class UIGameCanvas;
 class WindowManager;
 struct BoostersStartAppliedSignal;
 struct WorkerSpeedMultiplier;
@@ -61,6 +64,8 @@ private:
     void AddMultiplier(const std::vector<IWorker*>& workers, BoosterType type, const WorkerSpeedMultiplier& pattern);
     std::vector<IWorker*> MainWorkers() const;
     void PlaySound(BoosterType type);
+    /// The booster's briefing icon pops in the middle of the view; the step goes on once it has gone.
+    Routine ShowIcon(BoosterType type);
 
     std::vector<BoosterType> _appliedBoosters;
     /// Records made for kinds that the designer list lacks; a deque keeps the handed-out addresses.
@@ -73,6 +78,9 @@ private:
     Inject<IResourceManager> _resourceManager;
     Inject<FXDropResourcesManager> _fxDropResourcesManager;
     Inject<FXFloatingResourcesManager> _fxFloatingResourcesManager;
+    Inject<FXAdditionalWorkerManager> _fxAdditionalWorkerManager;
+    Inject<FXUpgradeBuilding> _fxUpgradeBuilding;
+    InjectOptional<UIGameCanvas> _uiGameCanvas;
     Inject<SignalBus> _signalBus;
     Inject<IInteractableManager> _interactableManager;
     Inject<IWorkerManager> _workerManager;
