@@ -243,7 +243,12 @@ std::vector<IWorker*> BoosterSceneHandler::MainWorkers() const {
 Routine BoosterSceneHandler::ShowIcon(BoosterType type) {
     const Vector3 centre = LevelCanvasPoints::ViewCentre();
     const Vector3 position = _uiGameCanvas ? LevelCanvasPoints::MapToCanvas(_uiGameCanvas->Object(), centre) : centre;
-    co_await _fxAdditionalWorkerManager->Show(position, _boosterManager->GetBriefingIcon(type));
+    Asset<Sprite> icon = _boosterManager->GetBriefingIcon(type);
+    if (!icon) {
+        // The manager has said which icon is missing; an empty square would only puzzle the player.
+        co_return;
+    }
+    co_await _fxAdditionalWorkerManager->Show(position, std::move(icon));
 }
 
 void BoosterSceneHandler::PlaySound(BoosterType type) {
