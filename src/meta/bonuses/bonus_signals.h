@@ -66,12 +66,6 @@ struct HammerBonusApplied {
     IHammerBonusProvider* Target = nullptr;
 };
 
-/// Plays a bonus's sound once; with `IsIgnorePause`, also while the game is paused.
-struct BonusAudioPlaySignal {
-    BonusType BonusType = BonusType::Acceleration;
-    bool IsIgnorePause = true;
-};
-
 /// Ends the music effect of a bonus.
 struct BonusAudioStopSignalMusicCrowdingIn {
     BonusType BonusType = BonusType::Acceleration;

@@ -94,10 +94,10 @@ void BoosterManagerInstaller::InstallBindings(DiContainer& container) {
 }
 
 void BoosterManagerInstaller::DeclareBonusesSignals(DiContainer& container) {
-    container.DeclareSignal<BonusStateChangedSignal, CancelBonusSignal, ResumeBonusSignal, UpdateBonusSignal,
-                            StartBonusSignal, StopBonusSignal, BonusCountChangedSignal, HammerBonusApplied,
-                            BonusAppliedSignal, BonusSpentSignal, BonusAcquireSignal, BonusAudioPlaySignal,
-                            BonusAudioStopSignalMusicCrowdingIn>();
+    container
+        .DeclareSignal<BonusStateChangedSignal, CancelBonusSignal, ResumeBonusSignal, UpdateBonusSignal,
+                       StartBonusSignal, StopBonusSignal, BonusCountChangedSignal, HammerBonusApplied,
+                       BonusAppliedSignal, BonusSpentSignal, BonusAcquireSignal, BonusAudioStopSignalMusicCrowdingIn>();
 }
 
 void BoosterManagerInstaller::DeclareBoostersSignals(DiContainer& container) {
