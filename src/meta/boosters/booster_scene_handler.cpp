@@ -8,6 +8,7 @@
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
 #include "engine/container/signal_bus.h"
+#include "fx/audio/ui_audio_signals.h"
 #include "fx/drops/fx_drop_resources_manager.h"
 #include "fx/drops/level_canvas_points.h"
 #include "fx/floating/fx_floating_resources_manager.h"
