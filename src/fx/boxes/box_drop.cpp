@@ -3,7 +3,7 @@
 #include "engine/animation/figure_player.h"
 #include "engine/async/routine.h"
 #include "engine/container/signal_bus.h"
-#include "meta/bonuses/bonus_signals.h"
+#include "fx/audio/ui_audio_signals.h"
 #include "meta/boosters/booster_type.h"
 
 namespace Game {

@@ -2,12 +2,12 @@
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "fx/audio/ui_audio_signals.h"
 #include "fx/boxes/fx_quick_resources_box.h"
 #include "fx/boxes/fx_start_pack.h"
 #include "fx/boxes/fx_swirl_image_effect.h"
 #include "fx/drops/fx_drop_resources_manager.h"
 #include "fx/drops/fx_droppable_resource.h"
-#include "meta/bonuses/bonus_signals.h"
 #include "tests/level/authoring/level_test.h"
 #include "ui/level/canvas/ui_game_canvas.h"
 
