@@ -1,8 +1,10 @@
 #include "fx/boxes/quick_resources_box.h"
 
 #include "engine/animation/figure_player.h"
+#include "engine/assets/templates/template.h"
 #include "engine/async/routine.h"
 #include "engine/async/waits.h"
+#include "engine/container/di_container.h"
 #include "engine/container/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
@@ -10,6 +12,10 @@
 #include "fx/boxes/fx_quick_resources_box.h"
 
 namespace Game {
+
+QuickResourcesBox& QuickResourcesBox::BoxFactory::Create() const {
+    return _container->Instantiate(_crate).RequireComponentInChildren<QuickResourcesBox>();
+}
 
 void QuickResourcesBox::Enable(Vector3 position, Callback animCompleteCallback) {
     Object().SetPosition(position);

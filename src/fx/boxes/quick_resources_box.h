@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/prelude.h"
+#include "engine/container/factory.h"
 #include "level/vocabulary/map_entity.h"
 
 namespace Engine {
@@ -16,6 +17,20 @@ namespace Game {
 class QuickResourcesBox final : public MapEntity {
 public:
     using Callback = std::function<void()>;
+    /// Makes crates on demand, as the container binds it.
+    using Factory = Engine::ComponentFactory<QuickResourcesBox>;
+
+    /// Makes crates from one template through a container, so that each gets its scope's services.
+    class BoxFactory {
+    public:
+        BoxFactory(DiContainer& container, Asset<Template> crate) : _container(&container), _crate(std::move(crate)) {}
+
+        QuickResourcesBox& Create() const;
+
+    private:
+        DiContainer* _container;
+        Asset<Template> _crate;
+    };
 
     void Enable(Vector3 position, Callback animCompleteCallback);
     void Disable();

@@ -1,10 +1,15 @@
+#include "fx/boxes/quick_resources_box.h"
+
 #include "core/routines/async_manager.h"
 #include "engine/assets/templates/scene_loading.h"
+#include "engine/assets/templates/template.h"
+#include "engine/container/di_container.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "fx/audio/ui_audio_signals.h"
 #include "fx/boxes/fx_quick_resources_box.h"
 #include "fx/boxes/fx_start_pack.h"
+#include "fx/boxes/fx_swirl_effect.h"
 #include "fx/boxes/fx_swirl_image_effect.h"
 #include "fx/drops/fx_drop_resources_manager.h"
 #include "fx/drops/fx_droppable_resource.h"
@@ -48,6 +53,27 @@ TEST_F(QuickResourcesBoxTest, TheCrateHandsOverAsItLandsAndHidesWhenItsClipEndsA
     StepSeconds(0.5);
     EXPECT_FALSE(Box().Object().IsActiveSelf());
     EXPECT_EQ(landed, 1);
+}
+
+TEST_F(QuickResourcesBoxTest, TheMapsCrateAndSwirlBehaveAsTheCanvasTwins) {
+    const QuickResourcesBox::BoxFactory factory(GetContainer(), Asset<Template>("fx/boxes/quick_resources_box_map"));
+    QuickResourcesBox& crate = factory.Create();
+    auto& swirl = GetContainer()
+                      .Instantiate(Asset<Template>("fx/boxes/swirl_map"), {.Parent = &Level()})
+                      .RequireComponent<FXSwirlEffect>();
+    EXPECT_FLOAT_EQ(swirl.GetPower(), 0.2f);
+    int landed = 0;
+    crate.Enable({1, 1, 0}, [&] { ++landed; });
+    swirl.Enable({1, 1, 0}, 1.2f);
+    StepSeconds(1.25);
+    EXPECT_EQ(landed, 1);
+    EXPECT_TRUE(swirl.Object().IsActiveSelf());
+    StepSeconds(0.2);
+    EXPECT_FALSE(swirl.Object().IsActiveSelf());
+    EXPECT_FLOAT_EQ(swirl.GetPower(), 0);
+    EXPECT_TRUE(crate.Object().IsActiveSelf());
+    StepSeconds(0.5);
+    EXPECT_FALSE(crate.Object().IsActiveSelf());
 }
 
 TEST_F(QuickResourcesBoxTest, TheStartPackPopsForASecondWhateverItIsGiven) {
