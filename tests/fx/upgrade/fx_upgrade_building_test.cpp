@@ -6,6 +6,7 @@
 #include "fx/drops/fx_droppable_resource.h"
 #include "map/buildings/building.h"
 #include "map/buildings/i_building_manager.h"
+#include "map/resources/i_resource_manager.h"
 #include "map/tasks/task.h"
 #include "meta/boosters/upgrade_building_signal.h"
 #include "tests/level/authoring/level_test.h"
@@ -52,6 +53,16 @@ TEST_F(FXUpgradeBuildingTest, TheIconLandsAfterTwoSecondsAndTheBarRunsThroughThe
     EXPECT_EQ(signals[1].Task, signals[0].Task);
     EXPECT_EQ(called, 1);
     EXPECT_TRUE(show.IsDone());
+}
+
+TEST_F(FXUpgradeBuildingTest, AHomeThatThePlayerUpgradesShowsItOff) {
+    const auto& signals = Record<FXUpgradeBuildingSignal>();
+    Get<IResourceManager>().Push({{10, EResourceType::Wood}, {10, EResourceType::Food}});
+    Tap("cottage");
+    ASSERT_TRUE(StepUntil([&] { return signals.size() == 2; }, 30)) << "the cottage is built up and shown off";
+    EXPECT_EQ(signals[0].Status, ETaskStatus::Running);
+    EXPECT_EQ(signals[1].Status, ETaskStatus::Finished);
+    EXPECT_EQ(IconsOut(), 0);
 }
 
 TEST_F(FXUpgradeBuildingTest, LeavingTheLevelMidShowEndsItWithoutTheCallback) {
