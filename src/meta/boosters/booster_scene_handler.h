@@ -14,6 +14,7 @@ class AsyncManager;
 class BoosterManager;
 class FireworksStrikeHandler;
 class FXAdditionalWorkerManager;
+class FXPlayer;
 class FXDropResourcesManager;
 class FXFloatingResourcesManager;
 class FXUpgradeBuilding;
@@ -66,6 +67,10 @@ private:
     void PlaySound(BoosterType type);
     /// The booster's briefing icon pops in the middle of the view; the step goes on once it has gone.
     Routine ShowIcon(BoosterType type);
+    /// A ball of sparkles flies from before the map to `target` in `seconds` and bursts there; the flights of a step
+    /// run side by side, and the step's own wait decides when it goes on.
+    void FlySparkle(Vector3 target, float seconds, Vector3 lift = {});
+    void FlySparklesToWorkers(const std::vector<IWorker*>& workers, float seconds);
 
     std::vector<BoosterType> _appliedBoosters;
     /// Records made for kinds that the designer list lacks; a deque keeps the handed-out addresses.
@@ -81,6 +86,9 @@ private:
     Inject<FXAdditionalWorkerManager> _fxAdditionalWorkerManager;
     Inject<FXUpgradeBuilding> _fxUpgradeBuilding;
     InjectOptional<UIGameCanvas> _uiGameCanvas;
+    Inject<FXPlayer> _fxPlayer;
+    Inject<Asset<Template>> _sparkleSphere{"SparkleSphere"};
+    Inject<Asset<Template>> _sparkleUp{"SparkleUp"};
     Inject<SignalBus> _signalBus;
     Inject<IInteractableManager> _interactableManager;
     Inject<IWorkerManager> _workerManager;
