@@ -7,7 +7,9 @@
 #include "fx/boxes/fx_start_pack_installer.h"
 #include "fx/drops/fx_drop_resources_installer.h"
 #include "fx/floating/fx_floating_resources_installer.h"
+#include "fx/goals/fx_flying_goal_installer.h"
 #include "fx/player/fx_player_installer.h"
+#include "fx/rockets/fx_firework_rocket_manager_installer.h"
 #include "fx/upgrade/fx_upgrade_building_installer.h"
 #include "fx/win/fx_win.h"
 #include "fx/workers/fx_additional_worker_installer.h"
@@ -20,14 +22,16 @@ namespace Game {
 /// it.
 class EffectsInstaller final : public Installer {
 public:
-    // TODO: the arrow, hammer, rocket, aim, flying goal, outline, knobs, failed-task and cancel-task markers, dust
-    // and aura, once built.
+    // TODO: the arrow, hammer, outline, knobs, failed-task and cancel-task markers, dust and aura, once built.
     Asset<Template> DroppableResource{"fx/drops/droppable_resource"};
     Asset<Template> QuickResourcesBox{"fx/boxes/quick_resources_box"};
     Asset<Template> SwirlImageEffect{"fx/boxes/swirl_image"};
     Asset<Template> AdditionalWorker{"fx/workers/additional_worker"};
     Asset<Template> Positive{"fx/floating/positive"};
     Asset<Template> Negative{"fx/floating/negative"};
+    Asset<Template> Rocket{"fx/rockets/rocket"};
+    Asset<Template> Aim{"fx/rockets/aim"};
+    Asset<Template> FlyingGoal{"fx/goals/flying_goal"};
     std::vector<Asset<Template>> FXPlayerTemplates;
 
     void Describe(Fields& fields) override {
@@ -37,12 +41,17 @@ public:
         fields("AdditionalWorker", AdditionalWorker);
         fields("Positive", Positive);
         fields("Negative", Negative);
+        fields("Rocket", Rocket);
+        fields("Aim", Aim);
+        fields("FlyingGoal", FlyingGoal);
         fields("FXPlayerTemplates", FXPlayerTemplates);
     }
 
     void InstallBindings(DiContainer& container) override {
         FXDropResourcesInstaller::Install(container, DroppableResource, QuickResourcesBox, SwirlImageEffect, &Object());
         FXFloatingResourcesInstaller::Install(container, Positive, Negative, &Object());
+        FXFireworkRocketManagerInstaller::Install(container, Rocket, Aim, &Object());
+        FXFlyingGoalInstaller::Install(container, FlyingGoal, &Object());
         FXPlayerInstaller::Install(container, FXPlayerTemplates, container.GetHost());
         // The win window's collection of what is left; it flies the resource icons above.
         container.Bind<FXWin>();
