@@ -13,6 +13,7 @@ namespace Game {
 
 class AsyncManager;
 class GameManager;
+class GameWindowManager;
 class GamePlayPanel;
 class LevelSettingsManager;
 class UIGameCanvas;
@@ -100,6 +101,7 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<GameManager> _gameManager;
+    InjectOptional<GameWindowManager> _gameWindowManager;
     InjectOptional<UIGameCanvas> _uiGameCanvas;
 };
 

@@ -100,6 +100,10 @@ ITaskTarget* TaskTargetOf(SceneObject* object) {
 
 }  // namespace
 
+bool TutorialWindow::IsShowingIn(const GameWindowManager* levelWindows) {
+    return levelWindows && levelWindows->IsShowingWindow<TutorialWindow>();
+}
+
 void TutorialWindow::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
     fields("Arrow", _arrow);

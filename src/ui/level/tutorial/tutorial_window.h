@@ -90,6 +90,9 @@ public:
     /// A stroke's scale for each unit of the circle's radius.
     static constexpr float StrokeScale = 0.5f;
 
+    /// Whether the level's manager shows a step now; false without a manager.
+    static bool IsShowingIn(const GameWindowManager* levelWindows);
+
     // What the step is about, for the autoplay bot
 
     SceneObject* CurrentGo() const { return _currentGO.Get(); }
