@@ -1,6 +1,7 @@
 #include "ui/level/tutorial/text_content.h"
 
 #include "core/localization/localization_system.h"
+#include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
@@ -22,6 +23,42 @@ void TextContent::Describe(Fields& fields) {
 void TextContent::Construct() {
     _rect = &RectTransform::Of(Object());
     _mask->OnClick.Add(this, &TextContent::TryNextText);
+    _signalBus->Subscribe<LocalizationChangedSignal>(this, &TextContent::OnLocalizationChanged);
+}
+
+void TextContent::Enqueue(size_t firstPage) {
+    _queueText.clear();
+    std::vector<std::string> pages = SplitPages(_localizationSystem->_(_key));
+    _pageCount = pages.size();
+    for (size_t page = firstPage; page < pages.size(); ++page) {
+        _queueText.push_back(std::move(pages[page]));
+    }
+}
+
+void TextContent::OnLocalizationChanged() {
+    if (_key.empty() || !Object().IsActiveInHierarchy()) {
+        return;
+    }
+    // The page on screen is the one before those still queued. A language with fewer pages shows its last.
+    const bool wasBlocked = IsBlocked();
+    const size_t shown = _pageCount - _queueText.size() - 1;
+    Enqueue(0);
+    while (_queueText.size() > 1 && _pageCount - _queueText.size() < shown) {
+        _queueText.pop_front();
+    }
+    _text->SetText(std::move(_queueText.front()));
+    _queueText.pop_front();
+    if (wasBlocked && !IsBlocked()) {
+        EndPaging();
+    }
+}
+
+void TextContent::EndPaging() {
+    _mask->Object().SetActive(false);
+    if (_arrows) {
+        _arrows->SetActive(false);
+    }
+    _inputBlockedHandler->DisableBlocked();
 }
 
 std::vector<std::string> TextContent::SplitPages(const std::string& text) {
@@ -41,10 +78,8 @@ std::vector<std::string> TextContent::SplitPages(const std::string& text) {
 
 void TextContent::NewTutorial(const std::string& key) {
     Object().SetLocalScale({1, 1, 1});
-    _queueText.clear();
-    for (std::string& page : SplitPages(_localizationSystem->_(key))) {
-        _queueText.push_back(std::move(page));
-    }
+    _key = key;
+    Enqueue(0);
     _mask->Object().SetActive(true);
     if (_arrows) {
         _arrows->SetActive(true);
@@ -60,11 +95,7 @@ void TextContent::TryNextText() {
     _text->SetText(std::move(_queueText.front()));
     _queueText.pop_front();
     if (_queueText.empty()) {
-        _mask->Object().SetActive(false);
-        if (_arrows) {
-            _arrows->SetActive(false);
-        }
-        _inputBlockedHandler->DisableBlocked();
+        EndPaging();
     }
 }
 

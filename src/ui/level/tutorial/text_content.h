@@ -36,16 +36,24 @@ public:
 
 private:
     void Construct() override;
+    /// Reads the text again in the new language, on the page it was on.
+    void OnLocalizationChanged();
+    void Enqueue(size_t firstPage);
+    /// The last page is on screen: the mask and the mark go, and the map takes taps again.
+    void EndPaging();
 
     Engine::Text* _text = nullptr;
     RectTransform* _rect = nullptr;
     std::deque<std::string> _queueText;
+    std::string _key;
+    size_t _pageCount = 0;
     /// A plain button over the whole screen: the step's blocking of the map must not hold it back.
     Engine::Button* _mask = nullptr;
     SceneObject* _arrows = nullptr;
 
     Inject<LocalizationSystem> _localizationSystem;
     Inject<InputBlockedHandler> _inputBlockedHandler;
+    Inject<SignalBus> _signalBus;
 };
 
 }  // namespace Game

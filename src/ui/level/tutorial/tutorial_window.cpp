@@ -251,6 +251,7 @@ Vector3 TutorialWindow::ScreenCentre() const {
 }
 
 Routine TutorialWindow::Layout() {
+    _layoutScreen = Screen::Size();
     const float unit = MapUnit();
     _arrow->SetUnit(unit);
     _arrow2->SetUnit(unit);
@@ -568,7 +569,30 @@ void TutorialWindow::OnInputOut(const InputOutSignal& signal) {
     }
 }
 
+Routine TutorialWindow::Relayout() {
+    _layoutScreen = Screen::Size();
+    // The canvas takes the new size in the course of this frame.
+    co_await NextFrame{};
+    if (!IsShowing() || _state == EState::Bonus || _state == BonusEmptyClick || _state == None) {
+        co_return;
+    }
+    for (TutorialStroke* stroke : _tutorialStrokes) {
+        _strokePool->Despawn(*stroke);
+    }
+    _tutorialStrokes.clear();
+    if (_timeBar) {
+        _timebarPool->Despawn(*_timeBar);
+        _timeBar = nullptr;
+    }
+    _contentPanel->SetLocalScale({1, 1, 1});
+    _textContent->Object().SetLocalScale({1, 1, 1});
+    StartRoutine(Layout());
+}
+
 void TutorialWindow::OnUpdate() {
+    if (IsShowing() && Screen::Size() != _layoutScreen) {
+        StartRoutine(Relayout());
+    }
     if (!IsShowing() || _state != DragAndDrop || _isDragged) {
         return;
     }

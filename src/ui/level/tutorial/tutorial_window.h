@@ -125,6 +125,8 @@ private:
     float MapUnit() const;
     Vector3 ScreenCentre() const;
     Routine Layout();
+    /// Lays the step out again for a screen of another size; a bonus step keeps its place, as its lesson has begun.
+    Routine Relayout();
     Routine LayoutBonus();
     void LayoutTimeBar();
     void LayoutGoal();
@@ -178,6 +180,8 @@ private:
     double _delay = 0;
     bool _isDown = false;
     bool _isDragged = false;
+    /// The screen that the step was laid out for.
+    Vector2 _layoutScreen;
 
     Inject<GameManager> _gameManager;
     Inject<GamePauseManager> _gamePauseManager;

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "content/scenes/scene_manager.h"
+#include "core/localization/localization_system.h"
+#include "engine/data/enum.h"
+#include "engine/data/format.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
@@ -136,17 +139,36 @@ TEST_F(FirstLevelTutorialTest, ANewcomerFollowsEveryStepByPointerAndThenWinsTheL
     EXPECT_TRUE(isWon);
 }
 
-TEST_F(FirstLevelTutorialTest, TheStepsLookRightOnEveryScreen) {
-    for (const Lesson& step : Steps) {
-        ASSERT_TRUE(WaitForStep()) << step.Name;
-        StepSeconds(0.6f);
-        ForEachShapeAndLanguage(std::string("tutorial_level1_") + step.Name);
-        // Every page of the text is looked at.
-        while (Text().IsBlocked()) {
-            TouchAnywhere();
-            ForEachShapeAndLanguage(std::string("tutorial_level1_") + step.Name + "_more");
+TEST_F(FirstLevelTutorialTest, TheStepsAreLookedAtOnEveryScreenInBothLanguages) {
+    // Each shape of screen meets the tutorial from its start, as the steps point at the map and the HUD as they stand.
+    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+    for (const auto& [width, height] : screens) {
+        Screen::SetSize(width, height);
+        LoadLevel(0);
+        for (const Lesson& step : Steps) {
+            ASSERT_TRUE(WaitForStep()) << step.Name;
+            StepSeconds(0.6f);
+            for (int page = 0;; ++page) {
+                for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
+                    Get<LocalizationSystem>().SelectAsset(language);
+                    Step(3);
+                    const Testing::Screenshot shot(Format("tutorial_level1_{0}{1}_{2}_{3}x{4}", step.Name, page,
+                                                          EnumName(language), width, height));
+                }
+                if (!Text().IsBlocked()) {
+                    break;
+                }
+                TouchAnywhere();
+                StepSeconds(0.6f);
+            }
+            if (&step == &Steps[std::size(Steps) - 1]) {
+                break;
+            }
+            Follow(step);
         }
-        Follow(step);
+        // Left on its last step, the tutorial comes again for the next shape.
+        Get<GameManager>().ChangeState(GameState::Menu);
+        ASSERT_TRUE(StepUntil([] { return Get<SceneManager>().GetCurrentScene() != "level_0"; }));
     }
 }
 
