@@ -74,14 +74,18 @@ protected:
         Step(2);
     }
 
-    /// Turns the pages of the step's text, then does what the step asks.
-    void Follow(const Lesson& step) {
-        // Taps right after a step shows, and right after its last page, are held back for a moment.
+    /// Taps right after a step shows, and right after its last page, are held back for a moment.
+    void TurnPages() {
         StepSeconds(0.6f);
         while (Text().IsBlocked()) {
             TouchAnywhere();
             StepSeconds(0.6f);
         }
+    }
+
+    /// Turns the pages of the step's text, then does what the step asks.
+    void Follow(const Lesson& step) {
+        TurnPages();
         if (step.Target) {
             Tap(step.Target);
         } else {
@@ -112,9 +116,14 @@ TEST_F(FirstLevelTutorialTest, ANewcomerFollowsEveryStepByPointerAndThenWinsTheL
         const int closed = Closed;
         if (step.Target) {
             // Only the step's object takes taps: a touch beside it changes nothing.
+            TurnPages();
             StepSeconds(0.7f);
             TouchAnywhere();
             EXPECT_EQ(Closed, closed) << step.Name;
+            // The miss makes the ring around the target solid, so that the eye goes to it.
+            for (const TutorialStroke* stroke : Window().Object().GetComponentsInChildren<TutorialStroke>()) {
+                EXPECT_EQ(stroke->GetState(), TutorialStroke::EState::Solid) << step.Name;
+            }
         }
         Follow(step);
         EXPECT_EQ(Closed, closed + 1) << step.Name;
