@@ -11,6 +11,7 @@
 #include "scripting/actions/input/bonus_count_change.h"
 #include "scripting/actions/input/game_input_toggle.h"
 #include "scripting/actions/input/set_tutorial_visible.h"
+#include "scripting/actions/tutorial/tutorial_fsm_provider.h"
 #include "scripting/actions/tutorial/tutorial_two_object_fsm_provider.h"
 #include "scripting/actions/wait/check_tutorial_visible.h"
 #include "scripting/actions/wait/check_worker_count.h"
@@ -145,6 +146,19 @@ TEST_F(ScriptActionsTest, ALessonOnQueuingEndsOnceBothObjectsHaveATask) {
     EXPECT_FALSE(window.IsShowing());
     Step(2);
     EXPECT_EQ(graph.GetActiveStateName(), "Done");
+}
+
+TEST_F(ScriptActionsTest, ABonusLessonWithoutItsBonusEndsAtOnceAndSaysWhy) {
+    // No bonus is first offered on the first level, so a lesson on one has nothing to show.
+    auto step = std::make_unique<TutorialFSMProvider>();
+    step->FSMMessage = std::string("tutorial.level1.wood");
+    step->Enum = TutorialWindow::EState::Bonus;
+    step->IsNeedMessage = false;
+    StateGraph& graph = Run(std::move(step));
+    Step(3);
+    EXPECT_EQ(graph.GetActiveStateName(), "Done");
+    EXPECT_FALSE(Get<GameWindowManager>().GetWindow<TutorialWindow>().IsShowing());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("TutorialWindow: Попытка запустить тутор [tutorial.level1.wood]")));
 }
 
 TEST(TextContentTest, PagesSplitOnEveryMark) {
