@@ -20,6 +20,9 @@
 #include "tests/support/screenshot.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_signals.h"
+#include "ui/level/canvas/ui_game_canvas.h"
+#include "ui/level/hud/game_play_panel.h"
+#include "ui/level/hud/game_play_panel_item.h"
 #include "ui/level/tutorial/text_content.h"
 #include "ui/level/tutorial/tutorial_window.h"
 
@@ -132,6 +135,8 @@ TEST_F(FirstLevelTutorialTest, ANewcomerFollowsEveryStepByPointerAndThenWinsTheL
     }
     EXPECT_TRUE(StepUntil([] { return IsSeen(); }, 5));
     EXPECT_FALSE(Get<GamePauseManager>().IsPaused());
+    // The lesson on cost pointed at the food counter, which the level shows anyway: it stays.
+    EXPECT_TRUE(Get<UIGameCanvas>().GetGamePlayPanel().GetItem(EResourceType::Food)->IsVisible());
 
     // The rest of the level is the player's own: keep the worker busy until the wood is in.
     const bool isWon = StepUntil(
