@@ -7,6 +7,7 @@
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "fx/arrow/fx_arrow_installer.h"
 #include "fx/aura/fx_booster_aura_installer.h"
+#include "fx/boxes/fx_start_pack_installer.h"
 #include "fx/drops/fx_drop_resources_installer.h"
 #include "fx/dust/fx_dust_installer.h"
 #include "fx/floating/fx_floating_resources_installer.h"
@@ -21,19 +22,24 @@
 #include "fx/tasks/task_not_enough_resources_handler.h"
 #include "fx/tasks/task_path_blocked_handler.h"
 #include "fx/tasks/task_start_notify_handler.h"
+#include "fx/upgrade/fx_upgrade_building_installer.h"
 #include "fx/win/fx_win.h"
+#include "fx/workers/fx_additional_worker_installer.h"
 #include "ui/level/bars/named_blueprint.h"
 
 namespace Game {
 
-/// The level's effects: the effect player with the templates that it warms up, the flying resource icons, the
-/// floating counts, the hint arrow, the hammer, the rockets and goal flights, outlines, the marks of failed and
-/// cancelled tasks, dust and auras, the feedback that level objects get for their taps, and the win's collection of
+/// The level's effects: the effect player with the templates that it warms up, the flying resource icons with the
+/// quick resources' crate, the floating counts, the hint arrow, the hammer, the rockets and goal flights, outlines, the
+/// marks of failed and cancelled tasks, dust and auras, the feedback that level objects get for their taps, the icons
+/// of arriving workers and boosters, the start pack's pop, the building upgrade's show and the win's collection of
 /// what is left. Each template reaches only the family that uses it.
 class EffectsInstaller final : public Installer {
 public:
-    // TODO: the quick-resources box, swirl, additional worker, start pack and building upgrade, once built.
     Asset<Template> DroppableResource{"fx/drops/droppable_resource"};
+    Asset<Template> QuickResourcesBox{"fx/boxes/quick_resources_box"};
+    Asset<Template> SwirlImageEffect{"fx/boxes/swirl_image"};
+    Asset<Template> AdditionalWorker{"fx/workers/additional_worker"};
     Asset<Template> Positive{"fx/floating/positive"};
     Asset<Template> Negative{"fx/floating/negative"};
     Asset<Template> Arrow{"fx/arrow/arrow"};
@@ -52,6 +58,9 @@ public:
 
     void Describe(Fields& fields) override {
         fields("DroppableResource", DroppableResource);
+        fields("QuickResourcesBox", QuickResourcesBox);
+        fields("SwirlImageEffect", SwirlImageEffect);
+        fields("AdditionalWorker", AdditionalWorker);
         fields("Positive", Positive);
         fields("Negative", Negative);
         fields("Arrow", Arrow);
@@ -70,7 +79,7 @@ public:
     }
 
     void InstallBindings(DiContainer& container) override {
-        FXDropResourcesInstaller::Install(container, DroppableResource, &Object());
+        FXDropResourcesInstaller::Install(container, DroppableResource, QuickResourcesBox, SwirlImageEffect, &Object());
         FXFloatingResourcesInstaller::Install(container, Positive, Negative, &Object());
         FXArrowInstaller::Install(container, Arrow, &Object());
         FXHammerManagerInstaller::Install(container, Hammer, &Object());
@@ -85,6 +94,9 @@ public:
         FXCancelTaskInstaller::Install(container, CancelTask, &Object());
         // The win window's collection of what is left; it flies the resource icons above.
         container.Bind<FXWin>();
+        FXAdditionalWorkerInstaller::Install(container, AdditionalWorker, &Object());
+        FXStartPackInstaller::Install(container);
+        FXUpgradeBuildingInstaller::Install(container);
     }
 
 private:
