@@ -55,8 +55,8 @@ protected:
 
     /// Until the first level stands ready to play.
     void ExpectTheFirstLevel() {
-        ASSERT_TRUE(StepUntil([] { return State() == GameState::PreGameplay && Get<Game::SceneManager>().IsReady(); },
-                              30))
+        ASSERT_TRUE(
+            StepUntil([] { return State() == GameState::PreGameplay && Get<Game::SceneManager>().IsReady(); }, 30))
             << "The comic did not lead into the first level";
         EXPECT_EQ(Get<Game::ISaveManager>().GetActiveStorage().GetCurrentLevel(), 0);
         EXPECT_TRUE(Get<Game::ISaveManager>().GetActiveStorage().GetFirstEventLoaded());
@@ -114,6 +114,7 @@ TEST_F(IntroLoopTest, PausingTheAppOrPressingBackDuringTheComicStrandsNobody) {
 TEST_F(IntroLoopTest, AnIntroSeenBeforeEndsInTheMenu) {
     StartNew();
     Get<Game::ISaveManager>().GetActiveStorage().SetFirstEventLoaded();
+    Step(30);
     TapTheComic();
     TapTheComic();
     ASSERT_TRUE(StepUntil([] { return State() == GameState::Menu && Get<Game::SceneManager>().IsReady(); }, 20));

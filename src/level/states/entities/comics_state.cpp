@@ -4,8 +4,8 @@
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
 #include "engine/async/routine.h"
-#include "level/states/entities/content_wait.h"
 #include "engine/scene/scenes.h"
+#include "level/states/entities/content_wait.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "scripting/comics/comics_switcher.h"
@@ -31,6 +31,8 @@ void ComicsState::OnIntroSceneSwitched(bool isLoaded) {
         return;
     }
     Log::Trace(GameLogTag::UI, "ComicsState: Intro scene loaded");
+    // The consent may come next, and it must not sit under the loading window, which takes every tap.
+    HideLoading();
     _asyncManager->StartRoutine(WaitForContent(Keep(this)));
 }
 
@@ -38,6 +40,7 @@ Routine ComicsState::WaitForContent(std::shared_ptr<ComicsState> self) {
     co_await WaitForContentAndConsent(self->_bundleProvider ? &*self->_bundleProvider : nullptr,
                                       self->_privacyPolicyManager ? &*self->_privacyPolicyManager : nullptr);
     self->SetReady(true);
+    // The consent's window paused the game as well.
     self->HideLoading();
     ComicsSwitcher* switcher = Scenes::FindComponent<ComicsSwitcher>();
     if (!switcher) {

@@ -12,8 +12,8 @@ class PrivacyPolicyManager;
 class SceneManager;
 class WindowManager;
 
-/// The intro comic before the first level: it loads the intro scene behind the loading window, waits for the content
-/// and the player's consent, and starts the comic, which ends the state.
+/// The intro comic before the first level: it loads the intro scene behind the loading window, then waits for the
+/// content and the player's consent, and starts the comic, which ends the state.
 class ComicsState final : public GameStateEntity {
 public:
     void Start(const GameStateArgs& args) override;
