@@ -72,10 +72,14 @@ void GameTest::SettleInTheMenu() {
     EXPECT_TRUE(isSettled) << "The run did not reach the menu";
 }
 
-void GameTest::ForEachShapeAndLanguage(const std::string& name, const std::function<void(int, int)>& check) {
+void GameTest::ForEachShapeAndLanguage(const std::string& name, const std::function<void(int, int)>& check,
+                                       const std::function<void(Game::ELanguage)>& onLanguage) {
     const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
     for (const Game::ELanguage language : {Game::ELanguage::EN, Game::ELanguage::RU}) {
         Get<Game::LocalizationSystem>().SelectAsset(language);
+        if (onLanguage) {
+            onLanguage(language);
+        }
         for (const auto& [width, height] : screens) {
             Screen::SetSize(width, height);
             Step(3);
@@ -85,6 +89,8 @@ void GameTest::ForEachShapeAndLanguage(const std::string& name, const std::funct
             }
         }
     }
+    Screen::SetSize(1280, 720);
+    Step(3);
 }
 
 void GameTest::WaitForTheCover() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/localization/language.h"
 #include "core/prelude.h"
 #include "engine/container/di_container.h"
 #include "tests/support/engine_test.h"
@@ -25,8 +26,10 @@ protected:
     /// Steps until the scene switch has taken its cover off the screen, so that presses reach what lies below.
     void WaitForTheCover();
     /// Each shape of screen that windows are looked at in (4:3, 16:9, 21:9), in each language: sets both, lets three
-    /// frames pass, keeps a picture "NAME_LANGUAGE_WxH" when the shots folder is set, then runs `check`.
-    void ForEachShapeAndLanguage(const std::string& name, const std::function<void(int width, int height)>& check = {});
+    /// frames pass, keeps a picture "NAME_LANGUAGE_WxH" when the shots folder is set, then runs `check`. `onLanguage`
+    /// runs after each change of language, for what takes its texts only as it shows. Ends at 16:9.
+    void ForEachShapeAndLanguage(const std::string& name, const std::function<void(int width, int height)>& check = {},
+                                 const std::function<void(Game::ELanguage)>& onLanguage = {});
     /// A project of only these installers, for a test that must not have the other services at work.
     static Engine::DiContainer& LoadInstallers(const std::vector<std::string>& types);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fx/sound/audio_manager.h"
+
 namespace Game {
 
 /// The interface's sounds. The names are the keys of their clips.
@@ -37,9 +39,6 @@ struct UIAudioPlaySignal {
     EUIAudioClip Clip = EUIAudioClip::ButtonClick;
     bool IsIgnorePause = true;
 };
-
-/// How a sound plays.
-enum class EPlayMode { Single, Loop };
 
 /// Plays an interface sound that pushes the music out; with `ReturnMusic` the music comes back `ReturnMusicDelay`
 /// seconds after the sound ends.

@@ -12,6 +12,8 @@
 #include "engine/ui/images/image.h"
 #include "fx/common/random_points.h"
 #include "fx/drops/level_canvas_points.h"
+#include "fx/sound/audio_manager.h"
+#include "fx/sound/i_audio_loader.h"
 #include "level/settings/level_settings.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
@@ -34,6 +36,8 @@ constexpr float SpendBend = 0.5f;
 constexpr float SpendFadeStart = 0.8f;
 constexpr float ClockScale = 2.2f;
 constexpr float ClockLandingScale = 1.4f;
+/// Seconds into an icon's flight when its stack's sound plays.
+constexpr float SoundDelay = 0.06f;
 /// Every third icon of a gold drop punches its counter.
 constexpr int PunchEvery = 3;
 
@@ -119,10 +123,9 @@ Routine FXDropResourcesManager::Show(Vector3 position, ResourceStacks resources)
         if (!IsVisible(stack.ResourceType)) {
             continue;
         }
-        // TODO: play the stack's sound from the audio clip loader once, 0.06 s into its first icon, once sound
-        // playback is built.
+        const SoundHandle sound = LoadSound(stack.ResourceType);
         for (int index = 0; index < ItemCount(stack.ResourceType, EFlight::Drop); ++index) {
-            LaunchDrop(position, stack, index, EFlight::Drop, false);
+            LaunchDrop(position, stack, index, EFlight::Drop, false, sound);
             co_await Seconds(ItemPause);
         }
     }
@@ -133,8 +136,9 @@ Routine FXDropResourcesManager::ShowGold(Vector3 position, ResourceStacks resour
         if (!IsVisible(stack.ResourceType)) {
             continue;
         }
+        const SoundHandle sound = LoadSound(stack.ResourceType);
         for (int index = 0; index < ItemCount(stack.ResourceType, EFlight::Gold); ++index) {
-            LaunchDrop(position, stack, index, EFlight::Gold, withPunch);
+            LaunchDrop(position, stack, index, EFlight::Gold, withPunch, sound);
             co_await Seconds(ItemPause);
         }
     }
@@ -143,23 +147,26 @@ Routine FXDropResourcesManager::ShowGold(Vector3 position, ResourceStacks resour
 Routine FXDropResourcesManager::Spend(Vector3 position, ResourceStacks resources, float time) {
     // Spending shows every kind: a counter the HUD lacks sends its icons from the panel itself.
     for (const ResourceStack& stack : resources) {
+        const SoundHandle sound = LoadSound(stack.ResourceType);
         for (int index = 0; index < ItemCount(stack.ResourceType, EFlight::Spend); ++index) {
-            LaunchSpend(position, stack, time);
+            LaunchSpend(position, stack, time, sound);
             co_await Seconds(ItemPause);
         }
     }
 }
 
 Routine FXDropResourcesManager::Show(Vector3 position, EItemType item) {
-    // TODO: play the item's sound ("Item" and the item's name) 0.06 s into the flight, once sound playback is built.
+    const std::string name = "Item" + std::string(EnumName(item));
+    const SoundHandle sound = LoadSound(name);
     FXDroppableResource& icon = SpawnItem(ToCanvas(position), ResourceStack{}, FXDroppableResource::EType::Mixed);
-    icon.Spawned(icon.Object().GetPosition(), "Item" + std::string(EnumName(item)));
+    icon.Spawned(icon.Object().GetPosition(), name);
     icon.Object().SetLocalScale({DropScale, DropScale, DropScale});
     const Vector3 end = FindPanel() ? FindPanel()->Object().GetPosition() : Vector3{};
     SceneObject& object = icon.Object();
     Fly(icon,
-        Tweens::Sequence(this).Append(
-            Tweens::Path(this, &object, CurvedPath(position, end, DropBend, true), FlightTime)),
+        WithSound(Tweens::Sequence(this).Append(
+                      Tweens::Path(this, &object, CurvedPath(position, end, DropBend, true), FlightTime)),
+                  sound),
         {});
     co_await Seconds(ItemPause);
 }
@@ -180,7 +187,7 @@ bool FXDropResourcesManager::IsVisible(EResourceType type) const {
 }
 
 void FXDropResourcesManager::LaunchDrop(Vector3 position, const ResourceStack& stack, int index, EFlight flight,
-                                        bool withPunch) {
+                                        bool withPunch, const SoundHandle& sound) {
     const bool isGold = flight == EFlight::Gold;
     FXDroppableResource& item = SpawnItem(
         ToCanvas(position), stack, isGold ? FXDroppableResource::EType::Golden : FXDroppableResource::EType::Mixed);
@@ -189,14 +196,16 @@ void FXDropResourcesManager::LaunchDrop(Vector3 position, const ResourceStack& s
     // Odd icons tumble, even ones arrive upright.
     const float angle = index % 2 == 1 ? Random::Range(30.0f, 360.0f) : 0.0f;
     const std::vector<Vector3> path = isGold ? std::vector<Vector3>{end} : CurvedPath(position, end, DropBend, true);
-    const TweenSequence sequence = Tweens::Sequence(this)
-                                       .Append(Tweens::Path(this, &object, path, FlightTime))
-                                       .Insert(0, Tweens::Rotate(this, &object, angle, RotationTime));
+    const TweenSequence sequence = WithSound(Tweens::Sequence(this)
+                                                 .Append(Tweens::Path(this, &object, path, FlightTime))
+                                                 .Insert(0, Tweens::Rotate(this, &object, angle, RotationTime)),
+                                             sound);
     const bool punches = isGold && withPunch && index % PunchEvery == 0;
     Fly(item, sequence, punches ? Callback([this, type = stack.ResourceType] { Punch(type); }) : Callback());
 }
 
-void FXDropResourcesManager::LaunchSpend(Vector3 position, const ResourceStack& stack, float time) {
+void FXDropResourcesManager::LaunchSpend(Vector3 position, const ResourceStack& stack, float time,
+                                         const SoundHandle& sound) {
     const Vector3 start = HudPoint(stack.ResourceType);
     FXDroppableResource& item = SpawnItem(start, stack, FXDroppableResource::EType::Simple);
     SceneObject& object = item.Object();
@@ -205,7 +214,46 @@ void FXDropResourcesManager::LaunchSpend(Vector3 position, const ResourceStack& 
             .Append(Tweens::Path(this, &object, CurvedPath(position, start, SpendBend, false), time))
             .Insert(0, Tweens::Rotate(this, &object, SpendAngle, RotationTime))
             .Insert(SpendFadeStart * time, Tweens::Fade(this, &item.GetImage(), 0, (1 - SpendFadeStart) * time));
-    Fly(item, sequence, {});
+    Fly(item, WithSound(sequence, sound), {});
+}
+
+FXDropResourcesManager::SoundHandle FXDropResourcesManager::LoadSound(EResourceType type) const {
+    auto sound = std::make_shared<StackSound>();
+    if (_audioLoader) {
+        _audioLoader->LoadResourcesAudioClipAsync(type, [weak = std::weak_ptr(sound)](Asset<AudioClip> clip) {
+            if (const SoundHandle delivered = weak.lock()) {
+                delivered->Clip = std::move(clip);
+            }
+        });
+    }
+    return sound;
+}
+
+FXDropResourcesManager::SoundHandle FXDropResourcesManager::LoadSound(const std::string& clipName) const {
+    auto sound = std::make_shared<StackSound>();
+    if (_audioLoader) {
+        _audioLoader->LoadAudioClipAsync(clipName, [weak = std::weak_ptr(sound)](Asset<AudioClip> clip) {
+            if (const SoundHandle delivered = weak.lock()) {
+                delivered->Clip = std::move(clip);
+            }
+        });
+    }
+    return sound;
+}
+
+TweenSequence FXDropResourcesManager::WithSound(TweenSequence sequence, const SoundHandle& sound) {
+    return sequence.InsertCallback(SoundDelay, [this, sound] { PlayOnce(*sound); });
+}
+
+void FXDropResourcesManager::PlayOnce(StackSound& sound) const {
+    if (sound.IsPlayed) {
+        return;
+    }
+    // The first icon decides: a sound still loading now leaves its stack silent.
+    sound.IsPlayed = true;
+    if (_audioManager && sound.Clip) {
+        _audioManager->Play(sound.Clip, EPlayMode::Single, -1, false, EMixer::Sound, true);
+    }
 }
 
 FXDroppableResource& FXDropResourcesManager::SpawnItem(Vector3 canvasPoint, const ResourceStack& stack,

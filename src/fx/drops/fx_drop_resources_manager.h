@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/prelude.h"
@@ -12,6 +14,8 @@
 namespace Game {
 
 class AsyncManager;
+class AudioManager;
+class IAudioLoader;
 class GameManager;
 class GamePlayPanel;
 class LevelSettingsManager;
@@ -63,6 +67,14 @@ public:
 private:
     enum class EFlight { Drop, Gold, Spend, EventItem };
 
+    /// The sound of one stack: asked for when the stack starts, played once by the first of its icons to reach
+    /// `SoundDelay`, and not at all when it has not arrived by then.
+    struct StackSound {
+        Asset<AudioClip> Clip;
+        bool IsPlayed = false;
+    };
+    using SoundHandle = std::shared_ptr<StackSound>;
+
     /// How many icons a stack flies: food and wood a handful, anything else one.
     static int ItemCount(EResourceType type, EFlight flight);
 
@@ -74,8 +86,14 @@ private:
 
     void Start(Routine routine);
     bool IsVisible(EResourceType type) const;
-    void LaunchDrop(Vector3 position, const ResourceStack& stack, int index, EFlight flight, bool withPunch);
-    void LaunchSpend(Vector3 position, const ResourceStack& stack, float time);
+    void LaunchDrop(Vector3 position, const ResourceStack& stack, int index, EFlight flight, bool withPunch,
+                    const SoundHandle& sound);
+    void LaunchSpend(Vector3 position, const ResourceStack& stack, float time, const SoundHandle& sound);
+    SoundHandle LoadSound(EResourceType type) const;
+    SoundHandle LoadSound(const std::string& clipName) const;
+    /// Adds the stack's sound to an icon's sequence.
+    TweenSequence WithSound(TweenSequence sequence, const SoundHandle& sound);
+    void PlayOnce(StackSound& sound) const;
     /// Takes an icon from the pool in its flight's look.
     FXDroppableResource& SpawnItem(Vector3 canvasPoint, const ResourceStack& stack, FXDroppableResource::EType type);
     void Fly(FXDroppableResource& item, TweenSequence sequence, Callback onLanded);
@@ -100,6 +118,8 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<GameManager> _gameManager;
+    InjectOptional<IAudioLoader> _audioLoader;
+    InjectOptional<AudioManager> _audioManager;
     InjectOptional<UIGameCanvas> _uiGameCanvas;
 };
 

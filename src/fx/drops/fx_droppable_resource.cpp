@@ -6,6 +6,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/images/image.h"
+#include "fx/sound/i_audio_loader.h"
 #include "ui/level/canvas/ui_game_canvas.h"
 
 namespace Game {
@@ -37,7 +38,15 @@ void FXDroppableResource::Spawned(Vector3 position, ResourceStack stack, EType t
     } else {
         _uiIconLocator->GetFlyingResourceIconAsync(stack.ResourceType, variant, show);
     }
-    // TODO: keep the stack's sound from the audio clip loader, once it is built.
+    _clip = {};
+    if (_audioLoader) {
+        _audioLoader->LoadResourcesAudioClipAsync(stack.ResourceType,
+                                                  [self = Weak<FXDroppableResource>(this)](Asset<AudioClip> clip) {
+                                                      if (self) {
+                                                          self->_clip = std::move(clip);
+                                                      }
+                                                  });
+    }
 }
 
 void FXDroppableResource::Spawned(Vector3 position, const std::string& iconName) {

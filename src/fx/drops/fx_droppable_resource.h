@@ -12,6 +12,7 @@ class Image;
 
 namespace Game {
 
+class IAudioLoader;
 class IUIIconLocator;
 class UIGameCanvas;
 
@@ -33,6 +34,8 @@ public:
     static int RandomResources(EResourceType type);
 
     Engine::Image& GetImage() const { return *_image; }
+    /// The sound of its resource kind, once the loader has delivered it.
+    const Asset<AudioClip>& GetAudio() const { return _clip; }
 
     void OnSpawn(Vector3 position, ResourceStack stack, EType type) { Spawned(position, stack, type); }
     void OnDespawn() { Despawned(); }
@@ -42,8 +45,10 @@ private:
     void Place(Vector3 position);
 
     Engine::Image* _image = nullptr;
+    Asset<AudioClip> _clip;
 
     Inject<IUIIconLocator> _uiIconLocator;
+    InjectOptional<IAudioLoader> _audioLoader;
 };
 
 }  // namespace Game

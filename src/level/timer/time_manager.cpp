@@ -17,6 +17,7 @@
 #include "level/states/game_state_signals.h"
 #include "level/timer/time_signals.h"
 #include "level/timer/timer_sounds.h"
+#include "map/resources/i_resource_manager.h"
 #include "save/save_manager.h"
 
 namespace Game {
@@ -221,17 +222,16 @@ int TimeManager::GetRestTime() const {
 }
 
 int TimeManager::GetRestTimeWithResources() const {
-    // TODO: price the stock of the map's IResourceManager, once the level scope binds one.
-    return GetRestTimeWithResources({});
+    return GetRestTimeWithResources(_resourceManager->GetStack());
 }
 
-int TimeManager::GetRestTimeWithResources(const std::vector<StockEntry>& stock) const {
+int TimeManager::GetRestTimeWithResources(const ResourceStacks& stock) const {
     if (_time > NoCountdownTime) {
         return StaticTimeMaxValue;
     }
     float time = _time;
-    for (const auto& [resourceType, count] : stock) {
-        time += static_cast<float>(count) * GetResourcePriceInTime(resourceType);
+    for (const ResourceStack& stack : stock) {
+        time += static_cast<float>(stack.ResourceCount) * GetResourcePriceInTime(stack.ResourceType);
     }
     return std::max(0, RoundToInt(time));
 }

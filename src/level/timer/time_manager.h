@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "level/timer/time_settings.h"
+#include "level/vocabulary/resource_stack.h"
 #include "level/vocabulary/resource_type.h"
 
 namespace Game {
@@ -10,6 +11,7 @@ class ChallengeManager;
 class DifficultyManager;
 class GameManager;
 class GamePauseManager;
+class IResourceManager;
 class ISaveManager;
 class LevelSettingsManager;
 class TimerSounds;
@@ -35,7 +37,6 @@ public:
     static constexpr float NoCountdownTime = 5000;
 
     /// A kind of the level stock with its count.
-    using StockEntry = std::pair<EResourceType, int>;
 
     bool IsInitialized() const { return _initialized; }
     float GetFullTime() const { return _fullTime; }
@@ -43,7 +44,7 @@ public:
     int GetRestTime() const;
     /// As if the stock were turned into seconds at its time prices.
     int GetRestTimeWithResources() const;
-    int GetRestTimeWithResources(const std::vector<StockEntry>& stock) const;
+    int GetRestTimeWithResources(const ResourceStacks& stock) const;
     int GetRestTimeToStar() const;
     int GetRestTimeToStarWithResources() const;
     float GetResourcePriceInTime(EResourceType resourceType) const;
@@ -117,6 +118,7 @@ private:
     Inject<ISaveManager> _saveManager;
     Inject<GameManager> _gameManager;
     Inject<GamePauseManager> _pauseManager;
+    Inject<IResourceManager> _resourceManager;
     Inject<TimerSounds> _sounds;
     Inject<SignalBus> _signalBus;
 };

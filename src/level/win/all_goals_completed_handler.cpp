@@ -7,6 +7,7 @@
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scenes.h"
 #include "fx/audio/ui_audio_signals.h"
+#include "fx/goals/fx_flying_goal_manager.h"
 #include "fx/player/fx_player.h"
 #include "fx/player/position_providers.h"
 #include "level/goals/goal_signals.h"
@@ -105,7 +106,8 @@ Routine AllGoalsCompletedHandler::PlayWin() {
     co_await Until{[this] { return !IsAnyWorkerBetweenSubLevels(); }};
     SendWorkersOff();
     co_await Seconds(0.5);
-    // TODO: wait while goal icons still fly to the panel, once they are built.
+    // A goal whose icon is still in the air has not been counted yet.
+    co_await Until{[this] { return !_fxFlyingGoalManager->IsInProgress(); }};
     ReportResult();
 }
 

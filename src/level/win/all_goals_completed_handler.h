@@ -10,6 +10,7 @@ namespace Game {
 class AsyncManager;
 class CoinManager;
 class FXPlayable;
+class FXFlyingGoalManager;
 class FXPlayer;
 class GameManager;
 class GameWindowManager;
@@ -84,6 +85,7 @@ private:
     InjectOptional<WindowManager> _windowManager;
     InjectOptional<GameWindowManager> _gameWindowManager;
     Inject<FXPlayer> _fxPlayer;
+    Inject<FXFlyingGoalManager> _fxFlyingGoalManager;
     Inject<Asset<Template>> _winEffect{"WinEffect"};
 };
 

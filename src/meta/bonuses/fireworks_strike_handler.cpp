@@ -13,6 +13,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "fx/floating/fx_floating_resources_manager.h"
+#include "fx/rockets/fx_firework_rocket_manager.h"
+#include "fx/rockets/fx_firework_rocket_signals.h"
+#include "fx/sound/audio_manager.h"
 #include "interactables/framework/occupied_state_controller.h"
 #include "interactables/framework/state_controller.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
@@ -67,6 +70,7 @@ void FireworksStrikeHandler::Initialize() {
     _signalBus->Subscribe(this, &FireworksStrikeHandler::OnGameStateChanged);
     _signalBus->Subscribe(this, &FireworksStrikeHandler::OnBonusActivation);
     _signalBus->Subscribe(this, &FireworksStrikeHandler::OnTargetDestroyed);
+    _signalBus->Subscribe(this, &FireworksStrikeHandler::OnRocketHitsTarget);
 }
 
 void FireworksStrikeHandler::Dispose() {
@@ -274,14 +278,18 @@ void FireworksStrikeHandler::Aim() {
     if (_aimTimeout <= 0 && _aimsCount < static_cast<int>(_chosenTargets.size())) {
         // A target destroyed during the aim gets no mark, and no rocket.
         if (const Weak<SceneObject>& target = _chosenTargets[static_cast<size_t>(_aimsCount)]) {
-            // TODO: draw the aim mark with FXFireworkRocketManager and play AimSound, once the effects exist.
-            static_cast<void>(target);
+            auto* controller = target->GetComponent<StateController>();
+            _rocketManager->DrawAim(controller != nullptr ? controller->GetTapResourceSpawnPosition()
+                                                          : target->GetPosition());
+            if (_audioManager) {
+                _audioManager->Play(_currentSettings->AimSound, EPlayMode::Single, -1, false, EMixer::Sound, true);
+            }
         }
         _aimTimeout = _currentSettings->AimTimeout;
         _aimsCount += 1;
     }
     if (_aimTimeout <= 0 && _aimsCount >= static_cast<int>(_chosenTargets.size())) {
-        // TODO: fire FXHideAllAimsSignal, once the aim marks exist.
+        _signalBus->Fire(FXHideAllAimsSignal{});
         ChangeState(EBonusState::Ready);
         ExecuteArtilleryStrike();
     }
@@ -293,25 +301,16 @@ void FireworksStrikeHandler::ExecuteArtilleryStrike() {
         if (!target) {
             continue;
         }
-        StartRoutine(LaunchRocket(target, delay, _isPreLevelBooster));
+        _rocketManager->LaunchRocket(target.Get(), delay, _isPreLevelBooster);
         delay += Random::Range(_currentSettings->RocketTimeoutFrom, _currentSettings->RocketTimeoutTo);
     }
     _chosenTargets.clear();
 }
 
-Routine FireworksStrikeHandler::LaunchRocket(Weak<SceneObject> target, float delay, bool isPreLevelBooster) {
-    // TODO: fly a rocket with FXFireworkRocketManager, whose hit signal then calls OnRocketHitsTarget.
-    float left = delay;
-    while (left > 0) {
-        co_await NextFrame{};
-        if (isPreLevelBooster || !_gamePauseManager->IsPaused()) {
-            left -= Time::Delta();
-        }
-    }
-    OnRocketHitsTarget(target.Get());
-}
-
-void FireworksStrikeHandler::OnRocketHitsTarget(SceneObject* object) {
+void FireworksStrikeHandler::OnRocketHitsTarget(const FXFireworkRocketHitsTargetSignal& signal) {
+    // Only a rocket of a strike of this handler's has something to clear.
+    SceneObject* object =
+        signal.Rocket != nullptr && _currentSettings != nullptr ? signal.Rocket->GetTarget() : nullptr;
     auto* target = object && !object->IsDestroyed() ? object->GetComponent<StateController>() : nullptr;
     if (!target) {
         return;

@@ -11,6 +11,8 @@
 
 namespace Game {
 
+class AudioManager;
+class FXFireworkRocketManager;
 class FXFloatingResourcesManager;
 class GameManager;
 class GamePauseManager;
@@ -22,6 +24,7 @@ class IResourceManager;
 class ResourceTap;
 class StateController;
 class WayPoint;
+struct FXFireworkRocketHitsTargetSignal;
 struct GameStateChangedSignal;
 struct InteractableDestroyedSignal;
 struct StartBonusSignal;
@@ -86,8 +89,7 @@ private:
     void Aim();
     Routine EndBonusAfterItsStart();
     void ExecuteArtilleryStrike();
-    Routine LaunchRocket(Weak<SceneObject> target, float delay, bool isPreLevelBooster);
-    void OnRocketHitsTarget(SceneObject* target);
+    void OnRocketHitsTarget(const FXFireworkRocketHitsTargetSignal& signal);
     void SpawnTapResource(StateController& target);
     void CollectTapResources(bool force);
 
@@ -104,9 +106,11 @@ private:
     Inject<DiContainer> _container;
     Inject<SignalBus> _signalBus;
     Inject<IPathGraph> _pathGraph;
+    InjectOptional<AudioManager> _audioManager;
     Inject<GamePauseManager> _gamePauseManager;
     Inject<IInteractableManager> _interactableManager;
     Inject<IBuildingManager> _buildingManager;
+    Inject<FXFireworkRocketManager> _rocketManager;
     Inject<IResourceManager> _resourceManager;
     Inject<FXFloatingResourcesManager> _fxFloatingResourcesManager;
     Inject<GoalManager> _goalManager;

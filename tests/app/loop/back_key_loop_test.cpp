@@ -124,7 +124,7 @@ TEST_F(BackKeyLoopTest, TheOfferReturnsToTheBriefingAndTheDialogueLeadsIntoTheLe
     auto& windows = Get<WindowManager>();
     ASSERT_TRUE(StepUntil([&] { return windows.IsShowingWindow<BriefingWindow>(); }, 5));
     BriefingWindow& briefing = windows.GetWindow<BriefingWindow>();
-    ASSERT_TRUE(StepUntil([&] { return !Part(briefing, "Window/Spinner").IsActiveSelf(); }, 10));
+    ASSERT_TRUE(StepUntil([&] { return !Part(briefing, "Window/Main/Spinner").IsActiveSelf(); }, 10));
     Step(30);
     for (BriefingBoosterSlot* slot : briefing.BoosterSlots()) {
         if (slot->Type() == BoosterType::QuickResources) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "level/states/game_manager.h"
 #include "level/timer/time_manager.h"
 #include "meta/boosters/booster_manager.h"
@@ -8,6 +10,7 @@
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/loop/loop_test.h"
+#include "tests/support/screenshot.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_window.h"
@@ -54,6 +57,11 @@ TEST_F(FailLoopTest, TimeRunsOutIsBoughtOnceRunsOutAgainAndTheLevelIsTriedAgainW
     WaitForTheTimeOut();
     ClickOn(Fail(), "Window/Close");
     ASSERT_TRUE(StepUntil([] { return Get<WindowManager>().IsShowingWindow<BriefingWindow>(); }, 5));
+    StepSeconds(1);
+    const Testing::Screenshot shot("briefing_after_a_loss");
+    // No chest shows over a level, so the goals and boosters stand in the middle.
+    SceneObject& goals = Part(Get<BriefingWindow>(), "Window/Main/GoalsWell");
+    EXPECT_NEAR(RectTransform::Of(goals).GetScreenRect().Center().X, Screen::Bounds().Center().X, 1);
     EXPECT_EQ(Lives().GetCurrentEnergy(), Lives().GetMaximumEnergy() - 1) << "One life for the lost level";
     EXPECT_EQ(Get<CoinManager>().GetCount(), 1000 - paid) << "Giving up cost no more";
 

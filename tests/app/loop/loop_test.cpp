@@ -140,7 +140,7 @@ void LoopTest::PlayFromBriefing(Game::BoosterType booster) {
     auto& windows = Get<Game::WindowManager>();
     ASSERT_TRUE(StepUntil([&] { return windows.IsShowingWindow<BriefingWindow>(); }, 5)) << "No briefing";
     BriefingWindow& briefing = windows.GetWindow<BriefingWindow>();
-    ASSERT_TRUE(StepUntil([&] { return !Part(briefing, "Window/Spinner").IsActiveSelf(); }, 10));
+    ASSERT_TRUE(StepUntil([&] { return !Part(briefing, "Window/Main/Spinner").IsActiveSelf(); }, 10));
     Step(30);
     for (Game::BriefingBoosterSlot* slot : briefing.BoosterSlots()) {
         if (slot->Type() == booster) {

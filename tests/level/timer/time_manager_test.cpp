@@ -15,6 +15,7 @@
 #include "level/timer/time_signals.h"
 #include "level/timer/timeout_handler.h"
 #include "level/timer/timer_sounds.h"
+#include "map/resources/i_resource_manager.h"
 #include "save/save_manager.h"
 #include "tests/app/game_test.h"
 #include "ui/framework/windows/game_window_manager.h"
@@ -195,7 +196,12 @@ TEST_F(TimeManagerTest, ChallengeLevelsTakeTheirOwnTimeByTheirSerialNumber) {
 TEST_F(TimeManagerTest, ResourcesInStockArePricedInSeconds) {
     Play({60});
 
-    EXPECT_EQ(Timer().GetRestTimeWithResources({{EResourceType::Wood, 3}, {EResourceType::Food, 2}}), 65);
+    EXPECT_EQ(Timer().GetRestTimeWithResources({{3, EResourceType::Wood}, {2, EResourceType::Food}}), 65);
+    // Without an argument it prices what the level has in stock.
+    IResourceManager& stock = Get<IResourceManager>();
+    stock.Pop(stock.GetStack());
+    stock.Push({{3, EResourceType::Wood}});
+    EXPECT_EQ(Timer().GetRestTimeWithResources(), 63);
     EXPECT_FLOAT_EQ(Timer().GetPredictionRestoreTime(EResourceType::Wood), 1.0f / 60);
 }
 

@@ -26,26 +26,18 @@ namespace {
 /// a person to look at; the buttons that lead on must be on the screen in any case.
 class LevelWindowShotsTest : public Testing::LevelWindowTest {
 protected:
-    /// `onLanguage` runs after each change of language, for a window that takes its texts only as it shows.
     void ForEachScreen(const std::string& name, const std::vector<std::pair<IWindow*, std::string>>& buttons,
                        const std::function<void()>& onLanguage = {}) {
-        const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
-        for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
-            Get<LocalizationSystem>().SelectAsset(language);
+        const auto buttonsShow = [&](int width, int) {
+            for (const auto& [window, path] : buttons) {
+                EXPECT_TRUE(Ui::IsVisible(Part(*window, path))) << name << " " << path << " at " << width;
+            }
+        };
+        ForEachShapeAndLanguage(name, buttonsShow, [&](ELanguage) {
             if (onLanguage) {
                 onLanguage();
             }
-            for (const auto& [width, height] : screens) {
-                Screen::SetSize(width, height);
-                Step(3);
-                const Testing::Screenshot shot(Format("{0}_{1}_{2}x{3}", name, EnumName(language), width, height));
-                for (const auto& [window, path] : buttons) {
-                    EXPECT_TRUE(Ui::IsVisible(Part(*window, path))) << name << " " << path << " at " << width;
-                }
-            }
-        }
-        Screen::SetSize(1280, 720);
-        Step(3);
+        });
     }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
+#include "fx/goals/fx_flying_goal_manager.h"
 #include "fx/goals/goal_effect_map_entity.h"
 #include "interactables/framework/i_state_controller.h"
 #include "level/goals/goal_signals.h"
@@ -70,11 +71,11 @@ void GoalProviderState::CountGoal() {
 void GoalProviderState::DropGoal(const std::string& goalTag, int count, std::function<void()> action) {
     TweenSequence icons = Tweens::Sequence(this);
     for (int icon = 0; icon < count; ++icon) {
-        icons = icons.AppendCallback([goalTag, action] {
-            // TODO: fly the icon to the goal counter `goalTag` once flying goal icons land, and run `action` when it
-            // arrives.
-            (void)goalTag;
-            if (action) {
+        icons = icons.AppendCallback([this, goalTag, action] {
+            if (_fxFlyingGoalManager) {
+                _fxFlyingGoalManager->DropGoalInUi(Object().GetPosition(), goalTag, action);
+            } else if (action) {
+                // A scope without the level's effects has nothing to fly; the goal still counts.
                 action();
             }
         });

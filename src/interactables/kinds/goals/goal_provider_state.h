@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class FXFlyingGoalManager;
 class GoalEffectMapEntity;
 class IGoalTarget;
 
@@ -36,6 +37,7 @@ private:
     void FireGoalEvent(const std::string& goalTag);
 
     int _count = 0;
+    InjectOptional<FXFlyingGoalManager> _fxFlyingGoalManager;
     Inject<IGoalTarget> _goalTarget;
 };
 

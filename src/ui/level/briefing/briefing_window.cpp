@@ -103,6 +103,7 @@ void BriefingWindow::Describe(Fields& fields) {
     fields("Hard2Content", _hard2Content);
     fields("RewardMultiply", _rewardMultiply);
     fields("WinChest", _winChest);
+    fields("MainColumn", _mainColumn);
     fields("EventChests", _eventChests);
 }
 
@@ -113,7 +114,8 @@ void BriefingWindow::SubConstruct() {
 
 void BriefingWindow::Initialize() {
     BaseWindow::Initialize();
-    _adBoosterStartPosition = _adBoosterButton->Object().GetPosition();
+    _adBoosterStartPosition = _adBoosterButton->Object().GetLocalPosition();
+    _mainColumnPosition = _mainColumn->GetAnchoredPosition();
     _adBoosterStartScale = _adBoosterButton->Object().GetLocalScale();
     _startButton->onClick.Add(this, &BriefingWindow::OnStartClick);
     _adBoosterButton->onClick.Add(this, &BriefingWindow::OnAdBoosterClick);
@@ -229,20 +231,34 @@ void BriefingWindow::SetChests() {
         chest->Object().SetActive(false);
     }
     // TODO: give each active event but the strike-five run its chest widget, once the events are built.
+    // Without a chest on their left, the goals and the boosters stand in the middle.
+    const Vector2 centred{0, _mainColumnPosition.Y};
+    _mainColumn->SetAnchoredPosition(IsAnyChestShown() ? _mainColumnPosition : centred);
 }
 
 void BriefingWindow::ShowChests() {
+    if (IsWinChestShown()) {
+        _winChest->SetVisibility(true, true);
+    }
     if (_gameManager->GetCurrentState() != GameState::Menu) {
         return;
-    }
-    if (_levelType == ELevelType::Current || _levelType == ELevelType::Random) {
-        _winChest->SetVisibility(true, true);
     }
     for (BriefingWindowChest* chest : _eventChests) {
         if (chest->Object().IsActiveSelf()) {
             chest->SetVisibility(true, true);
         }
     }
+}
+
+bool BriefingWindow::IsWinChestShown() const {
+    const bool isChestLevel = _levelType == ELevelType::Current || _levelType == ELevelType::Random;
+    return isChestLevel && _gameManager->GetCurrentState() == GameState::Menu;
+}
+
+bool BriefingWindow::IsAnyChestShown() const {
+    const bool isEventChestShown = std::ranges::any_of(
+        _eventChests, [](const BriefingWindowChest* chest) { return chest->Object().IsActiveSelf(); });
+    return IsWinChestShown() || (isEventChestShown && _gameManager->GetCurrentState() == GameState::Menu);
 }
 
 // Goals
@@ -396,7 +412,7 @@ void BriefingWindow::SetAdBooster(const LevelSettings& settings) {
     _boosterPromoHandler->SetSettings(_saveManager->GetActiveStorage().GetBoosterPromoHandlerSettings());
     _analyticsGlobalContext->AdBoosterType = BoosterType::None;
     // A flight of the last opening may have left the button small and by its slot.
-    _adBoosterButton->Object().SetPosition(_adBoosterStartPosition);
+    _adBoosterButton->Object().SetLocalPosition(_adBoosterStartPosition);
     _adBoosterButton->Object().SetLocalScale(_adBoosterStartScale);
     const bool isMenu = _gameManager->GetCurrentState() == GameState::Menu;
     const bool isAnyBoosterUnlocked = std::ranges::any_of(_boosterManager->GetBonuses(), [this](const auto& booster) {
@@ -416,12 +432,15 @@ void BriefingWindow::SetAdBooster(const LevelSettings& settings) {
 }
 
 void BriefingWindow::OnAdBoosterClick() {
+    // Until the advertisement answers, so that a second tap shows no second one.
+    _adBoosterButton->SetInteractable(false);
     SetLeavingButtonsInteractable(false);
     const BoosterType type = _boosterManager->GetRandomBooster(_currentLevel);
     _adSystem->ShowAdBoosterReward({{AnalyticsHelper::ConvertType(type), 1}})
         .Then(this, [this, type](const AdShowResult& result) { OnAdBoosterShown(type, result); })
         .Catch(this, [this](const std::exception& error) {
             SetLeavingButtonsInteractable(true);
+            _adBoosterButton->SetInteractable(true);
             _gameAnalyticsGroup->AdException(EAdPlacement::RandomBooster, 0, error.what());
         });
 }
@@ -436,6 +455,7 @@ void BriefingWindow::SetLeavingButtonsInteractable(bool isInteractable) {
 void BriefingWindow::OnAdBoosterShown(BoosterType type, const AdShowResult& result) {
     if (result.State != AdShowResult::ResultState::Success) {
         SetLeavingButtonsInteractable(true);
+        _adBoosterButton->SetInteractable(true);
         _adBoosterButton->Object().SetActive(true);
         return;
     }

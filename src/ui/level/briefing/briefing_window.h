@@ -85,6 +85,8 @@ private:
     void SetLevelState(bool isChallenge);
     void SetChests();
     void ShowChests();
+    bool IsWinChestShown() const;
+    bool IsAnyChestShown() const;
     void StartSpinner();
     void StopSpinner();
     void SetGoals(const LevelSettings& settings);
@@ -132,6 +134,8 @@ private:
     SceneObject* _hard2Content = nullptr;
     SceneObject* _rewardMultiply = nullptr;
     BriefingWindowChest* _winChest = nullptr;
+    RectTransform* _mainColumn = nullptr;
+    Vector2 _mainColumnPosition;
     std::vector<BriefingWindowChest*> _eventChests;
 
     // Run-time state

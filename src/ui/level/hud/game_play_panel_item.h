@@ -55,8 +55,7 @@ public:
     void SetGoal(IGoal& goal);
     /// Shows the count at once.
     void SetCount(int count);
-    /// A flying reward arrived.
-    // TODO: The flying-resource effect calls this as each reward lands, once that effect is built.
+    /// A flying reward arrived; the gold drops punch their counter as every third icon lands.
     void Punch();
     void Despawned();
 

@@ -53,7 +53,8 @@ protected:
     void OpenTheBriefingFromHome() {
         ClickOn(*Get<HSPlayButton>().Object().Find("Button"));
         ASSERT_TRUE(StepUntil([] { return Manager().IsShowingWindow<BriefingWindow>(); }, 5));
-        ASSERT_TRUE(StepUntil([] { return !Get<BriefingWindow>().Object().Find("Window/Spinner")->IsActiveSelf(); }));
+        ASSERT_TRUE(
+            StepUntil([] { return !Get<BriefingWindow>().Object().Find("Window/Main/Spinner")->IsActiveSelf(); }));
         Step(30);
     }
 };

@@ -91,20 +91,20 @@ TEST_F(BriefingWindowTest, ShowsTheLevelAndOneSlotPerBoosterInTheManagersOrder) 
         managerTypes.push_back(booster->Type());
     }
     EXPECT_EQ(slotTypes, managerTypes);
-    EXPECT_TRUE(Part("Window/Goals/First/Icon").IsActiveSelf());
-    EXPECT_TRUE(Part("Window/Goals/Second/Icon").IsActiveSelf());
-    EXPECT_FALSE(Part("Window/Goals/Third/Icon").IsActiveSelf());
+    EXPECT_TRUE(Part("Window/Main/Goals/First/Icon").IsActiveSelf());
+    EXPECT_TRUE(Part("Window/Main/Goals/Second/Icon").IsActiveSelf());
+    EXPECT_FALSE(Part("Window/Main/Goals/Third/Icon").IsActiveSelf());
     // A goal the level lacks takes its window with it.
-    EXPECT_FALSE(Part("Window/Goals/Third").IsActiveSelf());
-    EXPECT_FALSE(Part("Window/Spinner").IsActiveSelf());
+    EXPECT_FALSE(Part("Window/Main/Goals/Third").IsActiveSelf());
+    EXPECT_FALSE(Part("Window/Main/Spinner").IsActiveSelf());
 }
 
 TEST_F(BriefingWindowTest, AHiddenGoalLeavesItsPlaceEmpty) {
     GiveLevel({.Level = 12, .GoalDefinitions = {"type=count\nicon=Wood\nhidden=true", "type=task\nicon=stumps"}});
     Open();
-    EXPECT_FALSE(Part("Window/Goals/First/Icon").IsActiveSelf());
-    EXPECT_TRUE(Part("Window/Goals/First").IsActiveSelf());
-    EXPECT_TRUE(Part("Window/Goals/Second/Icon").IsActiveSelf());
+    EXPECT_FALSE(Part("Window/Main/Goals/First/Icon").IsActiveSelf());
+    EXPECT_TRUE(Part("Window/Main/Goals/First").IsActiveSelf());
+    EXPECT_TRUE(Part("Window/Main/Goals/Second/Icon").IsActiveSelf());
 }
 
 TEST_F(BriefingWindowTest, TheLevelLocksOnlyTheProductionVanAndTheLockOutlastsACountChange) {
@@ -173,7 +173,7 @@ TEST_F(BriefingWindowTest, AVeryHardLevelIsTallerAndAfterwardsANormalOneHasItsSi
     const Vector2 normal = RectTransform::Of(Part("Window")).GetSizeDelta();
     GiveLevel({.Level = 12, .Hard = 2});
     Open();
-    EXPECT_EQ(TextOf("Window/RewardMultiply/Value"), "x3");
+    EXPECT_EQ(TextOf("Window/Main/RewardMultiply/Value"), "x3");
     EXPECT_TRUE(Part("Window/Hard/Hard2").IsActiveSelf());
     EXPECT_FALSE(Part("Window/Hard/Hard1").IsActiveSelf());
     EXPECT_EQ(RectTransform::Of(Part("Window")).GetSizeDelta().Y, normal.Y + 40);
@@ -189,7 +189,7 @@ TEST_F(BriefingWindowTest, AVeryHardLevelIsTallerAndAfterwardsANormalOneHasItsSi
 TEST_F(BriefingWindowTest, EachOpeningPutsTheAdButtonBackWhereAndAsLargeAsItWas) {
     GiveLevel({.Level = 12});
     Open();
-    SceneObject& button = Part("Window/AdBooster");
+    SceneObject& button = Part("Window/Main/AdBooster");
     const Vector3 position = button.GetPosition();
     Manager().Hide<BriefingWindow>();
     Step(40);
@@ -206,8 +206,9 @@ TEST_F(BriefingWindowTest, TheAdvertisedBoosterFliesToItsSlotOnceAndStaysChosen)
     const auto& ads = Record<AdSignal>();
     Open();
     // The back end of this build never has an ad ready, though its shows succeed.
-    SceneObject& button = Part("Window/AdBooster");
+    SceneObject& button = Part("Window/Main/AdBooster");
     button.SetActive(true);
+    Ui::Click(button);
     Ui::Click(button);
     Step();
     Ui::Click(button);

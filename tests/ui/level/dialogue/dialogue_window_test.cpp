@@ -131,16 +131,7 @@ TEST_F(DialogueWindowTest, AnUnknownDialogueIsNeverShownAndStillCallsBack) {
 TEST_F(DialogueWindowTest, FitsTheScreenAtEveryShapeInEachLanguage) {
     Open();
     Next();
-    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1680, 720}};
-    for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
-        Get<LocalizationSystem>().SelectAsset(language);
-        Next();
-        for (const auto& [width, height] : screens) {
-            Screen::SetSize(width, height);
-            Step(3);
-            const Testing::Screenshot shot(Format("dialogue_{0}_{1}x{2}", EnumName(language), width, height));
-        }
-    }
+    ForEachShapeAndLanguage("dialogue", {}, [&](ELanguage) { Next(); });
 }
 
 }  // namespace

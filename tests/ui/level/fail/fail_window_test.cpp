@@ -75,7 +75,7 @@ TEST_F(FailWindowTest, TheTimeOutShowsTheGoalsAndGivingUpLosesTheLevelForOneLife
 
     // And the player tries again, with the life that is left.
     auto& briefing = Get<WindowManager>().GetWindow<BriefingWindow>();
-    ASSERT_TRUE(StepUntil([&] { return !Part(briefing, "Window/Spinner").IsActiveSelf(); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return !Part(briefing, "Window/Main/Spinner").IsActiveSelf(); }, 5));
     StepSeconds(0.6);
     ClickOn(briefing, "Window/Start");
     for (int taps = 0; taps < 10 && Get<WindowManager>().IsShowingWindow<DialogueWindow>(); ++taps) {

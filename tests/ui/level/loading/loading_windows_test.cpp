@@ -226,17 +226,10 @@ TEST_F(LoadingPackDownloadTest, ShowsTheMegabytesAsTheyComeAndReportsHowFarTheDo
     EXPECT_EQ(ProgressText(), "3.3Mb/12.5Mb");
     EXPECT_FLOAT_EQ(Window().Object().Find("Window/Bar/Fill")->RequireComponent<Engine::Image>().GetFillAmount(),
                     0.26f);
-    for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
-        Get<LocalizationSystem>().SelectAsset(language);
-        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1680, 720}}) {
-            Screen::SetSize(width, height);
-            Step(3);
-            const Testing::Screenshot shot(Format("loading_pack_{0}_{1}x{2}", EnumName(language), width, height));
-            EXPECT_TRUE(Ui::IsVisible(*Window().Object().Find("Window/Ok"))) << width;
-            EXPECT_TRUE(Ui::IsVisible(*Window().Object().Find("Window/Progress"))) << width;
-        }
-    }
-    Screen::SetSize(1280, 720);
+    ForEachShapeAndLanguage("loading_pack", [&](int width, int) {
+        EXPECT_TRUE(Ui::IsVisible(*Window().Object().Find("Window/Ok"))) << width;
+        EXPECT_TRUE(Ui::IsVisible(*Window().Object().Find("Window/Progress"))) << width;
+    });
 
     const auto& signals = Record<LoadingPackSignal>();
     Window().OnOkClick();

@@ -273,24 +273,20 @@ TEST_F(HomeScreenTest, TheHomeScreenReadsWellAtEveryShapeAndInBothLanguages) {
         });
         return texts;
     };
-    for (const ELanguage language : {ELanguage::EN, ELanguage::RU}) {
-        Get<LocalizationSystem>().SelectAsset(language);
-        // English with full lives, Russian with the time to the next one.
+    const auto readsWell = [&](int width, int height) {
+        EXPECT_THAT(untranslated(), IsEmpty()) << width;
+        const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+        for (const std::string_view path : {"Lives", "SpareLives", "Coins", "Title", "Play"}) {
+            const Rect shown = RectTransform::Of(Named(path)).GetScreenRect();
+            EXPECT_TRUE(screen.Contains(shown.Min) && screen.Contains(shown.Max)) << path << " at " << width;
+        }
+    };
+    // English with full lives, Russian with the time to the next one.
+    ForEachShapeAndLanguage("home", readsWell, [](ELanguage language) {
         if (language == ELanguage::RU) {
             Get<EnergyManager>().SpendEnergy();
         }
-        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
-            Screen::SetSize(width, height);
-            Step(3);
-            const Testing::Screenshot shot(Format("home_{0}_{1}x{2}", EnumName(language), width, height));
-            EXPECT_THAT(untranslated(), IsEmpty()) << EnumName(language);
-            const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
-            for (const std::string_view path : {"Lives", "SpareLives", "Coins", "Title", "Play"}) {
-                const Rect shown = RectTransform::Of(Named(path)).GetScreenRect();
-                EXPECT_TRUE(screen.Contains(shown.Min) && screen.Contains(shown.Max)) << path << " at " << width;
-            }
-        }
-    }
+    });
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "core/prelude.h"
+#include "engine/math/rect.h"
+#include "engine/tween/tween.h"
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace Game {
+
+/// The bobbing hand of a tutorial step that points at what the player should touch. It holds one drawing for each
+/// direction it can point in and shows the one asked for, beside the bounds it points at.
+class ArrowTutorial final : public Component {
+public:
+    /// The direction the hand points in; the numbers are designer data.
+    enum class EArrowType { Down = -1, DownRight = 0, Right = 1, UpRight = 2, Up = 3 };
+
+    /// Shows the drawing of `kind` beside `bounds` and bobs it towards them, until `Stop`.
+    void Play(const Rect& bounds, EArrowType kind);
+    void Stop();
+
+    RectTransform* GetRect() const { return _rect; }
+
+    void Describe(Fields& fields) override;
+
+private:
+    void Construct() override;
+
+    /// In the order of the kinds, from `Down`.
+    std::vector<SceneObject*> _arrows;
+    RectTransform* _rect = nullptr;
+    TweenSequence _sequence;
+};
+
+}  // namespace Game
