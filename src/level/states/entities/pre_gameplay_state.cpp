@@ -7,6 +7,7 @@
 #include "map/input/i_input_manager.h"
 #include "save/save_manager.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/level/comics/comics_bubble_window.h"
 #include "ui/level/loading/loading_level_window.h"
 #include "ui/level/pause/pause_window.h"
 
@@ -30,9 +31,11 @@ void PreGameplayState::Tick() {
 }
 
 bool PreGameplayState::IsInputTriggered() const {
-    // TODO: a tutorial window or comics bubble starts play without a tap, once they are built.
-    const bool isTapped = _inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI();
+    // TODO: a tutorial window starts play without a tap too, once it is built.
     const GameWindowManager* levelWindows = _gameWindowManagerMirror->GetManager();
+    // A script that opens with a speech bubble has begun the level by itself.
+    const bool isBubbleShowing = levelWindows && levelWindows->IsShowingWindow<ComicsBubbleWindow>();
+    const bool isTapped = (_inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI()) || isBubbleShowing;
     const bool isPauseShowing = levelWindows && levelWindows->IsShowingWindow<PauseWindow>();
     const bool isLoadingShowing = _windowManager->IsShowingWindow<LoadingLevelWindow>();
     return isTapped && !isPauseShowing && !isLoadingShowing &&
