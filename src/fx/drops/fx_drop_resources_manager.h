@@ -15,8 +15,11 @@ namespace Game {
 
 class AsyncManager;
 class AudioManager;
+class FXQuickResourcesBox;
+class FXSwirlImageEffect;
 class IAudioLoader;
 class GameManager;
+class GameWindowManager;
 class GamePlayPanel;
 class LevelSettingsManager;
 class UIGameCanvas;
@@ -107,6 +110,8 @@ private:
     Vector3 ToCanvas(Vector3 mapPoint) const;
 
     void OnGamePauseChanged(const GamePauseChangedSignal& signal);
+    /// Made on first use under the canvas's "FXQuickResourcesBox", which the canvas has only once its scope is built.
+    bool MakeBox();
 
     /// Every icon in flight, with its sequence; an entry lives exactly as long as the flight.
     std::map<FXDroppableResource*, Tween> _dictionaryFXDroppableResource;
@@ -118,9 +123,15 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<GameManager> _gameManager;
+    InjectOptional<GameWindowManager> _gameWindowManager;
     InjectOptional<IAudioLoader> _audioLoader;
     InjectOptional<AudioManager> _audioManager;
     InjectOptional<UIGameCanvas> _uiGameCanvas;
+    Inject<DiContainer> _container;
+    Inject<Asset<Template>> _boxTemplate{"FXQuickResourcesBox"};
+    Inject<Asset<Template>> _swirlImageTemplate{"FXSwirlImageEffect"};
+    FXQuickResourcesBox* _box = nullptr;
+    FXSwirlImageEffect* _swirlImage = nullptr;
 };
 
 }  // namespace Game

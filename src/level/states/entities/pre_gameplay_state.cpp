@@ -10,6 +10,7 @@
 #include "ui/level/comics/comics_bubble_window.h"
 #include "ui/level/loading/loading_level_window.h"
 #include "ui/level/pause/pause_window.h"
+#include "ui/level/tutorial/tutorial_window.h"
 
 namespace Game {
 
@@ -31,11 +32,11 @@ void PreGameplayState::Tick() {
 }
 
 bool PreGameplayState::IsInputTriggered() const {
-    // TODO: a tutorial window starts play without a tap too, once it is built.
     const GameWindowManager* levelWindows = _gameWindowManagerMirror->GetManager();
-    // A script that opens with a speech bubble has begun the level by itself.
-    const bool isBubbleShowing = levelWindows && levelWindows->IsShowingWindow<ComicsBubbleWindow>();
-    const bool isTapped = (_inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI()) || isBubbleShowing;
+    // A tutorial step or a comic bubble over the level starts play as a first tap would.
+    const bool isScripted = TutorialWindow::IsShowingIn(levelWindows) ||
+                            (levelWindows && levelWindows->IsShowingWindow<ComicsBubbleWindow>());
+    const bool isTapped = (_inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI()) || isScripted;
     const bool isPauseShowing = levelWindows && levelWindows->IsShowingWindow<PauseWindow>();
     const bool isLoadingShowing = _windowManager->IsShowingWindow<LoadingLevelWindow>();
     return isTapped && !isPauseShowing && !isLoadingShowing &&
