@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "fx/audio/ui_audio_signals.h"
 #include "fx/rockets/fx_firework_rocket_signals.h"
+#include "fx/sound/playable_audio.h"
 #include "level/states/game_pause_manager.h"
 #include "meta/bonuses/bonus.h"
 #include "meta/bonuses/bonus_manager.h"
@@ -30,6 +31,12 @@ protected:
     static FXFireworkRocketManager& Rockets() { return Get<FXFireworkRocketManager>(); }
     static SceneObject& Stump() { return Object("stump"); }
     static std::vector<FXFireworkRocket*> Flying() { return Scenes::FindComponents<FXFireworkRocket>(); }
+    /// Players out now with the clip.
+    static int Sounding(const Asset<AudioClip>& clip) {
+        return static_cast<int>(
+            std::ranges::count_if(Scenes::FindComponents<PlayableAudio>(),
+                                  [&](const PlayableAudio* player) { return player->GetAudioClip() == clip; }));
+    }
 
     const std::vector<FXFireworkRocketHitsTargetSignal>* _hits = nullptr;
 };
@@ -46,6 +53,10 @@ TEST_F(FXFireworkRocketManagerTest, ARocketWaitsItsDelayAboveTheScreenThenFallsA
 
     StepSeconds(0.9);
     EXPECT_EQ(rocket.Object().GetPosition(), start) << "still waiting";
+    ASSERT_TRUE(rocket.LaunchSound) << "the template names its launch sound";
+    EXPECT_EQ(Sounding(rocket.LaunchSound), 0);
+    StepSeconds(0.2);
+    EXPECT_EQ(Sounding(rocket.LaunchSound), 1) << "it hisses once as it starts to fall";
     float lastHeight = start.Y;
     ASSERT_TRUE(StepUntil(
         [&] {
