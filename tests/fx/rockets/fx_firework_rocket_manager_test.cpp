@@ -132,6 +132,7 @@ TEST_F(FXFireworkRocketManagerTest, AStrikeMarksItsTargetsThenItsRocketsHitThemA
     Bus().Fire(StartBonusSignal{BonusType::FireworksStrikeBonus});
     ASSERT_TRUE(StepUntil([] { return Rockets().GetAimCount() > 0; }, 3));
     EXPECT_TRUE(applied.empty()) << "marks first, rockets after";
+    EXPECT_EQ(Sounding(Asset<AudioClip>("Other/FireworkAim")), 1) << "each mark sounds as it is drawn";
     StepSeconds(0.3);
     const Testing::Screenshot aims("fx_rockets_aims");
     ASSERT_TRUE(StepUntil([] { return Rockets().GetRocketCount() > 0; }, 5));
