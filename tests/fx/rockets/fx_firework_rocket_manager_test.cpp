@@ -73,6 +73,10 @@ TEST_F(FXFireworkRocketManagerTest, ARocketWaitsItsDelayAboveTheScreenThenFallsA
     EXPECT_FALSE(sounds.back().IsIgnorePause);
     EXPECT_EQ(Rockets().GetRocketCount(), 0);
     EXPECT_THAT(Flying(), IsEmpty()) << "back in its pool";
+
+    Rockets().LaunchRocket(nullptr, 0, false);
+    EXPECT_EQ(Rockets().GetRocketCount(), 0) << "a rocket without a target goes straight back";
+    EXPECT_THAT(Flying(), IsEmpty());
 }
 
 TEST_F(FXFireworkRocketManagerTest, APauseHoldsALevelRocketInTheAirButNotOneOfThePreLevelBooster) {
