@@ -12,6 +12,7 @@
 #include "map/tasks/task.h"
 #include "meta/boosters/upgrade_building_signal.h"
 #include "tests/level/authoring/level_test.h"
+#include "tests/support/screenshot.h"
 
 namespace Game {
 namespace {
@@ -48,8 +49,10 @@ TEST_F(FXUpgradeBuildingTest, TheIconLandsAfterTwoSecondsAndTheBarRunsThroughThe
     EXPECT_EQ(IconsOut(), 0);
     const auto& dust = Get<FXDustManager>();
     EXPECT_TRUE(dust.HasDust(*Cottage().GetSceneObject())) << "the building jumps in a cloud of dust";
+    StepSeconds(0.6);
+    const Testing::Screenshot shot("fx_upgrade_dust");
 
-    StepSeconds(1.8);
+    StepSeconds(1.2);
     EXPECT_EQ(called, 0);
     EXPECT_TRUE(dust.HasDust(*Cottage().GetSceneObject()));
     StepSeconds(0.3);
