@@ -1,4 +1,6 @@
 #include "content/scenes/scene_manager.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input_queue.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
 #include "level/states/game_manager.h"
@@ -8,7 +10,9 @@
 #include "scripting/comics/comics_switcher.h"
 #include "tests/app/loop/loop_test.h"
 #include "ui/framework/dialogs/generic_dialog_big_window.h"
+#include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/tutorial/tutorial_window.h"
 
 namespace Testing {
 namespace {
@@ -28,6 +32,7 @@ protected:
         IsNewPlayer = true;
         Backend.Connect();
         LoadProject();
+        OfferTheLevels();
         AcceptTheConsent();
         ASSERT_TRUE(StepUntil([] { return Switcher() && Switcher()->IsStarted(); }, 20)) << "The comic did not start";
         WaitForTheCover();
@@ -57,6 +62,16 @@ protected:
         EXPECT_EQ(Get<Game::ISaveManager>().GetActiveStorage().GetCurrentLevel(), 0);
         EXPECT_TRUE(Get<Game::ISaveManager>().GetActiveStorage().GetFirstEventLoaded());
     }
+
+    /// The first tap starts the play, and the level's tutorial takes the player by the hand.
+    void ExpectItsTutorial() {
+        WaitForTheCover();
+        InputQueue::Click({Screen::Width() * 0.5f, Screen::Height() * 0.45f});
+        ASSERT_TRUE(StepUntil([] { return State() == GameState::Gameplay; }, 10)) << "The first level did not start";
+        EXPECT_TRUE(
+            StepUntil([] { return Get<Game::GameWindowManager>().IsShowingWindow<Game::TutorialWindow>(); }, 10))
+            << "The first level came without its tutorial";
+    }
 };
 
 TEST_F(IntroLoopTest, TheComicPlaysEveryFrameAndLeadsIntoTheFirstLevel) {
@@ -76,6 +91,7 @@ TEST_F(IntroLoopTest, TheComicPlaysEveryFrameAndLeadsIntoTheFirstLevel) {
         60));
     EXPECT_EQ(std::ranges::count(seen, true), static_cast<long>(frames.size())) << "A frame was never shown";
     ExpectTheFirstLevel();
+    ExpectItsTutorial();
 }
 
 TEST_F(IntroLoopTest, OneTapOnlyShowsTheSkipHintAndASecondSkipsIntoTheLevel) {
@@ -90,6 +106,7 @@ TEST_F(IntroLoopTest, OneTapOnlyShowsTheSkipHintAndASecondSkipsIntoTheLevel) {
     TapTheComic();
     EXPECT_TRUE(Switcher()->IsSkipped());
     ExpectTheFirstLevel();
+    ExpectItsTutorial();
 }
 
 TEST_F(IntroLoopTest, PausingTheAppOrPressingBackDuringTheComicStrandsNobody) {

@@ -51,9 +51,10 @@ protected:
 
     LocalBackend Backend{DataFolder.Path()};
 
-private:
     /// The levels that the game ships, as its packs hand them out.
     static void OfferTheLevels();
+
+private:
     /// The game ships its first two levels only; the later levels where the boosters and bonuses open are played here
     /// by opening them from the first level on, as the later levels' settings will.
     static void OpenEveryBoosterAndBonus();
