@@ -1,5 +1,7 @@
 #include "engine/graph/state_graph.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui.h"
 #include "interactables/framework/state_controller.h"
 #include "save/save_manager.h"
@@ -7,11 +9,16 @@
 #include "scripting/actions/comics/comics_bubble_wait.h"
 #include "scripting/actions/comics/open_comics_bubble_in_position.h"
 #include "scripting/actions/comics/open_comics_bubble_on_worker.h"
+#include "scripting/actions/comics/open_dialogue.h"
 #include "scripting/actions/objects/set_state.h"
+#include "scripting/comics/worker_comics_context_signal.h"
 #include "scripting/fsm/tutorial_provider.h"
 #include "tests/level/authoring/level_test.h"
 #include "ui/framework/windows/game_window_manager.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/comics/comics_bubble_window.h"
+#include "ui/level/dialogue/dialogue_window.h"
 
 namespace Game {
 namespace {
@@ -118,6 +125,53 @@ TEST_F(StoryActionsTest, AWorkerBubbleTakesTheSkinOfItsSpeaker) {
     }());
     // Fewer workers than the index: the line comes from their home, at once.
     EXPECT_TRUE(StepUntil([] { return Window().IsShowing(); }, 2));
+}
+
+TEST_F(StoryActionsTest, TheBonusesAreOutOfSightAndReachOnlyWhileABubbleShows) {
+    const auto& group = Engine::Scenes::FindComponent<BonusPanel>()->Object().RequireComponent<CanvasGroup>();
+    std::vector<std::unique_ptr<GraphAction>> actions;
+    actions.push_back(BubbleAtTheStump());
+    Run(std::move(actions));
+    ASSERT_TRUE(StepUntil([] { return Window().IsShowing(); }, 2));
+    EXPECT_EQ(group.GetAlpha(), 0);
+    EXPECT_FALSE(group.Interactable);
+    CloseTheBubble();
+    EXPECT_EQ(group.GetAlpha(), 1);
+    EXPECT_TRUE(group.Interactable);
+}
+
+TEST_F(StoryActionsTest, AScriptedDialogueHidesTheBonusesAndTheScriptGoesOnWhenItIsSkipped) {
+    const auto& group = Engine::Scenes::FindComponent<BonusPanel>()->Object().RequireComponent<CanvasGroup>();
+    auto dialogue = std::make_unique<OpenDialogue>();
+    dialogue->DialogueId = "lane_cleared";
+    std::vector<std::unique_ptr<GraphAction>> actions;
+    actions.push_back(std::move(dialogue));
+    StateGraph& graph = Run(std::move(actions));
+    auto& windows = Get<WindowManager>();
+    ASSERT_TRUE(StepUntil([&] { return windows.IsShowingWindow<DialogueWindow>(); }, 2)) << "No dialogue";
+    EXPECT_EQ(group.GetAlpha(), 0);
+    EXPECT_EQ(graph.GetActiveStateName(), "Story");
+    StepSeconds(1.1);
+    Ui::Click(*windows.GetWindow<DialogueWindow>().Object().Find("Skip"));
+    ASSERT_TRUE(StepUntil([&] { return graph.GetActiveStateName() == "Done"; }, 3)) << "The script waits for ever";
+    EXPECT_EQ(group.GetAlpha(), 1);
+}
+
+/// A script that two binders serve hands its actions their services twice; they never dispose it.
+TEST_F(StoryActionsTest, ABubbleListensForItsSpeakerOnceHoweverOftenItIsServedAndNoLongerThanItLives) {
+    const auto listeners = [](const Owner* owner) {
+        const std::vector<SignalBus::Subscription> all = GetContainer().GetSignalBus().GetSubscriptions();
+        return std::ranges::count_if(all, [owner](const SignalBus::Subscription& subscription) {
+            return subscription.Subscriber == owner && subscription.Signal == TypeOf<WorkerComicsContextSignal>();
+        });
+    };
+    auto bubble = BubbleAtTheStump();
+    const Owner* owner = bubble.get();
+    bubble->SetOption(GetContainer());
+    bubble->SetOption(GetContainer());
+    EXPECT_EQ(listeners(owner), 1);
+    bubble.reset();
+    EXPECT_EQ(listeners(owner), 0);
 }
 
 TEST_F(StoryActionsTest, SetStateIgnoresANumberOutOfRange) {

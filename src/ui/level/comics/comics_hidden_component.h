@@ -12,7 +12,6 @@ struct ComicsCloseSignal;
 struct ComicsOpenSignal;
 
 /// Hides its object, and keeps taps off it, while a comic bubble shows.
-// TODO: put it on the level objects that the scripted bubbles must not show with, once the level scripts exist.
 class ComicsHiddenComponent final : public Component {
 public:
     void OnComicsOpen(const ComicsOpenSignal& signal);

@@ -12,7 +12,7 @@ namespace Game {
 struct DialogueWindowChangedSignal;
 
 /// Hides its object, and keeps taps off it, while a story dialogue shows.
-// TODO: put it on the event windows' and level scripts' objects that a dialogue must not show with, once they exist.
+// TODO: put it on the event windows that a dialogue must not show with, once they exist.
 class DialogueHiddenComponent final : public Component {
 public:
     void OnDialogueWindowChanged(const DialogueWindowChangedSignal& signal);
