@@ -1,15 +1,19 @@
 #include "engine/graph/state_graph.h"
+#include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui.h"
 #include "interactables/framework/state_controller.h"
+#include "map/tasks/task_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "scripting/actions/comics/comics_bubble_wait.h"
 #include "scripting/actions/comics/open_comics_bubble_in_position.h"
 #include "scripting/actions/comics/open_comics_bubble_on_worker.h"
 #include "scripting/actions/comics/open_dialogue.h"
+#include "scripting/actions/objects/fade_sprite.h"
+#include "scripting/actions/objects/fsm_force_task_cancel.h"
 #include "scripting/actions/objects/set_state.h"
 #include "scripting/comics/worker_comics_context_signal.h"
 #include "scripting/fsm/tutorial_provider.h"
@@ -186,6 +190,55 @@ TEST_F(StoryActionsTest, SetStateIgnoresANumberOutOfRange) {
     Step();
     EXPECT_EQ(graph.GetActiveStateName(), "Done");
     EXPECT_EQ(stump.GetCurrentStateIndex(), before);
+}
+
+TEST_F(StoryActionsTest, AFadeWithoutTimeEndsAtOnceAndOneWithTimeEasesThere) {
+    SceneObject& sign = SceneObject::Create("Sign", &Object("stump").GetRoot());
+    auto& sprite = sign.AddComponent<SpriteRenderer>();
+    const auto fadeTo = [&](float opacity, float seconds) {
+        auto fade = std::make_unique<FadeSprite>();
+        fade->TargetObject = &sign;
+        fade->Fade = opacity;
+        fade->Time = seconds;
+        std::vector<std::unique_ptr<GraphAction>> actions;
+        actions.push_back(std::move(fade));
+        return &Run(std::move(actions));
+    };
+    const StateGraph* instant = fadeTo(0.25f, 0);
+    Step();
+    EXPECT_EQ(instant->GetActiveStateName(), "Done");
+    EXPECT_FLOAT_EQ(sprite.GetColor().A, 0.25f);
+
+    const StateGraph* slow = fadeTo(1, 1);
+    StepSeconds(0.5);
+    EXPECT_EQ(slow->GetActiveStateName(), "Story");
+    EXPECT_GT(sprite.GetColor().A, 0.25f);
+    EXPECT_LT(sprite.GetColor().A, 1);
+    StepSeconds(0.7);
+    EXPECT_EQ(slow->GetActiveStateName(), "Done");
+    EXPECT_FLOAT_EQ(sprite.GetColor().A, 1);
+}
+
+TEST_F(StoryActionsTest, AForcedCancelWithoutATargetHaltsTheScriptAndWithOneCancelsItsTask) {
+    auto& stump = Object("stump").RequireComponent<StateController>();
+    auto& tasks = Get<TaskManager>();
+    ASSERT_TRUE(tasks.TryPushTask(stump, false, false));
+    const auto cancel = [](SceneObject* target) {
+        auto action = std::make_unique<FSMForceTaskCancel>();
+        action->TargetObject = target;
+        std::vector<std::unique_ptr<GraphAction>> actions;
+        actions.push_back(std::move(action));
+        return actions;
+    };
+    const StateGraph& halted = Run(cancel(nullptr));
+    Step(3);
+    EXPECT_EQ(halted.GetActiveStateName(), "Story");
+    EXPECT_NE(tasks.GetTaskForTarget(stump), nullptr);
+
+    const StateGraph& done = Run(cancel(&Object("stump")));
+    Step(3);
+    EXPECT_EQ(done.GetActiveStateName(), "Done");
+    EXPECT_EQ(tasks.GetTaskForTarget(stump), nullptr);
 }
 
 }  // namespace
