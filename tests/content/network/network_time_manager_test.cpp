@@ -147,6 +147,15 @@ TEST_F(NetworkTimeManagerTest, EnteringTheMenuSynchronisesOnlyAnUntrustedClock) 
     EXPECT_FALSE(Clock().IsTrustedTime());
     enterMenu();
     EXPECT_TRUE(StepUntil([&reloads] { return reloads.size() == 2; }, 10));
+
+    // The menu keeps asking while the server is away, and stops once it has answered.
+    EXPECT_TRUE(StepUntil([&reloads] { return reloads.size() >= 3; }, NetworkTimeManager::MenuRetrySeconds + 2));
+    Backend.Connect();
+    EXPECT_TRUE(StepUntil([] { return Clock().IsTrustedTime(); }, NetworkTimeManager::MenuRetrySeconds + 2))
+        << "The menu never asked again";
+    const size_t answered = reloads.size();
+    StepSeconds(NetworkTimeManager::MenuRetrySeconds * 3);
+    EXPECT_EQ(reloads.size(), answered);
 }
 
 }  // namespace
