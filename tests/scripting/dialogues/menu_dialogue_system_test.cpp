@@ -9,9 +9,10 @@ using enum MenuDialogueCondition;
 
 TEST(MenuDialogueSystemTest, EachGroupReadsItsOwnTableAndTheEventsLevelsStandApart) {
     MenuDialogueTables tables;
-    tables.Dialogues = {{.Id = "a_before", .Level = 3},
-                        {.Id = "a_after", .Level = 3, .Condition = AfterLevel},
-                        {.Id = "a_event", .Level = 3, .LevelType = EEventLevelType::Halloween, .Condition = AfterLevel}};
+    tables.Dialogues = {
+        {.Id = "a_before", .Level = 3},
+        {.Id = "a_after", .Level = 3, .Condition = AfterLevel},
+        {.Id = "a_event", .Level = 3, .LevelType = EEventLevelType::Halloween, .Condition = AfterLevel}};
     tables.DialoguesC = {{.Id = "c_after", .Level = 3, .Condition = AfterLevel}};
     const MenuDialogueSystem system(tables);
 

@@ -176,7 +176,8 @@ void MenuTutorialWindow::Hide() {
     Tweens::Complete(_arrow);
     _arrowGraphic->SetEnabled(false);
     Tweens::Complete(this);
-    Tweens::Complete(_canvasGroup);
+    // A fade-in cut short was never read: it must not mark the tutorial as seen.
+    Tweens::Complete(_canvasGroup, TweenCallbacks::Skip);
     Tweens::Fade(this, _canvasGroup, 0, FadeSeconds).SetRealTime().OnComplete([this] {
         _canvasGroup->Interactable = false;
         _canvasGroup->BlocksInput = false;

@@ -1,4 +1,5 @@
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "save/save_manager.h"
@@ -78,6 +79,14 @@ TEST_F(MenuTutorialTest, TheBackKeyClosesLikeTheCrossAndATipClosedBeforeItsFadeI
     Get<WindowManager>().Hide(Window());
     StepSeconds(0.5);
     EXPECT_FALSE(IsSeen("tutorial_hard_level"));
+
+    // Half faded in: the player has not read it yet.
+    Manager().AddTutorialToOrder(Tip("tutorial_very_hard_level"));
+    StepSeconds(0.05f + MenuTutorialWindow::FadeSeconds / 2);
+    ASSERT_GT(Window().Object().RequireComponent<CanvasGroup>().GetAlpha(), 0);
+    Get<WindowManager>().Hide(Window());
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsSeen("tutorial_very_hard_level"));
 }
 
 TEST(MenuTutorialPlacement, DirectionsAndOffsetsFollowTheAlignment) {
