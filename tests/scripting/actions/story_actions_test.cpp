@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/graph/state_graph.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -5,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui.h"
 #include "interactables/framework/state_controller.h"
+#include "level/states/game_manager.h"
 #include "map/tasks/task_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
@@ -176,6 +179,28 @@ TEST_F(StoryActionsTest, ABubbleListensForItsSpeakerOnceHoweverOftenItIsServedAn
     EXPECT_EQ(listeners(owner), 1);
     bubble.reset();
     EXPECT_EQ(listeners(owner), 0);
+}
+
+TEST_F(StoryActionsTest, AWorkerBubbleWithoutItsSpeakerOrAfterTheWinFinishesWithoutABubble) {
+    const auto speakerBubble = [](EWorkerType type) {
+        auto bubble = std::make_unique<OpenComicsBubbleOnWorker>();
+        bubble->LockitId = "comics.intro.2";
+        bubble->WorkerType = type;
+        std::vector<std::unique_ptr<GraphAction>> actions;
+        actions.push_back(std::move(bubble));
+        return actions;
+    };
+    const StateGraph& nobody = Run(speakerBubble(EWorkerType::Cop));
+    Step();
+    EXPECT_EQ(nobody.GetActiveStateName(), "Done");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::HasSubstr("OpenComicsBubbleOnWorker: Worker Cop with index 0 no found!!!")));
+
+    Get<GameManager>().ChangeState(GameState::Victory);
+    const StateGraph& late = Run(speakerBubble(EWorkerType::Worker));
+    Step();
+    EXPECT_EQ(late.GetActiveStateName(), "Done");
+    EXPECT_FALSE(Window().IsShowing());
 }
 
 TEST_F(StoryActionsTest, SetStateIgnoresANumberOutOfRange) {
