@@ -4,6 +4,7 @@
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/scene/scenes.h"
 #include "fx/drops/fx_droppable_resource.h"
+#include "fx/dust/fx_dust_manager.h"
 #include "map/buildings/building.h"
 #include "map/buildings/i_building_manager.h"
 #include "map/resources/i_resource_manager.h"
@@ -29,29 +30,37 @@ protected:
     static int IconsOut() { return Get<FXDroppableResource::Pool>().GetOutCount(); }
 };
 
-TEST_F(FXUpgradeBuildingTest, TheIconLandsAfterTwoSecondsAndTheBarRunsThroughTheJumpsToTheCallback) {
+TEST_F(FXUpgradeBuildingTest, TheIconLandsAfterTwoSecondsAndTheBarRunsThroughTheJumpsInDustToTheCallback) {
     const auto& signals = Record<FXUpgradeBuildingSignal>();
+    const auto& dust = Get<FXDustManager>();
     int called = 0;
+    IBuilding& cottage = Cottage();
+    const SceneObject& cottageObject = *cottage.GetSceneObject();
     const RoutineHandle show =
-        Get<AsyncManager>().StartRoutine(Get<FXUpgradeBuilding>().Show(Cottage(), [&] { ++called; }).EndsWith(this));
+        Get<AsyncManager>().StartRoutine(Get<FXUpgradeBuilding>().Show(cottage, [&] { ++called; }).EndsWith(this));
     Step();
     EXPECT_EQ(IconsOut(), 1);
 
     StepSeconds(1.9);
     EXPECT_THAT(signals, IsEmpty()) << "it swells for a second and flies for one";
+    EXPECT_FALSE(dust.HasDust(cottageObject));
     StepSeconds(0.2);
     ASSERT_THAT(signals, SizeIs(1));
     EXPECT_EQ(signals[0].Status, ETaskStatus::Running);
     EXPECT_FLOAT_EQ(signals[0].Task->GetCreateTime(), 2) << "the bar lasts as long as the jumps";
     EXPECT_EQ(IconsOut(), 0);
 
+    EXPECT_TRUE(dust.HasDust(cottageObject)) << "the building jumps in a cloud of dust";
+
     StepSeconds(1.8);
     EXPECT_EQ(called, 0);
+    EXPECT_TRUE(dust.HasDust(cottageObject));
     StepSeconds(0.3);
     ASSERT_THAT(signals, SizeIs(2));
     EXPECT_EQ(signals[1].Status, ETaskStatus::Finished);
     EXPECT_EQ(signals[1].Task, signals[0].Task);
     EXPECT_EQ(called, 1);
+    EXPECT_FALSE(dust.HasDust(cottageObject));
     EXPECT_TRUE(show.IsDone());
 }
 
