@@ -48,7 +48,7 @@ TEST_F(MapEffectsLookTest, TheBuildIconSwellsInTheMiddleAndFliesOntoTheCottage) 
     StepSeconds(0.5);
     const Testing::Screenshot swollen("fx_map_upgrade_swell");
     EXPECT_TRUE(Changed(before, swollen, Middle()));
-    StepSeconds(1.8);
+    StepSeconds(2.4);
     const Testing::Screenshot jumps("fx_map_upgrade_jumps");
     EXPECT_GT(jumps.Picture.Width, 0);
 }
