@@ -10,6 +10,7 @@
 #include "interactables/components/animation/nameplate_animator.h"
 #include "map/resources/i_resource_manager.h"
 #include "tests/level/authoring/level_test.h"
+#include "tests/support/screenshot.h"
 
 namespace Game {
 namespace {
@@ -136,6 +137,21 @@ TEST_F(AnimatedPropsTest, AForwardItemWaitsFrozenUntilItsObjectTurnsWorkableAndT
     EXPECT_EQ(figure.GetCurrent(0)->TimeScale, 0) << "frozen on its first frame again";
     StepSeconds(5);
     EXPECT_FALSE(glow.IsAnimated()) << "without a timeout it plays only when its object turns available";
+}
+
+TEST_F(AnimatedPropsTest, TheCottageSmokesFromItsNewChimneyAsItsLarderAllows) {
+    auto& stock = Get<IResourceManager>();
+    stock.Push({{10, EResourceType::Wood}, {10, EResourceType::Food}});
+    SceneObject& chimney = *Object("cottage").Find("Chimney");
+    Tap("cottage");
+    ASSERT_TRUE(StepUntil([&] { return chimney.IsActiveInHierarchy(); }, 30)) << "the cottage is built up";
+    auto& smoke = chimney.Find("Smoke")->RequireComponent<FigureRenderer>();
+    stock.Push({{1, EResourceType::Food}});
+    EXPECT_EQ(smoke.GetClipName(), "cooking");
+    StepSeconds(2.5);
+    const Testing::Screenshot puffs("cottage_chimney_smoke");
+    stock.Pop({{stock.GetResourceCount(EResourceType::Food), EResourceType::Food}});
+    EXPECT_EQ(smoke.GetClipName(), "idle");
 }
 
 }  // namespace
