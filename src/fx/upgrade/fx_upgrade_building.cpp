@@ -69,6 +69,8 @@ Routine FXUpgradeBuilding::Play(IBuilding& building, Weak<SceneObject> buildingO
         co_return;
     }
 
+    // The dust is known by the building's object; it is taken back by that even when the object has gone since.
+    const SceneObject* dusted = buildingObject.Get();
     if (buildingObject) {
         _fxDustManager->Show(*buildingObject);
     }
@@ -82,8 +84,8 @@ Routine FXUpgradeBuilding::Play(IBuilding& building, Weak<SceneObject> buildingO
         }
         co_await Seconds(JumpPause);
     }
-    if (buildingObject) {
-        _fxDustManager->Hide(*buildingObject);
+    if (dusted != nullptr) {
+        _fxDustManager->Hide(*dusted);
     }
     _signalBus->Fire(FXUpgradeBuildingSignal{.Task = task, .Status = ETaskStatus::Finished});
     callbackAction();
