@@ -19,6 +19,7 @@ class FXQuickResourcesBox;
 class FXSwirlImageEffect;
 class IAudioLoader;
 class GameManager;
+class GameWindowManager;
 class GamePlayPanel;
 class LevelSettingsManager;
 class UIGameCanvas;
@@ -122,6 +123,7 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<GameManager> _gameManager;
+    InjectOptional<GameWindowManager> _gameWindowManager;
     InjectOptional<IAudioLoader> _audioLoader;
     InjectOptional<AudioManager> _audioManager;
     InjectOptional<UIGameCanvas> _uiGameCanvas;
