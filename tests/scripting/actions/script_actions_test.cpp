@@ -11,7 +11,9 @@
 #include "scripting/actions/input/bonus_count_change.h"
 #include "scripting/actions/input/game_input_toggle.h"
 #include "scripting/actions/input/set_tutorial_visible.h"
+#include "scripting/actions/tutorial/tutorial_drag_and_drop_fsm_provider.h"
 #include "scripting/actions/tutorial/tutorial_fsm_provider.h"
+#include "scripting/actions/tutorial/tutorial_goal_fsm_provider.h"
 #include "scripting/actions/tutorial/tutorial_two_object_fsm_provider.h"
 #include "scripting/actions/wait/check_tutorial_visible.h"
 #include "scripting/actions/wait/check_worker_count.h"
@@ -159,6 +161,28 @@ TEST_F(ScriptActionsTest, ABonusLessonWithoutItsBonusEndsAtOnceAndSaysWhy) {
     EXPECT_EQ(graph.GetActiveStateName(), "Done");
     EXPECT_FALSE(Get<GameWindowManager>().GetWindow<TutorialWindow>().IsShowing());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("TutorialWindow: Попытка запустить тутор [tutorial.level1.wood]")));
+}
+
+TEST_F(ScriptActionsTest, AStepWithoutItsTargetShowsNothingAndHoldsTheScript) {
+    SceneObject& plain = SceneObject::Create("NotOnTheMap", &Level());
+    auto untargeted = std::make_unique<TutorialFSMProvider>();
+    untargeted->FSMMessage = std::string("tutorial.level1.wood");
+    untargeted->Enum = TutorialWindow::EState::TargetClick;
+    auto offTheMap = std::make_unique<TutorialGoalFSMProvider>();
+    offTheMap->FSMMessage = std::string("tutorial.level1.goal");
+    offTheMap->Enum = TutorialWindow::EState::Goal;
+    offTheMap->TargetObject = &plain;
+    // The first level has no worker to drag.
+    auto noWorker = std::make_unique<TutorialDragAndDropFSMProvider>();
+    noWorker->FSMMessage = std::string("tutorial.level1.wood");
+    noWorker->DropTargetObject = &Object("woodpile");
+
+    std::vector<StateGraph*> graphs{&Run(std::move(untargeted)), &Run(std::move(offTheMap)), &Run(std::move(noWorker))};
+    StepSeconds(1);
+    EXPECT_FALSE(Get<GameWindowManager>().GetWindow<TutorialWindow>().IsShowing());
+    for (const StateGraph* graph : graphs) {
+        EXPECT_EQ(graph->GetActiveStateName(), "Acting");
+    }
 }
 
 TEST(TextContentTest, PagesSplitOnEveryMark) {
