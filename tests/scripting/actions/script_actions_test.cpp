@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/graph/state_graph.h"
+#include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "level/states/game_pause_manager.h"
 #include "map/tasks/task_signals.h"
 #include "meta/bonuses/bonus.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "save/save_manager.h"
+#include "save/save_signals.h"
 #include "save/storage/save_storage.h"
 #include "scripting/actions/input/bonus_count_change.h"
 #include "scripting/actions/input/game_input_toggle.h"
@@ -21,6 +24,9 @@
 #include "scripting/fsm/tutorial_provider.h"
 #include "tests/level/authoring/level_test.h"
 #include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/bonus/bonus_panel.h"
+#include "ui/level/bonus/bonus_panel_item.h"
+#include "ui/level/bonus/bonus_panel_signals.h"
 #include "ui/level/tutorial/text_content.h"
 #include "ui/level/tutorial/tutorial_window.h"
 
@@ -183,6 +189,55 @@ TEST_F(ScriptActionsTest, AStepWithoutItsTargetShowsNothingAndHoldsTheScript) {
     for (const StateGraph* graph : graphs) {
         EXPECT_EQ(graph->GetActiveStateName(), "Acting");
     }
+}
+
+TEST_F(ScriptActionsTest, ABonusLessonHoldsTheOtherSlotsUntilItsBonusIsStarted) {
+    // Every bonus is offered on this level: the lesson teaches the first, and holds the other slot back.
+    BonusManager& bonuses = Get<BonusManager>();
+    for (const auto& balance : bonuses.GetBalanceSettings()) {
+        balance->UnlockLevel = 0;
+    }
+    Bus().Fire(SaveReloadSignal{});
+    for (BonusPanelItem* item : Get<BonusPanel>().Items()) {
+        Bus().Fire(ToggleBonusSlotSignal{item->Bonus()->Settings().Type, true});
+    }
+    Step();
+    ASSERT_THAT(Get<BonusPanel>().Items(), SizeIs(2));
+    const BonusType taught = bonuses.GetBonuses().front()->Settings().Type;
+    BonusPanelItem& slot = *Get<BonusPanel>().GetItem(taught);
+    BonusPanelItem& other = *Get<BonusPanel>().Items()[&slot == Get<BonusPanel>().Items()[0] ? 1 : 0];
+    bonuses.SetBonusCount(taught, 0);
+    TutorialWindow& window = Get<GameWindowManager>().GetWindow<TutorialWindow>();
+    const auto lesson = [] {
+        auto step = std::make_unique<TutorialFSMProvider>();
+        step->FSMMessage = std::string("tutorial.level1.wood");
+        step->Enum = TutorialWindow::EState::Bonus;
+        step->IsNeedMessage = false;
+        return step;
+    };
+
+    // A lesson closed some other way leaves the other slot held.
+    StateGraph& closed = Run(lesson());
+    StepSeconds(0.5f);
+    EXPECT_EQ(bonuses.GetBonusCount(taught), TutorialWindow::TaughtBonusGift);
+    EXPECT_FALSE(other.Interactable());
+    Get<GameWindowManager>().Hide(window);
+    Step(2);
+    EXPECT_EQ(closed.GetActiveStateName(), "Done");
+    EXPECT_FALSE(other.Interactable());
+
+    // Starting the taught bonus ends the lesson and gives the slots back; a player who has some gets none.
+    StateGraph& started = Run(lesson());
+    StepSeconds(0.8f);
+    EXPECT_EQ(bonuses.GetBonusCount(taught), TutorialWindow::TaughtBonusGift);
+    const Vector2 centre = RectTransform::Of(slot.Object()).GetScreenRect().Center();
+    InputQueue::MoveMouse(centre);
+    Step();
+    InputQueue::Click(centre);
+    Step(3);
+    EXPECT_FALSE(window.IsShowing());
+    EXPECT_EQ(started.GetActiveStateName(), "Done");
+    EXPECT_TRUE(other.Interactable());
 }
 
 TEST(TextContentTest, PagesSplitOnEveryMark) {
