@@ -40,9 +40,14 @@ void GameTest::LoadProject() {
         ComponentKind::Find("GameTestDoublesInstaller")->AddTo(SceneObject::Create("TestDoubles", &root));
         return root;
     });
-    // The player of a game test has agreed to the privacy policy; its own tests ask for it.
+    if (IsNewPlayer) {
+        return;
+    }
+    // The player of a game test has agreed to the privacy policy and seen the intro; their own tests ask for them.
     Game::ISaveStorage& storage = Get<Game::ISaveManager>().GetActiveStorage();
+    storage.SetFirstEventLoaded();
     Game::PrivacyPolicyInfo consent = storage.GetPrivacyPolicyInfo();
+    consent.ETag = LocalBackend::PolicyETag();
     consent.hasShown = true;
     consent.hasAccepted = true;
     storage.SetPrivacyPolicyInfo(consent);
