@@ -3,8 +3,6 @@
 #include "engine/graph/state_graph.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/scenes.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui.h"
 #include "interactables/framework/state_controller.h"
 #include "level/states/game_manager.h"
@@ -23,7 +21,6 @@
 #include "tests/level/authoring/level_test.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
-#include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/comics/comics_bubble_window.h"
 #include "ui/level/dialogue/dialogue_window.h"
 
@@ -134,21 +131,7 @@ TEST_F(StoryActionsTest, AWorkerBubbleTakesTheSkinOfItsSpeaker) {
     EXPECT_TRUE(StepUntil([] { return Window().IsShowing(); }, 2));
 }
 
-TEST_F(StoryActionsTest, TheBonusesAreOutOfSightAndReachOnlyWhileABubbleShows) {
-    const auto& group = Engine::Scenes::FindComponent<BonusPanel>()->Object().RequireComponent<CanvasGroup>();
-    std::vector<std::unique_ptr<GraphAction>> actions;
-    actions.push_back(BubbleAtTheStump());
-    Run(std::move(actions));
-    ASSERT_TRUE(StepUntil([] { return Window().IsShowing(); }, 2));
-    EXPECT_EQ(group.GetAlpha(), 0);
-    EXPECT_FALSE(group.Interactable);
-    CloseTheBubble();
-    EXPECT_EQ(group.GetAlpha(), 1);
-    EXPECT_TRUE(group.Interactable);
-}
-
-TEST_F(StoryActionsTest, AScriptedDialogueHidesTheBonusesAndTheScriptGoesOnWhenItIsSkipped) {
-    const auto& group = Engine::Scenes::FindComponent<BonusPanel>()->Object().RequireComponent<CanvasGroup>();
+TEST_F(StoryActionsTest, AScriptedDialogueHoldsTheScriptUntilItIsSkipped) {
     auto dialogue = std::make_unique<OpenDialogue>();
     dialogue->DialogueId = "lane_cleared";
     std::vector<std::unique_ptr<GraphAction>> actions;
@@ -156,12 +139,10 @@ TEST_F(StoryActionsTest, AScriptedDialogueHidesTheBonusesAndTheScriptGoesOnWhenI
     StateGraph& graph = Run(std::move(actions));
     auto& windows = Get<WindowManager>();
     ASSERT_TRUE(StepUntil([&] { return windows.IsShowingWindow<DialogueWindow>(); }, 2)) << "No dialogue";
-    EXPECT_EQ(group.GetAlpha(), 0);
     EXPECT_EQ(graph.GetActiveStateName(), "Story");
     StepSeconds(1.1);
     Ui::Click(*windows.GetWindow<DialogueWindow>().Object().Find("Skip"));
     ASSERT_TRUE(StepUntil([&] { return graph.GetActiveStateName() == "Done"; }, 3)) << "The script waits for ever";
-    EXPECT_EQ(group.GetAlpha(), 1);
 }
 
 /// A script that two binders serve hands its actions their services twice; they never dispose it.

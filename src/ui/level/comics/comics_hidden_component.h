@@ -12,6 +12,8 @@ struct ComicsCloseSignal;
 struct ComicsOpenSignal;
 
 /// Hides its object, and keeps taps off it, while a comic bubble shows.
+// TODO: put it on the level HUD pieces that a bubble must not show with, once a canvas group over the bonus row no
+// longer keeps the tutorial's bonus lesson from reaching its slot.
 class ComicsHiddenComponent final : public Component {
 public:
     void OnComicsOpen(const ComicsOpenSignal& signal);
