@@ -85,16 +85,25 @@ GameManager* FindGameManager() {
     return project ? project->TryResolve<GameManager>() : nullptr;
 }
 
-/// Accepts the consent and taps the intro comic along, as a new player does, until the menu shows.
-Routine ReachTheMenu() {
+/// Past the start: in the menu, or in a level, where the intro comic of a new player leads.
+bool IsPastTheStart(const GameManager* game) {
+    if (game == nullptr) {
+        return false;
+    }
+    const GameState state = game->GetCurrentState();
+    return state != GameState::Empty && state != GameState::Comics;
+}
+
+/// Accepts the consent and taps the intro comic along, as a new player does, until the menu or a level comes.
+Routine GetPastTheStart() {
     const double deadline = Time::Unscaled() + StartPatienceSeconds;
     while (true) {
         GameManager* game = FindGameManager();
-        if (game && game->GetCurrentState() == GameState::Menu) {
+        if (IsPastTheStart(game)) {
             co_return;
         }
         if (Time::Unscaled() >= deadline) {
-            throw ScriptError(Format("no menu after {0} s", StartPatienceSeconds));
+            throw ScriptError(Format("still at the start after {0} s", StartPatienceSeconds));
         }
         DiContainer* project = Scenes::GetProjectContainer();
         WindowManager* windows = project ? project->TryResolve<WindowManager>() : nullptr;
@@ -111,7 +120,7 @@ Routine ReachTheMenu() {
 
 Routine PlayLevels(ScriptLine line) {
     const BotRun run = ExpectRun(line);
-    co_await ReachTheMenu();
+    co_await GetPastTheStart();
     DiContainer& project = *Scenes::GetProjectContainer();
     SignalBus& bus = project.GetSignalBus();
     ISaveManager& save = project.Resolve<ISaveManager>();

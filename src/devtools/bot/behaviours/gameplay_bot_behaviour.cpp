@@ -20,6 +20,8 @@
 #include "ui/level/comics/comics_bubble_window.h"
 #include "ui/level/fail/fail_window.h"
 #include "ui/level/offer/bonus_booster_window.h"
+#include "ui/level/tutorial/text_content.h"
+#include "ui/level/tutorial/tutorial_window.h"
 
 namespace Game {
 
@@ -81,9 +83,37 @@ bool GameplayBotBehaviour::AnswerWindows(DiContainer& level, GameWindowManager& 
         fail->OnBotPromoClick();
         return true;
     }
-    // TODO: play the showing TutorialWindow's step (its targets, the bonus of this level, then an empty tap), once
-    // the level tutorial window is built.
+    if (auto* tutorial = BotActions::FindShowing<TutorialWindow>(&levelWindows)) {
+        PlayTutorialStep(level, *tutorial);
+        return true;
+    }
     return UseReadyBonus(level);
+}
+
+void GameplayBotBehaviour::PlayTutorialStep(DiContainer& level, TutorialWindow& tutorial) {
+    // While pages of its text wait, a touch turns the page and the map takes no taps.
+    if (TextContent* text = tutorial.GetTextContent(); text && text->IsBlocked()) {
+        text->TryNextText();
+        return;
+    }
+    for (SceneObject* target : {tutorial.CurrentGo(), tutorial.CurrentSecondGo()}) {
+        if (target != nullptr) {
+            BotActions::Tap(*_signalBus, *target);
+        }
+    }
+    if (tutorial.State() == TutorialWindow::EState::Bonus) {
+        auto* panel = level.TryResolve<BonusPanel>();
+        for (const std::shared_ptr<IBonus>& bonus : _bonusManager->GetBonuses()) {
+            if (bonus->BalanceSettings().UnlockLevel == GetPlayedLevel()) {
+                if (BonusPanelItem* item = panel ? panel->GetItem(bonus->Settings().Type) : nullptr) {
+                    BotActions::ClickOnInterface(item->Object());
+                }
+                break;
+            }
+        }
+    }
+    // Steps that close on any touch take this one.
+    BotActions::TapOnNothing(*_signalBus);
 }
 
 bool GameplayBotBehaviour::UseReadyBonus(DiContainer& level) {

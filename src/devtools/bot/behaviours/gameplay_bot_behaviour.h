@@ -11,6 +11,7 @@ class GameWindowManagerMirror;
 class ISaveManager;
 class StandardBotObjectActionPerformer;
 class StandardBotObjectSelector;
+class TutorialWindow;
 class WindowManager;
 
 /// In play: answers the windows that need an answer, uses each ready bonus, and otherwise taps the one map object that
@@ -28,6 +29,8 @@ public:
 private:
     void Construct() override;
     bool AnswerWindows(DiContainer& level, GameWindowManager& levelWindows);
+    /// Does what the step asks: taps its objects, starts the bonus that this level teaches, and touches the map.
+    void PlayTutorialStep(DiContainer& level, TutorialWindow& tutorial);
     bool UseReadyBonus(DiContainer& level);
     int GetPlayedLevel() const;
 

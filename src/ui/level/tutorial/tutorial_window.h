@@ -98,6 +98,8 @@ public:
     SceneObject* CurrentGo() const { return _currentGO.Get(); }
     SceneObject* CurrentSecondGo() const { return _currentSecondGO.Get(); }
     EState State() const { return _state; }
+    /// The step's text, whose pages a touch turns first.
+    TextContent* GetTextContent() const { return _textContent; }
 
     void Describe(Fields& fields) override;
     void Initialize() override;
