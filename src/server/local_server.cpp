@@ -6,6 +6,7 @@
 
 #include "server/backend/backend.h"
 #include "server/content_folder.h"
+#include "server/reports/report_store.h"
 
 namespace Server {
 
@@ -30,7 +31,8 @@ void WriteReply(Reply reply, httplib::Response& response) {
 
 class LocalServer::Listener final : private httplib::Server {
 public:
-    explicit Listener(const ServerOptions& options) : _content(options.ContentDirectory), _backend(options) {
+    explicit Listener(const ServerOptions& options)
+        : _content(options.ContentDirectory), _backend(options), _reports(options.DataDirectory) {
         new_task_queue = [count = options.ThreadCount] { return new httplib::ThreadPool(count); };
         // An idle connection would hold one of the threads, and the end of the program too.
         set_keep_alive_max_count(1);
@@ -73,7 +75,8 @@ private:
         // Answers are always whole; the library would cut them to the ranges that a request names.
         const_cast<httplib::Request&>(request).ranges.clear();
         const std::string& path = request.path;
-        if (request.method == "POST" && path.starts_with(BackendPrefix) && path.size() <= MaxCallPathLength &&
+        const bool isCall = path.starts_with(BackendPrefix) || path.starts_with(ReportStore::Prefix);
+        if (request.method == "POST" && isCall && path.size() <= MaxCallPathLength &&
             !request.is_multipart_form_data()) {
             return HandlerResponse::Unhandled;
         }
@@ -95,14 +98,29 @@ private:
             WriteReply(Refusal(413, Reason::BadRequest, "The body is too large or cut short").ToReply(), response);
             return;
         }
+        if (request.path.starts_with(ReportStore::Prefix)) {
+            AnswerReport(request.path.substr(ReportStore::Prefix.size()), body, response);
+            return;
+        }
         const std::string authorization = request.get_header_value("Authorization");
         const std::string session =
             authorization.starts_with(BearerPrefix) ? authorization.substr(BearerPrefix.size()) : "";
         WriteReply(_backend.Answer(request.path.substr(BackendPrefix.size()), session, body), response);
     }
 
+    void AnswerReport(const std::string& record, const std::string& form, httplib::Response& response) {
+        try {
+            WriteReply(_reports.Answer(record, form), response);
+        } catch (const Refusal& refusal) {
+            WriteReply(refusal.ToReply(), response);
+        } catch (const std::exception& exception) {
+            WriteReply(Refusal(500, Reason::InternalError, exception.what()).ToReply(), response);
+        }
+    }
+
     ContentFolder _content;
     Backend _backend;
+    ReportStore _reports;
     std::thread _thread;
 };
 

@@ -11,6 +11,7 @@ namespace Server {
 ///
 ///     GET, HEAD  /content/<path>                  a file, with an ETag
 ///     POST       /backend/<service>/<operation>   JSON arguments, with "Authorization: Bearer <session>"
+///     POST       /reports/session/<record>        a QA report form of the autoplay bot
 class LocalServer {
 public:
     /// Returns once it listens. Throws when the address or the data folder cannot be used.

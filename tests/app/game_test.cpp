@@ -40,8 +40,12 @@ void GameTest::LoadProject() {
         ComponentKind::Find("GameTestDoublesInstaller")->AddTo(SceneObject::Create("TestDoubles", &root));
         return root;
     });
-    // The player of a game test has agreed to the privacy policy; its own tests ask for it.
+    if (IsNewPlayer) {
+        return;
+    }
+    // The player of a game test has agreed to the privacy policy and seen the intro; their own tests ask for them.
     Game::ISaveStorage& storage = Get<Game::ISaveManager>().GetActiveStorage();
+    storage.SetFirstEventLoaded();
     Game::PrivacyPolicyInfo consent = storage.GetPrivacyPolicyInfo();
     consent.hasShown = true;
     consent.hasAccepted = true;

@@ -19,7 +19,9 @@ protected:
 
     /// Builds the project's services, as the scene after start-up does. Set preferences and `Configs` first.
     void LoadProject();
-    /// Steps until a new run has gone through the intro to the menu, each behind a covered screen that takes every tap.
+    /// Whether `LoadProject` leaves the save as a first run finds it, before the consent and the intro.
+    bool IsNewPlayer = false;
+    /// Steps until the run has come to the menu, behind a covered screen that takes every tap.
     void SettleInTheMenu();
     /// Steps until the scene switch has taken its cover off the screen, so that presses reach what lies below.
     void WaitForTheCover();

@@ -95,6 +95,8 @@ public:
 
     void Remove(const Owner* owner) { _listeners.RemoveAllOf(owner); }
     void Clear() { _listeners.Clear(); }
+    /// The owners of the living listeners, in order; an owner with several listeners is named for each.
+    std::vector<const Owner*> GetOwners() const { return _listeners.GetOwners(); }
 
     void Invoke(const Args&... args) {
         const Arguments arguments(args...);

@@ -22,6 +22,7 @@
 #include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/hud/game_play_panel.h"
 #include "ui/level/hud/game_play_pause_panel.h"
+#include "ui/level/tutorial/tutorial_window.h"
 
 namespace Game {
 
@@ -324,8 +325,8 @@ Vector3 FXDropResourcesManager::ToCanvas(Vector3 mapPoint) const {
 
 void FXDropResourcesManager::OnGamePauseChanged(const GamePauseChangedSignal& signal) {
     // Flights go on under a tutorial window and through the win; only the icons' tweens stop, not the routines.
-    // TODO: also keep them running while the level tutorial window shows, once that window is built.
-    const bool pause = signal.Flag && _gameManager->GetCurrentState() != GameState::Victory;
+    const bool pause = signal.Flag && !TutorialWindow::IsShowingIn(_gameWindowManager.Get()) &&
+                       _gameManager->GetCurrentState() != GameState::Victory;
     for (const auto& [item, sequence] : _dictionaryFXDroppableResource) {
         sequence.SetPaused(pause);
     }

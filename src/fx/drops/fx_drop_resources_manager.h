@@ -17,6 +17,7 @@ class AsyncManager;
 class AudioManager;
 class IAudioLoader;
 class GameManager;
+class GameWindowManager;
 class GamePlayPanel;
 class LevelSettingsManager;
 class UIGameCanvas;
@@ -120,6 +121,7 @@ private:
     Inject<GameManager> _gameManager;
     InjectOptional<IAudioLoader> _audioLoader;
     InjectOptional<AudioManager> _audioManager;
+    InjectOptional<GameWindowManager> _gameWindowManager;
     InjectOptional<UIGameCanvas> _uiGameCanvas;
 };
 

@@ -1,3 +1,5 @@
+#include "core/scene/scene_object_extensions.h"
+#include "devtools/harness/test_input_manager.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
 #include "engine/device/device.h"
@@ -28,12 +30,14 @@ public:
                                 InputOutSignal, InputMovedSignal, InputPreMovedSignal, InputToggleSignal,
                                 InputFilterSignal, InputDelaySignal, WorkerDragedSignal, WorkerDropedSignal>();
         container.BindValue(Settings);
-        if (IsTouch()) {
+        if (TestDetector::CheckTestMode()) {
+            // A test bench drives the pointer by hand.
+            container.Bind<TestInputManager>().As<IInputManager>();
+        } else if (IsTouch()) {
             container.Bind<TouchInputManager>().As<IInputManager, InputManager>();
         } else {
             container.Bind<MouseInputManager>().As<IInputManager, InputManager>();
         }
-        // TODO: bind the test harness's input manager instead in a test scene, once the harness exists.
     }
 
 private:

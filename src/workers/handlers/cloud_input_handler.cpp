@@ -69,7 +69,7 @@ void CloudInputHandler::OnDroppableTargetCreated(const DroppableTargetCreatedSig
 void CloudInputHandler::OnInputPreDown(const InputPreDownSignal& signal) {
     const EWorkerState state = _workerFacade->GetWorkerState();
     const bool isIdle = state == EWorkerState::InBuilding || state == EWorkerState::Free;
-    if (!WorkerInputHandler::IsActivePlay(*_gameManager, *_gamePauseManager) ||
+    if (!WorkerInputHandler::IsActivePlay(*_gameManager, *_gamePauseManager, _gameWindowManager.Get()) ||
         signal.Target != &_workerFacade->Object() || !isIdle) {
         return;
     }

@@ -7,6 +7,7 @@ namespace Game {
 
 class GameManager;
 class GamePauseManager;
+class GameWindowManager;
 class IInteractableManager;
 class ITaskManager;
 class ITaskTarget;
@@ -40,6 +41,7 @@ private:
     Inject<GamePauseManager> _gamePauseManager;
     Inject<IInteractableManager> _interactableManager;
     Inject<ITaskManager> _taskManager;
+    InjectOptional<GameWindowManager> _gameWindowManager;
 
     ITaskTarget* _taskTarget = nullptr;
 };

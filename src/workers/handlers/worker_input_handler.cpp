@@ -8,6 +8,7 @@
 #include "level/states/game_state_signals.h"
 #include "map/input/input_signals.h"
 #include "map/interactables/i_interactable_manager.h"
+#include "ui/level/tutorial/tutorial_window.h"
 #include "workers/i_worker_controller.h"
 #include "workers/pipeline/worker_tap_provider.h"
 #include "workers/worker_facade.h"
@@ -22,11 +23,11 @@ void WorkerInputHandler::Dispose() {
     _signalBus->Unsubscribe<InputPreDownSignal>(this);
 }
 
-bool WorkerInputHandler::IsActivePlay(const GameManager& gameManager, const GamePauseManager& gamePauseManager) {
+bool WorkerInputHandler::IsActivePlay(const GameManager& gameManager, const GamePauseManager& gamePauseManager,
+                                      const GameWindowManager* levelWindows) {
     const GameState state = gameManager.GetCurrentState();
     const bool isPlay = state == GameState::PreGameplay || state == GameState::Gameplay;
-    // TODO: count the tutorial window's showing as play too, once the tutorial window is on main.
-    return isPlay && !gamePauseManager.IsPaused();
+    return (isPlay && !gamePauseManager.IsPaused()) || TutorialWindow::IsShowingIn(levelWindows);
 }
 
 bool WorkerInputHandler::IsMine(const InputPreDownSignal& signal) const {
@@ -34,7 +35,7 @@ bool WorkerInputHandler::IsMine(const InputPreDownSignal& signal) const {
 }
 
 void WorkerInputHandler::OnInputPreDown(const InputPreDownSignal& signal) {
-    if (!IsActivePlay(*_gameManager, *_gamePauseManager) || !IsMine(signal)) {
+    if (!IsActivePlay(*_gameManager, *_gamePauseManager, _gameWindowManager.Get()) || !IsMine(signal)) {
         return;
     }
     if (auto* tapProvider = dynamic_cast<IWorkerTapProvider*>(&_workerFacade->GetWorkerController())) {
@@ -43,7 +44,7 @@ void WorkerInputHandler::OnInputPreDown(const InputPreDownSignal& signal) {
 }
 
 void WorkerInputHandler::OnInputOver(const InputPreDownSignal& signal) {
-    if (IsActivePlay(*_gameManager, *_gamePauseManager) && IsMine(signal)) {
+    if (IsActivePlay(*_gameManager, *_gamePauseManager, _gameWindowManager.Get()) && IsMine(signal)) {
         _workerFacade->GetWorkerController().DragAndDrop(_workerFacade->Object().GetPosition());
     }
 }

@@ -7,6 +7,7 @@ namespace Game {
 
 class GameManager;
 class GamePauseManager;
+class GameWindowManager;
 class IInteractableManager;
 class WorkerFacade;
 struct GameStateChangedSignal;
@@ -27,8 +28,10 @@ public:
     /// The worker can be picked up only where something takes a dropped worker.
     void OnGameStateChanged(const GameStateChangedSignal& signal);
 
-    /// A tap on a worker counts before and during play, while the game is not paused.
-    static bool IsActivePlay(const GameManager& gameManager, const GamePauseManager& gamePauseManager);
+    /// A tap on a worker counts before and during play while the game is not paused, and whenever a tutorial step
+    /// shows.
+    static bool IsActivePlay(const GameManager& gameManager, const GamePauseManager& gamePauseManager,
+                             const GameWindowManager* levelWindows);
 
 private:
     bool IsMine(const InputPreDownSignal& signal) const;
@@ -38,6 +41,7 @@ private:
     Inject<GameManager> _gameManager;
     Inject<GamePauseManager> _gamePauseManager;
     Inject<IInteractableManager> _interactableManager;
+    InjectOptional<GameWindowManager> _gameWindowManager;
 };
 
 }  // namespace Game

@@ -30,12 +30,20 @@ void LevelTest::PlayLevel(int level) {
 }
 
 void LevelTest::LoadLevel(int level) {
-    LoadProject();
-    SettleInTheMenu();
+    // A test that has gone back to the menu plays on in the project it has.
+    if (Scenes::GetProjectContainer() == nullptr) {
+        LoadProject();
+        SettleInTheMenu();
+    }
     // The game tests' packs hand out the records that a test chooses: this one is the level file's own.
     const std::string record = Game::LevelSettingsLookup::GetKey("", level, Game::GameLevelGroup::A);
     Get<Game::Fakes::FakeLevelSettings>().Records[level] = *Assets::Load<Game::LevelSettings>(record);
-    Get<Game::ISaveManager>().GetActiveStorage().SetCurrentLevel(level);
+    Game::ISaveStorage& storage = Get<Game::ISaveManager>().GetActiveStorage();
+    storage.SetCurrentLevel(level);
+    if (!PlaysTutorial) {
+        // The tutorials are named by the level's number as the player counts it.
+        storage.SetIsLevelTutorialAlreadyVisible("level_" + std::to_string(level + 1));
+    }
     Get<GameManager>().ChangeState(GameState::LevelLoading);
     const std::string scene = "level_" + std::to_string(level);
     const bool isLoaded = StepUntil([&] {

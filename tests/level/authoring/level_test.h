@@ -15,8 +15,8 @@ namespace Testing {
 ///     EXPECT_EQ(Get<Game::IResourceManager>().GetResourceCount(Game::EResourceType::Food), 3);
 class LevelTest : public GameTest {
 protected:
-    /// From a fresh start in the menu, loads the level's scene as the game does ("level_N", N counted from 0) and
-    /// starts play.
+    /// From a fresh start in the menu (or from the menu it is in), loads the level's scene as the game does ("level_N",
+    /// N counted from 0) and starts play.
     void PlayLevel(int level);
     /// As `PlayLevel`, but stops where the level waits for the player's first tap.
     void LoadLevel(int level);
@@ -31,6 +31,9 @@ protected:
 
     /// The root of the level scene.
     static Engine::SceneObject& Level();
+
+    /// Tests of a level's rules play it as one who has seen its tutorial; a tutorial's own tests set this first.
+    bool PlaysTutorial = false;
 
 private:
     /// The middle of what the object shows, in screen pixels.

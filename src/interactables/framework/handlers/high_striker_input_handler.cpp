@@ -8,6 +8,7 @@
 #include "map/tasks/i_task_manager.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_target.h"
+#include "ui/level/tutorial/tutorial_window.h"
 #include "workers/i_worker_controller.h"
 #include "workers/pipeline/worker_tap_provider.h"
 #include "workers/worker_facade.h"
@@ -23,8 +24,8 @@ bool HighStrikerInputHandler::IsPlayingNow() const {
 }
 
 void HighStrikerInputHandler::OnInputDown(SceneObject* target, bool /*isPriority*/) {
-    // TODO: also let the tap through while the level's tutorial window shows, once that window exists.
-    if (!IsPlayingNow() || !IsOwnTarget(target)) {
+    const bool isTutorialStep = TutorialWindow::IsShowingIn(_gameWindowManager.Get());
+    if ((!IsPlayingNow() && !isTutorialStep) || !IsOwnTarget(target)) {
         return;
     }
     EndPendingChoices();

@@ -21,6 +21,7 @@
 #include "map/tasks/task.h"
 #include "map/tasks/task_target.h"
 #include "meta/bonuses/bonus_signals.h"
+#include "ui/level/tutorial/tutorial_window.h"
 
 namespace Game {
 
@@ -117,8 +118,7 @@ bool InputHandler::IsOwnTarget(const SceneObject* target) const {
 }
 
 bool InputHandler::IsTapLetThrough(const SceneObject* target) const {
-    // TODO: also let the tap through while the level's tutorial window shows, once that window exists.
-    return CheckAbilityInput() && IsOwnTarget(target);
+    return (CheckAbilityInput() || TutorialWindow::IsShowingIn(_gameWindowManager.Get())) && IsOwnTarget(target);
 }
 
 void InputHandler::EndPendingChoices() {

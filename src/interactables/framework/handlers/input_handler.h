@@ -8,6 +8,7 @@
 namespace Game {
 
 class GameManager;
+class GameWindowManager;
 class GamePauseManager;
 class IAdditionalTarget;
 class IAIFacade;
@@ -53,6 +54,8 @@ protected:
     std::function<void()> _callback;
     InjectOptional<IDroppableTarget> _droppableTarget;
     Inject<GameManager> _gameManager;
+    /// Taps on the object a tutorial step points at go through while the step pauses the game.
+    InjectOptional<GameWindowManager> _gameWindowManager;
     Inject<GamePauseManager> _gamePauseManager;
     Inject<IHammerBonusProvider> _hammerBonusProvider;
     Inject<IInteractableTarget> _interactableTarget;

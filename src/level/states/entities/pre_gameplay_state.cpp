@@ -7,8 +7,10 @@
 #include "map/input/i_input_manager.h"
 #include "save/save_manager.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/level/comics/comics_bubble_window.h"
 #include "ui/level/loading/loading_level_window.h"
 #include "ui/level/pause/pause_window.h"
+#include "ui/level/tutorial/tutorial_window.h"
 
 namespace Game {
 
@@ -30,9 +32,11 @@ void PreGameplayState::Tick() {
 }
 
 bool PreGameplayState::IsInputTriggered() const {
-    // TODO: a tutorial window or comics bubble starts play without a tap, once they are built.
-    const bool isTapped = _inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI();
     const GameWindowManager* levelWindows = _gameWindowManagerMirror->GetManager();
+    // A tutorial step or a comic bubble over the level starts play as a first tap would.
+    const bool isScripted = TutorialWindow::IsShowingIn(levelWindows) ||
+                            (levelWindows && levelWindows->IsShowingWindow<ComicsBubbleWindow>());
+    const bool isTapped = (_inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI()) || isScripted;
     const bool isPauseShowing = levelWindows && levelWindows->IsShowingWindow<PauseWindow>();
     const bool isLoadingShowing = _windowManager->IsShowingWindow<LoadingLevelWindow>();
     return isTapped && !isPauseShowing && !isLoadingShowing &&

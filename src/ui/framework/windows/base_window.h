@@ -45,6 +45,8 @@ public:
     bool IsShowing() const override { return _isShowing; }
     bool CanBeClosed() const override { return _canBeClosed; }
     bool OnBackButton() override { return true; }
+    /// What the close button does; the autoplay bot presses it by name too.
+    virtual void OnCloseClick();
 
     bool IsBlurOnShow() const final { return _isBlurOnShow; }
     bool IsHideMenuUIOnShow() const final { return _isHideMenuUIOnShow; }
@@ -60,7 +62,6 @@ protected:
     virtual void OnShowComplete() {}
     virtual void OnHideBegin() {}
     virtual void OnHideComplete();
-    virtual void OnCloseClick();
     virtual void OnGameStateChanged(const GameStateChangedSignal& signal);
     virtual void OnSceneLoaded(const SceneLoadedSignal& signal);
 

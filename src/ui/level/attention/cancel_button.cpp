@@ -8,6 +8,7 @@
 #include "map/tasks/task.h"
 #include "map/tasks/task_target.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
+#include "ui/level/tutorial/tutorial_window.h"
 
 namespace Game {
 
@@ -33,7 +34,9 @@ Vector3 CancelButton::GetButtonPosition(const ITaskTarget& target) {
 }
 
 void CancelButton::OnClick(ITaskTarget* target) {
-    // TODO: Do nothing while the level's tutorial window shows, once that window exists.
+    if (TutorialWindow::IsShowingIn(_gameWindowManager.Get())) {
+        return;
+    }
     if (const std::shared_ptr<Task> task = _taskManager->GetTaskForTarget(*target)) {
         task->SetIgnoreCancel(false);
     }

@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class GameWindowManager;
 class ITaskManager;
 class ITaskTarget;
 class UIButton2022;
@@ -31,6 +32,7 @@ private:
     WorldPoint _position;
 
     Inject<ITaskManager> _taskManager;
+    InjectOptional<GameWindowManager> _gameWindowManager;
 };
 
 }  // namespace Game

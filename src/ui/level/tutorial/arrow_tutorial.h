@@ -19,13 +19,14 @@ public:
     /// The direction the hand points in; the numbers are designer data.
     enum class EArrowType { Down = -1, DownRight = 0, Right = 1, UpRight = 2, Up = 3 };
 
-    /// Shows the drawing of `kind` beside `bounds` and bobs it towards them, until `Stop`.
+    /// Shows the drawing of `kind` beside `bounds` and bobs it towards them, until `Stop`. Bounds are in the window's
+    /// units.
     void Play(const Rect& bounds, EArrowType kind);
+    /// How many of the window's units make one unit of the map, the measure of the hand's offset and bob.
+    void SetUnit(float unit) { _unit = unit; }
     void Stop();
 
     RectTransform* GetRect() const { return _rect; }
-
-    void Describe(Fields& fields) override;
 
 private:
     void Construct() override;
@@ -34,6 +35,7 @@ private:
     std::vector<SceneObject*> _arrows;
     RectTransform* _rect = nullptr;
     TweenSequence _sequence;
+    float _unit = 1;
 };
 
 }  // namespace Game

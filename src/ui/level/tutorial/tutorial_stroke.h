@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "engine/container/pool.h"
+#include "ui/level/bars/canvas_holder_pool.h"
 
 namespace Game {
 
@@ -11,7 +11,7 @@ public:
     enum class EState { None = 0, Dotted = 1, Solid = 2 };
 
     /// Spawned at a point of the window with a scale that follows the circle's radius.
-    using Pool = Engine::Pool<TutorialStroke, Vector3, Vector3>;
+    using Pool = CanvasHolderPool<TutorialStroke, Vector3, Vector3>;
 
     /// From dotted to solid, once.
     void NextState();

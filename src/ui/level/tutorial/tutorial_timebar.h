@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "engine/container/pool.h"
+#include "ui/level/bars/canvas_holder_pool.h"
 
 namespace Engine {
 class RectTransform;
@@ -13,7 +13,7 @@ namespace Game {
 class TutorialTimebar final : public Component {
 public:
     /// Spawned at a point of the window.
-    using Pool = Engine::Pool<TutorialTimebar, Vector3>;
+    using Pool = CanvasHolderPool<TutorialTimebar, Vector3>;
 
     void OnSpawn(Vector3 position);
     void OnDespawn();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "meta/bonuses/bonus_settings.h"
 #include "ui/framework/windows/base_window.h"
 #include "ui/level/tutorial/arrow_tutorial.h"
 #include "ui/level/tutorial/tutorial_stroke.h"
@@ -11,12 +13,11 @@ namespace Game {
 
 class BonusManager;
 class BonusPanel;
-class Bonus;
+class IBonus;
 class GameManager;
 class GamePauseManager;
 class Hole;
 class InputBlockedHandler;
-class InterfaceCamera;
 class TaskManager;
 class TextContent;
 struct GameStateChangedSignal;
@@ -77,11 +78,28 @@ public:
     /// How many of a bonus a bonus step gives when the player has none.
     static constexpr int TaughtBonusGift = 3;
 
+    // The look of the steps, in units of the map: circles are as large as the root of their bounds' diagonal.
+
+    static constexpr float BonusHoleRadius = 1.6f;
+    static constexpr float BonusStrokeScale = 0.8f;
+    /// Real seconds between showing the bonus's slot and pointing at it.
+    static constexpr double BonusRevealSeconds = 0.25;
+    static constexpr float TimeBarHoleAcross = 6.5f;
+    static constexpr float TimeBarHoleUp = 2.0f;
+    static constexpr float GoalHoleFactor = 1.5f;
+    /// A stroke's scale for each unit of the circle's radius.
+    static constexpr float StrokeScale = 0.5f;
+
+    /// Whether the level's manager shows a step now; false without a manager.
+    static bool IsShowingIn(const GameWindowManager* levelWindows);
+
     // What the step is about, for the autoplay bot
 
     SceneObject* CurrentGo() const { return _currentGO.Get(); }
     SceneObject* CurrentSecondGo() const { return _currentSecondGO.Get(); }
     EState State() const { return _state; }
+    /// The step's text, whose pages a touch turns first.
+    TextContent* GetTextContent() const { return _textContent; }
 
     void Describe(Fields& fields) override;
     void Initialize() override;
@@ -98,23 +116,34 @@ protected:
 private:
     void SubConstruct();
     void ReadStep(const WindowArgs& args);
+    void SubscribeForKind(const WindowArgs& args);
+    void SubscribePreDown();
+
+    // Layout, in the window's units: map points go through the screen
+
+    Vector3 ToWindow(Vector3 mapPoint) const;
+    Rect ToWindow(const Rect& mapBounds) const;
+    /// How many of the window's units one unit of the map covers now.
+    float MapUnit() const;
+    Vector3 ScreenCentre() const;
     Routine Layout();
+    /// Lays the step out again for a screen of another size; a bonus step keeps its place, as its lesson has begun.
+    Routine Relayout();
     Routine LayoutBonus();
     void LayoutTimeBar();
     void LayoutGoal();
     void LayoutTwoObjects();
     void LayoutSingleObject();
+    /// A stroke around a circle of `radius` units of the map.
     void SpawnStroke(Vector3 position, float radius);
     /// Mirrors the text panel when the hand stands right of the middle of the screen.
-    void PlaceText(float handScreenX);
-    void CleanUpStep();
-    void HideThroughManager();
-    int GetPlayedLevel() const;
-    bool IsHit(const SceneObject* touched) const;
-    bool IsLate(double after) const;
-    bool IsTakingInput() const;
-    void SetBonusSlotsInteractable(bool interactable);
+    void PlaceText(float handX);
 
+    // Input
+
+    bool IsTakingInput() const;
+    bool IsLate(double after) const;
+    bool IsHit(const SceneObject* touched) const;
     void OnInputDown(const InputDownSignal& signal);
     void OnInputPreDown(const InputPreDownSignal& signal);
     void OnCheckMissClick(const InputPreDownSignal& signal);
@@ -122,6 +151,11 @@ private:
     void OnStartBonus(const StartBonusSignal& signal);
     void OnInputOver(const InputOverSignal& signal);
     void OnInputOut(const InputOutSignal& signal);
+
+    void SetBonusSlotsInteractable(bool interactable, std::optional<BonusType> except);
+    int GetPlayedLevel() const;
+    void HideThroughManager();
+    void CleanUpStep();
 
     // Designer references
 
@@ -142,15 +176,15 @@ private:
     std::function<void()> _callback;
     Vector3 _goalPosition;
     TutorialAdditionalParams _tutorialAdditionalParams;
-    Bonus* _bonus = nullptr;
+    std::shared_ptr<IBonus> _bonus;
     TutorialTimebar* _timeBar = nullptr;
     std::vector<TutorialStroke*> _tutorialStrokes;
     double _delay = 0;
     bool _isDown = false;
     bool _isDragged = false;
-    bool _isPreDownSubscribed = false;
+    /// The screen that the step was laid out for.
+    Vector2 _layoutScreen;
 
-    Inject<InterfaceCamera> _interfaceCamera;
     Inject<GameManager> _gameManager;
     Inject<GamePauseManager> _gamePauseManager;
     Inject<BonusManager> _bonusManager;

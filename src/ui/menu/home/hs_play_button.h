@@ -43,6 +43,9 @@ public:
     /// is empty or no level qualifies, it logs an error and takes the first one it tried.
     static int SelectChallengeLevel(const ChallengeSettings& settings, int maxLevel, int challengeNumber);
 
+    /// Opens the briefing of the next level; the autoplay bot presses it by name too.
+    void OnPlayClick();
+
     void Describe(Fields& fields) override;
     void OnCreate() override;
 
@@ -55,7 +58,6 @@ private:
     void UpdateState();
     void OnLevelSettingsUpdated(const LevelSettingsUpdatedSignal& signal);
     bool TryShowUpdateWindow();
-    void OnPlayClick();
     void OnChallengeClick();
     int ChooseChallengeLevel();
     /// Whether the network and the room on the device let a pack download; otherwise the player is told why.

@@ -1,0 +1,141 @@
+#include "devtools/bot/behaviours/gameplay_bot_behaviour.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "devtools/bot/bot_actions.h"
+#include "devtools/bot/bot_system.h"
+#include "devtools/bot/selection/standard_bot_object_action_performer.h"
+#include "devtools/bot/selection/standard_bot_object_selector.h"
+#include "engine/runtime/time.h"
+#include "interactables/framework/interactable_target.h"
+#include "map/interactables/i_interactable_manager.h"
+#include "meta/bonuses/bonus.h"
+#include "meta/bonuses/bonus_manager.h"
+#include "save/save_manager.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/level/bonus/bonus_panel.h"
+#include "ui/level/bonus/bonus_panel_item.h"
+#include "ui/level/briefing/briefing_window.h"
+#include "ui/level/comics/comics_bubble_window.h"
+#include "ui/level/fail/fail_window.h"
+#include "ui/level/offer/bonus_booster_window.h"
+#include "ui/level/tutorial/text_content.h"
+#include "ui/level/tutorial/tutorial_window.h"
+
+namespace Game {
+
+void GameplayBotBehaviour::Construct() {
+    _botObjectFilters = _filters.Get();
+    std::ranges::stable_sort(_botObjectFilters, std::greater{}, &IBotObjectFilter::GetPriority);
+}
+
+void GameplayBotBehaviour::Step() {
+    // A scale that someone else set stays.
+    if (std::abs(Time::GetScale() - 1) < 0.1f) {
+        Time::SetScale(BotSystem::GameTimeScale);
+    }
+    DiContainer* level = BotActions::FindLevelContainer();
+    GameWindowManager* levelWindows = _gameWindowManagerMirror->GetManager();
+    if (level == nullptr || levelWindows == nullptr || AnswerWindows(*level, *levelWindows)) {
+        return;
+    }
+    std::vector<IInteractableTarget*> targets = CollectTargets(*level);
+    if (IInteractableTarget* target = _selector->Select(*level, targets)) {
+        _actionPerformer->PerformAction(*level, *target);
+    }
+}
+
+std::vector<IInteractableTarget*> GameplayBotBehaviour::CollectTargets(DiContainer& level) {
+    std::vector<IInteractableTarget*> targets;
+    for (IInteractableTarget* target : level.Resolve<IInteractableManager>().GetInteractableTargets()) {
+        const SceneObject* object = target->GetSceneObject();
+        if (object != nullptr && object->IsActiveInHierarchy()) {
+            targets.push_back(target);
+        }
+    }
+    for (IBotObjectFilter* filter : _botObjectFilters) {
+        targets = filter->Filter(level, targets);
+    }
+    return targets;
+}
+
+bool GameplayBotBehaviour::AnswerWindows(DiContainer& level, GameWindowManager& levelWindows) {
+    if (auto* bubble = BotActions::FindShowing<ComicsBubbleWindow>(&levelWindows)) {
+        bubble->OnNextClick();
+        return true;
+    }
+    ISaveStorage& storage = _saveManager->GetActiveStorage();
+    const bool isFailedBefore = storage.GetFailLevelCount(storage.GetCurrentLevel(), ELevelType::Current) > 0;
+    if (auto* offer = BotActions::FindShowing<BonusBoosterWindow>(_windowManager.Get())) {
+        if (isFailedBefore) {
+            offer->OnBotClick();
+        } else {
+            static_cast<BaseWindow*>(offer)->OnCloseClick();
+        }
+        return true;
+    }
+    if (auto* briefing = BotActions::FindShowing<BriefingWindow>(_windowManager.Get())) {
+        briefing->OnStartClick();
+        return true;
+    }
+    if (auto* fail = BotActions::FindShowing<FailWindow>(&levelWindows)) {
+        fail->OnBotPromoClick();
+        return true;
+    }
+    if (auto* tutorial = BotActions::FindShowing<TutorialWindow>(&levelWindows)) {
+        PlayTutorialStep(level, *tutorial);
+        return true;
+    }
+    return UseReadyBonus(level);
+}
+
+void GameplayBotBehaviour::PlayTutorialStep(DiContainer& level, TutorialWindow& tutorial) {
+    // While pages of its text wait, a touch turns the page and the map takes no taps.
+    if (TextContent* text = tutorial.GetTextContent(); text && text->IsBlocked()) {
+        text->TryNextText();
+        return;
+    }
+    for (SceneObject* target : {tutorial.CurrentGo(), tutorial.CurrentSecondGo()}) {
+        if (target != nullptr) {
+            BotActions::Tap(*_signalBus, *target);
+        }
+    }
+    if (tutorial.State() == TutorialWindow::EState::Bonus) {
+        auto* panel = level.TryResolve<BonusPanel>();
+        for (const std::shared_ptr<IBonus>& bonus : _bonusManager->GetBonuses()) {
+            if (bonus->BalanceSettings().UnlockLevel == GetPlayedLevel()) {
+                if (BonusPanelItem* item = panel ? panel->GetItem(bonus->Settings().Type) : nullptr) {
+                    BotActions::ClickOnInterface(item->Object());
+                }
+                break;
+            }
+        }
+    }
+    // Steps that close on any touch take this one.
+    BotActions::TapOnNothing(*_signalBus);
+}
+
+bool GameplayBotBehaviour::UseReadyBonus(DiContainer& level) {
+    auto* panel = level.TryResolve<BonusPanel>();
+    if (panel == nullptr) {
+        return false;
+    }
+    for (const std::shared_ptr<IBonus>& bonus : _bonusManager->GetBonuses()) {
+        BonusPanelItem* item = panel->GetItem(bonus->Settings().Type);
+        // A ready slot starts its bonus; a running, empty or locked one would not.
+        if (item != nullptr && item->GetState() == BonusPanelItemState::Ready && item->Visible() &&
+            item->Interactable()) {
+            BotActions::ClickOnInterface(item->Object());
+            return true;
+        }
+    }
+    return false;
+}
+
+int GameplayBotBehaviour::GetPlayedLevel() const {
+    const ISaveStorage& storage = _saveManager->GetActiveStorage();
+    return storage.GetCurrentLevel() - static_cast<int>(storage.GetTypeLevel());
+}
+
+}  // namespace Game

@@ -1,0 +1,85 @@
+#include "devtools/bot/behaviours/menu_bot_behaviour.h"
+
+#include "core/logging/log.h"
+#include "core/scene/scene_object_extensions.h"
+#include "devtools/bot/bot_actions.h"
+#include "devtools/bot/bot_system.h"
+#include "devtools/cheats/cheat_system.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scenes.h"
+#include "meta/lives/energy_manager.h"
+#include "save/save_manager.h"
+#include "ui/framework/dialogs/generic_dialog_window.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/level/briefing/briefing_booster_slot.h"
+#include "ui/level/briefing/briefing_window.h"
+#include "ui/level/dialogue/dialogue_window.h"
+#include "ui/level/loading/loading_pack_window.h"
+#include "ui/menu/home/hs_play_button.h"
+#include "ui/menu/lives/life_storage_window.h"
+
+namespace Game {
+
+void MenuBotBehaviour::Step() {
+    Time::SetScale(BotSystem::MenuTimeScale);
+    if (AnswerWindows()) {
+        return;
+    }
+    ISaveStorage& storage = _saveManager->GetActiveStorage();
+    if (_replayLevel >= 0) {
+        storage.SetCurrentLevel(_replayLevel);
+    }
+    PlayLevel();
+}
+
+bool MenuBotBehaviour::AnswerWindows() {
+    if (auto* dialog = BotActions::FindShowing<GenericDialogWindow>(_windowManager.Get())) {
+        _windowManager->Hide(*dialog);
+        return true;
+    }
+    MenuWindowManager* menuWindows = _menuWindowManagerMirror->GetManager();
+    if (menuWindows == nullptr || BotActions::FindShowing<LoadingPackWindow>(menuWindows)) {
+        return true;
+    }
+    // TODO: hide a showing DevMenuWindow here, once the developer menu is built.
+    if (auto* dialogue = BotActions::FindShowing<DialogueWindow>(_windowManager.Get())) {
+        dialogue->OnNextClick();
+        return true;
+    }
+    if (auto* lives = BotActions::FindShowing<LifeStorageWindow>(menuWindows)) {
+        menuWindows->Hide(*lives);
+        RefillLives();
+        return true;
+    }
+    // TODO: claim a showing DailyRewardsWindow with OnClaimClick, once the daily rewards are built.
+    return false;
+}
+
+void MenuBotBehaviour::RefillLives() {
+    if (!_energyManager->IsFull()) {
+        _cheatSystem->TryCheatAction("lifes_switch", 0, EnergyManager::CheatEnergyCount::Full);
+    }
+}
+
+void MenuBotBehaviour::PlayLevel() {
+    auto* briefing = BotActions::FindShowing<BriefingWindow>(_windowManager.Get());
+    if (briefing == nullptr) {
+        if (auto* playButton = Scenes::FindComponent<HSPlayButton>()) {
+            playButton->OnPlayClick();
+        }
+        return;
+    }
+    ISaveStorage& storage = _saveManager->GetActiveStorage();
+    if (storage.GetFailLevelCount(storage.GetCurrentLevel(), ELevelType::Current) > 0) {
+        for (BriefingBoosterSlot* slot : briefing->BoosterSlots()) {
+            if (slot->State() == EBriefingBoosterSlotState::NotSelected) {
+                Log::Trace(GameLogTag::Bot, "Click on: " + SceneObjectExtensions::GetScenePath(slot->Object()));
+                BotActions::ClickOnInterface(slot->Object());
+                return;
+            }
+        }
+    }
+    briefing->OnStartClick();
+}
+
+}  // namespace Game

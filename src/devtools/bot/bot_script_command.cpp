@@ -1,0 +1,174 @@
+#include <cmath>
+#include <iostream>
+
+#include "devtools/bot/bot_actions.h"
+#include "devtools/bot/bot_signals.h"
+#include "devtools/mode/dev_mode_signals.h"
+#include "engine/async/routine.h"
+#include "engine/async/waits.h"
+#include "engine/container/di_container.h"
+#include "engine/container/signal_bus.h"
+#include "engine/data/format.h"
+#include "engine/graphics/screen.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/script/commands/gestures.h"
+#include "engine/script/script_command.h"
+#include "engine/ui/ui.h"
+#include "level/deadlock/deadlock_signals.h"
+#include "level/states/game_manager.h"
+#include "level/states/game_state_signals.h"
+#include "level/timer/time_manager.h"
+#include "level/timer/time_signals.h"
+#include "save/save_manager.h"
+#include "ui/framework/dialogs/generic_dialog_window.h"
+#include "ui/framework/widgets/buttons/ui_button_2022.h"
+
+namespace Game {
+
+namespace {
+
+// As long as the engine's own waits are patient, for the start and for each level.
+constexpr int StartPatienceSeconds = 120;
+constexpr double LevelPatienceSeconds = 1200;
+// The default keeps the steps of the simulation as fine as a player's frames.
+constexpr float HonestScale = 4;
+
+/// What happened during the level now in play, heard on its own bus.
+class LevelRecord final : public Owner {
+public:
+    void Follow(DiContainer& level) {
+        _level = &level;
+        _extraTime = 0;
+        _rescues = 0;
+        level.GetSignalBus().Subscribe<IncreaseLevelTimeSignal>(
+            this, [this](const IncreaseLevelTimeSignal& signal) { _extraTime += signal.Value; });
+        level.GetSignalBus().Subscribe<DeadlockSignal>(this, [this] { ++_rescues; });
+    }
+    bool IsFollowing(const DiContainer* level) const { return _level == level; }
+
+    /// "level 3 won in 71.5 s of 150, extra time 0, rescues 0"
+    std::string Describe(int level, const std::string& outcome) const {
+        const TimeManager* time = _level ? _level->TryResolve<TimeManager>() : nullptr;
+        const float full = time ? time->GetFullTime() : 0;
+        const float used = time ? full + _extraTime - static_cast<float>(time->GetRestTime()) : 0;
+        return Format("level {0} {1} in {2} s of {3}, extra time {4}, rescues {5}", level + 1, outcome,
+                      std::round(used * 10) / 10, full, _extraTime, _rescues);
+    }
+
+private:
+    DiContainer* _level = nullptr;
+    float _extraTime = 0;
+    int _rescues = 0;
+};
+
+struct BotRun {
+    int Count = 0;
+    float Scale = HonestScale;
+};
+
+BotRun ExpectRun(const ScriptLine& line) {
+    if (line.Count() < 1 || line.Count() > 2) {
+        throw ScriptError("bot N [SCALE]: how many levels, and the time scale of play");
+    }
+    const BotRun run{.Count = static_cast<int>(line.Amount(0)),
+                     .Scale = line.Count() == 2 ? static_cast<float>(line.Amount(1)) : HonestScale};
+    if (run.Count < 1 || run.Scale <= 0 || run.Scale > Time::MaxScale) {
+        throw ScriptError(
+            Format("bot {0}: at least one level, at a scale above 0 and up to {1}", line.Rest(), Time::MaxScale));
+    }
+    return run;
+}
+
+GameManager* FindGameManager() {
+    DiContainer* project = Scenes::GetProjectContainer();
+    return project ? project->TryResolve<GameManager>() : nullptr;
+}
+
+/// Past the start: in the menu, or in a level, where the intro comic of a new player leads.
+bool IsPastTheStart(const GameManager* game) {
+    if (game == nullptr) {
+        return false;
+    }
+    const GameState state = game->GetCurrentState();
+    return state != GameState::Empty && state != GameState::Comics;
+}
+
+/// Accepts the consent and taps the intro comic along, as a new player does, until the menu or a level comes.
+Routine GetPastTheStart() {
+    const double deadline = Time::Unscaled() + StartPatienceSeconds;
+    while (true) {
+        GameManager* game = FindGameManager();
+        if (IsPastTheStart(game)) {
+            co_return;
+        }
+        if (Time::Unscaled() >= deadline) {
+            throw ScriptError(Format("still at the start after {0} s", StartPatienceSeconds));
+        }
+        DiContainer* project = Scenes::GetProjectContainer();
+        WindowManager* windows = project ? project->TryResolve<WindowManager>() : nullptr;
+        if (auto* dialog = BotActions::FindShowing<GenericDialogWindow>(windows)) {
+            if (!dialog->ButtonSlots().empty() && dialog->ButtonSlots().front().Button) {
+                Ui::Click(dialog->ButtonSlots().front().Button->Object());
+            }
+        } else if (game && game->GetCurrentState() == GameState::Comics) {
+            co_await Gestures::Tap(Screen::Size() * 0.5f);
+        }
+        co_await RealSeconds(0.5f);
+    }
+}
+
+Routine PlayLevels(ScriptLine line) {
+    const BotRun run = ExpectRun(line);
+    co_await GetPastTheStart();
+    DiContainer& project = *Scenes::GetProjectContainer();
+    SignalBus& bus = project.GetSignalBus();
+    ISaveManager& save = project.Resolve<ISaveManager>();
+    GameManager& game = project.Resolve<GameManager>();
+
+    const auto ended = std::make_shared<std::vector<std::string>>();
+    const auto record = std::make_shared<LevelRecord>();
+    const auto listener = std::make_shared<Owner>();
+    bus.Subscribe<GameStateChangedSignal>(listener.get(), [&save, ended, record](const GameStateChangedSignal& signal) {
+        const int level = save.GetActiveStorage().GetCurrentLevel();
+        if (signal.NewGameState == GameState::Victory) {
+            ended->push_back(record->Describe(level, "won"));
+        } else if (signal.NewGameState == GameState::GameOver) {
+            ended->push_back(record->Describe(level, "lost"));
+        }
+    });
+    bus.Subscribe<BotLevelFailedSignal>(listener.get(), [&save, ended, record] {
+        ended->push_back(record->Describe(save.GetActiveStorage().GetCurrentLevel(), "given up"));
+    });
+
+    bus.Fire(DevModeCommandSignal{ECommand::AutoplayRestart, std::vector<std::any>{true}});
+    bus.Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+
+    size_t printed = 0;
+    double deadline = Time::Unscaled() + LevelPatienceSeconds;
+    while (printed < static_cast<size_t>(run.Count)) {
+        if (game.GetCurrentState() == GameState::Gameplay) {
+            Time::SetScale(run.Scale);
+            DiContainer* level = BotActions::FindLevelContainer();
+            if (level && !record->IsFollowing(level)) {
+                record->Follow(*level);
+            }
+        }
+        for (; printed < ended->size() && printed < static_cast<size_t>(run.Count); ++printed) {
+            std::cout << (*ended)[printed] << std::endl;
+            deadline = Time::Unscaled() + LevelPatienceSeconds;
+        }
+        if (Time::Unscaled() >= deadline) {
+            throw ScriptError(Format("no level ended within {0} s", LevelPatienceSeconds));
+        }
+        co_await EndOfFrame{};
+    }
+    bus.Unsubscribe<GameStateChangedSignal>(listener.get());
+    bus.Unsubscribe<BotLevelFailedSignal>(listener.get());
+}
+
+const ScriptCommand botCommand("bot", "N [SCALE]", &PlayLevels);
+
+}  // namespace
+
+}  // namespace Game

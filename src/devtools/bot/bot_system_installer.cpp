@@ -1,0 +1,62 @@
+#include "devtools/bot/behaviours/gameplay_bot_behaviour.h"
+#include "devtools/bot/behaviours/go_to_menu_bot_behavior.h"
+#include "devtools/bot/behaviours/menu_bot_behaviour.h"
+#include "devtools/bot/behaviours/simple_bot_behaviours.h"
+#include "devtools/bot/bot_controller.h"
+#include "devtools/bot/bot_signals.h"
+#include "devtools/bot/bot_system.h"
+#include "devtools/bot/selection/aviability_filter.h"
+#include "devtools/bot/selection/default_selector.h"
+#include "devtools/bot/selection/goal_reserve_filter.h"
+#include "devtools/bot/selection/kind_selectors.h"
+#include "devtools/bot/selection/overfilled_resouce_filter.h"
+#include "devtools/bot/selection/standard_bot_object_action_performer.h"
+#include "devtools/bot/selection/standard_bot_object_selector.h"
+#include "devtools/bot/selection/timeout_type_filter.h"
+#include "engine/container/installer.h"
+#include "interactables/kinds/taps/pickups/resource_tap_provider_state_switch.h"
+
+namespace Game {
+
+/// The autoplay bot, for the whole run: services of every scene ask whether it plays.
+class BotSystemInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override {
+        container.DeclareSignal<BotLevelFailedSignal>();
+
+        // The selectors, asked by priority; a map trigger's selector comes with the map triggers.
+        container.Bind<MetaResourceSelector>().As<IBotObjectSelectorWithPriority>();
+        container.Bind<DefaultSelector>().As<IBotObjectSelectorWithPriority>();
+        container.Bind<MainBuildingSelector>().As<IBotObjectSelectorWithPriority>();
+        container.Bind<ResourceTapSelector>().As<IBotObjectSelectorWithPriority>();
+        container.Bind<StorageSelector>().As<IBotObjectSelectorWithPriority>();
+        // TODO: bind MapTriggerSelector (priority 59), once the map triggers are built.
+        container.Bind<StandardBotObjectSelector>();
+
+        // The filters; those of equal priority apply in this order.
+        // TODO: bind ClampedButtonFilter, StaircaseFilter and CryptexFilter first, once clamped buttons, staircases
+        // and code locks are built.
+        container.Bind<TimeoutTypeFilter<ResourceTapProviderStateSwitch>>().As<IBotObjectFilter>();
+        // TODO: bind TimeoutTypeFilter<InfinityButtonController> and WrongRuneButtonFilter, once those buttons are
+        // built.
+        container.Bind<OverfilledResouceFilter>().As<IBotObjectFilter>();
+        container.Bind<GoalReserveFilter>().As<IBotObjectFilter>();
+        container.Bind<AviabilityFilter>().As<IBotObjectFilter>();
+        container.Bind<StandardBotObjectActionPerformer>();
+
+        // The behaviours step in this order.
+        container.Bind<GameplayBotBehaviour>().As<IBotBehaviour>();
+        container.Bind<MenuBotBehaviour>().As<IBotBehaviour>();
+        container.Bind<GameOverBotBehaviour>().As<IBotBehaviour>();
+        container.Bind<VictoryBotBehaviour>().As<IBotBehaviour>();
+        container.Bind<GoToMenuBotBehavior>().As<IBotBehaviour>();
+        container.Bind<PreGameplayBotBehaviour>().As<IBotBehaviour>();
+
+        container.Bind<BotController>();
+        container.Bind<BotSystem>();
+    }
+};
+
+const ComponentType<BotSystemInstaller> botSystemInstallerType;
+
+}  // namespace Game

@@ -1,0 +1,70 @@
+#include "devtools/bot/selection/aviability_filter.h"
+
+#include "devtools/bot/selection/bot_target_view.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/forward_state_controller.h"
+#include "interactables/framework/several_worker_state_controller.h"
+#include "interactables/kinds/sequences/animation_after_interact_state.h"
+#include "interactables/kinds/taps/many_tap_state.h"
+#include "interactables/kinds/taps/pickups/meta_resources_base_state.h"
+#include "interactables/kinds/taps/pickups/resource_tap.h"
+#include "interactables/kinds/taps/tap_shake_objects_state.h"
+#include "level/sublevels/sub_level_manager.h"
+
+namespace Game {
+
+std::vector<IInteractableTarget*> AviabilityFilter::Filter(DiContainer& level,
+                                                           const std::vector<IInteractableTarget*>& targets) {
+    std::vector<IInteractableTarget*> kept;
+    for (IInteractableTarget* target : targets) {
+        if (IsKept(level, target)) {
+            kept.push_back(target);
+        }
+    }
+    return kept;
+}
+
+bool AviabilityFilter::IsKept(DiContainer& level, IInteractableTarget* target) {
+    const SceneObject* object = target->GetSceneObject();
+    if (object == nullptr) {
+        return false;
+    }
+    const Vector3 position = object->GetPosition();
+    if (SubLevelManager::GetSubLevelTypeForObject(position.X, position.Y) !=
+        level.Resolve<SubLevelManager>().GetSubLevelType()) {
+        return false;
+    }
+    if (dynamic_cast<ResourceTap*>(target)) {
+        return true;
+    }
+    if (BotTargetView::CurrentStateAs<ManyTapState>(target)) {
+        return true;
+    }
+    if (BotTargetView::CurrentStateAs<AnimationAfterInteractState>(target)) {
+        return false;
+    }
+    // TODO: keep a ClampedButtonController, and judge a DroppableProducingBuilding by its task and its providing
+    // state's workers, once those kinds are built.
+    if (dynamic_cast<ForwardStateController*>(target) && BotTargetView::CurrentStateAs<TapShakeObjectsState>(target) &&
+        target->IsInteractable() && !BotTargetView::GetTask(level, target)) {
+        return true;
+    }
+    if (!target->IsInteractable() || !target->IsAvailable()) {
+        return false;
+    }
+    if (const TaskPtr task = BotTargetView::GetTask(level, target);
+        task && task->GetStatus() != ETaskStatus::Finished) {
+        return false;
+    }
+    if (dynamic_cast<SeveralWorkerStateController*>(target)) {
+        return BotTargetView::HasFreeWorkers(level, target, 1);
+    }
+    if (dynamic_cast<ForwardStateController*>(target) &&
+        BotTargetView::CurrentStateAs<MetaResourcesBaseState>(target)) {
+        return true;
+    }
+    // TODO: keep a StaircaseBuildingEntity or a StaircaseEntity, once the staircases are built.
+    return BotTargetView::HasEnoughFreeWorkers(level, target);
+}
+
+}  // namespace Game

@@ -1,0 +1,55 @@
+#include "devtools/bot/selection/default_selector.h"
+
+#include <algorithm>
+
+#include "devtools/bot/selection/bot_target_view.h"
+#include "interactables/kinds/random/restoreable_platform_random_state.h"
+#include "level/goals/goal.h"
+#include "level/goals/goal_manager.h"
+#include "level/goals/goal_target.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int GoalScore = 50;
+constexpr int RandomSourceScore = -10;
+
+bool IsTargetOfUnfinishedGoal(DiContainer& level, IInteractableTarget* target) {
+    const auto* goalTarget = dynamic_cast<const IGoalTarget*>(target);
+    if (goalTarget == nullptr) {
+        return false;
+    }
+    const std::vector<IGoal*>& goals = level.Resolve<GoalManager>().GetCurrentGoals();
+    return std::ranges::any_of(
+        goals, [goalTarget](const IGoal* goal) { return !goal->IsComplete() && goal->HasTarget(*goalTarget); });
+}
+
+}  // namespace
+
+IInteractableTarget* DefaultSelector::Select(DiContainer& level, const std::vector<IInteractableTarget*>& targets) {
+    IInteractableTarget* best = nullptr;
+    int bestScore = 0;
+    for (IInteractableTarget* target : targets) {
+        const int score = Score(level, target);
+        if (best == nullptr || score > bestScore) {
+            best = target;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+int DefaultSelector::Score(DiContainer& level, IInteractableTarget* target) {
+    if (IsTargetOfUnfinishedGoal(level, target)) {
+        return GoalScore;
+    }
+    if (BotTargetView::CurrentStateAs<RestoreablePlatformRandomState>(target)) {
+        return RandomSourceScore;
+    }
+    // TODO: score a CooldownStateController -5, or -10 when it blocks a random restorable source, and the staircases
+    // -1 and -2, once those kinds are built.
+    return 0;
+}
+
+}  // namespace Game

@@ -1,0 +1,65 @@
+#include "devtools/bot/selection/overfilled_resouce_filter.h"
+
+#include <map>
+
+#include "engine/runtime/random.h"
+#include "interactables/framework/providers/path_blocked_provider.h"
+#include "interactables/framework/providers/resource_consumer.h"
+#include "interactables/framework/providers/resource_provider.h"
+#include "level/goals/goal.h"
+#include "level/goals/goal_count.h"
+#include "level/goals/goal_manager.h"
+#include "map/resources/i_resource_manager.h"
+
+namespace Game {
+
+namespace {
+
+/// What the consumers among the targets ask for together, and what the unfinished count goals ask the stock to reach:
+/// a producer of the very resource that a goal collects is never overfilled before the goal is met.
+std::map<EResourceType, int> SumDemand(DiContainer& level, const std::vector<IInteractableTarget*>& targets) {
+    std::map<EResourceType, int> demand;
+    for (const IGoal* goal : level.Resolve<GoalManager>().GetCurrentGoals()) {
+        if (const auto* count = dynamic_cast<const GoalCount*>(goal); count && !count->IsComplete()) {
+            demand[count->GetResourceType()] += count->GetTotalCount();
+        }
+    }
+    for (IInteractableTarget* target : targets) {
+        if (const auto* consumer = dynamic_cast<const IResourceConsumer*>(target)) {
+            for (const ResourceStack& stack : consumer->GetConsumedResources()) {
+                demand[stack.ResourceType] += stack.ResourceCount;
+            }
+        }
+    }
+    return demand;
+}
+
+}  // namespace
+
+std::vector<IInteractableTarget*> OverfilledResouceFilter::Filter(DiContainer& level,
+                                                                  const std::vector<IInteractableTarget*>& targets) {
+    const std::map<EResourceType, int> demand = SumDemand(level, targets);
+    const IResourceManager& stock = level.Resolve<IResourceManager>();
+    std::vector<IInteractableTarget*> kept;
+    for (IInteractableTarget* target : targets) {
+        const auto* blocked = dynamic_cast<const IPathBlockedProvider*>(target);
+        const auto* provider = dynamic_cast<const IResourceProvider*>(target);
+        if ((blocked && blocked->IsPathWillBeUnlockedDuringGameplay()) || provider == nullptr) {
+            kept.push_back(target);
+            continue;
+        }
+        const ResourceStacks provided = provider->GetProvidedResourcesForDeadlockManager();
+        if (provided.empty()) {
+            kept.push_back(target);
+            continue;
+        }
+        const ResourceStack& drawn = provided[Random::Range(0, static_cast<int>(provided.size()))];
+        const auto needed = demand.find(drawn.ResourceType);
+        if (needed == demand.end() || stock.GetResourceCount(drawn.ResourceType) < needed->second) {
+            kept.push_back(target);
+        }
+    }
+    return kept;
+}
+
+}  // namespace Game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "devtools/bot/bot_interfaces.h"
+
+namespace Game {
+
+/// Taps the chosen object on the map, as a player would.
+class StandardBotObjectActionPerformer final : public Service, public IBotActionPerformer {
+public:
+    void PerformAction(DiContainer& level, IInteractableTarget& target) override;
+
+private:
+    void TapOnMap(SceneObject& object);
+
+    Inject<SignalBus> _signalBus;
+};
+
+}  // namespace Game

@@ -1,0 +1,135 @@
+#include "app/server_link.h"
+#include "content/scenes/scene_manager.h"
+#include "core/context/configs.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scenes.h"
+#include "level/states/game_manager.h"
+#include "level/states/game_pause_manager.h"
+#include "save/save_manager.h"
+#include "scripting/comics/comics_frame.h"
+#include "scripting/comics/comics_switcher.h"
+#include "tests/app/loop/loop_test.h"
+#include "ui/framework/dialogs/generic_dialog_big_window.h"
+#include "ui/framework/windows/window_manager.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+using Game::ComicsFrame;
+using Game::ComicsSwitcher;
+using Game::GameManager;
+using Game::GameState;
+
+/// A first run of the game: the intro comic, and where it leads.
+class IntroLoopTest : public LoopTest {
+protected:
+    /// Starts the game on an empty save and waits until the comic plays.
+    void StartNew() {
+        IsNewPlayer = true;
+        Backend.PutContent("global/policy.html", "<html>We keep your progress.</html>");
+        Game::Configs::Edit().Urls.UrlPrivacy = std::string(Game::ServerAddress) + "/content/global/policy.html";
+        Backend.Connect();
+        LoadProject();
+        AcceptTheConsent();
+        ASSERT_TRUE(StepUntil([] { return Switcher() && Switcher()->IsStarted(); }, 20)) << "The comic did not start";
+        WaitForTheCover();
+    }
+
+    /// The first thing that a new player meets, before the comic.
+    void AcceptTheConsent() {
+        auto& windows = Get<Game::WindowManager>();
+        ASSERT_TRUE(StepUntil([&] { return windows.IsShowingWindow<Game::GenericDialogBigWindow>(); }, 20))
+            << "No consent";
+        EXPECT_FALSE(Switcher() && Switcher()->IsStarted()) << "The comic played under the consent";
+        StepSeconds(0.5);
+        ClickOn(windows.GetWindow<Game::GenericDialogBigWindow>(), "Window/Buttons/First");
+    }
+
+    static ComicsSwitcher* Switcher() { return Scenes::FindComponent<ComicsSwitcher>(); }
+    static std::vector<ComicsFrame*> Frames() { return Scenes::FindComponents<ComicsFrame>(Inactive::Include); }
+    static GameState State() { return Get<GameManager>().GetCurrentState(); }
+
+    void TapTheComic() { ClickOn(*Switcher()->Object().Find("Next")); }
+
+    /// Until the first level stands ready to play.
+    void ExpectTheFirstLevel() {
+        ASSERT_TRUE(
+            StepUntil([] { return State() == GameState::PreGameplay && Get<Game::SceneManager>().IsReady(); }, 30))
+            << "The comic did not lead into the first level";
+        EXPECT_EQ(Get<Game::ISaveManager>().GetActiveStorage().GetCurrentLevel(), 0);
+        EXPECT_TRUE(Get<Game::ISaveManager>().GetActiveStorage().GetFirstEventLoaded());
+    }
+};
+
+TEST_F(IntroLoopTest, TheComicPlaysEveryFrameAndLeadsIntoTheFirstLevel) {
+    StartNew();
+    EXPECT_EQ(State(), GameState::Comics);
+    EXPECT_FALSE(Get<Game::GamePauseManager>().IsPaused()) << "The loading window's pause outlived it";
+    const std::vector<ComicsFrame*> frames = Frames();
+    ASSERT_GE(frames.size(), 4u);
+    std::vector<bool> seen(frames.size());
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (size_t index = 0; index < frames.size(); ++index) {
+                seen[index] = seen[index] || frames[index]->Object().IsActiveSelf();
+            }
+            return State() != GameState::Comics;
+        },
+        60));
+    EXPECT_EQ(std::ranges::count(seen, true), static_cast<long>(frames.size())) << "A frame was never shown";
+    ExpectTheFirstLevel();
+}
+
+TEST_F(IntroLoopTest, OneTapOnlyShowsTheSkipHintAndASecondSkipsIntoTheLevel) {
+    StartNew();
+    Step(30);
+    TapTheComic();
+    StepSeconds(0.6);
+    EXPECT_FALSE(Switcher()->IsSkipped());
+    EXPECT_NE(TextOf(*Switcher()->Object().Find("Skip")), "");
+    const ComicsFrame* first = Frames().front();
+    EXPECT_TRUE(first->Object().IsActiveSelf()) << "The first tap changed the frame";
+    TapTheComic();
+    EXPECT_TRUE(Switcher()->IsSkipped());
+    ExpectTheFirstLevel();
+}
+
+TEST_F(IntroLoopTest, PausingTheAppOrPressingBackDuringTheComicStrandsNobody) {
+    StartNew();
+    Step(20);
+    PressBack();
+    Runtime::SetPaused(true);
+    Step(5);
+    Runtime::SetPaused(false);
+    Step(5);
+    PressBack();
+    TapTheComic();
+    TapTheComic();
+    ExpectTheFirstLevel();
+    EXPECT_FALSE(IsAnyWindowShowing() && IsPaused()) << "The level stands paused behind no way out";
+}
+
+TEST_F(IntroLoopTest, AnIntroSeenBeforeEndsInTheMenu) {
+    StartNew();
+    Get<Game::ISaveManager>().GetActiveStorage().SetFirstEventLoaded();
+    Step(30);
+    TapTheComic();
+    TapTheComic();
+    ASSERT_TRUE(StepUntil([] { return State() == GameState::Menu && Get<Game::SceneManager>().IsReady(); }, 20));
+}
+
+TEST_F(IntroLoopTest, EachFrameReadsOnEveryScreen) {
+    StartNew();
+    for (ComicsFrame* frame : Frames()) {
+        while (!frame->Object().IsActiveSelf() && State() == GameState::Comics) {
+            Step();
+        }
+        StepSeconds(0.8);
+        ForEachShapeAndLanguage("intro_" + frame->Object().GetName());
+    }
+}
+
+}  // namespace
+}  // namespace Testing

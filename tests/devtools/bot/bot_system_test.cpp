@@ -1,0 +1,103 @@
+#include "devtools/bot/bot_system.h"
+
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "devtools/bot/behaviours/gameplay_bot_behaviour.h"
+#include "devtools/bot/bot_actions.h"
+#include "devtools/mode/dev_mode_signals.h"
+#include "engine/base/console.h"
+#include "engine/input/input_queue.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/interactable_target.h"
+#include "tests/level/authoring/level_test.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+class BotSystemTest : public Testing::LevelTest {
+protected:
+    static size_t CountLogHooks(const BotSystem& bot) {
+        return std::ranges::count(Engine::Console::OnMessage().GetOwners(), static_cast<const Engine::Owner*>(&bot));
+    }
+
+    /// The names of the map objects that the bot would consider tapping now.
+    static std::vector<std::string> Considered() {
+        DiContainer* level = BotActions::FindLevelContainer();
+        EXPECT_NE(level, nullptr);
+        std::vector<std::string> names;
+        for (IInteractableTarget* target : Get<GameplayBotBehaviour>().CollectTargets(*level)) {
+            names.push_back(target->GetSceneObject()->GetName());
+        }
+        return names;
+    }
+};
+
+TEST_F(BotSystemTest, AStartedAgainBotHearsTheLogOnceAndDisposedNotAtAll) {
+    LoadProject();
+    SettleInTheMenu();
+    auto& bot = Get<BotSystem>();
+    for (int start = 0; start < 2; ++start) {
+        Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    }
+    EXPECT_TRUE(bot.IsEnabled());
+    EXPECT_EQ(CountLogHooks(bot), 1U);
+    bot.Dispose();
+    EXPECT_EQ(CountLogHooks(bot), 0U);
+}
+
+TEST_F(BotSystemTest, EachStartOpensANewSessionAndATouchStopsTheBot) {
+    LoadProject();
+    SettleInTheMenu();
+    auto& bot = Get<BotSystem>();
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    const std::string first = bot.GetSessionGuid();
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    EXPECT_THAT(bot.GetSessionGuid(), MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_NE(bot.GetSessionGuid(), first);
+
+    Step(5);
+    Engine::InputQueue::PressMouse({10, 10});
+    Step(2);
+    EXPECT_FALSE(bot.IsEnabled());
+    EXPECT_EQ(CountLogHooks(bot), 0U);
+    EXPECT_EQ(Time::GetScale(), 1);
+}
+
+TEST_F(BotSystemTest, KeepsTheWoodThatTheFirstLevelCollectsFromTheCottage) {
+    PlayLevel(0);
+    // The cottage's roof would take the wood of the goal; the stump is the goal's own and may spend food.
+    EXPECT_THAT(Considered(), AllOf(Contains("woodpile"), Contains("stump"), Not(Contains("cottage"))));
+}
+
+TEST_F(BotSystemTest, KeepsTheFoodThatTheSecondLevelsStumpNeedsFromTheFence) {
+    PlayLevel(1);
+    EXPECT_THAT(Considered(), AllOf(Contains("woodpile"), Not(Contains("fence"))));
+}
+
+TEST_F(BotSystemTest, PicturesAreCutToTheirLongerSideInProportion) {
+    const struct {
+        int Width, Height, TrimmedWidth, TrimmedHeight;
+    } cases[] = {{1080, 1920, 288, 512},
+                 {400, 300, 400, 300},
+                 {1920, 1080, 512, 288},
+                 {512, 512, 512, 512},
+                 {1024, 1024, 512, 512}};
+    for (const auto& shape : cases) {
+        const Bitmap trimmed = BotSystem::TrimTextureSize(Bitmap(shape.Width, shape.Height), 512);
+        EXPECT_EQ(std::pair(trimmed.Width, trimmed.Height), std::pair(shape.TrimmedWidth, shape.TrimmedHeight))
+            << shape.Width << "x" << shape.Height;
+    }
+    Bitmap picture(2, 3);
+    picture.At(1, 0) = {255, 0, 0, 255};
+    BotSystem::FlipTextureVertically(picture);
+    EXPECT_EQ(picture.At(1, 2).R, 255);
+    EXPECT_EQ(picture.At(1, 0).R, 0);
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "devtools/harness/game_simulation_controller.h"
+#include "devtools/harness/test_input_manager.h"
+#include "devtools/harness/test_level_settings_provider.h"
+#include "devtools/harness/test_path_utils.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/state_controller.h"
+#include "level/states/game_manager.h"
+#include "map/input/input_signals.h"
+#include "map/paths/path.h"
+#include "map/paths/path_graph.h"
+#include "map/paths/way_point.h"
+#include "map/tasks/task_manager.h"
+#include "tests/app/game_test.h"
+#include "tests/level/authoring/level_test.h"
+#include "tests/map/level_scene.h"
+#include "ui/framework/windows/game_window_manager.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+using Status = Path::EPathStatus;
+
+class HarnessTest : public Testing::GameTest {};
+
+TEST_F(HarnessTest, TheTestGraphBlocksEveryRouteToItsEndAndLeavesOnePointAlone) {
+    LoadInstallers({});
+    std::vector<WayPoint*> points;
+    Testing::LoadLevelScene({"PathServiceInstaller"},
+                            [&points](SceneObject& root) { points = TestPathUtils::GetTestWayPoints(&root); });
+    ASSERT_THAT(points, SizeIs(8));
+    EXPECT_EQ(points[4]->ConnectedWayPoints, (std::vector<WayPoint*>{points[3], points[2], points[5]}));
+
+    auto& graph = Get<PathGraph>();
+    // The blockers are plain objects, without a state of their own.
+    EXPECT_EQ(graph.SearchPathFull(0, 5, false)->PathStatus, Status::Blocked);
+    EXPECT_EQ(graph.SearchPathFull(0, 3, false)->PathStatus, Status::Ok);
+    for (const int from : {0, 3, 6}) {
+        EXPECT_NE(graph.SearchPathFull(from, 7, false)->PathStatus, Status::Ok) << from;
+    }
+}
+
+TEST(TestLevelSettingsProviderTest, HandsEveryKindOfLevelTheGivenSettingsOnlyOnceGiven) {
+    TestLevelSettingsProvider provider;
+    const auto ask = [&provider] {
+        const LevelSettings* given = nullptr;
+        provider.GetStrikeLevelSettings(3, GameLevelGroup::B,
+                                        [&given](const LevelSettings* settings) { given = settings; });
+        return given;
+    };
+    EXPECT_THAT(ask, Throws<std::logic_error>());
+    LevelSettings settings;
+    settings.VisibleResourceTypes = {EResourceType::Wood};
+    provider.SetProvidedLevelSettings(settings);
+    ASSERT_NE(ask(), nullptr);
+    EXPECT_EQ(ask()->VisibleResourceTypes, settings.VisibleResourceTypes);
+}
+
+class SimulationTest : public Testing::LevelTest {};
+
+TEST_F(SimulationTest, TheHarnessPointerFiltersAndHoldsAndTheSimulationTapsTheFirstObjectWorthIt) {
+    PlayLevel(0);
+    const std::shared_ptr<TestInputManager> input = GetContainer().Create<TestInputManager>();
+    input->Initialize();
+    EXPECT_TRUE(input->IsObjectAllowed(Object("stump")));
+    input->SetFilters({&Object("woodpile")});
+    EXPECT_FALSE(input->IsObjectAllowed(Object("stump")));
+    EXPECT_TRUE(input->IsObjectAllowed(Object("woodpile")));
+    input->SetFilters({});
+
+    (void)input->Click(0.5f, Object("stump").GetPosition());
+    Step();
+    EXPECT_TRUE(input->IsPointerDown());
+    StepSeconds(0.6);
+    EXPECT_FALSE(input->IsPointerDown());
+
+    GameSimulationController simulation(*input, Get<GameManager>(), Bus(), Get<GameWindowManager>());
+    simulation.InjectSceneContext(GetContainer());
+    const auto& downs = Record<InputDownSignal>();
+    simulation.Tick();
+    input->Tick();
+    ASSERT_THAT(downs, Not(IsEmpty()));
+    auto* tapped = downs.back().Target ? downs.back().Target->GetComponentInParent<StateController>() : nullptr;
+    ASSERT_NE(tapped, nullptr);
+    EXPECT_FALSE(simulation.IsSimulationFinished());
+}
+
+}  // namespace
+}  // namespace Game
