@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/format.h"
+#include "engine/graphics/screen.h"
 #include "level/deadlock/deadlock_signals.h"
 #include "level/timer/time_manager.h"
 #include "map/tasks/task.h"
 #include "tests/level/play/play_test.h"
+#include "tests/support/screenshot.h"
 
 namespace Game {
 namespace {
@@ -57,6 +60,14 @@ private:
 
 TEST_P(ShippedLevelsPlayTest, TheRightTapsWinWithTimeToSpareAndNoRescue) {
     const std::vector<DeadlockSignal>& rescues = Record<DeadlockSignal>();
+    // The map as the player first sees it, on a wide screen and a square one, to look at beside the others.
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        Screen::SetSize(width, height);
+        Step(3);
+        const Testing::Screenshot shot(Format("level_{0}_{1}x{2}", GetParam().Level + 1, width, height));
+    }
+    Screen::SetSize(1280, 720);
+    Step(3);
     const float fullTime = Get<TimeManager>().GetFullTime();
     for (const std::string& tap : GetParam().Taps) {
         ASSERT_TRUE(TapWhenReady(tap)) << tap << " never took the order";
