@@ -47,6 +47,7 @@ void GameTest::LoadProject() {
     Game::ISaveStorage& storage = Get<Game::ISaveManager>().GetActiveStorage();
     storage.SetFirstEventLoaded();
     Game::PrivacyPolicyInfo consent = storage.GetPrivacyPolicyInfo();
+    consent.ETag = LocalBackend::PolicyETag();
     consent.hasShown = true;
     consent.hasAccepted = true;
     storage.SetPrivacyPolicyInfo(consent);

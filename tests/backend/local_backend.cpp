@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include "engine/data/hash.h"
+
 namespace Testing {
 
 using Engine::Json;
@@ -14,7 +16,13 @@ LocalBackend::LocalBackend(const std::filesystem::path& folder)
                    return Now.load();
                }}) {
     PutContent("global/check.txt", "ok");
+    PutContent("global/policy.html", PolicyText);
     Connect();
+}
+
+std::string LocalBackend::PolicyETag() {
+    // As the server's content folder tags its files.
+    return '"' + Engine::Sha256(PolicyText).substr(0, 32) + '"';
 }
 
 void LocalBackend::PutContent(const std::string& path, const std::string& text) const {

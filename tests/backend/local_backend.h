@@ -30,6 +30,10 @@ public:
 
     static Services::BackendSettings Settings() { return {.Url = std::string(Url), .TimeoutSeconds = 5}; }
 
+    /// The privacy policy that the server carries, and the tag that it answers for it.
+    static constexpr char PolicyText[] = "<html>Brassvale keeps your progress and nothing else.</html>";
+    static std::string PolicyETag();
+
     /// Puts a file under "/content/".
     void PutContent(const std::string& path, const std::string& text) const;
 

@@ -9,6 +9,8 @@
 #include "engine/data/fields.h"
 #include "engine/data/json.h"
 #include "engine/scene/component_type.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
 
 namespace Testing {
 
@@ -57,6 +59,8 @@ void ContentTest::Load(const std::vector<std::string>& installers, const std::ma
         }
         return root;
     });
+    // A project of a few services has no first level for the intro to lead into: its player has seen the intro.
+    Get<Game::ISaveManager>().GetActiveStorage().SetFirstEventLoaded();
 }
 
 bool ContentTest::StepUntilInRealTime(const std::function<bool()>& condition, double seconds) {

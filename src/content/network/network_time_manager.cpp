@@ -51,6 +51,11 @@ DateTime NetworkTimeManager::GetUTCDateTimeWithTimeZone() const {
 
 void NetworkTimeManager::Tick() {
     _time += Engine::Time::Delta();
+    // A returning player reaches the menu before the backend has logged in, so the first answer is untrusted; the menu
+    // asks again until it is, or every wall-clock decision there would wait for the next visit.
+    if (_isMenuWaitingForTime && _isTimeLoaded && !IsTrustedTime() && _time >= MenuRetrySeconds) {
+        UpdateTimeData();
+    }
 }
 
 void NetworkTimeManager::UpdateTimeData() {
@@ -69,6 +74,9 @@ void NetworkTimeManager::OnTimeReceived(const ClockReading& reading) {
     _signalBus->Fire(NetworkTimeReloadedSignal{});
     Log::TraceFormat(GameLogTag::Manager, "NetworkTimeManager: Network time synchronized: {0} {1} {2}",
                      reading.IsTrusted, reading.Seconds, NtpTime::LocalTime());
+    if (reading.IsTrusted) {
+        _isMenuWaitingForTime = false;
+    }
 }
 
 void NetworkTimeManager::OnTimeFailed(const std::exception_ptr& error) {
@@ -85,7 +93,11 @@ void NetworkTimeManager::OnApplicationPause(const ApplicationPauseSignal& signal
 }
 
 void NetworkTimeManager::OnGameStateChanged(const GameStateChangedSignal& signal) {
-    if (signal.NewGameState == GameState::Menu && _isTimeLoaded && !IsTrustedTime()) {
+    if (signal.NewGameState != GameState::Menu || IsTrustedTime()) {
+        return;
+    }
+    _isMenuWaitingForTime = true;
+    if (_isTimeLoaded) {
         UpdateTimeData();
     }
 }

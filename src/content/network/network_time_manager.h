@@ -17,6 +17,8 @@ struct GameStateChangedSignal;
 /// device's, which is not trusted. It is set at start, on resuming, and on entering the menu while untrusted.
 class NetworkTimeManager final : public Service, public ITickable, public IDisposable {
 public:
+    static constexpr double MenuRetrySeconds = 2;
+
     /// Since 1900-01-01 UTC, with the developer's offset.
     double GetTotalSeconds() const;
     DateTime GetUTCDateTime() const;
@@ -44,6 +46,8 @@ private:
     /// Frame time since the last synchronisation began.
     double _time = 0;
     bool _isTimeLoaded = false;
+    /// The menu wants a trusted time and asks again every `MenuRetrySeconds` until it has one.
+    bool _isMenuWaitingForTime = false;
 
     Inject<SignalBus> _signalBus;
     Inject<DevModeManager> _devModeManager;

@@ -88,6 +88,8 @@ inline constexpr SaveKey<LevelDifficultyData> LevelDifficulty{"level_difficulty_
                                                               R"({"TimeAssistLevel":1})"};
 inline constexpr SaveKey<bool> TutorialVisible{"tutorial_visibled_{0}"};
 inline constexpr SaveKey<bool> LevelTutorial{"level_tutorial_{0}"};
+/// A story dialogue after a level has been shown, by the dialogue's id.
+inline constexpr SaveKey<bool> DialogueDone{"{0}_done"};
 
 // Challenge levels
 inline constexpr SaveKey<int> CurrentChallengePoint{"challenge_point"};

@@ -93,6 +93,8 @@ public:
     void SetIsTutorialAlreadyVisible(std::string_view id) { WriteAt(SaveKeys::TutorialVisible, id, true); }
     bool GetIsLevelTutorialAlreadyVisible(std::string_view id) const { return ReadAt(SaveKeys::LevelTutorial, id); }
     void SetIsLevelTutorialAlreadyVisible(std::string_view id) { WriteAt(SaveKeys::LevelTutorial, id, true); }
+    bool GetIsDialogueDone(std::string_view id) const { return ReadAt(SaveKeys::DialogueDone, id); }
+    void SetIsDialogueDone(std::string_view id) { WriteAt(SaveKeys::DialogueDone, id, true); }
 
     // Challenge levels
 

@@ -16,11 +16,11 @@ void Dialogue::Describe(Fields& fields) {
     fields("Nodes", Nodes);
 }
 
-void MenuDialogueEntry::Describe(Fields& fields) {
+void MenuDialogue::Describe(Fields& fields) {
+    fields("Id", Id);
     fields("Level", Level);
+    fields("LevelType", LevelType);
     fields("Condition", Condition);
-    fields("IsHalloween", IsHalloween);
-    fields("DialogueId", DialogueId);
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "scripting/dialogues/event_level_type.h"
 
 namespace Game {
 
@@ -29,11 +30,11 @@ struct Dialogue {
 enum class MenuDialogueCondition { BeforeLevel = 1, AfterLevel = 2 };
 
 /// A dialogue that the menu plays before or after one level.
-struct MenuDialogueEntry {
-    int Level = 0;  ///< Counted from 0.
+struct MenuDialogue {
+    std::string Id;  ///< The dialogue to play.
+    int Level = 0;   ///< Counted from 0.
+    EEventLevelType LevelType = EEventLevelType::Linear;
     MenuDialogueCondition Condition = MenuDialogueCondition::BeforeLevel;
-    bool IsHalloween = false;
-    std::string DialogueId;
 
     void Describe(Fields& fields);
 };

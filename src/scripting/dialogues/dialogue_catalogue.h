@@ -7,7 +7,7 @@ namespace Game {
 /// The story as designers write it: every dialogue, and which of them the menu plays around which levels.
 struct DialogueCatalogue {
     std::vector<Dialogue> Dialogues;
-    std::vector<MenuDialogueGroup> MenuDialogues;
+    MenuDialogueTables MenuDialogues;
 
     void Describe(Fields& fields);
 };

@@ -1,6 +1,7 @@
 #include "engine/assets/record_asset.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
+#include "scripting/dialogues/dialogue_after_level_handler.h"
 #include "scripting/dialogues/dialogue_catalogue.h"
 #include "scripting/dialogues/dialogue_system.h"
 
@@ -13,7 +14,7 @@ void DialogueCatalogue::Describe(Fields& fields) {
     fields("MenuDialogues", MenuDialogues);
 }
 
-/// The story dialogues and the menu's choice of them.
+/// The story dialogues, the menu's choice of them, and the one that follows a level won.
 class DialogueSystemInstaller final : public Installer {
 public:
     Asset<DialogueCatalogue> Catalogue;
@@ -25,6 +26,7 @@ public:
         const DialogueCatalogue& catalogue = Catalogue ? *Catalogue : empty;
         container.Bind<DialogueSystem>(catalogue.Dialogues);
         container.Bind<MenuDialogueSystem>(catalogue.MenuDialogues);
+        container.Bind<DialogueAfterLevelHandler>();
     }
 };
 

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <array>
+
 #include "config/version/groups.h"
 #include "level/vocabulary/level_enums.h"
 #include "scripting/dialogues/dialogue.h"
 
 namespace Game {
 
-/// The dialogues that the menu plays around levels, one list for each level group.
-struct MenuDialogueGroup {
-    GameLevelGroup Group = GameLevelGroup::A;
-    std::vector<MenuDialogueEntry> Dialogues;
+/// The menu's dialogue tables, one for each level group from A to E.
+struct MenuDialogueTables {
+    std::vector<MenuDialogue> Dialogues;  ///< Group A's.
+    std::vector<MenuDialogue> DialoguesB;
+    std::vector<MenuDialogue> DialoguesC;
+    std::vector<MenuDialogue> DialoguesD;
+    std::vector<MenuDialogue> DialoguesE;
 
     void Describe(Fields& fields);
 };
@@ -20,14 +25,17 @@ struct MenuDialogueGroup {
 ///     if (_menuDialogueSystem->TryGetDialogue(level, MenuDialogueCondition::BeforeLevel, group, id, type)) { ... }
 class MenuDialogueSystem final : public Service {
 public:
-    explicit MenuDialogueSystem(std::vector<MenuDialogueGroup> groups) : _groups(std::move(groups)) {}
+    static constexpr size_t GroupCount = 5;
 
-    /// The first entry of the group's list for that level and moment, halloween levels apart from the others.
+    explicit MenuDialogueSystem(const MenuDialogueTables& tables);
+
+    /// The first row of the group's table for that level and moment, the seasonal event's levels apart from the
+    /// others. A group outside A to E reads A's table.
     bool TryGetDialogue(int level, MenuDialogueCondition condition, GameLevelGroup levelGroup, std::string& id,
                         ELevelType levelType) const;
 
 private:
-    std::vector<MenuDialogueGroup> _groups;
+    std::array<std::vector<MenuDialogue>, GroupCount> _groups;
 };
 
 }  // namespace Game

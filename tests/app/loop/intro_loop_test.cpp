@@ -1,6 +1,4 @@
-#include "app/server_link.h"
 #include "content/scenes/scene_manager.h"
-#include "core/context/configs.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
 #include "level/states/game_manager.h"
@@ -28,8 +26,6 @@ protected:
     /// Starts the game on an empty save and waits until the comic plays.
     void StartNew() {
         IsNewPlayer = true;
-        Backend.PutContent("global/policy.html", "<html>We keep your progress.</html>");
-        Game::Configs::Edit().Urls.UrlPrivacy = std::string(Game::ServerAddress) + "/content/global/policy.html";
         Backend.Connect();
         LoadProject();
         AcceptTheConsent();

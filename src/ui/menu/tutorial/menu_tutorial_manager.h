@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "core/prelude.h"
+#include "ui/menu/tutorial/menu_tutorial_window_params.h"
+
+namespace Game {
+
+class WindowManager;
+
+/// Shows menu tutorials one at a time: a request made while another shows waits, and the newest waiting request goes
+/// next. A request whose id already waits is dropped.
+///
+///     _menuTutorialManager->AddTutorialToOrder(std::make_shared<MenuTutorialWindowParams>(params));
+class MenuTutorialManager final : public Service, public IInitializable, public IDisposable {
+public:
+    void Initialize() override;
+    void Dispose() override;
+
+    void AddTutorialToOrder(std::shared_ptr<MenuTutorialWindowParams> params);
+    void ShowTutorial();
+
+    /// Newest first.
+    const std::vector<std::shared_ptr<MenuTutorialWindowParams>>& GetOrder() const { return _tutorialsOrder; }
+
+private:
+    void OnTutorialComplete(const TutorialCompleteSignal& signal);
+
+    std::vector<std::shared_ptr<MenuTutorialWindowParams>> _tutorialsOrder;
+
+    Inject<SignalBus> _signalBus;
+    Inject<WindowManager> _windowManager;
+};
+
+}  // namespace Game

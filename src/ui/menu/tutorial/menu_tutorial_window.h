@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/async/routine.h"
+#include "ui/framework/windows/base_window.h"
+#include "ui/menu/tutorial/menu_tutorial_window_params.h"
+
+namespace Engine {
+class Graphic;
+class Text;
+}  // namespace Engine
+
+namespace Game {
+
+class AsyncManager;
+
+/// The menu's small tutorial overlay: a highlight over one interface element, an arrow at it and a text beside it,
+/// until the player closes it. It takes one argument, a `std::shared_ptr<MenuTutorialWindowParams>`.
+///
+///     _windowManager->Show<MenuTutorialWindow>({std::make_shared<MenuTutorialWindowParams>(params)});
+class MenuTutorialWindow final : public BaseWindow {
+public:
+    static constexpr float FadeSeconds = 0.2f;
+    /// How far the arrow stands off the element's edge.
+    static constexpr float ArrowGap = 100;
+
+    static Vector3 GetNormalDirection(EAlign align);
+    /// How much of a rectangle of that size lies in the direction.
+    static float GetOffset(EAlign align, Vector2 size);
+
+    void Describe(Fields& fields) override;
+    void Initialize() override;
+    void Dispose() override;
+    void Hide() override;
+    bool OnBackButton() override;
+
+    /// Null while none shows.
+    const MenuTutorialWindowParams* GetTutorialWindowParams() const { return _tutorialWindowParams.get(); }
+
+protected:
+    void ShowWindow(const WindowArgs& args) override;
+    void OnCloseClick() override;
+
+private:
+    void SubConstruct();
+    Routine ShowAfterDelay(std::shared_ptr<MenuTutorialWindowParams> params);
+    void Place(const MenuTutorialWindowParams& params);
+    void OnShown(const MenuTutorialWindowParams& params);
+    void PlayClick();
+
+    Engine::Text* _text = nullptr;
+    Engine::Graphic* _arrowGraphic = nullptr;
+    SceneObject* _content = nullptr;
+    SceneObject* _back = nullptr;
+    SceneObject* _arrow = nullptr;
+
+    std::shared_ptr<MenuTutorialWindowParams> _tutorialWindowParams;
+    double _spentTime = 0;
+    RoutineHandle _showRoutine;
+
+    Inject<AsyncManager> _asyncManager;
+    InjectStep _subConstruct{this, &MenuTutorialWindow::SubConstruct};
+};
+
+}  // namespace Game
