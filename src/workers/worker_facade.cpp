@@ -7,7 +7,6 @@
 #include "engine/animation/figure.h"
 #include "engine/async/routine.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/sound_source.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"
 #include "engine/data/fields.h"
@@ -15,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "fx/sound/audio_manager.h"
 #include "level/feedback/ui_hint.h"
 #include "level/sublevels/sub_level_manager.h"
 #include "level/vocabulary/worker_settings.h"
@@ -300,33 +300,17 @@ Rect WorkerFacade::GetBounds() const {
     return Rect::Around({position.X, position.Y}, {1, 1});
 }
 
-SoundSource& WorkerFacade::GetSoundSource(SoundSource*& source) {
-    if (!source) {
-        source = &Object().AddComponent<SoundSource>();
-        source->SetGroup(AudioGroup::Sound);
-    }
-    return *source;
-}
-
 void WorkerFacade::PlayOnce(const Asset<AudioClip>& clip) {
-    SoundSource& source = GetSoundSource(_effectSound);
-    source.SetLooping(false);
-    source.SetClip(clip);
-    source.Play();
+    _audioManager->Play(clip);
 }
 
 void WorkerFacade::PlayMoveAudio() {
-    SoundSource& source = GetSoundSource(_currentPlayableAudio);
-    source.Stop();
-    source.SetClip(_audioSettings->Moving);
-    source.SetLooping(true);
-    source.Play();
+    _audioManager->Stop(_currentPlayableAudio);
+    _currentPlayableAudio = _audioManager->Play(_audioSettings->Moving, EPlayMode::Loop);
 }
 
 void WorkerFacade::StopMoveAudio() {
-    if (_currentPlayableAudio && _currentPlayableAudio->IsPlaying()) {
-        _currentPlayableAudio->Stop();
-    }
+    _audioManager->Stop(_currentPlayableAudio);
 }
 
 void WorkerFacade::PlayDropResourceAudio() {

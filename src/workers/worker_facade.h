@@ -17,14 +17,15 @@
 
 namespace Engine {
 class Collider;
-class SoundSource;
 }  // namespace Engine
 
 namespace Game {
 
+class AudioManager;
 class IWorkerController;
 class IWorkerView;
 class WorkerModel;
+class PlayableAudio;
 class WorkerMovementController;
 class WorkerPlayingHandler;
 struct SkeletonSkin;
@@ -143,10 +144,10 @@ private:
     bool HasBoostingMovementMultiplier() const;
     /// To the view and the comics figure, for the present worker index.
     void ApplyCurrentSkin();
-    SoundSource& GetSoundSource(SoundSource*& source);
     void PlayOnce(const Asset<AudioClip>& clip);
 
     Inject<WorkerAudioSettings> _audioSettings;
+    Inject<AudioManager> _audioManager;
     Inject<WorkerModel> _workerModel;
     Inject<IWorkerView> _workerView;
     Inject<IWorkerController> _workerController;
@@ -160,8 +161,8 @@ private:
     IWorkerProviderBuilding* _workerProviderBuilding = nullptr;
     const WorkerSkinSettings* _simpleSkin = nullptr;
     const WorkerSkinSettings* _superSkin = nullptr;
-    SoundSource* _currentPlayableAudio = nullptr;
-    SoundSource* _effectSound = nullptr;
+    /// The walking loop, stopped before the next walk and when a walk ends.
+    Weak<PlayableAudio> _currentPlayableAudio;
     const SkeletonSkin* _currentWorkerSkin = nullptr;
     int _workerIndex = 0;
     std::vector<WorkerSpeedMultiplier> _speedMultipliers;

@@ -7,6 +7,9 @@
 
 namespace Game {
 
+enum class CustomOutlineType;
+enum class EOutlineThickness;
+enum class EOutlineType;
 enum class EResourceType;
 enum class EWorkerType;
 
@@ -34,9 +37,12 @@ public:
     virtual void GetFlyingResourceGoldIconAsync(EResourceType resourceType, int number, Callback callback) = 0;
     virtual void GetResourceIconMiniAsync(EResourceType resourceType, Callback callback) = 0;
     virtual void GetResourceTapIconAsync(EResourceType resourceType, Callback callback) = 0;
-    // TODO: GetOutlineIconAsync(EOutlineType, EOutlineThickness), "Outline" with both names, and
-    // GetCustomOutlineIconAsync, with the custom type's name first, and GetItemIconAsync(EItemType), "Item" with the
-    // item's name, once the outline effects and the event items exist.
+    /// "Outline" with the type and the thickness: "OutlineGreenFat".
+    virtual void GetOutlineIconAsync(EOutlineType type, EOutlineThickness thickness, Callback callback) = 0;
+    /// The custom kind first: "ThiefOutlineRedThin".
+    virtual void GetCustomOutlineIconAsync(EOutlineType type, EOutlineThickness thickness, CustomOutlineType custom,
+                                           Callback callback) = 0;
+    // TODO: GetItemIconAsync(EItemType), "Item" with the item's name, once the event items exist.
 };
 
 }  // namespace Game

@@ -124,4 +124,13 @@ void UIIconLocatorAddressable::GetResourceTapIconAsync(EResourceType resourceTyp
     RequestIcon(std::string(EnumName(resourceType)) + "Tap", std::move(callback));
 }
 
+void UIIconLocatorAddressable::GetOutlineIconAsync(EOutlineType type, EOutlineThickness thickness, Callback callback) {
+    RequestIcon(Format("Outline{0}{1}", type, thickness), std::move(callback));
+}
+
+void UIIconLocatorAddressable::GetCustomOutlineIconAsync(EOutlineType type, EOutlineThickness thickness,
+                                                         CustomOutlineType custom, Callback callback) {
+    RequestIcon(Format("{0}Outline{1}{2}", custom, type, thickness), std::move(callback));
+}
+
 }  // namespace Game

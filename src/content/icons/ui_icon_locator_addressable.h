@@ -26,6 +26,9 @@ public:
     void GetFlyingResourceGoldIconAsync(EResourceType resourceType, int number, Callback callback) override;
     void GetResourceIconMiniAsync(EResourceType resourceType, Callback callback) override;
     void GetResourceTapIconAsync(EResourceType resourceType, Callback callback) override;
+    void GetOutlineIconAsync(EOutlineType type, EOutlineThickness thickness, Callback callback) override;
+    void GetCustomOutlineIconAsync(EOutlineType type, EOutlineThickness thickness, CustomOutlineType custom,
+                                   Callback callback) override;
 
     void Initialize() override;
 

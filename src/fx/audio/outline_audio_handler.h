@@ -2,12 +2,9 @@
 
 #include "core/prelude.h"
 
-namespace Engine {
-class SoundSource;
-}
-
 namespace Game {
 
+class AudioManager;
 class GameManager;
 struct OutlineShowSignal;
 
@@ -21,14 +18,13 @@ public:
     void Tick() override;
 
 private:
-    void Construct() override;
     void OnOutlineShow(const OutlineShowSignal& signal);
 
-    SoundSource* _audioClip = nullptr;
     bool _isPlaying = false;  ///< A sound is owed.
 
     Inject<SignalBus> _signalBus;
     Inject<GameManager> _gameManager;
+    Inject<AudioManager> _audioManager;
 };
 
 }  // namespace Game

@@ -1,16 +1,11 @@
 #include "fx/audio/task_audio_handler.h"
 
-#include "engine/audio/sound_source.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/container/signal_bus.h"
-#include "fx/audio/sound_effects.h"
+#include "fx/sound/audio_manager.h"
 #include "map/tasks/task_signals.h"
 
 namespace Game {
-
-void TaskAudioHandler::Construct() {
-    _createdClip = &AddSoundEffect(Object(), CreatedClip);
-    _failedClip = &AddSoundEffect(Object(), FailedClip);
-}
 
 void TaskAudioHandler::Initialize() {
     _signalBus->Subscribe(this, &TaskAudioHandler::OnTaskCreated);
@@ -21,11 +16,11 @@ void TaskAudioHandler::Initialize() {
 }
 
 void TaskAudioHandler::OnTaskCreated(const TaskCreatedSignal& /*signal*/) {
-    _createdClip->Play();
+    _audioManager->Play(Asset<AudioClip>(CreatedClip));
 }
 
 void TaskAudioHandler::OnTaskRefused() {
-    _failedClip->Play();
+    _audioManager->Play(Asset<AudioClip>(FailedClip));
 }
 
 }  // namespace Game

@@ -2,12 +2,9 @@
 
 #include "core/prelude.h"
 
-namespace Engine {
-class SoundSource;
-}
-
 namespace Game {
 
+class AudioManager;
 struct TaskCreatedSignal;
 
 /// The task queue's sounds: a click when a tap becomes a task, and an error sound when the queue refuses it for a
@@ -20,14 +17,11 @@ public:
     void Initialize() override;
 
 private:
-    void Construct() override;
     void OnTaskCreated(const TaskCreatedSignal& signal);
     void OnTaskRefused();
 
-    SoundSource* _createdClip = nullptr;
-    SoundSource* _failedClip = nullptr;
-
     Inject<SignalBus> _signalBus;
+    Inject<AudioManager> _audioManager;
 };
 
 }  // namespace Game

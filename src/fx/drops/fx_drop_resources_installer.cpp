@@ -8,10 +8,12 @@
 
 namespace Game {
 
-void FXDropResourcesInstaller::Install(DiContainer& container, const Asset<Template>& item, SceneObject* idleParent) {
+void FXDropResourcesInstaller::Install(DiContainer& container, const Asset<Template>& item, const Asset<Template>& box,
+                                       const Asset<Template>& swirlImage, SceneObject* idleParent) {
     container.Bind<FXDroppableResource::Pool>(BlueprintHandle(item), PoolSettings{.InitialSize = 10}, idleParent,
                                               std::string("FXDroppableResources"));
-    // TODO: hand the manager the quick-resources crate and swirl templates, once those effects are built.
+    container.BindValue(box).WithId("FXQuickResourcesBox").For<FXDropResourcesManager>();
+    container.BindValue(swirlImage).WithId("FXSwirlImageEffect").For<FXDropResourcesManager>();
     container.Bind<FXDropResourcesManager>();
 }
 

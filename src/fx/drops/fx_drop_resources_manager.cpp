@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "core/routines/async_manager.h"
+#include "engine/assets/templates/template.h"
 #include "engine/async/waits.h"
+#include "engine/container/di_container.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"
 #include "engine/runtime/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/images/image.h"
+#include "fx/boxes/fx_quick_resources_box.h"
+#include "fx/boxes/fx_swirl_image_effect.h"
 #include "fx/common/random_points.h"
 #include "fx/drops/level_canvas_points.h"
 #include "fx/sound/audio_manager.h"
@@ -76,9 +80,32 @@ void FXDropResourcesManager::DropEventItem(Vector3 position, EItemType item) {
 }
 
 void FXDropResourcesManager::DropResourcesBox(Callback animCompleteCallback) {
-    // TODO: enable the quick-resources crate and the swirl behind it at the top of the interface camera's view, once
-    // those two effects are built; their timing stands here already.
-    Start(WaitForBox(std::move(animCompleteCallback)));
+    if (!MakeBox()) {
+        // A level without its canvas shows no crate, but the resources still come when it would have landed.
+        Start(WaitForBox(std::move(animCompleteCallback)));
+        return;
+    }
+    const Vector3 position = ToCanvas(GetBoxPosition());
+    _box->Enable(position, std::move(animCompleteCallback));
+    _swirlImage->Enable(position, BoxTime);
+}
+
+bool FXDropResourcesManager::MakeBox() {
+    if (_box != nullptr) {
+        return true;
+    }
+    SceneObject* holder = _uiGameCanvas ? _uiGameCanvas->Object().Find("FXQuickResourcesBox") : nullptr;
+    if (holder == nullptr) {
+        return false;
+    }
+    // The swirl comes first, so that it lies behind the crate.
+    _swirlImage = &_container->Instantiate(*_swirlImageTemplate, {.Parent = holder})
+                       .RequireComponentInChildren<FXSwirlImageEffect>();
+    _box =
+        &_container->Instantiate(*_boxTemplate, {.Parent = holder}).RequireComponentInChildren<FXQuickResourcesBox>();
+    _swirlImage->Disable();
+    _box->Disable();
+    return true;
 }
 
 Tween FXDropResourcesManager::FlyClock(Vector3 position, float seconds) {

@@ -15,6 +15,8 @@ namespace Game {
 
 class AsyncManager;
 class AudioManager;
+class FXQuickResourcesBox;
+class FXSwirlImageEffect;
 class IAudioLoader;
 class GameManager;
 class GameWindowManager;
@@ -108,6 +110,8 @@ private:
     Vector3 ToCanvas(Vector3 mapPoint) const;
 
     void OnGamePauseChanged(const GamePauseChangedSignal& signal);
+    /// Made on first use under the canvas's "FXQuickResourcesBox", which the canvas has only once its scope is built.
+    bool MakeBox();
 
     /// Every icon in flight, with its sequence; an entry lives exactly as long as the flight.
     std::map<FXDroppableResource*, Tween> _dictionaryFXDroppableResource;
@@ -123,6 +127,11 @@ private:
     InjectOptional<AudioManager> _audioManager;
     InjectOptional<GameWindowManager> _gameWindowManager;
     InjectOptional<UIGameCanvas> _uiGameCanvas;
+    Inject<DiContainer> _container;
+    Inject<Asset<Template>> _boxTemplate{"FXQuickResourcesBox"};
+    Inject<Asset<Template>> _swirlImageTemplate{"FXSwirlImageEffect"};
+    FXQuickResourcesBox* _box = nullptr;
+    FXSwirlImageEffect* _swirlImage = nullptr;
 };
 
 }  // namespace Game

@@ -1,21 +1,45 @@
 #pragma once
 
+#include <map>
+
+#include "core/prelude.h"
+#include "fx/outline/i_fx_outline_manager.h"
+
 namespace Game {
 
-class IOutlineProvider;
+struct GameStateChangedSignal;
+struct OutlineSettings;
 
-/// The colours of a level object's outline: green when a tap would start work, red when something is missing.
-struct FXOutline {
-    enum class EOutlineType { Red, Green };
-};
-
-/// The level's pool of outlines, one per object at most. Both calls tolerate repeats.
-class IFXOutlineManager {
+/// The level's outlines, one an object, green or red as the object's outline handler decides. The moment an outline
+/// turns green, new or switched from red, it fires `OutlineShowSignal` for its sound. Once the level is won or lost
+/// every outline goes and none shows again in that scene.
+class FXOutlineManager final : public Service, public IFXOutlineManager, public IDisposable {
 public:
-    virtual ~IFXOutlineManager() = default;
+    void Show(IOutlineProvider& provider, FXOutline::EOutlineType type) override;
+    void Hide(IOutlineProvider& provider) override;
 
-    virtual void Show(IOutlineProvider& provider, FXOutline::EOutlineType type) = 0;
-    virtual void Hide(IOutlineProvider& provider) = 0;
+    /// The developer switch that hides the interface: every outline goes back, and none shows until it is switched
+    /// off and a handler asks again.
+    // TODO: called by the developer tools' hide-interface command, once its handler is built.
+    void OnDevHideUI(bool hide);
+
+    const FXOutline* FindOutline(const IOutlineProvider& provider) const;
+    int GetOutlineCount() const { return static_cast<int>(_outlines.size()); }
+
+    void Construct() override;
+    void Dispose() override;
+
+private:
+    void OnGameStateChanged(const GameStateChangedSignal& signal);
+    void ReturnAll();
+    static const OutlineSettings& SettingsOf(const IOutlineProvider& provider);
+
+    std::map<const IOutlineProvider*, FXOutline*> _outlines;
+    bool _isEnabled = true;
+    bool _unspawned = false;
+
+    Inject<FXOutline::Pool> _outlinePool;
+    Inject<SignalBus> _signalBus;
 };
 
 }  // namespace Game

@@ -101,4 +101,14 @@ void PlayableAudio::OnGamePauseChanged(const GamePauseChangedSignal& signal) {
     }
 }
 
+void PlayableAudioPool::OnSpawned(PlayableAudio& player, Asset<AudioClip> clip) {
+    _out.push_back(&player);
+    Pool::OnSpawned(player, std::move(clip));
+}
+
+void PlayableAudioPool::OnDespawned(PlayableAudio& player) {
+    std::erase(_out, &player);
+    Pool::OnDespawned(player);
+}
+
 }  // namespace Game

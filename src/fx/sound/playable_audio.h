@@ -68,6 +68,16 @@ private:
 class PlayableAudioPool final : public Engine::Pool<PlayableAudio, Asset<AudioClip>> {
 public:
     using Pool::Pool;
+
+    /// The players out of the pool, in the order they were taken.
+    const std::vector<PlayableAudio*>& GetOut() const { return _out; }
+
+protected:
+    void OnSpawned(PlayableAudio& player, Asset<AudioClip> clip) override;
+    void OnDespawned(PlayableAudio& player) override;
+
+private:
+    std::vector<PlayableAudio*> _out;
 };
 
 }  // namespace Game

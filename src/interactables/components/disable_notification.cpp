@@ -3,6 +3,7 @@
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "fx/arrow/fx_arrow_manager.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/windows/window_manager.h"
 
@@ -17,7 +18,9 @@ void DisableNotification::OnTap() {
     if (!NotificationId.empty()) {
         _windowManager->Show<FastMessageWindow>({NotificationId});
     }
-    // TODO: point the effects' arrow at `TargetObject`, one unit above it, once the arrow effect lands.
+    if (TargetObject != nullptr && !TargetObject->IsDestroyed() && _arrowManager) {
+        _arrowManager->Show(TargetObject->GetPosition() + ArrowOverTarget);
+    }
 }
 
 const ComponentType<DisableNotification> disableNotificationType;

@@ -5,12 +5,16 @@
 
 namespace Game {
 
+class FXArrowManager;
 class WindowManager;
 
 /// Tells the player why a tap on an object that cannot be used now does nothing: a short message, and an arrow at
 /// what must be dealt with first.
 class DisableNotification final : public Component, public IAdditionalTarget {
 public:
+    /// The arrow stands this far above the target.
+    static constexpr Vector3 ArrowOverTarget{0, 1, 0};
+
     /// The message's text key; empty for none.
     std::string NotificationId;
     /// What the arrow points at; none for no arrow.
@@ -21,6 +25,7 @@ public:
 
 private:
     Inject<WindowManager> _windowManager;
+    InjectOptional<FXArrowManager> _arrowManager;
 };
 
 }  // namespace Game

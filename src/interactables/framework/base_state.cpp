@@ -6,7 +6,7 @@
 #include "core/logging/log.h"
 #include "engine/animation/figure_renderer.h"
 #include "engine/assets/templates/template.h"
-#include "engine/audio/sound_source.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "engine/graphics/renderer.h"
@@ -18,6 +18,7 @@
 #include "engine/tween/tweens.h"
 #include "fx/drops/fx_drop_resources_manager.h"
 #include "fx/floating/fx_floating_resources_manager.h"
+#include "fx/sound/audio_manager.h"
 #include "interactables/components/animation/skeleton_animation_wait_interact_handler.h"
 #include "interactables/framework/handlers/material_animator.h"
 #include "interactables/framework/i_aviability_handler.h"
@@ -113,8 +114,6 @@ void BaseState::FindAppearance() {
         _animators.assign(figures.begin(), figures.end());
     }
     _skAnimationWaitInteractHandler = Object().GetComponent<SkeletonAnimationWaitInteractHandler>();
-    _idleSound = &Object().AddComponent<SoundSource>();
-    _idleSound->SetLooping(true);
 }
 
 // Life cycle
@@ -149,16 +148,12 @@ void BaseState::Enter() {
 }
 
 void BaseState::PlayEnterSounds() {
-    _idleDelay.Kill();
-    const bool isEntering = PlaySound(AudioSettings.OnEnter);
-    if (!AudioSettings.Idle) {
-        return;
-    }
-    _idleSound->SetClip(AudioSettings.Idle);
-    if (isEntering) {
-        _idleDelay = Tweens::DelayedCall(this, _voice->GetLength(), [this] { _idleSound->Play(); });
+    _audioManager->Stop(_idleSound);
+    const Weak<PlayableAudio> enter = AudioSettings.OnEnter ? _audioManager->Play(AudioSettings.OnEnter) : nullptr;
+    if (enter) {
+        _idleSound = _audioManager->PlayAfterPlayableAudio(enter, AudioSettings.Idle, EPlayMode::Loop);
     } else {
-        _idleSound->Play();
+        _idleSound = _audioManager->Play(AudioSettings.Idle, EPlayMode::Loop);
     }
 }
 
@@ -166,8 +161,7 @@ void BaseState::Exit() {
     if (!_isIgnoreOnFinishedFX) {
         PlayEffect(FXSettings.OnFinished, GetFXPosition(), EffectLife);
     }
-    _idleDelay.Kill();
-    _idleSound->Stop();
+    _audioManager->Stop(_idleSound);
     Object().SetActive(false);
     if (AppearanceSettings.ResetAnimationOnExit && _animator != nullptr) {
         _animator->Reset();
@@ -648,30 +642,7 @@ void BaseState::PlayEffect(const Asset<Template>& effect, Vector3 position, floa
 }
 
 bool BaseState::PlaySound(const Asset<AudioClip>& clip) {
-    if (!clip) {
-        return false;
-    }
-    SoundSource& voice = Voice();
-    voice.SetClip(clip);
-    voice.Play();
-    return voice.IsPlaying();
-}
-
-SoundSource& BaseState::Voice() {
-    if (!_voice) {
-        auto& voice = SceneObject::Create(Object().GetName() + " voice").AddComponent<SoundSource>();
-        voice.SetGroup(AudioGroup::Sound);
-        _voice = &voice;
-    }
-    return *_voice;
-}
-
-void BaseState::OnDestroy() {
-    // The voice plays out what it has begun, then goes with its state.
-    if (SoundSource* voice = _voice.Get()) {
-        const float left = voice->IsPlaying() ? voice->GetLength() - voice->GetTime() : 0;
-        voice->Object().Destroy(left);
-    }
+    return bool(_audioManager->Play(clip));
 }
 
 }  // namespace Game

@@ -34,11 +34,12 @@
 namespace Engine {
 class FigurePlayer;
 class Renderer;
-class SoundSource;
 }  // namespace Engine
 
 namespace Game {
 
+class AudioManager;
+class PlayableAudio;
 class FXDropResourcesManager;
 class FXFloatingResourcesManager;
 class IAviabilityHandler;
@@ -253,7 +254,6 @@ public:
 
 protected:
     void Construct() override;
-    void OnDestroy() override;
 
     /// Pushes what a finished interaction gives into the level's stock at `position`, with the start pack's addition,
     /// and shows it flying there.
@@ -275,7 +275,7 @@ protected:
     /// Plays an effect template at `position`, apart from the object so that it outlives the object's removal; a life
     /// of 0 lets it live until it ends itself.
     void PlayEffect(const Asset<Template>& effect, Vector3 position, float life) const;
-    /// Once, on the state's own voice; a new sound cuts the last short. True when it plays.
+    /// Once, through the level's sound player, where it plays out even when the state is left. True when it plays.
     bool PlaySound(const Asset<AudioClip>& clip);
 
     Inject<IStateController> _stateController;
@@ -290,6 +290,7 @@ protected:
     Inject<ISaveManager> _saveManager;
     InjectOptional<SceneManager> _sceneManager;
     Inject<MaterialAnimator> _materialAnimator;
+    Inject<AudioManager> _audioManager;
 
     bool _isReturnHome = true;
     bool _isInteractaion = false;
@@ -305,9 +306,6 @@ private:
     void PlayEnterSounds();
     /// The default nudge of a notification.
     void Nudge();
-    /// The source of the state's one-shot sounds, made when first needed. It stands apart from the object, as a state
-    /// that finishes is often left, and its object removed, in the same frame: a source on the state would fall silent.
-    Engine::SoundSource& Voice();
     ResourceStacks WithAddition(const ResourceStacks& stacks) const;
     void SetDiscount(const ResourceStacks& stacks);
 
@@ -325,9 +323,8 @@ private:
     std::vector<BoosterSceneSettings> _appliedBoosters;
     bool _isLight = false;
     bool _isLightRestorable = false;
-    Weak<Engine::SoundSource> _voice;
-    Engine::SoundSource* _idleSound = nullptr;
-    Engine::Tween _idleDelay;
+    /// The loop while the state is current, which waits for the enter sound when there is one.
+    Weak<PlayableAudio> _idleSound;
     Engine::TweenSequence _jumpTweenSequence;
     Engine::TweenSequence _joltingTweenSequence;
 };

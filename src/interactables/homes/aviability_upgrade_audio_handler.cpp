@@ -1,8 +1,8 @@
 #include "interactables/homes/aviability_upgrade_audio_handler.h"
 
-#include "engine/audio/sound_source.h"
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
+#include "fx/sound/audio_manager.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/i_aviability_handler.h"
 #include "interactables/framework/object_signals.h"
@@ -11,8 +11,6 @@
 namespace Game {
 
 void AviabilityUpgradeAudioHandler::Initialize() {
-    _sound = &_stateController->Object().AddComponent<SoundSource>();
-    _sound->SetGroup(AudioGroup::Sound);
     _signalBus->Subscribe<AviabilityChangedSignal>(this, &AviabilityUpgradeAudioHandler::OnAviabilityChanged);
 }
 
@@ -35,8 +33,7 @@ void AviabilityUpgradeAudioHandler::OnAviabilityChanged() {
     if (state == nullptr || !state->AudioSettings.Special1) {
         return;
     }
-    _sound->SetClip(state->AudioSettings.Special1);
-    _sound->Play();
+    _audioManager->Play(state->AudioSettings.Special1);
 }
 
 }  // namespace Game

@@ -3,12 +3,9 @@
 #include "core/prelude.h"
 #include "engine/container/injectable.h"
 
-namespace Engine {
-class SoundSource;
-}
-
 namespace Game {
 
+class AudioManager;
 class IAviabilityHandler;
 class StateController;
 
@@ -25,7 +22,7 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<StateController> _stateController;
     Inject<IAviabilityHandler> _aviabilityHandler;
-    SoundSource* _sound = nullptr;
+    Inject<AudioManager> _audioManager;
 };
 
 }  // namespace Game

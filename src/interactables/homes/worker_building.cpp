@@ -10,6 +10,7 @@
 #include "engine/data/format.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "fx/upgrade/fx_upgrade_building.h"
 #include "interactables/feedback/worker_icon_controller.h"
 #include "interactables/feedback/worker_signals.h"
 #include "interactables/framework/base_state.h"
@@ -153,6 +154,10 @@ void WorkerBuilding::OnInteractionFinished(int multiplier) {
     StateController::OnInteractionFinished(multiplier);
     UpgradeBuilding();
     StartRoutine(CreateUpgradeWorker());
+    if (_fxUpgradeBuilding) {
+        // The home that the player had built up shows it off.
+        StartRoutine(_fxUpgradeBuilding->Show(*this, [] {}));
+    }
     if (IsLastState() && IsFSMExists()) {
         SendFsmEvent("ON_RESOURCE_TASK_FINISHED");
     }

@@ -9,6 +9,7 @@
 
 namespace Game {
 
+class FXUpgradeBuilding;
 class IBuildingManager;
 class IWorkerManager;
 class WorkerFacade;
@@ -109,6 +110,7 @@ private:
     Inject<GameManager> _gameStates;
     /// The row of icons over the home, when its template has one.
     InjectOptional<WorkerIconController> _workerIcons;
+    InjectOptional<FXUpgradeBuilding> _fxUpgradeBuilding;
 };
 
 }  // namespace Game

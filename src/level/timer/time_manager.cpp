@@ -41,7 +41,6 @@ void TimeManager::Initialize() {
     _signalBus->Subscribe(this, &TimeManager::OnLevelSettingsInitialized);
     _signalBus->Subscribe(this, &TimeManager::OnGameStateChanged);
     _signalBus->Subscribe(this, &TimeManager::OnLevelTimerStop);
-    _signalBus->Subscribe(this, &TimeManager::OnGamePauseChanged);
     if (_levelSettingsManager->IsInitialized()) {
         SetFullTime(_levelSettingsManager->GetLevelSettings());
     }
@@ -51,7 +50,6 @@ void TimeManager::Dispose() {
     _signalBus->Unsubscribe(this, &TimeManager::OnLevelSettingsInitialized);
     _signalBus->Unsubscribe(this, &TimeManager::OnGameStateChanged);
     _signalBus->Unsubscribe(this, &TimeManager::OnLevelTimerStop);
-    _signalBus->Unsubscribe(this, &TimeManager::OnGamePauseChanged);
     _sounds->StopWarning();
 }
 
@@ -162,10 +160,6 @@ void TimeManager::OnGameStateChanged(const GameStateChangedSignal& signal) {
     if (signal.NewGameState == GameState::Victory) {
         _sounds->StopWarning();
     }
-}
-
-void TimeManager::OnGamePauseChanged(const GamePauseChangedSignal& signal) {
-    _sounds->PauseWarning(signal.Flag);
 }
 
 void TimeManager::OnLevelTimerStop(const LevelTimerStopSignal& signal) {

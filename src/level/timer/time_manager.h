@@ -15,7 +15,6 @@ class IResourceManager;
 class ISaveManager;
 class LevelSettingsManager;
 class TimerSounds;
-struct GamePauseChangedSignal;
 struct GameStateChangedSignal;
 struct LevelSettings;
 struct LevelSettingsInitializedSignal;
@@ -92,7 +91,6 @@ private:
     void OnLevelSettingsInitialized(const LevelSettingsInitializedSignal& signal);
     void OnGameStateChanged(const GameStateChangedSignal& signal);
     void OnLevelTimerStop(const LevelTimerStopSignal& signal);
-    void OnGamePauseChanged(const GamePauseChangedSignal& signal);
 
     float _fullTime = 0;
     float _time = 0;

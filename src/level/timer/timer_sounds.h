@@ -2,13 +2,13 @@
 
 #include "core/prelude.h"
 
-namespace Engine {
-class SoundSource;
-}
-
 namespace Game {
 
-/// The timer's two sounds: the warning that loops through the last seconds, and the bell of the time-out.
+class AudioManager;
+class PlayableAudio;
+
+/// The timer's two sounds: the warning that loops through the last seconds, and the bell of the time-out. Both play
+/// through the level's sound player, so the warning waits while the game is paused.
 class TimerSounds final : public Component {
 public:
     static constexpr const char* WarningClip = "Other/red_time";
@@ -16,16 +16,13 @@ public:
 
     void StartWarning();
     void StopWarning();
-    /// The warning waits while the game is paused.
-    void PauseWarning(bool isPaused);
     bool IsWarningPlaying() const;
     void PlayTimeout();
 
 private:
-    void Construct() override;
+    Weak<PlayableAudio> _warning;
 
-    SoundSource* _warning = nullptr;
-    SoundSource* _timeout = nullptr;
+    Inject<AudioManager> _audioManager;
 };
 
 }  // namespace Game

@@ -62,6 +62,10 @@ enum class CustomOutlineType { None, Thief };
 
 enum class EOutlineThickness { Thin, Fat, Middle };
 
+/// The colour of an object's outline: green when a tap would start work now, red when it is wanted but cannot be
+/// served.
+enum class EOutlineType { Red, Green };
+
 /// A higher layer is drawn in front of a lower one at the same height.
 enum class EVirtualLayer { Layer0, Layer1, Layer2, Layer3, Layer4, Layer5, Layer6, Layer7, Layer8, Layer9, Layer10 };
 

@@ -1,21 +1,16 @@
 #include "level/win/goal_audio_handler.h"
 
-#include "engine/audio/sound_source.h"
-#include "fx/audio/sound_effects.h"
+#include "engine/audio/audio_clip.h"
+#include "fx/sound/audio_manager.h"
 
 namespace Game {
 
-void GoalAudioHandler::Construct() {
-    _updated = &AddSoundEffect(Object(), UpdatedClip);
-    _completed = &AddSoundEffect(Object(), CompletedClip);
-}
-
 void GoalAudioHandler::GoalUpdated() {
-    _updated->Play();
+    _audioManager->Play(Asset<AudioClip>(UpdatedClip));
 }
 
 void GoalAudioHandler::GoalCompleted() {
-    _completed->Play();
+    _audioManager->Play(Asset<AudioClip>(CompletedClip));
 }
 
 }  // namespace Game

@@ -2,11 +2,9 @@
 
 #include "core/prelude.h"
 
-namespace Engine {
-class SoundSource;
-}
-
 namespace Game {
+
+class AudioManager;
 
 /// The goals' two sounds: a goal counted on, and a goal completed.
 class GoalAudioHandler final : public Component {
@@ -18,10 +16,7 @@ public:
     void GoalCompleted();
 
 private:
-    void Construct() override;
-
-    SoundSource* _updated = nullptr;
-    SoundSource* _completed = nullptr;
+    Inject<AudioManager> _audioManager;
 };
 
 }  // namespace Game

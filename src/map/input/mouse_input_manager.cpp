@@ -75,15 +75,15 @@ void MouseInputManager::LogCursors() const {
 
 void MouseInputManager::Hover(Vector2 screenPoint) {
     SceneObject* picked = Ui::IsPointerOver() ? nullptr : Pick(screenPoint, false);
-    if (picked == _activeObject) {
+    if (picked == _activeObject.Get()) {
         return;
     }
-    if (_activeObject != nullptr && !IsHoldable(_activeObject)) {
-        _signalBus->Fire(InputOutSignal{_activeObject});
+    if (_activeObject.Get() != nullptr && !IsHoldable(_activeObject.Get())) {
+        _signalBus->Fire(InputOutSignal{_activeObject.Get()});
     }
     // Workers and droppable objects are taken by a press, not by hovering; the left object is let go once.
     _activeObject = IsHoldable(picked) ? nullptr : picked;
-    if (_activeObject != nullptr) {
+    if (_activeObject.Get() != nullptr) {
         _signalBus->Fire(InputOverSignal{picked});
     }
 }
@@ -97,35 +97,35 @@ void MouseInputManager::Press(Vector2 screenPoint) {
             _isWorkerBlocked = InputPicker::IsWorker(picked);
         }
     }
-    _signalBus->Fire(InputPreDownSignal{_activeObject, ToWorld(screenPoint)});
+    _signalBus->Fire(InputPreDownSignal{_activeObject.Get(), ToWorld(screenPoint)});
 }
 
 void MouseInputManager::Hold(Vector2 screenPoint) {
     const Vector2 point = ToWorld(screenPoint);
-    _signalBus->Fire(InputPreMovedSignal{_activeObject, point});
+    _signalBus->Fire(InputPreMovedSignal{_activeObject.Get(), point});
     if (_isWorkerBlocked) {
-        _signalBus->Fire(InputMovedSignal{_activeObject, point});
+        _signalBus->Fire(InputMovedSignal{_activeObject.Get(), point});
         return;
     }
     SceneObject* picked = Pick(screenPoint, true);
-    if (picked == _activeObject) {
+    if (picked == _activeObject.Get()) {
         return;
     }
-    if (_activeObject != nullptr) {
-        _signalBus->Fire(InputOutSignal{_activeObject});
+    if (_activeObject.Get() != nullptr) {
+        _signalBus->Fire(InputOutSignal{_activeObject.Get()});
     }
     _activeObject = picked;
     _isWorkerBlocked = InputPicker::IsWorker(picked);
 }
 
 void MouseInputManager::Release() {
-    _signalBus->Fire(InputPreUpSignal{_activeObject});
+    _signalBus->Fire(InputPreUpSignal{_activeObject.Get()});
     if (!_isWorkerBlocked) {
-        _signalBus->Fire(InputDownSignal{_activeObject, IsFilterObject(_activeObject)});
-        _signalBus->Fire(InputUpSignal{_activeObject});
+        _signalBus->Fire(InputDownSignal{_activeObject.Get(), IsFilterObject(_activeObject.Get())});
+        _signalBus->Fire(InputUpSignal{_activeObject.Get()});
         return;
     }
-    _signalBus->Fire(InputOutSignal{_activeObject});
+    _signalBus->Fire(InputOutSignal{_activeObject.Get()});
     _isWorkerBlocked = false;
     _activeObject = nullptr;
 }

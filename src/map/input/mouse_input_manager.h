@@ -25,7 +25,8 @@ private:
     void Hold(Engine::Vector2 screenPoint);
     void Release();
 
-    Engine::SceneObject* _activeObject = nullptr;
+    /// Empties when the object goes, so that a level left in play leaves nothing behind to point into.
+    Weak<Engine::SceneObject> _activeObject;
     bool _isWorkerBlocked = false;
 };
 

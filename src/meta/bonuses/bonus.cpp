@@ -2,6 +2,7 @@
 
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
+#include "fx/audio/ui_audio_signals.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
@@ -33,6 +34,7 @@ void Bonus::Start(const StartBonusSignal& signal) {
     _currentTime = _balanceSettings->Time;
     _bonusManager->DecreaseBonusCount(Kind(), 1);
     _signalBus->Fire(BonusStateChangedSignal{Kind(), BonusState::Enable});
+    _signalBus->Fire(UIAudioPlaySignal{EUIAudioClip::BonusClick});
 }
 
 void Bonus::Stop(const StopBonusSignal& signal) {
@@ -48,6 +50,7 @@ void Bonus::Cancel(const CancelBonusSignal& signal) {
         return;
     }
     ChangeState(BonusState::Disable);
+    _signalBus->Fire(UIAudioPlaySignal{EUIAudioClip::BonusCancel});
 }
 
 void Bonus::Resume(const ResumeBonusSignal& signal) {

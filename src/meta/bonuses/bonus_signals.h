@@ -66,9 +66,4 @@ struct HammerBonusApplied {
     IHammerBonusProvider* Target = nullptr;
 };
 
-/// Ends the music effect of a bonus.
-struct BonusAudioStopSignalMusicCrowdingIn {
-    BonusType BonusType = BonusType::Acceleration;
-};
-
 }  // namespace Game

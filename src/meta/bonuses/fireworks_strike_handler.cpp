@@ -12,6 +12,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
+#include "fx/audio/ui_audio_signals.h"
 #include "fx/floating/fx_floating_resources_manager.h"
 #include "fx/rockets/fx_firework_rocket_manager.h"
 #include "fx/rockets/fx_firework_rocket_signals.h"

@@ -94,16 +94,15 @@ void BoosterManagerInstaller::InstallBindings(DiContainer& container) {
 }
 
 void BoosterManagerInstaller::DeclareBonusesSignals(DiContainer& container) {
-    container
-        .DeclareSignal<BonusStateChangedSignal, CancelBonusSignal, ResumeBonusSignal, UpdateBonusSignal,
-                       StartBonusSignal, StopBonusSignal, BonusCountChangedSignal, HammerBonusApplied,
-                       BonusAppliedSignal, BonusSpentSignal, BonusAcquireSignal, BonusAudioStopSignalMusicCrowdingIn>();
+    container.DeclareSignal<BonusStateChangedSignal, CancelBonusSignal, ResumeBonusSignal, UpdateBonusSignal,
+                            StartBonusSignal, StopBonusSignal, BonusCountChangedSignal, HammerBonusApplied,
+                            BonusAppliedSignal, BonusSpentSignal, BonusAcquireSignal>();
 }
 
 void BoosterManagerInstaller::DeclareBoostersSignals(DiContainer& container) {
     container.DeclareSignal<BoosterSpentSignal, BoosterAcquireSignal, BoosterAppliedSignal, BoosterPromoAppliedSignal,
                             BoosterCountChangedSignal, BoosterInfTimeChangedSignal, BoostersStartAppliedSignal,
-                            BoostersStopAppliedSignal, PromoBoosterUpdatedSignal, BoosterAudioPlaySignal>();
+                            BoostersStopAppliedSignal, PromoBoosterUpdatedSignal>();
 }
 
 const SettingsByGroup* BoosterManagerInstaller::Find(GameLevelGroup group) const {

@@ -1,6 +1,7 @@
 #include "meta/boosters/booster_scene_handler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/scenes/scene_manager.h"
 #include "core/collections/array_extensions.h"
@@ -8,18 +9,32 @@
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
 #include "engine/container/signal_bus.h"
+#include "engine/tween/tweens.h"
+#include "fx/audio/ui_audio_signals.h"
+#include "fx/common/random_points.h"
 #include "fx/drops/fx_drop_resources_manager.h"
+#include "fx/drops/level_canvas_points.h"
 #include "fx/floating/fx_floating_resources_manager.h"
+#include "fx/player/fx_playable.h"
+#include "fx/player/fx_player.h"
+#include "fx/player/position_providers.h"
+#include "fx/upgrade/fx_upgrade_building.h"
+#include "fx/workers/fx_additional_worker_manager.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/homes/worker_building.h"
+#include "level/vocabulary/balance_settings.h"
+#include "level/vocabulary/balance_settings_provider.h"
+#include "map/buildings/building.h"
 #include "map/buildings/i_building_manager.h"
 #include "map/interactables/i_interactable_manager.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/workers/i_worker_manager.h"
 #include "meta/bonuses/fireworks_strike_handler.h"
+#include "meta/boosters/booster_manager.h"
 #include "meta/boosters/booster_provider.h"
 #include "meta/boosters/booster_signals.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/loading/loading_level_window.h"
 #include "workers/worker.h"
 #include "workers/worker_speed_multiplier.h"
@@ -35,6 +50,17 @@ constexpr float StartPackWait = 2;
 constexpr float UpgradeBuildingsWait = 4;
 constexpr float ProductionVanWait = 2;
 constexpr float FireworksEndWait = 0.5f;
+/// Sparkles set out from before the map, in front of everything on it.
+constexpr Vector3 SparkleStart{0, 0, -500};
+constexpr Vector3 WorkerSparkleLift{0, 1, 0};
+constexpr Vector3 SparkleBurstOffset{0, 0, -2};
+
+/// A point drawn evenly from the sphere of radius 1.
+Vector3 RandomOnUnitSphere() {
+    const Vector3 point = RandomInsideUnitSphere();
+    const float length = std::sqrt(point.X * point.X + point.Y * point.Y + point.Z * point.Z);
+    return length > 0 ? point / length : Vector3{1, 0, 0};
+}
 
 void TraceStart(BoosterType type) {
     Log::TraceFormat(GameLogTag::Boosters, "Start booster {0}", type);
@@ -100,9 +126,9 @@ Routine BoosterSceneHandler::ApplyingBoosters(const std::vector<BoosterType>* bo
 
 Routine BoosterSceneHandler::ApplyAcceleration() {
     TraceStart(BoosterType::Acceleration);
-    // TODO: show the briefing icon through FXAdditionalWorkerManager and fly sparkles to each worker, once the effects
-    // exist.
+    co_await ShowIcon(BoosterType::Acceleration);
     const std::vector<IWorker*> workers = MainWorkers();
+    FlySparklesToWorkers(workers, AccelerationFlight);
     co_await Seconds(AccelerationFlight);
     PlaySound(BoosterType::Acceleration);
     GiveToBoosterProviders(BoosterType::Acceleration);
@@ -133,8 +159,14 @@ Routine BoosterSceneHandler::ApplyQuickResources() {
 
 Routine BoosterSceneHandler::ApplyStartPack() {
     TraceStart(BoosterType::StartPack);
-    // TODO: show the briefing icon and fly sparkles to every available object that gives resources, once the effects
-    // exist.
+    co_await ShowIcon(BoosterType::StartPack);
+    for (IInteractableTarget* target : _interactableManager->GetInteractableTargets()) {
+        const auto* balance = dynamic_cast<const IBalanceSettingsProvider*>(target);
+        const BalanceSettings* settings = balance ? balance->GetBalanceSettings() : nullptr;
+        if (target->IsAvailable() && settings && !settings->Give.empty() && target->GetSceneObject()) {
+            FlySparkle(target->GetSceneObject()->GetPosition(), StartPackWait);
+        }
+    }
     co_await Seconds(StartPackWait);
     PlaySound(BoosterType::StartPack);
     GiveToBoosterProviders(BoosterType::StartPack);
@@ -143,10 +175,17 @@ Routine BoosterSceneHandler::ApplyStartPack() {
 
 Routine BoosterSceneHandler::ApplyUpgradeBuildings() {
     TraceStart(BoosterType::UpgradeBuildings);
-    // TODO: play FXUpgradeBuilding on each building first and give the booster at its end, once the effect exists.
     const BoosterSceneSettings& settings = *GetBoosterSettings(BoosterType::UpgradeBuildings);
-    for (IBoosterProvider* building : _buildingManager->GetAllBoosterProvider()) {
-        building->AppliedBooster(settings);
+    for (IBoosterProvider* provider : _buildingManager->GetAllBoosterProvider()) {
+        auto* building = dynamic_cast<IBuilding*>(provider);
+        if (building == nullptr) {
+            provider->AppliedBooster(settings);
+            continue;
+        }
+        // The shows run side by side; each building takes its upgrade as its own show ends.
+        _asyncManager->StartRoutine(
+            _fxUpgradeBuilding->Show(*building, [provider, &settings] { provider->AppliedBooster(settings); })
+                .EndsWith(this));
     }
     co_await Seconds(UpgradeBuildingsWait);
 }
@@ -161,7 +200,10 @@ Routine BoosterSceneHandler::ApplyProductionVan() {
         co_return;
     }
     const Weak<SceneObject> homeObject = home->GetSceneObject();
-    // TODO: show the briefing icon and fly sparkles to the home, once the effects exist.
+    co_await ShowIcon(BoosterType::ProductionVan);
+    if (homeObject) {
+        FlySparkle(homeObject->GetPosition(), ProductionVanWait);
+    }
     co_await Seconds(ProductionVanWait);
     PlaySound(BoosterType::ProductionVan);
     if (!homeObject) {
@@ -174,8 +216,9 @@ Routine BoosterSceneHandler::ApplyProductionVan() {
 
 Routine BoosterSceneHandler::ApplySuperWorker() {
     TraceStart(BoosterType::SuperWorker);
-    // TODO: show the briefing icon and fly sparkles to each worker, once the effects exist.
+    co_await ShowIcon(BoosterType::SuperWorker);
     const std::vector<IWorker*> workers = MainWorkers();
+    FlySparklesToWorkers(workers, SuperWorkerFlight);
     co_await Seconds(SuperWorkerFlight);
     PlaySound(BoosterType::SuperWorker);
     GiveToBoosterProviders(BoosterType::SuperWorker);
@@ -187,7 +230,7 @@ Routine BoosterSceneHandler::ApplySuperWorker() {
 
 Routine BoosterSceneHandler::ApplyFireworksStrike() {
     TraceStart(BoosterType::FireworksStrikeBooster);
-    // TODO: show the briefing icon, once the effects exist.
+    co_await ShowIcon(BoosterType::FireworksStrikeBooster);
     _fireworksStrikeHandler->OnBoosterActivation();
     co_await Until{[this] { return !_fireworksStrikeHandler->IsAimFirework(); }};
     co_await Seconds(FireworksEndWait);
@@ -223,6 +266,43 @@ std::vector<IWorker*> BoosterSceneHandler::MainWorkers() const {
     std::vector<IWorker*> workers = _workerManager->GetAllWorkers(ESubLevelType::Main);
     std::erase_if(workers, [](const IWorker* worker) { return worker->GetWorkerType() != EWorkerType::Worker; });
     return workers;
+}
+
+Routine BoosterSceneHandler::ShowIcon(BoosterType type) {
+    const Vector3 centre = LevelCanvasPoints::ViewCentre();
+    const Vector3 position = _uiGameCanvas ? LevelCanvasPoints::MapToCanvas(_uiGameCanvas->Object(), centre) : centre;
+    Asset<Sprite> icon = _boosterManager->GetBriefingIcon(type);
+    if (!icon) {
+        // The manager has said which icon is missing; an empty square would only puzzle the player.
+        co_return;
+    }
+    co_await _fxAdditionalWorkerManager->Show(position, std::move(icon));
+}
+
+void BoosterSceneHandler::FlySparklesToWorkers(const std::vector<IWorker*>& workers, float seconds) {
+    for (const IWorker* worker : workers) {
+        if (SceneObject* object = worker->GetSceneObject()) {
+            // A sparkle lands on the worker's shoulders rather than at its feet.
+            FlySparkle(object->GetPosition(), seconds, WorkerSparkleLift);
+        }
+    }
+}
+
+void BoosterSceneHandler::FlySparkle(Vector3 target, float seconds, Vector3 lift) {
+    const Vector3 start = SparkleStart;
+    FXPlayable* sparkle = _fxPlayer->Play(*_sparkleSphere, std::make_shared<VectorPositionProvider>(start), -1);
+    if (sparkle == nullptr) {
+        // The developer's hidden interface shows no effects; the staging goes on without them.
+        return;
+    }
+    const Vector3 middle = start + target / 2 + RandomOnUnitSphere();
+    const Weak<FXPlayable> flying(sparkle);
+    Tweens::Path(this, &sparkle->Object(), {middle, start + target + lift}, seconds).OnComplete([this, flying, target] {
+        if (flying) {
+            flying->Stop();
+        }
+        _fxPlayer->Play(*_sparkleUp, std::make_shared<VectorPositionProvider>(target + SparkleBurstOffset), -1);
+    });
 }
 
 void BoosterSceneHandler::PlaySound(BoosterType type) {

@@ -13,14 +13,18 @@ namespace Game {
 class AsyncManager;
 class BoosterManager;
 class FireworksStrikeHandler;
+class FXAdditionalWorkerManager;
+class FXPlayer;
 class FXDropResourcesManager;
 class FXFloatingResourcesManager;
+class FXUpgradeBuilding;
 class IBuildingManager;
 class IInteractableManager;
 class IResourceManager;
 class IWorker;
 class IWorkerManager;
 class SceneManager;
+class UIGameCanvas;
 class WindowManager;
 struct BoostersStartAppliedSignal;
 struct WorkerSpeedMultiplier;
@@ -61,6 +65,12 @@ private:
     void AddMultiplier(const std::vector<IWorker*>& workers, BoosterType type, const WorkerSpeedMultiplier& pattern);
     std::vector<IWorker*> MainWorkers() const;
     void PlaySound(BoosterType type);
+    /// The booster's briefing icon pops in the middle of the view; the step goes on once it has gone.
+    Routine ShowIcon(BoosterType type);
+    /// A ball of sparkles flies from before the map to `target` in `seconds` and bursts there; the flights of a step
+    /// run side by side, and the step's own wait decides when it goes on.
+    void FlySparkle(Vector3 target, float seconds, Vector3 lift = {});
+    void FlySparklesToWorkers(const std::vector<IWorker*>& workers, float seconds);
 
     std::vector<BoosterType> _appliedBoosters;
     /// Records made for kinds that the designer list lacks; a deque keeps the handed-out addresses.
@@ -73,6 +83,12 @@ private:
     Inject<IResourceManager> _resourceManager;
     Inject<FXDropResourcesManager> _fxDropResourcesManager;
     Inject<FXFloatingResourcesManager> _fxFloatingResourcesManager;
+    Inject<FXAdditionalWorkerManager> _fxAdditionalWorkerManager;
+    Inject<FXUpgradeBuilding> _fxUpgradeBuilding;
+    InjectOptional<UIGameCanvas> _uiGameCanvas;
+    Inject<FXPlayer> _fxPlayer;
+    Inject<Asset<Template>> _sparkleSphere{"SparkleSphere"};
+    Inject<Asset<Template>> _sparkleUp{"SparkleUp"};
     Inject<SignalBus> _signalBus;
     Inject<IInteractableManager> _interactableManager;
     Inject<IWorkerManager> _workerManager;

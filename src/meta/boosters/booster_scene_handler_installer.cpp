@@ -13,12 +13,15 @@ namespace Game {
 
 void BoosterSceneHandlerInstaller::Describe(Fields& fields) {
     fields("TapResource", TapResource);
+    fields("SparkleSphere", SparkleSphere);
+    fields("SparkleUp", SparkleUp);
 }
 
 void BoosterSceneHandlerInstaller::InstallBindings(DiContainer& container) {
     container.DeclareSignal<FXUpgradeBuildingSignal>();
-    // TODO: bind the sparkles for the staging and the super worker, once the sparkle effects exist.
     container.BindValue(*_boostersSettings).WithId("BoostersSettings").For<BoosterSceneHandler>();
+    container.BindValue(SparkleSphere).WithId("SparkleSphere").For<BoosterSceneHandler>();
+    container.BindValue(SparkleUp).WithId("SparkleUp").For<BoosterSceneHandler>();
     container.Bind<BoosterSceneHandler>().As<IBoosterSceneHandler>();
 
     container.BindValue(TapResource).WithId("TapResource").For<FireworksStrikeHandler>();

@@ -13,6 +13,9 @@ namespace Game {
 class BoosterSceneHandlerInstaller final : public Installer {
 public:
     Asset<Template> TapResource;  ///< What a firework's hit leaves to be tapped.
+    /// The ball of sparkles that the staging flies to what a booster favours, and the burst where it lands.
+    Asset<Template> SparkleSphere{"fx/player/sparkle_sphere"};
+    Asset<Template> SparkleUp{"fx/player/sparkle_up"};
 
     void Describe(Fields& fields) override;
     void InstallBindings(DiContainer& container) override;

@@ -43,10 +43,4 @@ struct BoostersStopAppliedSignal {};
 /// The list of boosters won by advertisements changed.
 struct PromoBoosterUpdatedSignal {};
 
-/// Plays a booster's sound once.
-struct BoosterAudioPlaySignal {
-    Game::BoosterType BoosterType = Game::BoosterType::None;
-    bool IsIgnorePause = true;
-};
-
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "devtools/cheats/cheat_system.h"
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
+#include "fx/audio/ui_audio_signals.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
 #include "meta/lives/energy_signals.h"
@@ -86,9 +87,13 @@ void EnergyManager::SpendEnergy() {
     if (IsWindowRunning()) {
         return;
     }
+    const int before = _settings->CurrentCount;
     _settings->CurrentCount = std::max(0, _settings->CurrentCount - _balanceSettings->EnergyPerGame);
     SettingsSafeSave(false);
     FireCountChanged();
+    if (_settings->CurrentCount < before) {
+        _signalBus->Fire(UIAudioPlaySignal{EUIAudioClip::LoseHeart});
+    }
 }
 
 void EnergyManager::RestoreEnergy(int count) {

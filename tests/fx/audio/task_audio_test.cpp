@@ -1,8 +1,10 @@
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_source.h"
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
 #include "fx/audio/outline_audio_handler.h"
 #include "fx/audio/task_audio_handler.h"
+#include "fx/sound/playable_audio.h"
 #include "map/tasks/task_manager.h"
 #include "map/tasks/task_signals.h"
 #include "tests/map/level_map_test.h"
@@ -16,11 +18,10 @@ class TaskAudioTest : public Fakes::LevelMapTest {
 protected:
     TaskAudioTest() { LoadLevel(); }
 
-    /// Whether the handler's sound of that clip is playing.
-    template <class Handler>
+    /// Whether a sound of that clip is playing.
     static bool IsPlaying(const char* clip) {
-        for (const SoundSource* source : Get<Handler>().Object().template GetComponents<SoundSource>()) {
-            if (source->GetClip().GetKey() == clip && source->IsPlaying()) {
+        for (const PlayableAudio* player : Get<PlayableAudioPool>().GetOut()) {
+            if (player->GetAudioClip().GetKey() == clip && player->IsPlaying()) {
                 return true;
             }
         }
@@ -33,11 +34,11 @@ TEST_F(TaskAudioTest, ATapClicksAndARefusalForAReasonSoundsTheError) {
     AddHome(0);
     Fakes::FakeTarget& target = AddTarget(1);
     ASSERT_TRUE(Get<TaskManager>().TryPushTask(target, false, false));
-    EXPECT_TRUE(IsPlaying<TaskAudioHandler>(TaskAudioHandler::CreatedClip));
-    EXPECT_FALSE(IsPlaying<TaskAudioHandler>(TaskAudioHandler::FailedClip));
+    EXPECT_TRUE(IsPlaying(TaskAudioHandler::CreatedClip));
+    EXPECT_FALSE(IsPlaying(TaskAudioHandler::FailedClip));
 
     Bus().Fire(TaskCreationFailedPathBlockedSignal{&target});
-    EXPECT_TRUE(IsPlaying<TaskAudioHandler>(TaskAudioHandler::FailedClip));
+    EXPECT_TRUE(IsPlaying(TaskAudioHandler::FailedClip));
 }
 
 TEST_F(TaskAudioTest, AnOutlineOutsidePlayIsHeardWhenPlayStarts) {
@@ -45,11 +46,11 @@ TEST_F(TaskAudioTest, AnOutlineOutsidePlayIsHeardWhenPlayStarts) {
     Bus().Fire(OutlineShowSignal{});
     Bus().Fire(OutlineShowSignal{});
     Step(2);
-    EXPECT_FALSE(IsPlaying<OutlineAudioHandler>(OutlineAudioHandler::ShowClip));
+    EXPECT_FALSE(IsPlaying(OutlineAudioHandler::ShowClip));
 
     Get<GameManager>().ChangeState(GameState::Gameplay);
     Step();
-    EXPECT_TRUE(IsPlaying<OutlineAudioHandler>(OutlineAudioHandler::ShowClip));
+    EXPECT_TRUE(IsPlaying(OutlineAudioHandler::ShowClip));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_source.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
+#include "fx/sound/playable_audio.h"
 #include "interactables/components/sound/lamp.h"
 #include "level/states/game_state_signals.h"
 #include "tests/app/game_test.h"
@@ -41,7 +42,7 @@ protected:
     static bool IsUnlitShown(const Lamp& lamp) {
         return lamp.Object().GetParent()->RequireComponent<SpriteRenderer>().IsEnabled();
     }
-    bool IsSounding() const { return _controller->Object().RequireComponent<SoundSource>().IsPlaying(); }
+    bool IsSounding() const { return _controller->GetAudio() && _controller->GetAudio()->IsPlaying(); }
 
     LampController* _controller = nullptr;
     Lamp* _hiding = nullptr;
@@ -56,9 +57,9 @@ TEST_F(LampControllerTest, TheLampsBurnInTheirPhasesAndTheSoundPlaysOncePerEntry
     EXPECT_TRUE(IsSounding());
 
     Step(2);
-    const float played = _controller->Object().RequireComponent<SoundSource>().GetTime();
+    const float played = _controller->GetAudio()->GetAudioSource().GetTime();
     Enter(GameState::BoosterApplying, GameState::PreGameplay);
-    EXPECT_GE(_controller->Object().RequireComponent<SoundSource>().GetTime(), played);
+    EXPECT_GE(_controller->GetAudio()->GetAudioSource().GetTime(), played);
 
     Enter(GameState::PreGameplay, GameState::Gameplay);
     EXPECT_FALSE(IsLit(*_hiding));

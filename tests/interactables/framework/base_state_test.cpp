@@ -150,6 +150,29 @@ TEST_F(BaseStateTest, WithoutAnEntrySoundTheIdleLoopStartsAtOnceThoughAFinishSti
     }));
 }
 
+TEST_F(BaseStateTest, AStateLeftDuringItsEntrySoundNeverStartsItsIdleLoop) {
+    SceneObject& object = AddObject(2, [](SceneObject& root) {
+        root.AddComponent<StateController>();
+        AddState(root, "Work").AudioSettings = {.OnEnter = Asset<AudioClip>("workers/cheer"),
+                                                .Idle = Asset<AudioClip>("workers/steps")};
+        AddState(root, "Rest");
+    });
+    auto& controller = object.RequireComponent<StateController>();
+    const auto isIdling = [] {
+        return std::ranges::any_of(Scenes::FindComponents<SoundSource>(), [](const SoundSource* source) {
+            return source->IsPlaying() && source->GetClip() == Asset<AudioClip>("workers/steps");
+        });
+    };
+    controller.SetState(0);
+    EXPECT_TRUE(StepUntil(isIdling, 3)) << "the loop follows the entry sound";
+
+    controller.SetState(1);
+    controller.SetState(0);
+    controller.SetState(1);
+    StepSeconds(3);
+    EXPECT_FALSE(isIdling()) << "the loop that waited for the entry sound went with the state";
+}
+
 TEST_F(BaseStateTest, ACancelledInteractionStopsRunningWithoutGivingAnything) {
     auto& state = AddWorkState<LocalDropState>({}, {Wood(2)});
     state.OnInteractionStarted();

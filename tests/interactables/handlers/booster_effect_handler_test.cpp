@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/container/di_container.h"
-#include "fx/aura/fx_booster_aura_manager.h"
+#include "fx/aura/i_fx_booster_aura_manager.h"
 #include "interactables/framework/handlers/aviability_handler.h"
 #include "interactables/framework/object_signals.h"
 #include "map/paths/path_changed_signal.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/container/di_container.h"
-#include "fx/outline/fx_outline_manager.h"
+#include "fx/outline/i_fx_outline_manager.h"
 #include "interactables/framework/handlers/custom_return_outline_handler.h"
 #include "interactables/framework/handlers/droppable_outline_handler.h"
 #include "interactables/framework/handlers/outline_handler.h"

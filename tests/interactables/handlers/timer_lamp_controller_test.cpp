@@ -1,7 +1,7 @@
 #include "interactables/framework/handlers/timer_lamp_controller.h"
 
 #include "engine/assets/templates/template.h"
-#include "engine/audio/sound_source.h"
+#include "fx/sound/playable_audio.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
 #include "tests/app/game_test.h"
@@ -26,7 +26,7 @@ protected:
     void Enter(GameState from, GameState to) {
         Bus().Fire(GameStateChangedSignal{.NewGameState = to, .OldGameState = from});
     }
-    bool IsSounding() const { return _controller->Object().RequireComponent<SoundSource>().IsPlaying(); }
+    bool IsSounding() const { return _controller->GetAudio() && _controller->GetAudio()->IsPlaying(); }
 
     TimerLampController* _controller = nullptr;
 };

@@ -3,7 +3,8 @@
 #include "config/experiments/ab_test.h"
 #include "config/experiments/ab_test_manager.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/sound_source.h"
+#include "fx/sound/audio_manager.h"
+#include "fx/sound/playable_audio.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/homes/worker_building.h"
 #include "level/states/game_state_signals.h"
@@ -34,20 +35,16 @@ protected:
         return home;
     }
 
-    static bool IsCalling(const WorkerBuilding& home) {
-        for (const SoundSource* sound : home.Object().GetComponents<SoundSource>()) {
-            if (sound->IsPlaying() && sound->GetClip() == Asset<AudioClip>("ui/click")) {
+    static bool IsCalling() {
+        for (const PlayableAudio* player : Get<PlayableAudioPool>().GetOut()) {
+            if (player->IsPlaying() && player->GetAudioClip() == Asset<AudioClip>("ui/click")) {
                 return true;
             }
         }
         return false;
     }
 
-    static void StopCalling(const WorkerBuilding& home) {
-        for (SoundSource* sound : home.Object().GetComponents<SoundSource>()) {
-            sound->Stop();
-        }
-    }
+    static void StopCalling() { Get<AudioManager>().Stop(Asset<AudioClip>("ui/click")); }
 
     static IResourceManager& Stock() { return Get<IResourceManager>(); }
 };
@@ -56,16 +53,16 @@ TEST_F(WorkerBuildingMapTest, AHomeThatBecomesUpgradableCallsUnlessItIsAtItsTop)
     WorkerBuilding& home = AddCallingCottage();
     const ResourceStacks plenty{{10, EResourceType::Wood}, {10, EResourceType::Food}};
     Stock().Push(plenty);
-    EXPECT_FALSE(IsCalling(home));
+    EXPECT_FALSE(IsCalling());
 
     Bus().Fire(GameStateChangedSignal{.NewGameState = GameState::PreGameplay, .OldGameState = GameState::Empty});
-    EXPECT_TRUE(IsCalling(home));
+    EXPECT_TRUE(IsCalling());
 
-    StopCalling(home);
+    StopCalling();
     home.SetState(home.GetMaxState());
     Stock().Pop(plenty);
     Stock().Push(plenty);
-    EXPECT_FALSE(IsCalling(home));
+    EXPECT_FALSE(IsCalling());
 }
 
 TEST_F(WorkerBuildingMapTest, AHomeIsReadyOnlyOnceTheVanHasArrived) {

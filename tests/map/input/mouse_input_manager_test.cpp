@@ -40,5 +40,19 @@ TEST_F(MouseInputManagerTest, HoversAndClicksObjectsAndHoldsWorkers) {
                                   "Moved:Worker", "Out:Worker"));
 }
 
+TEST_F(MouseInputManagerTest, AnObjectThatGoesWhileHoveredIsLetGoWithoutASignal) {
+    SceneObject& mill = MakePickable("Mill", {0, 0});
+    InputQueue::MoveMouse(ScreenOf({0, 0}));
+    Step();
+    mill.DestroyNow();
+    Step();
+    InputQueue::MoveMouse(ScreenOf({5, 5}));
+    Step();
+    InputQueue::Click(ScreenOf({5, 5}));
+    Step(2);
+
+    EXPECT_THAT(_log, ElementsAre("Over:Mill", "PreDown:none", "Down:none"));
+}
+
 }  // namespace
 }  // namespace Game

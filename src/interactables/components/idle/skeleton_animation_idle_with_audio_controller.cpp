@@ -1,11 +1,12 @@
 #include "interactables/components/idle/skeleton_animation_idle_with_audio_controller.h"
 
 #include "engine/animation/figure_player.h"
-#include "engine/audio/sound_source.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/data/fields.h"
 #include "engine/runtime/random.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "fx/sound/audio_manager.h"
 #include "interactables/components/animation/skeleton_entry.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/state_controller.h"
@@ -18,10 +19,6 @@ void SkeletonAnimationIdleWithAudioController::Describe(Fields& fields) {
     fields("_maxTimeout", _maxTimeout);
     fields("_minTimeout", _minTimeout);
     fields("_trackList", _trackList);
-}
-
-void SkeletonAnimationIdleWithAudioController::Construct() {
-    _audio = &Object().GetOrAddComponent<SoundSource>();
 }
 
 void SkeletonAnimationIdleWithAudioController::OnCreate() {
@@ -58,8 +55,7 @@ void SkeletonAnimationIdleWithAudioController::OnUpdate() {
 void SkeletonAnimationIdleWithAudioController::StartIdle() {
     SkeletonEntry::PlayRandomIdle(*_skeletonAnimation, _trackList, _emptyAnimation);
     if (_baseState->AudioSettings.Special1) {
-        _audio->SetClip(_baseState->AudioSettings.Special1);
-        _audio->Play();
+        _audioManager->Play(_baseState->AudioSettings.Special1);
     }
 }
 

@@ -5,11 +5,11 @@
 
 namespace Engine {
 class FigurePlayer;
-class SoundSource;
 }  // namespace Engine
 
 namespace Game {
 
+class AudioManager;
 class BaseState;
 class GamePauseManager;
 class StateController;
@@ -27,9 +27,6 @@ public:
     void StartIdle();
     float GetTimeout() const;
 
-protected:
-    void Construct() override;
-
 private:
     bool IsDue() const;
 
@@ -39,7 +36,7 @@ private:
     std::string _emptyAnimation;
     FigurePlayer* _skeletonAnimation = nullptr;
     std::vector<std::string> _trackList;
-    SoundSource* _audio = nullptr;
+    Inject<AudioManager> _audioManager;
     Inject<StateController> _stateController;
     BaseState* _baseState = nullptr;
     Inject<GamePauseManager> _gamePauseManager;

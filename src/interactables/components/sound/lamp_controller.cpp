@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/audio/sound_source.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
+#include "fx/sound/audio_manager.h"
 #include "interactables/components/sound/lamp.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
@@ -31,7 +31,6 @@ void LampController::InstallBindings(DiContainer& container) {
 }
 
 void LampController::Construct() {
-    _audio = &Object().GetOrAddComponent<SoundSource>();
     _lamps = Object().GetComponentsInChildren<Lamp>();
     for (Lamp* lamp : _lamps) {
         lamp->Setup();
@@ -61,8 +60,7 @@ void LampController::SetLampsState(GameState gameState) {
         StopAudioPlayback();
     } else if (!_isAudioHeld && AudioClip) {
         // Once per entry into the sounding phases: a finished sound still counts until they end.
-        _audio->SetClip(AudioClip);
-        _audio->Play();
+        _audio = _audioManager->Play(AudioClip, EPlayMode::Single, -1, true);
         _isAudioHeld = true;
     }
 }
@@ -73,7 +71,7 @@ bool LampController::IsAudioState(GameState gameState) const {
 
 void LampController::StopAudioPlayback() {
     if (_isAudioHeld) {
-        _audio->Stop();
+        _audioManager->Stop(_audio);
         _isAudioHeld = false;
     }
 }

@@ -4,14 +4,12 @@
 #include "engine/container/installer.h"
 #include "level/states/game_state.h"
 
-namespace Engine {
-class SoundSource;
-}
-
 namespace Game {
 
+class AudioManager;
 class GameManager;
 class Lamp;
+class PlayableAudio;
 struct GameStateChangedSignal;
 
 /// Lights a group of lamps in chosen phases of the level, such as its opening and its win, with a sound as the
@@ -26,6 +24,8 @@ public:
 
     virtual void SetLampsState(GameState gameState);
     const std::vector<Lamp*>& GetLamps() const { return _lamps; }
+    /// The opening's sound while it is out; none once it has ended or been stopped.
+    const Weak<PlayableAudio>& GetAudio() const { return _audio; }
 
 protected:
     void Construct() override;
@@ -39,7 +39,9 @@ private:
     Inject<SignalBus> _signalBus;
     std::vector<Lamp*> _lamps;
     Inject<GameManager> _gameManager;
-    SoundSource* _audio = nullptr;
+    /// The opening's sound, heard also while the game is paused.
+    Weak<PlayableAudio> _audio;
+    Inject<AudioManager> _audioManager;
     bool _isAudioHeld = false;
     std::vector<GameState> _gameStates{GameState::BoosterApplying, GameState::Victory, GameState::PreGameplay};
     std::vector<GameState> _gameStatesAudio{GameState::BoosterApplying, GameState::PreGameplay};

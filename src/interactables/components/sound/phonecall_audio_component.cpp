@@ -1,10 +1,11 @@
 #include "interactables/components/sound/phonecall_audio_component.h"
 
-#include "engine/audio/sound_source.h"
 #include "engine/container/di_container.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
+#include "fx/sound/audio_manager.h"
+#include "fx/sound/playable_audio.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/object_signals.h"
 #include "interactables/framework/state_controller.h"
@@ -24,10 +25,6 @@ SignalBus& PhonecallAudioComponent::Bus() const {
     return Object().GetContainer().GetSignalBus();
 }
 
-void PhonecallAudioComponent::Construct() {
-    _playableAudio = &Object().GetOrAddComponent<SoundSource>();
-}
-
 void PhonecallAudioComponent::Initialize() {
     Bus().Subscribe<AviabilityChangedSignal>(this, &PhonecallAudioComponent::OnAviabilityChanged);
     Bus().Subscribe(this, &PhonecallAudioComponent::OnGameStateChanged);
@@ -40,7 +37,7 @@ void PhonecallAudioComponent::Dispose() {
 }
 
 bool PhonecallAudioComponent::IsRinging() const {
-    return _isHeld && _playableAudio->IsPlaying();
+    return _isHeld && _playableAudio && _playableAudio->IsPlaying();
 }
 
 void PhonecallAudioComponent::OnAviabilityChanged() {
@@ -74,17 +71,13 @@ void PhonecallAudioComponent::StartRinging() {
     if (baseState == nullptr || !baseState->AudioSettings.Special1) {
         return;
     }
-    _playableAudio->SetClip(baseState->AudioSettings.Special1);
-    _playableAudio->SetLooping(true);
-    _playableAudio->Play();
+    _playableAudio = _audioManager->Play(baseState->AudioSettings.Special1, EPlayMode::Loop, -1, true);
     // Held even once stopped, so that it never rings a second time.
     _isHeld = true;
 }
 
 void PhonecallAudioComponent::StopRinging() {
-    if (_playableAudio != nullptr) {
-        _playableAudio->Stop();
-    }
+    _audioManager->Stop(_playableAudio);
 }
 
 void PhonecallAudioComponent::StopListening() {

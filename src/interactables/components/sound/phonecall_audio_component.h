@@ -4,12 +4,10 @@
 #include "engine/container/injectable.h"
 #include "engine/container/installer.h"
 
-namespace Engine {
-class SoundSource;
-}
-
 namespace Game {
 
+class AudioManager;
+class PlayableAudio;
 class StateController;
 struct GameStateChangedSignal;
 
@@ -26,9 +24,6 @@ public:
 
     bool IsRinging() const;
 
-protected:
-    void Construct() override;
-
 private:
     void OnAviabilityChanged();
     void OnGameStateChanged(const GameStateChangedSignal& signal);
@@ -40,8 +35,11 @@ private:
     /// The object's own bus: its availability and its finished work are its own signals.
     SignalBus& Bus() const;
 
-    SoundSource* _playableAudio = nullptr;
+    /// The ringing, which goes on while the game is paused.
+    Weak<PlayableAudio> _playableAudio;
     bool _isHeld = false;
+
+    Inject<AudioManager> _audioManager;
 };
 
 }  // namespace Game

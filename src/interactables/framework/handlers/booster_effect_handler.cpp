@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/container/signal_bus.h"
-#include "fx/aura/fx_booster_aura_manager.h"
+#include "fx/aura/i_fx_booster_aura_manager.h"
 #include "interactables/framework/i_aviability_handler.h"
 #include "interactables/framework/object_signals.h"
 #include "level/vocabulary/balance_settings.h"

@@ -3,6 +3,7 @@
 #include "engine/async/routine.h"
 #include "engine/async/waits.h"
 #include "engine/container/signal_bus.h"
+#include "fx/hammer/fx_hammer_manager.h"
 #include "interactables/framework/i_input_handler.h"
 #include "interactables/framework/providers/bonus_effect_provider.h"
 #include "interactables/framework/providers/hammer_bonus_provider.h"
@@ -64,7 +65,9 @@ void InteractableBonusHandler::OfferHammer() {
     }
     _isActiveHammerBonus = true;
     _inputHandler->StartBonus([this] { Strike(); });
-    // TODO: show the hammer icon over the object once the hammer effect pool exists.
+    if (_hammerManager) {
+        _hammerManager->Show(*_hammerBonusProvider);
+    }
     _bonusEffectProvider->StartLighting();
 }
 
@@ -97,7 +100,15 @@ void InteractableBonusHandler::Strike() {
 }
 
 Routine InteractableBonusHandler::Swing() {
-    // TODO: swing the hammer effect at the object in place of the plain wait, once the hammer effect pool exists.
+    if (_hammerManager && _hammerManager->HasHammer(*_hammerBonusProvider)) {
+        // The hammer lands when its swing ends, unless this object has gone in the meantime.
+        _hammerManager->Apply(*_hammerBonusProvider, [this, life = GetLifetime()] {
+            if (life.IsAlive()) {
+                Land();
+            }
+        });
+        co_return;
+    }
     co_await Seconds(SwingSeconds);
     Land();
 }
@@ -120,7 +131,9 @@ void InteractableBonusHandler::EndEffects() {
 
 void InteractableBonusHandler::Unmark() {
     _isActiveHammerBonus = false;
-    // TODO: hide the hammer icon once the hammer effect pool exists.
+    if (_hammerManager && !_isApplyingHammerBonus) {
+        _hammerManager->Hide(*_hammerBonusProvider);
+    }
     _inputHandler->StopBonus();
     _bonusEffectProvider->StopLighting();
 }

@@ -6,6 +6,7 @@
 namespace Game {
 
 class BonusManager;
+class FXHammerManager;
 class IBonusEffectProvider;
 class IHammerBonusProvider;
 class IInputHandler;
@@ -47,6 +48,8 @@ private:
     Inject<IHammerBonusProvider> _hammerBonusProvider;
     Inject<IBonusEffectProvider> _bonusEffectProvider;
     Inject<IInputHandler> _inputHandler;
+    /// A scene without the effects swings no hammer, and the strike lands after the swing's time all the same.
+    InjectOptional<FXHammerManager> _hammerManager;
     bool _isActiveHammerBonus = false;
     bool _isApplyingHammerBonus = false;
     bool _isListen = false;

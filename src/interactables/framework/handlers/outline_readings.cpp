@@ -1,6 +1,6 @@
 #include "interactables/framework/handlers/outline_readings.h"
 
-#include "fx/outline/fx_outline_manager.h"
+#include "fx/outline/i_fx_outline_manager.h"
 #include "level/vocabulary/balance_settings.h"
 #include "level/vocabulary/balance_settings_provider.h"
 #include "map/tasks/i_task_manager.h"

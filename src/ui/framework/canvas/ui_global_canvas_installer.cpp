@@ -2,7 +2,6 @@
 #include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
-#include "fx/audio/ui_audio_signals.h"
 #include "map/input/input_ui_signals.h"
 #include "ui/framework/canvas/ui_global_canvas.h"
 
@@ -19,8 +18,6 @@ public:
         container.DeclareSignal<CanvasUpdateSignal>();
         // The buttons of the global windows listen for blocked input, so these must be known above every scene.
         container.DeclareSignal<InputUIBlockedSignal, InputUIUnblockedSignal>();
-        // TODO: Leave this to the audio installer, which plays the sound, once it exists.
-        container.DeclareSignal<UIAudioPlaySignal>();
         container.BindTemplate<UIGlobalCanvas>(GlobalCanvasTemplate).As<ICanvas>();
         // TODO: Bind the frame-rate overlay among the canvas's children, once it exists.
     }

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/assets/templates/template.h"
-#include "engine/audio/sound_source.h"
 #include "engine/container/di_container.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
+#include "fx/sound/audio_manager.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "level/feedback/producing_signals.h"
 #include "level/feedback/round_bar_signals.h"
@@ -29,10 +29,6 @@ void ResourceTapProviderState::Describe(Fields& fields) {
 }
 
 void ResourceTapProviderState::Enter() {
-    if (_playableAudio == nullptr) {
-        _playableAudio = &Object().AddComponent<SoundSource>();
-        _playableAudio->SetLooping(true);
-    }
     ResourceProviderState::Enter();
     // No producing bar: the round timer shows the countdown once the collectable is gone.
     _signalBus->Fire(ProducingStopSignal{this});
@@ -66,24 +62,20 @@ void ResourceTapProviderState::OnDestroy() {
 }
 
 void ResourceTapProviderState::StopCountdown() {
-    if (_playableAudio != nullptr) {
-        _playableAudio->Stop();
-    }
+    _audioManager->Stop(_playableAudio);
     _signalBus->Fire(RoundBarStopSignal{this});
 }
 
 void ResourceTapProviderState::RestartProvider() {
     IsResourceDrop = false;
     _currentTimeout = GetPeriod();
-    if (AudioSettings.Interaction) {
-        _playableAudio->SetClip(AudioSettings.Interaction);
-        _playableAudio->Play();
-    }
+    _audioManager->Stop(_playableAudio);
+    _playableAudio = _audioManager->Play(AudioSettings.Interaction, EPlayMode::Loop);
     _signalBus->Fire(RoundBarStartSignal{this, EResourceType::Food, GetPeriod(), GetPeriod(), _currentMultiplier});
 }
 
 void ResourceTapProviderState::DropResources() {
-    _playableAudio->Stop();
+    _audioManager->Stop(_playableAudio);
     PlaySound(AudioSettings.Finish);
     if (!ResourceDropSettings.ResourceTemplate) {
         return;

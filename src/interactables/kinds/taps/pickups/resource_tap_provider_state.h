@@ -3,10 +3,6 @@
 #include "interactables/kinds/production/resource_provider_state.h"
 #include "interactables/kinds/taps/pickups/resource_drop_settings_provider.h"
 
-namespace Engine {
-class SoundSource;
-}
-
 namespace Game {
 
 /// A timed producer that throws its batch onto the map as a collectable instead of stocking it, and starts its next
@@ -49,7 +45,8 @@ private:
     void StopCountdown();
 
     Inject<DiContainer> _container;
-    Engine::SoundSource* _playableAudio = nullptr;
+    /// The countdown's loop while the collectable regrows.
+    Weak<PlayableAudio> _playableAudio;
     Weak<SceneObject> _resource;
 };
 
