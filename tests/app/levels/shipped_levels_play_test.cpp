@@ -10,6 +10,8 @@
 #include "level/deadlock/deadlock_signals.h"
 #include "level/timer/time_manager.h"
 #include "map/tasks/task.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
 #include "tests/level/play/play_test.h"
 #include "tests/support/screenshot.h"
 
@@ -43,6 +45,7 @@ protected:
             return false;
         }
         for (double waited = 0; waited < 90 && State() != GameState::Victory; waited += TapInterval) {
+            SkipTheBubbles();
             if (std::shared_ptr<Task> order = Order(name)) {
                 _orders[name] = std::move(order);
                 return true;
@@ -50,6 +53,12 @@ protected:
             StepSeconds(TapInterval);
         }
         return State() == GameState::Victory;
+    }
+
+    /// The player skips the speech bubbles of the level's script: what they say is the tap order here.
+    static bool SkipTheBubbles() {
+        Get<ISaveManager>().GetActiveStorage().SetSkipComics(true);
+        return false;
     }
 
     static constexpr double TapInterval = 0.5;
@@ -72,7 +81,7 @@ TEST_P(ShippedLevelsPlayTest, TheRightTapsWinWithTimeToSpareAndNoRescue) {
     for (const std::string& tap : GetParam().Taps) {
         ASSERT_TRUE(TapWhenReady(tap)) << tap << " never took the order";
     }
-    ASSERT_TRUE(StepUntil([] { return State() == GameState::Victory; }, fullTime)) << "not won";
+    ASSERT_TRUE(StepUntil([] { return SkipTheBubbles() || State() == GameState::Victory; }, fullTime)) << "not won";
 
     const int rest = Get<TimeManager>().GetRestTime();
     std::printf("level %d won with %d s of %.0f left\n", GetParam().Level + 1, rest, fullTime);
