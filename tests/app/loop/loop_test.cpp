@@ -22,6 +22,8 @@
 #include "meta/boosters/booster.h"
 #include "meta/boosters/booster_manager.h"
 #include "meta/boosters/booster_settings.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
 #include "tests/level/settings/fake_level_settings_provider.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/menu_window_manager.h"
@@ -48,6 +50,10 @@ void LoopTest::Start() {
     ASSERT_TRUE(StepUntil([] { return Get<Game::NetworkTimeManager>().IsTrustedTime(); }, 10));
     SettleInTheMenu();
     WaitForTheCover();
+    if (!PlaysTutorial) {
+        // The loops play the levels' rules; the first level's tutorial has tests of its own.
+        Get<Game::ISaveManager>().GetActiveStorage().SetIsLevelTutorialAlreadyVisible("level_1");
+    }
     OfferTheLevels();
     OpenEveryBoosterAndBonus();
     Step();

@@ -26,12 +26,12 @@ void TextContent::Construct() {
     _signalBus->Subscribe<LocalizationChangedSignal>(this, &TextContent::OnLocalizationChanged);
 }
 
-void TextContent::Enqueue(size_t firstPage) {
+void TextContent::Enqueue() {
     _queueText.clear();
     std::vector<std::string> pages = SplitPages(_localizationSystem->_(_key));
     _pageCount = pages.size();
-    for (size_t page = firstPage; page < pages.size(); ++page) {
-        _queueText.push_back(std::move(pages[page]));
+    for (std::string& page : pages) {
+        _queueText.push_back(std::move(page));
     }
 }
 
@@ -42,7 +42,7 @@ void TextContent::OnLocalizationChanged() {
     // The page on screen is the one before those still queued. A language with fewer pages shows its last.
     const bool wasBlocked = IsBlocked();
     const size_t shown = _pageCount - _queueText.size() - 1;
-    Enqueue(0);
+    Enqueue();
     while (_queueText.size() > 1 && _pageCount - _queueText.size() < shown) {
         _queueText.pop_front();
     }
@@ -79,7 +79,7 @@ std::vector<std::string> TextContent::SplitPages(const std::string& text) {
 void TextContent::NewTutorial(const std::string& key) {
     Object().SetLocalScale({1, 1, 1});
     _key = key;
-    Enqueue(0);
+    Enqueue();
     _mask->Object().SetActive(true);
     if (_arrows) {
         _arrows->SetActive(true);

@@ -38,7 +38,8 @@ private:
     void Construct() override;
     /// Reads the text again in the new language, on the page it was on.
     void OnLocalizationChanged();
-    void Enqueue(size_t firstPage);
+    /// Queues every page of the text in the current language.
+    void Enqueue();
     /// The last page is on screen: the mask and the mark go, and the map takes taps again.
     void EndPaging();
 

@@ -20,6 +20,9 @@
 #include "tests/support/screenshot.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_signals.h"
+#include "ui/level/canvas/ui_game_canvas.h"
+#include "ui/level/hud/game_play_panel.h"
+#include "ui/level/hud/game_play_panel_item.h"
 #include "ui/level/tutorial/text_content.h"
 #include "ui/level/tutorial/tutorial_window.h"
 
@@ -74,14 +77,18 @@ protected:
         Step(2);
     }
 
-    /// Turns the pages of the step's text, then does what the step asks.
-    void Follow(const Lesson& step) {
-        // Taps right after a step shows, and right after its last page, are held back for a moment.
+    /// Taps right after a step shows, and right after its last page, are held back for a moment.
+    void TurnPages() {
         StepSeconds(0.6f);
         while (Text().IsBlocked()) {
             TouchAnywhere();
             StepSeconds(0.6f);
         }
+    }
+
+    /// Turns the pages of the step's text, then does what the step asks.
+    void Follow(const Lesson& step) {
+        TurnPages();
         if (step.Target) {
             Tap(step.Target);
         } else {
@@ -112,9 +119,14 @@ TEST_F(FirstLevelTutorialTest, ANewcomerFollowsEveryStepByPointerAndThenWinsTheL
         const int closed = Closed;
         if (step.Target) {
             // Only the step's object takes taps: a touch beside it changes nothing.
+            TurnPages();
             StepSeconds(0.7f);
             TouchAnywhere();
             EXPECT_EQ(Closed, closed) << step.Name;
+            // The miss makes the ring around the target solid, so that the eye goes to it.
+            for (const TutorialStroke* stroke : Window().Object().GetComponentsInChildren<TutorialStroke>()) {
+                EXPECT_EQ(stroke->GetState(), TutorialStroke::EState::Solid) << step.Name;
+            }
         }
         Follow(step);
         EXPECT_EQ(Closed, closed + 1) << step.Name;
@@ -123,6 +135,8 @@ TEST_F(FirstLevelTutorialTest, ANewcomerFollowsEveryStepByPointerAndThenWinsTheL
     }
     EXPECT_TRUE(StepUntil([] { return IsSeen(); }, 5));
     EXPECT_FALSE(Get<GamePauseManager>().IsPaused());
+    // The lesson on cost pointed at the food counter, which the level shows anyway: it stays.
+    EXPECT_TRUE(Get<UIGameCanvas>().GetGamePlayPanel().GetItem(EResourceType::Food)->IsVisible());
 
     // The rest of the level is the player's own: keep the worker busy until the wood is in.
     const bool isWon = StepUntil(
