@@ -60,7 +60,9 @@ void ContentTest::Load(const std::vector<std::string>& installers, const std::ma
         return root;
     });
     // A project of a few services has no first level for the intro to lead into: its player has seen the intro.
-    Get<Game::ISaveManager>().GetActiveStorage().SetFirstEventLoaded();
+    if (auto* saves = GetContainer().TryResolve<Game::ISaveManager>()) {
+        saves->GetActiveStorage().SetFirstEventLoaded();
+    }
 }
 
 bool ContentTest::StepUntilInRealTime(const std::function<bool()>& condition, double seconds) {

@@ -10,16 +10,16 @@ namespace {
 using namespace testing;
 using Testing::ServerFailure;
 
-/// The game itself, on a server that never answers as it should: it must reach the menu within its time-outs, its
-/// probe must say that the content network is down (or, for rubbish, up: any text counts), and its clock must not be
-/// trusted.
+/// The game itself, on a server that never answers as it should: a new player must reach the intro comic and its
+/// consent within the time-outs, the probe must say that the content network is down (or, for rubbish, up: any text
+/// counts), and the clock must not be trusted.
 class UnreliableServerStartTest : public TestWithParam<ServerFailure> {
 protected:
     Testing::TemporaryFolder Data;
     Testing::UnreliableServer Server;
 };
 
-TEST_P(UnreliableServerStartTest, TheGameReachesTheMenuWithinItsTimeOuts) {
+TEST_P(UnreliableServerStartTest, ANewPlayerMeetsTheIntroWithinItsTimeOuts) {
     const auto start = std::chrono::steady_clock::now();
     Testing::ChildProcess game({Testing::BuiltProgram("brassvale"), "--headless", "--data-dir", Data.Path().string(),
                                 "--server", Server.Start(GetParam(), 12), "--script", "-"});
@@ -28,7 +28,8 @@ TEST_P(UnreliableServerStartTest, TheGameReachesTheMenuWithinItsTimeOuts) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 
     const std::string output = game.GetOutput();
-    EXPECT_THAT(output, HasSubstr("MenuState: Menu state start"));
+    EXPECT_THAT(output, HasSubstr("ComicsState: Intro scene loaded"));
+    EXPECT_THAT(output, HasSubstr("ShowWindow: GenericDialogBigWindow"));
     EXPECT_THAT(output, HasSubstr("NetworkManager: Current network availability status: "));
     EXPECT_THAT(output, HasSubstr(GetParam() == ServerFailure::Rubbish ? "availability status: True"
                                                                        : "availability status: False"));

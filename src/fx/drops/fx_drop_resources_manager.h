@@ -123,9 +123,9 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<GameManager> _gameManager;
+    InjectOptional<GameWindowManager> _gameWindowManager;
     InjectOptional<IAudioLoader> _audioLoader;
     InjectOptional<AudioManager> _audioManager;
-    InjectOptional<GameWindowManager> _gameWindowManager;
     InjectOptional<UIGameCanvas> _uiGameCanvas;
     Inject<DiContainer> _container;
     Inject<Asset<Template>> _boxTemplate{"FXQuickResourcesBox"};

@@ -37,6 +37,8 @@ public:
     void SetTarget(SceneObject* target) { Target = Weak<SceneObject>(target); }
     float GetTargetY() const { return _targetY; }
     bool IsWaiting() const { return _launchTimeout > 0; }
+    /// Launched at a target and not yet hit.
+    bool IsLaunched() const { return _isLaunched; }
 
     void Describe(Fields& fields) override;
     void Construct() override;

@@ -35,6 +35,11 @@ void FXFireworkRocketManager::LaunchRocket(SceneObject* target, float launchTime
     rocket.Object().SetName("FXFireworkRocket");
     ++_rocketsCount;
     rocket.Launch(target, launchTimeout, isPreLevelBooster);
+    // A rocket without a target would never hit anything, and so never come back.
+    if (!rocket.IsLaunched()) {
+        _rocketsPool->Despawn(rocket);
+        --_rocketsCount;
+    }
 }
 
 void FXFireworkRocketManager::DrawAim(Vector3 position) {

@@ -10,6 +10,7 @@
 #include "engine/ui/images/image.h"
 #include "fx/common/random_points.h"
 #include "fx/drops/level_canvas_points.h"
+#include "fx/dust/fx_dust_manager.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/state_controller.h"
 #include "map/buildings/building.h"
@@ -68,7 +69,11 @@ Routine FXUpgradeBuilding::Play(IBuilding& building, Weak<SceneObject> buildingO
         co_return;
     }
 
-    // TODO: show the dust on the building here and hide it after the jumps, once the dust effect is built.
+    // The dust is known by the building's object; it is taken back by that even when the object has gone since.
+    const SceneObject* dusted = buildingObject.Get();
+    if (buildingObject) {
+        _fxDustManager->Show(*buildingObject);
+    }
     BaseState* state = nullptr;
     if (auto* controller = dynamic_cast<StateController*>(&building); controller && buildingObject) {
         state = dynamic_cast<BaseState*>(controller->GetCurrentState());
@@ -78,6 +83,9 @@ Routine FXUpgradeBuilding::Play(IBuilding& building, Weak<SceneObject> buildingO
             state->Jump();
         }
         co_await Seconds(JumpPause);
+    }
+    if (dusted != nullptr) {
+        _fxDustManager->Hide(*dusted);
     }
     _signalBus->Fire(FXUpgradeBuildingSignal{.Task = task, .Status = ETaskStatus::Finished});
     callbackAction();

@@ -8,6 +8,7 @@
 
 namespace Game {
 
+class FXDustManager;
 class IBuilding;
 class IUIIconLocator;
 class UIGameCanvas;
@@ -40,6 +41,7 @@ private:
     Inject<FXDroppableResource::Pool> _resourcePool;
     Inject<IUIIconLocator> _uiIconLocator;
     Inject<SignalBus> _signalBus;
+    Inject<FXDustManager> _fxDustManager;
     InjectOptional<UIGameCanvas> _uiGameCanvas;
 };
 

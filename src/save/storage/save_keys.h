@@ -90,6 +90,9 @@ inline constexpr SaveKey<bool> TutorialVisible{"tutorial_visibled_{0}"};
 inline constexpr SaveKey<bool> LevelTutorial{"level_tutorial_{0}"};
 /// A story dialogue after a level has been shown, by the dialogue's id.
 inline constexpr SaveKey<bool> DialogueDone{"{0}_done"};
+/// The difficulty tips of the briefing have been queued.
+inline constexpr SaveKey<bool> HardLevelTutorial{"hard_level_tutorial"};
+inline constexpr SaveKey<bool> VeryHardLevelTutorial{"very_hard_level_tutorial"};
 
 // Challenge levels
 inline constexpr SaveKey<int> CurrentChallengePoint{"challenge_point"};

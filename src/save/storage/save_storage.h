@@ -95,6 +95,12 @@ public:
     void SetIsLevelTutorialAlreadyVisible(std::string_view id) { WriteAt(SaveKeys::LevelTutorial, id, true); }
     bool GetIsDialogueDone(std::string_view id) const { return ReadAt(SaveKeys::DialogueDone, id); }
     void SetIsDialogueDone(std::string_view id) { WriteAt(SaveKeys::DialogueDone, id, true); }
+    bool GetIsHardLevelTutorialShown(bool isVeryHard) const {
+        return Read(isVeryHard ? SaveKeys::VeryHardLevelTutorial : SaveKeys::HardLevelTutorial);
+    }
+    void SetIsHardLevelTutorialShown(bool isVeryHard) {
+        Write(isVeryHard ? SaveKeys::VeryHardLevelTutorial : SaveKeys::HardLevelTutorial, true);
+    }
 
     // Challenge levels
 

@@ -205,10 +205,12 @@ TEST_P(BackKeyOnTheWinTest, LeadsHomeOneLevelOnAndPaysOnce) {
     }
     ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }, 10));
     WaitForTheCover();
+    // The story goes on at home after the first level.
+    ReadTheStory();
     StepSeconds(2);
     EXPECT_EQ(Get<ISaveManager>().GetActiveStorage().GetCurrentLevel(), 1);
     EXPECT_EQ(Get<CoinManager>().GetCount(), coins + Get<CoinManager>().GetCoinsPerLevel() * (hard + 1));
-    EXPECT_FALSE(IsAnyWindowShowing());
+    EXPECT_FALSE(IsAnyWindowShowing() && !Get<WindowManager>().IsShowingWindow<BriefingWindow>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, BackKeyOnTheWinTest,

@@ -82,6 +82,8 @@ void LoopTest::OpenEveryBoosterAndBonus() {
     for (const auto& bonus : Get<Game::BonusManager>().GetBonuses()) {
         const_cast<Game::BonusBalanceSettings&>(bonus->BalanceSettings()).UnlockLevel = 0;
     }
+    // Opened here rather than on the levels that teach them, they come without the briefing's booster tip.
+    const_cast<Game::ChallengeSettings&>(Get<GameManager>().GetChallengeSettings()).TutorialLevels.clear();
 }
 
 void LoopTest::ClickOn(SceneObject& object) {
@@ -140,6 +142,18 @@ void LoopTest::PlayFromHome(Game::BoosterType booster) {
     PlayFromBriefing(booster);
 }
 
+void LoopTest::ReadTheStory() {
+    using Game::DialogueWindow;
+    auto& windows = Get<Game::WindowManager>();
+    (void)StepUntil([&] { return windows.IsShowingWindow<DialogueWindow>(); }, 3);
+    for (int taps = 0; taps < 20 && windows.IsShowingWindow<DialogueWindow>(); ++taps) {
+        StepSeconds(1.1);
+        ClickOn(Part(windows.GetWindow<DialogueWindow>(), "Window/Speech"));
+    }
+    EXPECT_FALSE(windows.IsShowingWindow<DialogueWindow>()) << "The dialogue did not end";
+    Step(30);
+}
+
 void LoopTest::PlayFromBriefing(Game::BoosterType booster) {
     using Game::BriefingWindow;
     using Game::DialogueWindow;
@@ -155,12 +169,7 @@ void LoopTest::PlayFromBriefing(Game::BoosterType booster) {
     }
     ClickOn(briefing, "Window/Start");
     // The story before the level, line by line.
-    (void)StepUntil([&] { return windows.IsShowingWindow<DialogueWindow>(); }, 3);
-    for (int taps = 0; taps < 20 && windows.IsShowingWindow<DialogueWindow>(); ++taps) {
-        StepSeconds(1.1);
-        ClickOn(Part(windows.GetWindow<DialogueWindow>(), "Window/Speech"));
-    }
-    ASSERT_FALSE(windows.IsShowingWindow<DialogueWindow>()) << "The dialogue did not end";
+    ReadTheStory();
     ASSERT_TRUE(StepUntil([] {
         return Get<GameManager>().GetCurrentState() == GameState::PreGameplay && Get<Game::SceneManager>().IsReady();
     })) << "The level did not come to its start";

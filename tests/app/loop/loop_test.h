@@ -38,6 +38,8 @@ protected:
 
     /// From the home screen through the briefing and its dialogue into play; the booster is chosen first, if any.
     void PlayFromHome(Game::BoosterType booster = Game::BoosterType::None);
+    /// Taps a story dialogue through to its end, if one shows or is about to.
+    void ReadTheStory();
     /// From the briefing, as it opens or stands open, into play.
     void PlayFromBriefing(Game::BoosterType booster = Game::BoosterType::None);
     /// Clears the stump and gathers wood until the first level's goals are met.

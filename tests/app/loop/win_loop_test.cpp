@@ -23,9 +23,12 @@
 #include "tests/app/loop/loop_test.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/game_window_manager.h"
+#include "ui/framework/windows/window_manager.h"
 #include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/bonus/bonus_panel_item.h"
+#include "ui/level/briefing/briefing_window.h"
 #include "ui/level/canvas/ui_game_canvas.h"
+#include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/hints/ui_hint_manager.h"
 #include "ui/level/hud/game_play_panel.h"
 #include "ui/level/hud/game_play_panel_item.h"
@@ -128,6 +131,10 @@ TEST_P(WinLoopTest, FromAFreshStartALevelIsWonByPointerAndTheHomeScreenShowsTheN
     ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }));
     WaitForTheCover();
     StepSeconds(2);
+    // The story goes on after the first level, once.
+    ASSERT_TRUE(Get<Game::WindowManager>().IsShowingWindow<Game::DialogueWindow>()) << "No story after the level";
+    ReadTheStory();
+    EXPECT_TRUE(Storage().GetIsDialogueDone("lane_cleared"));
 
     EXPECT_EQ(Get<CoinManager>().GetCount(), paid + chestCoins) << "A reward was paid twice, or not at all";
     EXPECT_EQ(Storage().GetWinStarChestSerialNumber(), chest + 1) << "The chest was not opened, or opened twice";
@@ -135,7 +142,9 @@ TEST_P(WinLoopTest, FromAFreshStartALevelIsWonByPointerAndTheHomeScreenShowsTheN
     EXPECT_EQ(Storage().GetCurrentLevel(), 1);
     EXPECT_EQ(Get<LevelCompletedManager>().GetLevelCompletedCount(), 1);
     EXPECT_EQ(TextOf(Home("Play/Medal/Default/Number")), "2");
-    EXPECT_FALSE(IsAnyWindowShowing());
+    // Once the story has been told, nothing stands on the home screen but, perhaps, the next level's briefing.
+    auto& windows = Get<Game::WindowManager>();
+    EXPECT_FALSE(IsAnyWindowShowing() && !windows.IsShowingWindow<Game::BriefingWindow>());
     Engine::Time::SetScale(1);
 }
 

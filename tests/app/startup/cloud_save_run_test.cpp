@@ -16,12 +16,17 @@ using testing::HasSubstr;
 /// The game itself, run again and again on one data folder with its built-in server, as a player would.
 class CloudSaveRunTest : public testing::Test {
 protected:
+    /// The consent, then two taps that skip the intro comic into the first level.
+    static constexpr char NewPlayerArrival[] =
+        "until Buttons/First\nwait 1\ntap Buttons/First\nwait 2\ntap 640 360\nwait 0.5\ntap 640 360\nstate "
+        "PreGameplay\n";
+
     /// Plays until the menu, then goes to the background, which sends the save to the cloud. Its answer comes once the
     /// game is back in the foreground.
-    std::string Play() {
+    std::string Play(const std::string& arrival = "state Menu\n") {
         Testing::ChildProcess game(
             {Testing::BuiltProgram("brassvale"), "--headless", "--data-dir", Folder.Path(), "--script", "-"});
-        game.Write("state Menu\nbackground\nwait 1\nforeground\nwait 1\n");
+        game.Write(arrival + "background\nwait 1\nforeground\nwait 1\n");
         EXPECT_EQ(game.Finish(), 0) << game.GetOutput();
         return game.GetOutput();
     }
@@ -61,7 +66,8 @@ protected:
 };
 
 TEST_F(CloudSaveRunTest, ANewInstallPushesItsSaveWhichComesBackUnlessTheLocalOneIsFurtherAhead) {
-    EXPECT_THAT(Play(), HasSubstr("Initialize: Local save data is empty, detected new user"));
+    // A new install opens with the intro comic, which two taps skip into the first level.
+    EXPECT_THAT(Play(NewPlayerArrival), HasSubstr("Initialize: Local save data is empty, detected new user"));
     ASSERT_EQ(CloudSaves().size(), 1);
     EXPECT_EQ(CloudSaves()[0]["current_lvl"], Json("0"));
 

@@ -88,6 +88,8 @@ TEST_F(GameSoundsLoopTest, AWonLevelAndALostOneSoundWhereThePlayerActs) {
         }
     }
     SettleInTheMenu();
+    // The story after the first level, before the next one.
+    ReadTheStory();
     WaitForTheCover();
     EXPECT_EQ(Heard().Count("Other/LoseHeart"), 0) << "a won level costs no life";
 

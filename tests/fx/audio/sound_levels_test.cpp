@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,23 +27,43 @@ struct Level {
     double Loudness = 0;
 };
 
+/// What the game decodes of the clip, from -1 to 1, the channels interleaved.
+std::vector<double> Decode(ClipDecoder& decoder, size_t count = SIZE_MAX, bool isLooping = false) {
+    std::vector<std::int16_t> chunk(4096);
+    std::vector<double> samples;
+    while (samples.size() < count) {
+        const size_t read =
+            decoder.Read(std::span(chunk).first(std::min(chunk.size(), count - samples.size())), isLooping);
+        if (read == 0) {
+            break;
+        }
+        for (size_t index = 0; index < read; ++index) {
+            samples.push_back(chunk[index] / 32768.0);
+        }
+    }
+    return samples;
+}
+
+double RootMeanSquare(std::span<const double> samples) {
+    double sum = 0;
+    for (const double sample : samples) {
+        sum += sample * sample;
+    }
+    return std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
 Level Measure(const AudioClip& clip) {
     ClipDecoder decoder(clip);
-    std::vector<std::int16_t> samples;
-    std::vector<std::int16_t> chunk(4096);
-    while (const size_t read = decoder.Read(chunk, false)) {
-        samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(read));
-    }
+    const std::vector<double> samples = Decode(decoder);
     Level level{.Seconds = decoder.GetLength()};
     const auto window = static_cast<size_t>(decoder.GetSampleRate() * decoder.GetChannels() / 4);
     double sum = 0;
     for (size_t index = 0; index < samples.size(); ++index) {
-        const double sample = samples[index] / 32768.0;
+        const double sample = samples[index];
         level.Peak = std::max(level.Peak, std::abs(sample));
         sum += sample * sample;
         if (index >= window) {
-            const double leaving = samples[index - window] / 32768.0;
-            sum -= leaving * leaving;
+            sum -= samples[index - window] * samples[index - window];
         }
         const double count = static_cast<double>(std::min(index + 1, window));
         level.Loudness = std::max(level.Loudness, std::sqrt(std::max(sum, 0.0) / count));
@@ -61,7 +82,8 @@ bool IsJingle(const std::string& key) {
 
 /// Long sounds that are meant to go on: the ambience and the loops of objects and the timer.
 bool IsLong(const std::string& key) {
-    return key.starts_with("Ambients/") || key == "Other/red_time" || key == "Other/Bonus/FireworksStrikeBonus";
+    return key.starts_with("Ambients/") || key.starts_with("Comics/") || key == "Other/red_time" ||
+           key == "Other/Bonus/FireworksStrikeBonus";
 }
 
 class SoundLevelsTest : public Testing::EngineTest {};
@@ -72,6 +94,10 @@ TEST_F(SoundLevelsTest, EverySoundIsHeardNoneClipsAndNoEffectIsLouderThanTheMusi
     double quietestMusic = 1;
     std::vector<std::pair<std::string, Level>> effects;
     for (const std::string& key : keys) {
+        // The sound player's own tests bring clips of their own.
+        if (key.starts_with("sound_tests/")) {
+            continue;
+        }
         const Level level = Measure(*Assets::Load<AudioClip>(key));
         std::cout << Format("{0,-36} {1,6:F2} s  peak {2:F2}  loudness {3:F3}\n", key, level.Seconds, level.Peak,
                             level.Loudness);
@@ -86,6 +112,32 @@ TEST_F(SoundLevelsTest, EverySoundIsHeardNoneClipsAndNoEffectIsLouderThanTheMusi
     }
     for (const auto& [key, level] : effects) {
         EXPECT_LT(level.Loudness, quietestMusic) << key << " is louder than the quietest music";
+    }
+}
+
+TEST_F(SoundLevelsTest, TheAmbienceRepeatsWithoutASeam) {
+    const std::vector<std::string> loops = Assets::GetKeys<AudioClip>("Ambients/");
+    ASSERT_FALSE(loops.empty());
+    for (const std::string& key : loops) {
+        ClipDecoder decoder(*Assets::Load<AudioClip>(key));
+        const auto second = static_cast<size_t>(decoder.GetSampleRate() * decoder.GetChannels());
+        const size_t length =
+            static_cast<size_t>(decoder.GetLength() * decoder.GetSampleRate()) * decoder.GetChannels();
+        // Once round and half a second on, across the point where it starts again.
+        const std::vector<double> samples = Decode(decoder, length + second / 2, true);
+        ASSERT_EQ(samples.size(), length + second / 2) << key;
+        const std::span<const double> all(samples);
+        const double before = RootMeanSquare(all.subspan(length - second / 2, second / 2));
+        const double after = RootMeanSquare(all.subspan(length, second / 2));
+        const double whole = RootMeanSquare(all.first(length));
+        EXPECT_NEAR(before / whole, 1, 0.35) << key << " swells or sinks before it repeats";
+        EXPECT_NEAR(after / whole, 1, 0.35) << key << " swells or sinks as it repeats";
+        double largestStep = 0;
+        for (size_t index = decoder.GetChannels(); index < length; ++index) {
+            largestStep = std::max(largestStep, std::abs(samples[index] - samples[index - decoder.GetChannels()]));
+        }
+        const double seam = std::abs(samples[length] - samples[length - decoder.GetChannels()]);
+        EXPECT_LE(seam, largestStep) << key << " clicks where it repeats";
     }
 }
 

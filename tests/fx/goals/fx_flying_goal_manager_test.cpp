@@ -59,6 +59,24 @@ TEST_F(FXFlyingGoalManagerTest, TwoIconsLandInTheGoalsItemAndCountInTheOrderThey
     EXPECT_EQ(Icons(), 0) << "both back in their pool";
 }
 
+TEST_F(FXFlyingGoalManagerTest, TheLongFlightRestsInTheCentreAndLandsAfterOnePointTwoSeconds) {
+    int landed = 0;
+    Goals().DropGoal({4, 3, 0}, _goalId, [&] { ++landed; });
+    StepSeconds(0.45);
+    EXPECT_EQ(Clips(EUIAudioClip::GoalFlying), 1);
+    EXPECT_EQ(Clips(EUIAudioClip::GoalInCenter), 0);
+    StepSeconds(0.1);
+    EXPECT_EQ(Clips(EUIAudioClip::GoalInCenter), 1) << "it reaches the centre after half a second";
+    StepSeconds(0.6);
+    EXPECT_EQ(landed, 0);
+    EXPECT_TRUE(Goals().IsInProgress());
+    StepSeconds(0.1);
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(Clips(EUIAudioClip::GoalCompleted), 1);
+    EXPECT_FALSE(Goals().IsInProgress());
+    EXPECT_EQ(Icons(), 0);
+}
+
 TEST_F(FXFlyingGoalManagerTest, APauseFreezesTheIconAndHoldsBackTheCountUntilPlayResumes) {
     int landed = 0;
     Goals().DropGoalInUi({0, 3, 0}, _goalId, [&] { ++landed; });

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "fx/audio/ui_audio_signals.h"
 #include "fx/rockets/fx_firework_rocket_signals.h"
+#include "fx/sound/playable_audio.h"
 #include "level/states/game_pause_manager.h"
 #include "meta/bonuses/bonus.h"
 #include "meta/bonuses/bonus_manager.h"
@@ -30,6 +31,12 @@ protected:
     static FXFireworkRocketManager& Rockets() { return Get<FXFireworkRocketManager>(); }
     static SceneObject& Stump() { return Object("stump"); }
     static std::vector<FXFireworkRocket*> Flying() { return Scenes::FindComponents<FXFireworkRocket>(); }
+    /// Players out now with the clip.
+    static int Sounding(const Asset<AudioClip>& clip) {
+        return static_cast<int>(
+            std::ranges::count_if(Scenes::FindComponents<PlayableAudio>(),
+                                  [&](const PlayableAudio* player) { return player->GetAudioClip() == clip; }));
+    }
 
     const std::vector<FXFireworkRocketHitsTargetSignal>* _hits = nullptr;
 };
@@ -46,6 +53,10 @@ TEST_F(FXFireworkRocketManagerTest, ARocketWaitsItsDelayAboveTheScreenThenFallsA
 
     StepSeconds(0.9);
     EXPECT_EQ(rocket.Object().GetPosition(), start) << "still waiting";
+    ASSERT_TRUE(rocket.LaunchSound) << "the template names its launch sound";
+    EXPECT_EQ(Sounding(rocket.LaunchSound), 0);
+    StepSeconds(0.2);
+    EXPECT_EQ(Sounding(rocket.LaunchSound), 1) << "it hisses once as it starts to fall";
     float lastHeight = start.Y;
     ASSERT_TRUE(StepUntil(
         [&] {
@@ -62,6 +73,10 @@ TEST_F(FXFireworkRocketManagerTest, ARocketWaitsItsDelayAboveTheScreenThenFallsA
     EXPECT_FALSE(sounds.back().IsIgnorePause);
     EXPECT_EQ(Rockets().GetRocketCount(), 0);
     EXPECT_THAT(Flying(), IsEmpty()) << "back in its pool";
+
+    Rockets().LaunchRocket(nullptr, 0, false);
+    EXPECT_EQ(Rockets().GetRocketCount(), 0) << "a rocket without a target goes straight back";
+    EXPECT_THAT(Flying(), IsEmpty());
 }
 
 TEST_F(FXFireworkRocketManagerTest, APauseHoldsALevelRocketInTheAirButNotOneOfThePreLevelBooster) {
@@ -121,6 +136,7 @@ TEST_F(FXFireworkRocketManagerTest, AStrikeMarksItsTargetsThenItsRocketsHitThemA
     Bus().Fire(StartBonusSignal{BonusType::FireworksStrikeBonus});
     ASSERT_TRUE(StepUntil([] { return Rockets().GetAimCount() > 0; }, 3));
     EXPECT_TRUE(applied.empty()) << "marks first, rockets after";
+    EXPECT_EQ(Sounding(Asset<AudioClip>("Other/FireworkAim")), 1) << "each mark sounds as it is drawn";
     StepSeconds(0.3);
     const Testing::Screenshot aims("fx_rockets_aims");
     ASSERT_TRUE(StepUntil([] { return Rockets().GetRocketCount() > 0; }, 5));

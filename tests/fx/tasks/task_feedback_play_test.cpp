@@ -74,6 +74,17 @@ TEST_F(TaskFeedbackPlayTest, ACancelledTaskFlashesItsMarkAtTheWorkerForHalfASeco
     StepSeconds(0.25);
     EXPECT_EQ(marks.GetLiveMarkerCount(), 0);
     EXPECT_EQ(Get<FXCancelTask::Pool>().GetOutCount(), 0);
+
+    // Cancelled again while its mark shows: the old mark fades and a fresh one shows for a full half second.
+    marks.CreateMarker(worker);
+    StepSeconds(0.3);
+    marks.CreateMarker(worker);
+    EXPECT_EQ(marks.GetLiveMarkerCount(), 2);
+    StepSeconds(0.3);
+    EXPECT_TRUE(marks.HasMarker(*worker));
+    EXPECT_EQ(marks.GetLiveMarkerCount(), 1);
+    StepSeconds(0.45);
+    EXPECT_EQ(marks.GetLiveMarkerCount(), 0);
 }
 
 TEST_F(TaskFeedbackPlayTest, ObjectsShowTheirOutlinesWhichHideWhileAComicsBubbleIsOpen) {
@@ -111,6 +122,20 @@ TEST_F(TaskFeedbackPlayTest, TheHammerHoversOverWhatItMayStrikeAndSwingsDownAtTh
     EXPECT_EQ(Get<FXHammerManager::HammerPool>().GetActiveCount(), 0);
 }
 
+TEST_F(TaskFeedbackPlayTest, AHammerSwingWhoseObjectGoesMidwayLandsNowhereAndGoesBack) {
+    const auto& landed = Record<HammerBonusApplied>();
+    Bus().Fire(StartBonusSignal{.BonusType = BonusType::MultifunctionalHammer});
+    StepSeconds(0.4);
+    Tap("stump");
+    StepSeconds(0.2);
+    ASSERT_EQ(Get<FXHammerManager>().GetHammerCount(), 1) << "only the struck one swings";
+    Object("stump").DestroyNow();
+    StepSeconds(1);
+    EXPECT_TRUE(landed.empty());
+    EXPECT_EQ(Get<FXHammerManager>().GetHammerCount(), 0);
+    EXPECT_EQ(Get<FXHammerManager::HammerPool>().GetActiveCount(), 0);
+}
+
 TEST_F(TaskFeedbackPlayTest, LeavingTheLevelWhileEveryMarkIsUnderWayIsClean) {
     const std::shared_ptr<Task> wood = Order("woodpile");
     ASSERT_NE(wood, nullptr);
@@ -131,7 +156,7 @@ TEST_F(TaskFeedbackPlayTest, LeavingTheLevelWhileEveryMarkIsUnderWayIsClean) {
     Get<GameManager>().ChangeState(GameState::Menu);
     StepSeconds(3);
     EXPECT_EQ(Get<GameManager>().GetCurrentState(), GameState::Menu);
-    TakeErrors();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 }  // namespace

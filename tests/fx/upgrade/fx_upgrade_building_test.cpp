@@ -4,12 +4,15 @@
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/scene/scenes.h"
 #include "fx/drops/fx_droppable_resource.h"
+#include "fx/dust/fx_dust.h"
+#include "fx/dust/fx_dust_manager.h"
 #include "map/buildings/building.h"
 #include "map/buildings/i_building_manager.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/task.h"
 #include "meta/boosters/upgrade_building_signal.h"
 #include "tests/level/authoring/level_test.h"
+#include "tests/support/screenshot.h"
 
 namespace Game {
 namespace {
@@ -44,11 +47,18 @@ TEST_F(FXUpgradeBuildingTest, TheIconLandsAfterTwoSecondsAndTheBarRunsThroughThe
     EXPECT_EQ(signals[0].Status, ETaskStatus::Running);
     EXPECT_FLOAT_EQ(signals[0].Task->GetCreateTime(), 2) << "the bar lasts as long as the jumps";
     EXPECT_EQ(IconsOut(), 0);
+    const auto& dust = Get<FXDustManager>();
+    EXPECT_TRUE(dust.HasDust(*Cottage().GetSceneObject())) << "the building jumps in a cloud of dust";
+    StepSeconds(0.6);
+    const Testing::Screenshot shot("fx_upgrade_dust");
 
-    StepSeconds(1.8);
+    StepSeconds(1.2);
     EXPECT_EQ(called, 0);
+    EXPECT_TRUE(dust.HasDust(*Cottage().GetSceneObject()));
     StepSeconds(0.3);
     ASSERT_THAT(signals, SizeIs(2));
+    EXPECT_FALSE(dust.HasDust(*Cottage().GetSceneObject()));
+    EXPECT_EQ(Get<FXDust::Pool>().GetActiveCount(), 0);
     EXPECT_EQ(signals[1].Status, ETaskStatus::Finished);
     EXPECT_EQ(signals[1].Task, signals[0].Task);
     EXPECT_EQ(called, 1);

@@ -62,14 +62,14 @@ protected:
     }
 };
 
-TEST_F(GameManagerTest, ANewRunPassesTheMissingIntroAndReachesTheMenu) {
+TEST_F(GameManagerTest, ARunWhoseIntroWasSeenGoesStraightToTheMenu) {
     EXPECT_EQ(Manager().GetCurrentState(), GameState::Menu);
-    EXPECT_EQ(Manager().GetPreviousState(), GameState::Comics);
+    EXPECT_EQ(Manager().GetPreviousState(), GameState::Empty);
     EXPECT_TRUE(Manager().GetCurrentStateEntity()->IsReady());
     EXPECT_EQ(Storage().GetCurrentLevel(), 0);
     // The lives keep the state in the save, to know a level left by closing the game.
     EXPECT_EQ(Storage().GetLastGameState(), GameState::Menu);
-    EXPECT_TRUE(HasLogged("ComicsState: Intro state start"));
+    EXPECT_FALSE(HasLogged("ComicsState: Intro state start"));
     EXPECT_TRUE(HasLogged("MenuState: Menu scene loaded"));
 }
 

@@ -1,10 +1,10 @@
 #include "devtools/bot/behaviours/menu_bot_behaviour.h"
 
-#include "core/logging/log.h"
 #include "core/scene/scene_object_extensions.h"
 #include "devtools/bot/bot_actions.h"
 #include "devtools/bot/bot_system.h"
 #include "devtools/cheats/cheat_system.h"
+#include "engine/base/console.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scenes.h"
 #include "meta/lives/energy_manager.h"
@@ -73,7 +73,7 @@ void MenuBotBehaviour::PlayLevel() {
     if (storage.GetFailLevelCount(storage.GetCurrentLevel(), ELevelType::Current) > 0) {
         for (BriefingBoosterSlot* slot : briefing->BoosterSlots()) {
             if (slot->State() == EBriefingBoosterSlotState::NotSelected) {
-                Log::Trace(GameLogTag::Bot, "Click on: " + SceneObjectExtensions::GetScenePath(slot->Object()));
+                Engine::Console::Info("Click on: " + SceneObjectExtensions::GetScenePath(slot->Object()));
                 BotActions::ClickOnInterface(slot->Object());
                 return;
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <algorithm>
 
 #include "core/prelude.h"
 #include "devtools/bot/bot_interfaces.h"
@@ -33,28 +33,36 @@ public:
     }
 
 private:
+    struct Pressed {
+        Weak<SceneObject> Object;
+        double SeenAt = 0;
+    };
+
     bool IsKept(DiContainer& level, IInteractableTarget* target) {
-        const SceneObject* object = target->GetSceneObject();
+        SceneObject* object = target->GetSceneObject();
         if (object == nullptr) {
             return false;
         }
-        const std::uintptr_t id = reinterpret_cast<std::uintptr_t>(object);
+        // Objects of earlier levels are gone, and their records with them.
+        std::erase_if(_pressedButtons, [](const Pressed& pressed) { return pressed.Object.Get() == nullptr; });
+        auto pressed =
+            std::ranges::find_if(_pressedButtons, [object](const Pressed& entry) { return entry.Object == object; });
         const bool hasTask = BotTargetView::GetTask(level, target) != nullptr;
-        if (hasTask && !_pressedButtons.contains(id)) {
-            _pressedButtons[id] = Time::Scaled();
+        if (hasTask && pressed == _pressedButtons.end()) {
+            _pressedButtons.push_back({object, Time::Scaled()});
+            pressed = std::prev(_pressedButtons.end());
         }
-        const auto pressed = _pressedButtons.find(id);
         if (pressed == _pressedButtons.end() || hasTask) {
             return target->IsInteractable() && target->IsAvailable() && !hasTask;
         }
-        if (Time::Scaled() - pressed->second > Timeout) {
+        if (Time::Scaled() - pressed->SeenAt > Timeout) {
             _pressedButtons.erase(pressed);
         }
         return false;
     }
 
-    /// The object, by its address, and the game time when a task on it was first seen.
-    std::map<std::uintptr_t, double> _pressedButtons;
+    /// The objects on which a task was seen, with the game time when it was first seen.
+    std::vector<Pressed> _pressedButtons;
 };
 
 }  // namespace Game

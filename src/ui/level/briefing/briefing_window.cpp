@@ -44,6 +44,7 @@
 #include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/panels/briefing_window_chest.h"
 #include "ui/menu/lives/life_storage_window.h"
+#include "ui/menu/tutorial/menu_tutorial_manager.h"
 
 namespace Game {
 
@@ -381,7 +382,7 @@ void BriefingWindow::SetWindowSkin(bool isChallenge, int hard) {
             const Vector2 size = _windowRectTransform->GetSizeDelta();
             _windowRectTransform->SetSizeDelta({size.X, size.Y + static_cast<float>(_windowOverHeight)});
         }
-        // TODO: in the menu, queue the difficulty tutorial on the info button once, when menu tutorials exist.
+        QueueDifficultyTutorial(isChallenge, hard);
     } else if (_windowRectTransform) {
         _windowRectTransform->SetSizeDelta(_defaultWindowSize);
     }
@@ -490,7 +491,58 @@ void BriefingWindow::OnAdBoosterLanded(BoosterType type) {
 void BriefingWindow::OnShowComplete() {
     BaseWindow::OnShowComplete();
     ShowChests();
-    // TODO: queue "tutorial_boosters" on the slot of the booster that a tutorial level unlocks, once they exist.
+    ShowBoosterTutorial();
+}
+
+// Menu tutorials
+
+std::shared_ptr<MenuTutorialWindowParams> BriefingWindow::MakeTutorial(std::string id, SceneObject& target,
+                                                                       EAlign align, std::function<void()> callback) {
+    return std::make_shared<MenuTutorialWindowParams>(MenuTutorialWindowParams{.IdTutorial = std::move(id),
+                                                                               .Object = &RectTransform::Of(target),
+                                                                               .Callback = std::move(callback),
+                                                                               .Align = align,
+                                                                               .WithoutOk = true,
+                                                                               .SizeHole = 1,
+                                                                               .ShowDelay = TutorialShowDelay});
+}
+
+void BriefingWindow::QueueDifficultyTutorial(bool isChallenge, int hard) {
+    if (!_menuTutorialManager || isChallenge || _gameManager->GetCurrentState() != GameState::Menu) {
+        return;
+    }
+    ISaveStorage& storage = _saveManager->GetActiveStorage();
+    const bool isVeryHard = hard == 2;
+    if (storage.GetIsHardLevelTutorialShown(isVeryHard)) {
+        return;
+    }
+    storage.SetIsHardLevelTutorialShown(isVeryHard);
+    _menuTutorialManager->AddTutorialToOrder(
+        MakeTutorial(isVeryHard ? "tutorial_very_hard_level" : "tutorial_hard_level", _infoButton->Object(),
+                     EAlign::RightDown, [this] { OnInfoClick(); }));
+}
+
+void BriefingWindow::ShowBoosterTutorial() {
+    if (!_menuTutorialManager || _levelType != ELevelType::Current) {
+        return;
+    }
+    const std::vector<int>& tutorialLevels = _gameManager->GetChallengeSettings().TutorialLevels;
+    if (std::ranges::find(tutorialLevels, _currentLevel) == tutorialLevels.end()) {
+        return;
+    }
+    for (const std::shared_ptr<IBooster>& booster : _boosterManager->GetBonuses()) {
+        BriefingBoosterSlot* slot = FindSlot(booster->Type());
+        if (booster->BalanceSettings().UnlockLevel != _currentLevel || !slot ||
+            slot->State() == EBriefingBoosterSlotState::Selected) {
+            continue;
+        }
+        if (_boosterManager->GetBoosterCount(booster->Type()) == 0) {
+            _boosterManager->IncreaseBoosterCount(booster->Type(), 1);
+        }
+        _menuTutorialManager->AddTutorialToOrder(
+            MakeTutorial("tutorial_boosters", slot->Object(), EAlign::Up, [slot] { slot->OnButtonClick(); }));
+        return;
+    }
 }
 
 void BriefingWindow::Hide() {

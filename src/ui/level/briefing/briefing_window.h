@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/async/routine.h"
 #include "engine/text/text_settings.h"
 #include "engine/tween/tween.h"
@@ -27,6 +29,9 @@ class GameManager;
 class IUIIconLocator;
 class LevelSettingsManager;
 class MenuDialogueSystem;
+class MenuTutorialManager;
+struct MenuTutorialWindowParams;
+enum class EAlign;
 class UIButton2022;
 struct AdShowResult;
 struct LevelSettings;
@@ -95,6 +100,13 @@ private:
     void SetRecommendedBooster(bool isChallenge, const LevelSettings& settings);
     BoosterType GetAdviceBooster(bool isChallenge, int hard, const LevelSettings& settings) const;
     void SetWindowSkin(bool isChallenge, int hard);
+    static constexpr float TutorialShowDelay = 0.05f;
+    /// The first time a hard level opens from the menu, a tip points at what its difficulty means.
+    void QueueDifficultyTutorial(bool isChallenge, int hard);
+    /// On a level that unlocks a booster, a tip points at its slot, with one to try.
+    void ShowBoosterTutorial();
+    static std::shared_ptr<MenuTutorialWindowParams> MakeTutorial(std::string id, SceneObject& target, EAlign align,
+                                                                  std::function<void()> callback);
     void QueueDifficultyTutorial(std::string_view savedKey, std::string_view tutorialId);
     void SetAdBooster(const LevelSettings& settings);
     void OnAdBoosterClick();
@@ -162,6 +174,7 @@ private:
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<IUIIconLocator> _uiIconLocator;
     Inject<MenuDialogueSystem> _dialogueSystem;
+    InjectOptional<MenuTutorialManager> _menuTutorialManager;
     InjectStep _subConstruct{this, &BriefingWindow::SubConstruct};
 };
 

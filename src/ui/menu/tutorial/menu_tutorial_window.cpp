@@ -24,8 +24,8 @@ namespace Game {
 
 namespace {
 
-/// The arrow's picture points down and to the right, along its right axis less its up axis.
-constexpr float ArrowPictureDegrees = -45;
+/// The arrow's picture points straight down; turned by this much more, it points along the placement direction.
+constexpr float ArrowPictureDegrees = -90;
 constexpr float ArrowRestShare = 0.3f;
 constexpr float ArrowPunch = 0.15f;
 constexpr float ArrowPunchSeconds = 0.6f;

@@ -2,9 +2,14 @@
 
 #include <any>
 
+#include "content/consent/privacy_policy_info.h"
 #include "engine/assets/templates/template.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "tests/backend/local_backend.h"
 #include "ui/framework/windows/window.h"
 
 namespace Game {
@@ -49,6 +54,15 @@ inline void LoadProjectWith(std::initializer_list<std::string_view> installers) 
         }
         return root;
     });
+    // Its player has agreed to the privacy policy and seen the intro, so the run goes straight to the menu.
+    ISaveStorage& storage =
+        Engine::World::Get().GetContainerOf(Scenes::GetActive()).Resolve<ISaveManager>().GetActiveStorage();
+    storage.SetFirstEventLoaded();
+    PrivacyPolicyInfo consent = storage.GetPrivacyPolicyInfo();
+    consent.ETag = Testing::LocalBackend::PolicyETag();
+    consent.hasShown = true;
+    consent.hasAccepted = true;
+    storage.SetPrivacyPolicyInfo(consent);
 }
 
 }  // namespace Game

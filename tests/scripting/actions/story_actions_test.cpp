@@ -19,9 +19,9 @@ namespace {
 using Testing::LevelTest;
 
 /// A script on the first level whose only state runs its actions in turn.
-class ComicsBubbleActionsTest : public LevelTest {
+class StoryActionsTest : public LevelTest {
 protected:
-    ComicsBubbleActionsTest() { PlayLevel(0); }
+    StoryActionsTest() { PlayLevel(0); }
 
     /// Keeps the actions in the order given, hands them the services and starts the state on the next frame.
     StateGraph& Run(std::vector<std::unique_ptr<GraphAction>> actions) {
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(ComicsBubbleActionsTest, ClosingOneBubbleSkipsTheRestOfItsRunAndTheNextRunPlays) {
+TEST_F(StoryActionsTest, ClosingOneBubbleSkipsTheRestOfItsRunAndTheNextRunPlays) {
     std::vector<std::unique_ptr<GraphAction>> actions;
     actions.push_back(BubbleAtTheStump());
     actions.push_back(BubbleAtTheStump());
@@ -80,7 +80,7 @@ TEST_F(ComicsBubbleActionsTest, ClosingOneBubbleSkipsTheRestOfItsRunAndTheNextRu
     EXPECT_TRUE(StepUntil([] { return Window().IsShowing(); }, 2)) << "A later run was skipped too";
 }
 
-TEST_F(ComicsBubbleActionsTest, ASkippedRunThatEndsInAWaitKeepsSkippingUntilTheNextLevel) {
+TEST_F(StoryActionsTest, ASkippedRunThatEndsInAWaitKeepsSkippingUntilTheNextLevel) {
     std::vector<std::unique_ptr<GraphAction>> actions;
     actions.push_back(BubbleAtTheStump());
     actions.push_back(Pause());
@@ -90,7 +90,7 @@ TEST_F(ComicsBubbleActionsTest, ASkippedRunThatEndsInAWaitKeepsSkippingUntilTheN
     EXPECT_TRUE(IsSkipping());
 }
 
-TEST_F(ComicsBubbleActionsTest, ABubbleWaitsOutThePauseAndAMissingLineOrPlaceShowsNone) {
+TEST_F(StoryActionsTest, ABubbleWaitsOutThePauseAndAMissingLineOrPlaceShowsNone) {
     auto unknown = BubbleAtTheStump();
     unknown->LockitId = "comics.no_such_line";
     auto nowhere = BubbleAtTheStump();
@@ -104,7 +104,7 @@ TEST_F(ComicsBubbleActionsTest, ABubbleWaitsOutThePauseAndAMissingLineOrPlaceSho
     EXPECT_FALSE(Window().IsShowing());
 }
 
-TEST_F(ComicsBubbleActionsTest, AWorkerBubbleTakesTheSkinOfItsSpeaker) {
+TEST_F(StoryActionsTest, AWorkerBubbleTakesTheSkinOfItsSpeaker) {
     EXPECT_EQ(OpenComicsBubbleOnWorker::GetSkin(EWorkerType::Worker, 0), 1);
     EXPECT_EQ(OpenComicsBubbleOnWorker::GetSkin(EWorkerType::Worker, 1), 2);
     EXPECT_EQ(OpenComicsBubbleOnWorker::GetSkin(EWorkerType::Cop, 0), 0);
@@ -120,7 +120,7 @@ TEST_F(ComicsBubbleActionsTest, AWorkerBubbleTakesTheSkinOfItsSpeaker) {
     EXPECT_TRUE(StepUntil([] { return Window().IsShowing(); }, 2));
 }
 
-TEST_F(ComicsBubbleActionsTest, SetStateIgnoresANumberOutOfRange) {
+TEST_F(StoryActionsTest, SetStateIgnoresANumberOutOfRange) {
     auto& stump = Object("stump").RequireComponent<StateController>();
     const int before = stump.GetCurrentStateIndex();
     auto outOfRange = std::make_unique<SetState>();
