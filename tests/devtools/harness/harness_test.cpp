@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/levels/level_settings_lookup.h"
+#include "devtools/harness/custom_crashlytics_helper.h"
 #include "devtools/harness/game_simulation_controller.h"
 #include "devtools/harness/test_context_installer.h"
 #include "devtools/harness/test_input_manager.h"
@@ -79,6 +80,11 @@ TEST_F(HarnessTest, TheTestContextHoldsTheLevelsServicesLessTheExcludedAndTheGiv
         0, GameLevelGroup::A, [&given](const LevelSettings* settings) { given = settings; });
     ASSERT_NE(given, nullptr);
     EXPECT_EQ(given->GoalDefinitions, Engine::Assets::Load<LevelSettings>(record)->GoalDefinitions);
+}
+
+TEST(CustomCrashlyticsHelperDeathTest, TheTestCrashEndsTheRunAndSaysWhatItIs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(CustomCrashlyticsHelper::ForceCrash(), "This is a test crash, ignore.");
 }
 
 class SimulationTest : public Testing::LevelTest {};
