@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,7 +48,8 @@ protected:
             return TapFree(name.substr(FreePrefix.size()));
         }
         const std::shared_ptr<Task> open = _orders[name];
-        if (open != nullptr && !StepUntil([&] { return std::ranges::find(Removed(), open) != Removed().end(); }, 90)) {
+        if (open != nullptr &&
+            !StepPickingUp([&] { return std::ranges::find(Removed(), open) != Removed().end(); }, 90)) {
             return false;
         }
         for (double waited = 0; waited < 90 && State() != GameState::Victory; waited += TapInterval) {
@@ -78,6 +80,13 @@ protected:
         return false;
     }
 
+    /// Steps until the condition holds, skipping the bubbles and picking up the tokens every half second meanwhile.
+    [[nodiscard]] bool StepPickingUp(const std::function<bool()>& done, double seconds) {
+        int frame = 0;
+        return StepUntil([&] { return SkipTheBubbles() || (frame++ % 30 == 0 && PickUpTheTokens()) || done(); },
+                         seconds);
+    }
+
     /// The player picks up every token that lies on the map, as the pumps throw them, between the other taps.
     bool PickUpTheTokens() {
         for (ResourceTap* token : Engine::Scenes::FindComponents<ResourceTap>()) {
@@ -91,8 +100,6 @@ protected:
     static constexpr double TapInterval = 0.5;
     /// A tap written "free NAME" taps a stuck object free with the finger.
     static constexpr std::string_view FreePrefix = "free ";
-    /// Frames waited at the end, to pick up the tokens every half second of them.
-    int _pickUpTokens = 0;
 
 private:
     std::map<std::string, std::shared_ptr<Task>> _orders;
@@ -110,15 +117,11 @@ TEST_P(ShippedLevelsPlayTest, TheRightTapsWinWithTimeToSpareAndNoRescue) {
     Step(3);
     const float fullTime = Get<TimeManager>().GetFullTime();
     for (const std::string& tap : GetParam().Taps) {
-        ASSERT_TRUE(TapWhenReady(tap)) << tap << " never took the order";
+        ASSERT_TRUE(TapWhenReady(tap)) << tap << " never took the order, in its state " << StateOf(tap) << ", with "
+                                       << Stock(EResourceType::Wood) << " wood, " << Stock(EResourceType::Plank)
+                                       << " planks and " << Stock(EResourceType::Food) << " food";
     }
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            return SkipTheBubbles() || (_pickUpTokens++ % 30 == 0 && PickUpTheTokens()) ||
-                   State() == GameState::Victory;
-        },
-        fullTime))
-        << "not won";
+    ASSERT_TRUE(StepPickingUp([] { return State() == GameState::Victory; }, fullTime)) << "not won";
 
     const int rest = Get<TimeManager>().GetRestTime();
     std::printf("level %d won with %d s of %.0f left\n", GetParam().Level + 1, rest, fullTime);
@@ -151,7 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"storehouse", "berry_bush", "berry_bush_2", "storehouse", "bridge", "cart", "cart", "berry_bush",
                    "berry_bush_2", "cart", "bridge_2", "lost_cog", "berry_bush", "cart", "stump", "lost_cog_2"}},
         // Both pumps freed first and their tokens picked up all along, for the wood that the stumps want.
-        RightTaps{7, {"free pump", "free pump_2", "berry_bush", "stump", "lost_cog", "stump_2", "lost_cog_2"}}));
+        RightTaps{7, {"free pump", "free pump_2", "berry_bush", "stump", "lost_cog", "stump_2", "lost_cog_2"}},
+        // The crate and the chest first, the heaps sifted again and again for planks, then over to the far chest.
+        RightTaps{8,
+                  {"supply_crate", "storm_chest", "rubble_heap", "rubble_heap_2", "rubble_heap", "rubble_heap_2",
+                   "rubble_heap", "rubble_heap_2", "bridge", "storm_chest_2", "rubble_heap", "rubble_heap_2",
+                   "rubble_heap", "rubble_heap_2", "fence", "lost_cog", "lost_cog_2"}}));
 
 }  // namespace
 }  // namespace Game
