@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/format.h"
 #include "engine/graphics/screen.h"
+#include "engine/scene/scenes.h"
+#include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "level/deadlock/deadlock_signals.h"
 #include "level/timer/time_manager.h"
 #include "map/tasks/task.h"
@@ -40,12 +44,17 @@ protected:
     /// Taps until the object takes the order, or the level is won without it. A second tap on an object whose order
     /// is still open would take that order back, so the player waits for it first.
     [[nodiscard]] bool TapWhenReady(const std::string& name) {
+        if (name.starts_with(FreePrefix)) {
+            return TapFree(name.substr(FreePrefix.size()));
+        }
         const std::shared_ptr<Task> open = _orders[name];
-        if (open != nullptr && !StepUntil([&] { return std::ranges::find(Removed(), open) != Removed().end(); }, 90)) {
+        if (open != nullptr &&
+            !StepPickingUp([&] { return std::ranges::find(Removed(), open) != Removed().end(); }, 90)) {
             return false;
         }
         for (double waited = 0; waited < 90 && State() != GameState::Victory; waited += TapInterval) {
             SkipTheBubbles();
+            PickUpTheTokens();
             if (std::shared_ptr<Task> order = Order(name)) {
                 _orders[name] = std::move(order);
                 return true;
@@ -55,13 +64,42 @@ protected:
         return State() == GameState::Victory;
     }
 
+    /// Taps a stuck object, which takes no order but the finger itself, until it comes free.
+    [[nodiscard]] bool TapFree(const std::string& name) {
+        for (int tap = 0; tap < 30 && StateOf(name) == "Stuck"; ++tap) {
+            SkipTheBubbles();
+            Tap(name);
+            StepSeconds(0.3);
+        }
+        return StateOf(name) != "Stuck";
+    }
+
     /// The player skips the speech bubbles of the level's script: what they say is the tap order here.
     static bool SkipTheBubbles() {
         Get<ISaveManager>().GetActiveStorage().SetSkipComics(true);
         return false;
     }
 
+    /// Steps until the condition holds, skipping the bubbles and picking up the tokens every half second meanwhile.
+    [[nodiscard]] bool StepPickingUp(const std::function<bool()>& done, double seconds) {
+        int frame = 0;
+        return StepUntil([&] { return SkipTheBubbles() || (frame++ % 30 == 0 && PickUpTheTokens()) || done(); },
+                         seconds);
+    }
+
+    /// The player picks up every token that lies on the map, as the pumps throw them, between the other taps.
+    bool PickUpTheTokens() {
+        for (ResourceTap* token : Engine::Scenes::FindComponents<ResourceTap>()) {
+            if (!token->Object().IsDestroyed()) {
+                Tap(token->Object());
+            }
+        }
+        return false;
+    }
+
     static constexpr double TapInterval = 0.5;
+    /// A tap written "free NAME" taps a stuck object free with the finger.
+    static constexpr std::string_view FreePrefix = "free ";
 
 private:
     std::map<std::string, std::shared_ptr<Task>> _orders;
@@ -79,9 +117,11 @@ TEST_P(ShippedLevelsPlayTest, TheRightTapsWinWithTimeToSpareAndNoRescue) {
     Step(3);
     const float fullTime = Get<TimeManager>().GetFullTime();
     for (const std::string& tap : GetParam().Taps) {
-        ASSERT_TRUE(TapWhenReady(tap)) << tap << " never took the order";
+        ASSERT_TRUE(TapWhenReady(tap)) << tap << " never took the order, in its state " << StateOf(tap) << ", with "
+                                       << Stock(EResourceType::Wood) << " wood, " << Stock(EResourceType::Plank)
+                                       << " planks and " << Stock(EResourceType::Food) << " food";
     }
-    ASSERT_TRUE(StepUntil([] { return SkipTheBubbles() || State() == GameState::Victory; }, fullTime)) << "not won";
+    ASSERT_TRUE(StepPickingUp([] { return State() == GameState::Victory; }, fullTime)) << "not won";
 
     const int rest = Get<TimeManager>().GetRestTime();
     std::printf("level %d won with %d s of %.0f left\n", GetParam().Level + 1, rest, fullTime);
@@ -112,7 +152,20 @@ INSTANTIATE_TEST_SUITE_P(
         // The storehouse's wood for the first bridge, berries traded at the cart for the second.
         RightTaps{6,
                   {"storehouse", "berry_bush", "berry_bush_2", "storehouse", "bridge", "cart", "cart", "berry_bush",
-                   "berry_bush_2", "cart", "bridge_2", "lost_cog", "berry_bush", "cart", "stump", "lost_cog_2"}}));
+                   "berry_bush_2", "cart", "bridge_2", "lost_cog", "berry_bush", "cart", "stump", "lost_cog_2"}},
+        // Both pumps freed first and their tokens picked up all along, for the wood that the stumps want.
+        RightTaps{7, {"free pump", "free pump_2", "berry_bush", "stump", "lost_cog", "stump_2", "lost_cog_2"}},
+        // The crate and the chest first, the heaps sifted again and again for planks, then over to the far chest.
+        RightTaps{8,
+                  {"supply_crate", "storm_chest", "rubble_heap", "rubble_heap_2", "rubble_heap", "rubble_heap_2",
+                   "rubble_heap", "rubble_heap_2", "bridge", "storm_chest_2", "rubble_heap", "rubble_heap_2",
+                   "rubble_heap", "rubble_heap_2", "fence", "lost_cog", "lost_cog_2"}},
+        // Several jobs queued at once: the near rock for the woodpile behind it, then wood and berries side by side.
+        RightTaps{9, {"rock",       "woodpile",     "berry_bush", "woodpile",   "woodpile_2",   "woodpile",
+                      "woodpile_2", "rock_2",       "woodpile",   "woodpile_2", "berry_bush_2", "woodpile",
+                      "woodpile_2", "woodpile",     "woodpile_2", "rock_3",     "berry_bush",   "woodpile_2",
+                      "woodpile",   "woodpile_2",   "rock_4",     "woodpile_2", "woodpile",     "woodpile_2",
+                      "woodpile_2", "berry_bush_2", "rock_5",     "lost_cog",   "lost_cog_2",   "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game
