@@ -153,6 +153,7 @@ void ComicsController::Construct() {
             }
         }
     }
+    _fader->Object().SetActive(true);
     _fader->SetAlpha(1);
     if (HasMusic()) {
         _settings.BackgroundMusic->Stop();
@@ -189,15 +190,13 @@ bool ComicsController::HasMusic() const {
 
 Routine ComicsController::Tour() {
     co_await Until{[this] { return _isInitialized; }};
-    if (!IsComicsSettingsValid(&_settings)) {
-        Log::TraceWarning(GameLogTag::UI, "ComicsController: No camera nodes, leave the comics");
-        Leave();
-        co_return;
-    }
     if (HasMusic()) {
         StartRoutine(StartMusic());
     }
-    PlaceOnNode(_settings.CameraNodes.front());
+    // Without nodes the comic only fades in and out again.
+    if (IsComicsSettingsValid(&_settings)) {
+        PlaceOnNode(_settings.CameraNodes.front());
+    }
     co_await Seconds(FirstNodeSettleSeconds);
     Tweens::Fade(this, _fader, 0, FaderSeconds);
     co_await Seconds(FaderSeconds);
