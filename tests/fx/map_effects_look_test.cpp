@@ -1,4 +1,5 @@
 #include "core/routines/async_manager.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
 #include "fx/boxes/fx_start_pack.h"
@@ -6,6 +7,7 @@
 #include "fx/drops/fx_droppable_resource.h"
 #include "fx/upgrade/fx_upgrade_building.h"
 #include "fx/workers/fx_additional_worker_manager.h"
+#include "interactables/components/animation/forward_item_animator.h"
 #include "map/buildings/building.h"
 #include "map/buildings/i_building_manager.h"
 #include "meta/boosters/booster_type.h"
@@ -48,7 +50,7 @@ TEST_F(MapEffectsLookTest, TheBuildIconSwellsInTheMiddleAndFliesOntoTheCottage) 
     StepSeconds(0.5);
     const Testing::Screenshot swollen("fx_map_upgrade_swell");
     EXPECT_TRUE(Changed(before, swollen, Middle()));
-    StepSeconds(1.8);
+    StepSeconds(2.4);
     const Testing::Screenshot jumps("fx_map_upgrade_jumps");
     EXPECT_GT(jumps.Picture.Width, 0);
 }
@@ -73,6 +75,28 @@ TEST_F(MapEffectsLookTest, TheQuickResourcesCrateLandsOverItsSwirl) {
     StepSeconds(1.0);
     const Testing::Screenshot crate("fx_map_crate");
     EXPECT_TRUE(Changed(before, crate, Middle()));
+}
+
+TEST_F(MapEffectsLookTest, TheStorehouseGlowsUpOnceTheLaneToItIsClear) {
+    const auto& glow = Object("storehouse").RequireComponentInChildren<ForwardItemAnimator>();
+    Tap("stump");
+    ASSERT_TRUE(StepUntil([&] { return glow.IsAnimated(); }, 30));
+    const Testing::Screenshot before;
+    StepSeconds(0.25);
+    const Testing::Screenshot shine("fx_map_storehouse_glow");
+    const Vector2 above = Camera::Main()->WorldToScreen(glow.Object().GetPosition());
+    EXPECT_TRUE(Changed(before, shine, above));
+}
+
+class SecondLevelLookTest : public Testing::LevelTest {
+protected:
+    void SetUp() override { PlayLevel(1); }
+};
+
+TEST_F(SecondLevelLookTest, TheSmokyValleyAtTheStartOfPlay) {
+    StepSeconds(1.5);
+    const Testing::Screenshot shot("fx_map_level2_start");
+    EXPECT_GT(shot.Picture.Width, 0);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<AdSignal, BalancySmartObjectsInitializedSignal>();
         BindMediationSettings(container);
-        // TODO: bind the mediation service's adapter in place of the dummy once it is built.
+        // TODO: bind the mediation adapter in place of the dummy once built; its video mute calls UpdateVideoAdMute.
         container.Bind<DummyMonetization>().OnlyAs<IAdSystem, IThirdPartyAdSystem>();
         container.BindValue(LiveOpsAdData).For<LiveOpsAdClient>();
         container.Bind<LiveOpsAdClient>();

@@ -14,12 +14,6 @@ namespace {
 constexpr std::string_view HighlightTexture = "_HighlightTexture";
 constexpr float UiSweepSpeed = 0.6f;
 
-/// Where the sprite lies in its texture, in fractions of the texture's size.
-Vector4 SpriteBounds(const Sprite& sprite) {
-    const Rect& uv = sprite.Uv;
-    return {std::min(uv.Min.X, uv.Max.X), std::min(uv.Min.Y, uv.Max.Y), std::abs(uv.Width()), std::abs(uv.Height())};
-}
-
 bool TakesPart(const Material& material) {
     return material.HasProperty(HighlightTexture);
 }
@@ -65,6 +59,11 @@ Routine SweepImages(std::vector<Image*> images) {
 }
 
 }  // namespace
+
+Vector4 SpriteBounds(const Sprite& sprite) {
+    const Rect& uv = sprite.Uv;
+    return {std::min(uv.Min.X, uv.Max.X), std::min(uv.Min.Y, uv.Max.Y), std::abs(uv.Width()), std::abs(uv.Height())};
+}
 
 RoutineHandle Extensions::AnimateShaderHighlight(Component& host, float multiplier) {
     return host.StartRoutine(SweepSprites(host.Object().GetComponentsInChildren<SpriteRenderer>(), multiplier));

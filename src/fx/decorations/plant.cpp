@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "core/scene/shader_highlight.h"
 #include "engine/data/fields.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
+#include "engine/graphics/sprite.h"
 #include "engine/math/color.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/time.h"
@@ -37,8 +39,11 @@ void Plant::OnCreate() {
         const bool isFlipped = IsRndFlip && Random::Value() < 0.5f;
         Object().SetLocalScale({isFlipped ? -factor : factor, factor, factor});
     }
-    // The engine's swaying shader leans about the sprite's own pivot within its own rectangle, so the lean is all
-    // that it needs to be told.
+    // The shader bends the sprite above its root: where the pivot stands in the texture, and which part of the
+    // texture the sprite takes.
+    const Sprite& sprite = *_spriteRenderer->Sprite;
+    _spriteRenderer->Material.SetFloat(SkewHeightProperty, sprite.Pivot.Y * std::abs(sprite.Uv.Height()));
+    _spriteRenderer->Material.SetVector(SpriteBoundsProperty, SpriteBounds(sprite));
     Sway();
 }
 

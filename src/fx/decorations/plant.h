@@ -24,6 +24,8 @@ public:
     float SkewAmount = 2;
 
     static constexpr std::string_view SkewProperty = "_Skew";
+    static constexpr std::string_view SkewHeightProperty = "_SkewHeight";
+    static constexpr std::string_view SpriteBoundsProperty = "_SpriteBounds";
 
     void Tick() override;
     bool IsNull() const { return _isNull; }

@@ -2,6 +2,7 @@
 #include "engine/container/di_container.h"
 #include "engine/container/signal_bus.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "fx/decorations/bubble.h"
 #include "fx/decorations/plant.h"
@@ -65,6 +66,17 @@ TEST_F(DecorationsTest, PlantsAndTheHeronFreezeUnderAPauseInPlayButNotAtTheWinAn
     Step();
     EXPECT_TRUE(Watch(0.3).Sways) << "the win screen keeps the map alive";
     TakeErrors();
+}
+
+TEST_F(DecorationsTest, APlantTellsItsShaderWhereItsRootStandsInTheTexture) {
+    const Plant& plant = First<Plant>();
+    const SpriteRenderer& renderer = plant.Object().RequireComponentInChildren<SpriteRenderer>();
+    const Sprite& sprite = *renderer.Sprite;
+    const Vector4 bounds = renderer.Material.GetVector(Plant::SpriteBoundsProperty);
+    EXPECT_FLOAT_EQ(bounds.Z, std::abs(sprite.Uv.Width()));
+    EXPECT_FLOAT_EQ(bounds.W, std::abs(sprite.Uv.Height()));
+    EXPECT_FLOAT_EQ(renderer.Material.GetFloat(Plant::SkewHeightProperty), sprite.Pivot.Y * bounds.W);
+    EXPECT_GT(bounds.W, 0);
 }
 
 TEST_F(DecorationsTest, AHeronWhoseStepPassesTheTargetLandsOnItAndWaits) {

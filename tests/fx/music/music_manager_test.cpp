@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_source.h"
+#include "fx/audio/ui_audio_signals.h"
 #include "fx/sound/playable_audio.h"
 #include "level/settings/level_settings.h"
 #include "level/settings/level_settings_signals.h"
@@ -62,6 +63,26 @@ TEST_F(MusicManagerTest, TheMenuHasItsTrackALevelALevelTrackAndTheVictoryKeepsAS
     StepSeconds(1);
     EXPECT_TRUE(won) << "during the victory a silenced track waits";
     EXPECT_TRUE(won->IsPaused());
+}
+
+TEST_F(MusicManagerTest, UnderTheGameOverJingleAFreshTrackComesInOnceTheOldOneHasFadedOut) {
+    Start();
+    PlayFromHome();
+    ASSERT_TRUE(WaitForTrack());
+    const Weak<PlayableAudio> faded = Music().GetTrack();
+    Bus().Fire(UIAudioPlaySignalMusicCrowdingOut{
+        .Clip = EUIAudioClip::GameOver, .PlayMode = EPlayMode::Single, .ReturnMusic = true, .ReturnMusicDelay = 1});
+    const float jingle = Asset<AudioClip>("Other/GameOver")->GetLength();
+    ASSERT_GT(jingle, 1);
+
+    // The jingle asks for the music back only after its length, but a silenced track already counts as ended.
+    StepSeconds(0.4);
+    EXPECT_FALSE(faded);
+    ASSERT_TRUE(Music().GetTrack());
+    EXPECT_THAT(Track(), LevelTrack);
+    EXPECT_TRUE(Music().GetTrack()->IsPlaying());
+    EXPECT_GT(Music().GetTrack()->GetAudioSource().GetVolume(), 0) << "it fades in under the jingle";
+    EXPECT_EQ(MusicPlayers(), 2) << "the new track and the jingle";
 }
 
 TEST_F(MusicManagerTest, AClipThatArrivesAfterALaterUpdateIsNotPlayed) {

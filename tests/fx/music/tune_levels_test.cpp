@@ -49,8 +49,8 @@ struct Tune {
 
 TEST_F(TuneLevelsTest, EveryTuneIsHeardEquallyLoudNeverClipsAndLastsItsLength) {
     const Tune tunes[] = {
-        {"music/menu", 30, 60},   {"music/meadow_market", 30, 60}, {"music/gearworks", 30, 60},
-        {"music/victory", 8, 20}, {"music/game_over", 2, 8},
+        {"music/menu", 30, 60},      {"music/meadow_market", 30, 60}, {"music/gearworks", 30, 60},
+        {"Other/PreVictory", 8, 20}, {"Other/GameOver", 2, 8},
     };
     std::vector<double> loudness;
     for (const Tune& tune : tunes) {
