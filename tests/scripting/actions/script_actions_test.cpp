@@ -1,17 +1,22 @@
 #include <gmock/gmock.h>
 
 #include "engine/graph/state_graph.h"
+#include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "level/states/game_pause_manager.h"
 #include "map/tasks/task_signals.h"
 #include "meta/bonuses/bonus.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "save/save_manager.h"
+#include "save/save_signals.h"
 #include "save/storage/save_storage.h"
 #include "scripting/actions/input/bonus_count_change.h"
 #include "scripting/actions/input/game_input_toggle.h"
 #include "scripting/actions/input/set_tutorial_visible.h"
+#include "scripting/actions/tutorial/tutorial_drag_and_drop_fsm_provider.h"
 #include "scripting/actions/tutorial/tutorial_fsm_provider.h"
+#include "scripting/actions/tutorial/tutorial_goal_fsm_provider.h"
 #include "scripting/actions/tutorial/tutorial_two_object_fsm_provider.h"
 #include "scripting/actions/wait/check_tutorial_visible.h"
 #include "scripting/actions/wait/check_worker_count.h"
@@ -19,6 +24,9 @@
 #include "scripting/fsm/tutorial_provider.h"
 #include "tests/level/authoring/level_test.h"
 #include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/bonus/bonus_panel.h"
+#include "ui/level/bonus/bonus_panel_item.h"
+#include "ui/level/bonus/bonus_panel_signals.h"
 #include "ui/level/tutorial/text_content.h"
 #include "ui/level/tutorial/tutorial_window.h"
 
@@ -159,6 +167,77 @@ TEST_F(ScriptActionsTest, ABonusLessonWithoutItsBonusEndsAtOnceAndSaysWhy) {
     EXPECT_EQ(graph.GetActiveStateName(), "Done");
     EXPECT_FALSE(Get<GameWindowManager>().GetWindow<TutorialWindow>().IsShowing());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("TutorialWindow: Попытка запустить тутор [tutorial.level1.wood]")));
+}
+
+TEST_F(ScriptActionsTest, AStepWithoutItsTargetShowsNothingAndHoldsTheScript) {
+    SceneObject& plain = SceneObject::Create("NotOnTheMap", &Level());
+    auto untargeted = std::make_unique<TutorialFSMProvider>();
+    untargeted->FSMMessage = std::string("tutorial.level1.wood");
+    untargeted->Enum = TutorialWindow::EState::TargetClick;
+    auto offTheMap = std::make_unique<TutorialGoalFSMProvider>();
+    offTheMap->FSMMessage = std::string("tutorial.level1.goal");
+    offTheMap->Enum = TutorialWindow::EState::Goal;
+    offTheMap->TargetObject = &plain;
+    // The first level has no worker to drag.
+    auto noWorker = std::make_unique<TutorialDragAndDropFSMProvider>();
+    noWorker->FSMMessage = std::string("tutorial.level1.wood");
+    noWorker->DropTargetObject = &Object("woodpile");
+
+    std::vector<StateGraph*> graphs{&Run(std::move(untargeted)), &Run(std::move(offTheMap)), &Run(std::move(noWorker))};
+    StepSeconds(1);
+    EXPECT_FALSE(Get<GameWindowManager>().GetWindow<TutorialWindow>().IsShowing());
+    for (const StateGraph* graph : graphs) {
+        EXPECT_EQ(graph->GetActiveStateName(), "Acting");
+    }
+}
+
+TEST_F(ScriptActionsTest, ABonusLessonHoldsTheOtherSlotsUntilItsBonusIsStarted) {
+    // Every bonus is offered on this level: the lesson teaches the first, and holds the other slot back.
+    BonusManager& bonuses = Get<BonusManager>();
+    for (const auto& balance : bonuses.GetBalanceSettings()) {
+        balance->UnlockLevel = 0;
+    }
+    Bus().Fire(SaveReloadSignal{});
+    for (BonusPanelItem* item : Get<BonusPanel>().Items()) {
+        Bus().Fire(ToggleBonusSlotSignal{item->Bonus()->Settings().Type, true});
+    }
+    Step();
+    ASSERT_THAT(Get<BonusPanel>().Items(), SizeIs(2));
+    const BonusType taught = bonuses.GetBonuses().front()->Settings().Type;
+    BonusPanelItem& slot = *Get<BonusPanel>().GetItem(taught);
+    BonusPanelItem& other = *Get<BonusPanel>().Items()[&slot == Get<BonusPanel>().Items()[0] ? 1 : 0];
+    bonuses.SetBonusCount(taught, 0);
+    TutorialWindow& window = Get<GameWindowManager>().GetWindow<TutorialWindow>();
+    const auto lesson = [] {
+        auto step = std::make_unique<TutorialFSMProvider>();
+        step->FSMMessage = std::string("tutorial.level1.wood");
+        step->Enum = TutorialWindow::EState::Bonus;
+        step->IsNeedMessage = false;
+        return step;
+    };
+
+    // A lesson closed some other way leaves the other slot held.
+    StateGraph& closed = Run(lesson());
+    StepSeconds(0.5f);
+    EXPECT_EQ(bonuses.GetBonusCount(taught), TutorialWindow::TaughtBonusGift);
+    EXPECT_FALSE(other.Interactable());
+    Get<GameWindowManager>().Hide(window);
+    Step(2);
+    EXPECT_EQ(closed.GetActiveStateName(), "Done");
+    EXPECT_FALSE(other.Interactable());
+
+    // Starting the taught bonus ends the lesson and gives the slots back; a player who has some gets none.
+    StateGraph& started = Run(lesson());
+    StepSeconds(0.8f);
+    EXPECT_EQ(bonuses.GetBonusCount(taught), TutorialWindow::TaughtBonusGift);
+    const Vector2 centre = RectTransform::Of(slot.Object()).GetScreenRect().Center();
+    InputQueue::MoveMouse(centre);
+    Step();
+    InputQueue::Click(centre);
+    Step(3);
+    EXPECT_FALSE(window.IsShowing());
+    EXPECT_EQ(started.GetActiveStateName(), "Done");
+    EXPECT_TRUE(other.Interactable());
 }
 
 TEST(TextContentTest, PagesSplitOnEveryMark) {

@@ -44,7 +44,7 @@ const Lesson Steps[] = {
     {"welcome", EState::AnyClick, nullptr},    {"goal", EState::Goal, "stump"},
     {"cost", EState::Resource, nullptr},       {"worker", EState::AnyClick, nullptr},
     {"wood", EState::TargetClick, "woodpile"}, {"storehouse", EState::TargetClick, "storehouse"},
-    {"clock", EState::AnyClick, nullptr},
+    {"clock", EState::TimeBar, nullptr},       {"again", EState::AnyClick, nullptr},
 };
 
 /// The first level as a newcomer meets it: its tutorial, played by pointer.

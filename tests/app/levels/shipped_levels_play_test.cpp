@@ -1,0 +1,118 @@
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/data/format.h"
+#include "engine/graphics/screen.h"
+#include "level/deadlock/deadlock_signals.h"
+#include "level/timer/time_manager.h"
+#include "map/tasks/task.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "tests/level/play/play_test.h"
+#include "tests/support/screenshot.h"
+
+namespace Game {
+namespace {
+
+/// A level and the taps that a careful player makes on it, in order. A tap that the level refuses for now (no wood
+/// yet, no free worker, no way there yet) is tried again a moment later, as the player does.
+struct RightTaps {
+    int Level = 0;
+    std::vector<std::string> Taps;
+    /// The share of the full time that must be left when the level is won this way.
+    float Spare = 0.3f;
+};
+
+void PrintTo(const RightTaps& run, std::ostream* out) {
+    *out << "level " << run.Level + 1;
+}
+
+/// Each level after the first two, played by its right taps at the game's own pace to a win with time to spare: so a
+/// newcomer who takes longer still wins, and a mistake in the map or the settings that blocks the way shows here.
+class ShippedLevelsPlayTest : public Testing::PlayTest, public testing::WithParamInterface<RightTaps> {
+protected:
+    void SetUp() override { Play(GetParam().Level); }
+
+    /// Taps until the object takes the order, or the level is won without it. A second tap on an object whose order
+    /// is still open would take that order back, so the player waits for it first.
+    [[nodiscard]] bool TapWhenReady(const std::string& name) {
+        const std::shared_ptr<Task> open = _orders[name];
+        if (open != nullptr && !StepUntil([&] { return std::ranges::find(Removed(), open) != Removed().end(); }, 90)) {
+            return false;
+        }
+        for (double waited = 0; waited < 90 && State() != GameState::Victory; waited += TapInterval) {
+            SkipTheBubbles();
+            if (std::shared_ptr<Task> order = Order(name)) {
+                _orders[name] = std::move(order);
+                return true;
+            }
+            StepSeconds(TapInterval);
+        }
+        return State() == GameState::Victory;
+    }
+
+    /// The player skips the speech bubbles of the level's script: what they say is the tap order here.
+    static bool SkipTheBubbles() {
+        Get<ISaveManager>().GetActiveStorage().SetSkipComics(true);
+        return false;
+    }
+
+    static constexpr double TapInterval = 0.5;
+
+private:
+    std::map<std::string, std::shared_ptr<Task>> _orders;
+};
+
+TEST_P(ShippedLevelsPlayTest, TheRightTapsWinWithTimeToSpareAndNoRescue) {
+    const std::vector<DeadlockSignal>& rescues = Record<DeadlockSignal>();
+    // The map as the player first sees it, on a wide screen and a square one, to look at beside the others.
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        Screen::SetSize(width, height);
+        Step(3);
+        const Testing::Screenshot shot(Format("level_{0}_{1}x{2}", GetParam().Level + 1, width, height));
+    }
+    Screen::SetSize(1280, 720);
+    Step(3);
+    const float fullTime = Get<TimeManager>().GetFullTime();
+    for (const std::string& tap : GetParam().Taps) {
+        ASSERT_TRUE(TapWhenReady(tap)) << tap << " never took the order";
+    }
+    ASSERT_TRUE(StepUntil([] { return SkipTheBubbles() || State() == GameState::Victory; }, fullTime)) << "not won";
+
+    const int rest = Get<TimeManager>().GetRestTime();
+    std::printf("level %d won with %d s of %.0f left\n", GetParam().Level + 1, rest, fullTime);
+    EXPECT_GE(static_cast<float>(rest), GetParam().Spare * fullTime);
+    EXPECT_TRUE(Get<TimeManager>().IsStar()) << "the right taps lost the first star";
+    EXPECT_TRUE(rescues.empty()) << "the level was stuck and rescued";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ShippedLevelsPlayTest,
+    testing::Values(
+        // Wood before the bridge, the bridge before the cogs, and the stump before the cog behind it.
+        RightTaps{2,
+                  {"woodpile", "woodpile", "woodpile", "bridge", "woodpile", "woodpile", "lost_cog", "lost_cog_2",
+                   "stump", "lost_cog_3"}},
+        // Pick the near bush first, so that it grows back while the bridge is mended; then keep both bushes busy.
+        RightTaps{3,
+                  {"berry_bush", "woodpile", "woodpile", "woodpile", "bridge", "berry_bush_2", "fence", "berry_bush",
+                   "fence_2", "berry_bush_2", "berry_bush", "berry_bush_2"}},
+        // The crew first: each storey of the cottage wakes a tinkerer, and only three lift the colossus.
+        RightTaps{4,
+                  {"woodpile", "woodpile", "cottage", "woodpile", "woodpile", "berry_bush", "woodpile_2", "woodpile_2",
+                   "woodpile_2", "cottage", "colossus", "lost_cog", "lost_cog_2"}},
+        // Food into the sawmill twice, then the wood that it saws props up the rockfalls.
+        RightTaps{5,
+                  {"berry_bush", "berry_bush_2", "berry_bush", "sawmill", "berry_bush_2", "berry_bush", "sawmill",
+                   "rockfall", "lost_cog", "rockfall_2", "lost_cog_2", "lost_cog_3"}},
+        // The storehouse's wood for the first bridge, berries traded at the cart for the second.
+        RightTaps{6,
+                  {"storehouse", "berry_bush", "berry_bush_2", "storehouse", "bridge", "cart", "cart", "berry_bush",
+                   "berry_bush_2", "cart", "bridge_2", "lost_cog", "berry_bush", "cart", "stump", "lost_cog_2"}}));
+
+}  // namespace
+}  // namespace Game
