@@ -46,6 +46,8 @@ public:
         level.GetSignalBus().Subscribe<DeadlockSignal>(this, [this] { ++_rescues; });
     }
     bool IsFollowing(const DiContainer* level) const { return _level == level; }
+    /// The level ended: the next one is followed afresh, even when its container takes the same place in memory.
+    void Forget() { _level = nullptr; }
 
     /// "level 3 won in 71.5 s of 150, extra time 0, rescues 0"
     std::string Describe(int level, const std::string& outcome) const {
@@ -133,12 +135,15 @@ Routine PlayLevels(ScriptLine line) {
         const int level = save.GetActiveStorage().GetCurrentLevel();
         if (signal.NewGameState == GameState::Victory) {
             ended->push_back(record->Describe(level, "won"));
+            record->Forget();
         } else if (signal.NewGameState == GameState::GameOver) {
+            // Play may go on with extra time, and its count with it.
             ended->push_back(record->Describe(level, "lost"));
         }
     });
     bus.Subscribe<BotLevelFailedSignal>(listener.get(), [&save, ended, record] {
         ended->push_back(record->Describe(save.GetActiveStorage().GetCurrentLevel(), "given up"));
+        record->Forget();
     });
 
     bus.Fire(DevModeCommandSignal{ECommand::AutoplayRestart, std::vector<std::any>{true}});

@@ -145,6 +145,7 @@ void BotSystem::Start() {
 
 void BotSystem::Disable() {
     UnsubscribeFromLog();
+    Engine::Device::SetScreenKeptAwake(false);
     _isEnabled = false;
     Time::SetScale(1);
 }
@@ -187,6 +188,8 @@ void BotSystem::Tick() {
 void BotSystem::Step() {
     if (GetCurrentLevel() < _gameManager->GetGameSettings().MaxLevel ||
         _gameManager->GetCurrentState() != GameState::Menu) {
+        // Nobody touches the device while the bot plays.
+        Engine::Device::SetScreenKeptAwake(true);
         _botController->Step();
         return;
     }

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/audio/sound_source.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/data/fields.h"
 #include "engine/math/codecs.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "fx/sound/audio_manager.h"
+#include "fx/sound/playable_audio.h"
 
 namespace Game {
 
@@ -28,10 +30,8 @@ void ComicsFrame::Construct() {
     _picture = Picture ? Picture : &Object();
     _pictureRect = _picture->GetComponent<RectTransform>();
     _restPosition = _pictureRect ? Vector3(_pictureRect->GetAnchoredPosition()) : _picture->GetLocalPosition();
-    if (Sound && Sound->GetClip() && Sound->GetLength() > 0) {
+    if (Sound && Sound->GetLength() > 0) {
         _speed = Seconds / Sound->GetLength();
-        Sound->SetVolume(SoundVolume);
-        Sound->Stop();
     }
     _isAnimating = false;
     ShowMotion();
@@ -57,17 +57,19 @@ bool ComicsFrame::IsPlaying() const {
 }
 
 void ComicsFrame::Play() {
-    if (Sound && Sound->GetClip()) {
-        Sound->Play();
+    if (Sound) {
+        // The picture moves on while the game is paused, and so does its sound.
+        _playing = _audioManager->Play(Sound, EPlayMode::Single, -1, true, EMixer::Sound);
+        if (_playing) {
+            _playing->SetVolume(SoundVolume);
+        }
     }
     Object().SetActive(true);
     _isAnimating = true;
 }
 
 void ComicsFrame::Stop() {
-    if (Sound) {
-        Sound->Stop();
-    }
+    _audioManager->Stop(_playing);
     _isAnimating = false;
     Object().SetActive(false);
 }

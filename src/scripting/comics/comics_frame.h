@@ -4,13 +4,15 @@
 
 namespace Engine {
 class RectTransform;
-class SoundSource;
 }  // namespace Engine
 
 namespace Game {
 
-/// One panel of a comic: a picture that slowly closes in and drifts while it shows, with an optional sound. When it
-/// has a sound, the picture's motion is stretched or squeezed to last exactly as long.
+class AudioManager;
+class PlayableAudio;
+
+/// One panel of a comic: a picture that slowly closes in and drifts while it shows, with an optional sound played by
+/// the sound player. When it has a sound, the picture's motion is stretched or squeezed to last exactly as long.
 ///
 ///     frame.Play();
 ///     co_await While{[&frame] { return frame.IsPlaying(); }};
@@ -29,7 +31,8 @@ public:
     float ZoomTo = 1.08f;
     /// How far the picture drifts over the motion, in its parent's units.
     Vector3 Drift;
-    Engine::SoundSource* Sound = nullptr;
+    /// Heard while the panel shows; none for a silent panel.
+    Asset<AudioClip> Sound;
     bool FadeIn = true;
     bool FadeOut = true;
     /// Whether the frame is on screen before its turn.
@@ -60,6 +63,9 @@ private:
     float _speed = 1;
     float _elapsed = 0;
     bool _isAnimating = false;
+    Weak<PlayableAudio> _playing;
+
+    Inject<AudioManager> _audioManager;
 };
 
 }  // namespace Game

@@ -3,13 +3,14 @@
 #include "core/localization/localization_system.h"
 #include "core/logging/log.h"
 #include "engine/async/routine.h"
-#include "engine/audio/sound_source.h"
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/images/image.h"
+#include "fx/sound/audio_manager.h"
+#include "fx/sound/playable_audio.h"
 #include "scripting/comics/comics_exit.h"
 #include "scripting/comics/comics_frame.h"
 
@@ -32,6 +33,7 @@ void ComicsSwitcher::Construct() {
 
 void ComicsSwitcher::OnDestroy() {
     _routine.Stop();
+    _audioManager->Stop(_musicPlaying);
     _nextButton->OnClick.Remove(this);
 }
 
@@ -54,11 +56,7 @@ void ComicsSwitcher::OnNext() {
 }
 
 Routine ComicsSwitcher::Show() {
-    if (_music) {
-        _music->SetVolume(0);
-        _music->Play();
-        Tweens::Volume(this, _music, MusicVolume, MusicFadeInSeconds);
-    }
+    StartMusic();
     _fadeSprite->SetAlpha(1);
     co_await Seconds(FirstFrameDelay);
     for (ComicsFrame* frame : _comics) {
@@ -70,11 +68,27 @@ Routine ComicsSwitcher::Show() {
             break;
         }
     }
-    if (_music) {
-        co_await Tweens::Volume(this, _music, 0, MusicFadeOutSeconds);
-        _music->Stop();
-    }
+    co_await StopMusic();
     Leave();
+}
+
+void ComicsSwitcher::StartMusic() {
+    if (!_music) {
+        return;
+    }
+    _musicPlaying = _audioManager->Play(_music, EPlayMode::Loop, -1, true, EMixer::Music, false);
+    if (_musicPlaying) {
+        _musicPlaying->FadeFromTo(0, MusicVolume, MusicFadeInSeconds, 0);
+    }
+}
+
+Routine ComicsSwitcher::StopMusic() {
+    if (!_musicPlaying) {
+        co_return;
+    }
+    _musicPlaying->FadeFromTo(MusicVolume, 0, MusicFadeOutSeconds, 0);
+    co_await Seconds(MusicFadeOutSeconds);
+    _audioManager->Stop(_musicPlaying);
 }
 
 Routine ComicsSwitcher::PlayFrame(ComicsFrame* frame) {

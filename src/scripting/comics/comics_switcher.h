@@ -6,19 +6,21 @@
 namespace Engine {
 class Button;
 class Image;
-class SoundSource;
 class Text;
 }  // namespace Engine
 
 namespace Game {
 
+class AudioManager;
 class ComicsFrame;
 class GameManager;
 class IGameAnalyticsGroup;
 class ISaveManager;
 class LocalizationSystem;
+class PlayableAudio;
 
-/// Plays the intro comic: its frames one after another with fades through black, under its music. The first tap
+/// Plays the intro comic: its frames one after another with fades through black, under its music, which the sound
+/// player plays on the music group, so that the player's music switch holds for it too. The first tap
 /// only shows how to skip; the second skips the rest. At the end the player goes on to the first level, or to the menu
 /// when the intro has been seen before.
 ///
@@ -50,12 +52,15 @@ private:
     void Construct() override;
     Routine Show();
     Routine PlayFrame(ComicsFrame* frame);
+    void StartMusic();
+    Routine StopMusic();
     void Leave();
 
     Engine::Image* _fadeSprite = nullptr;
     Engine::Button* _nextButton = nullptr;
     std::vector<ComicsFrame*> _comics;
-    Engine::SoundSource* _music = nullptr;
+    Asset<AudioClip> _music;
+    Weak<PlayableAudio> _musicPlaying;
     Engine::Text* _skipText = nullptr;
 
     bool _isSkipped = false;
@@ -66,6 +71,7 @@ private:
     Inject<ISaveManager> _saveManager;
     Inject<IGameAnalyticsGroup> _gameAnalyticsGroup;
     Inject<LocalizationSystem> _localizationSystem;
+    Inject<AudioManager> _audioManager;
 };
 
 }  // namespace Game

@@ -1,8 +1,14 @@
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <string>
+
 #include "content/scenes/scene_manager.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input_queue.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
+#include "fx/sound/playable_audio.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "save/save_manager.h"
@@ -48,6 +54,17 @@ protected:
         ClickOn(windows.GetWindow<Game::GenericDialogBigWindow>(), "Window/Buttons/First");
     }
 
+    /// The clips that the sound player has out now.
+    static std::vector<std::string> Sounding() {
+        std::vector<std::string> clips;
+        for (const Game::PlayableAudio* player : Scenes::FindComponents<Game::PlayableAudio>()) {
+            clips.push_back(player->GetAudioClip().GetKey());
+        }
+        return clips;
+    }
+
+    static bool IsSounding(const std::string& clip) { return std::ranges::count(Sounding(), clip) > 0; }
+
     static ComicsSwitcher* Switcher() { return Scenes::FindComponent<ComicsSwitcher>(); }
     static std::vector<ComicsFrame*> Frames() { return Scenes::FindComponents<ComicsFrame>(Inactive::Include); }
     static GameState State() { return Get<GameManager>().GetCurrentState(); }
@@ -81,15 +98,30 @@ TEST_F(IntroLoopTest, TheComicPlaysEveryFrameAndLeadsIntoTheFirstLevel) {
     const std::vector<ComicsFrame*> frames = Frames();
     ASSERT_GE(frames.size(), 4u);
     std::vector<bool> seen(frames.size());
+    // Each frame's own sound, heard while it shows; and the music under them all.
+    std::vector<std::set<std::string>> heard(frames.size());
+    bool isMusicHeard = false;
     ASSERT_TRUE(StepUntil(
         [&] {
             for (size_t index = 0; index < frames.size(); ++index) {
                 seen[index] = seen[index] || frames[index]->Object().IsActiveSelf();
+                if (frames[index]->Object().IsActiveSelf()) {
+                    std::ranges::copy(Sounding(), std::inserter(heard[index], heard[index].end()));
+                }
             }
+            isMusicHeard = isMusicHeard || IsSounding("music/menu");
             return State() != GameState::Comics;
         },
         60));
     EXPECT_EQ(std::ranges::count(seen, true), static_cast<long>(frames.size())) << "A frame was never shown";
+    for (size_t index = 0; index < frames.size(); ++index) {
+        const std::string own = "Comics/" + frames[index]->Object().GetName();
+        EXPECT_TRUE(heard[index].contains(own)) << own << " was not heard with its frame";
+        EXPECT_EQ(
+            std::ranges::count_if(heard[index], [](const std::string& clip) { return clip.starts_with("Comics/"); }), 1)
+            << "another frame's sound was heard over " << own;
+    }
+    EXPECT_TRUE(isMusicHeard) << "The comic played without its music";
     ExpectTheFirstLevel();
     ExpectItsTutorial();
 }
@@ -103,8 +135,13 @@ TEST_F(IntroLoopTest, OneTapOnlyShowsTheSkipHintAndASecondSkipsIntoTheLevel) {
     EXPECT_NE(TextOf(*Switcher()->Object().Find("Skip")), "");
     const ComicsFrame* first = Frames().front();
     EXPECT_TRUE(first->Object().IsActiveSelf()) << "The first tap changed the frame";
+    EXPECT_TRUE(IsSounding("Comics/Peace"));
     TapTheComic();
     EXPECT_TRUE(Switcher()->IsSkipped());
+    StepSeconds(1);
+    for (const std::string& clip : Sounding()) {
+        EXPECT_FALSE(clip.starts_with("Comics/") || clip == "music/menu") << clip << " went on after the skip";
+    }
     ExpectTheFirstLevel();
     ExpectItsTutorial();
 }

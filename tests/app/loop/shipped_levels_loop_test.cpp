@@ -17,7 +17,7 @@ class ShippedLevelsLoopTest : public Testing::LoopTest {};
 
 TEST_F(ShippedLevelsLoopTest, EachGoalHasAPictureAndTheCountersShowTheKindsThatTheLevelSpends) {
     Start();
-    for (const int level : {0, 1}) {
+    for (const int level : {0, 1, 2, 3, 4, 5, 6}) {
         const std::string key = LevelSettingsLookup::GetKey("", level, GameLevelGroup::A);
         const LevelSettings settings = *Engine::Assets::Load<LevelSettings>(key);
         EXPECT_THAT(settings.VisibleResourceTypes, Not(IsEmpty())) << "level " << level << " counts no stock";

@@ -8,6 +8,7 @@
 #include "devtools/bot/bot_actions.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/base/console.h"
+#include "engine/device/device.h"
 #include "engine/input/input_queue.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
@@ -60,12 +61,14 @@ TEST_F(BotSystemTest, EachStartOpensANewSessionAndATouchStopsTheBot) {
     EXPECT_THAT(bot.GetSessionGuid(), MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
     EXPECT_NE(bot.GetSessionGuid(), first);
 
-    Step(5);
+    // While it plays, the screen stays awake; a touch gives it back to the system.
+    EXPECT_TRUE(StepUntil([] { return Engine::Device::IsScreenKeptAwake(); }, 5));
     Engine::InputQueue::PressMouse({10, 10});
     Step(2);
     EXPECT_FALSE(bot.IsEnabled());
     EXPECT_EQ(CountLogHooks(bot), 0U);
     EXPECT_EQ(Time::GetScale(), 1);
+    EXPECT_FALSE(Engine::Device::IsScreenKeptAwake());
 }
 
 TEST_F(BotSystemTest, KeepsTheWoodThatTheFirstLevelCollectsFromTheCottage) {

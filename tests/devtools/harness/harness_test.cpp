@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "content/levels/level_settings_lookup.h"
+#include "devtools/harness/custom_crashlytics_helper.h"
 #include "devtools/harness/game_simulation_controller.h"
+#include "devtools/harness/test_context_installer.h"
 #include "devtools/harness/test_input_manager.h"
 #include "devtools/harness/test_level_settings_provider.h"
 #include "devtools/harness/test_path_utils.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/state_controller.h"
+#include "level/goals/goal_manager.h"
+#include "level/settings/level_settings.h"
 #include "level/states/game_manager.h"
+#include "level/timer/time_manager.h"
 #include "map/input/input_signals.h"
 #include "map/paths/path.h"
 #include "map/paths/path_graph.h"
@@ -56,6 +63,28 @@ TEST(TestLevelSettingsProviderTest, HandsEveryKindOfLevelTheGivenSettingsOnlyOnc
     provider.SetProvidedLevelSettings(settings);
     ASSERT_NE(ask(), nullptr);
     EXPECT_EQ(ask()->VisibleResourceTypes, settings.VisibleResourceTypes);
+}
+
+TEST_F(HarnessTest, TheTestContextHoldsTheLevelsServicesLessTheExcludedAndTheGivenSettings) {
+    LoadProject();
+    SceneObject& host = SceneObject::CreateDormant("TestContext");
+    DiContainer level(Scenes::GetProjectContainer(), &host);
+    TestContextInstaller::InstallContext(level, {"TimeManagerInstaller"});
+    const std::string record = LevelSettingsLookup::GetKey("", 1, GameLevelGroup::A);
+    TestContextInstaller::RebindLevelSettingsTo(level, record);
+
+    EXPECT_NE(level.TryResolve<GoalManager>(), nullptr);
+    EXPECT_EQ(level.TryResolve<TimeManager>(), nullptr);
+    const LevelSettings* given = nullptr;
+    level.Resolve<ILevelSettingsProvider>().GetLevelSettings(
+        0, GameLevelGroup::A, [&given](const LevelSettings* settings) { given = settings; });
+    ASSERT_NE(given, nullptr);
+    EXPECT_EQ(given->GoalDefinitions, Engine::Assets::Load<LevelSettings>(record)->GoalDefinitions);
+}
+
+TEST(CustomCrashlyticsHelperDeathTest, TheTestCrashEndsTheRunAndSaysWhatItIs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(CustomCrashlyticsHelper::ForceCrash(), "This is a test crash, ignore.");
 }
 
 class SimulationTest : public Testing::LevelTest {};

@@ -279,18 +279,19 @@ TEST_F(GameManagerTest, ScriptsWaitForAStateAndGiveUpAfterTwoMinutes) {
 
 TEST_F(GameManagerTest, AScriptChoosesTheNextLevelCountedFromOne) {
     Storage().SetTypeLevel(ELevelType::Random);
-    EXPECT_EQ(PlayLine("level 7"), "");
-    EXPECT_EQ(Storage().GetCurrentLevel(), 6);
+    // A level of the first pack that is not made yet: the shipped ones would load.
+    EXPECT_EQ(PlayLine("level 29"), "");
+    EXPECT_EQ(Storage().GetCurrentLevel(), 28);
     EXPECT_EQ(Storage().GetTypeLevel(), ELevelType::Current);
 
     Manager().ChangeState(GameState::LevelLoading);
     ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
-    EXPECT_TRUE(HasLogged("Can't load scene level_6"));
+    EXPECT_TRUE(HasLogged("Can't load scene level_28"));
 
     for (const char* wrong : {"level 0", "level two", "level 1.5"}) {
         EXPECT_THAT(PlayLine(wrong), HasSubstr("levels count from 1")) << wrong;
     }
-    EXPECT_EQ(Storage().GetCurrentLevel(), 6);
+    EXPECT_EQ(Storage().GetCurrentLevel(), 28);
 }
 
 }  // namespace

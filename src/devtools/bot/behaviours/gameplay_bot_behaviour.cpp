@@ -123,11 +123,12 @@ bool GameplayBotBehaviour::UseReadyBonus(DiContainer& level) {
     }
     for (const std::shared_ptr<IBonus>& bonus : _bonusManager->GetBonuses()) {
         BonusPanelItem* item = panel->GetItem(bonus->Settings().Type);
-        // A ready slot starts its bonus; a running, empty or locked one would not.
+        // A ready slot starts its bonus; a running, empty or locked one would not. A bonus that refuses for now (the
+        // acceleration with no worker at work) stays ready, and the bot plays on rather than click it forever.
         if (item != nullptr && item->GetState() == BonusPanelItemState::Ready && item->Visible() &&
             item->Interactable()) {
             BotActions::ClickOnInterface(item->Object());
-            return true;
+            return item->GetState() != BonusPanelItemState::Ready;
         }
     }
     return false;

@@ -1,0 +1,171 @@
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/format.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/scenes.h"
+#include "interactables/kinds/taps/pickups/resource_tap.h"
+#include "level/deadlock/deadlock_signals.h"
+#include "level/timer/time_manager.h"
+#include "map/tasks/task.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "tests/level/play/play_test.h"
+#include "tests/support/screenshot.h"
+
+namespace Game {
+namespace {
+
+/// A level and the taps that a careful player makes on it, in order. A tap that the level refuses for now (no wood
+/// yet, no free worker, no way there yet) is tried again a moment later, as the player does.
+struct RightTaps {
+    int Level = 0;
+    std::vector<std::string> Taps;
+    /// The share of the full time that must be left when the level is won this way.
+    float Spare = 0.3f;
+};
+
+void PrintTo(const RightTaps& run, std::ostream* out) {
+    *out << "level " << run.Level + 1;
+}
+
+/// Each level after the first two, played by its right taps at the game's own pace to a win with time to spare: so a
+/// newcomer who takes longer still wins, and a mistake in the map or the settings that blocks the way shows here.
+class ShippedLevelsPlayTest : public Testing::PlayTest, public testing::WithParamInterface<RightTaps> {
+protected:
+    void SetUp() override { Play(GetParam().Level); }
+
+    /// Taps until the object takes the order, or the level is won without it. A second tap on an object whose order
+    /// is still open would take that order back, so the player waits for it first.
+    [[nodiscard]] bool TapWhenReady(const std::string& name) {
+        if (name.starts_with(FreePrefix)) {
+            return TapFree(name.substr(FreePrefix.size()));
+        }
+        const std::shared_ptr<Task> open = _orders[name];
+        if (open != nullptr &&
+            !StepPickingUp([&] { return std::ranges::find(Removed(), open) != Removed().end(); }, 90)) {
+            return false;
+        }
+        for (double waited = 0; waited < 90 && State() != GameState::Victory; waited += TapInterval) {
+            SkipTheBubbles();
+            PickUpTheTokens();
+            if (std::shared_ptr<Task> order = Order(name)) {
+                _orders[name] = std::move(order);
+                return true;
+            }
+            StepSeconds(TapInterval);
+        }
+        return State() == GameState::Victory;
+    }
+
+    /// Taps a stuck object, which takes no order but the finger itself, until it comes free.
+    [[nodiscard]] bool TapFree(const std::string& name) {
+        for (int tap = 0; tap < 30 && StateOf(name) == "Stuck"; ++tap) {
+            SkipTheBubbles();
+            Tap(name);
+            StepSeconds(0.3);
+        }
+        return StateOf(name) != "Stuck";
+    }
+
+    /// The player skips the speech bubbles of the level's script: what they say is the tap order here.
+    static bool SkipTheBubbles() {
+        Get<ISaveManager>().GetActiveStorage().SetSkipComics(true);
+        return false;
+    }
+
+    /// Steps until the condition holds, skipping the bubbles and picking up the tokens every half second meanwhile.
+    [[nodiscard]] bool StepPickingUp(const std::function<bool()>& done, double seconds) {
+        int frame = 0;
+        return StepUntil([&] { return SkipTheBubbles() || (frame++ % 30 == 0 && PickUpTheTokens()) || done(); },
+                         seconds);
+    }
+
+    /// The player picks up every token that lies on the map, as the pumps throw them, between the other taps.
+    bool PickUpTheTokens() {
+        for (ResourceTap* token : Engine::Scenes::FindComponents<ResourceTap>()) {
+            if (!token->Object().IsDestroyed()) {
+                Tap(token->Object());
+            }
+        }
+        return false;
+    }
+
+    static constexpr double TapInterval = 0.5;
+    /// A tap written "free NAME" taps a stuck object free with the finger.
+    static constexpr std::string_view FreePrefix = "free ";
+
+private:
+    std::map<std::string, std::shared_ptr<Task>> _orders;
+};
+
+TEST_P(ShippedLevelsPlayTest, TheRightTapsWinWithTimeToSpareAndNoRescue) {
+    const std::vector<DeadlockSignal>& rescues = Record<DeadlockSignal>();
+    // The map as the player first sees it, on a wide screen and a square one, to look at beside the others.
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        Screen::SetSize(width, height);
+        Step(3);
+        const Testing::Screenshot shot(Format("level_{0}_{1}x{2}", GetParam().Level + 1, width, height));
+    }
+    Screen::SetSize(1280, 720);
+    Step(3);
+    const float fullTime = Get<TimeManager>().GetFullTime();
+    for (const std::string& tap : GetParam().Taps) {
+        ASSERT_TRUE(TapWhenReady(tap)) << tap << " never took the order, in its state " << StateOf(tap) << ", with "
+                                       << Stock(EResourceType::Wood) << " wood, " << Stock(EResourceType::Plank)
+                                       << " planks and " << Stock(EResourceType::Food) << " food";
+    }
+    ASSERT_TRUE(StepPickingUp([] { return State() == GameState::Victory; }, fullTime)) << "not won";
+
+    const int rest = Get<TimeManager>().GetRestTime();
+    std::printf("level %d won with %d s of %.0f left\n", GetParam().Level + 1, rest, fullTime);
+    EXPECT_GE(static_cast<float>(rest), GetParam().Spare * fullTime);
+    EXPECT_TRUE(Get<TimeManager>().IsStar()) << "the right taps lost the first star";
+    EXPECT_TRUE(rescues.empty()) << "the level was stuck and rescued";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ShippedLevelsPlayTest,
+    testing::Values(
+        // Wood before the bridge, the bridge before the cogs, and the stump before the cog behind it.
+        RightTaps{2,
+                  {"woodpile", "woodpile", "woodpile", "bridge", "woodpile", "woodpile", "lost_cog", "lost_cog_2",
+                   "stump", "lost_cog_3"}},
+        // Pick the near bush first, so that it grows back while the bridge is mended; then keep both bushes busy.
+        RightTaps{3,
+                  {"berry_bush", "woodpile", "woodpile", "woodpile", "bridge", "berry_bush_2", "fence", "berry_bush",
+                   "fence_2", "berry_bush_2", "berry_bush", "berry_bush_2"}},
+        // The crew first: each storey of the cottage wakes a tinkerer, and only three lift the colossus.
+        RightTaps{4,
+                  {"woodpile", "woodpile", "cottage", "woodpile", "woodpile", "berry_bush", "woodpile_2", "woodpile_2",
+                   "woodpile_2", "cottage", "colossus", "lost_cog", "lost_cog_2"}},
+        // Food into the sawmill twice, then the wood that it saws props up the rockfalls.
+        RightTaps{5,
+                  {"berry_bush", "berry_bush_2", "berry_bush", "sawmill", "berry_bush_2", "berry_bush", "sawmill",
+                   "rockfall", "lost_cog", "rockfall_2", "lost_cog_2", "lost_cog_3"}},
+        // The storehouse's wood for the first bridge, berries traded at the cart for the second.
+        RightTaps{6,
+                  {"storehouse", "berry_bush", "berry_bush_2", "storehouse", "bridge", "cart", "cart", "berry_bush",
+                   "berry_bush_2", "cart", "bridge_2", "lost_cog", "berry_bush", "cart", "stump", "lost_cog_2"}},
+        // Both pumps freed first and their tokens picked up all along, for the wood that the stumps want.
+        RightTaps{7, {"free pump", "free pump_2", "berry_bush", "stump", "lost_cog", "stump_2", "lost_cog_2"}},
+        // The crate and the chest first, the heaps sifted again and again for planks, then over to the far chest.
+        RightTaps{8,
+                  {"supply_crate", "storm_chest", "rubble_heap", "rubble_heap_2", "rubble_heap", "rubble_heap_2",
+                   "rubble_heap", "rubble_heap_2", "bridge", "storm_chest_2", "rubble_heap", "rubble_heap_2",
+                   "rubble_heap", "rubble_heap_2", "fence", "lost_cog", "lost_cog_2"}},
+        // Several jobs queued at once: the near rock for the woodpile behind it, then wood and berries side by side.
+        RightTaps{9, {"rock",       "woodpile",     "berry_bush", "woodpile",   "woodpile_2",   "woodpile",
+                      "woodpile_2", "rock_2",       "woodpile",   "woodpile_2", "berry_bush_2", "woodpile",
+                      "woodpile_2", "woodpile",     "woodpile_2", "rock_3",     "berry_bush",   "woodpile_2",
+                      "woodpile",   "woodpile_2",   "rock_4",     "woodpile_2", "woodpile",     "woodpile_2",
+                      "woodpile_2", "berry_bush_2", "rock_5",     "lost_cog",   "lost_cog_2",   "lost_cog_3"}}));
+
+}  // namespace
+}  // namespace Game
