@@ -425,78 +425,57 @@ bool TutorialWindow::IsHit(const SceneObject* touched) const {
     return IsWithin(touched, target);
 }
 
-void TutorialWindow::OnInputDown(const InputDownSignal& signal) {
-    if (!IsTakingInput()) {
-        return;
-    }
+/// What a press does on the steps that take it alike as it goes down and as it lands; false for the others.
+bool TutorialWindow::TakeTouch(const SceneObject* touched) {
     switch (_state) {
         case TargetClick:
         case Goal:
         case DragAndDrop:
         case Cancel:
-            if (IsHit(signal.Target)) {
+            if (IsHit(touched)) {
                 HideThroughManager();
             }
-            break;
+            return true;
         case TimeBar:
         case TwoObjectAnyClick:
         case Star:
             if (IsLate(LateTouch)) {
                 _isDown = true;
             }
-            break;
+            return true;
         case AnyClick:
         case Resource:
         case GoalAnyClick:
-        case EmptyClick:
             _isDown = true;
-            break;
-        case TwoObjectTargetClick: {
-            if (IsHit(signal.Target)) {
-                _arrow->Stop();
-            }
-            if (IsWithin(signal.Target, _currentSecondGO.Get())) {
-                _arrow2->Stop();
-            }
-            break;
-        }
+            return true;
         default:
-            break;
+            return false;
+    }
+}
+
+void TutorialWindow::OnInputDown(const InputDownSignal& signal) {
+    if (!IsTakingInput() || TakeTouch(signal.Target)) {
+        return;
+    }
+    if (_state == EmptyClick) {
+        _isDown = true;
+    } else if (_state == TwoObjectTargetClick) {
+        if (IsHit(signal.Target)) {
+            _arrow->Stop();
+        }
+        if (IsWithin(signal.Target, _currentSecondGO.Get())) {
+            _arrow2->Stop();
+        }
     }
 }
 
 void TutorialWindow::OnInputPreDown(const InputPreDownSignal& signal) {
-    if (!IsTakingInput()) {
+    if (!IsTakingInput() || TakeTouch(signal.Target)) {
         return;
     }
-    switch (_state) {
-        case TargetClick:
-        case Goal:
-        case DragAndDrop:
-        case Cancel:
-            if (IsHit(signal.Target)) {
-                HideThroughManager();
-            }
-            break;
-        case TimeBar:
-        case TwoObjectAnyClick:
-        case Star:
-            if (IsLate(LateTouch)) {
-                _isDown = true;
-            }
-            break;
-        case AnyClick:
-        case Resource:
-        case GoalAnyClick:
-            _isDown = true;
-            break;
-        case EmptyClick:
-        case BonusEmptyClick:
-            _signalBus->Fire(InputDelaySignal{.Timeout = CloseInputDelay});
-            HideThroughManager();
-            break;
-        default:
-            break;
+    if (_state == EmptyClick || _state == BonusEmptyClick) {
+        _signalBus->Fire(InputDelaySignal{.Timeout = CloseInputDelay});
+        HideThroughManager();
     }
 }
 

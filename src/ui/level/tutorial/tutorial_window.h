@@ -144,6 +144,7 @@ private:
     bool IsTakingInput() const;
     bool IsLate(double after) const;
     bool IsHit(const SceneObject* touched) const;
+    bool TakeTouch(const SceneObject* touched);
     void OnInputDown(const InputDownSignal& signal);
     void OnInputPreDown(const InputPreDownSignal& signal);
     void OnCheckMissClick(const InputPreDownSignal& signal);
