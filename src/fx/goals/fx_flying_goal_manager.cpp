@@ -50,13 +50,18 @@ FXFlyingGoal* FXFlyingGoalManager::SpawnGoal(Vector3 position, const std::string
     return &_fxFlyingGoalPool->Spawn(ToCanvas(position), item->Goal->GetGoalIcon());
 }
 
-void FXFlyingGoalManager::DropGoalInUi(Vector3 position, const std::string& goalId, Callback callback) {
+FXFlyingGoal* FXFlyingGoalManager::SpawnOrCount(Vector3 position, const std::string& goalId, const Callback& callback) {
     FXFlyingGoal* goal = SpawnGoal(position, goalId);
+    // The icon comes from the goal's item; without one nothing can fly, but the goal still counts.
+    if (goal == nullptr && callback) {
+        callback();
+    }
+    return goal;
+}
+
+void FXFlyingGoalManager::DropGoalInUi(Vector3 position, const std::string& goalId, Callback callback) {
+    FXFlyingGoal* goal = SpawnOrCount(position, goalId, callback);
     if (goal == nullptr) {
-        // The icon comes from the goal's item; without one nothing can fly, but the goal still counts.
-        if (callback) {
-            callback();
-        }
         return;
     }
     SceneObject& object = goal->Object();
@@ -71,11 +76,8 @@ void FXFlyingGoalManager::DropGoalInUi(Vector3 position, const std::string& goal
 }
 
 void FXFlyingGoalManager::DropGoal(Vector3 position, const std::string& goalId, Callback callback) {
-    FXFlyingGoal* goal = SpawnGoal(position, goalId);
+    FXFlyingGoal* goal = SpawnOrCount(position, goalId, callback);
     if (goal == nullptr) {
-        if (callback) {
-            callback();
-        }
         return;
     }
     SceneObject& object = goal->Object();

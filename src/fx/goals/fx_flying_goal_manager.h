@@ -42,6 +42,8 @@ public:
 
 private:
     /// Runs the flight's sequence, and on landing the sounds, the return of the icon and the callback.
+    /// An icon for the goal, or none, when the goal is counted at once.
+    FXFlyingGoal* SpawnOrCount(Vector3 position, const std::string& goalId, const Callback& callback);
     void Fly(FXFlyingGoal& goal, TweenSequence sequence, Callback callback);
     void Land(FXFlyingGoal& goal, const Callback& callback);
     /// A curve's middle point of the level canvas: `mapPoint` bent by a random point inside a ball of `radius`.
