@@ -106,7 +106,7 @@ void GameplayBotBehaviour::PlayTutorialStep(DiContainer& level, TutorialWindow& 
         for (const std::shared_ptr<IBonus>& bonus : _bonusManager->GetBonuses()) {
             if (bonus->BalanceSettings().UnlockLevel == GetPlayedLevel()) {
                 if (BonusPanelItem* item = panel ? panel->GetItem(bonus->Settings().Type) : nullptr) {
-                    BotActions::ClickOnInterface(item->Object());
+                    BotActions::ClickOnInterface(item->PressTarget());
                 }
                 break;
             }
@@ -127,7 +127,7 @@ bool GameplayBotBehaviour::UseReadyBonus(DiContainer& level) {
         // acceleration with no worker at work) stays ready, and the bot plays on rather than click it forever.
         if (item != nullptr && item->GetState() == BonusPanelItemState::Ready && item->Visible() &&
             item->Interactable()) {
-            BotActions::ClickOnInterface(item->Object());
+            BotActions::ClickOnInterface(item->PressTarget());
             return item->GetState() != BonusPanelItemState::Ready;
         }
     }
