@@ -5,6 +5,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "map/resources/i_resource_manager.h"
@@ -138,6 +139,8 @@ TEST_P(BonusLessonsTest, TheLessonShowsItsSlotAndEndsWhenThePlayerStartsTheBonus
     }
 
     TurnPages();
+    // Once the text is read the slot is in sight and in reach, though a step hides what a speech bubble hides.
+    EXPECT_TRUE(Engine::Ui::TakesTaps(Taught().PressTarget())) << "The taught slot cannot be pressed";
     // The back key and a touch beside the slot leave the lesson where it is.
     InputQueue::TapKey(Key::Escape);
     Step(3);
