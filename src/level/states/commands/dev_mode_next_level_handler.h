@@ -24,7 +24,8 @@ private:
     Inject<GameManager> _gameManager;
     Inject<ISaveManager> _saveManager;
     Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
-    Inject<PackManager> _packManager;
+    /// Without one, every level counts as on the device.
+    InjectOptional<PackManager> _packManager;
 };
 
 }  // namespace Game
