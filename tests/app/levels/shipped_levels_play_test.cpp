@@ -137,10 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         RightTaps{2,
                   {"woodpile", "woodpile", "woodpile", "bridge", "woodpile", "woodpile", "lost_cog", "lost_cog_2",
                    "stump", "lost_cog_3"}},
-        // Pick the near bush first, so that it grows back while the bridge is mended; then keep both bushes busy.
+        // Pick the near bush and empty the platform first, so that they fill again while the bridge is mended; then
+        // keep every source busy.
         RightTaps{3,
-                  {"berry_bush", "woodpile", "woodpile", "woodpile", "bridge", "berry_bush_2", "fence", "berry_bush",
-                   "fence_2", "berry_bush_2", "berry_bush", "berry_bush_2"}},
+                  {"berry_bush", "platform", "woodpile", "woodpile", "woodpile", "bridge", "berry_bush_2", "fence",
+                   "berry_bush", "platform", "fence_2", "berry_bush_2", "berry_bush"}},
         // The crew first: each storey of the cottage wakes a tinkerer, and only three lift the colossus.
         RightTaps{4,
                   {"woodpile", "woodpile", "cottage", "woodpile", "woodpile", "berry_bush", "woodpile_2", "woodpile_2",
