@@ -142,10 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
         RightTaps{3,
                   {"berry_bush", "platform", "woodpile", "woodpile", "woodpile", "bridge", "berry_bush_2", "fence",
                    "berry_bush", "platform", "fence_2", "berry_bush_2", "berry_bush"}},
-        // The crew first: each storey of the cottage wakes a tinkerer, and only three lift the colossus.
+        // The crew first: each storey of the cottage wakes a tinkerer, and only three lift the colossus. The drink
+        // goes to the second tinkerer, who has the far woodpile ahead.
         RightTaps{4,
-                  {"woodpile", "woodpile", "cottage", "woodpile", "woodpile", "berry_bush", "woodpile_2", "woodpile_2",
-                   "woodpile_2", "cottage", "colossus", "lost_cog", "lost_cog_2"}},
+                  {"woodpile", "woodpile", "cottage", "drink_crate", "woodpile", "woodpile", "berry_bush", "woodpile_2",
+                   "woodpile_2", "woodpile_2", "cottage", "colossus", "lost_cog", "lost_cog_2"}},
         // Food into the sawmill twice, then the wood that it saws props up the rockfalls.
         RightTaps{5,
                   {"berry_bush", "berry_bush_2", "berry_bush", "sawmill", "berry_bush_2", "berry_bush", "sawmill",

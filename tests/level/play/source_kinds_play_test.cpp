@@ -1,5 +1,6 @@
 #include "interactables/kinds/sources/restoreable_state.h"
 #include "map/tasks/task.h"
+#include "map/workers/worker_way_point.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/level/play/play_test.h"
@@ -36,6 +37,35 @@ TEST_F(SourceKindsPlayTest, TheFishingPlatformGivesItsBasketAndFillsAgain) {
     const std::shared_ptr<Task> bush = Order("berry_bush");
     ASSERT_NE(bush, nullptr);
     EXPECT_TRUE(Finish(bush, 30));
+}
+
+TEST_F(SourceKindsPlayTest, TheAppleTreeGivesItsApplesToOneTapAndStandsBare) {
+    PlayPastTheBubbles(4);
+    Tap("apple_tree");
+    StepSeconds(1);
+    EXPECT_EQ(Stock(EResourceType::Food), 2);
+    EXPECT_EQ(StateOf("apple_tree"), "Bare");
+    EXPECT_TRUE(Created().empty()) << "a tap alone shakes the tree";
+
+    Tap("apple_tree");
+    StepSeconds(1);
+    EXPECT_EQ(Stock(EResourceType::Food), 2);
+}
+
+TEST_F(SourceKindsPlayTest, TheDrinkCrateSpeedsUpTheWorkerWhoOpensItForHalfAMinute) {
+    PlayPastTheBubbles(4);
+    const std::shared_ptr<Task> crate = Order("drink_crate");
+    ASSERT_NE(crate, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return crate->GetAssignedWorkersCount() == 1; }, 5));
+    const IWorker& drinker = *crate->GetAssignedWorkers().front();
+    ASSERT_TRUE(Finish(crate, 30));
+
+    EXPECT_TRUE(HasEnergyDrink(drinker));
+    EXPECT_EQ(StateOf("drink_crate"), "Opened");
+    EXPECT_EQ(Order("drink_crate"), nullptr) << "an opened crate is empty";
+    EXPECT_EQ(Stock(EResourceType::EnergyDrink), 0) << "the drink goes into the worker, not the stock";
+    StepSeconds(31);
+    EXPECT_FALSE(HasEnergyDrink(drinker));
 }
 
 }  // namespace
