@@ -147,9 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
         RightTaps{4,
                   {"woodpile", "woodpile", "cottage", "drink_crate", "woodpile", "woodpile", "berry_bush", "woodpile_2",
                    "woodpile_2", "woodpile_2", "cottage", "colossus", "lost_cog", "lost_cog_2"}},
-        // Food into the sawmill twice, then the wood that it saws props up the rockfalls.
+        // Food into the sawmill twice, the windmill's with the berries, then the wood that it saws props up the
+        // rockfalls.
         RightTaps{5,
-                  {"berry_bush", "berry_bush_2", "berry_bush", "sawmill", "berry_bush_2", "berry_bush", "sawmill",
+                  {"berry_bush", "busy_mill", "berry_bush_2", "sawmill", "berry_bush", "busy_mill", "sawmill",
                    "rockfall", "lost_cog", "rockfall_2", "lost_cog_2", "lost_cog_3"}},
         // The storehouse's wood for the first bridge, berries traded at the cart for the second.
         RightTaps{6,

@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "interactables/framework/state.h"
 #include "interactables/kinds/sources/restoreable_state.h"
+#include "level/feedback/producing_signals.h"
 #include "map/tasks/task.h"
 #include "map/workers/worker_way_point.h"
 #include "save/save_manager.h"
@@ -66,6 +70,25 @@ TEST_F(SourceKindsPlayTest, TheDrinkCrateSpeedsUpTheWorkerWhoOpensItForHalfAMinu
     EXPECT_EQ(Stock(EResourceType::EnergyDrink), 0) << "the drink goes into the worker, not the stock";
     StepSeconds(31);
     EXPECT_FALSE(HasEnergyDrink(drinker));
+}
+
+TEST_F(SourceKindsPlayTest, TheWindmillGrindsByItselfAndGivesMoreToAWorker) {
+    PlayPastTheBubbles(5);
+    // Every cycle that the mill ends stops its bar once; the batch of its entry came as the level began.
+    const std::vector<ProducingStopSignal>& cycles = Record<ProducingStopSignal>();
+    const int atStart = Stock(EResourceType::Food);
+    EXPECT_EQ(atStart, 1);
+    StepSeconds(15.5);
+    EXPECT_EQ(Stock(EResourceType::Food), atStart + 1);
+
+    const std::shared_ptr<Task> fetch = Order("busy_mill");
+    ASSERT_NE(fetch, nullptr);
+    ASSERT_TRUE(Finish(fetch, 30));
+    const BaseState* mill = Object("busy_mill").GetComponentInChildren<BaseState>();
+    const auto ground =
+        std::ranges::count_if(cycles, [&](const ProducingStopSignal& cycle) { return cycle.State == mill; });
+    EXPECT_EQ(Stock(EResourceType::Food), atStart + static_cast<int>(ground) + 1);
+    EXPECT_NE(Order("busy_mill"), nullptr) << "the mill takes workers all level long";
 }
 
 }  // namespace
