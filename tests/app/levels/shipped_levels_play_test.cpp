@@ -152,10 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
         RightTaps{5,
                   {"berry_bush", "busy_mill", "berry_bush_2", "sawmill", "berry_bush", "busy_mill", "sawmill",
                    "rockfall", "lost_cog", "rockfall_2", "lost_cog_2", "lost_cog_3"}},
-        // The storehouse's wood for the first bridge, berries traded at the cart for the second.
+        // The storehouse's wood for the first bridge, berries traded at the cart for the second, and the cistern's
+        // logs whenever it has filled.
         RightTaps{6,
-                  {"storehouse", "berry_bush", "berry_bush_2", "storehouse", "bridge", "cart", "cart", "berry_bush",
-                   "berry_bush_2", "cart", "bridge_2", "lost_cog", "berry_bush", "cart", "stump", "lost_cog_2"}},
+                  {"storehouse", "berry_bush", "berry_bush_2", "storehouse", "bridge", "cart", "cistern", "cart",
+                   "berry_bush", "berry_bush_2", "cart", "bridge_2", "lost_cog", "cistern", "berry_bush", "cart",
+                   "stump", "lost_cog_2"}},
         // Both pumps freed first and their tokens picked up all along, for the wood that the stumps want.
         RightTaps{7, {"free pump", "free pump_2", "berry_bush", "stump", "lost_cog", "stump_2", "lost_cog_2"}},
         // The crate and the chest first, the heaps sifted again and again for planks, then over to the far chest.

@@ -3,6 +3,7 @@
 #include "interactables/framework/state.h"
 #include "interactables/kinds/sources/restoreable_state.h"
 #include "level/feedback/producing_signals.h"
+#include "map/resources/i_resource_manager.h"
 #include "map/tasks/task.h"
 #include "map/workers/worker_way_point.h"
 #include "save/save_manager.h"
@@ -89,6 +90,31 @@ TEST_F(SourceKindsPlayTest, TheWindmillGrindsByItselfAndGivesMoreToAWorker) {
         std::ranges::count_if(cycles, [&](const ProducingStopSignal& cycle) { return cycle.State == mill; });
     EXPECT_EQ(Stock(EResourceType::Food), atStart + static_cast<int>(ground) + 1);
     EXPECT_NE(Order("busy_mill"), nullptr) << "the mill takes workers all level long";
+}
+
+TEST_F(SourceKindsPlayTest, TheCisternStartsFullAndFillsAgainAfterEachDraw) {
+    PlayPastTheBubbles(6);
+    EXPECT_TRUE(Source("cistern").IsReady()) << "the logs gathered before play began";
+    // The storehouse's wood, as the player brings it, for the bridge in front of the cistern.
+    Get<IResourceManager>().Push({{3, EResourceType::Wood}});
+    ASSERT_NE(Order("bridge"), nullptr);
+    const std::shared_ptr<Task> draw = Order("cistern");
+    ASSERT_NE(draw, nullptr);
+    ASSERT_TRUE(Finish(draw, 60));
+    EXPECT_EQ(Stock(EResourceType::Wood), 1);
+    EXPECT_TRUE(Source("cistern").IsRestore());
+    EXPECT_TRUE(StepUntil([] { return Source("cistern").IsReady(); }, 15));
+}
+
+TEST_F(SourceKindsPlayTest, ABrambleSprigGivesItsBerryToOneTap) {
+    PlayPastTheBubbles(6);
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap("berry_sprig_2");
+        StepSeconds(1);
+    }
+    EXPECT_EQ(Stock(EResourceType::Food), 1);
+    EXPECT_EQ(StateOf("berry_sprig_2"), "Picked");
+    EXPECT_TRUE(Created().empty()) << "a tap alone picks the sprig";
 }
 
 }  // namespace
