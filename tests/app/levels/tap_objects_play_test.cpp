@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "interactables/kinds/taps/pickups/resource_tap_provider_state_switch.h"
 #include "interactables/kinds/taps/pickups/resource_tap_provider_state_switchable.h"
+#include "map/paths/way_point.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/level/play/play_test.h"
@@ -19,13 +23,13 @@ protected:
         Get<ISaveManager>().GetActiveStorage().SetSkipComics(true);
     }
 
-    /// Taps a stuck object with the finger until it comes free.
-    void TapFree(const std::string& name) {
-        for (int tap = 0; tap < 30 && StateOf(name) == "Stuck"; ++tap) {
+    /// Taps an object with the finger until it leaves its first state.
+    void TapFree(const std::string& name, const std::string& first = "Stuck") {
+        for (int tap = 0; tap < 30 && StateOf(name) == first; ++tap) {
             Tap(name);
             StepSeconds(0.3);
         }
-        ASSERT_NE(StateOf(name), "Stuck") << name << " never came free";
+        ASSERT_NE(StateOf(name), first) << name << " never came free";
     }
 
     /// Steps until a token lies on the map, and picks it up with a tap.
@@ -44,6 +48,23 @@ protected:
             20));
         Tap(token->Object());
         Step(2);
+    }
+
+    /// Whether the object bars the way point it stands on.
+    static bool IsBarring(const std::string& name) {
+        const Engine::SceneObject& object = Object(name);
+        return std::ranges::any_of(Level().GetComponentsInChildren<WayPoint>(),
+                                   [&](const WayPoint* point) { return point->IsAttached(object); });
+    }
+
+    /// The widest tilt of the object over the next second of play.
+    float WidestTilt(const std::string& name) {
+        float widest = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            StepSeconds(1.0 / 30);
+            widest = std::max(widest, std::abs(Object(name).GetLocalRotation()));
+        }
+        return widest;
     }
 };
 
@@ -67,6 +88,29 @@ TEST_F(TapObjectsPlayTest, TheLeverOfTheEighthLevelWakesWithItsPumpAndTurnsItFro
     StepSeconds(6);
     PickUpAToken();
     EXPECT_GE(Stock(EResourceType::Wood), wood + 2);
+}
+
+TEST_F(TapObjectsPlayTest, TheStarStoneOfTheEighthLevelBarsTheLaneUntilItIsTappedApart) {
+    PlayWithoutBubbles(7);
+    EXPECT_EQ(StateOf("meteor"), "Glowing");
+    EXPECT_TRUE(IsBarring("meteor"));
+
+    TapFree("meteor", "Glowing");
+
+    EXPECT_EQ(StateOf("meteor"), "Rubble");
+    EXPECT_FALSE(IsBarring("meteor"));
+}
+
+TEST_F(TapObjectsPlayTest, TheRattleOfTheNinthLevelShakesTheFindsUntilATapStillsIt) {
+    PlayWithoutBubbles(8);
+    EXPECT_GT(WidestTilt("supply_crate"), 1);
+    EXPECT_GT(WidestTilt("rubble_heap_2"), 1);
+
+    Tap("rattle");
+
+    EXPECT_EQ(StateOf("rattle"), "Still");
+    EXPECT_EQ(WidestTilt("supply_crate"), 0);
+    EXPECT_EQ(WidestTilt("rubble_heap_2"), 0);
 }
 
 }  // namespace
