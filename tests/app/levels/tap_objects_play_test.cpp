@@ -20,12 +20,19 @@ protected:
     /// Plays the level with its speech bubbles skipped, as a player who has read them.
     void PlayWithoutBubbles(int level) {
         Play(level);
+        SkipTheBubbles();
+    }
+
+    /// Skips the next speech bubble: each one that opens uses up the skip.
+    static bool SkipTheBubbles() {
         Get<ISaveManager>().GetActiveStorage().SetSkipComics(true);
+        return false;
     }
 
     /// Taps an object with the finger until it leaves its first state.
     void TapFree(const std::string& name, const std::string& first = "Stuck") {
         for (int tap = 0; tap < 30 && StateOf(name) == first; ++tap) {
+            SkipTheBubbles();
             Tap(name);
             StepSeconds(0.3);
         }
@@ -37,6 +44,7 @@ protected:
         ResourceTap* token = nullptr;
         ASSERT_TRUE(StepUntil(
             [&] {
+                SkipTheBubbles();
                 // A thrown token lies at the top of the scene, not under its thrower.
                 for (ResourceTap* lying : Engine::Scenes::FindComponents<ResourceTap>()) {
                     if (!lying->Object().IsDestroyed()) {
