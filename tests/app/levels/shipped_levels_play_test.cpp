@@ -164,12 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"free rattle", "supply_crate", "storm_chest", "rubble_heap", "rubble_heap_2", "rubble_heap",
                    "rubble_heap_2", "rubble_heap", "rubble_heap_2", "bridge", "storm_chest_2", "rubble_heap",
                    "rubble_heap_2", "rubble_heap", "rubble_heap_2", "fence", "lost_cog", "lost_cog_2"}},
-        // Several jobs queued at once: the near rock for the woodpile behind it, then wood and berries side by side.
-        RightTaps{9, {"rock",       "woodpile",     "berry_bush", "woodpile",   "woodpile_2",   "woodpile",
-                      "woodpile_2", "rock_2",       "woodpile",   "woodpile_2", "berry_bush_2", "woodpile",
-                      "woodpile_2", "woodpile",     "woodpile_2", "rock_3",     "berry_bush",   "woodpile_2",
-                      "woodpile",   "woodpile_2",   "rock_4",     "woodpile_2", "woodpile",     "woodpile_2",
-                      "woodpile_2", "berry_bush_2", "rock_5",     "lost_cog",   "lost_cog_2",   "lost_cog_3"}}));
+        // Several jobs queued at once: the near rock for the woodpile behind it, then wood and berries side by side,
+        // and the lamps lit by the finger while the crew is busy.
+        RightTaps{9, {"rock",       "woodpile",   "berry_bush",   "free lantern_row", "woodpile",   "woodpile_2",
+                      "woodpile",   "woodpile_2", "rock_2",       "woodpile",         "woodpile_2", "berry_bush_2",
+                      "woodpile",   "woodpile_2", "woodpile",     "woodpile_2",       "rock_3",     "berry_bush",
+                      "woodpile_2", "woodpile",   "woodpile_2",   "rock_4",           "woodpile_2", "woodpile",
+                      "woodpile_2", "woodpile_2", "berry_bush_2", "rock_5",           "lost_cog",   "lost_cog_2",
+                      "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game

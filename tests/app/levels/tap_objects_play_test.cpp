@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <gmock/gmock.h>
+
+#include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
@@ -119,6 +122,29 @@ TEST_F(TapObjectsPlayTest, TheRattleOfTheNinthLevelShakesTheFindsUntilATapStills
     EXPECT_EQ(StateOf("rattle"), "Still");
     EXPECT_EQ(WidestTilt("supply_crate"), 0);
     EXPECT_EQ(WidestTilt("rubble_heap_2"), 0);
+}
+
+TEST_F(TapObjectsPlayTest, TheLampPostOfTheTenthLevelLightsALampAtEachTapAndCountsItsGoalOnceAllAreLit) {
+    PlayWithoutBubbles(9);
+    const auto glow = [](const std::string& lamp) {
+        return Level().Find("Scenery/" + lamp + "/Glow")->RequireComponent<Engine::SpriteRenderer>().GetAlpha();
+    };
+    EXPECT_EQ(glow("lamp"), 0);
+
+    Tap("lantern_row");
+    StepSeconds(1);
+    EXPECT_EQ(glow("lamp"), 1);
+    EXPECT_EQ(glow("lamp_2"), 0);
+    EXPECT_THAT(CompletedGoals(), testing::Not(testing::Contains("lamps")));
+
+    TapFree("lantern_row", "Lighting");
+    StepSeconds(1);
+
+    EXPECT_EQ(StateOf("lantern_row"), "Lit");
+    for (const char* lamp : {"lamp", "lamp_2", "lamp_3", "lamp_4"}) {
+        EXPECT_EQ(glow(lamp), 1) << lamp;
+    }
+    EXPECT_THAT(CompletedGoals(), testing::Contains("lamps"));
 }
 
 }  // namespace
