@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/renderers/sprite_renderer.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
@@ -13,6 +14,7 @@
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/level/play/play_test.h"
+#include "tests/support/screenshot.h"
 
 namespace Game {
 namespace {
@@ -145,6 +147,10 @@ TEST_F(TapObjectsPlayTest, TheLampPostOfTheTenthLevelLightsALampAtEachTapAndCoun
         EXPECT_EQ(glow(lamp), 1) << lamp;
     }
     EXPECT_THAT(CompletedGoals(), testing::Contains("lamps"));
+    // The lit track on a phone's screen, to look at.
+    Engine::Screen::SetSize(844, 390);
+    Step(3);
+    const Testing::Screenshot shot("level_10_lamps_lit_844x390");
 }
 
 }  // namespace
