@@ -174,12 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "woodpile_3", "woodpile_3", "rock_3",     "lost_cog_2", "lost_cog_3"}},
         // The crew grown before the boulder, the pump freed and the sawmill sped up for wood, and the gate's stock
         // saved up before the stumps.
-        RightTaps{11, {"woodpile",   "woodpile",     "berry_bush",   "woodpile",     "woodpile",   "woodpile",
-                       "cottage",    "free pump",    "berry_bush",   "boulder",      "woodpile",   "woodpile",
-                       "woodpile",   "woodpile_2",   "berry_bush",   "berry_bush_2", "woodpile_2", "sawmill",
-                       "woodpile_2", "berry_bush",   "berry_bush_2", "woodpile_2",   "lost_cog",   "woodpile_2",
-                       "berry_bush", "berry_bush_2", "woodpile_2",   "woodpile_2",   "stump",      "woodpile_2",
-                       "woodpile_2", "berry_bush",   "stump_2",      "lost_cog_2",   "lost_cog_3"}}));
+        RightTaps{11,
+                  {"woodpile",     "woodpile",   "berry_bush",   "woodpile",   "woodpile",   "woodpile",   "cottage",
+                   "free pump",    "berry_bush", "boulder",      "berry_bush", "sawmill",    "woodpile",   "woodpile",
+                   "woodpile",     "woodpile_2", "berry_bush_2", "woodpile_2", "berry_bush", "woodpile_2", "lost_cog",
+                   "berry_bush_2", "woodpile_2", "berry_bush",   "woodpile_2", "stump",      "woodpile_2", "woodpile_2",
+                   "berry_bush_2", "stump_2",    "lost_cog_2",   "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game
