@@ -137,22 +137,27 @@ INSTANTIATE_TEST_SUITE_P(
         RightTaps{2,
                   {"woodpile", "woodpile", "woodpile", "bridge", "woodpile", "woodpile", "lost_cog", "lost_cog_2",
                    "stump", "lost_cog_3"}},
-        // Pick the near bush first, so that it grows back while the bridge is mended; then keep both bushes busy.
+        // Pick the near bush and empty the platform first, so that they fill again while the bridge is mended; then
+        // keep every source busy.
         RightTaps{3,
-                  {"berry_bush", "woodpile", "woodpile", "woodpile", "bridge", "berry_bush_2", "fence", "berry_bush",
-                   "fence_2", "berry_bush_2", "berry_bush", "berry_bush_2"}},
-        // The crew first: each storey of the cottage wakes a tinkerer, and only three lift the colossus.
+                  {"berry_bush", "platform", "woodpile", "woodpile", "woodpile", "bridge", "berry_bush_2", "fence",
+                   "berry_bush", "platform", "fence_2", "berry_bush_2", "berry_bush"}},
+        // The crew first: each storey of the cottage wakes a tinkerer, and only three lift the colossus. The drink
+        // goes to the second tinkerer, who has the far woodpile ahead.
         RightTaps{4,
-                  {"woodpile", "woodpile", "cottage", "woodpile", "woodpile", "berry_bush", "woodpile_2", "woodpile_2",
-                   "woodpile_2", "cottage", "colossus", "lost_cog", "lost_cog_2"}},
-        // Food into the sawmill twice, then the wood that it saws props up the rockfalls.
+                  {"woodpile", "woodpile", "cottage", "drink_crate", "woodpile", "woodpile", "berry_bush", "woodpile_2",
+                   "woodpile_2", "woodpile_2", "cottage", "colossus", "lost_cog", "lost_cog_2"}},
+        // Food into the sawmill twice, the windmill's with the berries, then the wood that it saws props up the
+        // rockfalls.
         RightTaps{5,
-                  {"berry_bush", "berry_bush_2", "berry_bush", "sawmill", "berry_bush_2", "berry_bush", "sawmill",
+                  {"berry_bush", "busy_mill", "berry_bush_2", "sawmill", "berry_bush", "busy_mill", "sawmill",
                    "rockfall", "lost_cog", "rockfall_2", "lost_cog_2", "lost_cog_3"}},
-        // The storehouse's wood for the first bridge, berries traded at the cart for the second.
+        // The storehouse's wood for the first bridge, berries traded at the cart for the second, and the cistern's
+        // logs whenever it has filled.
         RightTaps{6,
-                  {"storehouse", "berry_bush", "berry_bush_2", "storehouse", "bridge", "cart", "cart", "berry_bush",
-                   "berry_bush_2", "cart", "bridge_2", "lost_cog", "berry_bush", "cart", "stump", "lost_cog_2"}},
+                  {"storehouse", "berry_bush", "berry_bush_2", "storehouse", "bridge", "cart", "cistern", "cart",
+                   "berry_bush", "berry_bush_2", "cart", "bridge_2", "lost_cog", "cistern", "berry_bush", "cart",
+                   "stump", "lost_cog_2"}},
         // Both pumps freed first and their tokens picked up all along, for the wood that the stumps want.
         RightTaps{7, {"free pump", "free pump_2", "berry_bush", "stump", "lost_cog", "stump_2", "lost_cog_2"}},
         // The crate and the chest first, the heaps sifted again and again for planks, then over to the far chest.
