@@ -165,7 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "woodpile_2", "rock_2",       "woodpile",   "woodpile_2", "berry_bush_2", "woodpile",
                       "woodpile_2", "woodpile",     "woodpile_2", "rock_3",     "berry_bush",   "woodpile_2",
                       "woodpile",   "woodpile_2",   "rock_4",     "woodpile_2", "woodpile",     "woodpile_2",
-                      "woodpile_2", "berry_bush_2", "rock_5",     "lost_cog",   "lost_cog_2",   "lost_cog_3"}}));
+                      "woodpile_2", "berry_bush_2", "rock_5",     "lost_cog",   "lost_cog_2",   "lost_cog_3"}},
+        // Ten wood saved up before any is spent, so that the gate opens; the rock to the first cog only after it.
+        RightTaps{10, {"rock",       "woodpile", "woodpile",   "woodpile_2", "woodpile",   "woodpile_2", "woodpile",
+                       "woodpile_2", "woodpile", "woodpile_2", "woodpile_2", "woodpile_2", "berry_bush", "woodpile_3",
+                       "rock_2",     "lost_cog", "woodpile_3", "woodpile_3", "rock_3",     "lost_cog_2", "lost_cog_3"}},
+        // The crew grown before the boulder, the pump freed for wood, and the gate's stock saved up before the stumps.
+        RightTaps{11,
+                  {"woodpile",   "woodpile",   "berry_bush", "woodpile",     "woodpile", "woodpile",   "cottage",
+                   "free pump",  "boulder",    "berry_bush", "woodpile",     "woodpile", "woodpile_2", "woodpile_2",
+                   "woodpile_2", "berry_bush", "woodpile_2", "berry_bush_2", "lost_cog", "woodpile_2", "stump",
+                   "woodpile_2", "woodpile_2", "woodpile_2", "berry_bush",   "stump_2",  "lost_cog_2", "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game
