@@ -176,7 +176,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "woodpile",   "woodpile_2", "woodpile",     "woodpile_2",       "rock_3",     "berry_bush",
                       "woodpile_2", "woodpile",   "woodpile_2",   "rock_4",           "woodpile_2", "woodpile",
                       "woodpile_2", "woodpile_2", "berry_bush_2", "rock_5",           "lost_cog",   "lost_cog_2",
-                      "lost_cog_3"}}));
+                      "lost_cog_3"}},
+        // The third tinkerer first; then the gate's wood and berries saved up before any wood is spent, and the fence
+        // before the first cog only once the gate is open.
+        RightTaps{10, {"rock",       "woodpile",   "woodpile",   "berry_bush", "woodpile",   "cottage",
+                       "woodpile_2", "woodpile",   "woodpile_2", "berry_bush", "woodpile_2", "woodpile",
+                       "woodpile_2", "berry_bush", "woodpile_2", "woodpile_3", "fence",      "lost_cog",
+                       "woodpile_3", "woodpile_3", "rock_3",     "lost_cog_2", "lost_cog_3"}},
+        // The crew grown before the boulder, the pump freed and the sawmill sped up for wood, the gate's stock saved
+        // up before the stumps, and the spring left to bubble berries until its cog is the last thing left to fetch.
+        RightTaps{11,
+                  {"woodpile",   "woodpile",   "berry_bush",   "woodpile",   "woodpile",   "woodpile",   "cottage",
+                   "free pump",  "berry_bush", "boulder",      "berry_bush", "sawmill",    "woodpile",   "woodpile",
+                   "woodpile",   "woodpile_2", "berry_bush_2", "woodpile_2", "berry_bush", "woodpile_2", "berry_bush_2",
+                   "woodpile_2", "berry_bush", "woodpile_2",   "stump",      "woodpile_2", "woodpile_2", "berry_bush_2",
+                   "stump_2",    "spring",     "lost_cog",     "lost_cog_2", "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game
