@@ -16,6 +16,7 @@
 #include "level/states/game_pause_manager.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/framework/windows/window_queue_manager.h"
 #include "ui/level/tutorial/tutorial_window.h"
 #include "ui/menu/tutorial/menu_tutorial_window.h"
 
@@ -68,10 +69,21 @@ std::string DescribeScreen(DiContainer& project) {
                   windows.empty() ? "no window" : Join(windows, ", "));
 }
 
-/// The controls of the newest window, or of the whole screen when no window shows, such as the comic's.
-std::vector<Vector2> ControlsOnTop(DiContainer& project) {
+/// The window that lies over the others: the newest in the queue of every manager that shows.
+IWindow* FindTopWindow(DiContainer& project) {
     const std::vector<IWindow*> windows = ShowingWindows(project);
-    const auto* top = windows.empty() ? nullptr : dynamic_cast<Component*>(windows.back());
+    const std::vector<WindowData>& queue = project.Resolve<WindowQueueManager>().WindowQueue();
+    for (auto entry = queue.rbegin(); entry != queue.rend(); ++entry) {
+        if (IWindow* window = entry->Window.Get(); window && std::ranges::find(windows, window) != windows.end()) {
+            return window;
+        }
+    }
+    return windows.empty() ? nullptr : windows.back();
+}
+
+/// The controls of the top window, or of the whole screen when no window shows, such as the comic's.
+std::vector<Vector2> ControlsOnTop(DiContainer& project) {
+    const auto* top = dynamic_cast<Component*>(FindTopWindow(project));
     const std::string prefix = top ? top->Object().GetPath() + "/" : "";
     std::vector<Vector2> controls;
     for (const VisibleObject& object : VisibleObjects::List()) {
