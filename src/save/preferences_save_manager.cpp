@@ -305,8 +305,11 @@ void PreferencesSaveManager::SaveImpl() {
         SaveContainerToPrefs(profile.Storage, profile.Reference.DisplayName);
     }
     SaveContainerToPrefs(_common, Settings::PreferenceName);
-    Preferences::Flush();
-    _signalBus->Fire<PostSaveSignal>();
+    const bool isWritten = Preferences::Flush();
+    if (!isWritten) {
+        _signalBus->Fire(SaveFailedSignal{Preferences::GetProblem().value_or(StorageProblem::Failed)});
+    }
+    _signalBus->Fire(PostSaveSignal{isWritten});
     _isWriteRequested = false;
 }
 
