@@ -53,7 +53,28 @@ PreferencesTextSaveStorage PreferencesSaveManager::LoadContainerFromString(std::
 }
 
 PreferencesTextSaveStorage PreferencesSaveManager::LoadContainerFromPrefs(std::string_view name) {
-    return LoadContainerFromString(Preferences::GetString(name));
+    const std::string text = Preferences::GetString(name);
+    std::optional<PreferencesTextSaveStorage> storage = PreferencesTextSaveStorage::TryLoad(text);
+    if (!storage) {
+        KeepUnreadableEntry(name, text);
+    }
+    return storage.value_or(PreferencesTextSaveStorage());
+}
+
+void PreferencesSaveManager::KeepUnreadableEntry(std::string_view name, const std::string& text) {
+    // The next save writes a new container over the entry; the old text stays beside it for whoever can mend it.
+    std::string aside;
+    for (int number = 1; aside.empty() || Preferences::HasKey(aside); ++number) {
+        aside = Format("{0}.damaged-{1}", name, number);
+        if (Preferences::HasKey(aside) && Preferences::GetString(aside) == text) {
+            return;
+        }
+    }
+    Preferences::SetString(aside, text);
+    Preferences::Flush();
+    Log::TraceErrorFormat(GameLogTag::Save,
+                          "The save entry {0} cannot be read. It was kept as {1}, and a new one takes its place.", name,
+                          aside);
 }
 
 void PreferencesSaveManager::SaveContainerToPrefs(const ISaveStorage& container, std::string_view name) {

@@ -24,7 +24,7 @@ namespace Game {
 class EditorSaveManagerTestInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<SaveSignal, PostSaveSignal, SaveReloadSignal, ResetProgressSignal>();
+        container.DeclareSignal<SaveSignal, PostSaveSignal, SaveFailedSignal, SaveReloadSignal, ResetProgressSignal>();
         container.Bind<PreferencesSaveManager>(true).As<ISaveManager>();
     }
 };
@@ -32,6 +32,8 @@ public:
 const ComponentType<EditorSaveManagerTestInstaller> editorSaveManagerTestInstallerType;
 
 namespace {
+
+using namespace testing;
 
 /// The manager on its own, so that nothing else writes to the save.
 struct PreferencesSaveManagerTest : Testing::GameTest {
@@ -92,9 +94,25 @@ TEST_F(PreferencesSaveManagerTest, ADamagedListOfProfilesDoesNotCostTheIntactPro
         Preferences::SetString("Profile", R"({"current_lvl": "9"})");
 
         EXPECT_EQ(Start().GetActiveStorage().GetCurrentLevel(), 9) << common;
-        EXPECT_EQ(TakeErrors().size(), 1) << common;
+        // The reading, and the keeping of the unreadable list beside the new one.
+        EXPECT_EQ(TakeErrors().size(), 2) << common;
+        EXPECT_EQ(Preferences::GetString("save_data.damaged-1"), common);
         Restart();
     }
+}
+
+TEST_F(PreferencesSaveManagerTest, AnUnreadableProfileIsKeptAsideOnceBeforeANewOneTakesItsPlace) {
+    const std::string damaged = R"({"current_lvl" : "7", "coin_cou)";
+    Preferences::SetString("Profile", damaged);
+    EXPECT_EQ(Start().GetActiveStorage().GetCurrentLevel(), 0);
+    Restart();
+    ISaveManager& manager = Start();
+    manager.Save(true);
+
+    EXPECT_EQ(Preferences::GetString("Profile.damaged-1"), damaged);
+    EXPECT_FALSE(Preferences::HasKey("Profile.damaged-2"));
+    EXPECT_TRUE(PreferencesTextSaveStorage::TryLoad(Preferences::GetString("Profile")).has_value());
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("kept as Profile.damaged-1")));
 }
 
 TEST_F(PreferencesSaveManagerTest, AProfileListedTwiceIsLoadedOnceSoThatItsChangesAreKept) {
