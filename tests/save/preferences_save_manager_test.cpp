@@ -89,14 +89,22 @@ TEST_F(PreferencesSaveManagerTest, AChannelsSaveIsLoadedWhenThereIsNoOther) {
 }
 
 TEST_F(PreferencesSaveManagerTest, ADamagedListOfProfilesDoesNotCostTheIntactProfile) {
-    for (const char* common : {R"({"reference_list": "{\"Val"})", R"({"reference_li)", "AAEAAAD/"}) {
-        Preferences::SetString("save_data", common);
+    // A damaged field is read as missing; a container that cannot be read at all is also kept beside the new one.
+    const struct {
+        const char* Common;
+        const char* KeptAs;
+    } cases[] = {{R"({"reference_list": "{\"Val"})", nullptr},
+                 {R"({"reference_li)", "save_data.damaged-1"},
+                 {"AAEAAAD/", "save_data.damaged-2"}};
+    for (const auto& damage : cases) {
+        Preferences::SetString("save_data", damage.Common);
         Preferences::SetString("Profile", R"({"current_lvl": "9"})");
 
-        EXPECT_EQ(Start().GetActiveStorage().GetCurrentLevel(), 9) << common;
-        // The reading, and the keeping of the unreadable list beside the new one.
-        EXPECT_EQ(TakeErrors().size(), 2) << common;
-        EXPECT_EQ(Preferences::GetString("save_data.damaged-1"), common);
+        EXPECT_EQ(Start().GetActiveStorage().GetCurrentLevel(), 9) << damage.Common;
+        EXPECT_EQ(TakeErrors().size(), damage.KeptAs ? 2 : 1) << damage.Common;
+        if (damage.KeptAs) {
+            EXPECT_EQ(Preferences::GetString(damage.KeptAs), damage.Common);
+        }
         Restart();
     }
 }
