@@ -53,12 +53,16 @@ PreferencesTextSaveStorage PreferencesSaveManager::LoadContainerFromString(std::
 }
 
 PreferencesTextSaveStorage PreferencesSaveManager::LoadContainerFromPrefs(std::string_view name) {
+    return TryLoadContainerFromPrefs(name).value_or(PreferencesTextSaveStorage());
+}
+
+std::optional<PreferencesTextSaveStorage> PreferencesSaveManager::TryLoadContainerFromPrefs(std::string_view name) {
     const std::string text = Preferences::GetString(name);
     std::optional<PreferencesTextSaveStorage> storage = PreferencesTextSaveStorage::TryLoad(text);
     if (!storage) {
         KeepUnreadableEntry(name, text);
     }
-    return storage.value_or(PreferencesTextSaveStorage());
+    return storage;
 }
 
 void PreferencesSaveManager::KeepUnreadableEntry(std::string_view name, const std::string& text) {

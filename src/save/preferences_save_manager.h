@@ -29,6 +29,8 @@ public:
     static PreferencesTextSaveStorage LoadContainerFromString(std::string_view text);
     /// An entry that cannot be read is kept under another name, "Profile.damaged-1" and so on, and reads as empty.
     static PreferencesTextSaveStorage LoadContainerFromPrefs(std::string_view name);
+    /// The same, but nothing for an entry that cannot be read.
+    static std::optional<PreferencesTextSaveStorage> TryLoadContainerFromPrefs(std::string_view name);
     static void SaveContainerToPrefs(const ISaveStorage& container, std::string_view name);
     /// Makes the text the one profile in the store, durably.
     static void StoreAsOnlyProfile(std::string profileText);

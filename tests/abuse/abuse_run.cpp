@@ -22,6 +22,17 @@ std::vector<std::string> HeadlessGame(const std::filesystem::path& dataFolder, i
     return command;
 }
 
+std::string Tail(const std::string& output, size_t lines) {
+    size_t start = output.size();
+    for (size_t count = 0; start > 0 && count <= lines; ++count) {
+        start = output.rfind('\n', start - 1);
+        if (start == std::string::npos) {
+            return output;
+        }
+    }
+    return output.substr(start);
+}
+
 std::vector<std::string> ErrorLines(const std::string& output) {
     std::vector<std::string> errors;
     std::istringstream lines(output);

@@ -15,8 +15,6 @@ using namespace testing;
 
 // Fast enough for many levels in a short run; the bot still wins them at this scale.
 constexpr char PlayOn[] = "bot 12 50\n";
-// Lets the win window hand out the last level's reward, the same in every run.
-constexpr char PlayOneLevel[] = "bot 1 50\nwait 2\n";
 
 /// The highest level that the player saw won and that the game wrote down after that, from 1; 0 for none.
 int LastWonLevel(const std::string& output) {

@@ -64,6 +64,13 @@ SavedProgress SavedProgress::Read(const std::filesystem::path& dataFolder) {
             .ChestsOpened = ReadNumber(profile, "win_star_chest_serial_num")};
 }
 
+bool SavedProgress::IsAsRichAs(const SavedProgress& other) const {
+    SavedProgress same = other;
+    same.Lives = Lives;
+    same.Bonuses = Bonuses;
+    return *this == same;
+}
+
 std::ostream& operator<<(std::ostream& stream, const SavedProgress& progress) {
     return stream << "level " << progress.Level + 1 << ", " << progress.Coins << " coins, " << progress.Lives
                   << " lives, " << progress.Boosters << " boosters, " << progress.Bonuses << " bonuses, "

@@ -19,6 +19,9 @@ struct SavedProgress {
     static SavedProgress Read(const std::filesystem::path& dataFolder);
 
     bool operator==(const SavedProgress&) const = default;
+    /// The same levels, coins, boosters and chest. Lives are each device's own and come back with time; which bonuses
+    /// a player holds depends on the experiments that the device takes part in.
+    bool IsAsRichAs(const SavedProgress& other) const;
 };
 
 std::ostream& operator<<(std::ostream& stream, const SavedProgress& progress);

@@ -1,6 +1,7 @@
 #include "ui/framework/dialogs/save_problem_notifier.h"
 
 #include "content/scenes/scene_manager.h"
+#include "core/logging/log.h"
 #include "engine/container/signal_bus.h"
 #include "level/states/game_manager.h"
 #include "save/save_signals.h"
@@ -19,6 +20,7 @@ void SaveProblemNotifier::Tick() {
     if ((!_failureNews && !_recoveryNews) || !CanBeSeen()) {
         return;
     }
+    Log::Trace(GameLogTag::Save, "Told the player: " + _failureNews.value_or(_recoveryNews.value_or("")));
     if (_failureNews) {
         _windowManager->Show<GenericDialogWindow>(
             {GenericDialogWindow::WindowParams{.HeaderText = "ui.save.failed.header",
