@@ -1,34 +1,41 @@
 #include "engine/application/frame_meter.h"
 
-#include <utility>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace Engine {
 
-bool FrameMeter::_isOn = false;
-std::vector<FrameMeter::Frame> FrameMeter::_frames;
-FrameMeter::Frame FrameMeter::_drawing;
+std::ofstream FrameMeter::_file;
+double FrameMeter::_drawMilliseconds = 0;
+int FrameMeter::_drawCalls = 0;
 std::optional<double> FrameMeter::_firstPicture;
 
-void FrameMeter::Start() {
-    _frames.clear();
-    _drawing = {};
-    _isOn = true;
+void FrameMeter::Start(const std::filesystem::path& tsvFile) {
+    Stop();
+    std::filesystem::create_directories(std::filesystem::absolute(tsvFile).parent_path());
+    _file.open(tsvFile);
+    if (!(_file << "logic_ms\tdraw_ms\tdraw_calls\n")) {
+        _file.close();
+        throw std::runtime_error("cannot write " + tsvFile.string());
+    }
+    _drawMilliseconds = 0;
+    _drawCalls = 0;
 }
 
-std::vector<FrameMeter::Frame> FrameMeter::Stop() {
-    _isOn = false;
-    return std::exchange(_frames, {});
+void FrameMeter::Stop() {
+    _file.close();
 }
 
 void FrameMeter::NoteFrame(double milliseconds) {
-    Frame frame = std::exchange(_drawing, {});
-    frame.LogicMilliseconds = milliseconds - frame.DrawMilliseconds;
-    _frames.push_back(frame);
+    _file << fmt::format("{:.4f}\t{:.4f}\t{}\n", milliseconds - _drawMilliseconds, _drawMilliseconds, _drawCalls);
+    _drawMilliseconds = 0;
+    _drawCalls = 0;
 }
 
 void FrameMeter::NoteDrawing(double milliseconds, int drawCalls) {
-    _drawing.DrawMilliseconds += milliseconds;
-    _drawing.DrawCalls += drawCalls;
+    _drawMilliseconds += milliseconds;
+    _drawCalls += drawCalls;
 }
 
 void FrameMeter::NotePicture() {

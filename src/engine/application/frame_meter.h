@@ -1,8 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <optional>
-#include <vector>
 
 namespace Engine {
 
@@ -10,20 +11,14 @@ namespace Engine {
 /// is off, a frame pays one test for it.
 class FrameMeter {
 public:
-    struct Frame {
-        /// Main-thread milliseconds of everything but the drawing.
-        double LogicMilliseconds = 0;
-        /// Making the picture and handing it to the screen; 0 without a window.
-        double DrawMilliseconds = 0;
-        int DrawCalls = 0;
-    };
-
     // Recording
 
-    static void Start();
-    /// The frames since `Start`, oldest first; the meter is off again.
-    static std::vector<Frame> Stop();
-    static bool IsOn() { return _isOn; }
+    /// Writes a line for each frame from now on: the main thread's milliseconds of everything but the drawing, those
+    /// of making the picture and handing it to the screen (0 without a window), and the draw calls. Each line is
+    /// written as its frame ends, so a run that breaks off keeps what it measured. Throws if the file cannot be made.
+    static void Start(const std::filesystem::path& tsvFile);
+    static void Stop();
+    static bool IsOn() { return _file.is_open(); }
 
     using Clock = std::chrono::steady_clock;
     static double MillisecondsSince(Clock::time_point start) {
@@ -44,10 +39,10 @@ public:
     static double SecondsSince1970();
 
 private:
-    static bool _isOn;
-    static std::vector<Frame> _frames;
+    static std::ofstream _file;
     /// What the frame under way has drawn so far.
-    static Frame _drawing;
+    static double _drawMilliseconds;
+    static int _drawCalls;
     static std::optional<double> _firstPicture;
 };
 

@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include <fmt/format.h>
@@ -12,24 +10,7 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* MeterArguments = "start | save FILE.tsv | clock | memory";
-
-/// One frame a line, with a heading, for any tool that reads columns.
-void SaveFrames(const std::filesystem::path& path) {
-    if (!FrameMeter::IsOn()) {
-        throw ScriptError("the meter is not running: meter start");
-    }
-    const std::vector<FrameMeter::Frame> frames = FrameMeter::Stop();
-    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
-    std::ofstream file(path);
-    file << "logic_ms\tdraw_ms\tdraw_calls\n";
-    for (const FrameMeter::Frame& frame : frames) {
-        file << fmt::format("{:.4f}\t{:.4f}\t{}\n", frame.LogicMilliseconds, frame.DrawMilliseconds, frame.DrawCalls);
-    }
-    if (!file.flush()) {
-        throw ScriptError("cannot write the file");
-    }
-}
+constexpr const char* MeterArguments = "start FILE.tsv | stop | clock | memory";
 
 /// Times are seconds since 1970, so that whoever started the program can compare them with its own clock.
 void PrintClock() {
@@ -52,13 +33,13 @@ void RunMeter(const ScriptLine& line) {
         throw ScriptError(std::string("meter ") + MeterArguments);
     }
     const std::string& action = line.Word(0);
-    if (action == "save" && line.Count() == 2) {
-        SaveFrames(line.Word(1));
+    if (action == "start" && line.Count() == 2) {
+        FrameMeter::Start(line.Word(1));
         return;
     }
     line.ExpectCount(1);
-    if (action == "start") {
-        FrameMeter::Start();
+    if (action == "stop") {
+        FrameMeter::Stop();
     } else if (action == "clock") {
         PrintClock();
     } else if (action == "memory") {
