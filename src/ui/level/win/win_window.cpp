@@ -111,6 +111,7 @@ void WinWindow::Describe(Fields& fields) {
     fields("ChestHolder", _chestHolder);
     fields("ChestOpenTarget", _chestOpenTarget);
     fields("Van", _van);
+    fields("Lane", _lane);
     fields("ChestFigure", _chestFigure);
     fields("ChestStarTarget", _chestStarTarget);
     fields("ChestCounterText", _chestCounterText);
@@ -325,6 +326,7 @@ void WinWindow::SetWindowState(WindowState state) {
 }
 
 void WinWindow::ResetChest() {
+    _lane->SetActive(false);
     _van->ResetPosition();
     _chestHolder->SetLocalPosition(_chestHolderDefaultLocalPosition);
     _chestHolder->SetLocalScale(Vector3::Uniform(1));

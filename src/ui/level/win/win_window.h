@@ -187,6 +187,8 @@ private:
     /// Where the chest opens.
     SceneObject* _chestOpenTarget = nullptr;
     ChestWindowVan* _van = nullptr;
+    /// The van's road, shown only while an opened chest's rewards wait for it.
+    SceneObject* _lane = nullptr;
     SceneObject* _chestStarTarget = nullptr;
     Engine::Text* _chestCounterText = nullptr;
     UIProgressBar* _chestProgressBar = nullptr;
