@@ -135,6 +135,8 @@ private:
 
     // The level's own reward
     void CollectChallengePoint();
+    /// As the window begins to show; the coins fly only afterwards.
+    void PayCoinRewards(int coins);
     void CollectCoinRewards(int coins);
     void FlyCoins(int coins, std::function<void()> onAllArrived);
     /// A short bounce of the scale, unless the object is moving already.
