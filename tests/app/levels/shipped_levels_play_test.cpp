@@ -64,14 +64,15 @@ protected:
         return State() == GameState::Victory;
     }
 
-    /// Taps a stuck object, which takes no order but the finger itself, until it comes free.
+    /// Taps an object that takes no order but the finger itself (a stuck pump, a star stone) until it moves on.
     [[nodiscard]] bool TapFree(const std::string& name) {
-        for (int tap = 0; tap < 30 && StateOf(name) == "Stuck"; ++tap) {
+        const std::string tapped = StateOf(name);
+        for (int tap = 0; tap < 30 && StateOf(name) == tapped; ++tap) {
             SkipTheBubbles();
             Tap(name);
             StepSeconds(0.3);
         }
-        return StateOf(name) != "Stuck";
+        return StateOf(name) != tapped;
     }
 
     /// The player skips the speech bubbles of the level's script: what they say is the tap order here.
@@ -158,19 +159,38 @@ INSTANTIATE_TEST_SUITE_P(
                   {"storehouse", "berry_bush", "berry_bush_2", "storehouse", "bridge", "cart", "cistern", "cart",
                    "berry_bush", "berry_bush_2", "cart", "bridge_2", "lost_cog", "cistern", "berry_bush", "cart",
                    "stump", "lost_cog_2"}},
-        // Both pumps freed first and their tokens picked up all along, for the wood that the stumps want.
-        RightTaps{7, {"free pump", "free pump_2", "berry_bush", "stump", "lost_cog", "stump_2", "lost_cog_2"}},
+        // Both pumps freed first and their tokens picked up all along, the near one turned to wood by its lever for
+        // the first stump and back to berries for the second, and the star stone tapped apart before the first cog.
+        RightTaps{7,
+                  {"free pump", "free pump_2", "lever", "free meteor", "berry_bush", "stump", "lever", "lost_cog",
+                   "berry_bush", "stump_2", "lost_cog_2"}},
         // The crate and the chest first, the heaps sifted again and again for planks, then over to the far chest.
         RightTaps{8,
-                  {"supply_crate", "storm_chest", "rubble_heap", "rubble_heap_2", "rubble_heap", "rubble_heap_2",
-                   "rubble_heap", "rubble_heap_2", "bridge", "storm_chest_2", "rubble_heap", "rubble_heap_2",
-                   "rubble_heap", "rubble_heap_2", "fence", "lost_cog", "lost_cog_2"}},
-        // Several jobs queued at once: the near rock for the woodpile behind it, then wood and berries side by side.
-        RightTaps{9, {"rock",       "woodpile",     "berry_bush", "woodpile",   "woodpile_2",   "woodpile",
-                      "woodpile_2", "rock_2",       "woodpile",   "woodpile_2", "berry_bush_2", "woodpile",
-                      "woodpile_2", "woodpile",     "woodpile_2", "rock_3",     "berry_bush",   "woodpile_2",
-                      "woodpile",   "woodpile_2",   "rock_4",     "woodpile_2", "woodpile",     "woodpile_2",
-                      "woodpile_2", "berry_bush_2", "rock_5",     "lost_cog",   "lost_cog_2",   "lost_cog_3"}}));
+                  {"free rattle", "supply_crate", "storm_chest", "rubble_heap", "rubble_heap_2", "rubble_heap",
+                   "rubble_heap_2", "rubble_heap", "rubble_heap_2", "bridge", "storm_chest_2", "rubble_heap",
+                   "rubble_heap_2", "rubble_heap", "rubble_heap_2", "fence", "lost_cog", "lost_cog_2"}},
+        // Several jobs queued at once: the near rock for the woodpile behind it, then wood and berries side by side,
+        // and the lamps lit by the finger while the crew is busy.
+        RightTaps{9, {"rock",       "woodpile",   "berry_bush",   "free lantern_row", "woodpile",   "woodpile_2",
+                      "woodpile",   "woodpile_2", "rock_2",       "woodpile",         "woodpile_2", "berry_bush_2",
+                      "woodpile",   "woodpile_2", "woodpile",     "woodpile_2",       "rock_3",     "berry_bush",
+                      "woodpile_2", "woodpile",   "woodpile_2",   "rock_4",           "woodpile_2", "woodpile",
+                      "woodpile_2", "woodpile_2", "berry_bush_2", "rock_5",           "lost_cog",   "lost_cog_2",
+                      "lost_cog_3"}},
+        // The third tinkerer first; then the gate's wood and berries saved up before any wood is spent, and the fence
+        // before the first cog only once the gate is open.
+        RightTaps{10, {"rock",       "woodpile",   "woodpile",   "berry_bush", "woodpile",   "cottage",
+                       "woodpile_2", "woodpile",   "woodpile_2", "berry_bush", "woodpile_2", "woodpile",
+                       "woodpile_2", "berry_bush", "woodpile_2", "woodpile_3", "fence",      "lost_cog",
+                       "woodpile_3", "woodpile_3", "rock_3",     "lost_cog_2", "lost_cog_3"}},
+        // The crew grown before the boulder, the pump freed and the sawmill sped up for wood, the gate's stock saved
+        // up before the stumps, and the spring left to bubble berries until its cog is the last thing left to fetch.
+        RightTaps{11,
+                  {"woodpile",   "woodpile",   "berry_bush",   "woodpile",   "woodpile",   "woodpile",   "cottage",
+                   "free pump",  "berry_bush", "boulder",      "berry_bush", "sawmill",    "woodpile",   "woodpile",
+                   "woodpile",   "woodpile_2", "berry_bush_2", "woodpile_2", "berry_bush", "woodpile_2", "berry_bush_2",
+                   "woodpile_2", "berry_bush", "woodpile_2",   "stump",      "woodpile_2", "woodpile_2", "berry_bush_2",
+                   "stump_2",    "spring",     "lost_cog",     "lost_cog_2", "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game
