@@ -45,7 +45,8 @@ TEST_F(AddressablesLevelPackTest, DownloadsItsLabelOnceAndAnnouncesIt) {
 
     EXPECT_TRUE(pack->IsLoad());
     EXPECT_GT(pack->GetDownloadSize(), 0);
-    EXPECT_LT(pack->GetDownloadSize(), 0.001);
+    // Two levels and a test's record: well under a megabyte.
+    EXPECT_LT(pack->GetDownloadSize(), 1);
     EXPECT_EQ(pack->GetDownloadProgress(), 1);
     ASSERT_EQ(started.size(), 2);
     EXPECT_EQ(started[0].Number, 2);

@@ -9,8 +9,9 @@ struct DevModeCommandSignal;
 class GameManager;
 class GameWindowManagerMirror;
 class ISaveManager;
+class PackManager;
 
-/// Skips to the next level, or back to the menu after the last.
+/// Skips to the next level, or back to the menu after the last or when the pack of the next one is not on the device.
 class DevModeNextLevelHandler final : public Service, public IInitializable, public IDisposable {
 public:
     void Initialize() override;
@@ -23,6 +24,8 @@ private:
     Inject<GameManager> _gameManager;
     Inject<ISaveManager> _saveManager;
     Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
+    /// A project without the level packs has every level at hand.
+    InjectOptional<PackManager> _packManager;
 };
 
 }  // namespace Game
