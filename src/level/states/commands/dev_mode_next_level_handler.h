@@ -24,7 +24,7 @@ private:
     Inject<GameManager> _gameManager;
     Inject<ISaveManager> _saveManager;
     Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
-    /// A project without the level packs has every level at hand.
+    /// Without one, every level counts as on the device.
     InjectOptional<PackManager> _packManager;
 };
 
