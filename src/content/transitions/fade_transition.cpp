@@ -29,9 +29,10 @@ bool FadeTransition::Update() {
 
 void FadeTransition::SetAlpha(float alpha) {
     _canvasGroup.SetAlpha(alpha);
-    const bool isShown = !Approximately(alpha, 0);
-    _canvasGroup.Interactable = isShown;
-    _canvasGroup.BlocksInput = isShown;
+    // A cover that lifts shows what is ready beneath it, and the player may tap it at once.
+    const bool takesTouches = !Approximately(alpha, 0) && !Approximately(_fadeTarget, 0);
+    _canvasGroup.Interactable = takesTouches;
+    _canvasGroup.BlocksInput = takesTouches;
 }
 
 }  // namespace Game

@@ -9,7 +9,8 @@ class CanvasGroup;
 
 namespace Game {
 
-/// Moves the opacity of the full-screen cover towards a target. While the cover shows at all it takes every touch.
+/// Moves the opacity of the full-screen cover towards a target. While it comes on or stays, it takes every touch; as
+/// it lifts, the touches go through to what it uncovers.
 class FadeTransition final : public ITransition {
 public:
     FadeTransition(Engine::CanvasGroup& canvasGroup, float fadeSpeed, float fadeTarget)

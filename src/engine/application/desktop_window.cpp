@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/application/frame_meter.h"
 #include "engine/application/sdl_events.h"
 #include "engine/graphics/rendering.h"
 #include "engine/graphics/screen.h"
@@ -99,8 +100,13 @@ void DesktopWindow::UpdateScreenSize() {
 }
 
 void DesktopWindow::Present() {
+    const FrameMeter::Clock::time_point start = FrameMeter::Clock::now();
     Rendering::DrawFrame();
     SDL_GL_SwapWindow(_window.get());
+    FrameMeter::NotePicture();
+    if (FrameMeter::IsOn()) {
+        FrameMeter::NoteDrawing(FrameMeter::MillisecondsSince(start), Rendering::GetStatistics().DrawCalls);
+    }
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/application/application.h"
+#include "engine/application/frame_meter.h"
 #include "engine/application/headless_clock.h"
 #include "engine/script/script_line.h"
 #include "engine/script/script_runner.h"
@@ -57,7 +58,13 @@ void MainLoop::RunFrame() {
         seconds = _pacer.WaitForFrame();
         _window->PollEvents();
     }
+    if (!FrameMeter::IsOn()) {
+        _runtime.Advance(seconds);
+        return;
+    }
+    const FrameMeter::Clock::time_point start = FrameMeter::Clock::now();
     _runtime.Advance(seconds);
+    FrameMeter::NoteFrame(FrameMeter::MillisecondsSince(start));
 }
 
 bool MainLoop::FeedScript() {

@@ -10,16 +10,20 @@
 namespace Engine {
 
 class Json;
+class MappedFile;
 
 /// What an importer stored for one asset.
 struct AssetData {
     std::string Key;
     /// Mapped from the bundle's file, so it costs no memory until it is read. Valid while a copy of this record lives.
     std::string_view Bytes;
-    std::shared_ptr<const void> Bundle;
+    std::shared_ptr<const MappedFile> Bundle;
 
     /// The tree of an asset that was stored as one.
     Json ReadJson() const;
+    /// Lets the system take back the memory of `Bytes` once they are read into a form of their own; should they be
+    /// read again, they come from the file anew.
+    void ReleaseBytes() const;
 };
 
 using AssetLoader = std::function<std::shared_ptr<const void>(const AssetData&)>;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/assets/asset_type.h"
+#include "engine/assets/files.h"
 #include "engine/data/fields.h"
 
 namespace Engine {
@@ -17,6 +18,12 @@ const AssetType<TextAsset> textAssetType([](const AssetData& data) {
 
 Json AssetData::ReadJson() const {
     return Json::Parse(Bytes);
+}
+
+void AssetData::ReleaseBytes() const {
+    if (Bundle) {
+        Bundle->ReleasePages(Bytes);
+    }
 }
 
 const void* AssetReference::Load(TypeId type) const {

@@ -1,5 +1,6 @@
 #include "engine/assets/files.h"
 
+#include <cstdint>
 #include <system_error>
 
 #include <fcntl.h>
@@ -35,6 +36,22 @@ MappedFile::MappedFile(const std::filesystem::path& path) {
 MappedFile::~MappedFile() {
     if (!_bytes.empty()) {
         munmap(const_cast<char*>(_bytes.data()), _bytes.size());
+    }
+}
+
+void MappedFile::ReleasePages(std::string_view part) const {
+    const auto begin = reinterpret_cast<std::uintptr_t>(part.data());
+    const auto end = begin + part.size();
+    const auto mappedBegin = reinterpret_cast<std::uintptr_t>(_bytes.data());
+    if (part.empty() || begin < mappedBegin || end > mappedBegin + _bytes.size()) {
+        return;
+    }
+    static const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t firstPage = (begin + pageSize - 1) / pageSize * pageSize;
+    const std::uintptr_t lastPage = end / pageSize * pageSize;
+    if (firstPage < lastPage) {
+        // The mapping is private and never written, so its pages are the file's own: nothing is lost.
+        madvise(reinterpret_cast<void*>(firstPage), lastPage - firstPage, MADV_DONTNEED);
     }
 }
 

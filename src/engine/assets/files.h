@@ -14,6 +14,9 @@ public:
     ~MappedFile();
 
     std::string_view GetBytes() const { return _bytes; }
+    /// Drops from memory the pages that lie wholly within `part`, a part of these bytes; the system reads them from
+    /// the file again when they are next touched.
+    void ReleasePages(std::string_view part) const;
 
 private:
     std::string_view _bytes;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/assets/assets.h"
 #include "engine/container/di_container.h"
 #include "engine/container/scope.h"
 #include "engine/runtime/time.h"
@@ -140,6 +141,8 @@ void World::FreeBuried() {
         _buriedObjects.pop_back();
     }
     _buriedScenes.clear();
+    // The pictures and sounds that only the old scenes held would otherwise stay in memory until the next switch.
+    Assets::ReleaseUnused();
 }
 
 // The frame

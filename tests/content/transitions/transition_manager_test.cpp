@@ -56,6 +56,16 @@ TEST_F(TransitionManagerTest, ACoverThatStaysTakesTheTouches) {
     EXPECT_EQ(FramesToComplete(), 1);
 }
 
+TEST_F(TransitionManagerTest, ALiftingCoverLetsTheTouchesThrough) {
+    Manager().Fade(1);
+    FramesToComplete();
+    Manager().Fade(0);
+    Step(5);
+    EXPECT_GT(Cover().GetAlpha(), 0);
+    EXPECT_FALSE(Cover().BlocksInput);
+    EXPECT_FALSE(Cover().Interactable);
+}
+
 TEST_F(TransitionManagerTest, ACircleWaitsItsDelayAndThenGrowsAtItsSpeed) {
     const auto circle = std::make_shared<CircleTransition>(
         CircleImage(), nullptr,

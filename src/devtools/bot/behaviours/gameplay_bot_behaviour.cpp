@@ -13,6 +13,7 @@
 #include "meta/bonuses/bonus.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "save/save_manager.h"
+#include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/bonus/bonus_panel_item.h"
@@ -63,6 +64,11 @@ std::vector<IInteractableTarget*> GameplayBotBehaviour::CollectTargets(DiContain
 bool GameplayBotBehaviour::AnswerWindows(DiContainer& level, GameWindowManager& levelWindows) {
     if (auto* bubble = BotActions::FindShowing<ComicsBubbleWindow>(&levelWindows)) {
         bubble->OnNextClick();
+        return true;
+    }
+    // A notice, such as a save that the device did not keep, holds the level still until it is read.
+    if (auto* dialog = BotActions::FindShowing<GenericDialogWindow>(_windowManager.Get())) {
+        _windowManager->Hide(*dialog);
         return true;
     }
     ISaveStorage& storage = _saveManager->GetActiveStorage();

@@ -78,6 +78,8 @@ void Texture::ReadRows(const RowReader& read) const {
         read(0, _height, _texels.data());
     } else {
         DecompressRows(_baked, GetTexelSize() * _width, _height, read);
+        // The driver keeps the texels now.
+        _baked.ReleaseBytes();
     }
     _changedBegin = _changedEnd = 0;
 }

@@ -1,0 +1,56 @@
+#include <iostream>
+
+#include <fmt/format.h>
+
+#include "engine/application/frame_meter.h"
+#include "engine/device/resident_memory.h"
+#include "engine/script/script_command.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* MeterArguments = "start FILE.tsv | stop | clock | memory";
+
+/// Times are seconds since 1970, so that whoever started the program can compare them with its own clock.
+void PrintClock() {
+    const std::optional<double> picture = FrameMeter::GetFirstPictureTime();
+    std::cout << fmt::format("meter clock: first picture {}, now {:.6f}",
+                             picture ? fmt::format("{:.6f}", *picture) : "none", FrameMeter::SecondsSince1970())
+              << std::endl;
+}
+
+void PrintMemory() {
+    constexpr std::int64_t BytesInKilobyte = 1024;
+    const ResidentMemory memory = ResidentMemory::Read();
+    std::cout << fmt::format("meter memory: resident {} kB, peak {} kB", memory.Now / BytesInKilobyte,
+                             memory.Peak / BytesInKilobyte)
+              << std::endl;
+}
+
+void RunMeter(const ScriptLine& line) {
+    if (line.Count() == 0) {
+        throw ScriptError(std::string("meter ") + MeterArguments);
+    }
+    const std::string& action = line.Word(0);
+    if (action == "start" && line.Count() == 2) {
+        FrameMeter::Start(line.Word(1));
+        return;
+    }
+    line.ExpectCount(1);
+    if (action == "stop") {
+        FrameMeter::Stop();
+    } else if (action == "clock") {
+        PrintClock();
+    } else if (action == "memory") {
+        PrintMemory();
+    } else {
+        throw ScriptError(std::string("meter ") + MeterArguments);
+    }
+}
+
+const ScriptCommand meterCommand("meter", MeterArguments, &RunMeter);
+
+}  // namespace
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#include "engine/device/resident_memory.h"
+
+#include <fstream>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+namespace {
+
+/// From a line such as "VmRSS:   123456 kB" of the kernel's account of this process.
+std::int64_t ReadStatusBytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string name; status >> name;) {
+        if (name.size() == field.size() + 1 && name.starts_with(field) && name.back() == ':') {
+            std::int64_t kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0;
+}
+
+}  // namespace
+
+ResidentMemory ResidentMemory::Read() {
+    return {.Now = ReadStatusBytes("VmRSS"), .Peak = ReadStatusBytes("VmHWM")};
+}
+
+}  // namespace Engine

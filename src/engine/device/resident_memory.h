@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+/// How much of the process is in memory, in bytes: the heap, the code, the driver's buffers and all. Zero where the
+/// platform does not say. Reading it asks the system, so it is not for every frame.
+struct ResidentMemory {
+    std::int64_t Now = 0;
+    /// The most that was ever resident at once.
+    std::int64_t Peak = 0;
+
+    static ResidentMemory Read();
+};
+
+}  // namespace Engine
