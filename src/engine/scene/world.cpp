@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/container/di_container.h"
 #include "engine/container/scope.h"
+#include "engine/device/resident_memory.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/composer.h"
 
@@ -143,6 +144,8 @@ void World::FreeBuried() {
     _buriedScenes.clear();
     // The pictures and sounds that only the old scenes held would otherwise stay in memory until the next switch.
     Assets::ReleaseUnused();
+    // A scene's many small objects leave the heap with holes that it would keep for good.
+    ResidentMemory::ReturnFreePages();
 }
 
 // The frame
