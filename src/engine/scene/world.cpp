@@ -18,6 +18,8 @@ World::World() : _emptyContainer(std::make_unique<DiContainer>()) {
     Runtime::On(FramePhase::Update).Add(this, &World::Update);
     Runtime::On(FramePhase::LateUpdate).Add(this, &World::LateUpdate);
     Runtime::On(FramePhase::Cleanup).Add(this, &World::DestroyDue);
+    // A scene that came in this frame's loading is drawn without the old one's pictures beside it in memory.
+    Runtime::On(FramePhase::Cleanup).Add(this, &World::FreeBuried);
     Runtime::OnPause().Add(this, [this](bool isPaused) {
         Broadcast([isPaused](Component& component) { component.OnApplicationPause(isPaused); });
     });
