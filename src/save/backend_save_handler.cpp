@@ -1,6 +1,7 @@
 #include "save/backend_save_handler.h"
 
 #include "backend/save_data_pusher.h"
+#include "content/network/network_signals.h"
 #include "core/logging/log.h"
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
@@ -78,6 +79,10 @@ void BackendSaveHandler::OnPushSettled(std::uint64_t push, const std::optional<s
     if (failure) {
         Log::TraceFormat(GameLogTag::Save, "BrainCloud save push failed. {0}", *failure);
         _lastFailTime = Time::Real();
+        // The server may have gone away in the middle of the game: a probe finds out, and the player hears of it.
+        if (_signalBus->IsDeclared<NetworkForceCheckSignal>()) {
+            _signalBus->Fire<NetworkForceCheckSignal>();
+        }
     } else {
         Log::Trace(GameLogTag::Save, "BrainCloud save pushed ");
         _lastSyncTime = Time::Real();

@@ -53,7 +53,32 @@ PreferencesTextSaveStorage PreferencesSaveManager::LoadContainerFromString(std::
 }
 
 PreferencesTextSaveStorage PreferencesSaveManager::LoadContainerFromPrefs(std::string_view name) {
-    return LoadContainerFromString(Preferences::GetString(name));
+    return TryLoadContainerFromPrefs(name).value_or(PreferencesTextSaveStorage());
+}
+
+std::optional<PreferencesTextSaveStorage> PreferencesSaveManager::TryLoadContainerFromPrefs(std::string_view name) {
+    const std::string text = Preferences::GetString(name);
+    std::optional<PreferencesTextSaveStorage> storage = PreferencesTextSaveStorage::TryLoad(text);
+    if (!storage) {
+        KeepUnreadableEntry(name, text);
+    }
+    return storage;
+}
+
+void PreferencesSaveManager::KeepUnreadableEntry(std::string_view name, const std::string& text) {
+    // The next save writes a new container over the entry; the old text stays beside it for whoever can mend it.
+    std::string aside;
+    for (int number = 1; aside.empty() || Preferences::HasKey(aside); ++number) {
+        aside = Format("{0}.damaged-{1}", name, number);
+        if (Preferences::HasKey(aside) && Preferences::GetString(aside) == text) {
+            return;
+        }
+    }
+    Preferences::SetString(aside, text);
+    Preferences::Flush();
+    Log::TraceErrorFormat(GameLogTag::Save,
+                          "The save entry {0} cannot be read. It was kept as {1}, and a new one takes its place.", name,
+                          aside);
 }
 
 void PreferencesSaveManager::SaveContainerToPrefs(const ISaveStorage& container, std::string_view name) {
@@ -305,8 +330,11 @@ void PreferencesSaveManager::SaveImpl() {
         SaveContainerToPrefs(profile.Storage, profile.Reference.DisplayName);
     }
     SaveContainerToPrefs(_common, Settings::PreferenceName);
-    Preferences::Flush();
-    _signalBus->Fire<PostSaveSignal>();
+    const bool isWritten = Preferences::Flush();
+    if (!isWritten) {
+        _signalBus->Fire(SaveFailedSignal{Preferences::GetProblem().value_or(StorageProblem::Failed)});
+    }
+    _signalBus->Fire(PostSaveSignal{isWritten});
     _isWriteRequested = false;
 }
 

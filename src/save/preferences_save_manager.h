@@ -27,7 +27,10 @@ public:
 
     /// Never fails: unreadable text is logged and gives an empty container. `TryLoad` tells the two apart.
     static PreferencesTextSaveStorage LoadContainerFromString(std::string_view text);
+    /// An entry that cannot be read is kept under another name, "Profile.damaged-1" and so on, and reads as empty.
     static PreferencesTextSaveStorage LoadContainerFromPrefs(std::string_view name);
+    /// The same, but nothing for an entry that cannot be read.
+    static std::optional<PreferencesTextSaveStorage> TryLoadContainerFromPrefs(std::string_view name);
     static void SaveContainerToPrefs(const ISaveStorage& container, std::string_view name);
     /// Makes the text the one profile in the store, durably.
     static void StoreAsOnlyProfile(std::string profileText);
@@ -59,6 +62,8 @@ public:
     void Dispose() override { SaveImpl(); }
 
 private:
+    static void KeepUnreadableEntry(std::string_view name, const std::string& text);
+
     struct Profile {
         SaveStorageReference Reference;
         PreferencesTextSaveStorage Storage;

@@ -13,7 +13,7 @@ public:
     void Describe(Fields& fields) override { fields("UseProjectConfig", UseProjectConfig); }
 
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<SaveSignal, PostSaveSignal, SaveReloadSignal, ResetProgressSignal>();
+        container.DeclareSignal<SaveSignal, PostSaveSignal, SaveFailedSignal, SaveReloadSignal, ResetProgressSignal>();
         container.Bind<PreferencesSaveManager>(UseProjectConfig).As<ISaveManager>();
         container.Bind<SaveChangeHandler>();
         container.Bind<BackendSaveHandler>();

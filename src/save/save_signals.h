@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/storage_problem.h"
+
 namespace Game {
 
 class ISaveStorage;
@@ -10,7 +12,15 @@ struct SaveSignal {
     ISaveStorage* ActiveSaveStorage = nullptr;
 };
 
-struct PostSaveSignal {};
+/// A write has ended, kept on the device or not.
+struct PostSaveSignal {
+    bool IsWritten = true;
+};
+
+/// The device did not take the save. The game goes on from what it holds in memory, and the next save tries again.
+struct SaveFailedSignal {
+    Engine::StorageProblem Problem = Engine::StorageProblem::Failed;
+};
 
 /// Another save has replaced the local one; whoever keeps saved values reads them again.
 struct SaveReloadSignal {};

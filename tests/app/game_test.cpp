@@ -6,6 +6,8 @@
 #include "content/transitions/transition_manager.h"
 #include "core/context/configs.h"
 #include "core/localization/localization_system.h"
+#include "engine/assets/downloads/bundle_cache.h"
+#include "engine/assets/downloads/bundles.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/scope.h"
 #include "engine/data/format.h"
@@ -108,6 +110,20 @@ DiContainer& GameTest::LoadInstallers(const std::vector<std::string>& types) {
         return root;
     };
     return Scenes::LoadProject(build).GetContainer();
+}
+
+void GameTest::FetchEveryPack() {
+    const std::filesystem::path baked = Bundles::GetShippedFolder().parent_path() / "content" / "bundles";
+    for (const auto& file : std::filesystem::directory_iterator(baked)) {
+        // Named "LABEL-HASH.bundle".
+        const std::string name = file.path().stem().string();
+        const size_t dash = name.rfind('-');
+        const std::filesystem::path cached = BundleCache::GetPath(name.substr(0, dash), name.substr(dash + 1));
+        if (!std::filesystem::exists(cached)) {
+            std::filesystem::create_directories(cached.parent_path());
+            std::filesystem::copy_file(file.path(), cached);
+        }
+    }
 }
 
 DiContainer& GameTest::GetContainer() {

@@ -30,6 +30,9 @@ protected:
     /// runs after each change of language, for what takes its texts only as it shows. Ends at 16:9.
     void ForEachShapeAndLanguage(const std::string& name, const std::function<void(int width, int height)>& check = {},
                                  const std::function<void(Game::ELanguage)>& onLanguage = {});
+    /// Puts every downloadable bundle of the bake into the data folder's cache, as a player who has fetched every pack
+    /// has them: a test of a later level needs no server for its pack.
+    static void FetchEveryPack();
     /// A project of only these installers, for a test that must not have the other services at work.
     static Engine::DiContainer& LoadInstallers(const std::vector<std::string>& types);
 

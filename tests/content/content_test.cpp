@@ -46,7 +46,9 @@ void ContentTest::Load(const std::vector<std::string>& installers, const std::ma
     std::map<std::string, std::string> allSettings = {
         {"LocalizationSystemInstaller", R"({"LocalizationAssets": [{"Asset": "en"}, {"Asset": "ru"}]})"},
         {"WindowManagerInstaller", Windows},
-        {"GameManagerInstaller", GameSettings}};
+        {"GameManagerInstaller", GameSettings},
+        // The packs as the shipped bundles cut them.
+        {"PackManagerInstaller", R"({"CountPack": 4, "LengthPack": 10})"}};
     allSettings.insert(settings.begin(), settings.end());
     Scenes::LoadProject([&all, &allSettings](SceneObject* parent) -> SceneObject& {
         SceneObject& root = SceneObject::CreateDormant("ProjectContext", parent);

@@ -24,7 +24,7 @@ namespace Game {
 class EditorSaveManagerTestInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<SaveSignal, PostSaveSignal, SaveReloadSignal, ResetProgressSignal>();
+        container.DeclareSignal<SaveSignal, PostSaveSignal, SaveFailedSignal, SaveReloadSignal, ResetProgressSignal>();
         container.Bind<PreferencesSaveManager>(true).As<ISaveManager>();
     }
 };
@@ -32,6 +32,8 @@ public:
 const ComponentType<EditorSaveManagerTestInstaller> editorSaveManagerTestInstallerType;
 
 namespace {
+
+using namespace testing;
 
 /// The manager on its own, so that nothing else writes to the save.
 struct PreferencesSaveManagerTest : Testing::GameTest {
@@ -87,14 +89,38 @@ TEST_F(PreferencesSaveManagerTest, AChannelsSaveIsLoadedWhenThereIsNoOther) {
 }
 
 TEST_F(PreferencesSaveManagerTest, ADamagedListOfProfilesDoesNotCostTheIntactProfile) {
-    for (const char* common : {R"({"reference_list": "{\"Val"})", R"({"reference_li)", "AAEAAAD/"}) {
-        Preferences::SetString("save_data", common);
+    // A damaged field is read as missing; a container that cannot be read at all is also kept beside the new one.
+    const struct {
+        const char* Common;
+        const char* KeptAs;
+    } cases[] = {{R"({"reference_list": "{\"Val"})", nullptr},
+                 {R"({"reference_li)", "save_data.damaged-1"},
+                 {"AAEAAAD/", "save_data.damaged-2"}};
+    for (const auto& damage : cases) {
+        Preferences::SetString("save_data", damage.Common);
         Preferences::SetString("Profile", R"({"current_lvl": "9"})");
 
-        EXPECT_EQ(Start().GetActiveStorage().GetCurrentLevel(), 9) << common;
-        EXPECT_EQ(TakeErrors().size(), 1) << common;
+        EXPECT_EQ(Start().GetActiveStorage().GetCurrentLevel(), 9) << damage.Common;
+        EXPECT_EQ(TakeErrors().size(), damage.KeptAs ? 2 : 1) << damage.Common;
+        if (damage.KeptAs) {
+            EXPECT_EQ(Preferences::GetString(damage.KeptAs), damage.Common);
+        }
         Restart();
     }
+}
+
+TEST_F(PreferencesSaveManagerTest, AnUnreadableProfileIsKeptAsideOnceBeforeANewOneTakesItsPlace) {
+    const std::string damaged = R"({"current_lvl" : "7", "coin_cou)";
+    Preferences::SetString("Profile", damaged);
+    EXPECT_EQ(Start().GetActiveStorage().GetCurrentLevel(), 0);
+    Restart();
+    ISaveManager& manager = Start();
+    manager.Save(true);
+
+    EXPECT_EQ(Preferences::GetString("Profile.damaged-1"), damaged);
+    EXPECT_FALSE(Preferences::HasKey("Profile.damaged-2"));
+    EXPECT_TRUE(PreferencesTextSaveStorage::TryLoad(Preferences::GetString("Profile")).has_value());
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("kept as Profile.damaged-1")));
 }
 
 TEST_F(PreferencesSaveManagerTest, AProfileListedTwiceIsLoadedOnceSoThatItsChangesAreKept) {

@@ -31,7 +31,7 @@ constexpr std::string_view RetiredAdRewardsKey = "ad_energy_reward_records";
 /// cost an intact profile its comparison with the cloud. None when that cannot be read either.
 std::unique_ptr<PreferencesTextSaveStorage> LoadFirstProfile(const std::string& commonEntry) {
     const std::optional<PreferencesTextSaveStorage> common =
-        PreferencesTextSaveStorage::TryLoad(Preferences::GetString(commonEntry));
+        PreferencesSaveManager::TryLoadContainerFromPrefs(commonEntry);
     const std::vector<SaveStorageReference> references =
         common ? common->Read(PreferencesSaveManager::ReferenceListKey) : std::vector<SaveStorageReference>();
     const auto listed = std::ranges::find_if(
@@ -42,8 +42,8 @@ std::unique_ptr<PreferencesTextSaveStorage> LoadFirstProfile(const std::string& 
     if (!Preferences::HasKey(name)) {
         return nullptr;
     }
-    std::optional<PreferencesTextSaveStorage> profile =
-        PreferencesTextSaveStorage::TryLoad(Preferences::GetString(name));
+    // An unreadable profile is kept aside before a cloud save can take its place.
+    std::optional<PreferencesTextSaveStorage> profile = PreferencesSaveManager::TryLoadContainerFromPrefs(name);
     return profile ? std::make_unique<PreferencesTextSaveStorage>(std::move(*profile)) : nullptr;
 }
 

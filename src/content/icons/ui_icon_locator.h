@@ -12,6 +12,7 @@ enum class EOutlineThickness;
 enum class EOutlineType;
 enum class EResourceType;
 enum class EWorkerType;
+class IGoal;
 
 /// The icons of resources, goals, workers, bonuses, hints, outlines and event items, all sprites of one atlas that
 /// comes with the content. Every answer is asynchronous: a request made before the atlas has loaded is answered once it
@@ -23,10 +24,11 @@ public:
     virtual ~IUIIconLocator() = default;
 
     virtual void GetResourceIconAsync(EResourceType resourceType, Callback callback) = 0;
-    // TODO: GetGoalIconAsync(IGoal), by the goal's icon name, once the level goals exist.
+    /// By the goal's icon name.
+    void GetGoalIconAsync(const IGoal& goal, Callback callback);
     virtual void GetGoalIconAsync(const std::string& goalIcon, Callback callback) = 0;
     // TODO: GetBoosterIconAsync(IBooster, suffix), which answers no sprite at once, and GetBonusIconAsync(IBonus,
-    // suffix), by the bonus's icon name and the suffix, once boosters and bonuses exist.
+    // suffix), by the bonus's icon name and the suffix, once a window shows boosters or bonuses from the atlas.
     virtual void GetWorkerIconAsync(EWorkerType worker, Callback callback) = 0;
     virtual void GetIconToStringAsync(const std::string& name, Callback callback) = 0;
     /// The names of the set flags run together: "GiveDown", "ErrorNoResourcesUp".

@@ -10,6 +10,7 @@
 #include "engine/container/signal_bus.h"
 #include "engine/net/http.h"
 #include "level/states/game_manager.h"
+#include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/windows/window_manager.h"
 
 namespace Game {
@@ -84,7 +85,24 @@ Routine NetworkManager::Probe() {
     Log::TraceFormat(GameLogTag::Manager, "NetworkManager: Current network availability status: {0}", isAvailable);
     _state = isAvailable ? ENetworkState::Availability : ENetworkState::Error;
     _timer.Restart(RetryInterval);
+    TellOfConnection(isAvailable);
     _signalBus->Fire(NetworkStatusChangedSignal{});
+}
+
+void NetworkManager::TellOfConnection(bool isAvailable) {
+    std::string news;
+    if (isAvailable && _isOutageTold) {
+        news = "ui.common.online_again";
+    } else if (!isAvailable && _hasBeenOnline && !_isOutageTold) {
+        // Play goes on, and the save waits on the device for the server.
+        news = "ui.common.error.offline";
+    }
+    if (!news.empty()) {
+        Log::Trace(GameLogTag::Manager, "NetworkManager: Told the player: " + news);
+        _windowManager->Show<FastMessageWindow>({news});
+    }
+    _isOutageTold = !isAvailable && (_hasBeenOnline || _isOutageTold);
+    _hasBeenOnline = _hasBeenOnline || isAvailable;
 }
 
 void NetworkManager::OnForceCheck() {

@@ -12,7 +12,8 @@ class GameManager;
 class WindowManager;
 
 /// Finds out whether the content network can be reached, by downloading a small file: when the device's connection
-/// changes, when asked, and every half minute while it cannot. Every online feature waits for its answer.
+/// changes, when asked, and every half minute while it cannot. Every online feature waits for its answer. A player who
+/// was online hears with a toast when the server is lost, and again when it is back.
 class NetworkManager final : public Service, public ITickable, public ILateTickable, public IDisposable {
 public:
     enum class ENetworkState {
@@ -48,12 +49,17 @@ private:
     Routine Probe();
     void OnForceCheck();
     void OnNetworkError();
+    void TellOfConnection(bool isAvailable);
 
     ENetworkState _state = ENetworkState::Error;
     Reachability _networkReachability = Reachability::NotReachable;
     std::string _url;
     /// Runs down only in `Error`.
     Timer _timer{0, 1};
+    /// A probe has found the server since the start.
+    bool _hasBeenOnline = false;
+    /// The player has heard that the server is lost, and not yet that it is back.
+    bool _isOutageTold = false;
 
     Inject<AsyncManager> _asyncManager;
     Inject<GameManager> _gameManager;

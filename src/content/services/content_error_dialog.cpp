@@ -6,6 +6,11 @@
 namespace Game {
 
 void ShowContentError(WindowManager& windowManager, std::string descriptionKey) {
+    // One failure is often heard by several services at once: the player reads of it once.
+    if (windowManager.IsShowingWindow<GenericDialogWindow>() &&
+        windowManager.GetWindow<GenericDialogWindow>().GetParams().DescriptionText == descriptionKey) {
+        return;
+    }
     windowManager.Show<GenericDialogWindow>(
         {GenericDialogWindow::WindowParams{.HeaderText = "ui.common.error",
                                            .DescriptionText = std::move(descriptionKey),

@@ -21,6 +21,7 @@
 #include "level/timer/time_manager.h"
 #include "level/timer/time_signals.h"
 #include "save/save_manager.h"
+#include "save/storage/save_storage.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 
@@ -49,13 +50,15 @@ public:
     /// The level ended: the next one is followed afresh, even when its container takes the same place in memory.
     void Forget() { _level = nullptr; }
 
-    /// "level 3 won in 71.5 s of 150, extra time 0, rescues 0"
-    std::string Describe(int level, const std::string& outcome) const {
+    /// "level 3 won in 71.5 s of 150, extra time 0, rescues 0", or "challenge level 7 won in ..." for a challenge.
+    std::string Describe(const ISaveStorage& save, const std::string& outcome) const {
+        const bool isChallenge = save.GetTypeLevel() == ELevelType::Random;
+        const int level = isChallenge ? save.GetRandomLevel() : save.GetCurrentLevel();
         const TimeManager* time = _level ? _level->TryResolve<TimeManager>() : nullptr;
         const float full = time ? time->GetFullTime() : 0;
         const float used = time ? full + _extraTime - static_cast<float>(time->GetRestTime()) : 0;
-        return Format("level {0} {1} in {2} s of {3}, extra time {4}, rescues {5}", level + 1, outcome,
-                      std::round(used * 10) / 10, full, _extraTime, _rescues);
+        return Format("{0}level {1} {2} in {3} s of {4}, extra time {5}, rescues {6}", isChallenge ? "challenge " : "",
+                      level + 1, outcome, std::round(used * 10) / 10, full, _extraTime, _rescues);
     }
 
 private:
@@ -132,17 +135,16 @@ Routine PlayLevels(ScriptLine line) {
     const auto record = std::make_shared<LevelRecord>();
     const auto listener = std::make_shared<Owner>();
     bus.Subscribe<GameStateChangedSignal>(listener.get(), [&save, ended, record](const GameStateChangedSignal& signal) {
-        const int level = save.GetActiveStorage().GetCurrentLevel();
         if (signal.NewGameState == GameState::Victory) {
-            ended->push_back(record->Describe(level, "won"));
+            ended->push_back(record->Describe(save.GetActiveStorage(), "won"));
             record->Forget();
         } else if (signal.NewGameState == GameState::GameOver) {
             // Play may go on with extra time, and its count with it.
-            ended->push_back(record->Describe(level, "lost"));
+            ended->push_back(record->Describe(save.GetActiveStorage(), "lost"));
         }
     });
     bus.Subscribe<BotLevelFailedSignal>(listener.get(), [&save, ended, record] {
-        ended->push_back(record->Describe(save.GetActiveStorage().GetCurrentLevel(), "given up"));
+        ended->push_back(record->Describe(save.GetActiveStorage(), "given up"));
         record->Forget();
     });
 
@@ -170,6 +172,9 @@ Routine PlayLevels(ScriptLine line) {
     }
     bus.Unsubscribe<GameStateChangedSignal>(listener.get());
     bus.Unsubscribe<BotLevelFailedSignal>(listener.get());
+    // The bot plays on to the end of the levels, where it stops instead of starting them again, so that what the
+    // script does next finds the game as the levels left it.
+    bus.Fire(DevModeCommandSignal{ECommand::AutoplayRestart, std::vector<std::any>{false}});
 }
 
 const ScriptCommand botCommand("bot", "N [SCALE]", &PlayLevels);

@@ -125,7 +125,9 @@ void BotSystem::OnDevModeCommand(const DevModeCommandSignal& signal) {
 void BotSystem::Start() {
     _sessionGuid = Random::NewGuid().ToString();
     _sendedExceptions.clear();
-    ReportInternal::Start(*_asyncManager, GetReportUrl(), _gameVersion->TypedVersion(), _sessionGuid, GetDeviceInfo());
+    _isReportServerAway = false;
+    Deliver(ReportInternal::Start(*_asyncManager, GetReportUrl(), _gameVersion->TypedVersion(), _sessionGuid,
+                                  GetDeviceInfo()));
     SubscribeToLog();
     _startLevel = GetCurrentLevel();
     std::string message;
@@ -194,7 +196,9 @@ void BotSystem::Step() {
         return;
     }
     // The last level is done and the menu shows.
-    ReportInternal::Finish(*_asyncManager, GetReportUrl(), _sessionGuid);
+    if (!_isReportServerAway) {
+        Deliver(ReportInternal::Finish(*_asyncManager, GetReportUrl(), _sessionGuid));
+    }
     if (!_isAutoRestart) {
         Disable();
         return;
@@ -216,19 +220,25 @@ void BotSystem::OnLevelFailed() {
 }
 
 void BotSystem::ReportLevel(bool isFailed) {
+    if (_isReportServerAway) {
+        return;
+    }
     // In bytes; there is no managed heap.
     const Engine::MemoryUsage memory = Engine::MemoryUsage::Read();
     const std::int64_t mono = 0;
     const std::int64_t reserved = memory.Reserved;
     const std::int64_t allocated = memory.Allocated;
     const int level = GetCurrentLevel();
-    ReportInternal::PushPerformance(*_asyncManager, GetReportUrl(), _sessionGuid, 0, mono, reserved, allocated,
-                                    mono + reserved + allocated, 0, level);
-    ReportInternal::LevelComplete(*_asyncManager, GetReportUrl(), _sessionGuid, std::to_string(level), isFailed,
-                                  ToJson());
+    Deliver(ReportInternal::PushPerformance(*_asyncManager, GetReportUrl(), _sessionGuid, 0, mono, reserved, allocated,
+                                            mono + reserved + allocated, 0, level));
+    Deliver(ReportInternal::LevelComplete(*_asyncManager, GetReportUrl(), _sessionGuid, std::to_string(level), isFailed,
+                                          ToJson()));
 }
 
 void BotSystem::OnLogMessage(const Engine::ConsoleMessage& message) {
+    if (_isReportServerAway) {
+        return;
+    }
     const std::string kind = ToKindName(message.Level);
     const std::string stackTrace;
     // The digest is written in capitals, as the report server knows it.
@@ -241,25 +251,44 @@ void BotSystem::OnLogMessage(const Engine::ConsoleMessage& message) {
     const std::string metadata = message.Level == Engine::ConsoleLevel::Info ? std::string() : ToJson();
     const std::string type = Engine::ToLower(kind);
     if (!IsFault(message.Level)) {
-        ReportInternal::PushLog(*_asyncManager, GetReportUrl(), _sessionGuid, message.Text, stackTrace, type, "",
-                                metadata);
+        Deliver(ReportInternal::PushLog(*_asyncManager, GetReportUrl(), _sessionGuid, message.Text, stackTrace, type,
+                                        "", metadata));
         return;
     }
     // The record names the picture of the moment, once the server has taken it.
-    GetScreenshotAsync().Then(this, [this, message, stackTrace, type, metadata](const std::string& png) {
-        ReportInternal::Screenshot(*_asyncManager, GetReportUrl(), _sessionGuid, std::string(PngDataPrefix) + png,
-                                   metadata)
-            .Then(this, [this, message, stackTrace, type, metadata](const ReportInternal::ScreenshotDescription& shot) {
-                ReportInternal::PushLog(*_asyncManager, GetReportUrl(), _sessionGuid, message.Text, stackTrace, type,
-                                        shot.id, metadata);
-            });
-    });
+    Deliver(GetScreenshotAsync()
+                .Then(this,
+                      [this, metadata](const std::string& png) {
+                          return ReportInternal::Screenshot(*_asyncManager, GetReportUrl(), _sessionGuid,
+                                                            std::string(PngDataPrefix) + png, metadata);
+                      })
+                .Then([this, message, stackTrace, type, metadata](const ReportInternal::ScreenshotDescription& shot) {
+                    return ReportInternal::PushLog(*_asyncManager, GetReportUrl(), _sessionGuid, message.Text,
+                                                   stackTrace, type, shot.id, metadata);
+                }));
 }
 
 void BotSystem::ReportScreenshot() {
-    GetScreenshotAsync().Then(this, [this](const std::string& png) {
-        ReportInternal::Screenshot(*_asyncManager, GetReportUrl(), _sessionGuid, std::string(PngDataPrefix) + png,
-                                   ToJson());
+    if (_isReportServerAway) {
+        return;
+    }
+    Deliver(GetScreenshotAsync().Then(this, [this](const std::string& png) {
+        return ReportInternal::Screenshot(*_asyncManager, GetReportUrl(), _sessionGuid,
+                                          std::string(PngDataPrefix) + png, ToJson());
+    }));
+}
+
+template <class T>
+void BotSystem::Deliver(const Engine::Promise<T>& posted) {
+    posted.Catch(this, [this, session = _sessionGuid](const std::exception_ptr& error) {
+        // Posts of an earlier session may still fail after a new start; only this session's count.
+        if (session != _sessionGuid || _isReportServerAway) {
+            return;
+        }
+        _isReportServerAway = true;
+        Log::TraceFormat(GameLogTag::Bot,
+                         "Autoplay: The report server cannot be reached, so this run goes unreported: {0}",
+                         Engine::MessageOf(error));
     });
 }
 

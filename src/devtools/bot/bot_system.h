@@ -73,6 +73,10 @@ private:
 
     void ReportScreenshot();
     void ReportLevel(bool isFailed);
+    /// Ends each chain of posts to the report server. The first failure of a session is told once, and the session
+    /// sends nothing more: what would follow fails the same way, and nothing is retried. The next start tries again.
+    template <class T>
+    void Deliver(const Engine::Promise<T>& posted);
     Engine::Promise<std::string> GetScreenshotAsync();
     Routine CaptureScreenshot(Engine::Promise<std::string> promise);
 
@@ -85,6 +89,8 @@ private:
     bool _isOneLevelMode = false;
     bool _isAutoRestart = false;
     bool _isLogSubscribed = false;
+    /// A post of this session has failed.
+    bool _isReportServerAway = false;
     int _startLevel = -1;
     std::string _sessionGuid;
     /// Per distinct log message, by its digest, how many reports were sent since the last clearing.

@@ -2,6 +2,7 @@
 
 #include <iomanip>
 
+#include "engine/base/console.h"
 #include "engine/runtime/clock.h"
 #include "engine/runtime/time.h"
 #include "engine/storage/data_directory.h"
@@ -17,7 +18,9 @@ HeadlessClock::HeadlessClock() {
         _file.open(path, std::ios::out);
     }
     if (!_file) {
-        throw std::runtime_error("cannot write " + path.string());
+        // A data folder that may only be read is played all the same; each run then starts from its last kept time.
+        Console::Warning("Cannot write " + path.string() + ", so the next run starts from the same time");
+        return;
     }
     Runtime::On(FramePhase::Input).Add(this, &HeadlessClock::NoteTime);
     Runtime::OnPause().Add(this, &HeadlessClock::NoteTime);

@@ -13,6 +13,13 @@ namespace {
 /// Stored with each entry; the order is that of `KeyValueFile::Value`.
 enum class StoredKind { Text, Integer, Float };
 
+StorageProblem Classify(const DatabaseError& error) {
+    if (error.IsFull()) {
+        return StorageProblem::NoRoom;
+    }
+    return error.IsReadOnly() ? StorageProblem::ReadOnly : StorageProblem::Failed;
+}
+
 KeyValueFile::Value ReadValue(const DatabaseRows& row, int column, StoredKind kind) {
     if (kind == StoredKind::Integer) {
         return static_cast<int>(row.Integer(column));
@@ -26,11 +33,7 @@ KeyValueFile::Value ReadValue(const DatabaseRows& row, int column, StoredKind ki
 }  // namespace
 
 KeyValueFile::KeyValueFile(std::string_view fileName) : _path(DataDirectory::Open() / fileName) {
-    try {
-        Open();
-    } catch (const DatabaseError& error) {
-        throw std::runtime_error(fmt::format("Cannot open {}: {}", _path.string(), error.what()));
-    }
+    Open();
     Runtime::OnPause().Add(this, &KeyValueFile::Flush);
 }
 
@@ -60,6 +63,11 @@ void KeyValueFile::DeleteAll() {
 }
 
 bool KeyValueFile::Flush() {
+    // Even with nothing new, so that the player hears at the first save that nothing will be kept.
+    if (_isReadOnly) {
+        NoteFailure(StorageProblem::ReadOnly, "the file may only be read");
+        return false;
+    }
     if (_changedKeys.empty()) {
         return true;
     }
@@ -70,11 +78,20 @@ bool KeyValueFile::Flush() {
             }
         });
     } catch (const DatabaseError& error) {
-        Console::Error(fmt::format("Cannot write {}: {}. The next save tries again.", _path.string(), error.what()));
+        NoteFailure(Classify(error), error.what());
         return false;
     }
     _changedKeys.clear();
+    _problem.reset();
     return true;
+}
+
+void KeyValueFile::NoteFailure(StorageProblem problem, const std::string& reason) {
+    // Once for each run of failures: a full disk fails every save until space is freed.
+    if (!_problem) {
+        Console::Error(fmt::format("Cannot write {}: {}. The next save tries again.", _path.string(), reason));
+    }
+    _problem = problem;
 }
 
 void KeyValueFile::Open() {
@@ -82,9 +99,15 @@ void KeyValueFile::Open() {
         Load();
     } catch (const DatabaseError& error) {
         if (!error.IsDamage()) {
-            throw;
+            LoadToRead(error.what());
+            return;
         }
-        SetAside(error.what());
+        try {
+            SetAside(error.what());
+        } catch (const std::filesystem::filesystem_error& cannotMove) {
+            LoadToRead(cannotMove.what());
+            return;
+        }
         Load();
     }
 }
@@ -93,6 +116,27 @@ void KeyValueFile::Load() {
     _values.clear();
     _database = std::make_unique<Database>(_path);
     _database->RunScript("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+    ReadEntries();
+}
+
+void KeyValueFile::LoadToRead(const std::string& reason) {
+    _isReadOnly = true;
+    _problem = StorageProblem::ReadOnly;
+    _values.clear();
+    try {
+        _database = std::make_unique<Database>(Database::OpenToRead(_path));
+        ReadEntries();
+        Console::Error(
+            fmt::format("Cannot write {} ({}), so it is only read and changes are not kept.", _path.string(), reason));
+    } catch (const DatabaseError& error) {
+        _database.reset();
+        _values.clear();
+        Console::Error(fmt::format("Cannot open {} ({}, then {}), so the game starts without it and keeps nothing.",
+                                   _path.string(), reason, error.what()));
+    }
+}
+
+void KeyValueFile::ReadEntries() {
     for (auto rows = _database->Query("SELECT key, kind, value FROM entries"); rows.Next();) {
         _values[rows.Text(0)] = ReadValue(rows, 2, static_cast<StoredKind>(rows.Integer(1)));
     }

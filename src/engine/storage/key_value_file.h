@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "engine/runtime/runtime.h"
+#include "engine/storage/storage_problem.h"
 
 namespace Engine {
 
@@ -19,7 +21,8 @@ class KeyValueFile : public Subsystem {
 public:
     using Value = std::variant<std::string, int, float>;
 
-    /// A damaged file is set aside and the store starts empty. A file that cannot be opened throws.
+    /// A damaged file is set aside and the store starts empty. A file that may only be read is read, and every flush
+    /// then fails; where it can be neither written nor read, the store starts empty in the same way.
     explicit KeyValueFile(std::string_view fileName);
     ~KeyValueFile() override;
 
@@ -36,12 +39,18 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    /// Writes all changes or none. A failure is logged, and the changes wait for the next flush.
+    /// Writes all changes or none. A failure is logged, and the changes wait for the next flush. A file that may only
+    /// be read fails every flush.
     bool Flush();
+    /// Why the latest flush failed; nothing once one succeeds.
+    std::optional<StorageProblem> GetProblem() const { return _problem; }
 
 private:
     void Open();
     void Load();
+    void LoadToRead(const std::string& reason);
+    void ReadEntries();
+    void NoteFailure(StorageProblem problem, const std::string& reason);
     void SetAside(std::string_view reason);
     void Write(const std::string& key);
 
@@ -49,6 +58,9 @@ private:
     std::unique_ptr<Database> _database;
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string> _changedKeys;
+    std::optional<StorageProblem> _problem;
+    /// The file was opened only to read, or not at all.
+    bool _isReadOnly = false;
 };
 
 }  // namespace Engine

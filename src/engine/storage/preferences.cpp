@@ -52,4 +52,8 @@ bool Preferences::Flush() {
     return Runtime::Get<PreferencesFile>().Flush();
 }
 
+std::optional<StorageProblem> Preferences::GetProblem() {
+    return Runtime::Get<PreferencesFile>().GetProblem();
+}
+
 }  // namespace Engine

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/storage/storage_problem.h"
 
 /// The key-value store that keeps the save and the device's settings between runs.
 ///
@@ -27,5 +30,7 @@ void DeleteAll();
 /// Writes every change since the last flush, all or none, and returns once they would survive a crash. A failure is
 /// logged and answers false; the next flush tries again.
 bool Flush();
+/// Why the latest flush failed, such as a full disk or a folder that may only be read; nothing once one succeeds.
+std::optional<StorageProblem> GetProblem();
 
 }  // namespace Engine::Preferences

@@ -5,7 +5,7 @@
 namespace Game {
 
 /// A level object asks the level canvas to cover the screen with a picture for a moment: fade in, hold, fade out.
-// TODO: the level canvas declares this and plays the fade, once it lands.
+/// The canvas declares it and plays it (`GameCanvasFullScreenFadeEffect`).
 struct GameCanvasFullScreenFadeEffectSignal {
     Asset<Sprite> Sprite;
     float FadeInDuration = 0.25f;  ///< Seconds.

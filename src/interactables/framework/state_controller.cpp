@@ -71,7 +71,7 @@ void StateController::Construct() {
     MapEntity::Construct();
     FindWayPoint();
     _currentState = StartState;
-    // TODO: register with the sub-level manager once it keeps a list of the level's objects.
+    _subLevelManager->Register(*this);
 }
 
 void StateController::FindWayPoint() {
@@ -111,7 +111,7 @@ void StateController::Tick() {
 }
 
 void StateController::OnDestroy() {
-    // TODO: unregister from the sub-level manager once it keeps a list of the level's objects.
+    _subLevelManager->Unregister(*this);
     MapEntity::OnDestroy();
 }
 

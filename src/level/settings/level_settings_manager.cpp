@@ -13,6 +13,7 @@
 #include "engine/container/signal_bus.h"
 #include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
+#include "level/states/game_manager_settings.h"
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
 
@@ -142,7 +143,8 @@ void LevelSettingsManager::OnLevelSettingsLoaded(const LevelSettings* record) {
 
 void LevelSettingsManager::InitializeLevelSettings(LevelSettings& record, int level, ELevelType type) const {
     record.FullTime = _remoteSettings->GetLevelFullTime(level, record.FullTime, type);
-    record.ChallengeTime = _remoteSettings->GetLevelChallengeTime(level, record.ChallengeTime, type);
+    record.ChallengeTime =
+        _remoteSettings->GetLevelChallengeTime(level, GetDesignedChallengeTime(record, level, type), type);
     record.Hard = _remoteSettings->GetLevelDifficulty(level, record.Hard, type);
     record.StarCapacity = _remoteSettings->GetWinChestStarCapacities(level, record.StarCapacity, type);
     if (const ISaveStorage* storage = FindActiveStorage(*_saveManager)) {
@@ -156,6 +158,15 @@ void LevelSettingsManager::InitializeLevelSettings(LevelSettings& record, int le
             "[LevelSettingsManager] Current level number {0} not equal to level at LevelSettings {1}, check balance!",
             level, record.Level);
     }
+}
+
+int LevelSettingsManager::GetDesignedChallengeTime(const LevelSettings& record, int level, ELevelType type) const {
+    const bool isMainLine = type != ELevelType::Strike5 && type != ELevelType::Halloween;
+    if (record.ChallengeTime > 0 || !isMainLine) {
+        return record.ChallengeTime;
+    }
+    const std::vector<int>& times = _gameManager->GetChallengeSettings().ChallengeLevelTime;
+    return level >= 0 && static_cast<size_t>(level) < times.size() ? times[static_cast<size_t>(level)] : 0;
 }
 
 void LevelSettingsManager::OnGameStateChanged(const GameStateChangedSignal& signal) {

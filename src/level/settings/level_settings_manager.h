@@ -62,6 +62,9 @@ public:
 private:
     void LevelSettingsUpdated();
     void InitializeLevelSettings(LevelSettings& record, int level, ELevelType type) const;
+    /// The level's own challenge time, or else, for a level of the main line, the one that the challenge settings of
+    /// the player's group list for it; 0 when neither has one.
+    int GetDesignedChallengeTime(const LevelSettings& record, int level, ELevelType type) const;
     void RequireInitialized() const;
     void OnGameStateChanged(const GameStateChangedSignal& signal);
     void OnLevelSettingsUpdated(const LevelSettingsUpdatedSignal& signal);

@@ -1,8 +1,15 @@
 #include "level/sublevels/sub_level_manager.h"
 
+#include <algorithm>
+
 #include "engine/container/signal_bus.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/state_controller.h"
+#include "level/goals/goal.h"
+#include "level/goals/goal_manager.h"
 #include "level/states/game_state_signals.h"
 #include "level/sublevels/sub_level_signals.h"
+#include "map/cameras/i_camera_manager.h"
 
 namespace Game {
 
@@ -41,14 +48,48 @@ void SubLevelManager::Initialize() {
 
 void SubLevelManager::Dispose() {
     _signalBus->Unsubscribe(this, &SubLevelManager::OnGameStateStartChange);
+    _registry.clear();
 }
 
 void SubLevelManager::SetSubLevel(ESubLevelType type) {
-    // TODO: activate the registered interactables of this sub-level and deactivate the others but those of a current
-    // goal, once the interactables register here.
+    for (const auto& [controller, subLevel] : _registry) {
+        if (controller->IsIgnoreDeactiveOnSubLevel) {
+            continue;
+        }
+        if (subLevel == type) {
+            controller->Object().SetActive(true);
+        } else if (!IsCountedByAGoal(*controller)) {
+            controller->Object().SetActive(false);
+        }
+    }
     _subLevelType = type;
-    // TODO: move the level camera to GetCameraPosition(type), once the map's cameras exist.
+    if (_cameraManager) {
+        _cameraManager->SetCameraPosition(GetCameraPosition(type));
+    }
     _signalBus->Fire(SubLevelChangedSignal{type});
+}
+
+bool SubLevelManager::IsCountedByAGoal(const StateController& controller) const {
+    if (!_goalManager) {
+        return false;
+    }
+    const std::string tag = controller.GetGoalTag();
+    return std::ranges::any_of(_goalManager->GetAllGoals(), [&tag](const IGoal* goal) { return goal->GetId() == tag; });
+}
+
+void SubLevelManager::Register(StateController& controller) {
+    const Vector3 position = controller.Object().GetPosition();
+    const ESubLevelType subLevel = GetSubLevelTypeForObject(position.X, position.Y);
+    const auto found = std::ranges::find(_registry, &controller, &std::pair<StateController*, ESubLevelType>::first);
+    if (found != _registry.end()) {
+        found->second = subLevel;
+    } else {
+        _registry.emplace_back(&controller, subLevel);
+    }
+}
+
+void SubLevelManager::Unregister(const StateController& controller) {
+    std::erase_if(_registry, [&controller](const auto& entry) { return entry.first == &controller; });
 }
 
 // The boosters' state may move on from inside its own start, and the change that follows then names only the next

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/prelude.h"
 #include "engine/math/vector.h"
 #include "level/vocabulary/level_enums.h"
 
 namespace Game {
 
+class GoalManager;
+class ICameraManager;
+class StateController;
 struct GameStateStartChangeSignal;
 
 /// A map reaches below its main screen: it is cut into the main sub-level and up to six more, each a screen of 18 units
-/// lower than the one above. One is shown at a time; a level starts on the main one.
+/// lower than the one above. One is shown at a time, with the level objects that lie on it; a level starts on the main
+/// one.
 ///
 ///     const ESubLevelType subLevel = SubLevelManager::GetSubLevelTypeForObject(position.X, position.Y);
 class SubLevelManager final : public Service, public IInitializable, public IDisposable {
@@ -21,18 +28,29 @@ public:
     static Vector3 GetCameraPositionStatic(ESubLevelType type);
 
     ESubLevelType GetSubLevelType() const { return _subLevelType; }
-    /// Shows that sub-level; workers call it when they go down or up.
+    /// Shows that sub-level and its objects, and takes the cameras there; workers call it when they go down or up.
+    /// Objects of the other sub-levels go out of sight, but those that a goal of the level counts and those marked to
+    /// stay.
     void SetSubLevel(ESubLevelType type);
+
+    // The level objects, each on the sub-level where it was set up
+
+    void Register(StateController& controller);
+    void Unregister(const StateController& controller);
 
     void Initialize() override;
     void Dispose() override;
 
 private:
     void OnGameStateStartChange(const GameStateStartChangeSignal& signal);
+    bool IsCountedByAGoal(const StateController& controller) const;
 
     ESubLevelType _subLevelType = ESubLevelType::Main;
+    std::vector<std::pair<StateController*, ESubLevelType>> _registry;
 
     Inject<SignalBus> _signalBus;
+    InjectOptional<ICameraManager> _cameraManager;
+    InjectOptional<GoalManager> _goalManager;
 };
 
 }  // namespace Game

@@ -94,6 +94,13 @@ void TimeManager::ChooseFullTime(const LevelSettings& settings, int level) {
 
 float TimeManager::ChooseChallengeTime(const LevelSettings& settings) {
     const auto challengeTime = static_cast<float>(settings.ChallengeTime);
+    if (challengeTime <= 0) {
+        // A time of nothing would lose the level at its start.
+        Log::TraceWarningFormat(GameLogTag::Level,
+                                "ChallengeManager: Level {0} has no challenge time and keeps its own",
+                                settings.Level + 1);
+        return _fullTime;
+    }
     const int serialNumber =
         _saveManager->GetActiveStorage().GetChallengeLevelSerialNumber(Configs::Get().Version.MajorVersion());
     float time = 0;

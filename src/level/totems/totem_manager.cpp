@@ -4,6 +4,7 @@
 #include "engine/container/signal_bus.h"
 #include "level/totems/totem_signals.h"
 #include "map/workers/i_worker_manager.h"
+#include "ui/level/bars/interaction_bar_manager.h"
 #include "workers/worker.h"
 
 namespace Game {
@@ -29,7 +30,9 @@ void TotemManager::OnTotemEffectStarted(const TotemEffectStartedSignal& signal) 
     float& total = _dictionaryTotemValues[signal.TotemType];
     total += signal.Value;
     ApplyToWorkers(signal.TotemType, total);
-    // TODO: for Interact totems set the interaction bars' TotemMultiplier to the total, once the bars are built.
+    if (signal.TotemType == ETotemType::Interact && _interactionBarManager) {
+        _interactionBarManager->TotemMultiplier = total;
+    }
 }
 
 void TotemManager::ApplyToWorkers(ETotemType type, float total) const {

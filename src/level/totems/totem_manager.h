@@ -8,11 +8,13 @@
 namespace Game {
 
 class IWorkerManager;
+class InteractionBarManager;
 struct TotemEffectStartedSignal;
 
 /// Keeps one running total a kind of totem, from 1, and hands it to the workers of the main sub-level as their
 /// "totem" speed factor: walking for `Speed` totems, working for `Interact` ones. A later totem replaces the factor
-/// with the new total. Workers that come later, or stand on another sub-level, get none.
+/// with the new total. Workers that come later, or stand on another sub-level, get none. The interaction bars are told
+/// the total of the `Interact` totems.
 class TotemManager final : public Service, public IDisposable {
 public:
     float GetTotal(ETotemType type) const { return _dictionaryTotemValues.at(type); }
@@ -28,6 +30,7 @@ private:
 
     Inject<SignalBus> _signalBus;
     Inject<IWorkerManager> _workerManager;
+    InjectOptional<InteractionBarManager> _interactionBarManager;
 };
 
 }  // namespace Game

@@ -58,7 +58,7 @@ private:
     Inject<std::vector<SmokeType>> _smokeTypes{"SmokeTypes"};
     Inject<SignalBus> _signalBus;
     Inject<DiContainer> _container;
-    // TODO: follow the sub-level camera on `SubLevelChangedSignal` once the sub-level manager exists.
+    /// Followed wherever it goes, also to another sub-level.
     Camera* _mainCamera = nullptr;
     Vector3 _cameraPosition;
     std::shared_ptr<RenderTarget> _currentRenderTexture;

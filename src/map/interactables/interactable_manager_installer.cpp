@@ -17,7 +17,7 @@ public:
                                 TapableSwitchableChangedSignal, SpawnEnemySignal, DroppedResourcesCollectedSignal,
                                 InteractionFinishedGlobalSignal>();
         container.Bind<InteractableManager>().As<IInteractableManager>();
-        // TODO: bind the level-time booster manager here once the boosters are built.
+        // The level-time booster manager is bound with the level timer that it adds to.
     }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/logging/log.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
@@ -57,9 +58,16 @@ bool WorkerManager::IsWorkerRegister(const IWorker& worker) const {
 }
 
 WorkerFacade* WorkerManager::CreateWorker(const Engine::Template& workerTemplate, int workerIndex) {
-    auto& worker = Instantiate<WorkerFacade>(&workerTemplate);
-    worker.SetWorkerIndex(workerIndex);
-    return &worker;
+    SceneObject& made = Instantiate(&workerTemplate);
+    auto* worker = made.GetComponentInChildren<WorkerFacade>();
+    if (worker == nullptr) {
+        Log::TraceErrorFormat(GameLogTag::Manager,
+                              "WorkerManager: the template of {0} has no WorkerFacade, no worker made", made.GetName());
+        made.Destroy();
+        return nullptr;
+    }
+    worker->SetWorkerIndex(workerIndex);
+    return worker;
 }
 
 template <class Predicate>

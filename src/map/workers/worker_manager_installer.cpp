@@ -9,8 +9,8 @@ class WorkerManagerInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<WorkerBusySignal, WorkerFreeSignal, WorkerCreatedSignal, WorkerSpeedUpdatedSignal>();
+        // The register also makes the workers from their templates.
         container.Bind<WorkerManager>().As<IWorkerManager>();
-        // TODO: bind the worker facade's template factory, once the worker facade is on main.
     }
 };
 

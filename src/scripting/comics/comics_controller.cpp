@@ -200,7 +200,7 @@ Routine ComicsController::Tour() {
     co_await Seconds(FirstNodeSettleSeconds);
     Tweens::Fade(this, _fader, 0, FaderSeconds);
     co_await Seconds(FaderSeconds);
-    co_await ShowSkipButton();
+    ShowSkipButton();
 
     for (size_t i = 0; i < _settings.CameraNodes.size(); ++i) {
         CameraNode& node = _settings.CameraNodes[i];
@@ -216,6 +216,8 @@ Routine ComicsController::Tour() {
         co_await PerformActions(node.EndActions);
     }
 
+    // A short tour may end before the button has come.
+    Tweens::Complete(_skipGroup);
     _skipButton->SetInteractable(false);
     Tweens::Fade(this, _skipGroup, 0, SkipFadeSeconds);
     co_await Seconds(SkipButtonGoneSeconds);
@@ -264,11 +266,17 @@ Routine ComicsController::TravelTo(const CameraNode& node) {
     co_await travel;
 }
 
-Routine ComicsController::ShowSkipButton() {
-    if (_skipGroup->GetAlpha() < 1) {
-        co_await Tweens::Fade(this, _skipGroup, 1, SkipFadeSeconds);
+void ComicsController::ShowSkipButton() {
+    if (_skipGroup->GetAlpha() >= 1) {
+        _skipButton->SetInteractable(true);
+        return;
     }
-    _skipButton->SetInteractable(true);
+    // The tour goes on meanwhile; the button takes presses once it is there.
+    Tweens::Fade(this, _skipGroup, 1, SkipFadeSeconds).OnComplete([this] {
+        if (!_isLeaving) {
+            _skipButton->SetInteractable(true);
+        }
+    });
 }
 
 Routine ComicsController::PerformActions(std::vector<CameraNodeAction>& actions) {

@@ -141,7 +141,7 @@ private:
     Routine StartMusic();
     void PlaceOnNode(const CameraNode& node);
     Routine TravelTo(const CameraNode& node);
-    Routine ShowSkipButton();
+    void ShowSkipButton();
     Routine PerformActions(std::vector<CameraNodeAction>& actions);
     void Perform(CameraNodeAction& action, Completion onComplete);
     void PlaySound(const Asset<AudioClip>& clip, float limitSeconds);

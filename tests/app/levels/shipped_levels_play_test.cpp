@@ -64,14 +64,15 @@ protected:
         return State() == GameState::Victory;
     }
 
-    /// Taps a stuck object, which takes no order but the finger itself, until it comes free.
+    /// Taps an object that takes no order but the finger itself (a stuck pump, a star stone) until it moves on.
     [[nodiscard]] bool TapFree(const std::string& name) {
-        for (int tap = 0; tap < 30 && StateOf(name) == "Stuck"; ++tap) {
+        const std::string tapped = StateOf(name);
+        for (int tap = 0; tap < 30 && StateOf(name) == tapped; ++tap) {
             SkipTheBubbles();
             Tap(name);
             StepSeconds(0.3);
         }
-        return StateOf(name) != "Stuck";
+        return StateOf(name) != tapped;
     }
 
     /// The player skips the speech bubbles of the level's script: what they say is the tap order here.
@@ -137,35 +138,59 @@ INSTANTIATE_TEST_SUITE_P(
         RightTaps{2,
                   {"woodpile", "woodpile", "woodpile", "bridge", "woodpile", "woodpile", "lost_cog", "lost_cog_2",
                    "stump", "lost_cog_3"}},
-        // Pick the near bush first, so that it grows back while the bridge is mended; then keep both bushes busy.
+        // Pick the near bush and empty the platform first, so that they fill again while the bridge is mended; then
+        // keep every source busy.
         RightTaps{3,
-                  {"berry_bush", "woodpile", "woodpile", "woodpile", "bridge", "berry_bush_2", "fence", "berry_bush",
-                   "fence_2", "berry_bush_2", "berry_bush", "berry_bush_2"}},
-        // The crew first: each storey of the cottage wakes a tinkerer, and only three lift the colossus.
+                  {"berry_bush", "platform", "woodpile", "woodpile", "woodpile", "bridge", "berry_bush_2", "fence",
+                   "berry_bush", "platform", "fence_2", "berry_bush_2", "berry_bush"}},
+        // The crew first: each storey of the cottage wakes a tinkerer, and only three lift the colossus. The drink
+        // goes to the second tinkerer, who has the far woodpile ahead.
         RightTaps{4,
-                  {"woodpile", "woodpile", "cottage", "woodpile", "woodpile", "berry_bush", "woodpile_2", "woodpile_2",
-                   "woodpile_2", "cottage", "colossus", "lost_cog", "lost_cog_2"}},
-        // Food into the sawmill twice, then the wood that it saws props up the rockfalls.
+                  {"woodpile", "woodpile", "cottage", "drink_crate", "woodpile", "woodpile", "berry_bush", "woodpile_2",
+                   "woodpile_2", "woodpile_2", "cottage", "colossus", "lost_cog", "lost_cog_2"}},
+        // Food into the sawmill twice, the windmill's with the berries, then the wood that it saws props up the
+        // rockfalls.
         RightTaps{5,
-                  {"berry_bush", "berry_bush_2", "berry_bush", "sawmill", "berry_bush_2", "berry_bush", "sawmill",
+                  {"berry_bush", "busy_mill", "berry_bush_2", "sawmill", "berry_bush", "busy_mill", "sawmill",
                    "rockfall", "lost_cog", "rockfall_2", "lost_cog_2", "lost_cog_3"}},
-        // The storehouse's wood for the first bridge, berries traded at the cart for the second.
+        // The storehouse's wood for the first bridge, berries traded at the cart for the second, and the cistern's
+        // logs whenever it has filled.
         RightTaps{6,
-                  {"storehouse", "berry_bush", "berry_bush_2", "storehouse", "bridge", "cart", "cart", "berry_bush",
-                   "berry_bush_2", "cart", "bridge_2", "lost_cog", "berry_bush", "cart", "stump", "lost_cog_2"}},
-        // Both pumps freed first and their tokens picked up all along, for the wood that the stumps want.
-        RightTaps{7, {"free pump", "free pump_2", "berry_bush", "stump", "lost_cog", "stump_2", "lost_cog_2"}},
+                  {"storehouse", "berry_bush", "berry_bush_2", "storehouse", "bridge", "cart", "cistern", "cart",
+                   "berry_bush", "berry_bush_2", "cart", "bridge_2", "lost_cog", "cistern", "berry_bush", "cart",
+                   "stump", "lost_cog_2"}},
+        // Both pumps freed first and their tokens picked up all along, the near one turned to wood by its lever for
+        // the first stump and back to berries for the second, and the star stone tapped apart before the first cog.
+        RightTaps{7,
+                  {"free pump", "free pump_2", "lever", "free meteor", "berry_bush", "stump", "lever", "lost_cog",
+                   "berry_bush", "stump_2", "lost_cog_2"}},
         // The crate and the chest first, the heaps sifted again and again for planks, then over to the far chest.
         RightTaps{8,
-                  {"supply_crate", "storm_chest", "rubble_heap", "rubble_heap_2", "rubble_heap", "rubble_heap_2",
-                   "rubble_heap", "rubble_heap_2", "bridge", "storm_chest_2", "rubble_heap", "rubble_heap_2",
-                   "rubble_heap", "rubble_heap_2", "fence", "lost_cog", "lost_cog_2"}},
-        // Several jobs queued at once: the near rock for the woodpile behind it, then wood and berries side by side.
-        RightTaps{9, {"rock",       "woodpile",     "berry_bush", "woodpile",   "woodpile_2",   "woodpile",
-                      "woodpile_2", "rock_2",       "woodpile",   "woodpile_2", "berry_bush_2", "woodpile",
-                      "woodpile_2", "woodpile",     "woodpile_2", "rock_3",     "berry_bush",   "woodpile_2",
-                      "woodpile",   "woodpile_2",   "rock_4",     "woodpile_2", "woodpile",     "woodpile_2",
-                      "woodpile_2", "berry_bush_2", "rock_5",     "lost_cog",   "lost_cog_2",   "lost_cog_3"}}));
+                  {"free rattle", "supply_crate", "storm_chest", "rubble_heap", "rubble_heap_2", "rubble_heap",
+                   "rubble_heap_2", "rubble_heap", "rubble_heap_2", "bridge", "storm_chest_2", "rubble_heap",
+                   "rubble_heap_2", "rubble_heap", "rubble_heap_2", "fence", "lost_cog", "lost_cog_2"}},
+        // Several jobs queued at once: the near rock for the woodpile behind it, then wood and berries side by side,
+        // and the lamps lit by the finger while the crew is busy.
+        RightTaps{9, {"rock",       "woodpile",   "berry_bush",   "free lantern_row", "woodpile",   "woodpile_2",
+                      "woodpile",   "woodpile_2", "rock_2",       "woodpile",         "woodpile_2", "berry_bush_2",
+                      "woodpile",   "woodpile_2", "woodpile",     "woodpile_2",       "rock_3",     "berry_bush",
+                      "woodpile_2", "woodpile",   "woodpile_2",   "rock_4",           "woodpile_2", "woodpile",
+                      "woodpile_2", "woodpile_2", "berry_bush_2", "rock_5",           "lost_cog",   "lost_cog_2",
+                      "lost_cog_3"}},
+        // The third tinkerer first; then the gate's wood and berries saved up before any wood is spent, and the fence
+        // before the first cog only once the gate is open.
+        RightTaps{10, {"rock",       "woodpile",   "woodpile",   "berry_bush", "woodpile",   "cottage",
+                       "woodpile_2", "woodpile",   "woodpile_2", "berry_bush", "woodpile_2", "woodpile",
+                       "woodpile_2", "berry_bush", "woodpile_2", "woodpile_3", "fence",      "lost_cog",
+                       "woodpile_3", "woodpile_3", "rock_3",     "lost_cog_2", "lost_cog_3"}},
+        // The crew grown before the boulder, the pump freed and the sawmill sped up for wood, the gate's stock saved
+        // up before the stumps, and the spring left to bubble berries until its cog is the last thing left to fetch.
+        RightTaps{11,
+                  {"woodpile",   "woodpile",   "berry_bush",   "woodpile",   "woodpile",   "woodpile",   "cottage",
+                   "free pump",  "berry_bush", "boulder",      "berry_bush", "sawmill",    "woodpile",   "woodpile",
+                   "woodpile",   "woodpile_2", "berry_bush_2", "woodpile_2", "berry_bush", "woodpile_2", "berry_bush_2",
+                   "woodpile_2", "berry_bush", "woodpile_2",   "stump",      "woodpile_2", "woodpile_2", "berry_bush_2",
+                   "stump_2",    "spring",     "lost_cog",     "lost_cog_2", "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game

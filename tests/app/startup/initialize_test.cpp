@@ -228,8 +228,10 @@ TEST_F(InitializeTest, UnreadableLocalDataCountsAsNoSave) {
     PreferencesSaveManager::StoreAsOnlyProfile("not a save");
 
     RunStartUp();
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    // The reading, and the keeping of the text beside the new save that will take its place.
+    EXPECT_THAT(TakeErrors(), SizeIs(2));
     EXPECT_EQ(Preferences::GetString("Profile"), "not a save");
+    EXPECT_EQ(Preferences::GetString("Profile.damaged-1"), "not a save");
 }
 
 TEST_F(InitializeTest, ADamagedListOfProfilesStillComparesTheIntactProfileWithTheCloud) {

@@ -41,23 +41,23 @@ TEST_F(CommonBundleProviderTest, TheContentStartsOnceWhetherOrNotTheServerAnswer
 TEST_F(CommonBundleProviderTest, FetchesAnAssetOfTheContentOnceAndAnswersFromMemoryAfterwards) {
     Start();
     EXPECT_TRUE(Provider().IsReady());
-    Ask("Level31Settings");
-    Ask("Level31Settings");
+    Ask("Level19Settings");
+    Ask("Level19Settings");
     EXPECT_FALSE(Provider().IsReady());
     ASSERT_TRUE(StepUntil([&] { return Provider().IsReady(); }, 5));
-    EXPECT_THAT(Texts, ElementsAre(StartsWith("Settings of level 31"), StartsWith("Settings of level 31")));
+    EXPECT_THAT(Texts, ElementsAre(StartsWith("Settings of level 19"), StartsWith("Settings of level 19")));
 
-    Ask("Level31Settings");
+    Ask("Level19Settings");
     EXPECT_EQ(Texts.size(), 3);
     bool isAnsweredEmpty = false;
-    Provider().GetAssetFromBundleAsync<Json>("Level31Settings", [&](Asset<Json> json) { isAnsweredEmpty = !json; });
+    Provider().GetAssetFromBundleAsync<Json>("Level19Settings", [&](Asset<Json> json) { isAnsweredEmpty = !json; });
     EXPECT_TRUE(isAnsweredEmpty);
 }
 
 TEST_F(CommonBundleProviderTest, DropsAnUnknownOrUnreachableAssetWithoutAnAnswer) {
     Start(false);
     Ask("NoSuchSettings");
-    Ask("Level31Settings");
+    Ask("Level19Settings");
     EXPECT_FALSE(Provider().IsReady());
     ASSERT_TRUE(StepUntil([&] { return Provider().IsReady(); }, 5));
     EXPECT_THAT(Texts, IsEmpty());
@@ -74,7 +74,7 @@ TEST_F(CommonBundleProviderTest, TheFirstPackAndTheSharedContentShipAndCoverTheM
         ASSERT_NE(catalog.FindBundle(label), nullptr) << label;
         EXPECT_TRUE(catalog.FindBundle(label)->IsDownload) << label;
     }
-    EXPECT_EQ(catalog.FindAsset("SceneAsset", "level_31")->Label, "levelpack2");
+    EXPECT_EQ(catalog.FindAsset("SceneAsset", "level_19")->Label, "levelpack2");
 }
 
 }  // namespace

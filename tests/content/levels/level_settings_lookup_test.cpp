@@ -69,21 +69,21 @@ TEST_F(LevelSettingsLookupTest, AGroupWithoutARecordOfItsOwnGetsThatOfGroupAFetc
                                          [&keys](const std::string* key) { keys.push_back(key ? *key : "none"); })
                 .EndsWith(this));
     };
-    find(31, [] { return true; });
-    find(31, [] { return false; });
-    find(32, [] { return false; });
+    find(19, [] { return true; });
+    find(19, [] { return false; });
+    find(18, [] { return false; });
     ASSERT_TRUE(StepUntil([&] { return keys.size() == 2; }, 10));
     StepSeconds(1);
 
-    EXPECT_THAT(keys, UnorderedElementsAre("Level31Settings", "none"));
-    EXPECT_EQ(Assets::Load<TextAsset>("Level31Settings")->Text.substr(0, 20), "Settings of level 31");
+    EXPECT_THAT(keys, UnorderedElementsAre("Level19Settings", "none"));
+    EXPECT_EQ(Assets::Load<TextAsset>("Level19Settings")->Text.substr(0, 20), "Settings of level 19");
 }
 
 TEST_F(LevelSettingsLookupTest, ARecordThatCannotBeFetchedIsAnsweredWithNull) {
     StartProviders(false);
     std::vector<std::string> keys;
     Get<AsyncManager>().StartRoutine(LevelSettingsLookup::FindKey(
-                                         TypeOf<TextAsset>(), "", 31, GameLevelGroup::A, [] { return false; },
+                                         TypeOf<TextAsset>(), "", 19, GameLevelGroup::A, [] { return false; },
                                          [&keys](const std::string* key) { keys.push_back(key ? *key : "none"); })
                                          .EndsWith(this));
     ASSERT_TRUE(StepUntil([&] { return !keys.empty(); }, 10));
@@ -94,14 +94,14 @@ TEST_F(LevelSettingsLookupTest, ARecordThatCannotBeFetchedIsAnsweredWithNull) {
 
 TEST_F(LevelSettingsLookupTest, TheCollectorAnswersNullForALevelWithoutSettingsOnTheDevice) {
     StartProviders();
-    // The pack of level 40 is not on the device: at once, without a look at the catalog.
-    Collector().GetLevelSettings(40, GameLevelGroup::D, Answer());
+    // The pack of level 15 is not on the device: at once, without a look at the catalog.
+    Collector().GetLevelSettings(15, GameLevelGroup::D, Answer());
     EXPECT_THAT(Answers, ElementsAre(nullptr));
 
-    Collector().TryLoadLevelPack(40, EPackType::Simple);
-    ASSERT_TRUE(StepUntil([] { return Collector().IsLoadedLevelPackForLevel(40, EPackType::Simple); }, 10));
-    // The packs hold no record of level 40, nor the strike-five and halloween ones asked for.
-    Collector().GetLevelSettings(40, GameLevelGroup::D, Answer());
+    Collector().TryLoadLevelPack(15, EPackType::Simple);
+    ASSERT_TRUE(StepUntil([] { return Collector().IsLoadedLevelPackForLevel(15, EPackType::Simple); }, 10));
+    // The packs hold no record of level 15, nor the strike-five and halloween ones asked for.
+    Collector().GetLevelSettings(15, GameLevelGroup::D, Answer());
     Collector().GetStrikeLevelSettings(3, GameLevelGroup::A, Answer());
     Collector().GetHalloweenLevelSettings(0, GameLevelGroup::B, Answer());
     ASSERT_TRUE(StepUntil([&] { return Answers.size() == 4; }, 5));
@@ -114,7 +114,7 @@ TEST_F(LevelSettingsLookupTest, ADisposedProviderNoLongerAnswers) {
     Collector().Dispose();
     Get<LevelSettingsProviderFromAddressable>().Dispose();
     Collector().GetStrikeLevelSettings(3, GameLevelGroup::A, Answer());
-    Get<LevelSettingsProviderFromAddressable>().GetLevelSettings(31, GameLevelGroup::A, Answer());
+    Get<LevelSettingsProviderFromAddressable>().GetLevelSettings(19, GameLevelGroup::A, Answer());
     StepSeconds(2);
 
     EXPECT_THAT(Answers, IsEmpty());
@@ -122,12 +122,12 @@ TEST_F(LevelSettingsLookupTest, ADisposedProviderNoLongerAnswers) {
 
 TEST_F(LevelSettingsLookupTest, TheProviderOfTheContentAsksWhetherOrNotThePackIsOnTheDevice) {
     StartProviders(false);
-    Get<LevelSettingsProviderFromAddressable>().GetLevelSettings(40, GameLevelGroup::A, Answer());
+    Get<LevelSettingsProviderFromAddressable>().GetLevelSettings(15, GameLevelGroup::A, Answer());
     Get<LevelSettingsProviderFromAddressable>().GetHalloweenLevelSettings(7, GameLevelGroup::B, Answer());
     ASSERT_TRUE(StepUntil([&] { return Answers.size() == 2; }, 5));
 
     EXPECT_THAT(Answers, Each(IsNull()));
-    EXPECT_FALSE(HasLogged("IsLoadedLevelPackForLevel 40"));
+    EXPECT_FALSE(HasLogged("IsLoadedLevelPackForLevel 15"));
 }
 
 TEST_F(LevelSettingsLookupTest, ComicsAreAnsweredWithNoPictureAtOnce) {

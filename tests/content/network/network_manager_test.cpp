@@ -4,6 +4,7 @@
 #include "engine/text/text.h"
 #include "level/states/game_manager.h"
 #include "tests/content/content_test.h"
+#include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/windows/window_manager.h"
 
@@ -19,6 +20,11 @@ protected:
 
     static NetworkManager& Network() { return Get<NetworkManager>(); }
     static GenericDialogWindow& Dialog() { return Get<WindowManager>().GetWindow<GenericDialogWindow>(); }
+    static FastMessageWindow& Toast() { return Get<WindowManager>().GetWindow<FastMessageWindow>(); }
+    static bool IsToastShowing() { return Toast().Object().IsActiveSelf(); }
+    static std::string ToastText() {
+        return Toast().Object().Find("Background/Message")->RequireComponent<Engine::Text>().GetText();
+    }
     static std::string DialogText(std::string_view path) {
         return Dialog().Object().Find(path)->RequireComponent<Engine::Text>().GetText();
     }
@@ -82,6 +88,36 @@ TEST_F(NetworkManagerTest, AChangeOfConnectionIsAnnouncedAtOnceAndProbed) {
     StepSeconds(1);
     EXPECT_EQ(Server.Gets, 2);
     EXPECT_TRUE(Network().IsNetworkAvailability());
+}
+
+TEST_F(NetworkManagerTest, APlayerWhoWasOnlineHearsOnceThatTheServerIsLostAndThenThatItIsBack) {
+    Server.Fail("/content/global/check.txt", 503);
+    Start();
+    StepSeconds(1);
+    EXPECT_FALSE(IsToastShowing()) << "A game that starts offline is not told so by a toast";
+
+    Server.Put("/content/global/check.txt", "ok");
+    StepSeconds(31);
+    ASSERT_TRUE(Network().IsNetworkAvailability());
+    EXPECT_FALSE(IsToastShowing());
+
+    Server.Fail("/content/global/check.txt", 503);
+    Bus().Fire(NetworkForceCheckSignal{});
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsToastShowing());
+    EXPECT_THAT(ToastText(), HasSubstr("kept on this device"));
+    // Each failed probe of the same outage keeps quiet.
+    for (int probe = 0; probe < 2; ++probe) {
+        ASSERT_TRUE(StepUntil([] { return Network().GetNetworkState() == State::Checking; }, 40));
+        StepSeconds(0.5);
+        EXPECT_FALSE(IsToastShowing());
+    }
+
+    Server.Put("/content/global/check.txt", "ok");
+    ASSERT_TRUE(StepUntil([] { return Network().IsNetworkAvailability(); }, 40));
+    StepSeconds(0.3);
+    EXPECT_TRUE(IsToastShowing());
+    EXPECT_THAT(ToastText(), HasSubstr("again"));
 }
 
 TEST_F(NetworkManagerTest, ADownloadsNetworkErrorIsAnnouncedThenSetAndShownOnlyInTheMenu) {

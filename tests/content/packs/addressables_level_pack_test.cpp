@@ -54,7 +54,7 @@ TEST_F(AddressablesLevelPackTest, DownloadsItsLabelOnceAndAnnouncesIt) {
     EXPECT_EQ(loaded[0].PackSource, EPackSource::Network);
     EXPECT_EQ(loaded[0].LevelPackType, LevelPackType::LineLevels);
     EXPECT_GE(loaded[0].PackDownloadTime, 0);
-    EXPECT_EQ(Assets::Load<TextAsset>("Level31Settings")->Text.substr(0, 17), "Settings of level");
+    EXPECT_EQ(Assets::Load<TextAsset>("Level19Settings")->Text.substr(0, 17), "Settings of level");
 }
 
 TEST_F(AddressablesLevelPackTest, APackOnTheDeviceFetchesNothing) {
@@ -176,7 +176,7 @@ TEST_F(AddressablesLevelPackTest, ADownloadCutShortKeepsNothingAndTheNextWholeOn
     tryAgain();
     EXPECT_TRUE(pack->IsLoad());
     EXPECT_THAT(BundleCache::GetVersions("levelpack2"), SizeIs(1));
-    EXPECT_EQ(Assets::Load<TextAsset>("Level31Settings")->Text.substr(0, 17), "Settings of level");
+    EXPECT_EQ(Assets::Load<TextAsset>("Level19Settings")->Text.substr(0, 17), "Settings of level");
 }
 
 TEST_F(AddressablesLevelPackTest, APauseDuringTheDownloadIsAnnouncedAndTheEndStillIs) {

@@ -72,7 +72,7 @@ TEST_F(LevelPacksAddressablesCollectorTest, AFirstRunLoadsTheShippedPackFromTheD
 }
 
 TEST_F(LevelPacksAddressablesCollectorTest, StoredPacksLoadNearestToTheLevelFirst) {
-    RestartWith({1, 2, 3}, 65);
+    RestartWith({1, 2, 3}, 25);
     Start(true, {"ContentLookupInstaller"});
     const auto& started = Record<StartedLoadingLevelPackSignal>();
     StepUntilStarted();
@@ -81,8 +81,8 @@ TEST_F(LevelPacksAddressablesCollectorTest, StoredPacksLoadNearestToTheLevelFirs
     ASSERT_EQ(started.size(), 3);
     EXPECT_THAT((std::vector{started[0].Number, started[1].Number, started[2].Number}), ElementsAre(3, 2, 1));
     EXPECT_TRUE(HasLogged("Load #3 pack local"));
-    EXPECT_TRUE(Collector().IsLoadedLevelPackForLevel(89, EPackType::Simple));
-    EXPECT_FALSE(Collector().IsLoadedLevelPackForLevel(90, EPackType::Simple));
+    EXPECT_TRUE(Collector().IsLoadedLevelPackForLevel(29, EPackType::Simple));
+    EXPECT_FALSE(Collector().IsLoadedLevelPackForLevel(30, EPackType::Simple));
     // A kind outside the three counts as the main line.
     EXPECT_TRUE(Collector().IsLoadedLevelPackForLevel(10, static_cast<EPackType>(7)));
 }
@@ -92,28 +92,28 @@ TEST_F(LevelPacksAddressablesCollectorTest, APackIsDownloadedOnceWhenALevelOfItI
     ASSERT_TRUE(StepUntilIdle());
     const auto& started = Record<StartedLoadingLevelPackSignal>();
 
-    EXPECT_EQ(Collector().TryLoadLevelPack(45, EPackType::Simple), ECheckingPackState::Load);
+    EXPECT_EQ(Collector().TryLoadLevelPack(15, EPackType::Simple), ECheckingPackState::Load);
     EXPECT_THAT(Collector().GetLastLoadInfo(), ElementsAre(Pair("error", ""), Pair("url", "levelpack2 0")));
-    EXPECT_TRUE(Collector().IsLoadingCurrentLevelPack(45));
+    EXPECT_TRUE(Collector().IsLoadingCurrentLevelPack(15));
     EXPECT_TRUE(Collector().IsLoadingLevelPack());
     EXPECT_THAT(Collector().GetDownloadProgress(), AllOf(Ge(0), Le(1)));
-    EXPECT_EQ(Collector().TryLoadLevelPack(45, EPackType::Simple), ECheckingPackState::Load);
+    EXPECT_EQ(Collector().TryLoadLevelPack(15, EPackType::Simple), ECheckingPackState::Load);
     ASSERT_TRUE(StepUntilIdle());
 
     // The shipped pack was loaded again after the clearing, and then the new one.
     EXPECT_THAT(started, Contains(Field(&StartedLoadingLevelPackSignal::Number, 2)).Times(1));
-    EXPECT_EQ(Collector().TryLoadLevelPack(45, EPackType::Simple), ECheckingPackState::Complete);
-    EXPECT_FALSE(Collector().IsLoadingCurrentLevelPack(45));
+    EXPECT_EQ(Collector().TryLoadLevelPack(15, EPackType::Simple), ECheckingPackState::Complete);
+    EXPECT_FALSE(Collector().IsLoadingCurrentLevelPack(15));
     EXPECT_THAT(StoredPacks(), ElementsAre(1, 2));
 }
 
 TEST_F(LevelPacksAddressablesCollectorTest, LevelsBeyondThePacksNeedNoPack) {
     StartCollector();
-    Storage().SetCurrentLevel(120);
+    Storage().SetCurrentLevel(40);
     const auto& started = Record<StartedLoadingLevelPackSignal>();
 
     EXPECT_FALSE(Collector().IsLoadedCurrentLevelPack(EPackType::Simple));
-    EXPECT_TRUE(HasLogged("Check pack for loading: -1 Simple for level 120"));
+    EXPECT_TRUE(HasLogged("Check pack for loading: -1 Simple for level 40"));
     EXPECT_EQ(Collector().TryLoadNextLevelPack(EPackType::Simple), ECheckingPackState::Complete);
     EXPECT_EQ(Collector().TryLoadLevelPack(-1, EPackType::Simple), ECheckingPackState::Complete);
     // The strike-five event has no packs.
@@ -124,13 +124,13 @@ TEST_F(LevelPacksAddressablesCollectorTest, LevelsBeyondThePacksNeedNoPack) {
 
 TEST_F(LevelPacksAddressablesCollectorTest, ClearingRemovesDownloadsThatDoNotShipAndTheStoredOnesComeAgain) {
     StartCollector();
-    Collector().TryLoadLevelPack(30, EPackType::Simple);
+    Collector().TryLoadLevelPack(10, EPackType::Simple);
     ASSERT_TRUE(StepUntilIdle());
     const std::vector<std::string> pack2 = CachedVersions("levelpack2");
     ASSERT_EQ(pack2.size(), 1);
     const auto& started = Record<StartedLoadingLevelPackSignal>();
 
-    Collector().TryLoadLevelPack(60, EPackType::Simple);
+    Collector().TryLoadLevelPack(20, EPackType::Simple);
 
     EXPECT_TRUE(HasLogged("START OLD PACKS CLEAR"));
     EXPECT_TRUE(HasLogged("CLEAR cache bundle name: levelpack2 ver: " + pack2[0]));
@@ -138,8 +138,8 @@ TEST_F(LevelPacksAddressablesCollectorTest, ClearingRemovesDownloadsThatDoNotShi
     EXPECT_THAT(CachedVersions("levelpack2"), IsEmpty());
     ASSERT_TRUE(StepUntilIdle());
     EXPECT_THAT(started, Contains(Field(&StartedLoadingLevelPackSignal::Number, 2)));
-    EXPECT_TRUE(Collector().IsLoadedLevelPackForLevel(30, EPackType::Simple));
-    EXPECT_TRUE(Collector().IsLoadedLevelPackForLevel(60, EPackType::Simple));
+    EXPECT_TRUE(Collector().IsLoadedLevelPackForLevel(10, EPackType::Simple));
+    EXPECT_TRUE(Collector().IsLoadedLevelPackForLevel(20, EPackType::Simple));
     EXPECT_THAT(CachedVersions("levelpack2"), ElementsAre(pack2[0]));
 }
 
@@ -147,21 +147,21 @@ TEST_F(LevelPacksAddressablesCollectorTest, APackDroppedByTheClearingBeforeItCam
     StartCollector();
     ASSERT_TRUE(StepUntilIdle());
     const auto& loaded = Record<LoadedLevelPackSignal>();
-    Collector().TryLoadLevelPack(30, EPackType::Simple);
+    Collector().TryLoadLevelPack(10, EPackType::Simple);
     // Pack 2 is not in the stored list yet, so the clearing drops it.
-    Collector().TryLoadLevelPack(60, EPackType::Simple);
+    Collector().TryLoadLevelPack(20, EPackType::Simple);
     ASSERT_TRUE(StepUntilIdle());
     StepSeconds(1);
 
     EXPECT_THAT(loaded, Not(Contains(Field(&LoadedLevelPackSignal::Number, 2))));
-    EXPECT_FALSE(Collector().IsLoadedLevelPackForLevel(30, EPackType::Simple));
-    EXPECT_TRUE(Collector().IsLoadedLevelPackForLevel(60, EPackType::Simple));
+    EXPECT_FALSE(Collector().IsLoadedLevelPackForLevel(10, EPackType::Simple));
+    EXPECT_TRUE(Collector().IsLoadedLevelPackForLevel(20, EPackType::Simple));
     EXPECT_THAT(StoredPacks(), ElementsAre(1, 3));
 }
 
 TEST_F(LevelPacksAddressablesCollectorTest, NoClearingDuringOtherKindsOfLevelsOrForEventPacks) {
     StartCollector();
-    Collector().TryLoadLevelPack(30, EPackType::Simple);
+    Collector().TryLoadLevelPack(10, EPackType::Simple);
     ASSERT_TRUE(StepUntilIdle());
     const auto& started = Record<StartedLoadingLevelPackSignal>();
     struct Case {
@@ -170,7 +170,7 @@ TEST_F(LevelPacksAddressablesCollectorTest, NoClearingDuringOtherKindsOfLevelsOr
         int Level;
     };
     for (const Case& test :
-         {Case{ELevelType::Random, EPackType::Simple, 60}, Case{ELevelType::Strike5, EPackType::Simple, 90},
+         {Case{ELevelType::Random, EPackType::Simple, 20}, Case{ELevelType::Strike5, EPackType::Simple, 30},
           Case{ELevelType::Current, EPackType::Halloween, 0}}) {
         Storage().SetTypeLevel(test.LevelType);
         Collector().TryLoadLevelPack(test.Level, test.PackType);
@@ -192,20 +192,20 @@ TEST_F(LevelPacksAddressablesCollectorTest, NoClearingDuringOtherKindsOfLevelsOr
 TEST_F(LevelPacksAddressablesCollectorTest, AFailedDownloadIsLeftOutOfTheStoredListAndWaits) {
     StartCollector(false);
     ASSERT_TRUE(StepUntilIdle());
-    EXPECT_EQ(Collector().TryLoadLevelPack(45, EPackType::Simple), ECheckingPackState::Load);
+    EXPECT_EQ(Collector().TryLoadLevelPack(15, EPackType::Simple), ECheckingPackState::Load);
     ASSERT_TRUE(StepUntilIdle());
     TakeErrors();
 
-    EXPECT_FALSE(Collector().IsLoadedLevelPackForLevel(45, EPackType::Simple));
-    EXPECT_FALSE(Collector().IsLoadingCurrentLevelPack(45));
-    EXPECT_EQ(Collector().TryLoadLevelPack(45, EPackType::Simple), ECheckingPackState::Load);
+    EXPECT_FALSE(Collector().IsLoadedLevelPackForLevel(15, EPackType::Simple));
+    EXPECT_FALSE(Collector().IsLoadingCurrentLevelPack(15));
+    EXPECT_EQ(Collector().TryLoadLevelPack(15, EPackType::Simple), ECheckingPackState::Load);
     EXPECT_THAT(Collector().GetLastLoadInfo().at("error"), IsEmpty());
     EXPECT_THAT(StoredPacks(), ElementsAre(1));
 }
 
 TEST_F(LevelPacksAddressablesCollectorTest, ADamagedCachedPackIsRefusedAndDownloadedAgain) {
     StartCollector();
-    Collector().TryLoadLevelPack(30, EPackType::Simple);
+    Collector().TryLoadLevelPack(10, EPackType::Simple);
     ASSERT_TRUE(StepUntilIdle());
     Get<ISaveManager>().Save(true);
     const std::vector<std::string> pack2 = CachedVersions("levelpack2");
@@ -218,7 +218,7 @@ TEST_F(LevelPacksAddressablesCollectorTest, ADamagedCachedPackIsRefusedAndDownlo
     ASSERT_TRUE(StepUntilIdle());
 
     EXPECT_TRUE(HasLogged("The cached bundle \"levelpack2\" is damaged and is dropped"));
-    EXPECT_TRUE(Collector().IsLoadedLevelPackForLevel(30, EPackType::Simple));
+    EXPECT_TRUE(Collector().IsLoadedLevelPackForLevel(10, EPackType::Simple));
     EXPECT_THAT(CachedVersions("levelpack2"), ElementsAre(pack2[0]));
     EXPECT_THAT(StoredPacks(), ElementsAre(1, 2));
 }

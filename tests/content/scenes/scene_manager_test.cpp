@@ -192,10 +192,10 @@ protected:
 
 TEST_F(SceneManagerDownloadTest, ALevelOfALaterPackIsDownloadedFirst) {
     std::optional<bool> answer;
-    Manager().SwitchScene("level_31", [&](bool isLoaded) { answer = isLoaded; });
+    Manager().SwitchScene("level_19", [&](bool isLoaded) { answer = isLoaded; });
     ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }, 5));
     EXPECT_TRUE(*answer);
-    EXPECT_EQ(Scenes::GetActive().Name, "level_31");
+    EXPECT_EQ(Scenes::GetActive().Name, "level_19");
     EXPECT_FLOAT_EQ(Manager().GetSceneProgress(), 1);
 }
 
@@ -221,7 +221,7 @@ TEST_F(SceneManagerTest, TheCoverStaysUntilTheSharedAssetsThatWereAskedForHaveCo
     // The new scene asks for them as it loads.
     GetContainer().DeclareSignal<LoadingLevelStartedSignal>();
     Bus().Subscribe<LoadingLevelStartedSignal>(this, [&] {
-        provider.GetAssetFromBundleAsync<TextAsset>("Level31Settings",
+        provider.GetAssetFromBundleAsync<TextAsset>("Level19Settings",
                                                     [&](Asset<TextAsset> text) { settings = text->Text; });
     });
     Manager().SwitchScene(Town, Listen());

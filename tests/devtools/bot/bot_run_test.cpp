@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <regex>
 
 #include <gmock/gmock.h>
 
+#include "engine/data/format.h"
 #include "engine/data/json.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temporary_folder.h"
@@ -38,30 +40,40 @@ std::vector<std::string> ValuesOf(const std::vector<Engine::Json>& records, cons
     return values;
 }
 
-/// The bot plays the shipped levels from a new installation, as a tester's run does, and reports them.
+/// The bot plays every shipped level from a new installation, as a tester's run does, and reports them. The levels
+/// past the first pack come from the game's own server, as a player's download brings them.
 TEST(BotRunTest, WinsEveryShippedLevelInTimeWithoutHelpAndReportsItCleanly) {
+    constexpr int ShippedLevels = 12;
     const Testing::TemporaryFolder data;
     Testing::ChildProcess game(
         {Testing::BuiltProgram("brassvale"), "--headless", "--data-dir", data.Path().string(), "--script", "-"});
-    ASSERT_TRUE(game.Play("bot 2\n")) << game.GetOutput();
+    ASSERT_TRUE(game.Play(Engine::Format("bot {0}\n", ShippedLevels))) << game.GetOutput();
     ASSERT_EQ(game.Finish(), 0) << game.GetOutput();
 
     const std::string output = game.GetOutput();
-    const std::regex won(R"(level (\d) won in ([\d.]+) s of (\d+), extra time 0, rescues 0)");
+    const std::regex won(R"(level (\d+) won in ([\d.]+) s of (\d+), extra time 0, rescues 0)");
     std::vector<int> levels;
     for (auto line = std::sregex_iterator(output.begin(), output.end(), won); line != std::sregex_iterator(); ++line) {
         levels.push_back(std::stoi((*line)[1]));
         EXPECT_LT(std::stod((*line)[2]), std::stod((*line)[3])) << line->str();
     }
-    EXPECT_THAT(levels, ElementsAre(1, 2)) << output;
+    std::vector<int> shipped(ShippedLevels);
+    std::iota(shipped.begin(), shipped.end(), 1);
+    EXPECT_THAT(levels, ElementsAreArray(shipped)) << output;
     // The log marks each error and exception at the start of its line.
     EXPECT_FALSE(std::regex_search(output, std::regex("(^|\n)(error|exception): "))) << output;
+    EXPECT_THAT(output, HasSubstr("Load Succeeded levelpack2"));
+    EXPECT_FALSE(std::filesystem::is_empty(data.Path() / "bundles" / "levelpack2"));
 
     const std::vector<Engine::Json> reports = ReadReports(data.Path());
     EXPECT_THAT(ValuesOf(reports, "start", "device_model"), ElementsAre(Not(IsEmpty())));
-    EXPECT_THAT(ValuesOf(reports, "level_complete", "level"), ElementsAre("0", "1"));
+    std::vector<std::string> reported;
+    for (const int level : shipped) {
+        reported.push_back(std::to_string(level - 1));
+    }
+    EXPECT_THAT(ValuesOf(reports, "level_complete", "level"), ElementsAreArray(reported));
     EXPECT_THAT(ValuesOf(reports, "level_complete", "failed_to_complete"), Each("false"));
-    EXPECT_THAT(ValuesOf(reports, "log_performance", "mem"), SizeIs(2));
+    EXPECT_THAT(ValuesOf(reports, "log_performance", "mem"), SizeIs(ShippedLevels));
     EXPECT_THAT(ValuesOf(reports, "log_record", "type"), Contains("log"));
 }
 

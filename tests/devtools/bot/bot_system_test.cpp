@@ -71,6 +71,31 @@ TEST_F(BotSystemTest, EachStartOpensANewSessionAndATouchStopsTheBot) {
     EXPECT_FALSE(Engine::Device::IsScreenKeptAwake());
 }
 
+TEST_F(BotSystemTest, WithoutAReportServerTheBotSaysSoOnceAndPlaysOnUnreported) {
+    // A game test links no server, as "--server none" does.
+    LoadProject();
+    SettleInTheMenu();
+    std::vector<std::string> messages;
+    Engine::Console::OnMessage().Add(
+        this, [&messages](const Engine::ConsoleMessage& message) { messages.push_back(message.Text); });
+    const auto count = [&messages](std::string_view text) {
+        return std::ranges::count_if(messages,
+                                     [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    for (int start = 0; start < 2; ++start) {
+        Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+        // Each of these would be a post of its own, and each failed post a warning that is posted again.
+        for (int line = 0; line < 20; ++line) {
+            Engine::Console::Warning("Something the testers would like to know " + std::to_string(line));
+        }
+        StepSeconds(5);
+        EXPECT_TRUE(Get<BotSystem>().IsEnabled());
+        EXPECT_EQ(count("The report server cannot be reached, so this run goes unreported"), start + 1);
+    }
+    Engine::Console::OnMessage().Remove(this);
+    EXPECT_EQ(count("Unhandled promise rejection"), 0);
+}
+
 TEST_F(BotSystemTest, KeepsTheWoodThatTheFirstLevelCollectsFromTheCottage) {
     PlayLevel(0);
     // The cottage's roof would take the wood of the goal; the stump is the goal's own and may spend food.

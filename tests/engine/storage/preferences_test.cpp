@@ -55,8 +55,11 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgain) {
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_FALSE(isWritten);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+    // The limit of the process counts as a full disk, for the player's message.
+    EXPECT_EQ(Preferences::GetProblem(), StorageProblem::NoRoom);
 
     EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(Preferences::GetProblem(), std::nullopt);
     Restart();
     EXPECT_EQ(Preferences::GetString("save").size(), 200'000);
 }

@@ -35,7 +35,8 @@ void LevelTest::LoadLevel(int level) {
         LoadProject();
         SettleInTheMenu();
     }
-    // The game tests' packs hand out the records that a test chooses: this one is the level file's own.
+    // The game tests' packs hand out the records that a test chooses: this one is the level file's own, from its pack.
+    FetchEveryPack();
     const std::string record = Game::LevelSettingsLookup::GetKey("", level, Game::GameLevelGroup::A);
     Get<Game::Fakes::FakeLevelSettings>().Records[level] = *Assets::Load<Game::LevelSettings>(record);
     Game::ISaveStorage& storage = Get<Game::ISaveManager>().GetActiveStorage();

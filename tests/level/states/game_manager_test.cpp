@@ -244,8 +244,14 @@ TEST(LevelLoadingStateTest, NamesTheSceneByTypeNumberAndGroup) {
 
 TEST_F(GameManagerTest, DeveloperCommandsSkipLevelsAndSpeedUp) {
     const auto& changed = Record<GameStateChangedSignal>();
-    Storage().SetCurrentLevel(98);
+    Storage().SetCurrentLevel(0);
 
+    Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
+    ASSERT_TRUE(
+        StepUntil([] { return Get<SceneManager>().IsReady() && Get<SceneManager>().GetCurrentScene() == "level_1"; }));
+    Manager().ChangeState(GameState::Menu);
+    ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
+    Storage().SetCurrentLevel(98);
     Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
     ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
     Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
@@ -261,9 +267,8 @@ TEST_F(GameManagerTest, DeveloperCommandsSkipLevelsAndSpeedUp) {
     speeds.push_back(Time::GetScale());
 
     EXPECT_EQ(Storage().GetCurrentLevel(), 100);
-    // Level 99 has a scene to try; level 100 is past the last.
-    EXPECT_THAT(Switches(changed), ElementsAre(Switch{GameState::LevelLoading, GameState::Menu},
-                                               Switch{GameState::Menu, GameState::LevelLoading}));
+    // The second level's pack is on the device; no pack holds level 99, and level 100 is past the last.
+    EXPECT_EQ(std::ranges::count(Switches(changed), Switch{GameState::LevelLoading, GameState::Menu}), 1);
     EXPECT_TRUE(HasLogged("GameManager: Try to set state: Menu, but it's already set."));
     EXPECT_THAT(speeds, ElementsAre(1.25f, 1.5f, 2.0f, 1.0f, 1.25f));
     EXPECT_THAT(labels, ElementsAre("x1.25", "x1.5", "x2", "x1"));

@@ -1,10 +1,14 @@
 #include "level/sublevels/sub_level_manager.h"
 
 #include "engine/assets/templates/template.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "interactables/framework/state_controller.h"
 #include "level/states/game_manager.h"
 #include "level/sublevels/sub_level_signals.h"
+#include "map/cameras/i_main_camera.h"
 #include "tests/app/game_test.h"
+#include "tests/level/authoring/level_test.h"
 
 namespace Game {
 namespace {
@@ -49,6 +53,36 @@ TEST_F(SubLevelManagerTest, ALevelStartsOnTheMainSubLevel) {
     EXPECT_THAT(changes, ElementsAre(Field(&SubLevelChangedSignal::SubLevelType, ESubLevelType::SubDown2),
                                      Field(&SubLevelChangedSignal::SubLevelType, ESubLevelType::Main)));
     EXPECT_TRUE(HasLogged("new sub level SubDown2"));
+}
+
+/// The first level, with one object moved a sub-level down, as a deep map would hold it.
+struct SubLevelSwitchTest : Testing::LevelTest {
+    void SetUp() override { PlayLevel(0); }
+
+    static StateController& Controller(const std::string& name) {
+        return Object(name).RequireComponent<StateController>();
+    }
+};
+
+TEST_F(SubLevelSwitchTest, ASwitchShowsTheObjectsBelowAndKeepsThoseThatAGoalCountsOrThatStay) {
+    SubLevelManager& subLevels = Get<SubLevelManager>();
+    StateController& below = Controller("berry_bush");
+    below.Object().SetPosition({0, -30, 0});
+    subLevels.Register(below);
+    Controller("storehouse").IsIgnoreDeactiveOnSubLevel = true;
+
+    subLevels.SetSubLevel(ESubLevelType::SubDown1);
+    EXPECT_TRUE(below.Object().IsActiveSelf());
+    EXPECT_FALSE(Object("woodpile").IsActiveSelf()) << "an object of the main sub-level stayed in sight";
+    EXPECT_TRUE(Object("stump").IsActiveSelf()) << "the stump is one of the level's goals";
+    EXPECT_TRUE(Object("storehouse").IsActiveSelf());
+    Step();
+    EXPECT_EQ(Get<IMainCamera>().GetPosition().XY(), (Vector2{0, -36}));
+
+    subLevels.SetSubLevel(ESubLevelType::Main);
+    EXPECT_TRUE(Object("woodpile").IsActiveSelf());
+    EXPECT_FALSE(below.Object().IsActiveSelf());
+    EXPECT_EQ(Get<IMainCamera>().GetPosition().XY(), (Vector2{0, 0}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "level/settings/level_settings.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
+#include "level/states/game_manager_settings.h"
 #include "level/states/game_pause_manager.h"
 #include "level/timer/increase_level_time_handler.h"
 #include "level/timer/time_settings.h"
@@ -191,6 +192,22 @@ TEST_F(TimeManagerTest, ChallengeLevelsTakeTheirOwnTimeByTheirSerialNumber) {
         EXPECT_NEAR(Timer().GetFullTime(), row.FullTime, 1e-3) << row.SerialNumber;
     }
     EXPECT_TRUE(HasLogged("ChallengeManager: ChallengeTime set by default"));
+}
+
+TEST_F(TimeManagerTest, AChallengeWithoutATimeOfItsOwnTakesTheListedOneOrElseTheLevelsOwn) {
+    Storage().SetTypeLevel(ELevelType::Random);
+    const auto playAsChallenge = [this](int level, int challengeTime) {
+        Storage().SetCurrentLevel(level);
+        Storage().SetRandomLevel(level);
+        Play({300}, challengeTime);
+        return Timer().GetFullTime();
+    };
+    const int listed = States().GetChallengeSettings().ChallengeLevelTime.at(5);
+    EXPECT_EQ(playAsChallenge(5, 0), playAsChallenge(5, listed));
+    EXPECT_LT(playAsChallenge(5, 0), 300);
+    // A level beyond the list would have no time at all, and lose at its start.
+    EXPECT_EQ(playAsChallenge(40, 0), 300);
+    EXPECT_TRUE(HasLogged("ChallengeManager: Level 41 has no challenge time and keeps its own"));
 }
 
 TEST_F(TimeManagerTest, ResourcesInStockArePricedInSeconds) {

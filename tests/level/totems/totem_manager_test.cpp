@@ -2,7 +2,9 @@
 
 #include "engine/container/signal_bus.h"
 #include "level/totems/totem_signals.h"
+#include "tests/level/authoring/level_test.h"
 #include "tests/map/level_map_test.h"
+#include "ui/level/bars/interaction_bar_manager.h"
 
 namespace Game {
 namespace {
@@ -40,6 +42,15 @@ TEST_F(TotemManagerTest, EachTotemRaisesTheTeamsTotalOfItsKind) {
     EXPECT_THAT(Factors(worker, WorkerSpeedMultiplierType::Interact), ElementsAre(1.25f));
     EXPECT_THAT(Factors(worker, WorkerSpeedMultiplierType::Movement), ElementsAre(2.0f));
     EXPECT_TRUE(HasLogged("TotemManager: Interact 0.25"));
+}
+
+using TotemsInALevelTest = Testing::LevelTest;
+
+TEST_F(TotemsInALevelTest, TheInteractionBarsAreToldTheTotalOfTheWorkTotems) {
+    PlayLevel(0);
+    Bus().Fire(TotemEffectStartedSignal{ETotemType::Interact, 0.25f});
+    Bus().Fire(TotemEffectStartedSignal{ETotemType::Speed, 0.5f});
+    EXPECT_EQ(Get<InteractionBarManager>().TotemMultiplier, 1.25f);
 }
 
 }  // namespace

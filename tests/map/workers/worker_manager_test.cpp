@@ -1,5 +1,8 @@
 #include "map/workers/worker_manager.h"
 
+#include "engine/assets/templates/template.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "map/workers/worker_signals.h"
 #include "tests/map/level_map_test.h"
 
@@ -130,6 +133,14 @@ TEST_F(WorkerManagerTest, PassesOverBoostedWorkersForADrinkWhileAnotherCanFetchI
     target.HasBalance = false;
     EXPECT_EQ(Choose(target, 1, {&plainFar}), nullptr);
     EXPECT_EQ(Registry().GetPriorityWorker(EWorkerType::Cloud, 1, AddTarget(2), {&plainFar}), nullptr);
+}
+
+TEST_F(WorkerManagerTest, AWorkerTemplateWithoutItsFacadeMakesNoWorkerAndLeavesNothingBehind) {
+    const size_t roots = Engine::Scenes::GetActive().Roots.size();
+    EXPECT_EQ(Registry().CreateWorker(*Engine::Asset<Engine::Template>("kit/reward_item"), 0), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no WorkerFacade")));
+    Step();
+    EXPECT_EQ(Engine::Scenes::GetActive().Roots.size(), roots);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/graph/state_graph.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui.h"
 #include "interactables/framework/state_controller.h"
 #include "level/states/game_manager.h"
@@ -21,8 +23,11 @@
 #include "tests/level/authoring/level_test.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/comics/comics_bubble_window.h"
 #include "ui/level/dialogue/dialogue_window.h"
+#include "ui/level/hud/game_play_pause_panel.h"
+#include "ui/level/panels/service_panel.h"
 
 namespace Game {
 namespace {
@@ -131,7 +136,28 @@ TEST_F(StoryActionsTest, AWorkerBubbleTakesTheSkinOfItsSpeaker) {
     EXPECT_TRUE(StepUntil([] { return Window().IsShowing(); }, 2));
 }
 
-TEST_F(StoryActionsTest, AScriptedDialogueHoldsTheScriptUntilItIsSkipped) {
+/// The opacity of a HUD piece, as its canvas group sets it.
+template <class Piece>
+float OpacityOf() {
+    return Engine::Scenes::FindComponent<Piece>()->Object().template RequireComponent<CanvasGroup>().GetAlpha();
+}
+
+TEST_F(StoryActionsTest, ABubbleHidesTheLevelNumberButLeavesThePiecesThatTutorialStepsPointAt) {
+    std::vector<std::unique_ptr<GraphAction>> actions;
+    actions.push_back(BubbleAtTheStump());
+    Run(std::move(actions));
+    ASSERT_TRUE(StepUntil([] { return Window().IsShowing(); }, 2));
+    EXPECT_EQ(OpacityOf<ServicePanel>(), 0);
+    EXPECT_FALSE(Engine::Scenes::FindComponent<ServicePanel>()->Object().RequireComponent<CanvasGroup>().Interactable);
+    EXPECT_EQ(OpacityOf<BonusPanel>(), 1);
+    EXPECT_EQ(OpacityOf<GamePlayPausePanel>(), 1);
+    StepSeconds(ComicsBubbleWindow::TapGuard + 0.1);
+    Ui::Click(*Window().Object().Find("Next"));
+    ASSERT_TRUE(StepUntil([] { return !Window().IsShowing(); }, 2));
+    EXPECT_EQ(OpacityOf<ServicePanel>(), 1);
+}
+
+TEST_F(StoryActionsTest, AScriptedDialogueHidesTheHudAndHoldsTheScriptUntilItIsSkipped) {
     auto dialogue = std::make_unique<OpenDialogue>();
     dialogue->DialogueId = "lane_cleared";
     std::vector<std::unique_ptr<GraphAction>> actions;
@@ -140,9 +166,14 @@ TEST_F(StoryActionsTest, AScriptedDialogueHoldsTheScriptUntilItIsSkipped) {
     auto& windows = Get<WindowManager>();
     ASSERT_TRUE(StepUntil([&] { return windows.IsShowingWindow<DialogueWindow>(); }, 2)) << "No dialogue";
     EXPECT_EQ(graph.GetActiveStateName(), "Story");
+    const auto opacities = [] {
+        return std::vector<float>{OpacityOf<BonusPanel>(), OpacityOf<GamePlayPausePanel>(), OpacityOf<ServicePanel>()};
+    };
+    EXPECT_THAT(opacities(), testing::Each(0.0f));
     StepSeconds(1.1);
     Ui::Click(*windows.GetWindow<DialogueWindow>().Object().Find("Skip"));
     ASSERT_TRUE(StepUntil([&] { return graph.GetActiveStateName() == "Done"; }, 3)) << "The script waits for ever";
+    EXPECT_THAT(opacities(), testing::Each(1.0f));
 }
 
 /// A script that two binders serve hands its actions their services twice; they never dispose it.

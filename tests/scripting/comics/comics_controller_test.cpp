@@ -10,6 +10,7 @@
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/images/image.h"
 #include "fx/sound/playable_audio.h"
@@ -101,6 +102,31 @@ TEST_F(ComicsControllerTest, TheCameraToursEveryNodeWithItsSoundsAndLeavesInTheE
     EXPECT_FLOAT_EQ(TheCamera().OrthographicSize, 11) << "the last node zooms in";
     EXPECT_FLOAT_EQ(Part("Picture/Tinkerers").GetComponent<SpriteRenderer>()->GetColor().A, 1);
     EXPECT_FALSE(Part("Picture/Tinkerers/Dark").IsActiveSelf()) << "the tinkerers step out of the dark";
+}
+
+TEST_F(ComicsControllerTest, TheTourGoesOnWhileTheSkipButtonFadesInAndASkipMeanwhileIsFinal) {
+    ComicsController& tour = Open();
+    Step();
+    tour.StartComics();
+    const Button& skip = *Part("Interface/Skip").GetComponent<Button>();
+    // The first node's sound starts as the picture shows, with the skip button still on its way.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            NoteSounds();
+            return Heard["Comics/Peace"] > 0;
+        },
+        5));
+    EXPECT_FALSE(skip.IsInteractable()) << "the tour waited for the skip button";
+    ASSERT_TRUE(StepUntil([&] { return skip.IsInteractable(); }, ComicsController::SkipFadeSeconds + 0.1));
+
+    // Skipped before the button has come on a second tour, the button stays off.
+    ComicsController& second = Instantiate();
+    Step();
+    second.StartComics();
+    ASSERT_TRUE(StepUntil([&] { return Part("Interface/Skip").GetComponent<CanvasGroup>()->GetAlpha() > 0; }, 5));
+    second.OnSkipClick();
+    StepSeconds(ComicsController::SkipFadeSeconds + 0.1);
+    EXPECT_FALSE(Part("Interface/Skip").GetComponent<Button>()->IsInteractable());
 }
 
 TEST_F(ComicsControllerTest, SkippingOnTheFirstRunLeadsIntoTheFirstLevel) {

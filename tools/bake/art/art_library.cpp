@@ -139,9 +139,26 @@ private:
         for (size_t at = text.find(Opening); at != text.npos; at = text.find(Opening, at)) {
             at += Opening.size();
             const size_t length = text.find(')', at) - at;
-            text.replace(at, length, Include(text.substr(at, length), user, file));
+            const std::string reference = text.substr(at, length);
+            RequirePaint(reference, user, file);
+            text.replace(at, length, Include(reference, user, file));
         }
         return text;
+    }
+
+    /// A url() paints, filters, clips or masks; a drawing of the same name, such as a sprite named like a palette
+    /// gradient, would hide what was meant and draw nothing in its place.
+    void RequirePaint(const std::string& reference, pugi::xml_node user, const File& file) const {
+        static const std::set<std::string_view> Paints = {"linearGradient", "radialGradient", "pattern", "filter",
+                                                          "clipPath",       "mask",           "marker"};
+        const size_t mark = std::min(reference.find('#'), reference.size());
+        const auto found = mark == 0 ? file.Elements.find(reference.substr(1)) : file.Elements.end();
+        if (found != file.Elements.end() && !Paints.contains(found->second.name())) {
+            const int line = &file == &_file ? file.GetLine(user) : 1;
+            throw ArtError(line,
+                           fmt::format("\"url({})\" in {} names a <{}>, not a gradient, pattern, filter, clip or mask",
+                                       reference, file.Key, found->second.name()));
+        }
     }
 
     /// Takes "#id", "file#id" or "file", and answers the reference to the target's copy.

@@ -13,6 +13,7 @@
 #include "meta/bonuses/bonus.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "save/save_manager.h"
+#include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/bonus/bonus_panel_item.h"
@@ -65,6 +66,11 @@ bool GameplayBotBehaviour::AnswerWindows(DiContainer& level, GameWindowManager& 
         bubble->OnNextClick();
         return true;
     }
+    // A notice, such as a save that the device did not keep, holds the level still until it is read.
+    if (auto* dialog = BotActions::FindShowing<GenericDialogWindow>(_windowManager.Get())) {
+        _windowManager->Hide(*dialog);
+        return true;
+    }
     ISaveStorage& storage = _saveManager->GetActiveStorage();
     const bool isFailedBefore = storage.GetFailLevelCount(storage.GetCurrentLevel(), ELevelType::Current) > 0;
     if (auto* offer = BotActions::FindShowing<BonusBoosterWindow>(_windowManager.Get())) {
@@ -106,7 +112,7 @@ void GameplayBotBehaviour::PlayTutorialStep(DiContainer& level, TutorialWindow& 
         for (const std::shared_ptr<IBonus>& bonus : _bonusManager->GetBonuses()) {
             if (bonus->BalanceSettings().UnlockLevel == GetPlayedLevel()) {
                 if (BonusPanelItem* item = panel ? panel->GetItem(bonus->Settings().Type) : nullptr) {
-                    BotActions::ClickOnInterface(item->Object());
+                    BotActions::ClickOnInterface(item->PressTarget());
                 }
                 break;
             }
@@ -127,7 +133,7 @@ bool GameplayBotBehaviour::UseReadyBonus(DiContainer& level) {
         // acceleration with no worker at work) stays ready, and the bot plays on rather than click it forever.
         if (item != nullptr && item->GetState() == BonusPanelItemState::Ready && item->Visible() &&
             item->Interactable()) {
-            BotActions::ClickOnInterface(item->Object());
+            BotActions::ClickOnInterface(item->PressTarget());
             return item->GetState() != BonusPanelItemState::Ready;
         }
     }

@@ -5,6 +5,9 @@
 
 #include "engine/container/di_container.h"
 #include "interactables/framework/providers/resource_consumer.h"
+#include "interactables/framework/providers/resource_provider.h"
+#include "interactables/framework/state_controller.h"
+#include "interactables/kinds/gates/wait_resource_count_state.h"
 #include "level/goals/goal.h"
 #include "level/goals/goal_count.h"
 #include "level/goals/goal_manager.h"
@@ -16,6 +19,8 @@ namespace Game {
 
 namespace {
 
+using Reserve = std::map<EResourceType, int>;
+
 bool IsTargetOfUnfinishedGoal(const std::vector<IGoal*>& goals, IInteractableTarget* target) {
     const auto* goalTarget = dynamic_cast<const IGoalTarget*>(target);
     return goalTarget && std::ranges::any_of(goals, [goalTarget](const IGoal* goal) {
@@ -23,10 +28,29 @@ bool IsTargetOfUnfinishedGoal(const std::vector<IGoal*>& goals, IInteractableTar
            });
 }
 
-/// What the unfinished goals still hold on to, by resource: the counts to collect and the costs of their targets,
-/// also of those that cannot be worked yet.
-std::map<EResourceType, int> CollectReserve(DiContainer& level, const std::vector<IGoal*>& goals) {
-    std::map<EResourceType, int> reserve;
+/// The stock that the target waits to see before it opens by itself, when it is a closed gate that wants the stock
+/// to reach a count; a gate that wants the stock low holds nothing back.
+void AddGateWait(IInteractableTarget* target, Reserve& reserve) {
+    const auto* controller = dynamic_cast<const StateController*>(target);
+    const auto* gate =
+        controller ? dynamic_cast<const WaitResourceCountState*>(controller->GetCurrentState()) : nullptr;
+    if (gate == nullptr || !gate->BalanceSettings) {
+        return;
+    }
+    const int above = gate->Condition == Condition::More ? 1 : 0;
+    if (gate->Condition != Condition::More && gate->Condition != Condition::MoreOrEqual &&
+        gate->Condition != Condition::Equal) {
+        return;
+    }
+    for (const ResourceStack& stack : gate->BalanceSettings->Cost) {
+        reserve[stack.ResourceType] += stack.ResourceCount + above;
+    }
+}
+
+/// What the unfinished goals and the closed gates still hold on to, by resource: the counts to collect, the costs of
+/// the goals' targets, also of those that cannot be worked yet, and the stock that the gates wait for.
+Reserve CollectReserve(DiContainer& level, const std::vector<IGoal*>& goals) {
+    Reserve reserve;
     for (const IGoal* goal : goals) {
         if (const auto* count = dynamic_cast<const GoalCount*>(goal); count && !count->IsComplete()) {
             reserve[count->GetResourceType()] += count->GetTotalCount();
@@ -39,8 +63,22 @@ std::map<EResourceType, int> CollectReserve(DiContainer& level, const std::vecto
                 reserve[stack.ResourceType] += stack.ResourceCount;
             }
         }
+        AddGateWait(target, reserve);
     }
     return reserve;
+}
+
+/// Whether a target other than `spender` gives the resource and can be worked now, or once it has grown back.
+bool CanGrowWithout(const std::vector<IInteractableTarget*>& targets, const IInteractableTarget* spender,
+                    EResourceType resource) {
+    return std::ranges::any_of(targets, [&](IInteractableTarget* target) {
+        const auto* provider = dynamic_cast<const IResourceProvider*>(target);
+        if (target == spender || provider == nullptr || !target->IsInteractableOrWorking() || !target->IsAvailable()) {
+            return false;
+        }
+        return std::ranges::any_of(provider->GetProvidedResourcesForDeadlockManager(),
+                                   [resource](const ResourceStack& given) { return given.ResourceType == resource; });
+    });
 }
 
 }  // namespace
@@ -48,18 +86,24 @@ std::map<EResourceType, int> CollectReserve(DiContainer& level, const std::vecto
 std::vector<IInteractableTarget*> GoalReserveFilter::Filter(DiContainer& level,
                                                             const std::vector<IInteractableTarget*>& targets) {
     const std::vector<IGoal*>& goals = level.Resolve<GoalManager>().GetCurrentGoals();
-    const std::map<EResourceType, int> reserve = CollectReserve(level, goals);
+    const Reserve reserve = CollectReserve(level, goals);
     const IResourceManager& stock = level.Resolve<IResourceManager>();
+    const auto isHeldBack = [&](const IInteractableTarget* target, const ResourceStack& cost) {
+        const auto reserved = reserve.find(cost.ResourceType);
+        if (reserved == reserve.end()) {
+            return false;
+        }
+        const int count = stock.GetResourceCount(cost.ResourceType);
+        return count - cost.ResourceCount < reserved->second &&
+               (count >= reserved->second || CanGrowWithout(targets, target, cost.ResourceType));
+    };
     std::vector<IInteractableTarget*> kept;
     for (IInteractableTarget* target : targets) {
         const auto* consumer = dynamic_cast<const IResourceConsumer*>(target);
         const bool isSpendingReserve =
             consumer && !IsTargetOfUnfinishedGoal(goals, target) &&
-            std::ranges::any_of(consumer->GetConsumedResources(), [&](const ResourceStack& cost) {
-                const auto reserved = reserve.find(cost.ResourceType);
-                return reserved != reserve.end() &&
-                       stock.GetResourceCount(cost.ResourceType) - cost.ResourceCount < reserved->second;
-            });
+            std::ranges::any_of(consumer->GetConsumedResources(),
+                                [&](const ResourceStack& cost) { return isHeldBack(target, cost); });
         if (!isSpendingReserve) {
             kept.push_back(target);
         }

@@ -5,10 +5,15 @@
 
 namespace Game {
 
-/// Keeps the stock that the level's unfinished goals need: an object that is no goal's target is skipped while its
-/// cost would take the stock of a resource below what the count goals ask for and the goals' own targets cost. So the
-/// bot does not build a home with the wood that it must collect, nor spend on a fence the food that a goal's stump
-/// needs.
+/// Keeps the stock that the level's unfinished goals need and that its closed gates wait to see: an object that is no
+/// goal's target is skipped while its cost would take the stock of a resource below what the count goals ask for, the
+/// goals' own targets cost and the gates that read the stock wait for. So the bot does not build a home with the wood
+/// that it must collect, nor spend on a fence the food that a goal's stump needs, nor the wood saved up for a gate.
+///
+/// The stock is held back only while it can still grow without that object: while another target that gives the
+/// resource can be worked now or once it has grown back, or while the stock already covers the reserve. When nothing
+/// else can add to it, as where the bridge to the only wood costs wood, the spend goes ahead, for it may be the way to
+/// more.
 class GoalReserveFilter final : public Service, public IBotObjectFilter {
 public:
     int Priority = 50;

@@ -9,10 +9,21 @@
 namespace Engine {
 
 DatabaseError::DatabaseError(sqlite3* connection)
-    : std::runtime_error(sqlite3_errmsg(connection)), _code(sqlite3_errcode(connection)) {}
+    : std::runtime_error(sqlite3_errmsg(connection)),
+      _code(sqlite3_errcode(connection)),
+      _extendedCode(sqlite3_extended_errcode(connection)) {}
 
 bool DatabaseError::IsDamage() const {
     return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB;
+}
+
+bool DatabaseError::IsFull() const {
+    // A write cut short by the size limit of the process reports itself as a failed write.
+    return _code == SQLITE_FULL || _extendedCode == SQLITE_IOERR_WRITE;
+}
+
+bool DatabaseError::IsReadOnly() const {
+    return _code == SQLITE_READONLY || _code == SQLITE_CANTOPEN || _code == SQLITE_PERM;
 }
 
 DatabaseRows::DatabaseRows(DatabaseRows&& other) noexcept : _statement(std::exchange(other._statement, nullptr)) {}
@@ -71,6 +82,20 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
     RunScript(
         "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
         "PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY;");
+}
+
+Database::Database() : _connection(nullptr, sqlite3_close) {}
+
+Database Database::OpenToRead(const std::filesystem::path& file) {
+    Database database;
+    const std::string uri = "file:" + file.string() + "?mode=ro&immutable=1";
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open_v2(uri.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    database._connection.reset(connection);
+    if (code != SQLITE_OK) {
+        throw DatabaseError(connection);
+    }
+    return database;
 }
 
 Database::~Database() {

@@ -21,9 +21,14 @@ public:
 
     /// The file is no database or its content is broken, as opposed to a full disk or a missing right.
     bool IsDamage() const;
+    /// Nothing more could be written: the disk or the size allowed to this process is full.
+    bool IsFull() const;
+    /// The file or its folder may only be read.
+    bool IsReadOnly() const;
 
 private:
     int _code;
+    int _extendedCode;
 };
 
 /// The answer to a query, read a row at a time. Columns count from 0; null reads as 0 or as the empty text.
@@ -68,6 +73,9 @@ class Database {
 public:
     /// A new file is readable by its owner only. It is locked against other processes while it is open.
     explicit Database(const std::filesystem::path& file);
+    /// Only reads the file as it lies, without its journal or any lock, for a folder that may not be written.
+    static Database OpenToRead(const std::filesystem::path& file);
+    Database(Database&&) = default;
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
@@ -95,6 +103,8 @@ public:
     bool IsInTransaction() const;
 
 private:
+    Database();
+
     sqlite3_stmt* Prepare(SqlText sql);
     int CountChanges() const;
 

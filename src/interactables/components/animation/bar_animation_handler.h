@@ -14,10 +14,9 @@ struct RoundBarSpeedChangedSignal;
 struct RoundBarStartSignal;
 struct RoundBarStopSignal;
 
-// TODO: the level's bar installers declare the bar signals; until they land only test scenes do.
 /// The common part of the handlers whose figure follows the round bar of a state on its own scene object: it hears
-/// the level's bar signals, keeps only those of its own state, and drives the figure's track 0, which stands frozen
-/// until the first start.
+/// the level's bar signals (declared by the round bar's installer), keeps only those of its own state, and drives the
+/// figure's track 0, which stands frozen until the first start.
 class BarAnimationHandler : public Component {
 public:
     FigurePlayer* SkeletalAnimation = nullptr;

@@ -31,6 +31,12 @@ void TapShakeObjectsState::Exit() {
         sequence.Kill();
     }
     _sequences.clear();
+    // A wobble stopped in mid-swing would leave the objects askew.
+    for (SceneObject* object : ShakeObjects) {
+        if (object != nullptr && !object->IsDestroyed()) {
+            object->SetLocalRotation(0);
+        }
+    }
 }
 
 const ComponentType<TapShakeObjectsState> tapShakeObjectsStateType;

@@ -1,3 +1,4 @@
+#include "content/packs/pack_manager.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
@@ -45,8 +46,9 @@ void DevModeNextLevelHandler::OnCommand(const DevModeCommandSignal& signal) {
     const int level = storage.GetCurrentLevel() + 1;
     storage.SetCurrentLevel(level);
     PauseWindow::HideIfShowing(_gameWindowManagerMirror->GetManager());
-    // TODO: also require the simple level pack of the level to be loaded, once the level packs are built.
-    const bool hasNext = level != _gameManager->GetGameSettings().MaxLevel;
+    // A level that no pack on the device holds cannot load.
+    const bool hasNext =
+        level != _gameManager->GetGameSettings().MaxLevel && _packManager->IsLoadedCurrentLevelPack(EPackType::Simple);
     _gameManager->ChangeState(hasNext ? GameState::LevelLoading : GameState::Menu);
 }
 

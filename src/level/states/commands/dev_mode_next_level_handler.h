@@ -9,6 +9,7 @@ struct DevModeCommandSignal;
 class GameManager;
 class GameWindowManagerMirror;
 class ISaveManager;
+class PackManager;
 
 /// Skips to the next level, or back to the menu after the last.
 class DevModeNextLevelHandler final : public Service, public IInitializable, public IDisposable {
@@ -23,6 +24,8 @@ private:
     Inject<GameManager> _gameManager;
     Inject<ISaveManager> _saveManager;
     Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
+    /// Without one, every level counts as on the device.
+    InjectOptional<PackManager> _packManager;
 };
 
 }  // namespace Game

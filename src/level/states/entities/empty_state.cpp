@@ -5,6 +5,7 @@
 #include "content/scenes/scene_manager.h"
 #include "engine/runtime/time.h"
 #include "level/states/game_manager.h"
+#include "meta/lives/energy_settings.h"
 #include "save/save_manager.h"
 
 namespace Game {
@@ -21,7 +22,11 @@ void EmptyState::Start(const GameStateArgs& /*args*/) {
     storage.InitializeCurrentLevel(0);
     storage.InitializeLastPlayingTime(TrustedTotalSeconds());
     storage.InitializeLastGameState(GameState::Empty);
-    // TODO: initialise the lives record, restored at the trusted clock's time, once the lives are built.
+    // A first run starts with full lives whose restore timer counts from now.
+    Energy::GameSettings lives;
+    lives.LastRestoreTime = TrustedTotalSeconds();
+    lives.LastLifeRestoreTime = lives.LastRestoreTime;
+    storage.InitializeEnergyManagerSettings(lives);
 }
 
 void EmptyState::Tick() {

@@ -79,6 +79,8 @@ public:
 
     const std::vector<ButtonDescription>& ButtonSlots() const { return _buttonDescriptions; }
     const std::vector<ButtonStateDescription>& ButtonStyles() const { return _buttonStateDescriptions; }
+    /// What the dialog shows now, or showed last.
+    const WindowParams& GetParams() const { return _windowParams; }
 
 protected:
     void OnShowBegin(const WindowArgs& args) override;

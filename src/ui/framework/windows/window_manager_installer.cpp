@@ -9,6 +9,7 @@
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/generic_dialog_big_window.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
+#include "ui/framework/dialogs/save_problem_notifier.h"
 #include "ui/framework/windows/window_binding.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
@@ -55,6 +56,7 @@ public:
         container.Bind<GameWindowManagerMirror>();
         container.Bind<MenuWindowManagerMirror>();
         container.Bind<HintManager>();
+        container.Bind<SaveProblemNotifier>();
     }
 };
 

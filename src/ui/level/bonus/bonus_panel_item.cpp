@@ -115,6 +115,10 @@ void BonusPanelItem::SetInteractable(bool interactable) {
     _button->SetInteractable(interactable);
 }
 
+SceneObject& BonusPanelItem::PressTarget() const {
+    return _button->Object();
+}
+
 void BonusPanelItem::OnUpdate() {
     if (_currentState != BonusPanelItemState::Active || _bonus == nullptr || !_bonus->IsTimed()) {
         return;

@@ -42,6 +42,8 @@ public:
     void SetVisible(bool visible);
     bool Interactable() const;
     void SetInteractable(bool interactable);
+    /// What a press on the slot lands on, below the slot's own object.
+    SceneObject& PressTarget() const;
 
     /// "99+" from 100 on.
     static std::string FormatCount(int count);

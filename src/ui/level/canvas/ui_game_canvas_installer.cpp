@@ -25,7 +25,7 @@ public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<ResourcesSelectedSignal, ResourcesSelectingSignal>();
         container.DeclareSignal<GameCanvasFullScreenFadeEffectSignal, UIGamePauseButtonToggleSignal>();
-        // TODO: Declare the bonus panel's slot and refresh signals with the bonus panel.
+        // The bonus panel's slot and refresh signals are declared with the panel, by the level panels' installer.
         container.BindPool<GamePlayPanelItem, SceneObject*, Asset<Sprite>>(GamePlayPanelItemTemplate,
                                                                            {.InitialSize = 8}, &Object());
         container.BindTemplate<UIGameCanvas>(LevelCanvasTemplate);

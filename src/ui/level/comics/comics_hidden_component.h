@@ -11,9 +11,9 @@ namespace Game {
 struct ComicsCloseSignal;
 struct ComicsOpenSignal;
 
-/// Hides its object, and keeps taps off it, while a comic bubble shows.
-// TODO: put it on the level HUD pieces that a bubble must not show with, once a canvas group over the bonus row no
-// longer keeps the tutorial's bonus lesson from reaching its slot.
+/// Hides its object, and keeps taps off it, while a comic bubble shows. A tutorial step sends the same signals, so it
+/// belongs only on pieces that no step points at: on the bonus row it would hide the very slot that a bonus lesson
+/// asks the player to press.
 class ComicsHiddenComponent final : public Component {
 public:
     void OnComicsOpen(const ComicsOpenSignal& signal);

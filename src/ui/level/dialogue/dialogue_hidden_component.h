@@ -12,8 +12,7 @@ namespace Game {
 struct DialogueWindowChangedSignal;
 
 /// Hides its object, and keeps taps off it, while a story dialogue shows.
-// TODO: put it on the event windows, and the level HUD pieces, that a dialogue must not show with, once the event
-// windows exist and a canvas group over the bonus row no longer keeps the tutorial's bonus lesson from its slot.
+// TODO: put it on the event windows that a dialogue must not show with, once they exist.
 class DialogueHiddenComponent final : public Component {
 public:
     void OnDialogueWindowChanged(const DialogueWindowChangedSignal& signal);

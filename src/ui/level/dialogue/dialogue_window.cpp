@@ -43,6 +43,9 @@ void DialogueWindow::SubConstruct() {
 void DialogueWindow::Initialize() {
     BaseWindow::Initialize();
     _nextButton->onClick.Add(this, &DialogueWindow::OnNextClick);
+    const RectTransform& line = RectTransform::Of(_dialogueText->Object());
+    _lineOffsetMin = line.GetOffsetMin();
+    _lineOffsetMax = line.GetOffsetMax();
     if (_clsButton) {
         _clsButton->onClick.Add(this, &DialogueWindow::OnSkipClick);
     }
@@ -116,6 +119,16 @@ void DialogueWindow::SetNode(const DialogueNode& dialogueNode) {
 void DialogueWindow::ToggleContent(ECharacterAlign align) {
     _leftContent->SetActive(align == ECharacterAlign::Left);
     _rightContent->SetActive(align == ECharacterAlign::Right);
+    PlaceLine(align);
+}
+
+void DialogueWindow::PlaceLine(ECharacterAlign align) {
+    RectTransform& line = RectTransform::Of(_dialogueText->Object());
+    if (align == ECharacterAlign::Left) {
+        line.SetOffsets(_lineOffsetMin, _lineOffsetMax);
+    } else {
+        line.SetOffsets({-_lineOffsetMax.X, _lineOffsetMin.Y}, {-_lineOffsetMin.X, _lineOffsetMax.Y});
+    }
 }
 
 void DialogueWindow::SetTitleText(ECharacterAlign align, const std::string& title) {

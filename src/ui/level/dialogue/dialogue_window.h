@@ -17,8 +17,9 @@ class AsyncManager;
 class DialogueSystem;
 class IUIIconLocator;
 
-/// Plays a story dialogue line by line, each speaker on the left or the right with a portrait and a name. The close
-/// button skips the rest.
+/// Plays a story dialogue line by line, each speaker on the left or the right with a portrait and a name. The line
+/// keeps its wide margin on the speaker's side, as its template lays it out for the left, and the narrow one away
+/// from the portrait. The close button skips the rest.
 ///
 ///     _windowManager->Show<DialogueWindow>({DialogueWindow::WindowParams{.Id = id, .Callback = [this] { Go(); }}});
 class DialogueWindow final : public BaseWindow {
@@ -50,6 +51,8 @@ private:
     bool ShowNextNode();
     void SetNode(const DialogueNode& dialogueNode);
     void ToggleContent(ECharacterAlign align);
+    /// Lays the line out beside the speaker's portrait.
+    void PlaceLine(ECharacterAlign align);
     void SetTitleText(ECharacterAlign align, const std::string& title);
     void SetCharacterImage(ECharacterAlign align, const Asset<Sprite>& image);
     void RebuildTitleLayout(ECharacterAlign align);
@@ -72,6 +75,9 @@ private:
     std::deque<DialogueNode> _currentDialogue;
     std::optional<DialogueNode> _previousNode;
     ECharacterAlign _characterAlign = ECharacterAlign::Left;
+    /// The line's offsets in its parent for a speaker on the left.
+    Vector2 _lineOffsetMin;
+    Vector2 _lineOffsetMax;
     double _tapTime = 0;
     bool _isHiding = false;
 

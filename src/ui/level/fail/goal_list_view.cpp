@@ -95,7 +95,7 @@ void GoalListView::ShowGoal(const GoalSlotSettings& slot, IGoal& goal) {
     slot.Count->SetText(Format("{0}/{1}", goal.GetTotalCount() - goal.GetCurrentCount(), goal.GetTotalCount()));
     const Weak<GoalListView> self(this);
     Engine::Image* icon = slot.Icon;
-    _iconLocator->GetGoalIconAsync(goal.GetGoalIcon(), [self, icon](Asset<Sprite> sprite) {
+    _iconLocator->GetGoalIconAsync(goal, [self, icon](Asset<Sprite> sprite) {
         // The answer may come after the level has gone.
         if (self) {
             icon->SetSprite(std::move(sprite));

@@ -106,7 +106,7 @@ void GamePlayPanel::AddGoal(IGoal& goal) {
         return;
     }
     const Weak<GamePlayPanel> self(this);
-    _uiIconLocator->GetGoalIconAsync(goal.GetGoalIcon(), [self, &goal](Asset<Sprite> icon) {
+    _uiIconLocator->GetGoalIconAsync(goal, [self, &goal](Asset<Sprite> icon) {
         if (self) {
             self->SpawnGoal(goal, std::move(icon));
         }

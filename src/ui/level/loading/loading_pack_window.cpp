@@ -72,6 +72,7 @@ void LoadingPackWindow::OnShowBegin(const WindowArgs& args) {
     _signalBus->Fire(LoadingPackSignal{LevelPackState::Start});
     BaseWindow::OnShowBegin(args);
     _isDone = false;
+    _isWatchingDownload = true;
     _currentProgressInMegabytes = 0;
     _targetLevel = !args.empty() ? std::any_cast<int>(args[0]) : -1;
     _levelPackType = args.size() > 1 ? std::any_cast<LevelPackType>(args[1]) : LevelPackType::Other;
@@ -110,6 +111,7 @@ void LoadingPackWindow::UpdateProgressText(float current, float total) {
 
 void LoadingPackWindow::FinishDownload() {
     _isDone = true;
+    _isWatchingDownload = false;
     if (_targetLevel >= 0 && !_packManager->IsLoadedLevelPackForLevel(_targetLevel, _ePackType)) {
         Log::TraceFormat(GameLogTag::LevelPack, "LoadingPackWindow: Current pack isn't loaded.Level {0}, pack type {1}",
                          _targetLevel, _ePackType);
@@ -172,6 +174,10 @@ void LoadingPackWindow::OnLoadedLevelPack(const LoadedLevelPackSignal& signal) {
 
 void LoadingPackWindow::OnDownloadError(const std::string& descriptionKey) {
     // A download goes on after OK has closed the window, and its failure is still told.
+    if (!_isWatchingDownload) {
+        return;
+    }
+    _isWatchingDownload = false;
     ShowContentError(*_windowManager, descriptionKey);
     if (IsShowing() && !_isDone) {
         HideThroughManager();

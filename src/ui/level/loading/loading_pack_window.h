@@ -70,6 +70,9 @@ private:
     float _currentProgressInMegabytes = 0;
     /// The end of the download was handled, or hiding has begun: nothing more is checked in this showing.
     bool _isDone = false;
+    /// The download that the window was shown over has not ended yet. Only its failure is told here: one that the
+    /// window never showed was refused by its caller, which told the player already.
+    bool _isWatchingDownload = false;
 
     // Designer settings
 

@@ -56,7 +56,7 @@ void TextContent::OnLocalizationChanged() {
 void TextContent::EndPaging() {
     _mask->Object().SetActive(false);
     if (_arrows) {
-        _arrows->SetActive(false);
+        _arrows->SetActive(_endsAtTouch);
     }
     _inputBlockedHandler->DisableBlocked();
 }
@@ -76,9 +76,14 @@ std::vector<std::string> TextContent::SplitPages(const std::string& text) {
     return pages;
 }
 
-void TextContent::NewTutorial(const std::string& key) {
+bool TextContent::IsShowingMark() const {
+    return _arrows && _arrows->IsActiveInHierarchy();
+}
+
+void TextContent::NewTutorial(const std::string& key, bool endsAtTouch) {
     Object().SetLocalScale({1, 1, 1});
     _key = key;
+    _endsAtTouch = endsAtTouch;
     Enqueue();
     _mask->Object().SetActive(true);
     if (_arrows) {

@@ -58,6 +58,23 @@ bool MayCancelBonus(TutorialWindow::EState kind) {
     return kind == TargetClick || kind == AnyClick || kind == Cancel;
 }
 
+/// Steps that a touch anywhere ends, so that their text asks for one.
+bool EndsAtAnyTouch(TutorialWindow::EState kind) {
+    switch (kind) {
+        case AnyClick:
+        case TimeBar:
+        case Resource:
+        case GoalAnyClick:
+        case TwoObjectAnyClick:
+        case EmptyClick:
+        case BonusEmptyClick:
+        case Star:
+            return true;
+        default:
+            return false;
+    }
+}
+
 template <class T>
 const T* ElementAs(const WindowArgs& args, size_t index) {
     return index < args.size() ? std::any_cast<T>(&args[index]) : nullptr;
@@ -169,7 +186,7 @@ void TutorialWindow::ShowWindow(const WindowArgs& args) {
     _inputBlockedHandler->SetFilterObjects(std::move(filter), _state);
     _contentPanel->SetActive(!_tutorial.empty());
     if (!_tutorial.empty()) {
-        _textContent->NewTutorial(_tutorial);
+        _textContent->NewTutorial(_tutorial, EndsAtAnyTouch(_state));
     }
     if (_state == DragAndDrop) {
         _signalBus->Subscribe(this, &TutorialWindow::OnInputOver);

@@ -111,6 +111,7 @@ void WinWindow::Describe(Fields& fields) {
     fields("ChestHolder", _chestHolder);
     fields("ChestOpenTarget", _chestOpenTarget);
     fields("Van", _van);
+    fields("Lane", _lane);
     fields("ChestFigure", _chestFigure);
     fields("ChestStarTarget", _chestStarTarget);
     fields("ChestCounterText", _chestCounterText);
@@ -255,6 +256,9 @@ void WinWindow::OnShowBegin(const WindowArgs& args) {
     _currentCoinsValue = 0;
     _coinText->SetText(Format("{0}", 0));
     SetWindowState(StateOf(levelType));
+    if (_currentState == WindowState::Default) {
+        PayCoinRewards(_windowParams.Reward);
+    }
     // Read again, as the save may have been replaced while the level was played.
     LoadChest();
     ResetChest();
@@ -322,6 +326,7 @@ void WinWindow::SetWindowState(WindowState state) {
 }
 
 void WinWindow::ResetChest() {
+    _lane->SetActive(false);
     _van->ResetPosition();
     _chestHolder->SetLocalPosition(_chestHolderDefaultLocalPosition);
     _chestHolder->SetLocalScale(Vector3::Uniform(1));
@@ -371,10 +376,15 @@ void WinWindow::CollectChallengePoint() {
     OnCollectRewardsComplete();
 }
 
-void WinWindow::CollectCoinRewards(int coins) {
-    _currentAnimationStep = WindowAnimationStep::CollectLevelRewards;
+void WinWindow::PayCoinRewards(int coins) {
+    // In the frame that records the level as won, so that both go into one save: a game ended during the show loses
+    // neither, and cannot pay them twice.
     _coinManager->Increase(coins, true);
     _signalBus->Fire(AchievementEventSignal{EAchievementEventType::CoinRewardReceived, coins});
+}
+
+void WinWindow::CollectCoinRewards(int coins) {
+    _currentAnimationStep = WindowAnimationStep::CollectLevelRewards;
     FlyCoins(coins, [this, coins] {
         AnimateCoins(coins, CoinSeconds, [this] { OfferDoubleCoins(); });
         OnCollectRewardsComplete();

@@ -135,6 +135,8 @@ private:
 
     // The level's own reward
     void CollectChallengePoint();
+    /// As the window begins to show; the coins fly only afterwards.
+    void PayCoinRewards(int coins);
     void CollectCoinRewards(int coins);
     void FlyCoins(int coins, std::function<void()> onAllArrived);
     /// A short bounce of the scale, unless the object is moving already.
@@ -185,6 +187,8 @@ private:
     /// Where the chest opens.
     SceneObject* _chestOpenTarget = nullptr;
     ChestWindowVan* _van = nullptr;
+    /// The van's road, shown only while an opened chest's rewards wait for it.
+    SceneObject* _lane = nullptr;
     SceneObject* _chestStarTarget = nullptr;
     Engine::Text* _chestCounterText = nullptr;
     UIProgressBar* _chestProgressBar = nullptr;

@@ -289,6 +289,7 @@ Routine WinWindow::OpenChest() {
     _signalBus->Fire(UIAudioPlaySignal{EUIAudioClip::ChestAwardFlying});
     co_await LayOutChestRewards();
     const auto isParked = std::make_shared<bool>(false);
+    _lane->SetActive(true);
     _van->MoveToCenter([isParked] { *isParked = true; });
     co_await Until{[isParked] { return *isParked; }};
     OnCollectWinChestComplete();

@@ -54,8 +54,11 @@ TEST_F(ArtImporterTest, FaultsNameTheFileAndLine) {
     Write("art/b.svg", "<svg>\n\n<g></svg>");
     Write("art/c.svg", "<svg viewBox='0 0 20 20' data-slice='10'/>");
     Write("art/d.svg", "<svg data-pivot='left'/>");
+    // A sprite named like the palette's gradient would hide it from its own file.
+    Write("art/e.svg", "<svg>\n<g id='water' data-sprite=''>\n<circle r='9' fill='url(#water)'/></g></svg>");
     const std::string errors = Bake();
-    for (const char* fault : {"a.svg:2: \"#gone\"", "b.svg:3:", "c.svg:1: data-slice", "d.svg:1: data-pivot"}) {
+    for (const char* fault : {"a.svg:2: \"#gone\"", "b.svg:3:", "c.svg:1: data-slice", "d.svg:1: data-pivot",
+                              "e.svg:3: \"url(#water)\"", "names a <g>"}) {
         EXPECT_THAT(errors, testing::HasSubstr(fault));
     }
 }

@@ -4,12 +4,17 @@
 #include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/container/scope.h"
+#include "engine/data/enum.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect_transform.h"
+#include "meta/bonuses/bonus_manager.h"
+#include "meta/boosters/booster_manager.h"
+#include "meta/currency/coin_manager.h"
+#include "meta/lives/energy_manager.h"
 #include "meta/rewards/chest_set.h"
 #include "tests/app/game_test.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
@@ -78,6 +83,27 @@ TEST_F(RewardsViewTest, ShowsEachRewardWithItsCountAndScrollsOnlyBeyondTwo) {
     EXPECT_TRUE(Named("Strip").RequireComponent<ScrollView>().Horizontal);
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("InboxMessageWindow: Unknown reward type Medal, can't find sprite")));
+}
+
+TEST_F(RewardsViewTest, EachRewardShowsTheIconOfItsKindInTheSetInPlayAndLivesCountAsGames) {
+    const auto& boosters = Get<BoosterManager>();
+    const auto& bonuses = Get<BonusManager>();
+    const std::vector<std::pair<ChestSetItemType, Asset<Sprite>>> cases{
+        {ChestSetItemType::Coin, Get<CoinManager>().CoinStackIcon()},
+        {ChestSetItemType::LifeInfinity, Get<EnergyManager>().EnergyIcon()},
+        {ChestSetItemType::AccelerationBonus,
+         boosters.GetBriefingIcon(boosters.ConvertToABTestItem(BoosterType::Acceleration))},
+        {ChestSetItemType::QuickResourcesBooster,
+         bonuses.GetBriefingIcon(bonuses.ConvertToABTestItem(BonusType::QuickResources))},
+        {ChestSetItemType::SuperWorkerBonus,
+         boosters.GetBriefingIcon(boosters.ConvertToABTestItem(BoosterType::SuperWorker))},
+    };
+    for (const auto& [type, icon] : cases) {
+        EXPECT_TRUE(icon) << EnumName(type);
+        EXPECT_EQ(View().GetRewardIcon(type), icon) << EnumName(type);
+    }
+    EXPECT_EQ(View().GetRewardCountString(ChestSetItemType::LifeRestore, 2),
+              "+" + std::to_string(2 * Get<EnergyManager>().EnergyPerGame()));
 }
 
 TEST_F(RewardsViewTest, AnEmptyListHidesTheStripAndClearingReturnsTheItems) {

@@ -10,6 +10,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/images/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "level/states/game_manager.h"
 #include "tests/app/game_test.h"
@@ -93,6 +94,27 @@ TEST_F(DialogueWindowTest, ASpeakerWhoCrossesToTheOtherSideTakesTheirPortraitWit
     ASSERT_EQ(Line(), Localized("dialogue.storm.5"));
     EXPECT_THAT(Portrait("Left"), HasSubstr("pip"));
     EXPECT_THAT(Portrait("Right"), HasSubstr("pip"));
+}
+
+TEST_F(DialogueWindowTest, TheLineRunsFromThePortraitToTheFarEdgeOnEitherSide) {
+    Open();
+    const auto rectOf = [](std::string_view path) { return RectTransform::Of(Part(path)).GetScreenRect(); };
+    const Rect speech = rectOf("Window/Speech");
+    // The first three lines are spoken from the left, the right and the left again.
+    for (const auto& [line, side] : {std::pair{1, "Left"}, std::pair{2, "Right"}, std::pair{3, "Left"}}) {
+        if (line > 1) {
+            Next();
+        }
+        ASSERT_EQ(Line(), Localized(Format("dialogue.storm.{0}", line)));
+        const Rect text = rectOf("Window/Speech/Line");
+        const Rect portrait = rectOf(Format("Window/{0}/Frame", side));
+        const bool isLeft = std::string_view(side) == "Left";
+        EXPECT_TRUE(isLeft ? text.Min.X >= portrait.Max.X : text.Max.X <= portrait.Min.X) << line;
+        // The narrow margin is away from the portrait.
+        const float farMargin = isLeft ? speech.Max.X - text.Max.X : text.Min.X - speech.Min.X;
+        const float nearMargin = isLeft ? text.Min.X - speech.Min.X : speech.Max.X - text.Max.X;
+        EXPECT_LT(farMargin, nearMargin / 2) << line;
+    }
 }
 
 TEST_F(DialogueWindowTest, SkipRightAfterALineClosesAtOnceAndCallsBackOnce) {

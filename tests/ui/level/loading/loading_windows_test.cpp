@@ -248,8 +248,8 @@ TEST_F(LoadingPackDownloadTest, ADownloadErrorIsToldAlsoAfterOkHasClosedTheWindo
     Bus().Fire<SpaceErrorSignal>();
     StepSeconds(1);
     EXPECT_FALSE(Window().IsShowing());
-    // The free-space check of the content services tells it too.
-    EXPECT_THAT(QueuedErrors(), Contains("ui.common.error.no_free_space").Times(2));
+    // The free-space check of the content services hears it too, and the player reads of it once.
+    EXPECT_THAT(QueuedErrors(), ElementsAre("ui.common.error.no_free_space"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No free space")));
     Get<WindowManager>().HideAll();
 
@@ -269,6 +269,10 @@ TEST_F(LoadingPackDownloadTest, ADownloadErrorIsToldAlsoAfterOkHasClosedTheWindo
     StepSeconds(1);
     EXPECT_FALSE(Window().IsShowing());
     EXPECT_THAT(QueuedErrors(), IsEmpty());
+
+    // A download that the window was never shown over was refused by its caller, which has told the player.
+    Bus().Fire<NetworkErrorSignal>();
+    EXPECT_THAT(QueuedErrors(), Not(Contains("ui.common.error.server")));
 }
 
 TEST(LoadingPackWindowProgress, ShowsOneDecimalOfBothAmountsOnceTheTotalIsKnown) {

@@ -117,9 +117,11 @@ TEST_F(FirstLevelTutorialTest, ANewcomerFollowsEveryStepByPointerAndThenWinsTheL
         EXPECT_EQ(Window().State(), step.Kind) << step.Name;
         EXPECT_TRUE(Get<GamePauseManager>().IsPaused()) << step.Name;
         const int closed = Closed;
+        // On the last page the corner mark asks for a touch exactly when a touch anywhere goes on.
+        TurnPages();
+        EXPECT_EQ(Text().IsShowingMark(), step.Target == nullptr) << step.Name;
         if (step.Target) {
             // Only the step's object takes taps: a touch beside it changes nothing.
-            TurnPages();
             StepSeconds(0.7f);
             TouchAnywhere();
             EXPECT_EQ(Closed, closed) << step.Name;

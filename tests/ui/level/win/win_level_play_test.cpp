@@ -6,6 +6,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/rect_transform.h"
 #include "level/records/level_completed_manager.h"
 #include "level/settings/level_settings_manager.h"
@@ -13,7 +14,9 @@
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
 #include "meta/currency/coin_manager.h"
+#include "save/preferences_save_manager.h"
 #include "save/save_manager.h"
+#include "save/storage/preferences_text_save_storage.h"
 #include "save/storage/save_storage.h"
 #include "tests/level/play/play_test.h"
 #include "tests/support/screenshot.h"
@@ -77,6 +80,20 @@ TEST_F(WinLevelPlayTest, AWonLevelPaysItsCoinsOnceAndLeadsHomeOneLevelOn) {
     EXPECT_EQ(Storage().GetCurrentLevel(), 1);
     EXPECT_EQ(Get<LevelCompletedManager>().GetLevelCompletedCount(), 1);
     EXPECT_EQ(Get<CoinManager>().GetCount(), coins + reward);
+}
+
+TEST_F(WinLevelPlayTest, TheCoinsOfAWinAreWrittenWithTheLevelThatItFinished) {
+    Play(0);
+    const int coins = Get<CoinManager>().GetCount();
+    WinByTaps();
+    // The frame that writes the level as won, when the game may yet be ended before the coins have flown.
+    ASSERT_TRUE(StepUntil([] { return Storage().GetCurrentLevel() == 1; }, 20));
+    const std::optional<PreferencesTextSaveStorage> written = PreferencesTextSaveStorage::TryLoad(
+        Preferences::GetString(PreferencesSaveManager::Settings::StorageDisplayName));
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->GetCurrentLevel(), 1);
+    EXPECT_GT(written->GetCoinCount(0), coins);
+    EXPECT_EQ(written->GetCoinCount(0), Get<CoinManager>().GetCount());
 }
 
 TEST_F(WinLevelPlayTest, TheBackKeyPressedTwiceWhileTheStarsFillLeadsHomeOnce) {

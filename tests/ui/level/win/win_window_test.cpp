@@ -94,6 +94,8 @@ TEST_F(WinWindowTest, TheLevelsCoinsArePaidOnceAndTheWindowLeadsHome) {
     EXPECT_EQ(Storage().GetWinStarChestItemsCount(), 3);
     EXPECT_EQ(TextOf("Window/Middle/Chest/Bar/Label"), Format("3/{0}", Get<ChestManager>().GetWinStarChestCapacity()));
     EXPECT_EQ(Window().GetAnimationStep(), WinStep::Hide);
+    // No chest opened, so no van comes, and its road does not lie across the window.
+    EXPECT_FALSE(Window().Object().Find("Window/Lane")->IsActiveInHierarchy());
 
     // Neither a second click while the window hides nor the bot, which presses whenever it likes, leads home twice.
     ClickContinue();
@@ -139,8 +141,9 @@ TEST_F(WinWindowTest, AChestThatFillsOpensAndIsClaimedOnce) {
     Win({.CurrentLevel = 0, .Hard = 0, .Reward = 0});
     WaitForContinue();
 
-    // The third star arrives at a full chest and no longer counts.
+    // The third star arrives at a full chest and no longer counts. The van's road shows only now, under it.
     EXPECT_EQ(Window().GetAnimationStep(), WinStep::CollectChestRewards);
+    EXPECT_TRUE(Window().Object().Find("Window/Lane")->IsActiveInHierarchy());
     EXPECT_EQ(Storage().GetWinStarChestItemsCount(), capacity);
     EXPECT_TRUE(Window().Object().Find("Window/Slots")->IsActiveInHierarchy());
     const Testing::Screenshot opened("win_chest_open");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/levels/level_settings_lookup.h"
+#include "content/packs/pack_manager.h"
 #include "core/context/configs.h"
 #include "core/localization/localization_system.h"
 #include "engine/assets/assets.h"
@@ -198,6 +199,10 @@ TEST_F(HomeScreenTest, PlayNamesTheNextLevelOrThePointsTowardsTheChallengeGift) 
 }
 
 TEST_F(HomeScreenTest, AChallengeLevelIsChosenOnceAndKeptForLaterTaps) {
+    // The first challenge may be a level of a downloaded pack.
+    FetchEveryPack();
+    Get<PackManager>().LoadAllLevelPacks();
+    ASSERT_TRUE(StepUntil([] { return Get<PackManager>().IsLoadedAllLevelPacks(); }, 10));
     Storage().SetCurrentLevel(Get<GameManager>().GetGameSettings().MaxLevel);
     ReadProgressAgain();
     Click("Play/Button");

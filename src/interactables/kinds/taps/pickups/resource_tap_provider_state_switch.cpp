@@ -9,6 +9,7 @@
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/object_signals.h"
 #include "interactables/kinds/taps/pickups/resource_tap_provider_state_switchable.h"
+#include "map/interactables/interactable_signals.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
 #include "meta/bonuses/bonus_signals.h"
@@ -24,6 +25,7 @@ void ResourceTapProviderStateSwitch::Initialize() {
     StateController::Initialize();
     GetSignalBus().Subscribe(this, &ResourceTapProviderStateSwitch::OnTaskStatusChanged);
     GetSignalBus().Subscribe(this, &ResourceTapProviderStateSwitch::OnBonusApplied);
+    GetSignalBus().Subscribe(this, &ResourceTapProviderStateSwitch::OnStateChangedGlobal);
 }
 
 void ResourceTapProviderStateSwitch::OnTaskStatusChanged(const TaskStatusChangedSignal& signal) {
@@ -32,6 +34,13 @@ void ResourceTapProviderStateSwitch::OnTaskStatusChanged(const TaskStatusChanged
     }
     if (const auto* controller = dynamic_cast<const IStateController*>(signal.Task->GetTarget())) {
         WakeUp(*controller);
+    }
+}
+
+void ResourceTapProviderStateSwitch::OnStateChangedGlobal(const StateChangedGlobalSignal& signal) {
+    // Its providers take no worker's task of their own, so the lever also wakes as soon as one of them starts.
+    if (IsDormant() && signal.Controller != nullptr && signal.Controller != this) {
+        WakeUp(*signal.Controller);
     }
 }
 

@@ -6,11 +6,12 @@ namespace Game {
 
 class ResourceTapProviderStateSwitchable;
 struct BonusAppliedSignal;
+struct StateChangedGlobalSignal;
 struct TaskStatusChangedSignal;
 
 /// A lever that flips its collectable providers between their two sets. It sleeps in state 0 until the player turns to
-/// one of its providers; then it shows state 1 or 2 to match their set, and each finished interaction throws it to its
-/// other side and flips them all. It never sleeps again.
+/// one of its providers, or one of them starts to provide; then it shows state 1 or 2 to match their set, and each
+/// finished interaction throws it to its other side and flips them all. It never sleeps again.
 class ResourceTapProviderStateSwitch final : public StateController {
 public:
     std::vector<ResourceTapProviderStateSwitchable*> SwitchTargets;
@@ -34,6 +35,7 @@ public:
 private:
     void OnTaskStatusChanged(const TaskStatusChangedSignal& signal);
     void OnBonusApplied(const BonusAppliedSignal& signal);
+    void OnStateChangedGlobal(const StateChangedGlobalSignal& signal);
     bool IsDormant() const { return GetCurrentStateIndex() == 0; }
 };
 

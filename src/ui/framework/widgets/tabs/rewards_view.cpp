@@ -11,6 +11,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect_transform.h"
+#include "meta/bonuses/bonus_manager.h"
+#include "meta/boosters/booster_manager.h"
+#include "meta/currency/coin_manager.h"
+#include "meta/lives/energy_manager.h"
 #include "meta/rewards/chest_set.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 
@@ -73,30 +77,43 @@ Vector3 RewardsView::DroppableSpawnPosition() const {
 Asset<Sprite> RewardsView::GetRewardIcon(ChestSetItemType type) const {
     switch (type) {
         case ChestSetItemType::Coin:
+            return _coinManager->CoinStackIcon();
         case ChestSetItemType::AccelerationBooster:
         case ChestSetItemType::AccelerationBoosterInfinity:
         case ChestSetItemType::AccelerationBonus:
+            return GetBoosterIcon(BoosterType::Acceleration);
         case ChestSetItemType::LifeRestore:
         case ChestSetItemType::LifeIncreaseMax:
         case ChestSetItemType::LifeInfinity:
+            return _energyManager->EnergyIcon();
         case ChestSetItemType::FireworksStrikeBonus:
         case ChestSetItemType::FireworksStrikeBooster:
         case ChestSetItemType::FireworksStrikeBoosterInfinity:
+            return GetBonusIcon(BonusType::FireworksStrikeBonus);
         case ChestSetItemType::QuickResourcesBonus:
         case ChestSetItemType::QuickResourcesBooster:
         case ChestSetItemType::QuickResourcesBoosterInfinity:
+            return GetBonusIcon(BonusType::QuickResources);
         case ChestSetItemType::ProductionVanBooster:
         case ChestSetItemType::ProductionVanBoosterInfinity:
+            return GetBoosterIcon(BoosterType::ProductionVan);
         case ChestSetItemType::SuperWorkerBooster:
         case ChestSetItemType::SuperWorkerBoosterInfinity:
         case ChestSetItemType::SuperWorkerBonus:
-            // TODO: Take the icon of the coin, energy, booster or bonus manager, once they exist.
-            return {};
+            return GetBoosterIcon(BoosterType::SuperWorker);
         default:
             Log::TraceErrorFormat(GameLogTag::UI, "InboxMessageWindow: Unknown reward type {0}, can't find sprite",
                                   type);
             return {};
     }
+}
+
+Asset<Sprite> RewardsView::GetBoosterIcon(BoosterType type) const {
+    return _boosterManager->GetBriefingIcon(_boosterManager->ConvertToABTestItem(type));
+}
+
+Asset<Sprite> RewardsView::GetBonusIcon(BonusType type) const {
+    return _bonusManager->GetBriefingIcon(_bonusManager->ConvertToABTestItem(type));
 }
 
 std::string RewardsView::GetRewardCountString(ChestSetItemType type, int count) const {
@@ -105,8 +122,7 @@ std::string RewardsView::GetRewardCountString(ChestSetItemType type, int count) 
         return FormatHelper::FormatGenericCountDown(*_localizationSystem, TimeSpan::FromSeconds(count * 60.0), true);
     }
     if (type == ChestSetItemType::LifeRestore) {
-        // TODO: Multiply by the energy manager's lives per game, once it exists.
-        return Format("+{0}", count);
+        return Format("+{0}", count * _energyManager->EnergyPerGame());
     }
     if (name.find("Bonus") != std::string::npos || name.find("Booster") != std::string::npos) {
         return Format("x{0}", count);

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/prelude.h"
+#include "meta/boosters/booster_type.h"
 #include "meta/chests/chest_types.h"
 #include "ui/menu/inbox/inbox_message_reward_item.h"
 
@@ -13,6 +14,10 @@ class ScrollView;
 
 namespace Game {
 
+class BonusManager;
+class BoosterManager;
+class CoinManager;
+class EnergyManager;
 class LocalizationSystem;
 class UIButton2022;
 struct ChestRewardItem;
@@ -34,15 +39,20 @@ public:
     /// Where the effects of the rewards start their flight.
     Vector3 DroppableSpawnPosition() const;
 
-    /// The count as the strip shows it: a time for unlimited use, uses as "x3", anything else as "+5".
+    /// The count as the strip shows it: a time for unlimited use, uses as "x3", lives as the lives that so many games
+    /// cost, anything else as "+5".
     std::string GetRewardCountString(ChestSetItemType type, int count) const;
+    /// The coin stack, the life, or the briefing icon of the booster or bonus in the set now in play; none for a
+    /// reward that has no icon of its own.
+    Asset<Sprite> GetRewardIcon(ChestSetItemType type) const;
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
-    Asset<Sprite> GetRewardIcon(ChestSetItemType type) const;
+    Asset<Sprite> GetBoosterIcon(BoosterType type) const;
+    Asset<Sprite> GetBonusIcon(BonusType type) const;
     void OnScrollArrowClick(UIButton2022& button, bool isRight);
     void OnScrollValueChanged(Vector2 position);
 
@@ -54,6 +64,10 @@ private:
     std::vector<InboxMessageRewardItem*> _rewardsList;
 
     Inject<LocalizationSystem> _localizationSystem;
+    Inject<BonusManager> _bonusManager;
+    Inject<BoosterManager> _boosterManager;
+    Inject<CoinManager> _coinManager;
+    Inject<EnergyManager> _energyManager;
     Inject<InboxMessageRewardItem::Pool> _inboxMessageRewardItemPool;
 };
 

@@ -1,0 +1,47 @@
+#include "tests/abuse/abuse_run.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/data/numbers.h"
+#include "tests/support/child_process.h"
+
+namespace Testing {
+
+int AbuseRounds(int quick) {
+    const char* rounds = std::getenv("BRASSVALE_ABUSE_ROUNDS");
+    return rounds ? Engine::ParseInt(rounds).value_or(quick) : quick;
+}
+
+std::vector<std::string> HeadlessGame(const std::filesystem::path& dataFolder, int seed,
+                                      std::vector<std::string> options) {
+    std::vector<std::string> command{
+        BuiltProgram("brassvale"), "--headless", "--data-dir", dataFolder.string(), "--seed",
+        std::to_string(seed),      "--script",   "-"};
+    command.insert(command.end(), options.begin(), options.end());
+    return command;
+}
+
+std::string Tail(const std::string& output, size_t lines) {
+    size_t start = output.size();
+    for (size_t count = 0; start > 0 && count <= lines; ++count) {
+        start = output.rfind('\n', start - 1);
+        if (start == std::string::npos) {
+            return output;
+        }
+    }
+    return output.substr(start);
+}
+
+std::vector<std::string> ErrorLines(const std::string& output) {
+    std::vector<std::string> errors;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("error: ") || line.starts_with("exception: ")) {
+            errors.push_back(line);
+        }
+    }
+    return errors;
+}
+
+}  // namespace Testing

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+/// The bot wins the level in play, and the win window hands out its reward, the same in every run.
+inline constexpr char PlayOneLevel[] = "bot 1 50\nwait 2\n";
+
+/// How many rounds an abuse test plays: `quick` in the suite, and as many as $BRASSVALE_ABUSE_ROUNDS asks in a long
+/// run.
+int AbuseRounds(int quick);
+
+/// The game without a window, on that data folder and seed, playing a script from its standard input.
+std::vector<std::string> HeadlessGame(const std::filesystem::path& dataFolder, int seed,
+                                      std::vector<std::string> options = {});
+
+/// The last lines of a log, enough to see how a run ended.
+std::string Tail(const std::string& output, size_t lines = 40);
+
+/// The lines of a log that report an error or an exception, which the log marks at the start of the line.
+std::vector<std::string> ErrorLines(const std::string& output);
+
+}  // namespace Testing

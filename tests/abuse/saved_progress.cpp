@@ -1,0 +1,80 @@
+#include "tests/abuse/saved_progress.h"
+
+#include <ostream>
+
+#include "engine/data/json.h"
+#include "engine/data/numbers.h"
+#include "engine/data/sql/database.h"
+
+namespace Testing {
+
+namespace {
+
+using Engine::Json;
+
+/// The entry of the preferences store that holds the one profile.
+constexpr char ProfileEntry[] = "Profile";
+
+std::string ReadProfile(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / "preferences.db";
+    if (!std::filesystem::exists(file)) {
+        return "";
+    }
+    Engine::Database database(file);
+    auto rows = database.Query("SELECT value FROM entries WHERE key = ?", std::string_view(ProfileEntry));
+    return rows.Next() ? rows.Text(0) : "";
+}
+
+int ReadNumber(const Json& profile, const std::string& key) {
+    return profile.Contains(key) ? Engine::ParseInt(profile[key].AsString()).value_or(0) : 0;
+}
+
+/// A saved record is JSON within the text, sometimes wrapped with its type.
+Json ReadRecord(const Json& profile, const std::string& key) {
+    if (!profile.Contains(key)) {
+        return Json();
+    }
+    const Json record = Json::Parse(profile[key].AsString());
+    return record.IsObject() && record.Contains("$value") ? record["$value"] : record;
+}
+
+int SumOf(const Json& list, const std::string& field) {
+    int sum = 0;
+    for (size_t index = 0; list.IsArray() && index < list.Size(); ++index) {
+        sum += list[index][field].AsInt();
+    }
+    return sum;
+}
+
+}  // namespace
+
+SavedProgress SavedProgress::Read(const std::filesystem::path& dataFolder) {
+    const std::string text = ReadProfile(dataFolder);
+    if (text.empty()) {
+        return {};
+    }
+    const Json profile = Json::Parse(text);
+    const Json lives = ReadRecord(profile, "energy");
+    return {.Level = ReadNumber(profile, "current_lvl"),
+            .Coins = ReadNumber(profile, "coin_count"),
+            .Lives = lives.IsObject() ? lives["CurrentCount"].AsInt() : 0,
+            .Boosters = SumOf(ReadRecord(profile, "boosters"), "CountBooster"),
+            .Bonuses = SumOf(ReadRecord(profile, "bonus"), "CountBonus"),
+            .ChestItems = ReadNumber(profile, "win_star_chest_items_count"),
+            .ChestsOpened = ReadNumber(profile, "win_star_chest_serial_num")};
+}
+
+bool SavedProgress::IsAsRichAs(const SavedProgress& other) const {
+    SavedProgress same = other;
+    same.Lives = Lives;
+    same.Bonuses = Bonuses;
+    return *this == same;
+}
+
+std::ostream& operator<<(std::ostream& stream, const SavedProgress& progress) {
+    return stream << "level " << progress.Level + 1 << ", " << progress.Coins << " coins, " << progress.Lives
+                  << " lives, " << progress.Boosters << " boosters, " << progress.Bonuses << " bonuses, "
+                  << progress.ChestItems << " in the chest, " << progress.ChestsOpened << " chests opened";
+}
+
+}  // namespace Testing

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Testing {
+
+/// What a data folder's save holds of the player's progress and riches, read from the file as the next run would.
+struct SavedProgress {
+    int Level = 0;  ///< The level to play next, from 0.
+    int Coins = 0;
+    int Lives = 0;
+    int Boosters = 0;    ///< All kinds together.
+    int Bonuses = 0;     ///< All kinds together.
+    int ChestItems = 0;  ///< In the chest that winning levels fills.
+    int ChestsOpened = 0;
+
+    /// A folder without a save reads as a new player's.
+    static SavedProgress Read(const std::filesystem::path& dataFolder);
+
+    bool operator==(const SavedProgress&) const = default;
+    /// The same levels, coins, boosters and chest. Lives are each device's own and come back with time; which bonuses
+    /// a player holds depends on the experiments that the device takes part in.
+    bool IsAsRichAs(const SavedProgress& other) const;
+};
+
+std::ostream& operator<<(std::ostream& stream, const SavedProgress& progress);
+
+}  // namespace Testing

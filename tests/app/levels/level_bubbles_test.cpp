@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "core/localization/localization_system.h"
+#include "engine/graph/state_graph.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input_queue.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
+#include "engine/ui/rect_transform.h"
+#include "level/states/game_pause_manager.h"
+#include "tests/level/play/play_test.h"
+#include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/comics/comics_bubble_item.h"
+#include "ui/level/comics/comics_bubble_window.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+/// A level's speech bubbles in the order its script says them, and the jobs that the player keeps ordering meanwhile,
+/// which bring the later bubbles on.
+struct LevelBubbles {
+    int Level = 0;
+    std::vector<std::string> Keys;
+    std::vector<std::string> Jobs;
+};
+
+void PrintTo(const LevelBubbles& level, std::ostream* out) {
+    *out << "level " << level.Level + 1;
+}
+
+/// The bubbles of a level as a player meets them: each read on screen and closed with a touch, with play going on
+/// between them.
+class LevelBubblesTest : public Testing::PlayTest, public WithParamInterface<LevelBubbles> {
+protected:
+    void SetUp() override { Play(GetParam().Level); }
+
+    static GameWindowManager& Windows() { return Get<GameWindowManager>(); }
+    static ComicsBubbleWindow& Bubble() { return Windows().GetWindow<ComicsBubbleWindow>(); }
+    static bool IsBubbleShowing() { return Windows().IsShowingWindow<ComicsBubbleWindow>(); }
+
+    /// The shown bubble item, which holds the text.
+    static ComicsBubbleItem* ShownItem() {
+        for (ComicsBubbleItem* item : Bubble().Object().GetComponentsInChildren<ComicsBubbleItem>()) {
+            if (item->Object().IsActiveInHierarchy()) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
+    /// A touch at the top of the screen, away from the HUD's buttons.
+    void Touch() {
+        const Vector2 point{static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.25f};
+        InputQueue::MoveMouse(point);
+        Step();
+        InputQueue::Click(point);
+        Step(2);
+    }
+
+    /// Keeps ordering the level's jobs in turn until a bubble shows.
+    [[nodiscard]] bool PlayUntilABubble() {
+        size_t next = 0;
+        return StepUntil(
+            [&] {
+                if (IsBubbleShowing()) {
+                    return true;
+                }
+                if (!GetParam().Jobs.empty() && Created().size() == Removed().size()) {
+                    Tap(GetParam().Jobs[next++ % GetParam().Jobs.size()]);
+                }
+                return false;
+            },
+            90);
+    }
+};
+
+TEST_P(LevelBubblesTest, EachBubbleShowsItsLineOnScreenAndATouchClosesIt) {
+    for (const std::string& key : GetParam().Keys) {
+        ASSERT_TRUE(PlayUntilABubble()) << "The bubble " << key << " never came";
+        Step(2);
+        const ComicsBubbleItem* item = ShownItem();
+        ASSERT_NE(item, nullptr) << key;
+        const Engine::Text& text = item->Object().RequireComponentInChildren<Engine::Text>();
+        ASSERT_TRUE(Get<LocalizationSystem>().KeyExists(key)) << key;
+        EXPECT_EQ(text.GetText(), Get<LocalizationSystem>()._(key));
+        const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+        const Rect shown = Engine::RectTransform::Of(item->Object()).GetScreenRect();
+        EXPECT_TRUE(screen.Contains(shown.Min) && screen.Contains(shown.Max)) << key << " leaves the screen";
+        EXPECT_TRUE(Get<GamePauseManager>().IsPaused()) << key;
+
+        // A touch right away is taken for a hasty one; once the bubble has been read, a touch closes it.
+        Touch();
+        EXPECT_TRUE(IsBubbleShowing()) << key << " closed on a hasty touch";
+        StepSeconds(ComicsBubbleWindow::TapGuard);
+        Touch();
+        EXPECT_FALSE(IsBubbleShowing()) << key << " stayed after a touch";
+        EXPECT_FALSE(Get<GamePauseManager>().IsPaused()) << key;
+    }
+    const auto* script = Level().Find("Script")->GetComponent<Engine::StateGraph>();
+    EXPECT_TRUE(StepUntil([&] { return script->GetActiveStateName() == "Done"; }, 3)) << script->GetActiveStateName();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelBubblesTest,
+    Values(
+        // The broken bridge, then the mending once the woodpile has given wood enough.
+        LevelBubbles{.Level = 2, .Keys = {"level3.bubble.broken", "level3.bubble.mend"}, .Jobs = {"woodpile"}},
+        // The storehouse's wood, then the trader once there are berries to sell.
+        LevelBubbles{.Level = 6, .Keys = {"level7.bubble.storage", "level7.bubble.trade"}, .Jobs = {"berry_bush"}}));
+
+}  // namespace
+}  // namespace Game

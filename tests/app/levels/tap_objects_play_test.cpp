@@ -1,0 +1,157 @@
+#include <algorithm>
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/renderers/sprite_renderer.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "interactables/kinds/taps/pickups/resource_tap.h"
+#include "interactables/kinds/taps/pickups/resource_tap_provider_state_switch.h"
+#include "interactables/kinds/taps/pickups/resource_tap_provider_state_switchable.h"
+#include "map/paths/way_point.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "tests/level/play/play_test.h"
+#include "tests/support/screenshot.h"
+
+namespace Game {
+namespace {
+
+/// The tap objects of the shipped levels, played through the real pointer on the levels that use them.
+class TapObjectsPlayTest : public Testing::PlayTest {
+protected:
+    /// Plays the level with its speech bubbles skipped, as a player who has read them.
+    void PlayWithoutBubbles(int level) {
+        Play(level);
+        SkipTheBubbles();
+    }
+
+    /// Skips the next speech bubble: each one that opens uses up the skip.
+    static bool SkipTheBubbles() {
+        Get<ISaveManager>().GetActiveStorage().SetSkipComics(true);
+        return false;
+    }
+
+    /// Taps an object with the finger until it leaves its first state.
+    void TapFree(const std::string& name, const std::string& first = "Stuck") {
+        for (int tap = 0; tap < 30 && StateOf(name) == first; ++tap) {
+            SkipTheBubbles();
+            Tap(name);
+            StepSeconds(0.3);
+        }
+        ASSERT_NE(StateOf(name), first) << name << " never came free";
+    }
+
+    /// Steps until a token lies on the map, and picks it up with a tap.
+    void PickUpAToken() {
+        ResourceTap* token = nullptr;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                SkipTheBubbles();
+                // A thrown token lies at the top of the scene, not under its thrower.
+                for (ResourceTap* lying : Engine::Scenes::FindComponents<ResourceTap>()) {
+                    if (!lying->Object().IsDestroyed()) {
+                        token = lying;
+                    }
+                }
+                return token != nullptr;
+            },
+            20));
+        Tap(token->Object());
+        Step(2);
+    }
+
+    /// Whether the object bars the way point it stands on.
+    static bool IsBarring(const std::string& name) {
+        const Engine::SceneObject& object = Object(name);
+        return std::ranges::any_of(Level().GetComponentsInChildren<WayPoint>(),
+                                   [&](const WayPoint* point) { return point->IsAttached(object); });
+    }
+
+    /// The widest tilt of the object over the next second of play.
+    float WidestTilt(const std::string& name) {
+        float widest = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            StepSeconds(1.0 / 30);
+            widest = std::max(widest, std::abs(Object(name).GetLocalRotation()));
+        }
+        return widest;
+    }
+};
+
+TEST_F(TapObjectsPlayTest, TheLeverOfTheEighthLevelWakesWithItsPumpAndTurnsItFromBerriesToWood) {
+    PlayWithoutBubbles(7);
+    auto& lever = Object("lever").RequireComponent<ResourceTapProviderStateSwitch>();
+    auto& pump = Object("pump/Switching").RequireComponent<ResourceTapProviderStateSwitchable>();
+    ASSERT_EQ(lever.SwitchTargets.size(), 1);
+    EXPECT_EQ(lever.SwitchTargets[0], &pump);
+    EXPECT_EQ(StateOf("lever"), "Covered");
+
+    TapFree("pump");
+    PickUpAToken();
+    ASSERT_EQ(StateOf("lever"), "Left") << "the lever slept on when its pump was freed";
+
+    const int wood = Stock(EResourceType::Wood);
+    Work("lever");
+    EXPECT_EQ(StateOf("lever"), "Right");
+    EXPECT_TRUE(pump.IsUseSecondarySet());
+    EXPECT_EQ(pump.GetProvidedResources(), (ResourceStacks{{2, EResourceType::Wood}}));
+    StepSeconds(6);
+    PickUpAToken();
+    EXPECT_GE(Stock(EResourceType::Wood), wood + 2);
+}
+
+TEST_F(TapObjectsPlayTest, TheStarStoneOfTheEighthLevelBarsTheLaneUntilItIsTappedApart) {
+    PlayWithoutBubbles(7);
+    EXPECT_EQ(StateOf("meteor"), "Glowing");
+    EXPECT_TRUE(IsBarring("meteor"));
+
+    TapFree("meteor", "Glowing");
+
+    EXPECT_EQ(StateOf("meteor"), "Rubble");
+    EXPECT_FALSE(IsBarring("meteor"));
+}
+
+TEST_F(TapObjectsPlayTest, TheRattleOfTheNinthLevelShakesTheFindsUntilATapStillsIt) {
+    PlayWithoutBubbles(8);
+    EXPECT_GT(WidestTilt("supply_crate"), 1);
+    EXPECT_GT(WidestTilt("rubble_heap_2"), 1);
+
+    Tap("rattle");
+
+    EXPECT_EQ(StateOf("rattle"), "Still");
+    EXPECT_EQ(WidestTilt("supply_crate"), 0);
+    EXPECT_EQ(WidestTilt("rubble_heap_2"), 0);
+}
+
+TEST_F(TapObjectsPlayTest, TheLampPostOfTheTenthLevelLightsALampAtEachTapAndCountsItsGoalOnceAllAreLit) {
+    PlayWithoutBubbles(9);
+    const auto glow = [](const std::string& lamp) {
+        return Level().Find("Scenery/" + lamp + "/Glow")->RequireComponent<Engine::SpriteRenderer>().GetAlpha();
+    };
+    EXPECT_EQ(glow("lamp"), 0);
+
+    Tap("lantern_row");
+    StepSeconds(1);
+    EXPECT_EQ(glow("lamp"), 1);
+    EXPECT_EQ(glow("lamp_2"), 0);
+    EXPECT_THAT(CompletedGoals(), testing::Not(testing::Contains("lamps")));
+
+    TapFree("lantern_row", "Lighting");
+    StepSeconds(1);
+
+    EXPECT_EQ(StateOf("lantern_row"), "Lit");
+    for (const char* lamp : {"lamp", "lamp_2", "lamp_3", "lamp_4"}) {
+        EXPECT_EQ(glow(lamp), 1) << lamp;
+    }
+    EXPECT_THAT(CompletedGoals(), testing::Contains("lamps"));
+    // The lit track on a phone's screen, to look at.
+    Engine::Screen::SetSize(844, 390);
+    Step(3);
+    const Testing::Screenshot shot("level_10_lamps_lit_844x390");
+}
+
+}  // namespace
+}  // namespace Game

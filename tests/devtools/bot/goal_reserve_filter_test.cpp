@@ -1,0 +1,58 @@
+#include "devtools/bot/selection/goal_reserve_filter.h"
+
+#include <gmock/gmock.h>
+
+#include "devtools/bot/behaviours/gameplay_bot_behaviour.h"
+#include "devtools/bot/bot_actions.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/interactable_target.h"
+#include "interactables/framework/state_controller.h"
+#include "map/resources/i_resource_manager.h"
+#include "tests/level/authoring/level_test.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+class GoalReserveFilterTest : public Testing::LevelTest {
+protected:
+    /// The names of the map objects that the bot would consider tapping now.
+    static std::vector<std::string> Considered() {
+        DiContainer* level = BotActions::FindLevelContainer();
+        EXPECT_NE(level, nullptr);
+        std::vector<std::string> names;
+        for (IInteractableTarget* target : Get<GameplayBotBehaviour>().CollectTargets(*level)) {
+            names.push_back(target->GetSceneObject()->GetName());
+        }
+        return names;
+    }
+
+    static void Give(const ResourceStacks& stacks) { Get<IResourceManager>().Push(stacks); }
+};
+
+TEST_F(GoalReserveFilterTest, TheGoalsWoodIsSpentOnlyWhenNothingElseCanAddToIt) {
+    PlayLevel(0);
+    // The cottage's four wood of the six to collect: the woodpile can bring the rest, so the cottage waits.
+    Give({{4, EResourceType::Wood}});
+    EXPECT_THAT(Considered(), AllOf(Contains("woodpile"), Not(Contains("cottage"))));
+
+    // Without the woodpile, as behind a bridge that only wood pays for, holding the wood back would stall the bot.
+    // (Stock that already covers the reserve is kept all the same, as the second level's fence shows.)
+    Object("woodpile").DestroyNow();
+    Step();
+    EXPECT_THAT(Considered(), Contains("cottage"));
+}
+
+TEST_F(GoalReserveFilterTest, TheStockThatAClosedGateWaitsForIsSavedUpUntilItOpens) {
+    PlayLevel(10);
+    // Enough for the cottage and the goals' rocks, but not for those and the gate's ten wood besides.
+    Give({{12, EResourceType::Wood}, {6, EResourceType::Food}});
+    EXPECT_THAT(Considered(), AllOf(Contains("woodpile"), Not(Contains("cottage")), Not(Contains("fence"))));
+
+    Object("gate").GetComponent<StateController>()->SetState(1);
+    EXPECT_THAT(Considered(), AllOf(Contains("cottage"), Contains("fence")));
+}
+
+}  // namespace
+}  // namespace Game

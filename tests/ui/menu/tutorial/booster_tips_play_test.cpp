@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "content/levels/level_settings_lookup.h"
+#include "content/network/network_time_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/runtime/clock.h"
+#include "engine/ui/rect_transform.h"
+#include "level/settings/level_settings.h"
+#include "level/settings/level_settings_signals.h"
+#include "meta/boosters/booster_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "tests/app/loop/loop_test.h"
+#include "tests/level/settings/fake_level_settings_provider.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/level/briefing/briefing_booster_slot.h"
+#include "ui/level/briefing/briefing_window.h"
+#include "ui/menu/tutorial/menu_tutorial_window.h"
+
+namespace Testing {
+namespace {
+
+using Game::BoosterType;
+using Game::BriefingBoosterSlot;
+using Game::BriefingWindow;
+using Game::MenuTutorialWindow;
+
+/// A level that the player has reached, and the booster whose tip its briefing gives (none: no tip).
+struct BoosterTip {
+    int Level = 0;
+    BoosterType Booster = BoosterType::None;
+};
+
+void PrintTo(const BoosterTip& tip, std::ostream* out) {
+    *out << "level " << tip.Level + 1;
+}
+
+/// The briefing's booster tip with the settings that the game ships: a new player who has come so far opens the
+/// level from the home screen.
+class BoosterTipsPlayTest : public LoopTest, public testing::WithParamInterface<BoosterTip> {
+protected:
+    void SetUp() override {
+        // As the loops start, but with the boosters opening on the levels that the game gives them.
+        Engine::Runtime::Get<Engine::Clock>().SetWallClock(Backend.Now);
+        Backend.Connect();
+        LoadProject();
+        ASSERT_TRUE(StepUntil([] { return Get<Game::NetworkTimeManager>().IsTrustedTime(); }, 10));
+        SettleInTheMenu();
+        WaitForTheCover();
+        const int level = GetParam().Level;
+        Get<Game::ISaveManager>().GetActiveStorage().SetCurrentLevel(level);
+        const std::string record = Game::LevelSettingsLookup::GetKey("", level, Game::GameLevelGroup::A);
+        Get<Game::Fakes::FakeLevelSettings>().Records[level] = *Engine::Assets::Load<Game::LevelSettings>(record);
+        Bus().Fire(Game::LevelSettingsUpdatedSignal{level});
+        Step();
+    }
+
+    static Game::WindowManager& Windows() { return Get<Game::WindowManager>(); }
+    static MenuTutorialWindow& Tip() { return Windows().GetWindow<MenuTutorialWindow>(); }
+    /// The tip that stands faded in, or none.
+    static const Game::MenuTutorialWindowParams* ShownTip() {
+        const Game::MenuTutorialWindowParams* params = Tip().GetTutorialWindowParams();
+        return Windows().IsShowingWindow<MenuTutorialWindow>() ? params : nullptr;
+    }
+    static BriefingBoosterSlot* SlotOf(BoosterType type) {
+        for (BriefingBoosterSlot* slot : Windows().GetWindow<BriefingWindow>().BoosterSlots()) {
+            if (slot->Type() == type) {
+                return slot;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(BoosterTipsPlayTest, TheBriefingTeachesTheBoosterThatOpensOnTheLevel) {
+    ClickOn(Home("Play/Button"));
+    ASSERT_TRUE(StepUntil([] { return Windows().IsShowingWindow<BriefingWindow>(); }, 5)) << "No briefing";
+    const bool isShown = StepUntil([] { return ShownTip() != nullptr; }, 5);
+    if (GetParam().Booster == BoosterType::None) {
+        EXPECT_FALSE(isShown) << "A tip on a level where no booster opens: " << ShownTip()->IdTutorial;
+        return;
+    }
+    ASSERT_TRUE(isShown) << "No booster tip";
+    StepSeconds(0.5);
+    BriefingBoosterSlot* slot = SlotOf(GetParam().Booster);
+    ASSERT_NE(slot, nullptr) << "The briefing offers no such booster";
+    EXPECT_EQ(ShownTip()->IdTutorial, "tutorial_boosters");
+    EXPECT_EQ(ShownTip()->Object, &Engine::RectTransform::Of(slot->Object())) << "The tip points at another booster";
+    EXPECT_TRUE(Get<Game::ISaveManager>().GetActiveStorage().GetIsTutorialAlreadyVisible("tutorial_boosters"));
+
+    ClickOn(Tip(), "Content/Close");
+    EXPECT_EQ(slot->State(), Game::EBriefingBoosterSlotState::Selected) << "Closing the tip did not choose it";
+    EXPECT_GE(Get<Game::BoosterManager>().GetBoosterCount(GetParam().Booster), 1);
+    PlayFromBriefing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoosterTipsPlayTest,
+                         testing::Values(BoosterTip{.Level = 4, .Booster = BoosterType::QuickResources},
+                                         BoosterTip{.Level = 5},
+                                         BoosterTip{.Level = 6, .Booster = BoosterType::ProductionVan},
+                                         BoosterTip{.Level = 9, .Booster = BoosterType::FireworksStrikeBooster}));
+
+}  // namespace
+}  // namespace Testing
