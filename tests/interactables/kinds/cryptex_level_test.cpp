@@ -26,9 +26,7 @@ protected:
     static TapableSwitchableState* Dial(const std::string& name) {
         return dynamic_cast<TapableSwitchableState*>(Controller(name).GetCurrentState());
     }
-    static const CryptexState& Lock() {
-        return dynamic_cast<const CryptexState&>(*Controller("cryptex").GetCurrentState());
-    }
+    static CryptexState& Lock() { return dynamic_cast<CryptexState&>(*Controller("cryptex").GetCurrentState()); }
     static std::vector<const CryptexItemState*> Windows() {
         std::vector<const CryptexItemState*> windows;
         for (int i = 0; i < 3; ++i) {
@@ -76,6 +74,25 @@ TEST_F(CryptexLevelTest, EachDialLocksAtItsFaceAndTheLastLockCountsTheGoalOnce) 
         EXPECT_TRUE(window->IsCorrect());
         EXPECT_EQ(window->GetState(), 0) << "A window shows no tick";
     }
+}
+
+TEST_F(CryptexLevelTest, AMirroredStoneReadsItsCodeFromTheOtherSideOnEveryEntry) {
+    Object("cryptex").SetLocalScale({-1, 1, 1});
+    // Entered again and again, the stone keeps the mirrored order rather than flipping back each time.
+    for (int entry = 0; entry < 2; ++entry) {
+        Lock().Exit();
+        Lock().Enter();
+        StepSeconds(0.5);
+        EXPECT_EQ(Windows()[2]->GetState(), 3) << "entry " << entry;
+        EXPECT_EQ(Windows()[1]->GetState(), 1) << "entry " << entry;
+        EXPECT_EQ(Windows()[0]->GetState(), 2) << "entry " << entry;
+    }
+    // The dials keep their order: the first dial still answers to the star, now in the window on the right.
+    for (int tap = 0; tap < 3; ++tap) {
+        TurnOnce("dial");
+    }
+    EXPECT_TRUE(Windows()[2]->IsCorrect());
+    EXPECT_FALSE(Windows()[0]->IsCorrect());
 }
 
 }  // namespace
