@@ -30,7 +30,6 @@
 #include "meta/boosters/booster_manager.h"
 #include "meta/boosters/booster_signals.h"
 #include "meta/chests/chest_manager.h"
-#include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "social/achievements/achievement_signals.h"
@@ -140,7 +139,7 @@ int AnalyticsLevelContext::GetLevelSettingsHardLevel() const {
 
 int AnalyticsLevelContext::GetAddedCurrency() const {
     const int hard = GetLevelSettingsHardLevel();
-    return _coinManager->GetCoinsPerLevel() * (hard < 0 ? 1 : hard + 1);
+    return _goalManager->GetPredictedCoinReward() * (hard < 0 ? 1 : hard + 1);
 }
 
 int AnalyticsLevelContext::GetBestUsersTime() const {

@@ -12,7 +12,6 @@ namespace Game {
 class AnalyticsGlobalContext;
 class BoosterManager;
 class ChestManager;
-class CoinManager;
 class CustomLevelAnalytics;
 class DifficultyManager;
 class GoalManager;
@@ -139,7 +138,6 @@ private:
     Inject<ChestManager> _chestManager;
     Inject<ResourceManager> _resourceManager;
     Inject<TimeManager> _timeManager;
-    Inject<CoinManager> _coinManager;
     InjectOptional<CustomLevelAnalytics> _customLevelAnalytics;
 };
 

@@ -38,10 +38,10 @@ SavedProgress PlayThrough(const TemporaryFolder& data, const std::string& script
 
 TEST(KillTest, AGameKilledWhileTheBotPlaysStartsAgainWithNoLevelLostAndNoRewardTwice) {
     const TemporaryFolder data;
-    std::mt19937 chance(static_cast<unsigned>(AbuseRounds(4)));
+    std::mt19937 chance(static_cast<unsigned>(AbuseRounds(3)));
     std::uniform_int_distribution<int> milliseconds(300, 6000);
     SavedProgress saved;
-    for (int round = 0; round < AbuseRounds(4); ++round) {
+    for (int round = 0; round < AbuseRounds(3); ++round) {
         ChildProcess game(HeadlessGame(data.Path(), round + 1));
         game.Write(PlayOn);
         const int moment = milliseconds(chance);

@@ -18,6 +18,7 @@
 #include "level/states/game_state_signals.h"
 #include "map/interactables/i_interactable_manager.h"
 #include "map/paths/path_changed_signal.h"
+#include "map/resources/i_resource_manager.h"
 #include "map/resources/resource_changed_signal.h"
 #include "map/tasks/i_task_manager.h"
 #include "map/tasks/task_signals.h"
@@ -116,11 +117,14 @@ std::optional<DeadlockManager::Finding> DeadlockManager::FindDeadlock() const {
         if (consumed.empty()) {
             return std::nullopt;
         }
-        const auto missing = std::ranges::find_if(consumed, [&](const ResourceStack& stack) {
+        // Only a kind that the stock lacks can hold the object up: a kind in stock is no cause, however nothing
+        // else makes it.
+        const ResourceStacks lacking = _resourceManager->GetNotEnoughResources(consumed);
+        const auto missing = std::ranges::find_if(lacking, [&](const ResourceStack& stack) {
             return !producible.contains(stack.ResourceType) &&
                    !_notCausingDeadlockResources.contains(stack.ResourceType);
         });
-        if (missing == consumed.end()) {
+        if (missing == lacking.end()) {
             return std::nullopt;
         }
         candidate = Finding{missing->ResourceType, target};

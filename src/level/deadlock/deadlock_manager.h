@@ -12,6 +12,7 @@ class GameManager;
 class IGameAnalyticsGroup;
 class IInteractableManager;
 class IInteractableTarget;
+class IResourceManager;
 class ISaveManager;
 class ITaskManager;
 class ITaskTarget;
@@ -58,6 +59,7 @@ private:
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<ITaskManager> _taskManager;
     Inject<IWorkerManager> _workerManager;
+    Inject<IResourceManager> _resourceManager;
     Inject<IInteractableManager> _interactableManager;
     Inject<IGameAnalyticsGroup> _analytics;
 };

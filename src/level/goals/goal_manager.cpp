@@ -24,6 +24,7 @@
 #include "level/vocabulary/map_entity.h"
 #include "level/win/goal_audio_handler.h"
 #include "map/interactables/i_interactable_manager.h"
+#include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
 #include "workers/worker.h"
 
@@ -48,6 +49,10 @@ void GoalManager::Dispose() {
             _signalBus->UnsubscribeAll(owner);
         }
     }
+}
+
+int GoalManager::GetPredictedCoinReward() const {
+    return _coinManager ? _coinManager->GetCoinsPerLevel() : 0;
 }
 
 std::vector<IGoal*> GoalManager::GetAllGoals() const {

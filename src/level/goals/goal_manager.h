@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class CoinManager;
 class GameManager;
 class GoalAudioHandler;
 class GoalCountFactory;
@@ -39,7 +40,8 @@ public:
     void RegisterGoal(std::unique_ptr<IGoal> goal);
     /// The first current goal that holds the target's object drops it; true when one did.
     bool RemoveTargetFromGoals(const IGoalTarget& target);
-    // TODO: GetPredictedCoinReward, the coins per level of the economy, once the coin settings exist.
+    /// What a win pays before the level's hardness counts: the coins per level of the economy; 0 without coins.
+    int GetPredictedCoinReward() const;
 
     void Initialize() override;
     void Dispose() override;
@@ -69,6 +71,7 @@ private:
     Inject<GoalCountFactory> _countFactory;
     Inject<GoalTaskFactory> _taskFactory;
     InjectOptional<IInteractableManager> _interactableManager;
+    InjectOptional<CoinManager> _coinManager;
     InjectOptional<GoalAudioHandler> _audioHandler;
 };
 

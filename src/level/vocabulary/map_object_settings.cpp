@@ -3,6 +3,7 @@
 #include "engine/data/fields.h"
 #include "engine/math/codecs.h"
 #include "engine/runtime/random.h"
+#include "engine/scene/scene_object.h"
 
 namespace Game {
 
@@ -79,7 +80,22 @@ void HintTutorialSettings::Describe(Fields& fields) {
     fields("HintPosition", HintPosition);
 }
 
+std::vector<Vector3> InteractPositionSettings::GetStands(Vector3 statePosition) const {
+    std::vector<Vector3> stands;
+    if (!Points.empty()) {
+        for (const SceneObject* point : Points) {
+            stands.push_back(point->GetPosition());
+        }
+        return stands;
+    }
+    for (const Vector3 offset : Positions) {
+        stands.push_back(statePosition + offset);
+    }
+    return stands;
+}
+
 void InteractPositionSettings::Describe(Fields& fields) {
+    fields("Points", Points);
     fields("Positions", Positions);
 }
 

@@ -93,11 +93,15 @@ struct HintTutorialSettings {
     void Describe(Fields& fields);
 };
 
-/// Where workers stand while they work on the object.
+/// Where workers stand while they work on the object: on way points of the map when there are any, else at offsets
+/// from the state's position; the i-th worker to come takes the i-th stand.
 struct InteractPositionSettings {
-    // TODO: add `Points`, the way points to stand on, once the way-point graph is built.
+    /// The way points' objects.
+    std::vector<SceneObject*> Points;
     std::vector<Vector3> Positions;
 
+    /// The stands in the world, for a state standing at `statePosition` now.
+    std::vector<Vector3> GetStands(Vector3 statePosition) const;
     void Describe(Fields& fields);
 };
 

@@ -376,7 +376,7 @@ void ComicsController::Leave() {
         return;
     }
     Log::Trace(GameLogTag::UI, "ComicsController: Comics finished");
-    LeaveComics(*_gameManager, *_saveManager, *_gameAnalyticsGroup);
+    LeaveComics(*_gameManager, *_saveManager, *_gameAnalyticsGroup, _packCollector.Get());
 }
 
 const ComponentType<ComicsController> comicsControllerType;

@@ -22,6 +22,7 @@ class AsyncManager;
 class AudioManager;
 class GameManager;
 class IGameAnalyticsGroup;
+class IPackCollector;
 class ISaveManager;
 
 /// A comic told by one large picture that a camera tours: from node to node it moves, zooms and turns, rests a while,
@@ -165,6 +166,7 @@ private:
     Inject<AudioManager> _audioManager;
     Inject<ISaveManager> _saveManager;
     Inject<IGameAnalyticsGroup> _gameAnalyticsGroup;
+    InjectOptional<IPackCollector> _packCollector;
 };
 
 }  // namespace Game

@@ -108,7 +108,7 @@ Routine ComicsSwitcher::PlayFrame(ComicsFrame* frame) {
 
 void ComicsSwitcher::Leave() {
     Log::Trace(GameLogTag::UI, "ComicsSwitcher: Comics finished");
-    LeaveComics(*_gameManager, *_saveManager, *_gameAnalyticsGroup);
+    LeaveComics(*_gameManager, *_saveManager, *_gameAnalyticsGroup, _packCollector.Get());
 }
 
 const ComponentType<ComicsSwitcher> comicsSwitcherType;

@@ -15,6 +15,7 @@ class AudioManager;
 class ComicsFrame;
 class GameManager;
 class IGameAnalyticsGroup;
+class IPackCollector;
 class ISaveManager;
 class LocalizationSystem;
 class PlayableAudio;
@@ -70,6 +71,7 @@ private:
     Inject<GameManager> _gameManager;
     Inject<ISaveManager> _saveManager;
     Inject<IGameAnalyticsGroup> _gameAnalyticsGroup;
+    InjectOptional<IPackCollector> _packCollector;
     Inject<LocalizationSystem> _localizationSystem;
     Inject<AudioManager> _audioManager;
 };

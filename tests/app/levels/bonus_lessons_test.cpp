@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "content/scenes/scene_manager.h"
+#include "engine/data/enum.h"
+#include "engine/data/format.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
@@ -17,6 +19,7 @@
 #include "save/save_signals.h"
 #include "save/storage/save_storage.h"
 #include "tests/level/authoring/level_test.h"
+#include "tests/support/screenshot.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/comics/comics_bubble_window.h"
@@ -139,6 +142,8 @@ TEST_P(BonusLessonsTest, TheLessonShowsItsSlotAndEndsWhenThePlayerStartsTheBonus
     }
 
     TurnPages();
+    const Testing::Screenshot shot(
+        Format("bonus_lesson_level{0}_{1}", GetParam().Level + 1, EnumName(GetParam().Taught)));
     // Once the text is read the slot is in sight and in reach, though a step hides what a speech bubble hides.
     EXPECT_TRUE(Engine::Ui::TakesTaps(Taught().PressTarget())) << "The taught slot cannot be pressed";
     // The back key and a touch beside the slot leave the lesson where it is.

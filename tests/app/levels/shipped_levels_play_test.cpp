@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"berry_bush", "platform", "woodpile", "woodpile", "woodpile", "bridge", "berry_bush_2", "fence",
                    "berry_bush", "platform", "fence_2", "berry_bush_2", "berry_bush"}},
         // The crew first: each storey of the cottage wakes a tinkerer, and only three lift the colossus. The drink
-        // goes to the second tinkerer, who has the far woodpile ahead.
+        // crate is opened early, so that the long walks to the far woodpile go faster.
         RightTaps{4,
                   {"woodpile", "woodpile", "cottage", "drink_crate", "woodpile", "woodpile", "berry_bush", "woodpile_2",
                    "woodpile_2", "woodpile_2", "cottage", "colossus", "lost_cog", "lost_cog_2"}},

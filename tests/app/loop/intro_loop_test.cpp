@@ -170,6 +170,16 @@ TEST_F(IntroLoopTest, AnIntroSeenBeforeEndsInTheMenu) {
     ASSERT_TRUE(StepUntil([] { return State() == GameState::Menu && Get<Game::SceneManager>().IsReady(); }, 20));
 }
 
+TEST_F(IntroLoopTest, AFirstLevelOfAPackNotOnTheDeviceEndsInTheMenuWhosePlayButtonFetchesIt) {
+    StartNew();
+    Get<Game::ISaveManager>().GetActiveStorage().SetCurrentLevel(10);
+    Step(30);
+    TapTheComic();
+    TapTheComic();
+    ASSERT_TRUE(StepUntil([] { return State() == GameState::Menu && Get<Game::SceneManager>().IsReady(); }, 20))
+        << "The comic led into a level whose pack is not here";
+}
+
 TEST_F(IntroLoopTest, EachFrameReadsOnEveryScreen) {
     StartNew();
     for (ComicsFrame* frame : Frames()) {

@@ -44,8 +44,9 @@ TEST_F(AddressablesLevelPackTest, DownloadsItsLabelOnceAndAnnouncesIt) {
     ASSERT_TRUE(StepUntilSettled(*pack));
 
     EXPECT_TRUE(pack->IsLoad());
+    // In megabytes: the second pack carries levels 11 and 12, a few small scenes and records.
     EXPECT_GT(pack->GetDownloadSize(), 0);
-    EXPECT_LT(pack->GetDownloadSize(), 0.001);
+    EXPECT_LT(pack->GetDownloadSize(), 1);
     EXPECT_EQ(pack->GetDownloadProgress(), 1);
     ASSERT_EQ(started.size(), 2);
     EXPECT_EQ(started[0].Number, 2);

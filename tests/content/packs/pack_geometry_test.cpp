@@ -5,6 +5,7 @@
 #include "engine/assets/downloads/bundles.h"
 #include "engine/container/signal_bus.h"
 #include "level/states/game_manager.h"
+#include "level/states/game_manager_settings.h"
 #include "save/save_manager.h"
 #include "tests/app/game_test.h"
 
@@ -19,7 +20,10 @@ TEST_F(PackGeometryTest, TheMainLinePacksHoldEveryLevelOfEachGroup) {
     for (const GameLevelGroup group : EnumValues<GameLevelGroup>()) {
         Get<ISaveManager>().GetActiveStorage().SetLevelGroup(group);
         Bus().Fire<LevelGroupChangedSignal>();
-        EXPECT_LE(Get<GameManager>().GetGameSettings().MaxLevel, levelsInPacks) << EnumName(group);
+        const int maxLevel = Get<GameManager>().GetGameSettings().MaxLevel;
+        EXPECT_LE(maxLevel, levelsInPacks) << EnumName(group);
+        // Each level may come back as a challenge, in a time of its own.
+        EXPECT_EQ(Get<GameManager>().GetChallengeSettings().ChallengeLevelTime.size(), maxLevel) << EnumName(group);
     }
     EXPECT_EQ(GetContainer().Resolve<int>("HalloweenCountPack"), 1);
     EXPECT_EQ(GetContainer().Resolve<int>("Strike5CountPack"), 0);

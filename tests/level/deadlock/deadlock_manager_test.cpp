@@ -68,6 +68,13 @@ TEST_F(DeadlockManagerTest, ALevelThatCanStillGoOnIsNotStuck) {
                       t.Object(1, TwoBones);
                       t.Object(2, {}, {{1, EResourceType::Bone}});
                   }},
+             Case{"what it lacks is made, and what nothing makes is in stock",
+                  [](DeadlockManagerTest& t) {
+                      t.Object(1, {{1, EResourceType::Food}, {2, EResourceType::Bone}});
+                      // Still at work, and so no candidate itself, but it will give bones.
+                      t.Object(2, {}, {{1, EResourceType::Bone}}).Interactable = false;
+                      Get<IResourceManager>().Push({{1, EResourceType::Food}});
+                  }},
              Case{"one object in stock",
                   [](DeadlockManagerTest& t) {
                       t.Object(1, TwoBones);

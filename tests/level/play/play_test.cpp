@@ -32,6 +32,14 @@ void PlayTest::Play(int level) {
     Follow();
 }
 
+void PlayTest::PlayWithoutTheScript(int level) {
+    Play(level);
+    SceneObject* script = Level().Find("Script");
+    ASSERT_NE(script, nullptr) << "level " << level << " has no script to take off";
+    script->Destroy();
+    Step();
+}
+
 void PlayTest::Replay(int level) {
     // As the briefing's replay does it, from the level or from the menu.
     Get<Game::ISaveManager>().GetActiveStorage().SetCurrentLevel(level);

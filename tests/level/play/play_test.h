@@ -22,6 +22,8 @@ class PlayTest : public LevelTest {
 protected:
     /// Plays the level, and follows its tasks from now on.
     void Play(int level);
+    /// Plays the level with its script taken off, for a test of the map's own rules that no bubble may pause.
+    void PlayWithoutTheScript(int level);
     /// Plays the level again, as the player does after a win or a loss, and follows the new game.
     void Replay(int level);
 

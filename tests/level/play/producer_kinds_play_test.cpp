@@ -5,8 +5,6 @@
 #include "interactables/framework/state_controller.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/task.h"
-#include "save/save_manager.h"
-#include "save/storage/save_storage.h"
 #include "tests/level/play/play_test.h"
 
 namespace Game {
@@ -18,8 +16,7 @@ class ProducerKindsPlayTest : public Testing::PlayTest {
 protected:
     void SetUp() override {
         // The fifth level: two wood in stock, and nothing else that makes or spends wood on its own.
-        Play(4);
-        Get<ISaveManager>().GetActiveStorage().SetSkipComics(true);
+        PlayWithoutTheScript(4);
     }
 
     /// Where the first woodpile stood: it is taken off the map first, and leaves its way point free.
@@ -55,6 +52,23 @@ TEST_F(ProducerKindsPlayTest, TheSpringGivesUntilItIsCappedAndThenShowsItsLid) {
     StepSeconds(1);
     EXPECT_EQ(Stock(EResourceType::Wood), 2) << "a capped spring takes no second lid";
     EXPECT_EQ(spring.GetCurrentStateIndex(), 1);
+}
+
+TEST_F(ProducerKindsPlayTest, TheSawmillWithWorkerTakesWorkersOnItsTopLevelToo) {
+    StateController& sawmill = SpawnInPlaceOfTheWoodpile("objects/production/sawmill_with_worker");
+    Give(6, EResourceType::Food);
+    for (int level = 1; level <= 2; ++level) {
+        const std::shared_ptr<Task> upgrade = Order("spawned");
+        ASSERT_NE(upgrade, nullptr) << "level " << level;
+        ASSERT_TRUE(Finish(upgrade, 40));
+        EXPECT_EQ(sawmill.GetCurrentStateIndex(), level);
+    }
+    const int before = Stock(EResourceType::Wood);
+    const std::shared_ptr<Task> fetch = Order("spawned");
+    ASSERT_NE(fetch, nullptr) << "its top level lets a worker fetch wood";
+    ASSERT_TRUE(Finish(fetch, 40));
+    EXPECT_GT(Stock(EResourceType::Wood), before);
+    EXPECT_EQ(sawmill.GetCurrentStateIndex(), 2) << "there is no level above the top";
 }
 
 TEST_F(ProducerKindsPlayTest, TheSteamPressFeedsOnTheStockByItselfAndTakesNoWorker) {

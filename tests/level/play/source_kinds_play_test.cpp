@@ -6,28 +6,21 @@
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/task.h"
 #include "map/workers/worker_way_point.h"
-#include "save/save_manager.h"
-#include "save/storage/save_storage.h"
 #include "tests/level/play/play_test.h"
 
 namespace Game {
 namespace {
 
-/// The sources of the shipped levels, worked in their own level as a player works them, past the level's bubbles.
+/// The sources of the shipped levels, worked in their own level as a player works them.
 class SourceKindsPlayTest : public Testing::PlayTest {
 protected:
-    void PlayPastTheBubbles(int level) {
-        Play(level);
-        Get<ISaveManager>().GetActiveStorage().SetSkipComics(true);
-    }
-
     static RestoreableState& Source(const std::string& name) {
         return *Object(name).GetComponentInChildren<RestoreableState>();
     }
 };
 
 TEST_F(SourceKindsPlayTest, TheFishingPlatformGivesItsBasketAndFillsAgain) {
-    PlayPastTheBubbles(3);
+    PlayWithoutTheScript(3);
     const std::shared_ptr<Task> first = Order("platform");
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(Finish(first, 30));
@@ -45,7 +38,7 @@ TEST_F(SourceKindsPlayTest, TheFishingPlatformGivesItsBasketAndFillsAgain) {
 }
 
 TEST_F(SourceKindsPlayTest, TheAppleTreeGivesItsApplesToOneTapAndStandsBare) {
-    PlayPastTheBubbles(4);
+    PlayWithoutTheScript(4);
     Tap("apple_tree");
     StepSeconds(1);
     EXPECT_EQ(Stock(EResourceType::Food), 2);
@@ -58,7 +51,7 @@ TEST_F(SourceKindsPlayTest, TheAppleTreeGivesItsApplesToOneTapAndStandsBare) {
 }
 
 TEST_F(SourceKindsPlayTest, TheDrinkCrateSpeedsUpTheWorkerWhoOpensItForHalfAMinute) {
-    PlayPastTheBubbles(4);
+    PlayWithoutTheScript(4);
     const std::shared_ptr<Task> crate = Order("drink_crate");
     ASSERT_NE(crate, nullptr);
     ASSERT_TRUE(StepUntil([&] { return crate->GetAssignedWorkersCount() == 1; }, 5));
@@ -74,7 +67,7 @@ TEST_F(SourceKindsPlayTest, TheDrinkCrateSpeedsUpTheWorkerWhoOpensItForHalfAMinu
 }
 
 TEST_F(SourceKindsPlayTest, TheWindmillGrindsByItselfAndGivesMoreToAWorker) {
-    PlayPastTheBubbles(5);
+    PlayWithoutTheScript(5);
     // Every cycle that the mill ends stops its bar once; the batch of its entry came as the level began.
     const std::vector<ProducingStopSignal>& cycles = Record<ProducingStopSignal>();
     const int atStart = Stock(EResourceType::Food);
@@ -93,7 +86,7 @@ TEST_F(SourceKindsPlayTest, TheWindmillGrindsByItselfAndGivesMoreToAWorker) {
 }
 
 TEST_F(SourceKindsPlayTest, TheCisternStartsFullAndFillsAgainAfterEachDraw) {
-    PlayPastTheBubbles(6);
+    PlayWithoutTheScript(6);
     EXPECT_TRUE(Source("cistern").IsReady()) << "the logs gathered before play began";
     // The storehouse's wood, as the player brings it, for the bridge in front of the cistern.
     Get<IResourceManager>().Push({{3, EResourceType::Wood}});
@@ -107,7 +100,7 @@ TEST_F(SourceKindsPlayTest, TheCisternStartsFullAndFillsAgainAfterEachDraw) {
 }
 
 TEST_F(SourceKindsPlayTest, ABrambleSprigGivesItsBerryToOneTap) {
-    PlayPastTheBubbles(6);
+    PlayWithoutTheScript(6);
     for (int tap = 0; tap < 2; ++tap) {
         Tap("berry_sprig_2");
         StepSeconds(1);

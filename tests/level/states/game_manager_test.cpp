@@ -244,16 +244,12 @@ TEST(LevelLoadingStateTest, NamesTheSceneByTypeNumberAndGroup) {
 
 TEST_F(GameManagerTest, DeveloperCommandsSkipLevelsAndSpeedUp) {
     const auto& changed = Record<GameStateChangedSignal>();
-    Storage().SetCurrentLevel(0);
-
+    const int maxLevel = Manager().GetGameSettings().MaxLevel;
+    // Level 11 is in the second pack, which has not come; level 12 is the last.
+    Storage().SetCurrentLevel(9);
     Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
-    ASSERT_TRUE(
-        StepUntil([] { return Get<SceneManager>().IsReady() && Get<SceneManager>().GetCurrentScene() == "level_1"; }));
-    Manager().ChangeState(GameState::Menu);
-    ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
-    Storage().SetCurrentLevel(98);
-    Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
-    ASSERT_TRUE(StepUntil(IsSettledInTheMenu));
+    EXPECT_EQ(Storage().GetCurrentLevel(), 10);
+    Storage().SetCurrentLevel(maxLevel - 1);
     Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
     SceneObject* button = GetContainer().Instantiate(Asset<Template>("dev_mode_tests/speed_button")).Find("SpeedUp");
     std::vector<float> speeds;
@@ -266,12 +262,18 @@ TEST_F(GameManagerTest, DeveloperCommandsSkipLevelsAndSpeedUp) {
     Bus().Fire(DevModeCommandSignal{ECommand::SpeedUp});
     speeds.push_back(Time::GetScale());
 
-    EXPECT_EQ(Storage().GetCurrentLevel(), 100);
-    // The second level's pack is on the device; no pack holds level 99, and level 100 is past the last.
-    EXPECT_EQ(std::ranges::count(Switches(changed), Switch{GameState::LevelLoading, GameState::Menu}), 1);
+    EXPECT_EQ(Storage().GetCurrentLevel(), maxLevel);
+    EXPECT_THAT(Switches(changed), IsEmpty());
     EXPECT_TRUE(HasLogged("GameManager: Try to set state: Menu, but it's already set."));
     EXPECT_THAT(speeds, ElementsAre(1.25f, 1.5f, 2.0f, 1.0f, 1.25f));
     EXPECT_THAT(labels, ElementsAre("x1.25", "x1.5", "x2", "x1"));
+
+    // A level of the shipped pack loads.
+    Storage().SetCurrentLevel(6);
+    Bus().Fire(DevModeCommandSignal{ECommand::NextLevel});
+    EXPECT_THAT(Switches(changed), ElementsAre(Switch{GameState::LevelLoading, GameState::Menu}));
+    ASSERT_TRUE(
+        StepUntil([] { return Get<SceneManager>().IsReady() && Get<SceneManager>().GetCurrentScene() == "level_7"; }));
 }
 
 TEST_F(GameManagerTest, ScriptsWaitForAStateAndGiveUpAfterTwoMinutes) {
@@ -284,7 +286,7 @@ TEST_F(GameManagerTest, ScriptsWaitForAStateAndGiveUpAfterTwoMinutes) {
 
 TEST_F(GameManagerTest, AScriptChoosesTheNextLevelCountedFromOne) {
     Storage().SetTypeLevel(ELevelType::Random);
-    // A level of the first pack that is not made yet: the shipped ones would load.
+    // A level that is not made yet: the shipped ones would load.
     EXPECT_EQ(PlayLine("level 29"), "");
     EXPECT_EQ(Storage().GetCurrentLevel(), 28);
     EXPECT_EQ(Storage().GetTypeLevel(), ELevelType::Current);

@@ -1,5 +1,6 @@
 #include "level/vocabulary/map_object_settings.h"
 
+#include "engine/scene/scene_object.h"
 #include "level/vocabulary/worker_settings.h"
 #include "tests/support/engine_test.h"
 
@@ -34,6 +35,17 @@ TEST_F(MapObjectSettingsTest, HighlightsAfterATimeBetweenItsBounds) {
     }
     EXPECT_FALSE(EWorkerStateExtention::IsBusy(EWorkerState::Free));
     EXPECT_TRUE(EWorkerStateExtention::IsBusy(EWorkerState::Waiting));
+}
+
+TEST_F(MapObjectSettingsTest, WorkersStandOnTheWayPointsWhenThereAreAnyElseAtTheOffsets) {
+    SceneObject& first = SceneObject::Create("Stand");
+    first.SetPosition({4, 1, 0});
+    SceneObject& second = SceneObject::Create("Stand2");
+    second.SetPosition({5, 1, 0});
+    InteractPositionSettings places{.Positions = {{1, 0, 0}, {-1, 0, 0}}};
+    EXPECT_THAT(places.GetStands({2, 2, 0}), ElementsAre(Vector3{3, 2, 0}, Vector3{1, 2, 0}));
+    places.Points = {&first, &second};
+    EXPECT_THAT(places.GetStands({2, 2, 0}), ElementsAre(Vector3{4, 1, 0}, Vector3{5, 1, 0}));
 }
 
 }  // namespace

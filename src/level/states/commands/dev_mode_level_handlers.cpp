@@ -46,9 +46,8 @@ void DevModeNextLevelHandler::OnCommand(const DevModeCommandSignal& signal) {
     const int level = storage.GetCurrentLevel() + 1;
     storage.SetCurrentLevel(level);
     PauseWindow::HideIfShowing(_gameWindowManagerMirror->GetManager());
-    // A level that no pack on the device holds cannot load.
-    const bool hasNext =
-        level != _gameManager->GetGameSettings().MaxLevel && _packManager->IsLoadedCurrentLevelPack(EPackType::Simple);
+    const bool isPackHere = !_packManager || _packManager->IsLoadedCurrentLevelPack(EPackType::Simple);
+    const bool hasNext = level != _gameManager->GetGameSettings().MaxLevel && isPackHere;
     _gameManager->ChangeState(hasNext ? GameState::LevelLoading : GameState::Menu);
 }
 

@@ -11,7 +11,7 @@ class GameWindowManagerMirror;
 class ISaveManager;
 class PackManager;
 
-/// Skips to the next level, or back to the menu after the last.
+/// Skips to the next level, or back to the menu after the last or when the pack of the next one is not on the device.
 class DevModeNextLevelHandler final : public Service, public IInitializable, public IDisposable {
 public:
     void Initialize() override;
