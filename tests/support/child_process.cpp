@@ -89,10 +89,10 @@ bool ChildProcess::WaitForOutput(std::string_view text) {
     return isThere();
 }
 
-bool ChildProcess::Play(std::string_view script) {
+bool ChildProcess::Play(std::string_view script, double seconds) {
     const std::filesystem::path marker = _folder.Path() / "played.json";
     Write(std::string(script) + "\ndump " + marker.string() + "\n");
-    PollUntil(ChildPatienceSeconds, [&] { return std::filesystem::exists(marker) || HasEnded(); });
+    PollUntil(seconds, [&] { return std::filesystem::exists(marker) || HasEnded(); });
     return std::filesystem::remove(marker);
 }
 

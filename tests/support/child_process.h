@@ -35,8 +35,9 @@ public:
     std::string GetOutput() const;
     /// False when it ends, or a minute passes, without the text.
     [[nodiscard]] bool WaitForOutput(std::string_view text);
-    /// For a game that reads its script from standard input: returns once it has played these lines.
-    [[nodiscard]] bool Play(std::string_view script);
+    /// For a game that reads its script from standard input: returns once it has played these lines, false when it
+    /// ends or that many seconds pass first.
+    [[nodiscard]] bool Play(std::string_view script, double seconds = 300);
 
     void Signal(int signal);
     /// Ends it with no chance to save, as a crash or a power cut would.

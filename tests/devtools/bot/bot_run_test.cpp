@@ -47,7 +47,9 @@ TEST(BotRunTest, WinsEveryShippedLevelInTimeWithoutHelpAndReportsItCleanly) {
     const Testing::TemporaryFolder data;
     Testing::ChildProcess game(
         {Testing::BuiltProgram("brassvale"), "--headless", "--data-dir", data.Path().string(), "--script", "-"});
-    ASSERT_TRUE(game.Play(Engine::Format("bot {0}\n", ShippedLevels))) << game.GetOutput();
+    // Twelve levels take most of a minute alone, and several times that beside the rest of the suite.
+    constexpr double PatienceSeconds = 600;
+    ASSERT_TRUE(game.Play(Engine::Format("bot {0}\n", ShippedLevels), PatienceSeconds)) << game.GetOutput();
     ASSERT_EQ(game.Finish(), 0) << game.GetOutput();
 
     const std::string output = game.GetOutput();
