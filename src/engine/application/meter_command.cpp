@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/application/frame_meter.h"
+#include "engine/device/memory_usage.h"
 #include "engine/device/resident_memory.h"
 #include "engine/script/script_command.h"
 
@@ -23,8 +24,10 @@ void PrintClock() {
 void PrintMemory() {
     constexpr std::int64_t BytesInKilobyte = 1024;
     const ResidentMemory memory = ResidentMemory::Read();
-    std::cout << fmt::format("meter memory: resident {} kB, peak {} kB", memory.Now / BytesInKilobyte,
-                             memory.Peak / BytesInKilobyte)
+    const MemoryUsage heap = MemoryUsage::Read();
+    std::cout << fmt::format("meter memory: resident {} kB, peak {} kB, heap in use {} kB of {} kB",
+                             memory.Now / BytesInKilobyte, memory.Peak / BytesInKilobyte,
+                             heap.Allocated / BytesInKilobyte, heap.Reserved / BytesInKilobyte)
               << std::endl;
 }
 

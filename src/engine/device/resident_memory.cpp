@@ -1,5 +1,9 @@
 #include "engine/device/resident_memory.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <fstream>
 #include <limits>
 #include <string>
@@ -24,6 +28,12 @@ std::int64_t ReadStatusBytes(std::string_view field) {
 }
 
 }  // namespace
+
+void ResidentMemory::ReturnFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 ResidentMemory ResidentMemory::Read() {
     return {.Now = ReadStatusBytes("VmRSS"), .Peak = ReadStatusBytes("VmHWM")};

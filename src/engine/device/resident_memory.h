@@ -12,6 +12,9 @@ struct ResidentMemory {
     std::int64_t Peak = 0;
 
     static ResidentMemory Read();
+    /// Hands the pages that the heap holds free back to the system, which a heap otherwise keeps for its next
+    /// allocations. It takes a moment: for the end of a scene, not for every frame.
+    static void ReturnFreePages();
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/container/di_container.h"
 #include "engine/container/scope.h"
+#include "engine/device/resident_memory.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/composer.h"
 
@@ -17,6 +18,8 @@ World::World() : _emptyContainer(std::make_unique<DiContainer>()) {
     Runtime::On(FramePhase::Update).Add(this, &World::Update);
     Runtime::On(FramePhase::LateUpdate).Add(this, &World::LateUpdate);
     Runtime::On(FramePhase::Cleanup).Add(this, &World::DestroyDue);
+    // A scene that came in this frame's loading is drawn without the old one's pictures beside it in memory.
+    Runtime::On(FramePhase::Cleanup).Add(this, &World::FreeBuried);
     Runtime::OnPause().Add(this, [this](bool isPaused) {
         Broadcast([isPaused](Component& component) { component.OnApplicationPause(isPaused); });
     });
@@ -143,6 +146,8 @@ void World::FreeBuried() {
     _buriedScenes.clear();
     // The pictures and sounds that only the old scenes held would otherwise stay in memory until the next switch.
     Assets::ReleaseUnused();
+    // A scene's many small objects leave the heap with holes that it would keep for good.
+    ResidentMemory::ReturnFreePages();
 }
 
 // The frame

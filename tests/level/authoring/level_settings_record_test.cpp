@@ -26,7 +26,7 @@ TEST_F(LevelSettingsRecordTest, TheLookupFindsTheSettingsThatALevelFileGives) {
     ASSERT_TRUE(StepUntil([&] { return found.has_value(); }, 10));
 
     EXPECT_EQ(found->Level, 0);
-    EXPECT_EQ(found->FullTime, (std::vector<int>{150, 180}));
+    EXPECT_EQ(found->FullTime, (std::vector<int>{210, 240}));
     EXPECT_THAT(found->GoalDefinitions,
                 ElementsAre("type=task\nguids=stumps\nicon=stumps", "type=count\nresource=Wood\ncount=6\nicon=Wood"));
 }

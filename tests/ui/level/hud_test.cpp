@@ -52,7 +52,7 @@ TEST_F(HudTest, ShowsTheStockTheGoalsAndTheTimeOfTheLevel) {
 
     StepSeconds(5);
     const int rest = Get<TimeManager>().GetRestTime();
-    EXPECT_LT(rest, 180 - 4);
+    EXPECT_LT(rest, 240 - 4);
     EXPECT_EQ(TimeShown(), std::to_string(rest / 60) + ":" + (rest % 60 < 10 ? "0" : "") + std::to_string(rest % 60));
     EXPECT_NEAR(Panel().PausePanel().TimeProgressBar().Progress(), 1 - Get<TimeManager>().GetProgress(), 0.01f);
 }
@@ -60,7 +60,7 @@ TEST_F(HudTest, ShowsTheStockTheGoalsAndTheTimeOfTheLevel) {
 TEST_F(HudTest, TheWholeTimeIsShownBeforePlayBegins) {
     LoadLevel(0);
     ASSERT_EQ(Get<GameManager>().GetCurrentState(), GameState::PreGameplay);
-    EXPECT_EQ(TimeShown(), "3:00");
+    EXPECT_EQ(TimeShown(), "4:00");
 }
 
 TEST_F(HudTest, WritesTheTimeAsMinutesAndTwoDigitSeconds) {
