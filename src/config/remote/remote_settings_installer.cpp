@@ -4,8 +4,8 @@
 
 namespace Game {
 
-/// The config index and the remote settings, with their signals.
-// TODO: leave these to the pack manager's installer, once it exists.
+/// The config index and the remote settings, with their signals. They stand apart from the pack manager's installer,
+/// as the probe and the free-space check do, so that what reads remote settings can be tried without the level packs.
 class RemoteSettingsInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {

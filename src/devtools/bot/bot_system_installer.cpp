@@ -6,6 +6,7 @@
 #include "devtools/bot/bot_signals.h"
 #include "devtools/bot/bot_system.h"
 #include "devtools/bot/selection/aviability_filter.h"
+#include "devtools/bot/selection/cryptex_filter.h"
 #include "devtools/bot/selection/default_selector.h"
 #include "devtools/bot/selection/goal_reserve_filter.h"
 #include "devtools/bot/selection/kind_selectors.h"
@@ -34,8 +35,8 @@ public:
         container.Bind<StandardBotObjectSelector>();
 
         // The filters; those of equal priority apply in this order.
-        // TODO: bind ClampedButtonFilter, StaircaseFilter and CryptexFilter first, once clamped buttons, staircases
-        // and code locks are built.
+        // TODO: bind ClampedButtonFilter and StaircaseFilter first, once clamped buttons and staircases are built.
+        container.Bind<CryptexFilter>().As<IBotObjectFilter>();
         container.Bind<TimeoutTypeFilter<ResourceTapProviderStateSwitch>>().As<IBotObjectFilter>();
         // TODO: bind TimeoutTypeFilter<InfinityButtonController> and WrongRuneButtonFilter, once those buttons are
         // built.

@@ -160,10 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "berry_bush", "berry_bush_2", "cart", "bridge_2", "lost_cog", "cistern", "berry_bush", "cart",
                    "stump", "lost_cog_2"}},
         // Both pumps freed first and their tokens picked up all along, the near one turned to wood by its lever for
-        // the first stump and back to berries for the second, and the star stone tapped apart before the first cog.
+        // the first stump and back to berries for the second, the star stone tapped apart before the first cog, and
+        // the code lock's dials turned to their faces while the crew carries.
         RightTaps{7,
-                  {"free pump", "free pump_2", "lever", "free meteor", "berry_bush", "stump", "lever", "lost_cog",
-                   "berry_bush", "stump_2", "lost_cog_2"}},
+                  {"free pump", "free pump_2", "lever", "free meteor", "berry_bush", "free dial", "free dial_2",
+                   "free dial_3", "stump", "lever", "lost_cog", "berry_bush", "stump_2", "lost_cog_2"}},
         // The crate and the chest first, the heaps sifted again and again for planks, then over to the far chest.
         RightTaps{8,
                   {"free rattle", "supply_crate", "storm_chest", "rubble_heap", "rubble_heap_2", "rubble_heap",
