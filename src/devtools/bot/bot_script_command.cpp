@@ -47,6 +47,8 @@ public:
         level.GetSignalBus().Subscribe<DeadlockSignal>(this, [this] { ++_rescues; });
     }
     bool IsFollowing(const DiContainer* level) const { return _level == level; }
+    /// Time that the level's own signals do not tell of, such as the free extra time that the bot takes.
+    void AddExtraTime(float seconds) { _extraTime += seconds; }
     /// The level ended: the next one is followed afresh, even when its container takes the same place in memory.
     void Forget() { _level = nullptr; }
 
@@ -143,6 +145,8 @@ Routine PlayLevels(ScriptLine line) {
             ended->push_back(record->Describe(save.GetActiveStorage(), "lost"));
         }
     });
+    bus.Subscribe<BotExtraTimeSignal>(
+        listener.get(), [record](const BotExtraTimeSignal& signal) { record->AddExtraTime(signal.Seconds); });
     bus.Subscribe<BotLevelFailedSignal>(listener.get(), [&save, ended, record] {
         ended->push_back(record->Describe(save.GetActiveStorage(), "given up"));
         record->Forget();
@@ -172,6 +176,7 @@ Routine PlayLevels(ScriptLine line) {
     }
     bus.Unsubscribe<GameStateChangedSignal>(listener.get());
     bus.Unsubscribe<BotLevelFailedSignal>(listener.get());
+    bus.Unsubscribe<BotExtraTimeSignal>(listener.get());
     // The bot plays on to the end of the levels, where it stops instead of starting them again, so that what the
     // script does next finds the game as the levels left it.
     bus.Fire(DevModeCommandSignal{ECommand::AutoplayRestart, std::vector<std::any>{false}});

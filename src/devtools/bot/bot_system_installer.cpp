@@ -24,6 +24,7 @@ class BotSystemInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<BotLevelFailedSignal>();
+        container.DeclareSignal<BotExtraTimeSignal>();
 
         // The selectors, asked by priority; a map trigger's selector comes with the map triggers.
         container.Bind<MetaResourceSelector>().As<IBotObjectSelectorWithPriority>();

@@ -7,14 +7,16 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/script/script_command.h"
+#include "level/settings/level_settings_manager.h"
 #include "level/settings/level_settings_signals.h"
+#include "level/states/game_manager.h"
 #include "save/save_manager.h"
 
 namespace Game {
 
 namespace {
 
-// The save comes with the project's services, after the start-up scene.
+// The save comes with the project's services, after the start-up scene; a level that is ending reaches the menu soon.
 constexpr int SavePatienceSeconds = 120;
 
 /// The level as the player counts it, from 1.
@@ -27,13 +29,26 @@ int ExpectLevel(const ScriptLine& line) {
     return static_cast<int>(number);
 }
 
+/// Whether a level is loading, in play or ending: its win still raises the saved level when it is counted, so a level
+/// chosen before the menu comes back would give way to the one after the level just won. The menu's own request for
+/// the settings of the next level is let through first, so that its answer meets the level it was asked for.
+bool IsInLevel(DiContainer& project) {
+    const auto* game = project.TryResolve<GameManager>();
+    const GameState state = game ? game->GetCurrentState() : GameState::Empty;
+    const auto* settings = project.TryResolve<LevelSettingsManager>();
+    return (state != GameState::Empty && state != GameState::Menu && state != GameState::Comics) ||
+           (settings && settings->IsRequestPending());
+}
+
 Routine ChooseNextLevel(ScriptLine line) {
     const int level = ExpectLevel(line) - 1;
     const double deadline = Time::Unscaled() + SavePatienceSeconds;
     DiContainer* project = Scenes::GetProjectContainer();
-    while (project == nullptr || project->TryResolve<ISaveManager>() == nullptr) {
+    while (project == nullptr || project->TryResolve<ISaveManager>() == nullptr || IsInLevel(*project)) {
         if (Time::Unscaled() >= deadline) {
-            throw ScriptError(Format("no save after {0} s", SavePatienceSeconds));
+            throw ScriptError(project && IsInLevel(*project)
+                                  ? Format("the level in play has not ended after {0} s", SavePatienceSeconds)
+                                  : Format("no save after {0} s", SavePatienceSeconds));
         }
         co_await EndOfFrame{};
         project = Scenes::GetProjectContainer();

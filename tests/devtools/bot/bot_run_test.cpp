@@ -79,5 +79,26 @@ TEST(BotRunTest, WinsEveryShippedLevelInTimeWithoutHelpAndReportsItCleanly) {
     EXPECT_THAT(ValuesOf(reports, "log_record", "type"), Contains("log"));
 }
 
+/// A level chosen right after a win is the one played next, and the bot wins the first level again with the cottage
+/// that it no longer needs left as it is.
+TEST(BotRunTest, PlaysTheFirstLevelAgainAfterWinningItAndTheNext) {
+    const Testing::TemporaryFolder data;
+    Testing::ChildProcess game({Testing::BuiltProgram("brassvale"), "--headless", "--data-dir", data.Path().string(),
+                                "--server", "none", "--script", "-"});
+    constexpr double PatienceSeconds = 300;
+    ASSERT_TRUE(game.Play("bot 2\nlevel 1\nbot 1\n", PatienceSeconds)) << game.GetOutput();
+    ASSERT_EQ(game.Finish(), 0) << game.GetOutput();
+
+    const std::string output = game.GetOutput();
+    const std::regex ended(R"(level (\d+) (\w+) in [\d.]+ s of \d+, extra time 0, rescues 0)");
+    std::vector<std::string> lines;
+    for (auto line = std::sregex_iterator(output.begin(), output.end(), ended); line != std::sregex_iterator();
+         ++line) {
+        lines.push_back((*line)[1].str() + " " + (*line)[2].str());
+    }
+    EXPECT_THAT(lines, ElementsAre("1 won", "2 won", "1 won")) << output;
+    EXPECT_FALSE(std::regex_search(output, std::regex("(^|\n)(error|exception): "))) << output;
+}
+
 }  // namespace
 }  // namespace Game

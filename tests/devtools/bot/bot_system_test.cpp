@@ -6,6 +6,7 @@
 
 #include "devtools/bot/behaviours/gameplay_bot_behaviour.h"
 #include "devtools/bot/bot_actions.h"
+#include "devtools/bot/bot_signals.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/base/console.h"
 #include "engine/device/device.h"
@@ -13,6 +14,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
+#include "level/states/game_manager.h"
 #include "tests/level/authoring/level_test.h"
 
 namespace Game {
@@ -105,6 +107,19 @@ TEST_F(BotSystemTest, KeepsTheWoodThatTheFirstLevelCollectsFromTheCottage) {
 TEST_F(BotSystemTest, KeepsTheFoodThatTheSecondLevelsStumpNeedsFromTheFence) {
     PlayLevel(1);
     EXPECT_THAT(Considered(), AllOf(Contains("woodpile"), Not(Contains("fence"))));
+}
+
+TEST_F(BotSystemTest, OnALevelItCannotWinTheBotTakesTheFreeTimeOnceAndThenLosesIt) {
+    PlayLevel(0);
+    // Without the woodpile the storehouse's wood falls short of the goal's.
+    Object("woodpile").DestroyNow();
+    std::vector<float> extraTimes;
+    Bus().Subscribe<BotExtraTimeSignal>(
+        this, [&extraTimes](const BotExtraTimeSignal& signal) { extraTimes.push_back(signal.Seconds); });
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    EXPECT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::GameOver; }, 120));
+    Bus().Unsubscribe<BotExtraTimeSignal>(this);
+    EXPECT_THAT(extraTimes, ElementsAre(Gt(0)));
 }
 
 TEST_F(BotSystemTest, PicturesAreCutToTheirLongerSideInProportion) {

@@ -31,17 +31,17 @@ protected:
     static void Give(const ResourceStacks& stacks) { Get<IResourceManager>().Push(stacks); }
 };
 
-TEST_F(GoalReserveFilterTest, TheGoalsWoodIsSpentOnlyWhenNothingElseCanAddToIt) {
+TEST_F(GoalReserveFilterTest, TheGoalsWoodIsNeverSpentOnTheCottage) {
     PlayLevel(0);
     // The cottage's four wood of the six to collect: the woodpile can bring the rest, so the cottage waits.
     Give({{4, EResourceType::Wood}});
     EXPECT_THAT(Considered(), AllOf(Contains("woodpile"), Not(Contains("cottage"))));
 
-    // Without the woodpile, as behind a bridge that only wood pays for, holding the wood back would stall the bot.
-    // (Stock that already covers the reserve is kept all the same, as the second level's fence shows.)
+    // With the woodpile worked out, the rest lies in the storehouse past the stump, and the food that clears the stump
+    // goes first: a new worker would open no way to it.
     Object("woodpile").DestroyNow();
     Step();
-    EXPECT_THAT(Considered(), Contains("cottage"));
+    EXPECT_THAT(Considered(), AllOf(Contains("stump"), Not(Contains("cottage"))));
 }
 
 TEST_F(GoalReserveFilterTest, TheStockThatAClosedGateWaitsForIsSavedUpUntilItOpens) {

@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "devtools/bot/bot_actions.h"
+#include "devtools/bot/bot_signals.h"
 #include "devtools/bot/bot_system.h"
 #include "devtools/bot/selection/standard_bot_object_action_performer.h"
 #include "devtools/bot/selection/standard_bot_object_selector.h"
+#include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
 #include "interactables/framework/interactable_target.h"
+#include "level/states/game_state_signals.h"
 #include "map/interactables/i_interactable_manager.h"
 #include "meta/bonuses/bonus.h"
 #include "meta/bonuses/bonus_manager.h"
@@ -29,6 +32,18 @@ namespace Game {
 void GameplayBotBehaviour::Construct() {
     _botObjectFilters = _filters.Get();
     std::ranges::stable_sort(_botObjectFilters, std::greater{}, &IBotObjectFilter::GetPriority);
+    _signalBus->Subscribe(this, &GameplayBotBehaviour::OnGameStateChanged);
+}
+
+void GameplayBotBehaviour::Dispose() {
+    _signalBus->Unsubscribe(this, &GameplayBotBehaviour::OnGameStateChanged);
+}
+
+void GameplayBotBehaviour::OnGameStateChanged(const GameStateChangedSignal& signal) {
+    // Each try of a level starts here, with its own offer of extra time.
+    if (signal.NewGameState == GameState::PreGameplay) {
+        _isExtraTimeTaken = false;
+    }
 }
 
 void GameplayBotBehaviour::Step() {
@@ -86,7 +101,7 @@ bool GameplayBotBehaviour::AnswerWindows(DiContainer& level, GameWindowManager& 
         return true;
     }
     if (auto* fail = BotActions::FindShowing<FailWindow>(&levelWindows)) {
-        fail->OnBotPromoClick();
+        AnswerFailWindow(*fail);
         return true;
     }
     if (auto* tutorial = BotActions::FindShowing<TutorialWindow>(&levelWindows)) {
@@ -94,6 +109,18 @@ bool GameplayBotBehaviour::AnswerWindows(DiContainer& level, GameWindowManager& 
         return true;
     }
     return UseReadyBonus(level);
+}
+
+void GameplayBotBehaviour::AnswerFailWindow(FailWindow& fail) {
+    if (_isExtraTimeTaken) {
+        // Declined: the level is lost, and the loss screen leads back to the menu.
+        fail.OnCloseClick();
+        return;
+    }
+    const float seconds = fail.GetExtraTime();
+    fail.OnBotPromoClick();
+    _isExtraTimeTaken = true;
+    _signalBus->Fire(BotExtraTimeSignal{.Seconds = seconds});
 }
 
 void GameplayBotBehaviour::PlayTutorialStep(DiContainer& level, TutorialWindow& tutorial) {

@@ -6,6 +6,8 @@
 namespace Game {
 
 class BonusManager;
+class FailWindow;
+struct GameStateChangedSignal;
 class GameWindowManager;
 class GameWindowManagerMirror;
 class ISaveManager;
@@ -15,11 +17,13 @@ class TutorialWindow;
 class WindowManager;
 
 /// In play: answers the windows that need an answer, uses each ready bonus, and otherwise taps the one map object that
-/// the filters leave and the selectors prefer.
-class GameplayBotBehaviour final : public Service, public IBotBehaviour {
+/// the filters leave and the selectors prefer. When the time runs out it takes the free extra time once in each try of
+/// a level; when that too runs out it gives the level up, so that a level it cannot win ends lost.
+class GameplayBotBehaviour final : public Service, public IBotBehaviour, public IDisposable {
 public:
     bool IsAllowedToRun(GameState state) const override { return state == GameState::Gameplay; }
     void Step() override;
+    void Dispose() override;
 
     /// The filters in the order in which they apply: by priority, the higher first, then in binding order.
     const std::vector<IBotObjectFilter*>& GetFilters() const { return _botObjectFilters; }
@@ -29,12 +33,15 @@ public:
 private:
     void Construct() override;
     bool AnswerWindows(DiContainer& level, GameWindowManager& levelWindows);
+    void AnswerFailWindow(FailWindow& fail);
+    void OnGameStateChanged(const GameStateChangedSignal& signal);
     /// Does what the step asks: taps its objects, starts the bonus that this level teaches, and touches the map.
     void PlayTutorialStep(DiContainer& level, TutorialWindow& tutorial);
     bool UseReadyBonus(DiContainer& level);
     int GetPlayedLevel() const;
 
     std::vector<IBotObjectFilter*> _botObjectFilters;
+    bool _isExtraTimeTaken = false;
 
     Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
     Inject<WindowManager> _windowManager;

@@ -12,6 +12,7 @@
 #include "level/goals/goal_count.h"
 #include "level/goals/goal_manager.h"
 #include "level/goals/goal_target.h"
+#include "map/buildings/worker_provider_building.h"
 #include "map/interactables/i_interactable_manager.h"
 #include "map/resources/i_resource_manager.h"
 
@@ -94,8 +95,10 @@ std::vector<IInteractableTarget*> GoalReserveFilter::Filter(DiContainer& level,
             return false;
         }
         const int count = stock.GetResourceCount(cost.ResourceType);
+        // A home's new worker opens no road to more: the stock that a goal needs is never spent on it.
+        const bool opensNoWay = dynamic_cast<const IWorkerProviderBuilding*>(target) != nullptr;
         return count - cost.ResourceCount < reserved->second &&
-               (count >= reserved->second || CanGrowWithout(targets, target, cost.ResourceType));
+               (opensNoWay || count >= reserved->second || CanGrowWithout(targets, target, cost.ResourceType));
     };
     std::vector<IInteractableTarget*> kept;
     for (IInteractableTarget* target : targets) {

@@ -13,7 +13,8 @@ namespace Game {
 /// The stock is held back only while it can still grow without that object: while another target that gives the
 /// resource can be worked now or once it has grown back, or while the stock already covers the reserve. When nothing
 /// else can add to it, as where the bridge to the only wood costs wood, the spend goes ahead, for it may be the way to
-/// more.
+/// more; but never on a workers' home, whose upgrade opens no way, while what lies beyond a goal's object (the
+/// storehouse past the first level's stump) can only be reached with the stock held back.
 class GoalReserveFilter final : public Service, public IBotObjectFilter {
 public:
     int Priority = 50;
