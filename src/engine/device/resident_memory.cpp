@@ -35,6 +35,14 @@ void ResidentMemory::ReturnFreePages() {
 #endif
 }
 
+void ResidentMemory::MapBlocksAlone(std::int64_t bytes) {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes));
+#else
+    static_cast<void>(bytes);
+#endif
+}
+
 ResidentMemory ResidentMemory::Read() {
     return {.Now = ReadStatusBytes("VmRSS"), .Peak = ReadStatusBytes("VmHWM")};
 }

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/device/resident_memory.h"
 #include "engine/graphics/textures/render_target.h"
 
 namespace Engine {
@@ -40,6 +41,10 @@ void AllocateBoundTexture(const Texture& texture) {
 // Reading one mipmap instead of blending two halves the work of a software driver.
 GlTextures::GlTextures()
     : _plainSampler(MakeSampler(GL_LINEAR)), _mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)) {
+    // A software driver keeps its copies of the pictures in the heap, and a picture's mipmaps replace its first copy:
+    // blocks of their size go back to the system when freed, instead of staying resident between scenes.
+    constexpr std::int64_t PictureBlock = 1 << 20;
+    ResidentMemory::MapBlocksAlone(PictureBlock);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBindSampler(ExtraUnit, _plainSampler);
 }
