@@ -15,6 +15,7 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
 #include "level/states/game_manager.h"
+#include "tests/devtools/bot/bot_targets.h"
 #include "tests/level/authoring/level_test.h"
 
 namespace Game {
@@ -28,16 +29,7 @@ protected:
         return std::ranges::count(Engine::Console::OnMessage().GetOwners(), static_cast<const Engine::Owner*>(&bot));
     }
 
-    /// The names of the map objects that the bot would consider tapping now.
-    static std::vector<std::string> Considered() {
-        DiContainer* level = BotActions::FindLevelContainer();
-        EXPECT_NE(level, nullptr);
-        std::vector<std::string> names;
-        for (IInteractableTarget* target : Get<GameplayBotBehaviour>().CollectTargets(*level)) {
-            names.push_back(target->GetSceneObject()->GetName());
-        }
-        return names;
-    }
+    static std::vector<std::string> Considered() { return Testing::ConsideredByTheBot(Get<GameplayBotBehaviour>()); }
 };
 
 TEST_F(BotSystemTest, AStartedAgainBotHearsTheLogOnceAndDisposedNotAtAll) {

@@ -8,6 +8,7 @@
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/state_controller.h"
 #include "map/resources/i_resource_manager.h"
+#include "tests/devtools/bot/bot_targets.h"
 #include "tests/level/authoring/level_test.h"
 
 namespace Game {
@@ -17,16 +18,7 @@ using namespace testing;
 
 class GoalReserveFilterTest : public Testing::LevelTest {
 protected:
-    /// The names of the map objects that the bot would consider tapping now.
-    static std::vector<std::string> Considered() {
-        DiContainer* level = BotActions::FindLevelContainer();
-        EXPECT_NE(level, nullptr);
-        std::vector<std::string> names;
-        for (IInteractableTarget* target : Get<GameplayBotBehaviour>().CollectTargets(*level)) {
-            names.push_back(target->GetSceneObject()->GetName());
-        }
-        return names;
-    }
+    static std::vector<std::string> Considered() { return Testing::ConsideredByTheBot(Get<GameplayBotBehaviour>()); }
 
     static void Give(const ResourceStacks& stacks) { Get<IResourceManager>().Push(stacks); }
 };
