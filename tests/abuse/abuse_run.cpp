@@ -1,7 +1,6 @@
 #include "tests/abuse/abuse_run.h"
 
 #include <cstdlib>
-#include <sstream>
 
 #include "engine/data/numbers.h"
 #include "tests/support/child_process.h"
@@ -31,17 +30,6 @@ std::string Tail(const std::string& output, size_t lines) {
         }
     }
     return output.substr(start);
-}
-
-std::vector<std::string> ErrorLines(const std::string& output) {
-    std::vector<std::string> errors;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("error: ") || line.starts_with("exception: ")) {
-            errors.push_back(line);
-        }
-    }
-    return errors;
 }
 
 }  // namespace Testing

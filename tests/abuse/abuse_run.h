@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.h"
+
 namespace Testing {
 
 /// The bot wins the level in play, and the win window hands out its reward, the same in every run.
@@ -19,8 +21,5 @@ std::vector<std::string> HeadlessGame(const std::filesystem::path& dataFolder, i
 
 /// The last lines of a log, enough to see how a run ended.
 std::string Tail(const std::string& output, size_t lines = 40);
-
-/// The lines of a log that report an error or an exception, which the log marks at the start of the line.
-std::vector<std::string> ErrorLines(const std::string& output);
 
 }  // namespace Testing

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -124,6 +125,17 @@ bool ChildProcess::HasEnded() {
         _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     return _exitCode.has_value();
+}
+
+std::vector<std::string> ErrorLines(const std::string& output) {
+    std::vector<std::string> errors;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("error: ") || line.starts_with("exception: ")) {
+            errors.push_back(line);
+        }
+    }
+    return errors;
 }
 
 }  // namespace Testing

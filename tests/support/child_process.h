@@ -56,4 +56,7 @@ private:
     std::optional<int> _exitCode;
 };
 
+/// The lines of a game's log that report an error or an exception, which the log marks at the start of the line.
+std::vector<std::string> ErrorLines(const std::string& output);
+
 }  // namespace Testing

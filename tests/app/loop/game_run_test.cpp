@@ -1,7 +1,6 @@
 #include "tests/app/loop/game_run_test.h"
 
 #include <regex>
-#include <sstream>
 
 #include "engine/data/files.h"
 #include "engine/data/json.h"
@@ -58,14 +57,7 @@ int GameRunTest::CountOf(const std::string& output, std::string_view text) {
 }
 
 std::vector<std::string> GameRunTest::Faults(const std::string& output) {
-    std::vector<std::string> faults;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("error: ") || line.starts_with("exception: ")) {
-            faults.push_back(line);
-        }
-    }
-    return faults;
+    return ErrorLines(output);
 }
 
 }  // namespace Testing

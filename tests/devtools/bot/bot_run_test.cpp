@@ -63,7 +63,7 @@ TEST(BotRunTest, WinsEveryShippedLevelInTimeWithoutHelpAndReportsItCleanly) {
     std::iota(shipped.begin(), shipped.end(), 1);
     EXPECT_THAT(levels, ElementsAreArray(shipped)) << output;
     // The log marks each error and exception at the start of its line.
-    EXPECT_FALSE(std::regex_search(output, std::regex("(^|\n)(error|exception): "))) << output;
+    EXPECT_THAT(Testing::ErrorLines(output), IsEmpty()) << output;
     EXPECT_THAT(output, HasSubstr("Load Succeeded levelpack2"));
     EXPECT_FALSE(std::filesystem::is_empty(data.Path() / "bundles" / "levelpack2"));
 
@@ -97,7 +97,7 @@ TEST(BotRunTest, PlaysTheFirstLevelAgainAfterWinningItAndTheNext) {
         lines.push_back((*line)[1].str() + " " + (*line)[2].str());
     }
     EXPECT_THAT(lines, ElementsAre("1 won", "2 won", "1 won")) << output;
-    EXPECT_FALSE(std::regex_search(output, std::regex("(^|\n)(error|exception): "))) << output;
+    EXPECT_THAT(Testing::ErrorLines(output), IsEmpty()) << output;
 }
 
 }  // namespace
