@@ -30,6 +30,24 @@ protected:
     }
 
     static std::vector<std::string> Considered() { return Testing::ConsideredByTheBot(Get<GameplayBotBehaviour>()); }
+
+    /// From now on, every line of the engine's log.
+    void HearTheLog() {
+        Engine::Console::OnMessage().Add(
+            this, [this](const Engine::ConsoleMessage& message) { _heard.push_back(message.Text); });
+    }
+    /// How many lines heard so far hold the text.
+    long CountHeard(std::string_view text) const {
+        return std::ranges::count_if(_heard,
+                                     [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+    void TearDown() override {
+        Engine::Console::OnMessage().Remove(this);
+        LevelTest::TearDown();
+    }
+
+private:
+    std::vector<std::string> _heard;
 };
 
 TEST_F(BotSystemTest, AStartedAgainBotHearsTheLogOnceAndDisposedNotAtAll) {
@@ -69,13 +87,7 @@ TEST_F(BotSystemTest, WithoutAReportServerTheBotSaysSoOnceAndPlaysOnUnreported) 
     // A game test links no server, as "--server none" does.
     LoadProject();
     SettleInTheMenu();
-    std::vector<std::string> messages;
-    Engine::Console::OnMessage().Add(
-        this, [&messages](const Engine::ConsoleMessage& message) { messages.push_back(message.Text); });
-    const auto count = [&messages](std::string_view text) {
-        return std::ranges::count_if(messages,
-                                     [text](const std::string& line) { return line.find(text) != std::string::npos; });
-    };
+    HearTheLog();
     for (int start = 0; start < 2; ++start) {
         Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
         // Each of these would be a post of its own, and each failed post a warning that is posted again.
@@ -84,10 +96,19 @@ TEST_F(BotSystemTest, WithoutAReportServerTheBotSaysSoOnceAndPlaysOnUnreported) 
         }
         StepSeconds(5);
         EXPECT_TRUE(Get<BotSystem>().IsEnabled());
-        EXPECT_EQ(count("The report server cannot be reached, so this run goes unreported"), start + 1);
+        EXPECT_EQ(CountHeard("The report server cannot be reached, so this run goes unreported"), start + 1);
     }
-    Engine::Console::OnMessage().Remove(this);
-    EXPECT_EQ(count("Unhandled promise rejection"), 0);
+    EXPECT_EQ(CountHeard("Unhandled promise rejection"), 0);
+}
+
+TEST_F(BotSystemTest, APlayStepLooksOnlyAtTheBonusSlotsThatTheLevelHas) {
+    // The fourth level offers the bonuses of the levels before it, not those that come later.
+    PlayLevel(3);
+    HearTheLog();
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    StepSeconds(3);
+    EXPECT_GT(CountHeard("Autoplay: Click on: "), 0);
+    EXPECT_EQ(CountHeard("BonusPanel: Requested Bonus"), 0);
 }
 
 TEST_F(BotSystemTest, KeepsTheWoodThatTheFirstLevelCollectsFromTheCottage) {
