@@ -6,6 +6,7 @@
 #include "engine/data/encoding.h"
 #include "engine/data/guid.h"
 #include "engine/data/json.h"
+#include "engine/data/numbers.h"
 
 namespace Server {
 
@@ -69,10 +70,25 @@ Reply ReportStore::StoreScreenshot(const std::string& session, std::string_view 
     if (!png) {
         return ScreenshotAnswer("", "The screenshot is not Base64");
     }
-    const std::string id = std::to_string(++_screenshotCount);
-    std::filesystem::create_directories(_folder / session);
-    std::ofstream(_folder / session / (id + ".png"), std::ios::binary) << *png;
+    const std::filesystem::path pictures = _folder / session;
+    std::filesystem::create_directories(pictures);
+    const std::string id = std::to_string(NextScreenshotNumber(session, pictures));
+    std::ofstream(pictures / (id + ".png"), std::ios::binary) << *png;
     return ScreenshotAnswer(id, "");
+}
+
+int ReportStore::NextScreenshotNumber(const std::string& session, const std::filesystem::path& pictures) {
+    auto [next, isNew] = _nextScreenshots.try_emplace(session, 1);
+    if (isNew) {
+        // A session outlives a restart of the server: its pictures so far keep their names.
+        for (const auto& file : std::filesystem::directory_iterator(pictures)) {
+            const std::optional<int> number = Engine::ParseInt(file.path().stem().string());
+            if (file.path().extension() == ".png" && number && *number >= next->second) {
+                next->second = *number + 1;
+            }
+        }
+    }
+    return next->second++;
 }
 
 }  // namespace Server
