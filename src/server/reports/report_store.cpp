@@ -1,9 +1,9 @@
 #include "server/reports/report_store.h"
 
-#include <fstream>
 #include <set>
 
 #include "engine/data/encoding.h"
+#include "engine/data/files.h"
 #include "engine/data/guid.h"
 #include "engine/data/json.h"
 #include "engine/data/numbers.h"
@@ -49,7 +49,6 @@ Reply ReportStore::Answer(std::string_view record, std::string_view form) {
     }
     const std::string sessionId = Engine::Guid::TryParse(session->AsString())->ToString();
     const std::lock_guard lock(_mutex);
-    std::filesystem::create_directories(_folder);
     Reply reply{.Body = "{}"};
     if (record == "log_screenshot") {
         const Engine::Json* data = fields.Find("screenshot");
@@ -58,7 +57,8 @@ Reply ReportStore::Answer(std::string_view record, std::string_view form) {
         fields.Set("screenshot", Engine::Json::Parse(reply.Body)["data"]["id"]);
     }
     fields.Set("record", Engine::Json(std::string(record)));
-    std::ofstream(_folder / (sessionId + ".jsonl"), std::ios::app) << fields.ToText() << '\n';
+    // A record that the disk did not take is answered as an error, never as kept.
+    Engine::AppendToFile(_folder / (sessionId + ".jsonl"), fields.ToText() + '\n');
     return reply;
 }
 
@@ -73,7 +73,7 @@ Reply ReportStore::StoreScreenshot(const std::string& session, std::string_view 
     const std::filesystem::path pictures = _folder / session;
     std::filesystem::create_directories(pictures);
     const std::string id = std::to_string(NextScreenshotNumber(session, pictures));
-    std::ofstream(pictures / (id + ".png"), std::ios::binary) << *png;
+    Engine::WriteCacheFile(pictures / (id + ".png"), *png);
     return ScreenshotAnswer(id, "");
 }
 

@@ -53,6 +53,12 @@ TEST_F(ReportStoreTest, ASessionsPicturesKeepTheirNamesWhenTheServerStartsAgain)
     EXPECT_EQ(Read(std::filesystem::path(Session) / (after + ".png")), "\x89PNG\r\n\x1a\n\n");
 }
 
+TEST_F(ReportStoreTest, ARecordThatTheDiskDoesNotTakeIsAnErrorNotAnAnswer) {
+    // The session's file cannot be opened for writing.
+    std::filesystem::create_directories(Folder.Path() / "reports" / (std::string(Session) + ".jsonl"));
+    EXPECT_THROW(Store.Answer("finish", std::string("session_guid=") + Session), std::runtime_error);
+}
+
 TEST_F(ReportStoreTest, TurnsDownWhatIsNoReportOfASession) {
     EXPECT_THROW(Store.Answer("drop_tables", std::string("session_guid=") + Session), Refusal);
     EXPECT_THROW(Store.Answer("finish", "session_guid=..%2F..%2Fpasswd"), Refusal);
