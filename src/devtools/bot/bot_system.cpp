@@ -196,9 +196,7 @@ void BotSystem::Step() {
         return;
     }
     // The last level is done and the menu shows.
-    if (!_isReportServerAway) {
-        Deliver(ReportInternal::Finish(*_asyncManager, GetReportUrl(), _sessionGuid));
-    }
+    Deliver(ReportInternal::Finish(*_asyncManager, GetReportUrl(), _sessionGuid));
     if (!_isAutoRestart) {
         Disable();
         return;
@@ -220,10 +218,8 @@ void BotSystem::OnLevelFailed() {
 }
 
 void BotSystem::ReportLevel(bool isFailed) {
-    if (_isReportServerAway) {
-        return;
-    }
-    // In bytes; there is no managed heap.
+    // Sent even while the server is away: a level's result is worth the try, and its answer shows when the server is
+    // back. In bytes; there is no managed heap.
     const Engine::MemoryUsage memory = Engine::MemoryUsage::Read();
     const std::int64_t mono = 0;
     const std::int64_t reserved = memory.Reserved;
@@ -278,18 +274,26 @@ void BotSystem::ReportScreenshot() {
     }));
 }
 
-template <class T>
-void BotSystem::Deliver(const Engine::Promise<T>& posted) {
-    posted.Catch(this, [this, session = _sessionGuid](const std::exception_ptr& error) {
-        // Posts of an earlier session may still fail after a new start; only this session's count.
-        if (session != _sessionGuid || _isReportServerAway) {
-            return;
-        }
-        _isReportServerAway = true;
-        Log::TraceFormat(GameLogTag::Bot,
-                         "Autoplay: The report server cannot be reached, so this run goes unreported: {0}",
-                         Engine::MessageOf(error));
-    });
+void BotSystem::Deliver(const Engine::Promise<>& posted) {
+    // Posts of an earlier session may still end after a new start; only this session's count.
+    const std::string session = _sessionGuid;
+    posted
+        .Then(this,
+              [this, session] {
+                  if (session == _sessionGuid && _isReportServerAway) {
+                      _isReportServerAway = false;
+                      Log::Trace(GameLogTag::Bot, "Autoplay: The report server answers again, and the run is reported");
+                  }
+              })
+        .Catch(this, [this, session](const std::exception_ptr& error) {
+            if (session != _sessionGuid || _isReportServerAway) {
+                return;
+            }
+            _isReportServerAway = true;
+            Log::TraceFormat(GameLogTag::Bot,
+                             "Autoplay: The report server cannot be reached, so this run goes unreported: {0}",
+                             Engine::MessageOf(error));
+        });
 }
 
 Engine::Promise<std::string> BotSystem::GetScreenshotAsync() {

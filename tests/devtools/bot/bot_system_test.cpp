@@ -1,6 +1,7 @@
 #include "devtools/bot/bot_system.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -9,12 +10,14 @@
 #include "devtools/bot/bot_signals.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/base/console.h"
+#include "engine/data/json.h"
 #include "engine/device/device.h"
 #include "engine/input/input_queue.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
 #include "level/states/game_manager.h"
+#include "tests/backend/local_backend.h"
 #include "tests/devtools/bot/bot_targets.h"
 #include "tests/level/authoring/level_test.h"
 
@@ -99,6 +102,30 @@ TEST_F(BotSystemTest, WithoutAReportServerTheBotSaysSoOnceAndPlaysOnUnreported) 
         EXPECT_EQ(CountHeard("The report server cannot be reached, so this run goes unreported"), start + 1);
     }
     EXPECT_EQ(CountHeard("Unhandled promise rejection"), 0);
+}
+
+TEST_F(BotSystemTest, AReportServerThatComesBackHearsTheNextLevelResultAndWhatFollows) {
+    const Testing::LocalBackend server(DataFolder.Path());
+    Testing::LocalBackend::Disconnect();
+    LoadProject();
+    SettleInTheMenu();
+    HearTheLog();
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    ASSERT_TRUE(StepUntil([this] { return CountHeard("The report server cannot be reached") == 1; }, 10));
+
+    server.Connect();
+    Bus().Fire(BotLevelFailedSignal{});
+    StepSeconds(2);
+    Engine::Console::Warning("Something the testers would like to know");
+    StepSeconds(2);
+    std::vector<std::string> kept;
+    std::ifstream lines(DataFolder.Path() / "server" / "reports" / (Get<BotSystem>().GetSessionGuid() + ".jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        const Engine::Json record = Engine::Json::Parse(line);
+        kept.push_back(record["record"].AsString() + " " + record["message"].AsString());
+    }
+    EXPECT_THAT(kept,
+                AllOf(Contains("level_complete "), Contains(HasSubstr("Something the testers would like to know"))));
 }
 
 TEST_F(BotSystemTest, APlayStepLooksOnlyAtTheBonusSlotsThatTheLevelHas) {
