@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "devtools/bot/behaviours/gameplay_bot_behaviour.h"
+#include "devtools/bot/behaviours/go_to_menu_bot_behavior.h"
 #include "devtools/bot/bot_actions.h"
 #include "devtools/bot/bot_signals.h"
 #include "devtools/mode/dev_mode_signals.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
 #include "level/states/game_manager.h"
+#include "save/save_manager.h"
 #include "tests/backend/local_backend.h"
 #include "tests/devtools/bot/bot_targets.h"
 #include "tests/level/authoring/level_test.h"
@@ -160,6 +162,22 @@ TEST_F(BotSystemTest, OnALevelItCannotWinTheBotTakesTheFreeTimeOnceAndThenLosesI
     EXPECT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::GameOver; }, 120));
     Bus().Unsubscribe<BotExtraTimeSignal>(this);
     EXPECT_THAT(extraTimes, ElementsAre(Gt(0)));
+}
+
+TEST_F(BotSystemTest, ALevelStillInPlayWhenTheWatchdogRunsOutIsGivenUpReportedAndSkipped) {
+    // The bot takes the level over where it waits for play to begin.
+    LoadLevel(1);
+    ASSERT_EQ(Get<GameManager>().GetCurrentState(), GameState::PreGameplay);
+    // At once, in place of ten minutes.
+    Get<GoToMenuBotBehavior>().TimerEnd = std::chrono::milliseconds(1);
+    const auto& givenUp = Record<BotLevelFailedSignal>();
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    ASSERT_TRUE(StepUntil([&givenUp] { return !givenUp.empty(); }, 60));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Autoplay: Level 2 Scene 1 Failed")));
+    EXPECT_EQ(Get<ISaveManager>().GetActiveStorage().GetCurrentLevel(), 2);
+    // Out through the pause and exit windows, to the menu that leads on to the next level.
+    EXPECT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }, 30));
+    EXPECT_THAT(givenUp, SizeIs(1));
 }
 
 TEST_F(BotSystemTest, PicturesAreCutToTheirLongerSideInProportion) {
