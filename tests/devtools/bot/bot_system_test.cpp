@@ -5,11 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include "content/levels/level_settings_lookup.h"
 #include "devtools/bot/behaviours/gameplay_bot_behaviour.h"
 #include "devtools/bot/behaviours/go_to_menu_bot_behavior.h"
 #include "devtools/bot/bot_actions.h"
 #include "devtools/bot/bot_signals.h"
 #include "devtools/mode/dev_mode_signals.h"
+#include "engine/assets/assets.h"
 #include "engine/base/console.h"
 #include "engine/data/json.h"
 #include "engine/device/device.h"
@@ -18,10 +20,16 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
 #include "level/states/game_manager.h"
+#include "meta/boosters/booster.h"
+#include "meta/boosters/booster_manager.h"
 #include "save/save_manager.h"
+#include "save/storage/save_storage.h"
 #include "tests/backend/local_backend.h"
 #include "tests/devtools/bot/bot_targets.h"
 #include "tests/level/authoring/level_test.h"
+#include "tests/level/settings/fake_level_settings_provider.h"
+#include "ui/level/briefing/briefing_booster_slot.h"
+#include "ui/level/briefing/briefing_window.h"
 
 namespace Game {
 namespace {
@@ -178,6 +186,36 @@ TEST_F(BotSystemTest, ALevelStillInPlayWhenTheWatchdogRunsOutIsGivenUpReportedAn
     // Out through the pause and exit windows, to the menu that leads on to the next level.
     EXPECT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }, 30));
     EXPECT_THAT(givenUp, SizeIs(1));
+}
+
+TEST_F(BotSystemTest, InOneLevelModeTheMenuPlaysTheStartLevelAgainWithEveryBoosterOnceItWasLost) {
+    constexpr int StartLevel = 6;
+    LoadProject();
+    SettleInTheMenu();
+    FetchEveryPack();
+    Get<Fakes::FakeLevelSettings>().Records[StartLevel] =
+        *Engine::Assets::Load<LevelSettings>(LevelSettingsLookup::GetKey("", StartLevel, GameLevelGroup::A));
+    ISaveStorage& storage = Get<ISaveManager>().GetActiveStorage();
+    storage.SetCurrentLevel(StartLevel);
+    storage.SetFailLevelCount(StartLevel, 1, ELevelType::Current);
+    for (const std::shared_ptr<IBooster>& booster : Get<BoosterManager>().GetBonuses()) {
+        Get<BoosterManager>().IncreaseBoosterCount(booster->Type(), 1);
+    }
+    HearTheLog();
+    Bus().Fire(DevModeCommandSignal{ECommand::AutoplayLoopLevel, std::vector<std::any>{true}});
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    // As if the bot had played on since.
+    storage.SetCurrentLevel(2);
+
+    ASSERT_TRUE(StepUntil([] { return Get<BriefingWindow>().IsShowing(); }, 60));
+    EXPECT_EQ(storage.GetCurrentLevel(), StartLevel);
+    const std::vector<BriefingBoosterSlot*>& slots = Get<BriefingWindow>().BoosterSlots();
+    const auto offered = std::ranges::count_if(
+        slots, [](const BriefingBoosterSlot* slot) { return slot->State() == EBriefingBoosterSlotState::NotSelected; });
+    EXPECT_GT(offered, 0);
+    // One click for each booster, one a step, and then the start.
+    ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() != GameState::Menu; }, 60));
+    EXPECT_EQ(CountHeard("Click on: /"), offered);
 }
 
 TEST_F(BotSystemTest, PicturesAreCutToTheirLongerSideInProportion) {
