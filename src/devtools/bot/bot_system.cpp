@@ -123,7 +123,9 @@ void BotSystem::OnDevModeCommand(const DevModeCommandSignal& signal) {
 }
 
 void BotSystem::Start() {
-    _sessionGuid = Random::NewGuid().ToString();
+    // Headless runs on one data folder repeat each other's chance: the clock tells their sessions apart.
+    const std::uint64_t high = Random::Bits() ^ static_cast<std::uint64_t>(Time::UnixMilliseconds());
+    _sessionGuid = Engine::Guid::FromRandomBits(high, Random::Bits()).ToString();
     _sendedExceptions.clear();
     _isReportServerAway = false;
     Deliver(ReportInternal::Start(*_asyncManager, GetReportUrl(), _gameVersion->TypedVersion(), _sessionGuid,

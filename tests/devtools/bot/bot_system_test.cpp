@@ -16,6 +16,7 @@
 #include "engine/data/json.h"
 #include "engine/device/device.h"
 #include "engine/input/input_queue.h"
+#include "engine/runtime/clock.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
@@ -94,6 +95,25 @@ TEST_F(BotSystemTest, EachStartOpensANewSessionAndATouchStopsTheBot) {
     EXPECT_EQ(CountLogHooks(bot), 0U);
     EXPECT_EQ(Time::GetScale(), 1);
     EXPECT_FALSE(Engine::Device::IsScreenKeptAwake());
+}
+
+TEST_F(BotSystemTest, ARunThatRepeatsTheChanceOfTheRunBeforeStillOpensASessionOfItsOwn) {
+    std::vector<std::string> sessions;
+    std::int64_t lastRunEnded = 0;
+    for (int run = 0; run < 2; ++run) {
+        if (run > 0) {
+            Restart();
+            // The wall clock of a headless run goes on where the data folder's last run left it.
+            Engine::Runtime::Get<Engine::Clock>().SetWallClock(lastRunEnded);
+        }
+        LoadProject();
+        SettleInTheMenu();
+        Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+        sessions.push_back(Get<BotSystem>().GetSessionGuid());
+        StepSeconds(1);
+        lastRunEnded = Time::UnixMilliseconds();
+    }
+    EXPECT_NE(sessions[0], sessions[1]);
 }
 
 TEST_F(BotSystemTest, WithoutAReportServerTheBotSaysSoOnceAndPlaysOnUnreported) {
