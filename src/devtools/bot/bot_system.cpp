@@ -1,5 +1,6 @@
 #include "devtools/bot/bot_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -131,7 +132,7 @@ void BotSystem::Start() {
     Deliver(ReportInternal::Start(*_asyncManager, GetReportUrl(), _gameVersion->TypedVersion(), _sessionGuid,
                                   GetDeviceInfo()));
     SubscribeToLog();
-    _startLevel = GetCurrentLevel();
+    _startLevel = GetStartLevel();
     std::string message;
     if (_isOneLevelMode) {
         _botController->ReplayLevel(_startLevel);
@@ -354,6 +355,14 @@ std::string BotSystem::ToJson() const {
 
 const std::string& BotSystem::GetReportUrl() const {
     return Configs::Get().Urls.UrlReportServer;
+}
+
+int BotSystem::GetStartLevel() const {
+    // A save past the last level would go back to where it stands and finish the run again at every step, playing
+    // nothing: its run starts from the last level instead.
+    const int maxLevel = _gameManager->GetGameSettings().MaxLevel;
+    const int current = GetCurrentLevel();
+    return maxLevel > 0 ? std::min(current, maxLevel - 1) : current;
 }
 
 int BotSystem::GetCurrentLevel() const {

@@ -83,6 +83,8 @@ private:
     std::string GetDeviceInfo() const;
     std::string ToJson() const;
     const std::string& GetReportUrl() const;
+    /// The saved current level, or the last level for a save past it.
+    int GetStartLevel() const;
     int GetCurrentLevel() const;
 
     bool _isEnabled = false;

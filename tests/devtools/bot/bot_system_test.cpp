@@ -116,6 +116,23 @@ TEST_F(BotSystemTest, ARunThatRepeatsTheChanceOfTheRunBeforeStillOpensASessionOf
     EXPECT_NE(sessions[0], sessions[1]);
 }
 
+TEST_F(BotSystemTest, StartedPastTheLastLevelWithAutoRestartTheBotGoesBackToTheLastLevelOnce) {
+    LoadProject();
+    SettleInTheMenu();
+    const int maxLevel = Get<GameManager>().GetGameSettings().MaxLevel;
+    ISaveStorage& storage = Get<ISaveManager>().GetActiveStorage();
+    storage.SetCurrentLevel(maxLevel);
+    HearTheLog();
+    Bus().Fire(DevModeCommandSignal{ECommand::AutoplayRestart, std::vector<std::any>{true}});
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    StepSeconds(10);
+    EXPECT_EQ(CountHeard("Autoplay: Is auto restart from " + std::to_string(maxLevel - 1)), 1);
+    EXPECT_EQ(CountHeard("Autoplay: Is auto restart from"), 1);
+    EXPECT_TRUE(Get<BotSystem>().IsEnabled());
+    // The last level lies in the second pack, which a game test has no server to bring.
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Error downloading settings data")));
+}
+
 TEST_F(BotSystemTest, WithoutAReportServerTheBotSaysSoOnceAndPlaysOnUnreported) {
     // A game test links no server, as "--server none" does.
     LoadProject();
