@@ -14,6 +14,7 @@
 #include "core/context/game_version.h"
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
+#include "devtools/bot/bot_actions.h"
 #include "devtools/bot/bot_controller.h"
 #include "devtools/bot/bot_signals.h"
 #include "devtools/mode/dev_mode_signals.h"
@@ -205,7 +206,7 @@ void BotSystem::Step() {
         return;
     }
     Log::TraceFormat(GameLogTag::Bot, "Autoplay: Is auto restart from {0}", _startLevel);
-    _saveManager->GetActiveStorage().SetCurrentLevel(_startLevel);
+    BotActions::SetCurrentLevel(*_saveManager, *_signalBus, _startLevel);
 }
 
 void BotSystem::OnGameStateChanged(const GameStateChangedSignal& signal) {

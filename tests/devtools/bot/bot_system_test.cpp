@@ -20,6 +20,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
+#include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
 #include "meta/boosters/booster.h"
 #include "meta/boosters/booster_manager.h"
@@ -131,6 +132,23 @@ TEST_F(BotSystemTest, StartedPastTheLastLevelWithAutoRestartTheBotGoesBackToTheL
     EXPECT_TRUE(Get<BotSystem>().IsEnabled());
     // The last level lies in the second pack, which a game test has no server to bring.
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("Error downloading settings data")));
+}
+
+TEST_F(BotSystemTest, OnceTheLastLevelIsDoneTheBotWithAutoRestartPlaysTheStartLevelAgain) {
+    LoadProject();
+    SettleInTheMenu();
+    FetchEveryPack();
+    Get<Fakes::FakeLevelSettings>().Records[0] =
+        *Engine::Assets::Load<LevelSettings>(LevelSettingsLookup::GetKey("", 0, GameLevelGroup::A));
+    Bus().Fire(DevModeCommandSignal{ECommand::AutoplayRestart, std::vector<std::any>{true}});
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    // The last level won: the home screen shows that every level is done.
+    const int maxLevel = Get<GameManager>().GetGameSettings().MaxLevel;
+    Get<ISaveManager>().GetActiveStorage().SetCurrentLevel(maxLevel);
+    Bus().Fire(LevelSettingsUpdatedSignal{maxLevel});
+
+    ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() != GameState::Menu; }, 30));
+    EXPECT_EQ(Get<ISaveManager>().GetActiveStorage().GetCurrentLevel(), 0);
 }
 
 TEST_F(BotSystemTest, WithoutAReportServerTheBotSaysSoOnceAndPlaysOnUnreported) {
