@@ -165,11 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
         RightTaps{7,
                   {"free pump", "free pump_2", "lever", "free meteor", "berry_bush", "free dial", "free dial_2",
                    "free dial_3", "stump", "lever", "lost_cog", "berry_bush", "stump_2", "lost_cog_2"}},
-        // The crate and the chest first, the heaps sifted again and again for planks, then over to the far chest.
-        RightTaps{8,
-                  {"free rattle", "supply_crate", "storm_chest", "rubble_heap", "rubble_heap_2", "rubble_heap",
-                   "rubble_heap_2", "rubble_heap", "rubble_heap_2", "bridge", "storm_chest_2", "rubble_heap",
-                   "rubble_heap_2", "rubble_heap", "rubble_heap_2", "fence", "lost_cog", "lost_cog_2"}},
+        // The crate and the chest first, the heaps sifted again and again for planks, then over the bridge: the raft
+        // poled off the far chest's landing, and back once that chest is open, so that the near heap's path is free.
+        RightTaps{8, {"free rattle", "supply_crate",  "storm_chest", "rubble_heap",   "rubble_heap_2",
+                      "rubble_heap", "rubble_heap_2", "rubble_heap", "rubble_heap_2", "bridge",
+                      "raft",        "storm_chest_2", "raft",        "rubble_heap",   "rubble_heap_2",
+                      "rubble_heap", "rubble_heap_2", "fence",       "lost_cog",      "lost_cog_2"}},
         // Several jobs queued at once: the near rock for the woodpile behind it, then wood and berries side by side,
         // and the lamps lit by the finger while the crew is busy.
         RightTaps{9, {"rock",       "woodpile",   "berry_bush",   "free lantern_row", "woodpile",   "woodpile_2",
