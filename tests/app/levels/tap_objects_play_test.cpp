@@ -135,7 +135,11 @@ TEST_F(TapObjectsPlayTest, TheRaftOfTheNinthLevelGoesOverOnceTheBridgeStandsAndB
     EXPECT_EQ(Order("raft"), nullptr);
     EXPECT_EQ(refusals.size(), 1);
     Get<IResourceManager>().Push({{6, EResourceType::Wood}, {2, EResourceType::Plank}});
-    Work("bridge");
+    const std::shared_ptr<Task> bridge = Order("bridge");
+    // Taps may queue up behind the bridge, but not a crossing: its worker must reach both landings already.
+    EXPECT_EQ(Order("raft"), nullptr);
+    EXPECT_EQ(refusals.size(), 2);
+    ASSERT_TRUE(Finish(bridge));
     EXPECT_EQ(Order("storm_chest_2"), nullptr) << "the raft left the east landing open";
 
     Work("raft");
