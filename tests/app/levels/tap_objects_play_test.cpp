@@ -148,7 +148,14 @@ TEST_F(TapObjectsPlayTest, TheRaftOfTheNinthLevelGoesOverOnceTheBridgeStandsAndB
     EXPECT_EQ(Order("rubble_heap_2"), nullptr) << "the raft left the west landing open";
     Work("storm_chest_2");
 
-    Work("raft");
+    // Half-way back, the raft is on the water between the landings, to look at.
+    const std::shared_ptr<Task> back = Order("raft");
+    ASSERT_TRUE(StepUntil([&] { return back->GetStatus() == ETaskStatus::Running; }, 60));
+    StepSeconds(1);
+    {
+        const Testing::Screenshot shot("level_9_raft_crossing");
+    }
+    ASSERT_TRUE(Finish(back));
     EXPECT_EQ(StateOf("raft"), "Near");
     EXPECT_NE(Order("rubble_heap_2"), nullptr);
 }
