@@ -108,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The broken bridge, then the mending once the woodpile has given wood enough.
         LevelBubbles{.Level = 2, .Keys = {"level3.bubble.broken", "level3.bubble.mend"}, .Jobs = {"woodpile"}},
         // The storehouse's wood, then the trader once there are berries to sell.
-        LevelBubbles{.Level = 6, .Keys = {"level7.bubble.storage", "level7.bubble.trade"}, .Jobs = {"berry_bush"}}));
+        LevelBubbles{.Level = 6, .Keys = {"level7.bubble.storage", "level7.bubble.trade"}, .Jobs = {"berry_bush"}},
+        // The finds as play begins, and the raft once a worker sets off for the bridge, at the bottom of the screen.
+        LevelBubbles{.Level = 8,
+                     .Keys = {"level9.bubble.crate", "level9.bubble.heaps", "level9.bubble.raft"},
+                     .Jobs = {"rubble_heap", "rubble_heap_2", "bridge"}}));
 
 }  // namespace
 }  // namespace Game
