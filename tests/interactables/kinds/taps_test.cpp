@@ -361,6 +361,7 @@ TEST_F(TapsTest, ARaftIsWorkedOnlyByWorkersWhoReachBothItsLandings) {
     };
     SwitchingBuilding& raft = raftAt({0, 1});
     SwitchingBuilding& adrift = raftAt({0});
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("needs two way points and two states, has 1 and 2")));
     SceneObject& fallen = SceneObject::Create("FallenTree");
     Fakes::FakeWorker worker;
     worker.Object = &SceneObject::Create("Worker");

@@ -56,6 +56,8 @@ TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
         ASSERT_GT(object.GetStatesCount(), index) << key;
         EXPECT_TRUE(isOfKind(object.GetStates()[index])) << key;
     }
+    // Spawned off any road, the raft says that it has nowhere to stand.
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("SwitchingBuilding raft: needs two way points")));
 }
 
 TEST_F(KindTemplatesTest, TheSteamPressTakesItsCostOnItsOwnAndTheSpringStopsForAWorker) {
