@@ -68,12 +68,22 @@ TEST_F(ProductionBuildingTest, DeliveriesStartACycleAndTheSurplusWaitsForTheNext
     EXPECT_EQ(press.GetProductionBuildingState(), Phase::Producing) << "the surplus counts towards the next load";
 }
 
-TEST_F(ProductionBuildingTest, AWorkerWhoBringsTheLoadStartsItAndTheBoosterHalvesThePressing) {
+// A pressing press takes no worker, and the deadlock rescue took it for idle: with the stock short of wood, it gave
+// wood away while four planks were on their way.
+TEST_F(ProductionBuildingTest, AWorkerWhoBringsTheLoadStartsItAndTheRescueCountsOnItsPlanks) {
     ProductionBuildingController& press = SpawnPress();
-    const auto& speeds = Record<RoundBarSpeedChangedSignal>();
+    EXPECT_TRUE(press.GetProvidedResourcesForDeadlockManager().empty()) << "an idle press makes nothing";
     press.OnInteractionFinished(1);
     EXPECT_EQ(press.GetProductionBuildingState(), Phase::Producing);
     EXPECT_EQ(press.GetCurrentStateIndex(), 1);
+    EXPECT_TRUE(press.IsInteractableOrWorkingForDeadlockManager());
+    EXPECT_THAT(press.GetProvidedResourcesForDeadlockManager(), ElementsAre(ResourceStack{4, EResourceType::Wood}));
+}
+
+TEST_F(ProductionBuildingTest, TheAccelerationBoosterHalvesThePressingAndTellsTheBar) {
+    ProductionBuildingController& press = SpawnPress();
+    const auto& speeds = Record<RoundBarSpeedChangedSignal>();
+    press.OnInteractionFinished(1);
 
     press.AppliedBooster({BoosterType::Acceleration, {}, {2}});
     EXPECT_THAT(speeds, ElementsAre(Field(&RoundBarSpeedChangedSignal::Speed, 2.0f)));

@@ -94,7 +94,7 @@ TEST_F(ProducerKindsPlayTest, TheSteamPressPressesTheLogsAWorkerBringsIntoPlanks
 
 TEST_F(ProducerKindsPlayTest, TheTinkersHutSendsAHelperWhoJoinsTheCrewInsideTheCottage) {
     SpawnInPlaceOfTheWoodpile("objects/homes/tinker_hut");
-    Give(2, EResourceType::Food);
+    Give(4, EResourceType::Food);
     const size_t crew = Workers().size();
     const std::shared_ptr<Task> wake = Order("spawned");
     ASSERT_NE(wake, nullptr);

@@ -4,6 +4,7 @@
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
 #include "interactables/framework/object_signals.h"
+#include "interactables/framework/providers/resource_provider.h"
 #include "interactables/framework/state.h"
 #include "map/buildings/i_building_manager.h"
 #include "map/tasks/i_task_manager.h"
@@ -59,6 +60,18 @@ void ProductionBuildingController::OnPostProductionFinished(const PostProduction
     if (IsCurrentStateObject(signal.State)) {
         MoveOn(EProductionBuildingState::Produced);
     }
+}
+
+bool ProductionBuildingController::IsInteractableOrWorkingForDeadlockManager() const {
+    return IsAtWork() || StateController::IsInteractableOrWorkingForDeadlockManager();
+}
+
+ResourceStacks ProductionBuildingController::GetProvidedResourcesForDeadlockManager() const {
+    const auto* product = GetStates().empty() ? nullptr : dynamic_cast<const IResourceProvider*>(GetStates().back());
+    if (!IsAtWork() || product == nullptr) {
+        return StateController::GetProvidedResourcesForDeadlockManager();
+    }
+    return product->GetProvidedResources();
 }
 
 void ProductionBuildingController::OnInteractionFinished(int multiplier) {

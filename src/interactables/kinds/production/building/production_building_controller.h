@@ -30,6 +30,10 @@ public:
     /// A worker who brought the cost starts production; one who takes the product starts the cycle over.
     void OnInteractionFinished(int multiplier) override;
 
+    // The deadlock rescue: a building at work will hand out its product, as a timed producer will.
+    bool IsInteractableOrWorkingForDeadlockManager() const override;
+    ResourceStacks GetProvidedResourcesForDeadlockManager() const override;
+
     /// Ingredients delivered into the building; they wait there, whatever its phase, until a cycle takes them.
     void CollectResource(const ResourceStacks& stacks);
 
@@ -43,6 +47,7 @@ private:
     /// The phase comes from the current state's own end, not from another's.
     bool IsCurrentStateObject(const Engine::SceneObject* state) const;
     void MoveOn(EProductionBuildingState phase);
+    bool IsAtWork() const { return _productionBuildingState != EProductionBuildingState::WaitingResource; }
 
     Inject<IBuildingManager> _buildingManager;
     EProductionBuildingState _productionBuildingState = EProductionBuildingState::WaitingResource;
