@@ -19,7 +19,7 @@ public:
 private:
     void Finish();
 
-    /// The clip that this entry waits for, or nothing once it is left or done.
+    /// This entry still waits for its finish; a clip that ends after the state was left is not heard.
     bool _isWaiting = false;
     /// No clip: the finish waits for the first frame of play, out of the entry's own step.
     bool _isFinishDue = false;

@@ -21,7 +21,7 @@ public:
     void Exit() override;
     void AppliedBooster(const BoosterSceneSettings& settings) override;
 
-    /// Seconds of production left at the present speed's factor 1.
+    /// What is left of the period; it runs down `GetSpeed()` times as fast as play.
     float GetCurrentTimeout() const { return _currentTimeout; }
     float GetSpeed() const { return _speed; }
 
