@@ -41,11 +41,19 @@ Clock::Clock()
     : _zoneOffsetMinutes(_isStepped ? 0 : ReadZoneOffsetMinutes(std::time(nullptr))),
       _standardZoneOffsetMinutes(_isStepped ? 0 : ReadStandardZoneOffsetMinutes(std::time(nullptr))) {}
 
-void Clock::BeginFrame(double realSeconds) {
+int Clock::SplitFrame(double realSeconds) {
+    const float played = std::min(static_cast<float>(realSeconds), Time::MaxFrameSeconds) * _scale;
+    const int steps = std::clamp(static_cast<int>(std::ceil(played / Time::MaxStepSeconds)), 1, Time::MaxStepsPerFrame);
+    _stepRealSeconds = realSeconds / steps;
+    _stepScaledSeconds = played / static_cast<float>(steps);
+    return steps;
+}
+
+void Clock::BeginStep() {
     ++_frame;
-    _unscaledDelta = static_cast<float>(realSeconds);
-    _unscaledSeconds += realSeconds;
-    _delta = std::min(_unscaledDelta, Time::MaxFrameSeconds) * _scale;
+    _unscaledDelta = static_cast<float>(_stepRealSeconds);
+    _unscaledSeconds += _stepRealSeconds;
+    _delta = _stepScaledSeconds;
     _scaledSeconds += _delta;
 }
 
