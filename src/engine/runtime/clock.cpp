@@ -42,8 +42,11 @@ Clock::Clock()
       _standardZoneOffsetMinutes(_isStepped ? 0 : ReadStandardZoneOffsetMinutes(std::time(nullptr))) {}
 
 int Clock::SplitFrame(double realSeconds) {
-    const float played = std::min(static_cast<float>(realSeconds), Time::MaxFrameSeconds) * _scale;
-    const int steps = std::clamp(static_cast<int>(std::ceil(played / Time::MaxStepSeconds)), 1, Time::MaxStepsPerFrame);
+    const float frame = std::min(static_cast<float>(realSeconds), Time::MaxFrameSeconds);
+    const float played = frame * _scale;
+    // Only the scale splits a frame: a long frame at a player's pace stays one step, as long as it took.
+    const float split = std::min(_scale, played / Time::MaxStepSeconds);
+    const int steps = std::clamp(static_cast<int>(std::ceil(split)), 1, Time::MaxStepsPerFrame);
     _stepRealSeconds = realSeconds / steps;
     _stepScaledSeconds = played / static_cast<float>(steps);
     return steps;

@@ -34,8 +34,10 @@ TEST_F(RuntimeTest, AFrameAtAHighScaleIsPlayedInShortStepsAndDrawnOnce) {
         double FrameSeconds;
         int Steps;
     };
-    // A 60 Hz frame at a player's pace, at the bot's own pace, and fast; then a stall, whose steps grow longer.
-    for (const Case& frame : {Case{1, 1.0 / 60, 1}, Case{4, 1.0 / 60, 1}, Case{50, 1.0 / 60, 9}, Case{50, 1, 12}}) {
+    // A 60 Hz frame at a player's pace, at the bot's own pace, and fast; a long frame at a player's pace, and at a
+    // scale that splits it into steps as long as the frame; then a stall, whose steps grow longer.
+    for (const Case& frame : {Case{1, 1.0 / 60, 1}, Case{4, 1.0 / 60, 1}, Case{50, 1.0 / 60, 9}, Case{1, 0.3, 1},
+                              Case{3, 0.3, 3}, Case{50, 1, 12}}) {
         SCOPED_TRACE(Format("scale {0}, a frame of {1} s", frame.Scale, frame.FrameSeconds));
         std::vector<float> steps;
         int draws = 0;
