@@ -45,7 +45,6 @@ void SuperVan::Describe(Fields& fields) {
     fields("_animationStates", _animationStates);
     fields("_dronTemplate", _dronTemplate);
     fields("_tapResourcesFireworkTemplate", _tapResourcesFireworkTemplate);
-    fields("_tapResourceTemplate", _tapResourceTemplate);
 }
 
 void SuperVan::Enter() {
@@ -57,14 +56,17 @@ void SuperVan::Enter() {
     }
     SkeletonStateDescription& arrival = _animationStates[ArrivalStep];
     if (_isABTest) {
-        // Under the rework the van only arrives; the booster waits for that.
+        // Under the rework the van only arrives, and the booster's staging waits for that. The staging keeps the
+        // game paused, which freezes the home's figures, so the arrival is let run at its own speed.
         _isReady = false;
         if (arrival.SkeletalAnimation != nullptr) {
             arrival.SkeletalAnimation->Reset();
             if (const TrackHandle entry = arrival.SkeletalAnimation->GetCurrent()) {
-                entry->TimeScale = 1;
                 entry->OnComplete.Add(this, [this] { _isReady = true; });
             }
+            arrival.SkeletalAnimation->TimeScale = 1;
+        } else {
+            _isReady = true;
         }
         return;
     }
@@ -209,6 +211,7 @@ void SuperVan::FlyDrone() {
     if (const TrackHandle entry = _dromAnimationStates[DroneArrivingAnimation]->GetCurrent()) {
         entry->OnComplete.Add(this, [this] { ShowDroneAnimation(DroneFlyingAnimation); });
     }
+    PlaySound(AudioSettings.Special1);
     const Vector3 van = Object().GetPosition();
     _drone->SetPosition(GetDroneEntry());
     _drone->SetActive(false);
@@ -240,6 +243,7 @@ void SuperVan::ShowDroneAnimation(size_t index) {
 }
 
 void SuperVan::OnDeliveryComplete() {
+    PlaySound(AudioSettings.Special2);
     SpawnResources();
     RestartAnimationLoop();
     SetAnimationState(WaitingStep);
@@ -250,7 +254,7 @@ void SuperVan::SpawnResources() {
     if (controller == nullptr) {
         return;
     }
-    for (SceneObject* resource : _delivery.Spawn(_resources, *_container, _tapResourceTemplate, *controller)) {
+    for (SceneObject* resource : _delivery.Spawn(_resources, *_container, _tapResourceTemplate.Get(), *controller)) {
         if (_tapResourcesFireworkTemplate) {
             _container->Instantiate(_tapResourcesFireworkTemplate, {.Parent = resource});
         }

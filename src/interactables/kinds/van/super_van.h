@@ -28,7 +28,7 @@ struct SkeletonStateDescription {
 
 /// The production van that the booster parks at the workers' home: it works through its show while a timer runs, a
 /// drone flies in, and a row of collectables pops up beside it; the next cycle waits until all are collected. Under
-/// the booster rework it only arrives.
+/// the booster rework it only arrives. Its sounds: `Special1` as the drone sets off, `Special2` as the goods pop up.
 class SuperVan final : public BaseState {
 public:
     using ResourcesSettings = VanResourcesSettings;
@@ -68,9 +68,8 @@ private:
     std::vector<SkeletonStateDescription> _animationStates;
     Asset<Template> _dronTemplate;
     Asset<Template> _tapResourcesFireworkTemplate;
-    /// The collectable; the booster's scene handler names the same one.
-    // TODO: let the production-van booster's installer bind this and switch the home to its van states.
-    Asset<Template> _tapResourceTemplate;
+    /// The collectable, bound by the level's booster installer.
+    InjectOptional<Asset<Template>> _tapResourceTemplate;
     Inject<DiContainer> _container;
     Inject<SubLevelManager> _subLevelManager;
     Inject<GameManager> _gameManager;

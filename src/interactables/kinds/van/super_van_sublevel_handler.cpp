@@ -19,7 +19,6 @@ namespace Game {
 void SuperVanSublevelHandler::Describe(Fields& fields) {
     fields("_superVanBalance", _superVanBalance);
     fields("_resources", _resources);
-    fields("_tapResourceTemplate", _tapResourceTemplate);
 }
 
 void SuperVanSublevelHandler::Construct() {
@@ -62,7 +61,7 @@ BaseState* SuperVanSublevelHandler::GetCurrentBaseState() const {
 
 void SuperVanSublevelHandler::SpawnResources() {
     if (_stateController != nullptr) {
-        _delivery.Spawn(_resources, *_diContainer, _tapResourceTemplate, *_stateController);
+        _delivery.Spawn(_resources, *_diContainer, _tapResourceTemplate.Get(), *_stateController);
     }
 }
 
