@@ -19,6 +19,7 @@
 #include "save/storage/save_storage.h"
 #include "tests/app/loop/loop_test.h"
 #include "tests/level/settings/fake_level_settings_provider.h"
+#include "tests/support/screenshot.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_booster_slot.h"
@@ -158,6 +159,9 @@ TEST_F(ProductionVanLoopTest, TheVanChosenOnTheBriefingDeliversGoodsThatTheTapsP
     // Its first delivery comes as soon as it has arrived, and waits on the map to be tapped.
     ASSERT_TRUE(StepUntil([] { return !Lying().empty(); }, 10)) << "The van delivered nothing";
     const int kinds = static_cast<int>(Lying().size());
+    StepSeconds(1);
+    // The van and its goods, to look at beside the level's other objects.
+    const Testing::Screenshot shot("production_van");
     EXPECT_EQ(kinds, 2) << "One collectable for each kind that the van delivers";
     StepSeconds(25);
     EXPECT_EQ(static_cast<int>(Lying().size()), kinds) << "A new cycle began before the goods were collected";
@@ -169,6 +173,7 @@ TEST_F(ProductionVanLoopTest, TheVanChosenOnTheBriefingDeliversGoodsThatTheTapsP
     ASSERT_TRUE(StepUntil([] { return !Lying().empty(); }, 30)) << "The van did not work its next cycle";
     // The goods pop up before they lie still.
     StepSeconds(1);
+    const Testing::Screenshot second("production_van_again");
     const int food = Stock(EResourceType::Food);
     ASSERT_TRUE(CollectAll());
     EXPECT_EQ(Stock(EResourceType::Food), food + kinds * 3) << "The food did not reach the stock";

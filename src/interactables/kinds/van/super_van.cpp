@@ -78,14 +78,18 @@ void SuperVan::Enter() {
             step.SkeletalAnimation->Reset();
         }
     }
-    if (_dronTemplate) {
+    // The van keeps one drone, whichever times its state is entered.
+    if (_dronTemplate && _drone == nullptr) {
         _drone = &_container->Instantiate(_dronTemplate, {.Parent = &Object(), .Position = Vector3{}});
-        _dromAnimationStates.clear();
         for (SceneObject* child : _drone->GetChildren()) {
             if (auto* figure = child->GetComponent<FigurePlayer>()) {
                 _dromAnimationStates.push_back(figure);
             }
         }
+    }
+    if (_drone != nullptr) {
+        // It waits out of sight until the first delivery calls it.
+        _drone->SetActive(false);
     }
     _currentAnimationIndex = ArrivalStep;
     if (arrival.State != nullptr) {
@@ -220,7 +224,15 @@ void SuperVan::FlyDrone() {
     const Vector3 first{((from.X + van.X) / 2 + van.X) / 2, (from.Y + van.Y) / 2, (from.Z + van.Z) / 2};
     Tweens::Path(this, _drone, {first, van}, DroneFlightSeconds, PathShape::Linear)
         .SetEase(Ease::Linear)
-        .OnComplete([this] { ShowDroneAnimation(DroneLandedAnimation); });
+        .OnComplete([this] { LandDrone(); });
+}
+
+void SuperVan::LandDrone() {
+    ShowDroneAnimation(DroneLandedAnimation);
+    // It has handed its load to the van, and is gone until the next delivery.
+    if (const TrackHandle entry = _dromAnimationStates[DroneLandedAnimation]->GetCurrent()) {
+        entry->OnComplete.Add(this, [this] { _drone->SetActive(false); });
+    }
 }
 
 Vector3 SuperVan::GetDroneEntry() const {

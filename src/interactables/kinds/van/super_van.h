@@ -61,6 +61,7 @@ private:
     int GetDueStep() const;
     void OnStepComplete(int step);
     void FlyDrone();
+    void LandDrone();
     Vector3 GetDroneEntry() const;
     void ShowDroneAnimation(size_t index);
 
