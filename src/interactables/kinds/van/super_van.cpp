@@ -16,6 +16,7 @@
 #include "level/feedback/ui_hint.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
+#include "level/states/game_state_signals.h"
 #include "level/sublevels/sub_level_manager.h"
 #include "map/cameras/interface_camera.h"
 #include "map/interactables/interactable_signals.h"
@@ -51,6 +52,7 @@ void SuperVan::Enter() {
     BaseState::Enter();
     _isABTest = _abTestManager->IsBoostersRework();
     _signalBus->Subscribe(this, &SuperVan::OnInteractableDestroyed);
+    _signalBus->Subscribe(this, &SuperVan::OnGamePauseChanged);
     if (_animationStates.size() < StepCount) {
         return;
     }
@@ -107,6 +109,7 @@ void SuperVan::Enter() {
 
 void SuperVan::Exit() {
     _signalBus->Unsubscribe(this, &SuperVan::OnInteractableDestroyed);
+    _signalBus->Unsubscribe(this, &SuperVan::OnGamePauseChanged);
     BaseState::Exit();
 }
 
@@ -222,9 +225,10 @@ void SuperVan::FlyDrone() {
     _drone->SetActive(true);
     const Vector3 from = _drone->GetPosition();
     const Vector3 first{((from.X + van.X) / 2 + van.X) / 2, (from.Y + van.Y) / 2, (from.Z + van.Z) / 2};
-    Tweens::Path(this, _drone, {first, van}, DroneFlightSeconds, PathShape::Linear)
-        .SetEase(Ease::Linear)
-        .OnComplete([this] { LandDrone(); });
+    _droneFlight = Tweens::Path(this, _drone, {first, van}, DroneFlightSeconds, PathShape::Linear)
+                       .SetEase(Ease::Linear)
+                       .OnComplete([this] { LandDrone(); });
+    _droneFlight.SetPaused(_gamePauseManager->IsPaused());
 }
 
 void SuperVan::LandDrone() {
@@ -275,6 +279,14 @@ void SuperVan::SpawnResources() {
 
 void SuperVan::OnInteractableDestroyed(const InteractableDestroyedSignal& signal) {
     _delivery.OnInteractableDestroyed(signal);
+}
+
+void SuperVan::OnGamePauseChanged(const GamePauseChangedSignal& signal) {
+    // The van's own figures freeze with the home's; the drone, made later, is held here.
+    _droneFlight.SetPaused(signal.Flag);
+    for (FigurePlayer* figure : _dromAnimationStates) {
+        figure->TimeScale = signal.Flag ? 0 : 1;
+    }
 }
 
 void SuperVan::OnHintShown(UIHint& hint) {

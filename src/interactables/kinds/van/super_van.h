@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/tween/tween.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/kinds/van/van_delivery.h"
 
@@ -16,6 +17,7 @@ class GameManager;
 class GamePauseManager;
 class InterfaceCamera;
 class SubLevelManager;
+struct GamePauseChangedSignal;
 struct InteractableDestroyedSignal;
 
 /// One step of the van's show: the look shown while it plays, and its figure.
@@ -55,6 +57,7 @@ public:
 
 private:
     void OnInteractableDestroyed(const InteractableDestroyedSignal& signal);
+    void OnGamePauseChanged(const GamePauseChangedSignal& signal);
     bool IsTicking() const;
     void TickProduction();
     /// The step that the time left calls for; none before a quarter of the cycle is over.
@@ -83,6 +86,7 @@ private:
     int _currentAnimationIndex = 0;
     VanDelivery _delivery;
     SceneObject* _drone = nullptr;
+    Tween _droneFlight;
     std::deque<int> animationIndexes;
     std::vector<FigurePlayer*> _dromAnimationStates;
     bool _isABTest = false;
