@@ -33,8 +33,9 @@ bool SuperVanSublevelHandler::IsVanStaged() const {
 }
 
 void SuperVanSublevelHandler::OnUpdate() {
-    if (_abTestManager->IsBoostersRework() || _subLevelManager->GetSubLevelType() == ESubLevelType::Main ||
-        !IsVanStaged()) {
+    // The cheap questions first: this runs every frame on every home.
+    if (_subLevelManager->GetSubLevelType() == ESubLevelType::Main || !IsVanStaged() ||
+        _abTestManager->IsBoostersRework()) {
         return;
     }
     if (_producing) {
