@@ -11,8 +11,10 @@
 #include "interactables/homes/worker_building.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "interactables/kinds/van/super_van.h"
+#include "level/feedback/round_bar_signals.h"
 #include "level/settings/level_settings.h"
 #include "level/settings/level_settings_signals.h"
+#include "level/sublevels/sub_level_manager.h"
 #include "map/buildings/i_building_manager.h"
 #include "meta/boosters/booster_manager.h"
 #include "save/save_manager.h"
@@ -24,7 +26,10 @@
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_booster_slot.h"
 #include "ui/level/briefing/briefing_window.h"
+#include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/comics/comics_bubble_window.h"
+#include "ui/level/hud/game_play_panel.h"
+#include "ui/level/hud/game_play_pause_panel.h"
 #include "ui/menu/tutorial/menu_tutorial_window.h"
 
 namespace Game {
@@ -203,6 +208,32 @@ TEST_F(ProductionVanLoopTest, UnderTheBoosterReworkTheVanOnlyArrivesAndPlayBegin
     StepSeconds(30);
     EXPECT_TRUE(Lying().empty()) << "The reworked van delivers nothing";
     EXPECT_EQ(van->GetCurrentAnimationIndex(), 0);
+}
+
+TEST_F(ProductionVanLoopTest, BelowTheMainSubLevelTheVanGoesOnDeliveringUnderARoundBarAlsoWhilePaused) {
+    PlayTheVanLevel(false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(StepUntil([] { return !Lying().empty(); }, 10)) << "The van delivered nothing";
+    StepSeconds(1);
+    ASSERT_TRUE(CollectAll());
+    const auto& starts = Record<RoundBarStartSignal>();
+    const auto& stops = Record<RoundBarStopSignal>();
+
+    // The player goes down, and pauses the game there.
+    Get<SubLevelManager>().SetSubLevel(ESubLevelType::SubDown0);
+    ClickOn(*Get<UIGameCanvas>().GetGamePlayPanel().PausePanel().Object().Find("Button"));
+    ASSERT_TRUE(IsPaused());
+    ASSERT_EQ(starts.size(), 1) << "No round bar started below";
+    EXPECT_EQ(starts[0].Timeout, 20);
+    StepSeconds(21);
+    EXPECT_EQ(stops.size(), 1);
+    EXPECT_EQ(Lying().size(), 2) << "The stand-in did not deliver";
+    // The van's own show holds meanwhile.
+    const auto* van = dynamic_cast<const SuperVan*>(Cottage().GetCurrentState());
+    ASSERT_NE(van, nullptr);
+    EXPECT_EQ(van->GetCurrentAnimationIndex(), 1);
+    StepSeconds(21);
+    EXPECT_EQ(starts.size(), 1) << "A new cycle began before the goods were collected";
 }
 
 }  // namespace
