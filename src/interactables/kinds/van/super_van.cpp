@@ -60,15 +60,16 @@ void SuperVan::Enter() {
     if (_isABTest) {
         // Under the rework the van only arrives, and the booster's staging waits for that. The staging keeps the
         // game paused, which freezes the home's figures, so the arrival is let run at its own speed.
-        _isReady = false;
-        if (arrival.SkeletalAnimation != nullptr) {
-            arrival.SkeletalAnimation->Reset();
-            if (const TrackHandle entry = arrival.SkeletalAnimation->GetCurrent()) {
-                entry->OnComplete.Add(this, [this] { _isReady = true; });
-            }
-            arrival.SkeletalAnimation->TimeScale = 1;
-        } else {
-            _isReady = true;
+        FigurePlayer* figure = arrival.SkeletalAnimation;
+        if (figure != nullptr) {
+            figure->Reset();
+        }
+        const TrackHandle entry = figure != nullptr ? figure->GetCurrent() : nullptr;
+        // A van without an arrival to play has nothing to wait for.
+        _isReady = !entry;
+        if (entry) {
+            entry->OnComplete.Add(this, [this] { _isReady = true; });
+            figure->TimeScale = 1;
         }
         return;
     }
@@ -80,7 +81,7 @@ void SuperVan::Enter() {
             step.SkeletalAnimation->Reset();
         }
     }
-    // The van keeps one drone, whichever times its state is entered.
+    // The van keeps one drone, however often its state is entered.
     if (_dronTemplate && _drone == nullptr) {
         _drone = &_container->Instantiate(_dronTemplate, {.Parent = &Object(), .Position = Vector3{}});
         for (SceneObject* child : _drone->GetChildren()) {
