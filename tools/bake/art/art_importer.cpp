@@ -79,7 +79,7 @@ void ArtImporter::MakeSprites(std::span<const Source> sources) {
         }
     }
     for (const auto& [name, members] : byPages) {
-        AddAtlas(std::get<0>(name), members);
+        AddAtlas(std::get<0>(name), members, std::get<2>(name));
     }
 }
 
@@ -104,7 +104,7 @@ std::vector<ArtImporter::Piece> ArtImporter::DrawPieces(std::span<const Source> 
     return pieces;
 }
 
-void ArtImporter::AddAtlas(const std::string& label, const std::vector<const Piece*>& pieces) {
+void ArtImporter::AddAtlas(const std::string& label, const std::vector<const Piece*>& pieces, bool isDrawnSmall) {
     std::vector<const StoredRaster*> rasters(pieces.size());
     std::ranges::transform(pieces, rasters.begin(), [](const Piece* piece) { return &piece->Raster; });
     const std::vector<AtlasPage> pages = AtlasPage::Pack(rasters);
@@ -113,7 +113,7 @@ void ArtImporter::AddAtlas(const std::string& label, const std::vector<const Pie
         const AtlasPage& page = pages[index];
         // No two pages share a sprite, so the first one's key can name the page.
         const Piece& first = *pieces[page.Items.front().Index];
-        std::string layout = fmt::format("atlas 1, {} x {}", page.Width, page.Height);
+        std::string layout = fmt::format("atlas 2, {}{} x {}", isDrawnSmall ? "small, " : "", page.Width, page.Height);
         for (const auto& [member, raster, place] : page.Items) {
             const Piece& piece = *pieces[member];
             const RasterShape shape = raster->GetShape();
@@ -124,7 +124,7 @@ void ArtImporter::AddAtlas(const std::string& label, const std::vector<const Pie
             layout += fmt::format(", at {} {}: ", place.X, place.Y) + raster->GetBytes();
         }
         _baking.AddToLabel(label, Engine::TypeOf<Engine::Texture>()->Name, first.Drawing.Key,
-                           _baking.Cached({layout}, [&] { return page.Bake(); }), first.GetPlace());
+                           _baking.Cached({layout}, [&] { return page.Bake(isDrawnSmall); }), first.GetPlace());
     });
 }
 

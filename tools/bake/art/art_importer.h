@@ -27,7 +27,7 @@ private:
     void AddToLibrary(std::span<const Source> sources);
     void MakeSprites(std::span<const Source> sources);
     std::vector<Piece> DrawPieces(std::span<const Source> sources);
-    void AddAtlas(const std::string& label, const std::vector<const Piece*>& pieces);
+    void AddAtlas(const std::string& label, const std::vector<const Piece*>& pieces, bool isDrawnSmall);
     void ReportingFaults(const Source& source, const std::function<void()>& work);
 
     Baking& _baking;

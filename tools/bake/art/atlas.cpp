@@ -111,14 +111,14 @@ std::vector<AtlasPage> AtlasPage::Pack(const std::vector<const StoredRaster*>& r
     return pages;
 }
 
-std::string AtlasPage::Bake() const {
+std::string AtlasPage::Bake(bool isDrawnSmall) const {
     constexpr int CompressionLevel = 6;
     std::vector<std::uint32_t> texels(static_cast<size_t>(Width) * Height);
     for (const Item& item : Items) {
         CopyWithEdges(item, *this, texels);
     }
     const bool isOpaque = std::ranges::all_of(texels, [](std::uint32_t texel) { return texel >> 24 == 0xff; });
-    return Engine::WriteBakedHeader(Engine::BakedTexture{Width, Height, isOpaque}) +
+    return Engine::WriteBakedHeader(Engine::BakedTexture{Width, Height, isOpaque, isDrawnSmall}) +
            CompressTexels(texels, CompressionLevel);
 }
 

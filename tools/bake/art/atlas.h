@@ -42,7 +42,7 @@ struct AtlasPage {
     static std::vector<AtlasPage> Pack(const std::vector<const StoredRaster*>& rasters);
 
     /// The bytes of the `Texture`.
-    std::string Bake() const;
+    std::string Bake(bool isDrawnSmall) const;
 };
 
 }  // namespace Bake

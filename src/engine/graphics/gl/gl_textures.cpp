@@ -1,6 +1,8 @@
 #include "engine/graphics/gl/gl_textures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -25,18 +27,52 @@ GLenum GetPixelFormat(const Texture& texture) {
     return texture.GetFormat() == TextureFormat::Rgba ? GL_RGBA : GL_RED;
 }
 
-void AllocateBoundTexture(const Texture& texture) {
-    // The atlases leave room between sprites for this many halvings.
-    constexpr int SmallestMipmap = 2;
+// The atlases leave room between sprites for this many halvings.
+constexpr int SmallestMipmap = 2;
+
+void AllocateBoundTexture(const Texture& texture, int levels) {
     const bool isCoverage = texture.GetFormat() == TextureFormat::Coverage;
-    glTexImage2D(GL_TEXTURE_2D, 0, isCoverage ? GL_R8 : GL_RGBA8, texture.GetWidth(), texture.GetHeight(), 0,
-                 GetPixelFormat(texture), GL_UNSIGNED_BYTE, nullptr);
+    for (int level = 0; level < levels; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, isCoverage ? GL_R8 : GL_RGBA8, std::max(1, texture.GetWidth() >> level),
+                     std::max(1, texture.GetHeight() >> level), 0, GetPixelFormat(texture), GL_UNSIGNED_BYTE, nullptr);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipmap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (isCoverage) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
+    }
+}
+
+/// A software driver makes mipmaps slowly, and the first time in a scene most slowly of all, so a page of sprites drawn
+/// small gets them here, strip by strip as its texels arrive. Its sides and strips are whole cells of the smallest one.
+bool MakesOwnMipmaps(const Texture& texture) {
+    constexpr int Cell = 1 << SmallestMipmap;
+    return texture.IsDrawnSmall() && texture.GetFormat() == TextureFormat::Rgba && texture.GetWidth() % Cell == 0 &&
+           texture.GetHeight() % Cell == 0;
+}
+
+/// Uploads the halvings of a strip of RGBA rows that starts at `firstRow` of the level above `level`.
+void UploadHalvings(const std::uint8_t* texels, int width, int firstRow, int rowCount, int level) {
+    constexpr int Channels = 4;
+    const int halfWidth = width / 2;
+    const int halfRows = rowCount / 2;
+    std::vector<std::uint8_t> half(static_cast<size_t>(halfWidth) * halfRows * Channels);
+    const size_t rowSize = static_cast<size_t>(width) * Channels;
+    for (int y = 0; y < halfRows; ++y) {
+        const std::uint8_t* above = texels + 2 * y * rowSize;
+        const std::uint8_t* below = above + rowSize;
+        std::uint8_t* to = &half[static_cast<size_t>(y) * halfWidth * Channels];
+        for (int x = 0; x < halfWidth * Channels; ++x) {
+            const int from = x / Channels * 2 * Channels + x % Channels;
+            to[x] = static_cast<std::uint8_t>(
+                (above[from] + above[from + Channels] + below[from] + below[from + Channels] + 2) / 4);
+        }
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow / 2, halfWidth, halfRows, GL_RGBA, GL_UNSIGNED_BYTE, half.data());
+    if (level < SmallestMipmap) {
+        UploadHalvings(half.data(), halfWidth, firstRow / 2, halfRows, level + 1);
     }
 }
 
@@ -134,8 +170,17 @@ GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
     copy.Original = texture.GetLifetime();
     glGenTextures(1, &copy.Name);
     glBindTexture(GL_TEXTURE_2D, copy.Name);
-    AllocateBoundTexture(texture);
-    texture.ReadRows(upload);
+    if (!MakesOwnMipmaps(texture)) {
+        AllocateBoundTexture(texture, 1);
+        texture.ReadRows(upload);
+        return copy;
+    }
+    AllocateBoundTexture(texture, SmallestMipmap + 1);
+    texture.ReadRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
+        upload(firstRow, rowCount, texels);
+        UploadHalvings(texels, texture.GetWidth(), firstRow, rowCount, 1);
+    });
+    copy.HasMipmaps = true;
     return copy;
 }
 

@@ -15,6 +15,8 @@ struct BakedTexture {
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     std::int32_t IsOpaque = 0;
+    /// A page of sprites drawn small, which is always drawn with mipmaps.
+    std::int32_t IsDrawnSmall = 0;
 };
 
 /// The start of a baked sprite. The key of its texture follows it.

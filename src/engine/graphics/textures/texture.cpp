@@ -49,6 +49,7 @@ Texture::Texture(const AssetData& data) : _baked(data) {
     _width = header.Width;
     _height = header.Height;
     _isOpaque = header.IsOpaque != 0;
+    _isDrawnSmall = header.IsDrawnSmall != 0;
 }
 
 Rect Texture::GetUv(TexelRect block) const {

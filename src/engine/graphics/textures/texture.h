@@ -52,6 +52,8 @@ public:
     TextureFormat GetFormat() const { return _format; }
     /// An opaque texture is drawn without blending, which is much faster for a backdrop.
     bool IsOpaque() const { return _isOpaque; }
+    /// A baked page of sprites drawn small: its driver's copy gets its mipmaps with its texels.
+    bool IsDrawnSmall() const { return _isDrawnSmall; }
 
     /// The texture coordinates of a block: `Min` for its lower left corner and `Max` for its upper right one.
     Rect GetUv(TexelRect block) const;
@@ -72,6 +74,7 @@ private:
     int _height = 0;
     TextureFormat _format = TextureFormat::Rgba;
     bool _isOpaque = false;
+    bool _isDrawnSmall = false;
     std::vector<std::uint8_t> _texels;
     AssetData _baked;
     mutable int _changedBegin = 0;
