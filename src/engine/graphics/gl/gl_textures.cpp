@@ -30,12 +30,10 @@ GLenum GetPixelFormat(const Texture& texture) {
 // The atlases leave room between sprites for this many halvings.
 constexpr int SmallestMipmap = 2;
 
-void AllocateBoundTexture(const Texture& texture, int levels) {
+void AllocateBoundTexture(const Texture& texture) {
     const bool isCoverage = texture.GetFormat() == TextureFormat::Coverage;
-    for (int level = 0; level < levels; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, isCoverage ? GL_R8 : GL_RGBA8, std::max(1, texture.GetWidth() >> level),
-                     std::max(1, texture.GetHeight() >> level), 0, GetPixelFormat(texture), GL_UNSIGNED_BYTE, nullptr);
-    }
+    glTexImage2D(GL_TEXTURE_2D, 0, isCoverage ? GL_R8 : GL_RGBA8, texture.GetWidth(), texture.GetHeight(), 0,
+                 GetPixelFormat(texture), GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipmap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (isCoverage) {
@@ -45,12 +43,27 @@ void AllocateBoundTexture(const Texture& texture, int levels) {
     }
 }
 
-/// A software driver makes mipmaps slowly, and the first time in a scene most slowly of all, so a page of sprites drawn
-/// small gets them here, strip by strip as its texels arrive. Its sides and strips are whole cells of the smallest one.
+constexpr int LargeTexels = 1 << 20;
+
+bool IsLarge(const Texture& texture) {
+    return texture.GetWidth() * texture.GetHeight() > LargeTexels;
+}
+
+/// A software driver makes mipmaps slowly, and the first time in a scene most slowly of all (some 70 ms), so the
+/// pages that may be drawn small get them here from their texels, read once more. Only RGBA pages in whole cells of
+/// the smallest mipmap qualify, which the atlases are; a large page that is not meant to be drawn small is left to the
+/// driver and a warning.
 bool MakesOwnMipmaps(const Texture& texture) {
     constexpr int Cell = 1 << SmallestMipmap;
-    return texture.IsDrawnSmall() && texture.GetFormat() == TextureFormat::Rgba && texture.GetWidth() % Cell == 0 &&
-           texture.GetHeight() % Cell == 0;
+    return (texture.IsDrawnSmall() || !IsLarge(texture)) && texture.GetFormat() == TextureFormat::Rgba &&
+           texture.GetWidth() % Cell == 0 && texture.GetHeight() % Cell == 0;
+}
+
+void AllocateMipmaps(const Texture& texture) {
+    for (int level = 1; level <= SmallestMipmap; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, texture.GetWidth() >> level, texture.GetHeight() >> level, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
 }
 
 /// Uploads the halvings of a strip of RGBA rows that starts at `firstRow` of the level above `level`.
@@ -79,12 +92,8 @@ void UploadHalvings(const std::uint8_t* texels, int width, int firstRow, int row
 /// The bake puts sprites that are drawn small on pages of their own when their art says so; a large page that gets
 /// mipmaps all the same costs a third of itself again, and for a moment twice itself.
 void WarnOfLargeMipmaps(const Texture& texture, const Rect& shrunkUv) {
-    constexpr int LargeTexels = 1 << 20;
     const int width = texture.GetWidth();
     const int height = texture.GetHeight();
-    if (width * height <= LargeTexels) {
-        return;
-    }
     const auto texels = [](float fraction, int side) { return static_cast<int>(std::lround(fraction * side)); };
     Console::Warning(
         fmt::format("The atlas page \"{}\" of {} x {} gets mipmaps, as a shape drawn from its texels {} x {} "
@@ -126,14 +135,25 @@ void GlTextures::BindMain(const Texture* texture, bool withMipmaps, const Rect& 
     glActiveTexture(GL_TEXTURE0 + MainUnit);
     Copy& copy = BindCopy(texture ? *texture : _white);
     if (withMipmaps && !copy.HasMipmaps) {
-        if (texture && !copy.WasWarned) {
-            WarnOfLargeMipmaps(*texture, shrunkUv);
-            copy.WasWarned = true;
-        }
-        glGenerateMipmap(GL_TEXTURE_2D);
-        copy.HasMipmaps = true;
+        MakeMipmaps(texture, copy, shrunkUv);
     }
     glBindSampler(MainUnit, withMipmaps ? _mipmapSampler : _plainSampler);
+}
+
+void GlTextures::MakeMipmaps(const Texture* texture, Copy& copy, const Rect& shrunkUv) {
+    copy.HasMipmaps = true;
+    if (texture && MakesOwnMipmaps(*texture)) {
+        AllocateMipmaps(*texture);
+        texture->ReadRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
+            UploadHalvings(texels, texture->GetWidth(), firstRow, rowCount, 1);
+        });
+        return;
+    }
+    if (texture && IsLarge(*texture) && !copy.WasWarned) {
+        WarnOfLargeMipmaps(*texture, shrunkUv);
+        copy.WasWarned = true;
+    }
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlTextures::BindExtra(const GlSurface* surface) {
@@ -170,17 +190,8 @@ GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
     copy.Original = texture.GetLifetime();
     glGenTextures(1, &copy.Name);
     glBindTexture(GL_TEXTURE_2D, copy.Name);
-    if (!MakesOwnMipmaps(texture)) {
-        AllocateBoundTexture(texture, 1);
-        texture.ReadRows(upload);
-        return copy;
-    }
-    AllocateBoundTexture(texture, SmallestMipmap + 1);
-    texture.ReadRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
-        upload(firstRow, rowCount, texels);
-        UploadHalvings(texels, texture.GetWidth(), firstRow, rowCount, 1);
-    });
-    copy.HasMipmaps = true;
+    AllocateBoundTexture(texture);
+    texture.ReadRows(upload, MakesOwnMipmaps(texture));
     return copy;
 }
 

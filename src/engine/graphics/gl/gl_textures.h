@@ -47,6 +47,8 @@ private:
     };
 
     Copy& BindCopy(const Texture& texture);
+    /// For the bound copy of `texture` (null for the white one).
+    void MakeMipmaps(const Texture* texture, Copy& copy, const Rect& shrunkUv);
 
     const Texture _white{Bitmap(1, 1, {255, 255, 255, 255})};
     const Texture _clear{1, 1};

@@ -74,13 +74,15 @@ void Texture::Write(TexelRect block, std::span<const std::uint8_t> texels) {
     _isOpaque = false;
 }
 
-void Texture::ReadRows(const RowReader& read) const {
+void Texture::ReadRows(const RowReader& read, bool isReadAgain) const {
     if (_baked.Bytes.empty()) {
         read(0, _height, _texels.data());
     } else {
         DecompressRows(_baked, GetTexelSize() * _width, _height, read);
-        // The driver keeps the texels now.
-        _baked.ReleaseBytes();
+        if (!isReadAgain) {
+            // The driver keeps the texels now.
+            _baked.ReleaseBytes();
+        }
     }
     _changedBegin = _changedEnd = 0;
 }

@@ -52,7 +52,7 @@ public:
     TextureFormat GetFormat() const { return _format; }
     /// An opaque texture is drawn without blending, which is much faster for a backdrop.
     bool IsOpaque() const { return _isOpaque; }
-    /// A baked page of sprites drawn small: its driver's copy gets its mipmaps with its texels.
+    /// A baked page of sprites drawn small, which is mostly drawn with mipmaps.
     bool IsDrawnSmall() const { return _isDrawnSmall; }
 
     /// The texture coordinates of a block: `Min` for its lower left corner and `Max` for its upper right one.
@@ -63,8 +63,9 @@ public:
 
     using RowReader = std::function<void(int firstRow, int rowCount, const std::uint8_t* texels)>;
 
-    /// For the driver's copy: hands over, in strips, all rows or only those written since the last reading.
-    void ReadRows(const RowReader& read) const;
+    /// For the driver's copy: hands over, in strips, all rows or only those written since the last reading. A baked
+    /// texture lets go of its packed texels after a reading, unless it is to be read again (for its mipmaps).
+    void ReadRows(const RowReader& read, bool isReadAgain = false) const;
     void ReadChangedRows(const RowReader& read) const;
 
 private:
