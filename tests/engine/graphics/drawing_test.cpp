@@ -99,6 +99,27 @@ TEST_F(DrawingTest, ALargePageThatAShapeShrinksByHalfGetsMipmapsWithAWarning) {
     Console::OnMessage().Remove(this);
 }
 
+TEST_F(DrawingTest, ASmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
+    // One white texel in each block of 4 x 4 that one pixel covers: without its own mipmaps the page would show black.
+    constexpr int Side = 64;
+    std::vector<std::uint8_t> texels(Side * Side * 4);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const std::uint8_t value = x % 4 == 0 && y % 4 == 0 ? 255 : 0;
+            std::fill_n(&texels[(y * Side + x) * 4], 3, value);
+            texels[(y * Side + x) * 4 + 3] = 255;
+        }
+    }
+    Texture page(Side, Side);
+    page.Write({0, 0, Side, Side}, texels);
+    Sketch::Add(
+        [&](DrawList& list) { list.AddQuad(&page, {{0, 0}, {Side / 4, Side / 4}}, page.GetUv({0, 0, Side, Side})); });
+    const Screenshot shot;
+    for (const Vector2 point : {Vector2{1, 1}, {8, 8}, {14, 3}}) {
+        EXPECT_TRUE(shot.Shows(point, Color(1.0f / 16, 1.0f / 16, 1.0f / 16)));
+    }
+}
+
 TEST_F(DrawingTest, ASmallCaptureIsTheScreenScaledDown) {
     AddBox({{0, 0}, {100, 100}}, Red);
     AddBox({{100, 0}, {200, 100}}, Green);
