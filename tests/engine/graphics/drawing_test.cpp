@@ -116,7 +116,7 @@ TEST_F(DrawingTest, ASmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
         [&](DrawList& list) { list.AddQuad(&page, {{0, 0}, {Side / 4, Side / 4}}, page.GetUv({0, 0, Side, Side})); });
     const Screenshot shot;
     for (const Vector2 point : {Vector2{1, 1}, {8, 8}, {14, 3}}) {
-        EXPECT_TRUE(shot.Shows(point, Color(1.0f / 16, 1.0f / 16, 1.0f / 16)));
+        EXPECT_TRUE(shot.Shows(point, Color{1.0f / 16, 1.0f / 16, 1.0f / 16}));
     }
 }
 
