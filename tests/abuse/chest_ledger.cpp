@@ -1,6 +1,7 @@
 #include "tests/abuse/chest_ledger.h"
 
 #include <algorithm>
+#include <ranges>
 #include <regex>
 #include <sstream>
 
@@ -22,20 +23,33 @@ void ChestLedger::Add(const std::string& output) {
     std::smatch match;
     while (std::getline(lines, line)) {
         if (std::regex_search(line, match, WonLine)) {
-            const std::string level = match[1];
-            const auto same = std::ranges::find(_wins, level, &Win::Level);
-            current = same != _wins.end() ? &*same : &_wins.emplace_back(Win{.Level = level});
-            current->Stars = 0;
+            current = &Record(match[1]);
         } else if (std::regex_search(line, match, StarLine)) {
-            // A star outside a level's win would be paid for nothing.
-            current = current ? current : &_wins.emplace_back(Win{.Level = "no level"});
-            ++current->Stars;
+            // A star outside a level's win is paid for nothing, and earns nothing.
+            if (current) {
+                ++current->Stars;
+            }
             lastStar = {std::stoi(match[1]), std::stoi(match[2])};
             _capacity = std::stoi(match[3]);
         } else if (line.find(SaveLine) != std::string::npos) {
             _saved = std::max(_saved, lastStar);
+            if (current) {
+                current->IsSaved = true;
+            }
         }
     }
+}
+
+ChestLedger::Win& ChestLedger::Record(const std::string& level) {
+    const auto same = std::ranges::find(std::views::reverse(_wins), level, &Win::Level);
+    // A level is won once. A challenge comes by chance and may come again; only a win that no save took is played
+    // again in its place.
+    const bool isChallenge = level.starts_with("challenge");
+    if (same == std::views::reverse(_wins).end() || (isChallenge && same->IsSaved)) {
+        return _wins.emplace_back(Win{.Level = level});
+    }
+    *same = Win{.Level = level};
+    return *same;
 }
 
 ChestFill ChestLedger::Earned() const {

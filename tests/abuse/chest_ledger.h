@@ -28,9 +28,13 @@ private:
     struct Win {
         std::string Level;  ///< As the bot names it, such as "level 3".
         int Stars = 0;
+        bool IsSaved = false;  ///< A save followed it in its run.
     };
 
-    /// In the order played. A level won again replaces its first win, as a win that was never saved is played again.
+    /// The win of that level that a log now tells of.
+    Win& Record(const std::string& level);
+
+    /// In the order played.
     std::vector<Win> _wins;
     int _capacity = 0;
     ChestFill _saved;
