@@ -183,20 +183,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "rubble_heap_2", "rubble_heap", "rubble_heap_2", "bridge", "storm_chest_2", "rubble_heap",
                    "rubble_heap_2", "rubble_heap", "rubble_heap_2", "fence", "lost_cog", "lost_cog_2"}},
         // Several jobs queued at once: the near rock for the woodpile behind it, then wood and berries side by side,
-        // and the lamps lit by the finger while the crew is busy, which opens the north turnstile; its cog fetched, it
-        // is swung shut, and the south one opens for the second.
-        RightTaps{9, {"rock",       "woodpile",       "berry_bush",   "free lantern_row", "woodpile",
-                      "woodpile_2", "woodpile",       "woodpile_2",   "woodpile",         "rock_2",
-                      "woodpile",   "woodpile_2",     "berry_bush_2", "woodpile",         "woodpile_2",
-                      "woodpile",   "woodpile_2",     "rock_3",       "berry_bush",       "lost_cog",
-                      "woodpile_2", "woodpile",       "woodpile_2",   "berry_bush_2",     "woodpile_2",
-                      "woodpile_2", "shut turnstile", "fence",        "lost_cog_2",       "lost_cog_3"}},
-        // The third tinkerer first; then the gate's wood and berries saved up before any wood is spent, and the fence
-        // before the first cog only once the gate is open.
-        RightTaps{10, {"rock",       "woodpile",   "woodpile",   "berry_bush", "woodpile",   "cottage",
-                       "woodpile_2", "woodpile",   "woodpile_2", "berry_bush", "woodpile_2", "woodpile",
-                       "woodpile_2", "berry_bush", "woodpile_2", "woodpile_3", "fence",      "lost_cog",
-                       "woodpile_3", "woodpile_3", "rock_3",     "lost_cog_2", "lost_cog_3"}},
+        // and the lamps lit by the finger while the crew is busy, which opens the north turnstile; its cog and the
+        // fence's wood fetched, it is swung shut, and the south one opens for the second cog.
+        RightTaps{9, {"rock",         "woodpile",       "berry_bush", "free lantern_row", "woodpile",     "woodpile_2",
+                      "woodpile",     "woodpile_2",     "woodpile",   "rock_2",           "woodpile",     "woodpile_2",
+                      "berry_bush_2", "woodpile",       "woodpile_2", "woodpile_2",       "woodpile_2",   "rock_3",
+                      "berry_bush",   "lost_cog",       "woodpile_3", "woodpile_3",       "berry_bush_2", "woodpile_3",
+                      "woodpile_3",   "shut turnstile", "fence",      "lost_cog_2",       "lost_cog_3"}},
+        // The hoist's bell rung at once, its logs unloaded while the third tinkerer is woken; then the gate's wood and
+        // berries saved up, with the hoist's berries, before any wood is spent, and the fence before the first cog only
+        // once the gate is open.
+        RightTaps{10, {"free bell",  "rock",       "woodpile",   "hoist",        "woodpile",   "berry_bush",
+                       "woodpile",   "cottage",    "woodpile_2", "woodpile",     "woodpile_2", "free bell",
+                       "berry_bush", "hoist",      "woodpile_2", "woodpile",     "woodpile_2", "woodpile_3",
+                       "fence",      "lost_cog",   "woodpile_3", "berry_bush_2", "woodpile_3", "woodpile_3",
+                       "woodpile_3", "woodpile_3", "woodpile_3", "rock_3",       "lost_cog_2", "lost_cog_3"}},
         // The crew grown before the boulder, the pump freed and the sawmill sped up for wood, the gate's stock saved
         // up before the stumps, and the spring left to bubble berries until its cog is the last thing left to fetch.
         RightTaps{11,
