@@ -7,8 +7,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
+#include "level/settings/level_settings_signals.h"
 #include "map/input/input_signals.h"
 #include "map/interactables/i_interactable_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
 
 namespace Game {
 
@@ -37,6 +40,16 @@ void BotActions::TapOnNothing(SignalBus& signalBus) {
 
 void BotActions::ClickOnInterface(SceneObject& object) {
     Ui::Click(object);
+}
+
+void BotActions::SetCurrentLevel(ISaveManager& saveManager, SignalBus& signalBus, int level) {
+    ISaveStorage& storage = saveManager.GetActiveStorage();
+    if (storage.GetCurrentLevel() == level) {
+        return;
+    }
+    storage.SetCurrentLevel(level);
+    // The home screen's play button would start the level it showed before.
+    signalBus.Fire(LevelSettingsUpdatedSignal{level});
 }
 
 void BotActions::Tap(SignalBus& signalBus, SceneObject& object) {

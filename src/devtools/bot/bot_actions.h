@@ -5,6 +5,8 @@
 
 namespace Game {
 
+class ISaveManager;
+
 /// The three ways the bot acts on the game as a player does, and how it looks at what the player sees.
 class BotActions {
 public:
@@ -34,6 +36,10 @@ public:
     static void ClickOnInterface(SceneObject& object);
     /// A map object gets a map tap, an interface element a click.
     static void Tap(SignalBus& signalBus, SceneObject& object);
+
+    /// Makes the level the one that play starts next: the saved current level, which the home screen and the level
+    /// settings are told of, as of any change outside play. Nothing happens when it already is.
+    static void SetCurrentLevel(ISaveManager& saveManager, SignalBus& signalBus, int level);
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "devtools/bot/bot_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "core/context/game_version.h"
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
+#include "devtools/bot/bot_actions.h"
 #include "devtools/bot/bot_controller.h"
 #include "devtools/bot/bot_signals.h"
 #include "devtools/mode/dev_mode_signals.h"
@@ -123,13 +125,15 @@ void BotSystem::OnDevModeCommand(const DevModeCommandSignal& signal) {
 }
 
 void BotSystem::Start() {
-    _sessionGuid = Random::NewGuid().ToString();
+    // Headless runs on one data folder repeat each other's chance: the clock tells their sessions apart.
+    const std::uint64_t high = Random::Bits() ^ static_cast<std::uint64_t>(Time::UnixMilliseconds());
+    _sessionGuid = Engine::Guid::FromRandomBits(high, Random::Bits()).ToString();
     _sendedExceptions.clear();
     _isReportServerAway = false;
     Deliver(ReportInternal::Start(*_asyncManager, GetReportUrl(), _gameVersion->TypedVersion(), _sessionGuid,
                                   GetDeviceInfo()));
     SubscribeToLog();
-    _startLevel = GetCurrentLevel();
+    _startLevel = GetStartLevel();
     std::string message;
     if (_isOneLevelMode) {
         _botController->ReplayLevel(_startLevel);
@@ -196,15 +200,13 @@ void BotSystem::Step() {
         return;
     }
     // The last level is done and the menu shows.
-    if (!_isReportServerAway) {
-        Deliver(ReportInternal::Finish(*_asyncManager, GetReportUrl(), _sessionGuid));
-    }
+    Deliver(ReportInternal::Finish(*_asyncManager, GetReportUrl(), _sessionGuid));
     if (!_isAutoRestart) {
         Disable();
         return;
     }
     Log::TraceFormat(GameLogTag::Bot, "Autoplay: Is auto restart from {0}", _startLevel);
-    _saveManager->GetActiveStorage().SetCurrentLevel(_startLevel);
+    BotActions::SetCurrentLevel(*_saveManager, *_signalBus, _startLevel);
 }
 
 void BotSystem::OnGameStateChanged(const GameStateChangedSignal& signal) {
@@ -220,10 +222,8 @@ void BotSystem::OnLevelFailed() {
 }
 
 void BotSystem::ReportLevel(bool isFailed) {
-    if (_isReportServerAway) {
-        return;
-    }
-    // In bytes; there is no managed heap.
+    // Sent even while the server is away: a level's result is worth the try, and its answer shows when the server is
+    // back. In bytes; there is no managed heap.
     const Engine::MemoryUsage memory = Engine::MemoryUsage::Read();
     const std::int64_t mono = 0;
     const std::int64_t reserved = memory.Reserved;
@@ -278,18 +278,26 @@ void BotSystem::ReportScreenshot() {
     }));
 }
 
-template <class T>
-void BotSystem::Deliver(const Engine::Promise<T>& posted) {
-    posted.Catch(this, [this, session = _sessionGuid](const std::exception_ptr& error) {
-        // Posts of an earlier session may still fail after a new start; only this session's count.
-        if (session != _sessionGuid || _isReportServerAway) {
-            return;
-        }
-        _isReportServerAway = true;
-        Log::TraceFormat(GameLogTag::Bot,
-                         "Autoplay: The report server cannot be reached, so this run goes unreported: {0}",
-                         Engine::MessageOf(error));
-    });
+void BotSystem::Deliver(const Engine::Promise<>& posted) {
+    // Posts of an earlier session may still end after a new start; only this session's count.
+    const std::string session = _sessionGuid;
+    posted
+        .Then(this,
+              [this, session] {
+                  if (session == _sessionGuid && _isReportServerAway) {
+                      _isReportServerAway = false;
+                      Log::Trace(GameLogTag::Bot, "Autoplay: The report server answers again, and the run is reported");
+                  }
+              })
+        .Catch(this, [this, session](const std::exception_ptr& error) {
+            if (session != _sessionGuid || _isReportServerAway) {
+                return;
+            }
+            _isReportServerAway = true;
+            Log::TraceFormat(GameLogTag::Bot,
+                             "Autoplay: The report server cannot be reached, so this run goes unreported: {0}",
+                             Engine::MessageOf(error));
+        });
 }
 
 Engine::Promise<std::string> BotSystem::GetScreenshotAsync() {
@@ -348,6 +356,14 @@ std::string BotSystem::ToJson() const {
 
 const std::string& BotSystem::GetReportUrl() const {
     return Configs::Get().Urls.UrlReportServer;
+}
+
+int BotSystem::GetStartLevel() const {
+    // A save past the last level would go back to where it stands and finish the run again at every step, playing
+    // nothing: its run starts from the last level instead.
+    const int maxLevel = _gameManager->GetGameSettings().MaxLevel;
+    const int current = GetCurrentLevel();
+    return maxLevel > 0 ? std::min(current, maxLevel - 1) : current;
 }
 
 int BotSystem::GetCurrentLevel() const {

@@ -73,23 +73,25 @@ private:
 
     void ReportScreenshot();
     void ReportLevel(bool isFailed);
-    /// Ends each chain of posts to the report server. The first failure of a session is told once, and the session
-    /// sends nothing more: what would follow fails the same way, and nothing is retried. The next start tries again.
-    template <class T>
-    void Deliver(const Engine::Promise<T>& posted);
+    /// Ends each chain of posts to the report server. A failure is told once, and from then on the log and the
+    /// pictures go unreported: what would follow fails the same way, each failure a warning of its own to report, and
+    /// nothing is retried. Level results are still sent, and the first that arrives brings the rest back.
+    void Deliver(const Engine::Promise<>& posted);
     Engine::Promise<std::string> GetScreenshotAsync();
     Routine CaptureScreenshot(Engine::Promise<std::string> promise);
 
     std::string GetDeviceInfo() const;
     std::string ToJson() const;
     const std::string& GetReportUrl() const;
+    /// The saved current level, or the last level for a save past it.
+    int GetStartLevel() const;
     int GetCurrentLevel() const;
 
     bool _isEnabled = false;
     bool _isOneLevelMode = false;
     bool _isAutoRestart = false;
     bool _isLogSubscribed = false;
-    /// A post of this session has failed.
+    /// A post of this session has failed, and none has arrived since.
     bool _isReportServerAway = false;
     int _startLevel = -1;
     std::string _sessionGuid;

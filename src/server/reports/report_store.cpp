@@ -1,11 +1,12 @@
 #include "server/reports/report_store.h"
 
-#include <fstream>
 #include <set>
 
 #include "engine/data/encoding.h"
+#include "engine/data/files.h"
 #include "engine/data/guid.h"
 #include "engine/data/json.h"
+#include "engine/data/numbers.h"
 
 namespace Server {
 
@@ -48,7 +49,6 @@ Reply ReportStore::Answer(std::string_view record, std::string_view form) {
     }
     const std::string sessionId = Engine::Guid::TryParse(session->AsString())->ToString();
     const std::lock_guard lock(_mutex);
-    std::filesystem::create_directories(_folder);
     Reply reply{.Body = "{}"};
     if (record == "log_screenshot") {
         const Engine::Json* data = fields.Find("screenshot");
@@ -57,7 +57,8 @@ Reply ReportStore::Answer(std::string_view record, std::string_view form) {
         fields.Set("screenshot", Engine::Json::Parse(reply.Body)["data"]["id"]);
     }
     fields.Set("record", Engine::Json(std::string(record)));
-    std::ofstream(_folder / (sessionId + ".jsonl"), std::ios::app) << fields.ToText() << '\n';
+    // A record that the disk did not take is answered as an error, never as kept.
+    Engine::AppendToFile(_folder / (sessionId + ".jsonl"), fields.ToText() + '\n');
     return reply;
 }
 
@@ -69,10 +70,25 @@ Reply ReportStore::StoreScreenshot(const std::string& session, std::string_view 
     if (!png) {
         return ScreenshotAnswer("", "The screenshot is not Base64");
     }
-    const std::string id = std::to_string(++_screenshotCount);
-    std::filesystem::create_directories(_folder / session);
-    std::ofstream(_folder / session / (id + ".png"), std::ios::binary) << *png;
+    const std::filesystem::path pictures = _folder / session;
+    std::filesystem::create_directories(pictures);
+    const std::string id = std::to_string(NextScreenshotNumber(session, pictures));
+    Engine::WriteCacheFile(pictures / (id + ".png"), *png);
     return ScreenshotAnswer(id, "");
+}
+
+int ReportStore::NextScreenshotNumber(const std::string& session, const std::filesystem::path& pictures) {
+    auto [next, isNew] = _nextScreenshots.try_emplace(session, 1);
+    if (isNew) {
+        // A session outlives a restart of the server: its pictures so far keep their names.
+        for (const auto& file : std::filesystem::directory_iterator(pictures)) {
+            const std::optional<int> number = Engine::ParseInt(file.path().stem().string());
+            if (file.path().extension() == ".png" && number && *number >= next->second) {
+                next->second = *number + 1;
+            }
+        }
+    }
+    return next->second++;
 }
 
 }  // namespace Server

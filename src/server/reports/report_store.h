@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -28,10 +29,13 @@ public:
 
 private:
     Reply StoreScreenshot(const std::string& session, std::string_view data);
+    /// The number that names the session's next picture.
+    int NextScreenshotNumber(const std::string& session, const std::filesystem::path& pictures);
 
     std::filesystem::path _folder;
     std::mutex _mutex;
-    int _screenshotCount = 0;
+    /// By session.
+    std::map<std::string, int> _nextScreenshots;
 };
 
 }  // namespace Server

@@ -1,22 +1,37 @@
 #include "devtools/bot/bot_system.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
+#include "content/levels/level_settings_lookup.h"
 #include "devtools/bot/behaviours/gameplay_bot_behaviour.h"
+#include "devtools/bot/behaviours/go_to_menu_bot_behavior.h"
 #include "devtools/bot/bot_actions.h"
 #include "devtools/bot/bot_signals.h"
 #include "devtools/mode/dev_mode_signals.h"
+#include "engine/assets/assets.h"
 #include "engine/base/console.h"
+#include "engine/data/json.h"
 #include "engine/device/device.h"
 #include "engine/input/input_queue.h"
+#include "engine/runtime/clock.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
+#include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
+#include "meta/boosters/booster.h"
+#include "meta/boosters/booster_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "tests/backend/local_backend.h"
 #include "tests/devtools/bot/bot_targets.h"
 #include "tests/level/authoring/level_test.h"
+#include "tests/level/settings/fake_level_settings_provider.h"
+#include "ui/level/briefing/briefing_booster_slot.h"
+#include "ui/level/briefing/briefing_window.h"
 
 namespace Game {
 namespace {
@@ -30,6 +45,24 @@ protected:
     }
 
     static std::vector<std::string> Considered() { return Testing::ConsideredByTheBot(Get<GameplayBotBehaviour>()); }
+
+    /// From now on, every line of the engine's log.
+    void HearTheLog() {
+        Engine::Console::OnMessage().Add(
+            this, [this](const Engine::ConsoleMessage& message) { _heard.push_back(message.Text); });
+    }
+    /// How many lines heard so far hold the text.
+    long CountHeard(std::string_view text) const {
+        return std::ranges::count_if(_heard,
+                                     [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+    void TearDown() override {
+        Engine::Console::OnMessage().Remove(this);
+        LevelTest::TearDown();
+    }
+
+private:
+    std::vector<std::string> _heard;
 };
 
 TEST_F(BotSystemTest, AStartedAgainBotHearsTheLogOnceAndDisposedNotAtAll) {
@@ -65,17 +98,64 @@ TEST_F(BotSystemTest, EachStartOpensANewSessionAndATouchStopsTheBot) {
     EXPECT_FALSE(Engine::Device::IsScreenKeptAwake());
 }
 
+TEST_F(BotSystemTest, ARunThatRepeatsTheChanceOfTheRunBeforeStillOpensASessionOfItsOwn) {
+    std::vector<std::string> sessions;
+    std::int64_t lastRunEnded = 0;
+    for (int run = 0; run < 2; ++run) {
+        if (run > 0) {
+            Restart();
+            // The wall clock of a headless run goes on where the data folder's last run left it.
+            Engine::Runtime::Get<Engine::Clock>().SetWallClock(lastRunEnded);
+        }
+        LoadProject();
+        SettleInTheMenu();
+        Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+        sessions.push_back(Get<BotSystem>().GetSessionGuid());
+        StepSeconds(1);
+        lastRunEnded = Time::UnixMilliseconds();
+    }
+    EXPECT_NE(sessions[0], sessions[1]);
+}
+
+TEST_F(BotSystemTest, StartedPastTheLastLevelWithAutoRestartTheBotGoesBackToTheLastLevelOnce) {
+    LoadProject();
+    SettleInTheMenu();
+    const int maxLevel = Get<GameManager>().GetGameSettings().MaxLevel;
+    ISaveStorage& storage = Get<ISaveManager>().GetActiveStorage();
+    storage.SetCurrentLevel(maxLevel);
+    HearTheLog();
+    Bus().Fire(DevModeCommandSignal{ECommand::AutoplayRestart, std::vector<std::any>{true}});
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    StepSeconds(10);
+    EXPECT_EQ(CountHeard("Autoplay: Is auto restart from " + std::to_string(maxLevel - 1)), 1);
+    EXPECT_EQ(CountHeard("Autoplay: Is auto restart from"), 1);
+    EXPECT_TRUE(Get<BotSystem>().IsEnabled());
+    // The last level lies in the second pack, which a game test has no server to bring.
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Error downloading settings data")));
+}
+
+TEST_F(BotSystemTest, OnceTheLastLevelIsDoneTheBotWithAutoRestartPlaysTheStartLevelAgain) {
+    LoadProject();
+    SettleInTheMenu();
+    FetchEveryPack();
+    Get<Fakes::FakeLevelSettings>().Records[0] =
+        *Engine::Assets::Load<LevelSettings>(LevelSettingsLookup::GetKey("", 0, GameLevelGroup::A));
+    Bus().Fire(DevModeCommandSignal{ECommand::AutoplayRestart, std::vector<std::any>{true}});
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    // The last level won: the home screen shows that every level is done.
+    const int maxLevel = Get<GameManager>().GetGameSettings().MaxLevel;
+    Get<ISaveManager>().GetActiveStorage().SetCurrentLevel(maxLevel);
+    Bus().Fire(LevelSettingsUpdatedSignal{maxLevel});
+
+    ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() != GameState::Menu; }, 30));
+    EXPECT_EQ(Get<ISaveManager>().GetActiveStorage().GetCurrentLevel(), 0);
+}
+
 TEST_F(BotSystemTest, WithoutAReportServerTheBotSaysSoOnceAndPlaysOnUnreported) {
     // A game test links no server, as "--server none" does.
     LoadProject();
     SettleInTheMenu();
-    std::vector<std::string> messages;
-    Engine::Console::OnMessage().Add(
-        this, [&messages](const Engine::ConsoleMessage& message) { messages.push_back(message.Text); });
-    const auto count = [&messages](std::string_view text) {
-        return std::ranges::count_if(messages,
-                                     [text](const std::string& line) { return line.find(text) != std::string::npos; });
-    };
+    HearTheLog();
     for (int start = 0; start < 2; ++start) {
         Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
         // Each of these would be a post of its own, and each failed post a warning that is posted again.
@@ -84,10 +164,43 @@ TEST_F(BotSystemTest, WithoutAReportServerTheBotSaysSoOnceAndPlaysOnUnreported) 
         }
         StepSeconds(5);
         EXPECT_TRUE(Get<BotSystem>().IsEnabled());
-        EXPECT_EQ(count("The report server cannot be reached, so this run goes unreported"), start + 1);
+        EXPECT_EQ(CountHeard("The report server cannot be reached, so this run goes unreported"), start + 1);
     }
-    Engine::Console::OnMessage().Remove(this);
-    EXPECT_EQ(count("Unhandled promise rejection"), 0);
+    EXPECT_EQ(CountHeard("Unhandled promise rejection"), 0);
+}
+
+TEST_F(BotSystemTest, AReportServerThatComesBackHearsTheNextLevelResultAndWhatFollows) {
+    const Testing::LocalBackend server(DataFolder.Path());
+    Testing::LocalBackend::Disconnect();
+    LoadProject();
+    SettleInTheMenu();
+    HearTheLog();
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    ASSERT_TRUE(StepUntil([this] { return CountHeard("The report server cannot be reached") == 1; }, 10));
+
+    server.Connect();
+    Bus().Fire(BotLevelFailedSignal{});
+    StepSeconds(2);
+    Engine::Console::Warning("Something the testers would like to know");
+    StepSeconds(2);
+    std::vector<std::string> kept;
+    std::ifstream lines(DataFolder.Path() / "server" / "reports" / (Get<BotSystem>().GetSessionGuid() + ".jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        const Engine::Json record = Engine::Json::Parse(line);
+        kept.push_back(record["record"].AsString() + " " + record["message"].AsString());
+    }
+    EXPECT_THAT(kept,
+                AllOf(Contains("level_complete "), Contains(HasSubstr("Something the testers would like to know"))));
+}
+
+TEST_F(BotSystemTest, APlayStepLooksOnlyAtTheBonusSlotsThatTheLevelHas) {
+    // The fourth level offers the bonuses of the levels before it, not those that come later.
+    PlayLevel(3);
+    HearTheLog();
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    StepSeconds(3);
+    EXPECT_GT(CountHeard("Autoplay: Click on: "), 0);
+    EXPECT_EQ(CountHeard("BonusPanel: Requested Bonus"), 0);
 }
 
 TEST_F(BotSystemTest, KeepsTheWoodThatTheFirstLevelCollectsFromTheCottage) {
@@ -112,6 +225,52 @@ TEST_F(BotSystemTest, OnALevelItCannotWinTheBotTakesTheFreeTimeOnceAndThenLosesI
     EXPECT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::GameOver; }, 120));
     Bus().Unsubscribe<BotExtraTimeSignal>(this);
     EXPECT_THAT(extraTimes, ElementsAre(Gt(0)));
+}
+
+TEST_F(BotSystemTest, ALevelStillInPlayWhenTheWatchdogRunsOutIsGivenUpReportedAndSkipped) {
+    // The bot takes the level over where it waits for play to begin.
+    LoadLevel(1);
+    ASSERT_EQ(Get<GameManager>().GetCurrentState(), GameState::PreGameplay);
+    // At once, in place of ten minutes.
+    Get<GoToMenuBotBehavior>().TimerEnd = std::chrono::milliseconds(1);
+    const auto& givenUp = Record<BotLevelFailedSignal>();
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    ASSERT_TRUE(StepUntil([&givenUp] { return !givenUp.empty(); }, 60));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Autoplay: Level 2 Scene 1 Failed")));
+    EXPECT_EQ(Get<ISaveManager>().GetActiveStorage().GetCurrentLevel(), 2);
+    // Out through the pause and exit windows, to the menu that leads on to the next level.
+    EXPECT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }, 30));
+    EXPECT_THAT(givenUp, SizeIs(1));
+}
+
+TEST_F(BotSystemTest, InOneLevelModeTheMenuPlaysTheStartLevelAgainWithEveryBoosterOnceItWasLost) {
+    constexpr int StartLevel = 6;
+    LoadProject();
+    SettleInTheMenu();
+    FetchEveryPack();
+    Get<Fakes::FakeLevelSettings>().Records[StartLevel] =
+        *Engine::Assets::Load<LevelSettings>(LevelSettingsLookup::GetKey("", StartLevel, GameLevelGroup::A));
+    ISaveStorage& storage = Get<ISaveManager>().GetActiveStorage();
+    storage.SetCurrentLevel(StartLevel);
+    storage.SetFailLevelCount(StartLevel, 1, ELevelType::Current);
+    for (const std::shared_ptr<IBooster>& booster : Get<BoosterManager>().GetBonuses()) {
+        Get<BoosterManager>().IncreaseBoosterCount(booster->Type(), 1);
+    }
+    HearTheLog();
+    Bus().Fire(DevModeCommandSignal{ECommand::AutoplayLoopLevel, std::vector<std::any>{true}});
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    // As if the bot had played on since.
+    storage.SetCurrentLevel(2);
+
+    ASSERT_TRUE(StepUntil([] { return Get<BriefingWindow>().IsShowing(); }, 60));
+    EXPECT_EQ(storage.GetCurrentLevel(), StartLevel);
+    const std::vector<BriefingBoosterSlot*>& slots = Get<BriefingWindow>().BoosterSlots();
+    const auto offered = std::ranges::count_if(
+        slots, [](const BriefingBoosterSlot* slot) { return slot->State() == EBriefingBoosterSlotState::NotSelected; });
+    EXPECT_GT(offered, 0);
+    // One click for each booster, one a step, and then the start.
+    ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() != GameState::Menu; }, 60));
+    EXPECT_EQ(CountHeard("Click on: /"), offered);
 }
 
 TEST_F(BotSystemTest, PicturesAreCutToTheirLongerSideInProportion) {

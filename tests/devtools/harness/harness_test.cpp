@@ -14,15 +14,18 @@
 #include "level/settings/level_settings.h"
 #include "level/states/game_manager.h"
 #include "level/timer/time_manager.h"
+#include "level/timer/time_signals.h"
 #include "map/input/input_signals.h"
 #include "map/paths/path.h"
 #include "map/paths/path_graph.h"
 #include "map/paths/way_point.h"
+#include "map/resources/i_resource_manager.h"
 #include "map/tasks/task_manager.h"
 #include "tests/app/game_test.h"
 #include "tests/level/authoring/level_test.h"
 #include "tests/map/level_scene.h"
 #include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/fail/fail_window.h"
 
 namespace Game {
 namespace {
@@ -108,12 +111,36 @@ TEST_F(SimulationTest, TheHarnessPointerFiltersAndHoldsAndTheSimulationTapsTheFi
     GameSimulationController simulation(*input, Get<GameManager>(), Bus(), Get<GameWindowManager>());
     simulation.InjectSceneContext(GetContainer());
     const auto& downs = Record<InputDownSignal>();
-    simulation.Tick();
-    input->Tick();
-    ASSERT_THAT(downs, Not(IsEmpty()));
-    auto* tapped = downs.back().Target ? downs.back().Target->GetComponentInParent<StateController>() : nullptr;
-    ASSERT_NE(tapped, nullptr);
+    const auto tapOnce = [&]() -> std::string {
+        const size_t before = downs.size();
+        simulation.Tick();
+        input->Tick();
+        if (downs.size() == before || downs.back().Target == nullptr) {
+            return "";
+        }
+        auto* tapped = downs.back().Target->GetComponentInParent<StateController>();
+        return tapped ? tapped->GetSceneObject()->GetName() : "";
+    };
+    // The bush grows food, worth a tap until the stock holds more than 100 of it.
+    auto& stock = Get<IResourceManager>();
+    stock.Push({{100 - stock.GetResourceCount(EResourceType::Food), EResourceType::Food}});
+    EXPECT_EQ(tapOnce(), "berry_bush");
+    stock.Push({{1, EResourceType::Food}});
+    const std::string withPlenty = tapOnce();
+    EXPECT_THAT(withPlenty, AllOf(Not(IsEmpty()), Ne("berry_bush")));
     EXPECT_FALSE(simulation.IsSimulationFinished());
+
+    // With the only worker sent off, nothing else can take work now.
+    StepSeconds(0.5);
+    EXPECT_EQ(tapOnce(), "");
+
+    // When the time runs out, the level goes on for 15 s more, without the fail window.
+    const auto& extraTimes = Record<IncreaseLevelTimeSignal>();
+    Bus().Fire(TimeoutSignal{});
+    StepSeconds(1);
+    ASSERT_THAT(extraTimes, SizeIs(1));
+    EXPECT_EQ(extraTimes.front().Value, 15);
+    EXPECT_FALSE(Get<GameWindowManager>().IsShowingWindow<FailWindow>());
 }
 
 }  // namespace

@@ -39,6 +39,26 @@ TEST_F(ReportStoreTest, KeepsEachRecordAsALineOfItsSessionAndEachPictureBesideIt
     EXPECT_EQ(Read(std::filesystem::path(Session) / (id + ".png")), "\x89PNG\r\n\x1a\n");
 }
 
+TEST_F(ReportStoreTest, ASessionsPicturesKeepTheirNamesWhenTheServerStartsAgain) {
+    const auto shoot = [](ReportStore& store, std::string_view base64) {
+        const std::string form =
+            std::string("session_guid=") + Session + "&screenshot=data%3Aimage%2Fpng%3Bbase64%2C" + std::string(base64);
+        return Engine::Json::Parse(store.Answer("log_screenshot", form).Body)["data"]["id"].AsString();
+    };
+    const std::string before = shoot(Store, "iVBORw0KGgo%3D");
+    ReportStore restarted{Folder.Path()};
+    const std::string after = shoot(restarted, "iVBORw0KGgoK");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(Read(std::filesystem::path(Session) / (before + ".png")), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(Read(std::filesystem::path(Session) / (after + ".png")), "\x89PNG\r\n\x1a\n\n");
+}
+
+TEST_F(ReportStoreTest, ARecordThatTheDiskDoesNotTakeIsAnErrorNotAnAnswer) {
+    // The session's file cannot be opened for writing.
+    std::filesystem::create_directories(Folder.Path() / "reports" / (std::string(Session) + ".jsonl"));
+    EXPECT_THROW(Store.Answer("finish", std::string("session_guid=") + Session), std::runtime_error);
+}
+
 TEST_F(ReportStoreTest, TurnsDownWhatIsNoReportOfASession) {
     EXPECT_THROW(Store.Answer("drop_tables", std::string("session_guid=") + Session), Refusal);
     EXPECT_THROW(Store.Answer("finish", "session_guid=..%2F..%2Fpasswd"), Refusal);

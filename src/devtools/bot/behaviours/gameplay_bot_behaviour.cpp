@@ -154,12 +154,12 @@ bool GameplayBotBehaviour::UseReadyBonus(DiContainer& level) {
     if (panel == nullptr) {
         return false;
     }
-    for (const std::shared_ptr<IBonus>& bonus : _bonusManager->GetBonuses()) {
-        BonusPanelItem* item = panel->GetItem(bonus->Settings().Type);
+    // The slots stand in the bonus service's order, one for each bonus that the level offers; asking the panel for a
+    // bonus that it has no slot for would only tell the log so at every step.
+    for (BonusPanelItem* item : panel->Items()) {
         // A ready slot starts its bonus; a running, empty or locked one would not. A bonus that refuses for now (the
         // acceleration with no worker at work) stays ready, and the bot plays on rather than click it forever.
-        if (item != nullptr && item->GetState() == BonusPanelItemState::Ready && item->Visible() &&
-            item->Interactable()) {
+        if (item->GetState() == BonusPanelItemState::Ready && item->Visible() && item->Interactable()) {
             BotActions::ClickOnInterface(item->PressTarget());
             return item->GetState() != BonusPanelItemState::Ready;
         }

@@ -30,7 +30,7 @@ void GoToMenuBotBehavior::FollowState(GameState state) {
         _timer.Stop();
     } else if (state == GameState::PreGameplay) {
         _isTimerElapsed = false;
-        _timer.Start([this] {
+        _timer.Start(TimerEnd, [this] {
             // The timer's thread touches nothing but the flag.
             _isTimerElapsed = true;
         });

@@ -17,7 +17,8 @@ class ISaveManager;
 /// and exit windows, reported as failed and skipped.
 class GoToMenuBotBehavior final : public Service, public IBotBehaviour, public IDisposable {
 public:
-    static constexpr std::chrono::milliseconds TimerEnd{600000};
+    /// How long, in real time from its preparation, a level may stay in play.
+    std::chrono::milliseconds TimerEnd{600000};
 
     bool IsAllowedToRun(GameState state) const override {
         return state == GameState::PreGameplay || state == GameState::Gameplay || state == GameState::Victory;
@@ -29,7 +30,7 @@ private:
     void FollowState(GameState state);
     void GiveUp();
 
-    WallClockTimer _timer{TimerEnd};
+    WallClockTimer _timer;
     /// Set on the timer's thread, read and cleared on the main thread.
     std::atomic<bool> _isTimerElapsed = false;
     GameState _cachedState = GameState::Empty;

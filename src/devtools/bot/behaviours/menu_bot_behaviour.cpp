@@ -5,6 +5,7 @@
 #include "devtools/bot/bot_system.h"
 #include "devtools/cheats/cheat_system.h"
 #include "engine/base/console.h"
+#include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scenes.h"
 #include "meta/lives/energy_manager.h"
@@ -25,9 +26,8 @@ void MenuBotBehaviour::Step() {
     if (AnswerWindows()) {
         return;
     }
-    ISaveStorage& storage = _saveManager->GetActiveStorage();
     if (_replayLevel >= 0) {
-        storage.SetCurrentLevel(_replayLevel);
+        BotActions::SetCurrentLevel(*_saveManager, *_signalBus, _replayLevel);
     }
     PlayLevel();
 }

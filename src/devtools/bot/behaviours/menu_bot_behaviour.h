@@ -34,6 +34,7 @@ private:
     Inject<EnergyManager> _energyManager;
     Inject<ISaveManager> _saveManager;
     Inject<CheatSystem> _cheatSystem;
+    Inject<SignalBus> _signalBus;
 };
 
 }  // namespace Game

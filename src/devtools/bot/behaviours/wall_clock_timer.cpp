@@ -2,11 +2,11 @@
 
 namespace Game {
 
-void WallClockTimer::Start(std::function<void()> elapsed) {
+void WallClockTimer::Start(std::chrono::milliseconds timerEnd, std::function<void()> elapsed) {
     Stop();
-    _thread = std::jthread([this, elapsed = std::move(elapsed)](const std::stop_token& stop) {
+    _thread = std::jthread([this, timerEnd, elapsed = std::move(elapsed)](const std::stop_token& stop) {
         std::unique_lock lock(_mutex);
-        if (_wakeUp.wait_for(lock, stop, _timerEnd, [] { return false; }) || stop.stop_requested()) {
+        if (_wakeUp.wait_for(lock, stop, timerEnd, [] { return false; }) || stop.stop_requested()) {
             return;
         }
         lock.unlock();

@@ -11,18 +11,17 @@ namespace Game {
 /// The callback must only touch what that thread may touch.
 class WallClockTimer {
 public:
-    explicit WallClockTimer(std::chrono::milliseconds timerEnd) : _timerEnd(timerEnd) {}
+    WallClockTimer() = default;
     WallClockTimer(const WallClockTimer&) = delete;
     WallClockTimer& operator=(const WallClockTimer&) = delete;
     ~WallClockTimer() { Stop(); }
 
-    /// Counts from now; a countdown under way is dropped first.
-    void Start(std::function<void()> elapsed);
+    /// Counts `timerEnd` from now; a countdown under way is dropped first.
+    void Start(std::chrono::milliseconds timerEnd, std::function<void()> elapsed);
     /// Nothing is called after this returns.
     void Stop();
 
 private:
-    std::chrono::milliseconds _timerEnd;
     std::mutex _mutex;
     std::condition_variable_any _wakeUp;
     std::jthread _thread;

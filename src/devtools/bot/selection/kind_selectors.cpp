@@ -1,7 +1,6 @@
 #include "devtools/bot/selection/kind_selectors.h"
 
 #include "devtools/bot/selection/bot_target_view.h"
-#include "interactables/kinds/sources/storage_restoreable_state.h"
 #include "interactables/kinds/taps/pickups/meta_resources_base_state.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "interactables/kinds/trade/storage_state_controller.h"
@@ -24,8 +23,7 @@ bool MainBuildingSelector::IsOfKind(IInteractableTarget* target) const {
 }
 
 bool StorageSelector::IsOfKind(IInteractableTarget* target) const {
-    return dynamic_cast<StorageStateController*>(target) != nullptr ||
-           BotTargetView::CurrentStateAs<StorageRestoreableState>(target) != nullptr;
+    return dynamic_cast<StorageStateController*>(target) != nullptr;
 }
 
 }  // namespace Game

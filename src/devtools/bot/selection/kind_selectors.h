@@ -42,7 +42,7 @@ class MainBuildingSelector final : public FirstOfKindSelector<80> {
     bool IsOfKind(IInteractableTarget* target) const override;
 };
 
-/// A storehouse.
+/// A storage that workers take from a number of times, such as a woodpile.
 class StorageSelector final : public FirstOfKindSelector<60> {
     bool IsOfKind(IInteractableTarget* target) const override;
 };
