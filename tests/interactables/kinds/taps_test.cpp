@@ -178,6 +178,20 @@ TEST_F(TapsTest, ABellCallsItsHoistRoundByRoundAndRingsAgainOnlyOnceTheLoadIsTak
     EXPECT_FALSE(hoist.IsInteractable());
 }
 
+TEST_F(TapsTest, APassThroughStateFinishesItsTargetAsIfWorkedAndMovesItsOwnObjectOn) {
+    SceneObject& pair = Instantiate(Asset<Template>("objects/test/finisher_and_target"));
+    Step();
+    auto& target = pair.Find("target")->RequireComponent<StateController>();
+    auto& finisher = pair.Find("finisher")->RequireComponent<StateController>();
+    const auto& finished = Record<InteractionFinishedGlobalSignal>();
+
+    finisher.NextState();
+
+    EXPECT_EQ(target.GetCurrentStateIndex(), 1);
+    EXPECT_EQ(finisher.GetCurrentStateIndex(), 2);
+    EXPECT_EQ(finished.size(), 1);
+}
+
 TEST_F(TapsTest, AnOpenTurnstileLetsWorkersThroughAndATapSwingsItBackAcross) {
     LoadLevel({{0, 0, 0}});
     Get<GameManager>().ChangeState(GameState::Gameplay);
