@@ -13,6 +13,7 @@
 #include "devtools/bot/selection/overfilled_resouce_filter.h"
 #include "devtools/bot/selection/standard_bot_object_action_performer.h"
 #include "devtools/bot/selection/standard_bot_object_selector.h"
+#include "devtools/bot/selection/switching_filter.h"
 #include "devtools/bot/selection/timeout_type_filter.h"
 #include "engine/container/installer.h"
 #include "interactables/kinds/taps/pickups/resource_tap_provider_state_switch.h"
@@ -38,6 +39,7 @@ public:
         // The filters; those of equal priority apply in this order.
         // TODO: bind ClampedButtonFilter and StaircaseFilter first, once clamped buttons and staircases are built.
         container.Bind<CryptexFilter>().As<IBotObjectFilter>();
+        container.Bind<SwitchingFilter>().As<IBotObjectFilter>();
         container.Bind<TimeoutTypeFilter<ResourceTapProviderStateSwitch>>().As<IBotObjectFilter>();
         // TODO: bind TimeoutTypeFilter<InfinityButtonController> and WrongRuneButtonFilter, once those buttons are
         // built.

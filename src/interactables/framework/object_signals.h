@@ -2,6 +2,10 @@
 
 #include "meta/boosters/booster_type.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 // The signals of one level object, declared in its own container: they stay on the object's bus and never reach the
 // level. The object fires level-wide signals on the same bus, and those pass up to the scene's.
 
@@ -42,8 +46,13 @@ struct LateCreatedSignal {};
 /// A controller that accumulates a queue changed state.
 struct AdditionalUpdateSignal {};
 
-/// A production state finished its product, and then what follows it.
-struct ProductionFinishedSignal {};
-struct PostProductionFinishedSignal {};
+/// A production building's phase came to its end; `State` is the object of the state that ended it, so that the
+/// building moves on only for its current state.
+struct ProductionFinishedSignal {
+    Engine::SceneObject* State = nullptr;
+};
+struct PostProductionFinishedSignal {
+    Engine::SceneObject* State = nullptr;
+};
 
 }  // namespace Game

@@ -206,19 +206,18 @@ void LevelFile::ReadObjects(const YamlNode& objects) {
     for (const YamlNode& object : objects.AsList()) {
         const YamlNode& use = object["use"];
         const Vector2 at = ReadPoint(object["at"]);
-        const auto [point, distance] = _network->FindNearest(at);
-        if (distance > RoadNetwork::MaxLink) {
-            object.Fail(Format("no road reaches this object: the nearest way point lies {0:F1} units away", distance));
-        }
         std::string name = object.Find("name") ? object["name"].AsText() : BaseName(use.AsText());
         for (int number = 2; names.contains(name); ++number) {
             name = Format("{0}_{1}", object.Find("name") ? object["name"].AsText() : BaseName(use.AsText()), number);
         }
         names.insert(name);
+        for (const int point : FindAttachPoints(object, at)) {
+            attached[static_cast<size_t>(point)].push_back("../../Objects/" + name);
+        }
         YamlNode made = object;
+        made.Remove("attach");
         made.Set("name", Text(name, object.Place));
         list.Add(PlaceInDepth(std::move(made), at));
-        attached[static_cast<size_t>(point)].push_back("../../Objects/" + name);
     }
     // A level without a worker home is refused at its objects.
     YamlNode map{.Place = objects.Place};
@@ -228,6 +227,33 @@ void LevelFile::ReadObjects(const YamlNode& objects) {
     children.Set("Road", MakePaintedRoad(_roadsPlace));
     children.Set("WayPoints", MakeWayPoints(attached));
     children.Set("Objects", {}).Set("children", std::move(list));
+}
+
+std::vector<int> LevelFile::FindAttachPoints(const YamlNode& object, Vector2 at) const {
+    std::vector<Vector2> places{at};
+    if (const YamlNode* attach = object.Find("attach")) {
+        if (!attach->IsList() || attach->Children.empty()) {
+            attach->Fail("attach lists the places where the object stands on the roads, such as [[0, 1], [4, 1]]");
+        }
+        places.clear();
+        for (const YamlNode& place : attach->Children) {
+            places.push_back(ReadPoint(place));
+        }
+    }
+    std::vector<int> points;
+    for (const Vector2 place : places) {
+        const auto [point, distance] = _network->FindNearest(place);
+        if (distance > RoadNetwork::MaxLink) {
+            object.Fail(Format("no road reaches this object: the nearest way point lies {0:F1} units away", distance));
+        }
+        if (std::ranges::find(points, point) != points.end()) {
+            object.Fail(Format("the object stands twice at the way point at [{0}, {1}]",
+                               _network->GetPoints()[static_cast<size_t>(point)].X,
+                               _network->GetPoints()[static_cast<size_t>(point)].Y));
+        }
+        points.push_back(point);
+    }
+    return points;
 }
 
 void LevelFile::ReadScenery(const YamlNode& scenery) {

@@ -19,7 +19,8 @@ class RoadNetwork;
 ///     roads: [[[-8, 2], [0, -1], [7, -1]], [[0, -1], [1, 3]]]
 ///     objects: [{use: homes/cottage, at: [-8, 2]}, {use: obstacles/logs, at: [3, -1], tag: logs}]
 ///
-/// The roads become way points and the painted road; each object is attached to its nearest way point. `scenery` lists
+/// The roads become way points and the painted road; each object is attached to its nearest way point, or to the
+/// nearest way point of each place that it lists under `attach` (a raft at both its moorings). `scenery` lists
 /// decorations, placed as objects are but standing off the roads. A fault throws
 /// `SourceError` at its line. What needs the objects' types (a worker home, the goal tags) is checked by `LevelMap`.
 class LevelFile {
@@ -41,6 +42,9 @@ private:
     void ReadRoads(const Engine::YamlNode& roads);
     void ReadObjects(const Engine::YamlNode& objects);
     void ReadScenery(const Engine::YamlNode& scenery);
+    /// The way points that the object is attached to: the nearest to each place that it lists under `attach`, or
+    /// else the nearest to where it stands.
+    std::vector<int> FindAttachPoints(const Engine::YamlNode& object, Engine::Vector2 at) const;
     static Engine::YamlNode PlaceInDepth(Engine::YamlNode object, Engine::Vector2 at);
     Engine::YamlNode MakeWayPoints(const std::vector<std::vector<std::string>>& attached) const;
     Engine::YamlNode MakePaintedRoad(const Engine::SourcePlace& place) const;

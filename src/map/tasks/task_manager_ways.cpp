@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/providers/path_blocked_provider.h"
+#include "interactables/kinds/taps/switching_building.h"
 #include "map/buildings/i_building_manager.h"
 #include "map/buildings/worker_provider_building.h"
 #include "map/paths/i_path_graph.h"
@@ -93,10 +94,27 @@ std::vector<IWorker*> TaskManager::CheckPathAvailableWithPrediction(const ITaskT
     return reachable;
 }
 
-std::vector<IWorker*> TaskManager::CheckBlockedPathHome(const ITaskTarget& /*target*/,
+std::vector<IWorker*> TaskManager::CheckBlockedPathHome(const ITaskTarget& target,
                                                         const std::vector<IWorker*>& workers) const {
-    // TODO: keep only the workers that reach every way point of a switching building, once those buildings exist.
-    return workers;
+    const auto* switching = dynamic_cast<const SwitchingBuilding*>(&target);
+    if (switching == nullptr) {
+        return workers;
+    }
+    // The object changes its place under the task, so whoever takes it over must reach it at either place.
+    const std::vector<WayPoint*> places = switching->GetAttachWayPoints();
+    std::vector<IWorker*> kept;
+    for (IWorker* worker : workers) {
+        const int end = WayPointOf(*worker);
+        const bool reachesEvery = !places.empty() && std::ranges::all_of(places, [&](const WayPoint* place) {
+            const int start = place != nullptr ? _pathGraph->GetWayPointIndex(*place) : -1;
+            return start >= 0 && end >= 0 &&
+                   _pathGraph->SearchPath(start, end, false)->PathStatus == Path::EPathStatus::Ok;
+        });
+        if (reachesEvery) {
+            kept.push_back(worker);
+        }
+    }
+    return kept;
 }
 
 bool TaskManager::CheckPathAvailableFromBuild(const ITaskTarget& target, const ITaskTarget& home) const {

@@ -107,8 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
     Values(
         // The broken bridge, then the mending once the woodpile has given wood enough.
         LevelBubbles{.Level = 2, .Keys = {"level3.bubble.broken", "level3.bubble.mend"}, .Jobs = {"woodpile"}},
-        // The storehouse's wood, then the trader once there are berries to sell.
-        LevelBubbles{.Level = 6, .Keys = {"level7.bubble.storage", "level7.bubble.trade"}, .Jobs = {"berry_bush"}}));
+        // The colossus and the tinker's hut as play begins, then the storey and the drink once the wood for it is in.
+        LevelBubbles{
+            .Level = 4,
+            .Keys = {"level5.bubble.three", "level5.bubble.hut", "level5.bubble.storey", "level5.bubble.drink"},
+            .Jobs = {"woodpile"}},
+        // The sawmill alone, then faster once the berries for it are in, then its yard as its last upgrade is ordered.
+        LevelBubbles{.Level = 5,
+                     .Keys = {"level6.bubble.alone", "level6.bubble.faster", "level6.bubble.top"},
+                     .Jobs = {"berry_bush", "berry_bush_2", "sawmill"}},
+        // The storehouse's wood, then the trader once there are berries to sell, then the press once there are logs.
+        LevelBubbles{.Level = 6,
+                     .Keys = {"level7.bubble.storage", "level7.bubble.trade", "level7.bubble.press"},
+                     .Jobs = {"berry_bush", "storehouse"}},
+        // The finds as play begins, and the raft once a worker sets off for the bridge, at the bottom of the screen.
+        LevelBubbles{.Level = 8,
+                     .Keys = {"level9.bubble.crate", "level9.bubble.heaps", "level9.bubble.raft"},
+                     .Jobs = {"rubble_heap", "rubble_heap_2", "bridge"}}));
 
 }  // namespace
 }  // namespace Game

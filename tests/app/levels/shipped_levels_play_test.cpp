@@ -155,33 +155,34 @@ INSTANTIATE_TEST_SUITE_P(
         RightTaps{3,
                   {"berry_bush", "platform", "woodpile", "woodpile", "woodpile", "bridge", "berry_bush_2", "fence",
                    "berry_bush", "platform", "fence_2", "berry_bush_2", "berry_bush"}},
-        // The crew first: each storey of the cottage wakes a tinkerer, and only three lift the colossus. The drink
-        // crate is opened early, so that the long walks to the far woodpile go faster.
+        // The crew first: a storey of the cottage wakes a tinkerer and apples and berries bring the tinker from his
+        // hut, and only three lift the colossus. The drink crate is opened early, for the long walks for wood.
         RightTaps{4,
-                  {"woodpile", "woodpile", "cottage", "drink_crate", "woodpile", "woodpile", "berry_bush", "woodpile_2",
-                   "woodpile_2", "woodpile_2", "cottage", "colossus", "lost_cog", "lost_cog_2"}},
+                  {"woodpile", "woodpile", "cottage", "drink_crate", "free apple_tree", "berry_bush", "tinker_hut",
+                   "woodpile", "woodpile", "woodpile_2", "colossus", "lost_cog", "lost_cog_2"}},
         // Food into the sawmill twice, the windmill's with the berries, then the wood that it saws props up the
-        // rockfalls.
+        // rockfalls, and planks fetched from its yard at its top level hurry the second.
         RightTaps{5,
                   {"berry_bush", "busy_mill", "berry_bush_2", "sawmill", "berry_bush", "busy_mill", "sawmill",
-                   "rockfall", "lost_cog", "rockfall_2", "lost_cog_2", "lost_cog_3"}},
-        // The storehouse's wood for the first bridge, berries traded at the cart for the second, and the cistern's
-        // logs whenever it has filled.
+                   "rockfall", "sawmill", "lost_cog", "sawmill", "rockfall_2", "lost_cog_2", "lost_cog_3"}},
+        // The storehouse's wood for the first bridge, berries traded at the cart for the second, the cistern's logs
+        // whenever it has filled, and two logs pressed into four planks while the crew trades.
         RightTaps{6,
-                  {"storehouse", "berry_bush", "berry_bush_2", "storehouse", "bridge", "cart", "cistern", "cart",
-                   "berry_bush", "berry_bush_2", "cart", "bridge_2", "lost_cog", "cistern", "berry_bush", "cart",
-                   "stump", "lost_cog_2"}},
+                  {"storehouse",  "berry_bush", "berry_bush_2", "storehouse",   "bridge",      "cart",      "cistern",
+                   "steam_press", "cart",       "berry_bush",   "berry_bush_2", "steam_press", "cart",      "bridge_2",
+                   "lost_cog",    "cistern",    "berry_bush",   "cart",         "stump",       "lost_cog_2"}},
         // Both pumps freed first and their tokens picked up all along, the near one turned to wood by its lever for
         // the first stump and back to berries for the second, the star stone tapped apart before the first cog, and
         // the code lock's dials turned to their faces while the crew carries.
         RightTaps{7,
                   {"free pump", "free pump_2", "lever", "free meteor", "berry_bush", "free dial", "free dial_2",
                    "free dial_3", "stump", "lever", "lost_cog", "berry_bush", "stump_2", "lost_cog_2"}},
-        // The crate and the chest first, the heaps sifted again and again for planks, then over to the far chest.
-        RightTaps{8,
-                  {"free rattle", "supply_crate", "storm_chest", "rubble_heap", "rubble_heap_2", "rubble_heap",
-                   "rubble_heap_2", "rubble_heap", "rubble_heap_2", "bridge", "storm_chest_2", "rubble_heap",
-                   "rubble_heap_2", "rubble_heap", "rubble_heap_2", "fence", "lost_cog", "lost_cog_2"}},
+        // The crate and the chest first, the heaps sifted again and again for planks, then over the bridge: the raft
+        // poled off the far chest's landing, and back once that chest is open, so that the near heap's path is free.
+        RightTaps{8, {"free rattle", "supply_crate",  "storm_chest", "rubble_heap",   "rubble_heap_2",
+                      "rubble_heap", "rubble_heap_2", "rubble_heap", "rubble_heap_2", "bridge",
+                      "raft",        "storm_chest_2", "raft",        "rubble_heap",   "rubble_heap_2",
+                      "rubble_heap", "rubble_heap_2", "fence",       "lost_cog",      "lost_cog_2"}},
         // Several jobs queued at once: the near rock for the woodpile behind it, then wood and berries side by side,
         // and the lamps lit by the finger while the crew is busy, which opens the north turnstile; its cog and the
         // fence's wood fetched, it is swung shut, and the south one opens for the second cog.

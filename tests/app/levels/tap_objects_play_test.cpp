@@ -11,6 +11,8 @@
 #include "interactables/kinds/taps/pickups/resource_tap_provider_state_switch.h"
 #include "interactables/kinds/taps/pickups/resource_tap_provider_state_switchable.h"
 #include "map/paths/way_point.h"
+#include "map/resources/i_resource_manager.h"
+#include "map/tasks/task_signals.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/level/play/play_test.h"
@@ -124,6 +126,38 @@ TEST_F(TapObjectsPlayTest, TheRattleOfTheNinthLevelShakesTheFindsUntilATapStills
     EXPECT_EQ(StateOf("rattle"), "Still");
     EXPECT_EQ(WidestTilt("supply_crate"), 0);
     EXPECT_EQ(WidestTilt("rubble_heap_2"), 0);
+}
+
+TEST_F(TapObjectsPlayTest, TheRaftOfTheNinthLevelGoesOverOnceTheBridgeStandsAndBarsTheLandingItLiesAt) {
+    PlayWithoutTheScript(8);
+    const auto& refusals = Record<TaskCreationFailedPathBlockedSignal>();
+    // Its far landing lies over the broken bridge.
+    EXPECT_EQ(Order("raft"), nullptr);
+    EXPECT_EQ(refusals.size(), 1);
+    Get<IResourceManager>().Push({{6, EResourceType::Wood}, {2, EResourceType::Plank}});
+    const std::shared_ptr<Task> bridge = Order("bridge");
+    // Taps may queue up behind the bridge, but not a crossing: its worker must reach both landings already.
+    EXPECT_EQ(Order("raft"), nullptr);
+    EXPECT_EQ(refusals.size(), 2);
+    ASSERT_TRUE(Finish(bridge));
+    EXPECT_EQ(Order("storm_chest_2"), nullptr) << "the raft left the east landing open";
+
+    Work("raft");
+    EXPECT_EQ(StateOf("raft"), "Far");
+    EXPECT_NE(Order("rubble_heap"), nullptr);
+    EXPECT_EQ(Order("rubble_heap_2"), nullptr) << "the raft left the west landing open";
+    Work("storm_chest_2");
+
+    // Half-way back, the raft is on the water between the landings, to look at.
+    const std::shared_ptr<Task> back = Order("raft");
+    ASSERT_TRUE(StepUntil([&] { return back->GetStatus() == ETaskStatus::Running; }, 60));
+    StepSeconds(1);
+    {
+        const Testing::Screenshot shot("level_9_raft_crossing");
+    }
+    ASSERT_TRUE(Finish(back));
+    EXPECT_EQ(StateOf("raft"), "Near");
+    EXPECT_NE(Order("rubble_heap_2"), nullptr);
 }
 
 TEST_F(TapObjectsPlayTest, TheLampPostOfTheTenthLevelLightsALampAtEachTapAndWakesTheTurnstilesOnceAllAreLit) {

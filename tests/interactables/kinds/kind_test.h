@@ -35,18 +35,23 @@ protected:
         Get<GameManager>().ChangeState(GameState::Gameplay);
     }
 
-    /// A new level scene in place of the last, with way points at the positions, in that order.
-    void LoadLevel(const std::vector<Vector3>& wayPoints) {
-        Scenes::Load("level", [&wayPoints](SceneObject* parent) -> SceneObject& {
+    /// A new level scene in place of the last, with way points at the positions, in that order, and the roads
+    /// between them that `links` names by their indices.
+    void LoadLevel(const std::vector<Vector3>& wayPoints, const std::vector<std::pair<int, int>>& links = {}) {
+        Scenes::Load("level", [&wayPoints, &links](SceneObject* parent) -> SceneObject& {
             SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
             root.AddComponent<Scope>();
             for (const char* type : LevelInstallers) {
                 ComponentKind::Find(type)->AddTo(root);
             }
+            std::vector<WayPoint*> points;
             for (const Vector3 position : wayPoints) {
                 SceneObject& point = SceneObject::Create("WayPoint", &root);
                 point.SetPosition(position);
-                point.AddComponent<WayPoint>();
+                points.push_back(&point.AddComponent<WayPoint>());
+            }
+            for (const auto [from, to] : links) {
+                points.at(from)->ConnectedWayPoints.push_back(points.at(to));
             }
             return root;
         });

@@ -19,6 +19,7 @@
 #include "level/feedback/tap_bar_signals.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/paths/i_path_graph.h"
+#include "map/tasks/i_task_manager.h"
 #include "map/workers/i_worker_manager.h"
 #include "social/achievements/achievement_signals.h"
 #include "tests/interactables/kinds/kind_test.h"
@@ -403,6 +404,40 @@ TEST_F(TapsTest, ARaftTakesItsWayPointAcrossHalfWayThroughTheCrossing) {
     // The crossings tell nobody of a change of state.
     EXPECT_EQ(*ownChanges, 0);
     EXPECT_TRUE(levelChanges.empty());
+}
+
+TEST_F(TapsTest, ARaftIsWorkedOnlyByWorkersWhoReachBothItsLandings) {
+    // The landings 0 and 1 face each other over the water; the worker's bank reaches the far one only the long way
+    // round, over way point 3.
+    LoadLevel({{0, 0, 0}, {4, 0, 0}, {-1, 0, 0}, {2, 3, 0}}, {{0, 2}, {2, 3}, {3, 1}});
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+    IPathGraph& graph = Get<IPathGraph>();
+    const auto raftAt = [&](std::vector<int> landings) -> SwitchingBuilding& {
+        return Spawn<SwitchingBuilding>("objects/test/raft", {}, [&](SwitchingBuilding& building) {
+            for (const int landing : landings) {
+                graph.GetWayPoint(landing)->AddSceneObjectLink(building.Object());
+            }
+        });
+    };
+    SwitchingBuilding& raft = raftAt({0, 1});
+    SwitchingBuilding& adrift = raftAt({0});
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("needs two way points and two states, has 1 and 2")));
+    SceneObject& fallen = SceneObject::Create("FallenTree");
+    Fakes::FakeWorker worker;
+    worker.Object = &SceneObject::Create("Worker");
+    worker.Object->SetPosition({-1, 0, 0});
+    const ITaskManager& tasks = Get<ITaskManager>();
+    const std::vector<IWorker*> workers{&worker};
+
+    EXPECT_THAT(tasks.CheckBlockedPathHome(raft, workers), ElementsAre(&worker));
+    // A raft tied at one landing only has nowhere to go.
+    EXPECT_THAT(tasks.CheckBlockedPathHome(adrift, workers), testing::IsEmpty());
+    graph.ToggleSceneObjectAttachment(*graph.GetWayPoint(3), fallen, true);
+    EXPECT_THAT(tasks.CheckBlockedPathHome(raft, workers), testing::IsEmpty());
+    // Any other object asks for no more than its own way.
+    EXPECT_THAT(tasks.CheckBlockedPathHome(Spawn("objects/base", {4, 0, 0}), workers), ElementsAre(&worker));
+    graph.ToggleSceneObjectAttachment(*graph.GetWayPoint(3), fallen, false);
+    EXPECT_THAT(tasks.CheckBlockedPathHome(raft, workers), ElementsAre(&worker));
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "interactables/kinds/chains/finished_target_object_state.h"
-#include "interactables/kinds/production/production_state.h"
+#include "interactables/kinds/production/building/wait_resource_state.h"
 #include "interactables/kinds/production/resource_building_with_worker.h"
 #include "interactables/kinds/production/resource_generator_state.h"
 #include "interactables/kinds/production/resource_with_worker_provider_state.h"
 #include "interactables/kinds/sources/restoreable_platform_state.h"
 #include "interactables/kinds/sources/storage_restoreable_state.h"
+#include "interactables/kinds/spawn/spawn_worker_state.h"
 #include "interactables/kinds/taps/effect_foreach_tap_state.h"
 #include "interactables/kinds/taps/finish_target_tap_state.h"
 #include "interactables/kinds/taps/many_tap_state.h"
@@ -34,7 +35,8 @@ bool IsOf(const IState* state) {
 
 TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
     const std::vector<std::tuple<const char*, int, bool (*)(const IState*)>> kinds = {
-        {"objects/production/steam_press", 0, &IsOf<Converter::ProductionState>},
+        {"objects/production/steam_press", 0, &IsOf<Buildings::WaitResourceState>},
+        {"objects/homes/tinker_hut", 0, &IsOf<SpawnWorkerState>},
         {"objects/production/spring", 0, &IsOf<ResourceGeneratorState>},
         {"objects/production/sawmill_with_worker", 0, &IsOf<ResourceProviderState>},
         {"objects/sources/cistern", 0, &IsOf<StorageRestoreableState>},
@@ -58,14 +60,13 @@ TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
         ASSERT_GT(object.GetStatesCount(), index) << key;
         EXPECT_TRUE(isOfKind(object.GetStates()[index])) << key;
     }
+    // Spawned off any road, the raft says that it has nowhere to stand.
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("SwitchingBuilding raft: needs two way points")));
 }
 
-TEST_F(KindTemplatesTest, TheSteamPressTakesItsCostOnItsOwnAndTheSpringStopsForAWorker) {
-    Get<IResourceManager>().Push({{2, EResourceType::Wood}});
-    Spawn("objects/production/steam_press");
+TEST_F(KindTemplatesTest, TheSpringStopsForAWorker) {
     StateController& spring = Spawn("objects/production/spring");
     StepSeconds(5.5);
-    EXPECT_EQ(Stock(EResourceType::Wood), 1);
     EXPECT_EQ(Stock(EResourceType::Food), 1);
 
     spring.OnInteractionStarted();

@@ -95,6 +95,27 @@ TEST(LevelFileTest, MakesTheSceneAndTheSettingsOfItsLevel) {
     EXPECT_EQ(Child(scene, "Scenery")["children"].Children[0]["at"].ToJson().ToString(), "[-3,5,-95]");
 }
 
+TEST(LevelFileTest, AttachesAnObjectToTheWayPointOfEachPlaceThatItLists) {
+    const LevelFile level =
+        Read(MeadowWith("objects:\n  - {use: homes/cottage, at: [-8, 2]}\n  - {use: taps/raft, at: [2, 0], attach: "
+                        "[[0, -1], [7, -1]]}"));
+    const YamlNode& scene = level.GetScene();
+
+    std::vector<std::string> landings;
+    for (const YamlNode& point : Child(scene, "WayPoints")["children"].Children) {
+        for (const YamlNode& object : point["WayPoint"]["ConnectedSceneObjects"].Children) {
+            if (object.Scalar == "../../Objects/raft") {
+                landings.push_back(point["at"].ToJson().ToString());
+            }
+        }
+    }
+    EXPECT_THAT(landings, testing::ElementsAre("[0,-1]", "[7,-1]"));
+    // The object stands where it is put, and its template never sees the places.
+    const YamlNode& raft = Child(scene, "Objects")["children"].Children[1];
+    EXPECT_EQ(raft["at"].ToJson().ToString(), "[2,0,-100]");
+    EXPECT_EQ(raft.Find("attach"), nullptr);
+}
+
 TEST(LevelFileTest, CarriesItsScriptIntoTheSceneAsAGraph) {
     const std::string script = "script: {Start: Intro, States: {Intro: {On: {ON_GAME_STARTED: Intro}}}}";
     const LevelFile level = Read(MeadowWith(script));
@@ -111,6 +132,11 @@ TEST(LevelFileTest, RefusesFaultsAtTheirLine) {
         {"objects:\n  - {use: homes/cottage, at: [20, 2]}",
          "level_4.yaml:7: no road reaches this object: the nearest way point lies 13.3 units away"},
         {"objects:\n  - {use: homes/cottage, at: [-8]}", "level_4.yaml:7: a point is written [x, y]"},
+        {"objects:\n  - {use: taps/raft, at: [0, -1], attach: [[0, -1], [20, 2]]}",
+         "level_4.yaml:7: no road reaches this object: the nearest way point lies 13.3 units away"},
+        {"objects:\n  - {use: taps/raft, at: [0, -1], attach: [[0, -1], [0.1, -1.1]]}",
+         "level_4.yaml:7: the object stands twice at the way point at [0, -1]"},
+        {"objects:\n  - {use: taps/raft, at: [0, -1], attach: []}", "level_4.yaml:7: attach lists the places"},
         {"settings: {goals: [{clear: logs, collect: 2 Wood}]}", "level_4.yaml:2: a goal is one of"},
         {"settings: {goals: [{collect: lots of Wood}]}", "level_4.yaml:2: a count and a kind of resource"},
         {"settings: {Level: 3}", "level_4.yaml:2: the level's number is the one in its file name"},

@@ -3,14 +3,17 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/homes/worker_building.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/task.h"
 #include "tests/level/play/play_test.h"
+#include "workers/additional/additional_worker_facade.h"
+#include "workers/i_worker_view.h"
 
 namespace Game {
 namespace {
 
-/// Producers that no shipped level uses yet, set down in a real level at the end of one of its roads, in place of
+/// Producers and a helper's hut, set down in a real level at the end of one of its roads, in place of
 /// what stood there, and worked as a player works them.
 class ProducerKindsPlayTest : public Testing::PlayTest {
 protected:
@@ -71,14 +74,41 @@ TEST_F(ProducerKindsPlayTest, TheSawmillWithWorkerTakesWorkersOnItsTopLevelToo) 
     EXPECT_EQ(sawmill.GetCurrentStateIndex(), 2) << "there is no level above the top";
 }
 
-TEST_F(ProducerKindsPlayTest, TheSteamPressFeedsOnTheStockByItselfAndTakesNoWorker) {
+TEST_F(ProducerKindsPlayTest, TheSteamPressPressesTheLogsAWorkerBringsIntoPlanksForTheNextToFetch) {
     SpawnInPlaceOfTheWoodpile("objects/production/steam_press");
-    EXPECT_EQ(Stock(EResourceType::Wood), 1) << "the press takes its wood the moment it stands in play";
-    StepSeconds(6.5);
+    const std::shared_ptr<Task> load = Order("spawned");
+    ASSERT_NE(load, nullptr);
+    ASSERT_TRUE(Finish(load, 40));
+    EXPECT_EQ(StateOf("spawned"), "Pressing");
     EXPECT_EQ(Stock(EResourceType::Wood), 0);
-    StepSeconds(7);
-    EXPECT_EQ(Stock(EResourceType::Wood), 0) << "with no wood it waits, and takes none on credit";
-    EXPECT_EQ(Order("spawned"), nullptr);
+    EXPECT_EQ(Order("spawned"), nullptr) << "a pressing press takes no worker";
+
+    StepSeconds(10);
+    EXPECT_EQ(StateOf("spawned"), "Ready");
+    const std::shared_ptr<Task> fetch = Order("spawned");
+    ASSERT_NE(fetch, nullptr);
+    ASSERT_TRUE(Finish(fetch, 40));
+    EXPECT_EQ(Stock(EResourceType::Wood), 4);
+    EXPECT_EQ(StateOf("spawned"), "Waiting") << "it waits for its next load";
+}
+
+TEST_F(ProducerKindsPlayTest, TheTinkersHutSendsAHelperWhoJoinsTheCrewInsideTheCottage) {
+    SpawnInPlaceOfTheWoodpile("objects/homes/tinker_hut");
+    Give(4, EResourceType::Food);
+    const size_t crew = Workers().size();
+    const std::shared_ptr<Task> wake = Order("spawned");
+    ASSERT_NE(wake, nullptr);
+    ASSERT_TRUE(Finish(wake, 40));
+    EXPECT_EQ(StateOf("spawned"), "Empty");
+    ASSERT_EQ(Workers().size(), crew + 1);
+
+    auto& helper = dynamic_cast<AdditionalWorkerFacade&>(*Workers().back());
+    auto& cottage = Object("cottage").RequireComponent<WorkerBuilding>();
+    EXPECT_EQ(helper.GetWorkerProviderBuilding(), &cottage);
+    EXPECT_EQ(cottage.WorkerCount(), static_cast<int>(crew) + 1);
+    EXPECT_TRUE(helper.IsWorkerInBuilding());
+    EXPECT_FALSE(helper.GetWorkerView().GetVisibility()) << "the helper waits inside, out of sight";
+    EXPECT_EQ(Order("spawned"), nullptr) << "the empty hut sends nobody else";
 }
 
 }  // namespace

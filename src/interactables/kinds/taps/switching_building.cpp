@@ -1,5 +1,7 @@
 #include "interactables/kinds/taps/switching_building.h"
 
+#include "core/logging/game_log_tag.h"
+#include "core/logging/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
@@ -44,6 +46,10 @@ void SwitchingBuilding::Initialize() {
 void SwitchingBuilding::TakeWayPoints() {
     std::vector<WayPoint*> linked = _pathGraph->GetWayPoints(Object());
     if (linked.size() < 2 || GetStatesCount() < 2) {
+        // It would stand nowhere on the road, and no worker would ever take it over.
+        Log::TraceErrorFormat(GameLogTag::Level, &Object(),
+                              "SwitchingBuilding {0}: needs two way points and two states, has {1} and {2}",
+                              Object().GetName(), linked.size(), GetStatesCount());
         return;
     }
     const Vector3 first = linked[0]->Object().GetPosition();
