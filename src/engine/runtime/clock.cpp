@@ -41,11 +41,22 @@ Clock::Clock()
     : _zoneOffsetMinutes(_isStepped ? 0 : ReadZoneOffsetMinutes(std::time(nullptr))),
       _standardZoneOffsetMinutes(_isStepped ? 0 : ReadStandardZoneOffsetMinutes(std::time(nullptr))) {}
 
-void Clock::BeginFrame(double realSeconds) {
+int Clock::SplitFrame(double realSeconds) {
+    const float frame = std::min(static_cast<float>(realSeconds), Time::MaxFrameSeconds);
+    const float played = frame * _scale;
+    // Only the scale splits a frame: a long frame at a player's pace stays one step, as long as it took.
+    const float split = std::min(_scale, played / Time::MaxStepSeconds);
+    const int steps = std::clamp(static_cast<int>(std::ceil(split)), 1, Time::MaxStepsPerFrame);
+    _stepRealSeconds = realSeconds / steps;
+    _stepScaledSeconds = played / static_cast<float>(steps);
+    return steps;
+}
+
+void Clock::BeginStep() {
     ++_frame;
-    _unscaledDelta = static_cast<float>(realSeconds);
-    _unscaledSeconds += realSeconds;
-    _delta = std::min(_unscaledDelta, Time::MaxFrameSeconds) * _scale;
+    _unscaledDelta = static_cast<float>(_stepRealSeconds);
+    _unscaledSeconds += _stepRealSeconds;
+    _delta = _stepScaledSeconds;
     _scaledSeconds += _delta;
 }
 

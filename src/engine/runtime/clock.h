@@ -12,7 +12,9 @@ class Clock final : public Subsystem {
 public:
     Clock();
 
-    void BeginFrame(double realSeconds);
+    /// Splits a frame that took `realSeconds` into logic steps, and answers how many; `BeginStep` begins each.
+    int SplitFrame(double realSeconds);
+    void BeginStep();
     /// Time goes by without a frame; scaled time stands still.
     void PassTime(double realSeconds) { _unscaledSeconds += realSeconds; }
     /// Whether another fixed step is due in this frame.
@@ -39,6 +41,8 @@ private:
     int _standardZoneOffsetMinutes = 0;
     std::int64_t _frame = 0;
     float _scale = 1;
+    double _stepRealSeconds = 0;
+    float _stepScaledSeconds = 0;
     float _delta = 0;
     float _unscaledDelta = 0;
     double _scaledSeconds = 0;

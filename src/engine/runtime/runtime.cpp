@@ -29,13 +29,20 @@ Runtime::~Runtime() {
 
 void Runtime::Step(double realSeconds) {
     Clock& clock = Get<Clock>();
-    clock.BeginFrame(realSeconds);
+    const int steps = clock.SplitFrame(realSeconds);
+    for (int step = 1; step <= steps; ++step) {
+        clock.BeginStep();
+        RunPhases(clock, step == steps);
+    }
+}
+
+void Runtime::RunPhases(Clock& clock, bool isDrawn) {
     for (Event<>& phase : _phases) {
-        if (&phase != &On(FramePhase::FixedStep)) {
-            phase.Invoke();
-            continue;
-        }
-        while (clock.TakeFixedStep()) {
+        if (&phase == &On(FramePhase::FixedStep)) {
+            while (clock.TakeFixedStep()) {
+                phase.Invoke();
+            }
+        } else if (isDrawn || &phase != &On(FramePhase::Draw)) {
             phase.Invoke();
         }
     }

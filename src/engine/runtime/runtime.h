@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Clock;
+
 /// The steps of one frame, in order.
 enum class FramePhase {
     Input,      ///< Pointers and keys are read; the UI reacts.
@@ -23,7 +25,7 @@ enum class FramePhase {
     Layout,
     Audio,
     Cleanup,  ///< Objects marked for destruction are destroyed.
-    Draw,
+    Draw,     ///< Once a frame, after its last logic step.
     EndOfFrame,
 };
 
@@ -55,7 +57,7 @@ public:
     /// Announces the quitting, destroys the scenes, then ends the subsystems, the latest first.
     ~Runtime();
 
-    /// Runs one frame that took `realSeconds`.
+    /// Runs one frame that took `realSeconds`: at a high time scale as several logic steps, drawn once.
     void Step(double realSeconds);
     /// Runs one frame, unless the application is in the background: there only the clocks go on.
     void Advance(double realSeconds);
@@ -92,6 +94,8 @@ public:
 
 private:
     static Runtime& Current();
+    /// One logic step: every phase in order, the drawing only when `isDrawn`.
+    void RunPhases(Clock& clock, bool isDrawn);
     static size_t ReserveSlot();
     Subsystem* Find(size_t slot) const { return slot < _slots.size() ? _slots[slot] : nullptr; }
     Subsystem& Keep(size_t slot, std::unique_ptr<Subsystem> subsystem);

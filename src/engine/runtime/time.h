@@ -13,8 +13,16 @@ public:
     static constexpr float MaxScale = 50;
     /// A longer frame counts as this long in scaled time, so that a stall does not make the game leap.
     static constexpr float MaxFrameSeconds = 1.0f / 3;
+    /// A frame that plays longer than this at a high scale is played as several logic steps of at most this length, or
+    /// of the frame's own length when that is longer, and only the last of them is drawn: a worker's walk, wait or work
+    /// still ends within a short step of its time, as it does at a player's pace. At a scale of 1, and below a scale of
+    /// six on a 60 Hz screen, a frame is one step.
+    static constexpr float MaxStepSeconds = 0.1f;
+    /// So that a frame stays cheap at any scale; beyond it the steps grow longer instead.
+    static constexpr int MaxStepsPerFrame = 12;
 
-    /// The length of this frame in seconds, times the scale.
+    /// The length of this logic step in seconds, times the scale: the whole frame, or a share of it (see
+    /// `MaxStepSeconds`).
     static float Delta();
     static float UnscaledDelta();
     /// Scaled seconds from the start to this frame.
@@ -22,6 +30,7 @@ public:
     static double Unscaled();
     /// Seconds since the start; on a device it also advances within a frame.
     static double Real();
+    /// Logic steps so far; each runs every phase of a frame, the drawing only in the last step of a real frame.
     static std::int64_t Frame();
 
     static float GetScale();

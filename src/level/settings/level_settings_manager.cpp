@@ -1,6 +1,5 @@
 #include "level/settings/level_settings_manager.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "config/experiments/ab_test.h"
@@ -101,8 +100,16 @@ void LevelSettingsManager::LevelSettingsUpdated() {
 
 void LevelSettingsManager::Request(const LevelSettingsRequest& request) {
     const int serial = ++_lastRequest;
-    auto deliver = [this, serial](const LevelSettings* record) {
-        _answeredRequest = std::max(_answeredRequest, serial);
+    auto deliver = [this, serial, level = request.Level](const LevelSettings* record) {
+        // A newer request went out meanwhile: its answer alone may become the record and settle the update, whatever
+        // order the provider answers in.
+        if (serial != _lastRequest) {
+            Log::TraceFormat(GameLogTag::Level,
+                             "LevelSettingsManager: the answer for level {0} came after a newer request, dropped",
+                             level);
+            return;
+        }
+        _answeredRequest = serial;
         OnLevelSettingsLoaded(record);
     };
     switch (request.From) {

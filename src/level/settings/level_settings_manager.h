@@ -31,7 +31,9 @@ struct LevelSettingsRequest {
 };
 
 /// Keeps the settings record of the level that the player is about to play: it asks for it whenever the game enters
-/// the menu or loads a level, lays the remote balance over it and announces it.
+/// the menu or loads a level, lays the remote balance over it and announces it. Only the answer to the latest request
+/// counts: one to an earlier request that the provider gives later, or sooner, is dropped, so a slow answer never
+/// brings back the record of a level that the save no longer points at.
 ///
 ///     const LevelSettings& settings = _levelSettingsManager->GetLevelSettings();
 class LevelSettingsManager final : public Service, public IInitializable, public IDisposable {

@@ -7,7 +7,6 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/script/script_command.h"
-#include "level/settings/level_settings_manager.h"
 #include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
 #include "save/save_manager.h"
@@ -30,14 +29,11 @@ int ExpectLevel(const ScriptLine& line) {
 }
 
 /// Whether a level is loading, in play or ending: its win still raises the saved level when it is counted, so a level
-/// chosen before the menu comes back would give way to the one after the level just won. The menu's own request for
-/// the settings of the next level is let through first, so that its answer meets the level it was asked for.
+/// chosen before the menu comes back would give way to the one after the level just won.
 bool IsInLevel(DiContainer& project) {
     const auto* game = project.TryResolve<GameManager>();
     const GameState state = game ? game->GetCurrentState() : GameState::Empty;
-    const auto* settings = project.TryResolve<LevelSettingsManager>();
-    return (state != GameState::Empty && state != GameState::Menu && state != GameState::Comics) ||
-           (settings && settings->IsRequestPending());
+    return state != GameState::Empty && state != GameState::Menu && state != GameState::Comics;
 }
 
 Routine ChooseNextLevel(ScriptLine line) {
@@ -58,7 +54,8 @@ Routine ChooseNextLevel(ScriptLine line) {
     storage.SetTypeLevel(ELevelType::Current);
     storage.SetCurrentLevel(level);
     saveManager.Save(true);
-    // The settings of the level about to be played follow the save.
+    // The settings of the level about to be played follow the save; an answer to the menu's earlier request that comes
+    // later is dropped.
     project->Resolve<SignalBus>().Fire(LevelSettingsUpdatedSignal{level});
 }
 

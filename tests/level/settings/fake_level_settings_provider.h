@@ -27,6 +27,10 @@ public:
         }
     }
 
+    /// Answers only the oldest or only the latest held request: a provider may find a newer record sooner.
+    void AnswerOldest(const LevelSettings* record) { AnswerHeld(_held.begin(), record); }
+    void AnswerLatest(const LevelSettings* record) { AnswerHeld(std::prev(_held.end()), record); }
+
     void Ask(const LevelSettingsRequest& request, Callback callback) {
         Requests.push_back(request);
         if (IsHolding) {
@@ -38,6 +42,12 @@ public:
     }
 
 private:
+    void AnswerHeld(std::vector<Callback>::iterator request, const LevelSettings* record) {
+        const Callback callback = std::move(*request);
+        _held.erase(request);
+        callback(record);
+    }
+
     std::vector<Callback> _held;
 };
 

@@ -107,6 +107,40 @@ TEST_F(LevelSettingsManagerTest, AnEarlierUpdateHearsTheOutcomeOfALaterOne) {
     EXPECT_EQ(resolved, 2);
 }
 
+TEST_F(LevelSettingsManagerTest, OnlyTheAnswerToTheLatestRequestIsApplied) {
+    // The menu asks for the level that the save points at; a script or a cloud save moves the save on before the
+    // answer comes. Whichever of the two answers comes first, the record is the later level's.
+    const auto& announced = Record<LevelSettingsInitializedSignal>();
+    const LevelSettings older = Settings(1, {60});
+    const LevelSettings latest = Settings(4, {240});
+    for (const bool isLatestAnsweredFirst : {false, true}) {
+        SCOPED_TRACE(isLatestAnsweredFirst ? "the latest answered first" : "answered in asking order");
+        const size_t announcedBefore = announced.size();
+        Storage().SetCurrentLevel(1);
+        std::vector<int> resolvedWith;
+        Manager().UpdateLevelSettings().Then(
+            this, [&resolvedWith] { resolvedWith.push_back(Manager().GetLevelSettings().Level); });
+        Storage().SetCurrentLevel(4);
+        Bus().Fire(LevelSettingsUpdatedSignal{4});
+
+        if (isLatestAnsweredFirst) {
+            Provider().AnswerLatest(&latest);
+            Provider().AnswerOldest(&older);
+        } else {
+            Provider().AnswerOldest(&older);
+            EXPECT_TRUE(Manager().IsRequestPending());
+            Provider().AnswerLatest(&latest);
+        }
+
+        EXPECT_FALSE(Manager().IsRequestPending());
+        EXPECT_EQ(Manager().GetCurrentLevel(), 4);
+        EXPECT_THAT(Manager().GetLevelSettings().FullTime, ElementsAre(240));
+        EXPECT_THAT(resolvedWith, ElementsAre(4));
+        EXPECT_EQ(announced.size(), announcedBefore + 1);
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
+}
+
 TEST_F(LevelSettingsManagerTest, AMissingRecordKeepsTheLastOneAndRejectsTheUpdate) {
     const LevelSettings first = Settings(0, {120});
     Manager().OnLevelSettingsLoaded(&first);
