@@ -1,6 +1,8 @@
 #include "meta/boosters/booster_scene_handler_installer.h"
 
 #include "engine/data/fields.h"
+#include "interactables/kinds/van/super_van.h"
+#include "interactables/kinds/van/super_van_sublevel_handler.h"
 #include "meta/bonuses/acceleration_bonus_handler.h"
 #include "meta/bonuses/bonus_availability_handler.h"
 #include "meta/bonuses/fireworks_strike_handler.h"
@@ -34,6 +36,9 @@ void BoosterSceneHandlerInstaller::InstallBindings(DiContainer& container) {
     container.BindValue(*_superWorkerBonusSettings).WithId("BonusSettings").For<SuperWorkerHandler>();
     container.Bind<SuperWorkerHandler>();
     // TODO: bind the event items' handler and templates here, once the level's event items are built.
+    // The production van and its stand-in on a lower sub-level deliver the same collectable.
+    container.BindValue(TapResource).For<SuperVan>();
+    container.BindValue(TapResource).For<SuperVanSublevelHandler>();
     container.Bind<AccelerationBonusHandler>();
     container.Bind<BonusAvailabilityHandler>();
 }

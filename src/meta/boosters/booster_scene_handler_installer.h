@@ -12,7 +12,7 @@ namespace Game {
 /// effects, with the project's designer data.
 class BoosterSceneHandlerInstaller final : public Installer {
 public:
-    Asset<Template> TapResource;  ///< What a firework's hit leaves to be tapped.
+    Asset<Template> TapResource;  ///< What a firework's hit leaves to be tapped, and what the production van delivers.
     /// The ball of sparkles that the staging flies to what a booster favours, and the burst where it lands.
     Asset<Template> SparkleSphere{"fx/player/sparkle_sphere"};
     Asset<Template> SparkleUp{"fx/player/sparkle_up"};

@@ -55,7 +55,9 @@ void LoopTest::Start() {
         Get<Game::ISaveManager>().GetActiveStorage().SetIsLevelTutorialAlreadyVisible("level_1");
     }
     OfferTheLevels();
-    OpenEveryBoosterAndBonus();
+    if (OpensEveryBooster) {
+        OpenEveryBoosterAndBonus();
+    }
     Step();
 }
 

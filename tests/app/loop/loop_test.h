@@ -50,6 +50,8 @@ protected:
     static bool IsAnyWindowShowing();
 
     LocalBackend Backend{DataFolder.Path()};
+    /// Whether `Start` opens every booster and bonus from the first level on; a test of where they open clears it.
+    bool OpensEveryBooster = true;
 
     /// The levels that the game ships, as its packs hand them out.
     static void OfferTheLevels();

@@ -5,6 +5,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "interactables/kinds/taps/pickups/resource_tap_state.h"
+#include "interactables/kinds/van/super_van.h"
+#include "interactables/kinds/van/super_van_sublevel_handler.h"
 #include "level/feedback/round_bar_signals.h"
 #include "level/goals/goal_signals.h"
 #include "level/goals/worker_home_signals.h"
@@ -26,6 +28,10 @@ public:
                                 InteractableCreatedSignal, InteractableDestroyedSignal, InteractableDeattachedSignal,
                                 DroppedResourcesCollectedSignal, RoundBarStartSignal, RoundBarStopSignal,
                                 RoundBarSpeedChangedSignal>();
+        // The booster installer's collectable, which the production van delivers.
+        const Asset<Template> collectable("objects/drops/pickup");
+        container.BindValue(collectable).For<SuperVan>();
+        container.BindValue(collectable).For<SuperVanSublevelHandler>();
     }
 };
 

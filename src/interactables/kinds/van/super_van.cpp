@@ -16,6 +16,7 @@
 #include "level/feedback/ui_hint.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
+#include "level/states/game_state_signals.h"
 #include "level/sublevels/sub_level_manager.h"
 #include "map/cameras/interface_camera.h"
 #include "map/interactables/interactable_signals.h"
@@ -45,26 +46,30 @@ void SuperVan::Describe(Fields& fields) {
     fields("_animationStates", _animationStates);
     fields("_dronTemplate", _dronTemplate);
     fields("_tapResourcesFireworkTemplate", _tapResourcesFireworkTemplate);
-    fields("_tapResourceTemplate", _tapResourceTemplate);
 }
 
 void SuperVan::Enter() {
     BaseState::Enter();
     _isABTest = _abTestManager->IsBoostersRework();
     _signalBus->Subscribe(this, &SuperVan::OnInteractableDestroyed);
+    _signalBus->Subscribe(this, &SuperVan::OnGamePauseChanged);
     if (_animationStates.size() < StepCount) {
         return;
     }
     SkeletonStateDescription& arrival = _animationStates[ArrivalStep];
     if (_isABTest) {
-        // Under the rework the van only arrives; the booster waits for that.
-        _isReady = false;
-        if (arrival.SkeletalAnimation != nullptr) {
-            arrival.SkeletalAnimation->Reset();
-            if (const TrackHandle entry = arrival.SkeletalAnimation->GetCurrent()) {
-                entry->TimeScale = 1;
-                entry->OnComplete.Add(this, [this] { _isReady = true; });
-            }
+        // Under the rework the van only arrives, and the booster's staging waits for that. The staging keeps the
+        // game paused, which freezes the home's figures, so the arrival is let run at its own speed.
+        FigurePlayer* figure = arrival.SkeletalAnimation;
+        if (figure != nullptr) {
+            figure->Reset();
+        }
+        const TrackHandle entry = figure != nullptr ? figure->GetCurrent() : nullptr;
+        // A van without an arrival to play has nothing to wait for.
+        _isReady = !entry;
+        if (entry) {
+            entry->OnComplete.Add(this, [this] { _isReady = true; });
+            figure->TimeScale = 1;
         }
         return;
     }
@@ -76,14 +81,18 @@ void SuperVan::Enter() {
             step.SkeletalAnimation->Reset();
         }
     }
-    if (_dronTemplate) {
+    // The van keeps one drone, however often its state is entered.
+    if (_dronTemplate && _drone == nullptr) {
         _drone = &_container->Instantiate(_dronTemplate, {.Parent = &Object(), .Position = Vector3{}});
-        _dromAnimationStates.clear();
         for (SceneObject* child : _drone->GetChildren()) {
             if (auto* figure = child->GetComponent<FigurePlayer>()) {
                 _dromAnimationStates.push_back(figure);
             }
         }
+    }
+    if (_drone != nullptr) {
+        // It waits out of sight until the first delivery calls it.
+        _drone->SetActive(false);
     }
     _currentAnimationIndex = ArrivalStep;
     if (arrival.State != nullptr) {
@@ -101,6 +110,7 @@ void SuperVan::Enter() {
 
 void SuperVan::Exit() {
     _signalBus->Unsubscribe(this, &SuperVan::OnInteractableDestroyed);
+    _signalBus->Unsubscribe(this, &SuperVan::OnGamePauseChanged);
     BaseState::Exit();
 }
 
@@ -209,15 +219,25 @@ void SuperVan::FlyDrone() {
     if (const TrackHandle entry = _dromAnimationStates[DroneArrivingAnimation]->GetCurrent()) {
         entry->OnComplete.Add(this, [this] { ShowDroneAnimation(DroneFlyingAnimation); });
     }
+    PlaySound(AudioSettings.Special1);
     const Vector3 van = Object().GetPosition();
     _drone->SetPosition(GetDroneEntry());
     _drone->SetActive(false);
     _drone->SetActive(true);
     const Vector3 from = _drone->GetPosition();
     const Vector3 first{((from.X + van.X) / 2 + van.X) / 2, (from.Y + van.Y) / 2, (from.Z + van.Z) / 2};
-    Tweens::Path(this, _drone, {first, van}, DroneFlightSeconds, PathShape::Linear)
-        .SetEase(Ease::Linear)
-        .OnComplete([this] { ShowDroneAnimation(DroneLandedAnimation); });
+    _droneFlight = Tweens::Path(this, _drone, {first, van}, DroneFlightSeconds, PathShape::Linear)
+                       .SetEase(Ease::Linear)
+                       .OnComplete([this] { LandDrone(); });
+    _droneFlight.SetPaused(_gamePauseManager->IsPaused());
+}
+
+void SuperVan::LandDrone() {
+    ShowDroneAnimation(DroneLandedAnimation);
+    // It has handed its load to the van, and is gone until the next delivery.
+    if (const TrackHandle entry = _dromAnimationStates[DroneLandedAnimation]->GetCurrent()) {
+        entry->OnComplete.Add(this, [this] { _drone->SetActive(false); });
+    }
 }
 
 Vector3 SuperVan::GetDroneEntry() const {
@@ -240,6 +260,7 @@ void SuperVan::ShowDroneAnimation(size_t index) {
 }
 
 void SuperVan::OnDeliveryComplete() {
+    PlaySound(AudioSettings.Special2);
     SpawnResources();
     RestartAnimationLoop();
     SetAnimationState(WaitingStep);
@@ -250,7 +271,7 @@ void SuperVan::SpawnResources() {
     if (controller == nullptr) {
         return;
     }
-    for (SceneObject* resource : _delivery.Spawn(_resources, *_container, _tapResourceTemplate, *controller)) {
+    for (SceneObject* resource : _delivery.Spawn(_resources, *_container, _tapResourceTemplate.Get(), *controller)) {
         if (_tapResourcesFireworkTemplate) {
             _container->Instantiate(_tapResourcesFireworkTemplate, {.Parent = resource});
         }
@@ -259,6 +280,14 @@ void SuperVan::SpawnResources() {
 
 void SuperVan::OnInteractableDestroyed(const InteractableDestroyedSignal& signal) {
     _delivery.OnInteractableDestroyed(signal);
+}
+
+void SuperVan::OnGamePauseChanged(const GamePauseChangedSignal& signal) {
+    // The van's own figures freeze with the home's; the drone, made later, is held here.
+    _droneFlight.SetPaused(signal.Flag);
+    for (FigurePlayer* figure : _dromAnimationStates) {
+        figure->TimeScale = signal.Flag ? 0 : 1;
+    }
 }
 
 void SuperVan::OnHintShown(UIHint& hint) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/tween/tween.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/kinds/van/van_delivery.h"
 
@@ -16,6 +17,7 @@ class GameManager;
 class GamePauseManager;
 class InterfaceCamera;
 class SubLevelManager;
+struct GamePauseChangedSignal;
 struct InteractableDestroyedSignal;
 
 /// One step of the van's show: the look shown while it plays, and its figure.
@@ -28,7 +30,7 @@ struct SkeletonStateDescription {
 
 /// The production van that the booster parks at the workers' home: it works through its show while a timer runs, a
 /// drone flies in, and a row of collectables pops up beside it; the next cycle waits until all are collected. Under
-/// the booster rework it only arrives.
+/// the booster rework it only arrives. Its sounds: `Special1` as the drone sets off, `Special2` as the goods pop up.
 class SuperVan final : public BaseState {
 public:
     using ResourcesSettings = VanResourcesSettings;
@@ -55,12 +57,14 @@ public:
 
 private:
     void OnInteractableDestroyed(const InteractableDestroyedSignal& signal);
+    void OnGamePauseChanged(const GamePauseChangedSignal& signal);
     bool IsTicking() const;
     void TickProduction();
     /// The step that the time left calls for; none before a quarter of the cycle is over.
     int GetDueStep() const;
     void OnStepComplete(int step);
     void FlyDrone();
+    void LandDrone();
     Vector3 GetDroneEntry() const;
     void ShowDroneAnimation(size_t index);
 
@@ -68,9 +72,8 @@ private:
     std::vector<SkeletonStateDescription> _animationStates;
     Asset<Template> _dronTemplate;
     Asset<Template> _tapResourcesFireworkTemplate;
-    /// The collectable; the booster's scene handler names the same one.
-    // TODO: let the production-van booster's installer bind this and switch the home to its van states.
-    Asset<Template> _tapResourceTemplate;
+    /// The collectable, bound by the level's booster installer.
+    InjectOptional<Asset<Template>> _tapResourceTemplate;
     Inject<DiContainer> _container;
     Inject<SubLevelManager> _subLevelManager;
     Inject<GameManager> _gameManager;
@@ -83,6 +86,7 @@ private:
     int _currentAnimationIndex = 0;
     VanDelivery _delivery;
     SceneObject* _drone = nullptr;
+    Tween _droneFlight;
     std::deque<int> animationIndexes;
     std::vector<FigurePlayer*> _dromAnimationStates;
     bool _isABTest = false;

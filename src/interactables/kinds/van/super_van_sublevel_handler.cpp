@@ -19,7 +19,6 @@ namespace Game {
 void SuperVanSublevelHandler::Describe(Fields& fields) {
     fields("_superVanBalance", _superVanBalance);
     fields("_resources", _resources);
-    fields("_tapResourceTemplate", _tapResourceTemplate);
 }
 
 void SuperVanSublevelHandler::Construct() {
@@ -34,8 +33,9 @@ bool SuperVanSublevelHandler::IsVanStaged() const {
 }
 
 void SuperVanSublevelHandler::OnUpdate() {
-    if (_abTestManager->IsBoostersRework() || _subLevelManager->GetSubLevelType() == ESubLevelType::Main ||
-        !IsVanStaged()) {
+    // The cheap questions first: this runs every frame on every home.
+    if (_subLevelManager->GetSubLevelType() == ESubLevelType::Main || !IsVanStaged() ||
+        _abTestManager->IsBoostersRework()) {
         return;
     }
     if (_producing) {
@@ -62,7 +62,7 @@ BaseState* SuperVanSublevelHandler::GetCurrentBaseState() const {
 
 void SuperVanSublevelHandler::SpawnResources() {
     if (_stateController != nullptr) {
-        _delivery.Spawn(_resources, *_diContainer, _tapResourceTemplate, *_stateController);
+        _delivery.Spawn(_resources, *_diContainer, _tapResourceTemplate.Get(), *_stateController);
     }
 }
 

@@ -33,8 +33,8 @@ private:
 
     Game::BalanceSettings _superVanBalance;
     std::vector<VanResourcesSettings> _resources;
-    /// The collectable; the booster's scene handler names the same one.
-    Asset<Template> _tapResourceTemplate;
+    /// The collectable, bound by the level's booster installer.
+    InjectOptional<Asset<Template>> _tapResourceTemplate;
     Inject<SignalBus> _signalBus;
     Inject<SubLevelManager> _subLevelManager;
     Inject<DiContainer> _diContainer;

@@ -1,5 +1,7 @@
 #include "interactables/kinds/van/van_delivery.h"
 
+#include "core/logging/game_log_tag.h"
+#include "core/logging/log.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/di_container.h"
 #include "engine/data/fields.h"
@@ -32,16 +34,21 @@ void VanResourcesSettings::Describe(Fields& fields) {
 }
 
 std::vector<SceneObject*> VanDelivery::Spawn(const std::vector<VanResourcesSettings>& resources, DiContainer& container,
-                                             const Asset<Template>& collectable, const StateController& controller) {
+                                             const Asset<Template>* collectable, const StateController& controller) {
     std::vector<SceneObject*> delivered;
-    if (resources.empty() || !collectable) {
+    if (collectable == nullptr || !*collectable) {
+        Log::TraceErrorFormat(GameLogTag::Level, "VanDelivery: {0} has no collectable to deliver",
+                              controller.Object().GetName());
+        return delivered;
+    }
+    if (resources.empty()) {
         return delivered;
     }
     const VanResourcesSettings& turn = resources[static_cast<size_t>(_currentResource)];
     const Vector3 start = controller.GetTapResourceSpawnPosition();
     for (size_t index = 0; index < resources.size(); ++index) {
         SceneObject& resource =
-            container.Instantiate(collectable, {.Position = start + Vector3{static_cast<float>(index), 0, 0}});
+            container.Instantiate(*collectable, {.Position = start + Vector3{static_cast<float>(index), 0, 0}});
         if (auto* tap = resource.GetComponent<ResourceTap>()) {
             tap->SetOverrideIcon(turn.Sprite);
             tap->SetResourceStack({{turn.Count, turn.Type}}, false);

@@ -22,9 +22,10 @@ struct VanResourcesSettings {
 /// there are kinds; the kinds take turns from one delivery to the next. A new cycle waits until all are collected.
 class VanDelivery {
 public:
-    /// The collectables of the next delivery, at the controller's tap-resource place and to its right.
+    /// The collectables of the next delivery, at the controller's tap-resource place and to its right. Without a
+    /// collectable (a map that has no booster installer) the delivery is logged and dropped.
     std::vector<SceneObject*> Spawn(const std::vector<VanResourcesSettings>& resources, DiContainer& container,
-                                    const Asset<Template>& collectable, const StateController& controller);
+                                    const Asset<Template>* collectable, const StateController& controller);
     /// A collected collectable destroys itself; it leaves the list.
     void OnInteractableDestroyed(const InteractableDestroyedSignal& signal);
     bool IsAllCollected() const { return _spawnedResources.empty(); }

@@ -32,12 +32,12 @@ protected:
 TEST_F(SuperVanTest, TheVanDeliversRightAfterItArrivesAndWaitsForEveryCollectableBeforeTheNextCycle) {
     const auto& van = Find<SuperVan>(*_home);
     StepSeconds(3);
-    EXPECT_EQ(Lying(), (std::vector<EResourceType>(3, EResourceType::Wood)));
+    EXPECT_EQ(Lying(), (std::vector<EResourceType>(2, EResourceType::Wood)));
     EXPECT_EQ(van.GetCurrentAnimationIndex(), 1);
 
     // Uncollected, the delivery holds the van.
     StepSeconds(12);
-    EXPECT_EQ(Lying().size(), 3);
+    EXPECT_EQ(Lying().size(), 2);
 
     CollectAll();
     StepSeconds(1);
@@ -45,7 +45,7 @@ TEST_F(SuperVanTest, TheVanDeliversRightAfterItArrivesAndWaitsForEveryCollectabl
     StepSeconds(4);
     EXPECT_NE(van.GetCurrentAnimationIndex(), 1);
     StepSeconds(8);
-    EXPECT_EQ(Lying(), (std::vector<EResourceType>(3, EResourceType::Food)));
+    EXPECT_EQ(Lying(), (std::vector<EResourceType>(2, EResourceType::Food)));
 }
 
 }  // namespace

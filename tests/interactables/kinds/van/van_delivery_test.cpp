@@ -12,8 +12,7 @@ protected:
     /// The kinds that a delivery carries, in the order they lie.
     std::vector<EResourceType> Deliver() {
         std::vector<EResourceType> kinds;
-        for (SceneObject* resource :
-             _delivery.Spawn(_kinds, GetContainer(), Asset<Template>("objects/drops/pickup"), _van)) {
+        for (SceneObject* resource : _delivery.Spawn(_kinds, GetContainer(), &_collectable, _van)) {
             Step();
             const auto* tap = resource->GetComponentInChildren<ResourceTapState>(Inactive::Include);
             kinds.push_back(tap->GetStack()->front().ResourceType);
@@ -24,6 +23,7 @@ protected:
 
     const std::vector<VanResourcesSettings> _kinds{
         {.Type = EResourceType::Wood}, {.Type = EResourceType::Food}, {.Type = EResourceType::Plank}};
+    const Asset<Template> _collectable{"objects/drops/pickup"};
     StateController& _van = Spawn("objects/drops/supply_crate", 1);
     VanDelivery _delivery;
     std::vector<SceneObject*> _lying;
