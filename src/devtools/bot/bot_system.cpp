@@ -308,8 +308,9 @@ Engine::Promise<std::string> BotSystem::GetScreenshotAsync() {
 
 Routine BotSystem::CaptureScreenshot(Engine::Promise<std::string> promise) {
     co_await EndOfFrame{};
-    // The engine's capture comes top row first already, so it needs no flip.
-    const Bitmap picture = TrimTextureSize(Rendering::Capture(), ScreenshotMaxSide);
+    // The engine's capture comes top row first already, so it needs no flip; drawn at the reported size, it costs a
+    // fraction of the memory of the whole screen's.
+    const Bitmap picture = TrimTextureSize(Rendering::Capture(ScreenshotMaxSide), ScreenshotMaxSide);
     promise.Resolve(Engine::EncodeBase64(EncodePng(picture)));
 }
 

@@ -1,5 +1,8 @@
 #include "engine/graphics/rendering.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/guarded.h"
 #include "engine/graphics/batching/batcher.h"
 #include "engine/graphics/camera.h"
@@ -22,9 +25,9 @@ public:
         _painter->Draw(_batcher, framebuffer);
     }
 
-    Bitmap Capture() {
+    Bitmap Capture(Vector2 size) {
         Compose();
-        return _painter->DrawToBitmap(_batcher);
+        return _painter->DrawToBitmap(_batcher, size);
     }
 
     DrawStatistics GetStatistics() const { return _painter ? _painter->GetStatistics() : DrawStatistics{}; }
@@ -99,7 +102,16 @@ void Rendering::DrawFrame(unsigned framebuffer) {
 }
 
 Bitmap Rendering::Capture() {
-    return Runtime::Get<Compositor>().Capture();
+    return Runtime::Get<Compositor>().Capture(Screen::Size());
+}
+
+Bitmap Rendering::Capture(int longerSide) {
+    const Vector2 screen = Screen::Size();
+    const float scale = std::min(1.0f, static_cast<float>(longerSide) / std::max(screen.X, screen.Y));
+    // Halves go to the even neighbour, as they do for a picture shrunk afterwards.
+    const Vector2 size{std::max(1.0f, std::nearbyint(screen.X * scale)),
+                       std::max(1.0f, std::nearbyint(screen.Y * scale))};
+    return Runtime::Get<Compositor>().Capture(size);
 }
 
 void Rendering::SaveScreenshot(const std::filesystem::path& pngFile) {

@@ -21,6 +21,9 @@ void DrawFrame(unsigned framebuffer = 0);
 
 /// The same picture in memory. With no current context it makes one that needs no display.
 Bitmap Capture();
+/// Drawn straight at a size whose longer side has at most `longerSide` pixels, which costs a fraction of a capture
+/// that is shrunk afterwards: a bot that sends pictures along would otherwise hold two of the whole screen.
+Bitmap Capture(int longerSide);
 void SaveScreenshot(const std::filesystem::path& pngFile);
 
 /// Of the latest picture.

@@ -40,6 +40,15 @@ TEST_F(LevelPackRunTest, TheEleventhLevelIsFetchedOnceAndThenPlaysWithoutTheServ
     EXPECT_THAT(Faults(offline), IsEmpty());
 }
 
+TEST_F(LevelPackRunTest, ATapOnPlayThatBringsThePackDownGoesOnToTheBriefing) {
+    // One tap: the pack window shows while the pack comes, and the briefing follows it without a second tap.
+    const std::string online =
+        Run("state Menu\nlevel 11\nwait 1\ntap " + std::string(PlayButton) + "\nuntil " + BriefingStart + "\n");
+    EXPECT_THAT(online, HasSubstr("Load Succeeded levelpack2"));
+    EXPECT_EQ(CountOf(online, "ShowWindow: BriefingWindow"), 1);
+    EXPECT_THAT(Faults(online), IsEmpty());
+}
+
 TEST_F(LevelPackRunTest, WithoutTheServerTheEleventhLevelIsRefusedInOneClearMessageAndTheTenthPlaysOn) {
     const std::string offline =
         Run("state Menu\nlevel 11\nwait 1\ntap " + std::string(PlayButton) + "\nuntil " + DialogText + "\n" +

@@ -4,7 +4,10 @@
 #include "core/context/configs.h"
 #include "core/localization/localization_system.h"
 #include "engine/async/routine.h"
+#include "engine/device/device.h"
+#include "engine/input/input_queue.h"
 #include "engine/text/text.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "save/save_manager.h"
 #include "tests/content/content_test.h"
@@ -49,6 +52,21 @@ protected:
         return Window().Object().Find(path)->RequireComponent<Engine::Text>().GetText();
     }
     static void Accept() { Ui::Click(*Window().Object().Find("Window/Buttons/First")); }
+    /// Taps the first point of the description that lies on a link, if there is one.
+    bool TapTheLink() {
+        const auto& text = Window().Object().Find("Window/Description")->RequireComponent<Engine::Text>();
+        const Rect rect = RectTransform::Of(text.Object()).GetScreenRect();
+        for (float y = rect.Min.Y; y < rect.Max.Y; y += 4) {
+            for (float x = rect.Min.X; x < rect.Max.X; x += 4) {
+                if (text.FindLink({x, y})) {
+                    InputQueue::Click({x, y});
+                    Step(2);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     static PrivacyPolicyInfo Stored() { return Get<ISaveManager>().GetActiveStorage().GetPrivacyPolicyInfo(); }
 
     static void ExpectStored(const std::string& etag, bool hasShown, bool hasAccepted) {
@@ -67,6 +85,13 @@ TEST_F(PrivacyPolicyManagerTest, ANewPlayerAcceptsOnceAndIsNotAskedAgainWhileThe
     EXPECT_EQ(WindowText("Window/Ribbon/Header"), "Privacy Policy");
     EXPECT_THAT(WindowText("Window/Description"), HasSubstr(Root + "global/policy.html"));
     EXPECT_EQ(WindowText("Window/Buttons/First/Label"), "Accept");
+    // The policy's name in the text opens the policy itself, and the dialog waits on.
+    std::vector<std::string> opened;
+    Device::OnLinkOpened().Add(this, [&opened](const std::string& url) { opened.push_back(url); });
+    ASSERT_TRUE(TapTheLink());
+    Device::OnLinkOpened().Remove(this);
+    EXPECT_THAT(opened, ElementsAre(Root + "global/policy.html"));
+    EXPECT_TRUE(Window().IsShowing());
     EXPECT_FALSE(Window().Object().Find("Window/Close")->IsActiveSelf());
     EXPECT_FALSE(Window().CanBeClosed());
     EXPECT_FALSE(Window().Object().Find("Window/Buttons/Second")->IsActiveSelf());

@@ -75,6 +75,43 @@ TEST_F(DrawingTest, PanelsAndLabelsShareDrawCallsUnlessTheyOverlap) {
     EXPECT_EQ(Rendering::GetStatistics().DrawCalls, 3);
 }
 
+TEST_F(DrawingTest, ALargePageThatAShapeShrinksByHalfGetsMipmapsWithAWarning) {
+    std::vector<std::string> warnings;
+    Console::OnMessage().Add(this, [&](const ConsoleMessage& message) { warnings.push_back(message.Text); });
+    const Texture small(600, 400);
+    const Texture large(1100, 1000);
+    const TexelRect icon{400, 200, 100, 80};
+    const auto draw = [&](const Texture& texture, float side) {
+        Sketch::Add([&texture, side, uv = texture.GetUv(icon)](DrawList& list) {
+            list.AddQuad(&texture, {{0, 0}, {side, side}}, uv);
+        });
+        Screenshot();
+    };
+    draw(large, 60);
+    draw(small, 10);
+    EXPECT_TRUE(warnings.empty()) << "shrunk less than by half, or on a small page";
+
+    draw(large, 30);
+    draw(large, 20);
+    ASSERT_EQ(warnings.size(), 1U) << "once for each page";
+    EXPECT_THAT(warnings[0], testing::HasSubstr("of 1100 x 1000 gets mipmaps"));
+    EXPECT_THAT(warnings[0], testing::HasSubstr("texels 100 x 80 at 400, 200"));
+    Console::OnMessage().Remove(this);
+}
+
+TEST_F(DrawingTest, ASmallCaptureIsTheScreenScaledDown) {
+    AddBox({{0, 0}, {100, 100}}, Red);
+    AddBox({{100, 0}, {200, 100}}, Green);
+    AddBox({{90, 40}, {110, 60}}, Blue);
+    const Bitmap small = Rendering::Capture(50);
+    ASSERT_EQ(small.Width, 50);
+    ASSERT_EQ(small.Height, 25);
+    EXPECT_EQ(small.At(5, 12), Pixel::From(Red));
+    EXPECT_EQ(small.At(44, 12), Pixel::From(Green));
+    EXPECT_EQ(small.At(25, 12), Pixel::From(Blue));
+    EXPECT_EQ(Rendering::Capture(400).Width, 200) << "never larger than the screen";
+}
+
 TEST_F(DrawingTest, ClipsNestAndFillsCutTheSprite) {
     const Asset<Sprite> sprite = MakeSprite(Green);
     Sketch::Add([&](DrawList& list) {

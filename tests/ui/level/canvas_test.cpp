@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/container/signal_bus.h"
+#include "engine/graphics/screen.h"
+#include "engine/math/rect.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/level/authoring/level_test.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/windows/window_manager.h"
@@ -34,6 +37,13 @@ TEST_F(LevelCanvasTest, AWindowThatHidesTheHudSlidesItOutUntilItCloses) {
     // The bonus slots and the level number go with the strip.
     EXPECT_FALSE(Get<BonusPanel>().IsVisible());
     EXPECT_FALSE(Get<ServicePanel>().IsVisible());
+    // Gone means out of sight, down to the tags under the strip and the rim of the level number's pill.
+    const Rect screen{{0, 0}, Screen::Size()};
+    for (const char* path :
+         {"UI2022/UI/SafeArea/gameplay_panel/Goals/Caption", "UI2022/UI/SafeArea/gameplay_panel/Resources/Caption",
+          "UI2022/UI/SafeArea/service_panel/Pill"}) {
+        EXPECT_FALSE(RectTransform::Of(*Canvas().Object().Find(path)).GetScreenRect().Overlaps(screen)) << path;
+    }
 
     Get<SignalBus>().Fire(WindowHideSignal{});
     StepSeconds(1.2);

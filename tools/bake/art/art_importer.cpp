@@ -1,5 +1,8 @@
 #include "tools/bake/art/art_importer.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "engine/graphics/textures/baked_art.h"
@@ -27,6 +30,15 @@ void CheckSlices(const Drawing& drawing, Engine::Vector2 size) {
     if (border.Left + border.Right >= size.X || border.Top + border.Bottom >= size.Y) {
         throw ArtError(drawing.Line, "data-slice leaves no middle to stretch");
     }
+}
+
+/// Drawn on the reference screen, where an art pixel is a pixel, at less than half its texels, it needs mipmaps. The
+/// driver makes them for a whole page at once, and for a large page they cost a third of it again, so such sprites get
+/// pages of their own.
+bool IsDrawnSmall(const Drawing& drawing, const RasterShape& shape) {
+    constexpr float MipmapShrink = 2;
+    const float longerSide = std::max(shape.Size.X, shape.Size.Y);
+    return drawing.DrawnAt && drawing.Scale * longerSide > MipmapShrink * *drawing.DrawnAt;
 }
 
 }  // namespace
@@ -57,15 +69,17 @@ void ArtImporter::AddToLibrary(std::span<const Source> sources) {
 
 void ArtImporter::MakeSprites(std::span<const Source> sources) {
     const std::vector<Piece> pieces = DrawPieces(sources);
-    std::map<std::pair<std::string, std::string>, std::vector<const Piece*>> byLabelAndAtlas;
+    std::map<std::tuple<std::string, std::string, bool>, std::vector<const Piece*>> byPages;
     for (const Piece& piece : pieces) {
         if (!piece.Raster.IsEmpty()) {
             const std::string label = _baking.GetLabel(Engine::TypeOf<Engine::Sprite>()->Name, piece.Drawing.Key);
-            byLabelAndAtlas[{label, piece.Drawing.Atlas}].push_back(&piece);
+            // The small pages of all atlases are one set, as an icon is mostly drawn on a small frame of another.
+            const bool isSmall = IsDrawnSmall(piece.Drawing, piece.Raster.GetShape());
+            byPages[{label, isSmall ? "" : piece.Drawing.Atlas, isSmall}].push_back(&piece);
         }
     }
-    for (const auto& [name, members] : byLabelAndAtlas) {
-        AddAtlas(name.first, members);
+    for (const auto& [name, members] : byPages) {
+        AddAtlas(std::get<0>(name), members);
     }
 }
 

@@ -44,6 +44,7 @@ struct ArtLibrary::File {
         const std::vector<float> pivot = ReadNumbers(node, "data-pivot", {2});
         const std::vector<float> slice = ReadNumbers(node, "data-slice", {1, 2, 4});
         const std::vector<float> scale = ReadNumbers(node, "data-scale", {1});
+        const std::vector<float> drawn = ReadNumbers(node, "data-drawn", {1});
         drawing.Line = GetLine(node);
         drawing.Frame.reset();
         if (!box.empty()) {
@@ -56,6 +57,12 @@ struct ArtLibrary::File {
             drawing.Border = {slice[0], slice[1 % count], slice[2 % count], slice[3 % count]};
         }
         drawing.Scale = scale.empty() ? drawing.Scale : scale[0];
+        if (!drawn.empty()) {
+            if (drawn[0] <= 0) {
+                throw ArtError(GetLine(node), "data-drawn takes a length above 0");
+            }
+            drawing.DrawnAt = drawn[0];
+        }
         drawing.Atlas = node.attribute("data-atlas").as_string(drawing.Atlas.c_str());
     }
 };

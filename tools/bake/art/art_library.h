@@ -32,6 +32,9 @@ struct Drawing {
     /// Texels to an art pixel.
     float Scale = 0;
     std::string Atlas;
+    /// The smallest length, in UI units, at which the longer side of its frame is drawn; none when it is drawn at
+    /// about its own size.
+    std::optional<float> DrawnAt;
 };
 
 /// SVG files that may refer to each other and to the palette. `docs/art.md` has the conventions.

@@ -16,6 +16,14 @@ bool IsShrunkByHalf(const Texture& texture, std::span<const Vertex> corners) {
     return isShrunk(corners[0], corners[1]) || isShrunk(corners[1], corners[2]);
 }
 
+Rect UvBoundsOf(std::span<const Vertex> corners) {
+    Rect bounds{corners[0].Uv, corners[0].Uv};
+    for (const Vertex& corner : corners) {
+        bounds = bounds.Including(corner.Uv);
+    }
+    return bounds;
+}
+
 }  // namespace
 
 void Batcher::Begin(Vector2 size, Color background) {
@@ -55,7 +63,10 @@ void Batcher::Add(const Texture* texture, const Paint& paint, std::span<const Ve
 
     batch.NeedsBlending |= isEffect || (texture && !texture->IsOpaque());
     batch.NeedsVeil |= veil.A != 0;
-    batch.NeedsMipmaps = batch.NeedsMipmaps || (texture && IsShrunkByHalf(*texture, corners));
+    if (!batch.NeedsMipmaps && texture && IsShrunkByHalf(*texture, corners)) {
+        batch.NeedsMipmaps = true;
+        batch.ShrunkUv = UvBoundsOf(corners);
+    }
 }
 
 bool Batcher::CellRange::Touches(const Batch& batch) const {

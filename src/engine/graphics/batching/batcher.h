@@ -45,6 +45,8 @@ struct Batch {
     bool NeedsTint = false;
     bool NeedsVeil = false;
     bool NeedsMipmaps = false;
+    /// Where the first shape that needs mipmaps reads the texture, to say which sprite made a large page need them.
+    Rect ShrunkUv;
 
     /// The cells that its shapes touch, on a coarse grid over the surface: one bit a cell, one word a row.
     std::array<std::uint64_t, GridSize> Cells{};

@@ -93,10 +93,10 @@ void GlPainter::DrawToTarget(const Batcher& batcher, const RenderTarget& target)
     Draw(batcher, surface.GetFramebuffer());
 }
 
-Bitmap GlPainter::DrawToBitmap(const Batcher& batcher) {
-    _capture.Bind(batcher.GetSize());
-    Draw(batcher, _capture.GetFramebuffer());
-    Bitmap bitmap(static_cast<int>(_size.X), static_cast<int>(_size.Y));
+Bitmap GlPainter::DrawToBitmap(const Batcher& batcher, Vector2 size) {
+    _capture.Bind(size);
+    Draw(batcher, _capture.GetFramebuffer(), size);
+    Bitmap bitmap(static_cast<int>(size.X), static_cast<int>(size.Y));
     glReadPixels(0, 0, bitmap.Width, bitmap.Height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
     for (int row = 0; row < bitmap.Height / 2; ++row) {
         std::swap_ranges(&bitmap.At(0, row), &bitmap.At(0, row + 1), &bitmap.At(0, bitmap.Height - 1 - row));
@@ -105,10 +105,11 @@ Bitmap GlPainter::DrawToBitmap(const Batcher& batcher) {
     return bitmap;
 }
 
-void GlPainter::Draw(const Batcher& batcher, unsigned framebuffer) {
+void GlPainter::Draw(const Batcher& batcher, unsigned framebuffer, std::optional<Vector2> viewport) {
     _framebuffer = framebuffer;
     _size = batcher.GetSize();
-    BindFramebuffer(_framebuffer, _size);
+    _viewport = viewport.value_or(_size);
+    BindFramebuffer(_framebuffer, _viewport);
     const Color background = batcher.GetBackground();
     glClearColor(background.R, background.G, background.B, background.A);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -123,7 +124,7 @@ void GlPainter::Draw(const Batcher& batcher, unsigned framebuffer) {
             UseProgram(GetCheapestSource(batch));
         }
         SetBlending(batch.NeedsBlending, effect && effect->Material.GetShader() == Shader::Brightness);
-        Guarded([&] { _textures.BindMain(batch.Texture, batch.NeedsMipmaps); });
+        Guarded([&] { _textures.BindMain(batch.Texture, batch.NeedsMipmaps, batch.ShrunkUv); });
 
         const auto count = static_cast<GLsizei>(batch.Indices.size());
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, AsBufferOffset(offset));
@@ -158,11 +159,11 @@ void GlPainter::PrepareEffect(const MaterialUse& use) {
     if (shader == Shader::Blur) {
         BlurBehind(use.Material.GetFloat("_Size"));
     } else if (shader == Shader::Swirl) {
-        CopyBehind(_behind, _size);
+        CopyBehind(_behind, _viewport);
     } else if (shader == Shader::FogMask) {
         PrepareMask(use);
     }
-    BindFramebuffer(_framebuffer, _size);
+    BindFramebuffer(_framebuffer, _viewport);
     const GlProgram& program = UseProgram(GetEffectSource(shader));
     program.SetProperties(use.Material);
     program.Set("Bounds", {use.Bounds.Min.X, use.Bounds.Min.Y, use.Bounds.Width(), use.Bounds.Height()});
@@ -180,8 +181,8 @@ void GlPainter::PrepareMask(const MaterialUse& use) {
 void GlPainter::CopyBehind(GlSurface& copy, Vector2 size) {
     copy.Bind(size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-    glBlitFramebuffer(0, 0, static_cast<int>(_size.X), static_cast<int>(_size.Y), 0, 0, static_cast<int>(size.X),
-                      static_cast<int>(size.Y), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, static_cast<int>(_viewport.X), static_cast<int>(_viewport.Y), 0, 0,
+                      static_cast<int>(size.X), static_cast<int>(size.Y), GL_COLOR_BUFFER_BIT, GL_LINEAR);
     _textures.BindExtra(&copy);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,9 +25,11 @@ public:
     GlPainter();
 
     void BeginFrame();
-    void Draw(const Batcher& batcher, unsigned framebuffer);
+    /// Onto a surface of the batcher's size, or of `viewport`, into which the picture is scaled.
+    void Draw(const Batcher& batcher, unsigned framebuffer, std::optional<Vector2> viewport = {});
     void DrawToTarget(const Batcher& batcher, const RenderTarget& target);
-    Bitmap DrawToBitmap(const Batcher& batcher);
+    /// A picture of `size` pixels, which may be smaller than the batcher's.
+    Bitmap DrawToBitmap(const Batcher& batcher, Vector2 size);
 
     DrawStatistics GetStatistics() const { return _statistics; }
 
@@ -52,7 +55,10 @@ private:
 
     /// The surface being drawn.
     unsigned _framebuffer = 0;
+    /// The batcher's, in which the shapes are placed.
     Vector2 _size;
+    /// The surface's.
+    Vector2 _viewport;
     DrawStatistics _statistics;
 };
 

@@ -1,7 +1,11 @@
 #include "engine/graphics/gl/gl_textures.h"
 
-#include <GLES3/gl3.h>
+#include <cmath>
 
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include "engine/base/console.h"
 #include "engine/device/resident_memory.h"
 #include "engine/graphics/textures/render_target.h"
 
@@ -36,6 +40,23 @@ void AllocateBoundTexture(const Texture& texture) {
     }
 }
 
+/// The bake puts sprites that are drawn small on pages of their own when their art says so; a large page that gets
+/// mipmaps all the same costs a third of itself again, and for a moment twice itself.
+void WarnOfLargeMipmaps(const Texture& texture, const Rect& shrunkUv) {
+    constexpr int LargeTexels = 1 << 20;
+    const int width = texture.GetWidth();
+    const int height = texture.GetHeight();
+    if (width * height <= LargeTexels) {
+        return;
+    }
+    const auto texels = [](float fraction, int side) { return static_cast<int>(std::lround(fraction * side)); };
+    Console::Warning(
+        fmt::format("The atlas page \"{}\" of {} x {} gets mipmaps, as a shape drawn from its texels {} x {} "
+                    "at {}, {} is shrunk by half or more: give that sprite's art data-drawn",
+                    texture.GetKey(), width, height, texels(shrunkUv.Width(), width), texels(shrunkUv.Height(), height),
+                    texels(shrunkUv.Min.X, width), texels(shrunkUv.Min.Y, height)));
+}
+
 }  // namespace
 
 // Reading one mipmap instead of blending two halves the work of a software driver.
@@ -65,10 +86,14 @@ void GlTextures::ReleaseOrphans() {
     std::erase_if(_targets, isOrphan);
 }
 
-void GlTextures::BindMain(const Texture* texture, bool withMipmaps) {
+void GlTextures::BindMain(const Texture* texture, bool withMipmaps, const Rect& shrunkUv) {
     glActiveTexture(GL_TEXTURE0 + MainUnit);
     Copy& copy = BindCopy(texture ? *texture : _white);
     if (withMipmaps && !copy.HasMipmaps) {
+        if (texture && !copy.WasWarned) {
+            WarnOfLargeMipmaps(*texture, shrunkUv);
+            copy.WasWarned = true;
+        }
         glGenerateMipmap(GL_TEXTURE_2D);
         copy.HasMipmaps = true;
     }

@@ -22,8 +22,9 @@ public:
     /// Call it before each frame, so that a new texture at the address of an old one is not taken for it.
     void ReleaseOrphans();
 
-    /// Brings the copy up to date and binds it to `MainUnit`. Null is plain white.
-    void BindMain(const Texture* texture, bool withMipmaps);
+    /// Brings the copy up to date and binds it to `MainUnit`. Null is plain white. With mipmaps, `shrunkUv` is where a
+    /// shape that needs them reads it.
+    void BindMain(const Texture* texture, bool withMipmaps, const Rect& shrunkUv = {});
     /// Null is transparent.
     void BindExtra(const GlSurface* surface);
 
@@ -36,6 +37,8 @@ private:
         Lifetime Original;
         unsigned Name = 0;
         bool HasMipmaps = false;
+        /// Said once that it got mipmaps.
+        bool WasWarned = false;
     };
 
     struct TargetCopy {

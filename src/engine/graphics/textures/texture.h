@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/assets/asset_type.h"
@@ -44,6 +45,8 @@ public:
     /// A baked atlas, which stays compressed in its bundle.
     explicit Texture(const AssetData& data);
 
+    /// The asset's key; empty for a texture made at run time.
+    const std::string& GetKey() const { return _baked.Key; }
     int GetWidth() const { return _width; }
     int GetHeight() const { return _height; }
     TextureFormat GetFormat() const { return _format; }

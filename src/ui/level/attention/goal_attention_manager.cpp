@@ -7,6 +7,8 @@
 #include "level/goals/goal_manager.h"
 #include "level/goals/goal_signals.h"
 #include "level/goals/goal_target.h"
+#include "map/view/i_light_system.h"
+#include "map/view/view_signals.h"
 
 namespace Game {
 
@@ -27,6 +29,7 @@ void GoalAttentionManager::Initialize() {
             OnGoalProgressUpdated(*signal.Goal);
         }
     });
+    _signalBus->Subscribe<LightSystemUpdated>(this, &GoalAttentionManager::OnLightSystemUpdated);
 }
 
 void GoalAttentionManager::Dispose() {
@@ -47,7 +50,9 @@ void GoalAttentionManager::OnGoalCreated(const IGoal& goal) {
         if (provider == nullptr || target->GetGoalTag().empty() || _instances.contains(target)) {
             continue;
         }
-        _instances.emplace(target, &_pool->Spawn(provider));
+        GoalAttentionIcon& icon = _pool->Spawn(provider);
+        ShowWhetherLit(*target, icon);
+        _instances.emplace(target, &icon);
     }
 }
 
@@ -62,6 +67,21 @@ void GoalAttentionManager::OnGoalProgressUpdated(const IGoal& goal) {
         _pool->Despawn(*_instances.at(target));
         _instances.erase(target);
     }
+}
+
+void GoalAttentionManager::OnLightSystemUpdated() {
+    for (const auto& [target, icon] : _instances) {
+        ShowWhetherLit(*target, *icon);
+    }
+}
+
+void GoalAttentionManager::ShowWhetherLit(const IGoalTarget& target, GoalAttentionIcon& icon) const {
+    const SceneObject* object = target.GetSceneObject();
+    if (!_lightSystem || object == nullptr) {
+        return;
+    }
+    const Vector3 position = object->GetPosition();
+    icon.SetUnderSmoke(!_lightSystem->IsPointLighted({position.X, position.Y}));
 }
 
 GoalAttentionIcon* GoalAttentionManager::FindIcon(const IGoalTarget& target) const {

@@ -9,12 +9,14 @@ namespace Game {
 
 class GoalManager;
 class IGoal;
+class ILightSystem;
 class IGoalTarget;
 struct GoalCreatedSignal;
 struct GoalProgressUpdated;
 
 /// Marks the objects that the level's goals point at by their tag: one icon over each target that can say where its
-/// icon goes, from the goal's creation until the goal counts that target as done.
+/// icon goes, from the goal's creation until the goal counts that target as done. Each time the smoke opens, the icons
+/// over objects still under it are shown faded.
 class GoalAttentionManager final : public Service, public IInitializable, public IDisposable {
 public:
     /// Adds icons for the goal's targets that have none yet.
@@ -28,10 +30,15 @@ public:
     void Dispose() override;
 
 private:
+    /// Fades the icon while the smoke hides its target.
+    void ShowWhetherLit(const IGoalTarget& target, GoalAttentionIcon& icon) const;
+    void OnLightSystemUpdated();
+
     std::map<const IGoalTarget*, GoalAttentionIcon*> _instances;
     std::vector<const IGoalTarget*> _tmpCompletedTargets;
 
     InjectOptional<GoalManager> _goalManager;
+    InjectOptional<ILightSystem> _lightSystem;
     Inject<GoalAttentionIcon::Pool> _pool;
     Inject<SignalBus> _signalBus;
 };

@@ -226,6 +226,8 @@ Routine WinWindow::CollectWinChest() {
             star.Object().SetActive(false);
             continue;
         }
+        // The socket keeps a print of the star that leaves it, so that the window still shows what was won.
+        star.SetEarned(true);
         FlyStarIntoChest(star, [this, arrived, &star] {
             star.Object().SetActive(false);
             ++*arrived;

@@ -28,6 +28,7 @@ void WinWindow::StarDescription::Describe(Fields& fields) {
     fields("RectTransform", RectTransform);
     fields("LightImage", LightImage);
     fields("ProgressBar", ProgressBar);
+    fields("EarnedMark", EarnedMark);
 }
 
 SceneObject& WinWindow::StarDescription::Object() const {
@@ -57,10 +58,17 @@ void WinWindow::StarDescription::Reset() {
     Object().SetLocalScale(Vector3::Uniform(1));
     Resources = 0;
     Times = 0;
+    SetEarned(false);
 }
 
 void WinWindow::StarDescription::SetProgress(float progress) {
     ProgressBar->SetProgress(progress);
+}
+
+void WinWindow::StarDescription::SetEarned(bool isEarned) {
+    if (EarnedMark) {
+        EarnedMark->SetActive(isEarned);
+    }
 }
 
 Routine WinWindow::StarDescription::LinearFillStar(const Owner* owner, float end, float time, bool punchOnUpdate) {

@@ -18,6 +18,9 @@ public:
     Engine::RectTransform* RectTransform = nullptr;
     Engine::Image* LightImage = nullptr;
     UIProgressBar* ProgressBar = nullptr;
+    /// The socket's print of a won star, lit as the gold flies into the chest, so that the window goes on showing
+    /// what the player earned. The star works without one.
+    SceneObject* EarnedMark = nullptr;
 
     /// Resource items that fly into this star.
     int Resources = 0;
@@ -42,6 +45,8 @@ public:
     /// The glow goes out, the scale returns to 1 and the flights are forgotten.
     void Reset();
     void SetProgress(float progress);
+    /// Lights or puts out the socket's print of a won star.
+    void SetEarned(bool isEarned);
 
     /// Fills the bar to `end` over `time`, then pulses and lights the star. Its tweens belong to `owner`.
     Routine LinearFillStar(const Owner* owner, float end, float time, bool punchOnUpdate);

@@ -116,6 +116,14 @@ void HSPlayButton::OnWindowHide(const WindowHideSignal& signal) {
     if (dynamic_cast<ChestWindow*>(signal.Window) != nullptr) {
         UpdateState();
     }
+    if (dynamic_cast<LoadingPackWindow*>(signal.Window) != nullptr && _awaitedPack) {
+        const auto [level, isChallenge] = *_awaitedPack;
+        _awaitedPack.reset();
+        // Closed by hand, or by an error, the pack is not there, and the player stays on the home screen.
+        if (_packManager->IsLoadedLevelPackForLevel(level, EPackType::Simple)) {
+            TryShowBriefingWindow(isChallenge);
+        }
+    }
 }
 
 void HSPlayButton::OnButtonClick() {
@@ -163,6 +171,7 @@ void HSPlayButton::OnPlayClick() {
     switch (_packManager->TryLoadNextLevelPack(EPackType::Simple)) {
         case ECheckingPackState::Load:
             if (CanDownloadPack()) {
+                _awaitedPack = {_currentLevel, false};
                 _menuWindowManager->Show<LoadingPackWindow>({_currentLevel, LevelPackType::LineLevels});
             }
             return;
@@ -187,6 +196,7 @@ void HSPlayButton::OnChallengeClick() {
     switch (_packManager->TryLoadLevelPack(level, EPackType::Simple)) {
         case ECheckingPackState::Load:
             if (CanDownloadPack()) {
+                _awaitedPack = {level, true};
                 _menuWindowManager->Show<LoadingPackWindow>({level, LevelPackType::ChallengeLevels});
             }
             return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "ui/menu/home/home_screen_button.h"
 
 namespace Game {
@@ -15,7 +18,8 @@ struct LevelSettingsUpdatedSignal;
 
 /// The home screen's main button. It shows the number of the next level, or, once every regular level is done, the
 /// progress towards the next challenge gift. A tap leads into a level: the update the server insists on comes first,
-/// then the level's pack must be on the device, then the briefing opens, from which the level starts.
+/// then the level's pack must be on the device, then the briefing opens, from which the level starts. A tap that had
+/// to bring the pack down goes on to the briefing by itself once the pack window closes on a pack that arrived.
 ///
 ///     HSPlayButton:
 ///       Button: .
@@ -71,6 +75,8 @@ private:
     std::vector<StateSettings> _stateSettings;
     ButtonState _currentState = ButtonState::Default;
     int _currentLevel = 0;  ///< The next regular level, from 0.
+    /// The level whose pack a tap is bringing down, and whether it is a challenge; none while no tap waits.
+    std::optional<std::pair<int, bool>> _awaitedPack;
 
     Inject<UpdateManager> _updateManager;
     Inject<PackManager> _packManager;

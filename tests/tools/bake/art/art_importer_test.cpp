@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/graphics/textures/texture.h"
 #include "tests/engine/graphics/drawing_test.h"
 #include "tests/tools/bake/baking_test.h"
@@ -49,16 +51,40 @@ TEST_F(ArtImporterTest, LabelsAndBackdropsGetTexturesOfTheirOwn) {
     EXPECT_ANY_THROW(Asset<Texture>("land/far").Get());
 }
 
+TEST_F(ArtImporterTest, SpritesDrawnAtLessThanHalfTheirTexelsSharePagesOfTheirOwn) {
+    // At 1.5 texels an art pixel, a frame of 40 has 60 texels: drawn at 30 or less, it needs mipmaps.
+    const std::pair<const char*, const char*> sprites[] = {
+        {"plain", ""}, {"near", "data-drawn='31'"}, {"small", "data-drawn='29'"}, {"tiny", "data-drawn='8'"}};
+    for (const auto& [name, drawn] : sprites) {
+        Write(fmt::format("art/kit/{}.svg", name),
+              fmt::format("<svg viewBox='0 0 40 40' {}><path d='M0 0h40v40H0z'/></svg>", drawn));
+    }
+    Write("art/kit/sheet.svg", R"(<svg data-drawn="10">
+        <g id="dot" data-sprite="" data-frame="0 0 40 40"><circle cx="20" cy="20" r="20"/></g>
+        <g id="large" data-sprite="" data-frame="0 0 40 40" data-drawn="40"><circle cx="20" cy="20" r="20"/></g></svg>)");
+    Write("art/other/tiny.svg", "<svg viewBox='0 0 40 40' data-drawn='8'><path d='M0 0h40v40H0z'/></svg>");
+    ASSERT_EQ(Bake(), "");
+    const auto atlasOf = [](const char* key) { return Asset<Sprite>(key)->Atlas; };
+    EXPECT_EQ(atlasOf("kit/near"), atlasOf("kit/plain"));
+    EXPECT_EQ(atlasOf("kit/sheet/large"), atlasOf("kit/plain"));
+    EXPECT_NE(atlasOf("kit/small"), atlasOf("kit/plain"));
+    EXPECT_EQ(atlasOf("kit/small"), atlasOf("kit/tiny"));
+    EXPECT_EQ(atlasOf("kit/sheet/dot"), atlasOf("kit/tiny"));
+    EXPECT_EQ(atlasOf("other/tiny"), atlasOf("kit/tiny")) << "whatever their atlas";
+    EXPECT_LT(atlasOf("kit/tiny")->GetWidth() * atlasOf("kit/tiny")->GetHeight(), 200 * 200);
+}
+
 TEST_F(ArtImporterTest, FaultsNameTheFileAndLine) {
     Write("art/a.svg", "<svg>\n<circle r='9' fill='url(#gone)'/></svg>");
     Write("art/b.svg", "<svg>\n\n<g></svg>");
     Write("art/c.svg", "<svg viewBox='0 0 20 20' data-slice='10'/>");
     Write("art/d.svg", "<svg data-pivot='left'/>");
+    Write("art/f.svg", "<svg>\n<g id='dot' data-sprite='' data-drawn='0'><circle r='9'/></g></svg>");
     // A sprite named like the palette's gradient would hide it from its own file.
     Write("art/e.svg", "<svg>\n<g id='water' data-sprite=''>\n<circle r='9' fill='url(#water)'/></g></svg>");
     const std::string errors = Bake();
     for (const char* fault : {"a.svg:2: \"#gone\"", "b.svg:3:", "c.svg:1: data-slice", "d.svg:1: data-pivot",
-                              "e.svg:3: \"url(#water)\"", "names a <g>"}) {
+                              "e.svg:3: \"url(#water)\"", "names a <g>", "f.svg:2: data-drawn"}) {
         EXPECT_THAT(errors, testing::HasSubstr(fault));
     }
 }

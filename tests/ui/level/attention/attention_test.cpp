@@ -9,6 +9,7 @@
 #include "level/states/game_state_signals.h"
 #include "map/tasks/i_task_manager.h"
 #include "map/tasks/task_signals.h"
+#include "map/view/i_light_system.h"
 #include "tests/level/authoring/level_test.h"
 #include "tests/support/screenshot.h"
 #include "ui/level/attention/cancel_button_manager.h"
@@ -40,6 +41,29 @@ TEST_F(AttentionTest, AGoalMarksItsTaggedTargetsUntilItCountsThemDone) {
     // Cleared, the stump is gone from the level; its controller stays readable until the scene ends.
     Tap("stump");
     EXPECT_TRUE(StepUntil([&] { return goals.FindIcon(stump) == nullptr; }, 30));
+}
+
+/// The second level lies under smoke but for the cottage's end: the boulder stands in the light, the stump beyond it
+/// in the smoke.
+class SmokedAttentionTest : public AttentionTest {
+protected:
+    void SetUp() override { PlayLevel(1); }
+};
+
+TEST_F(SmokedAttentionTest, AMarkerOverAnObjectInTheSmokeFadesUntilTheLightReachesIt) {
+    auto& goals = Get<GoalAttentionManager>();
+    const GoalAttentionIcon* boulder = goals.FindIcon(Controller("boulder"));
+    const GoalAttentionIcon* stump = goals.FindIcon(Controller("stump"));
+    ASSERT_NE(boulder, nullptr);
+    ASSERT_NE(stump, nullptr);
+    EXPECT_FALSE(boulder->IsUnderSmoke());
+    EXPECT_TRUE(stump->IsUnderSmoke());
+    EXPECT_LT(stump->Object().Find("Pin")->RequireComponent<Engine::Image>().GetColor().A, 1.f);
+
+    const Vector3 place = Object("stump").GetPosition();
+    Get<ILightSystem>().RegisterLight({place.X, place.Y}, 2);
+    EXPECT_FALSE(stump->IsUnderSmoke());
+    EXPECT_EQ(stump->Object().Find("Pin")->RequireComponent<Engine::Image>().GetColor().A, 1.f);
 }
 
 TEST_F(AttentionTest, ACancelButtonLetsGoOfItsObjectEvenWhenItsTaskIgnoresCancels) {

@@ -31,7 +31,7 @@ TEST(ServicePanelTest, NumbersTheLevelByItsSequence) {
 class ServicePanelLevelTest : public Testing::LevelTest {
 protected:
     static const Engine::Text& Number() {
-        return *Get<ServicePanel>().Object().Find("Number")->GetComponent<Engine::Text>();
+        return *Get<ServicePanel>().Object().Find("Pill/Number")->GetComponent<Engine::Text>();
     }
 };
 

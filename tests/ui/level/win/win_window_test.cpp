@@ -13,6 +13,8 @@
 #include "engine/ui/rect_transform.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
+#include "level/timer/time_manager.h"
+#include "map/resources/i_resource_manager.h"
 #include "meta/boosters/booster.h"
 #include "meta/boosters/booster_manager.h"
 #include "meta/chests/chest_manager.h"
@@ -104,6 +106,24 @@ TEST_F(WinWindowTest, TheLevelsCoinsArePaidOnceAndTheWindowLeadsHome) {
     ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }));
     EXPECT_EQ(MenuStarts(), 1u);
     EXPECT_EQ(Coins(), coins + 40);
+}
+
+TEST_F(WinWindowTest, TheSocketsOfTheStarsThatWentIntoTheChestStayMarkedAsWon) {
+    // Time for the first star only, on a level past the first, where the stars fill by what is left.
+    Get<IResourceManager>().PopAllNoMetaResources();
+    Get<TimeManager>().SetTime(static_cast<float>(Get<ChestManager>().GetWinStarChestStarCapacity(3, 0)));
+    Win({.CurrentLevel = 3, .Hard = 0, .Reward = 0});
+    WaitForContinue();
+
+    EXPECT_EQ(Storage().GetWinStarChestItemsCount(), 1);
+    const auto isWonMarkShown = [](int star) {
+        return Window().Object().Find(Format("Window/Stars/Star{0}/Earned", star))->IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(isWonMarkShown(1));
+    EXPECT_FALSE(isWonMarkShown(2));
+    EXPECT_FALSE(isWonMarkShown(3));
+    // The gold itself has gone into the chest.
+    EXPECT_FALSE(Window().Stars()[0].Object().IsActiveSelf());
 }
 
 TEST_F(WinWindowTest, AWatchedAdDoublesTheCoinsOnce) {
