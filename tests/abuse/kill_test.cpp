@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/abuse/abuse_run.h"
+#include "tests/abuse/chest_ledger.h"
 #include "tests/abuse/saved_progress.h"
 #include "tests/support/child_process.h"
 
@@ -28,11 +29,12 @@ int LastWonLevel(const std::string& output) {
     return last;
 }
 
-/// Plays on the folder until the script ends, and reads what the game saved.
-SavedProgress PlayThrough(const TemporaryFolder& data, const std::string& script) {
+/// Plays on the folder until the script ends, and reads what the game saved. Its log goes into the ledger.
+SavedProgress PlayThrough(const TemporaryFolder& data, const std::string& script, ChestLedger& ledger) {
     ChildProcess game(HeadlessGame(data.Path(), 1));
     EXPECT_TRUE(game.Play(script)) << game.GetOutput();
     EXPECT_EQ(game.Finish(), 0) << game.GetOutput();
+    ledger.Add(game.GetOutput());
     return SavedProgress::Read(data.Path());
 }
 
@@ -41,6 +43,7 @@ TEST(KillTest, AGameKilledWhileTheBotPlaysStartsAgainWithNoLevelLostAndNoRewardT
     std::mt19937 chance(static_cast<unsigned>(AbuseRounds(3)));
     std::uniform_int_distribution<int> milliseconds(300, 6000);
     SavedProgress saved;
+    ChestLedger ledger;
     for (int round = 0; round < AbuseRounds(3); ++round) {
         ChildProcess game(HeadlessGame(data.Path(), round + 1));
         game.Write(PlayOn);
@@ -50,22 +53,28 @@ TEST(KillTest, AGameKilledWhileTheBotPlaysStartsAgainWithNoLevelLostAndNoRewardT
 
         const SavedProgress before = saved;
         saved = SavedProgress::Read(data.Path());
+        ledger.Add(game.GetOutput());
         const std::string trace = "killed after " + std::to_string(moment) + " ms in round " + std::to_string(round);
         EXPECT_GE(saved.Level, std::max(before.Level, LastWonLevel(game.GetOutput()))) << trace << game.GetOutput();
+        // Stars still in flight to the chest when the game ends are forfeit, as when the player leaves the window
+        // early; stars that a save took stay, and no level pays twice.
+        EXPECT_THAT(saved.Chest(), AllOf(Ge(ledger.Saved()), Le(ledger.Earned()))) << trace;
         EXPECT_THAT(ErrorLines(game.GetOutput()), IsEmpty()) << trace;
     }
 
     // It starts again, plays one more level to its end, and is as rich as a player who was never interrupted: no
-    // reward was lost with the game, nor paid again when it came back.
-    const SavedProgress killed = PlayThrough(data, PlayOneLevel);
+    // reward was lost with the game, nor paid again when it came back. The stars of a win depend on the time left,
+    // which differs with the luck of each run, so the chest is held against what the killed game's own wins paid.
+    const SavedProgress killed = PlayThrough(data, PlayOneLevel, ledger);
+    EXPECT_THAT(killed.Chest(), AllOf(Ge(ledger.Saved()), Le(ledger.Earned()))) << killed;
     const TemporaryFolder uninterrupted;
-    const SavedProgress expected = PlayThrough(uninterrupted, "bot " + std::to_string(killed.Level) + " 50\nwait 2\n");
+    ChestLedger uninterruptedLedger;
+    const SavedProgress expected =
+        PlayThrough(uninterrupted, "bot " + std::to_string(killed.Level) + " 50\nwait 2\n", uninterruptedLedger);
     EXPECT_EQ(killed.Level, expected.Level);
     EXPECT_EQ(killed.Coins, expected.Coins) << killed << "\nagainst\n" << expected;
-    // Stars still in flight to the chest when the game ends are forfeit, as when the player leaves the window early.
-    EXPECT_LE(std::pair(killed.ChestsOpened, killed.ChestItems), std::pair(expected.ChestsOpened, expected.ChestItems))
-        << killed << "\nagainst\n"
-        << expected;
+    // Played through, the chest holds every star that its wins paid.
+    EXPECT_EQ(expected.Chest(), uninterruptedLedger.Earned()) << expected;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace Testing {
 
@@ -17,6 +18,9 @@ struct SavedProgress {
 
     /// A folder without a save reads as a new player's.
     static SavedProgress Read(const std::filesystem::path& dataFolder);
+
+    /// The win-star chest: the chests opened, then the stars in the one being filled.
+    std::pair<int, int> Chest() const { return {ChestsOpened, ChestItems}; }
 
     bool operator==(const SavedProgress&) const = default;
     /// The same levels, coins, boosters and chest. Lives are each device's own and come back with time; which bonuses

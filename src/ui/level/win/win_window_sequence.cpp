@@ -260,7 +260,10 @@ void WinWindow::AddStarToChest() {
     }
     ++_winChestCurrentItemsCount;
     ShowChestProgress();
-    _saveManager->GetActiveStorage().SetWinStarChestItemsCount(_winChestCurrentItemsCount);
+    ISaveStorage& storage = _saveManager->GetActiveStorage();
+    storage.SetWinStarChestItemsCount(_winChestCurrentItemsCount);
+    Log::TraceFormat(GameLogTag::UI, "WinWindow: Star into win-star chest {0}, {1} of {2}",
+                     storage.GetWinStarChestSerialNumber(), _winChestCurrentItemsCount, _winChestMaxItemsCount);
 }
 
 // Opening a full chest
