@@ -49,14 +49,14 @@ bool IsLarge(const Texture& texture) {
     return texture.GetWidth() * texture.GetHeight() > LargeTexels;
 }
 
-/// A software driver makes mipmaps slowly, and the first time in a scene most slowly of all (some 70 ms), so the
-/// pages that may be drawn small get them here from their texels, read once more. Only RGBA pages in whole cells of
-/// the smallest mipmap qualify, which the atlases are; a large page that is not meant to be drawn small is left to the
-/// driver and a warning.
+/// A software driver makes mipmaps slowly, and the first time in a scene most slowly of all (some 70 ms), so the pages
+/// of sprites drawn small get them here from their texels, read once more. Only RGBA pages in whole cells of the
+/// smallest mipmap qualify, which the atlases are; any other page that is drawn small is left to the driver, and a
+/// large one to a warning too.
 bool MakesOwnMipmaps(const Texture& texture) {
     constexpr int Cell = 1 << SmallestMipmap;
-    return (texture.IsDrawnSmall() || !IsLarge(texture)) && texture.GetFormat() == TextureFormat::Rgba &&
-           texture.GetWidth() % Cell == 0 && texture.GetHeight() % Cell == 0;
+    return texture.IsDrawnSmall() && texture.GetFormat() == TextureFormat::Rgba && texture.GetWidth() % Cell == 0 &&
+           texture.GetHeight() % Cell == 0;
 }
 
 void AllocateMipmaps(const Texture& texture) {
