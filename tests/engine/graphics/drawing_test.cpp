@@ -1,7 +1,10 @@
 #include "tests/engine/graphics/drawing_test.h"
 
+#include <zstd.h>
+
 #include "engine/data/files.h"
 #include "engine/graphics/renderers/sorting_group.h"
+#include "engine/graphics/textures/baked_art.h"
 #include "engine/graphics/textures/texture.h"
 
 namespace Testing {
@@ -99,8 +102,8 @@ TEST_F(DrawingTest, ALargePageThatAShapeShrinksByHalfGetsMipmapsWithAWarning) {
     Console::OnMessage().Remove(this);
 }
 
-TEST_F(DrawingTest, ASmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
-    // One white texel in each block of 4 x 4 that one pixel covers: without its own mipmaps the page would show black.
+TEST_F(DrawingTest, ABakedSmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
+    // One white texel in each block of 4 x 4 that one pixel covers: without mipmaps the page would show black.
     constexpr int Side = 64;
     std::vector<std::uint8_t> texels(Side * Side * 4);
     for (int y = 0; y < Side; ++y) {
@@ -110,8 +113,11 @@ TEST_F(DrawingTest, ASmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
             texels[(y * Side + x) * 4 + 3] = 255;
         }
     }
-    Texture page(Side, Side);
-    page.Write({0, 0, Side, Side}, texels);
+    std::string bytes = WriteBakedHeader(BakedTexture{Side, Side, 1, 1});
+    const size_t header = bytes.size();
+    bytes.resize(header + ZSTD_compressBound(texels.size()));
+    bytes.resize(header + ZSTD_compress(&bytes[header], bytes.size() - header, texels.data(), texels.size(), 1));
+    const Texture page(AssetData{.Key = "small", .Bytes = bytes});
     Sketch::Add(
         [&](DrawList& list) { list.AddQuad(&page, {{0, 0}, {Side / 4, Side / 4}}, page.GetUv({0, 0, Side, Side})); });
     const Screenshot shot;
