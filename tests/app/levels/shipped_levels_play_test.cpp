@@ -14,6 +14,7 @@
 #include "level/deadlock/deadlock_signals.h"
 #include "level/timer/time_manager.h"
 #include "map/tasks/task.h"
+#include "map/workers/i_worker_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/level/play/play_test.h"
@@ -47,6 +48,9 @@ protected:
         if (name.starts_with(FreePrefix)) {
             return TapFree(name.substr(FreePrefix.size()));
         }
+        if (name.starts_with(ShutPrefix)) {
+            return StepPickingUp([] { return IsWholeCrewFree(); }, 90) && TapFree(name.substr(ShutPrefix.size()));
+        }
         const std::shared_ptr<Task> open = _orders[name];
         if (open != nullptr &&
             !StepPickingUp([&] { return std::ranges::find(Removed(), open) != Removed().end(); }, 90)) {
@@ -75,6 +79,11 @@ protected:
         return StateOf(name) != tapped;
     }
 
+    static bool IsWholeCrewFree() {
+        const IWorkerManager& workers = Get<IWorkerManager>();
+        return workers.HasFreeWorkers(EWorkerType::Worker, workers.GetWorkerCount(EWorkerType::Worker));
+    }
+
     /// The player skips the speech bubbles of the level's script: what they say is the tap order here.
     static bool SkipTheBubbles() {
         Get<ISaveManager>().GetActiveStorage().SetSkipComics(true);
@@ -101,6 +110,9 @@ protected:
     static constexpr double TapInterval = 0.5;
     /// A tap written "free NAME" taps a stuck object free with the finger.
     static constexpr std::string_view FreePrefix = "free ";
+    /// A tap written "shut NAME" swings a switch across a way, as a turnstile, once the whole crew is free, so that
+    /// nobody is shut in behind it.
+    static constexpr std::string_view ShutPrefix = "shut ";
 
 private:
     std::map<std::string, std::shared_ptr<Task>> _orders;
@@ -172,19 +184,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "raft",        "storm_chest_2", "raft",        "rubble_heap",   "rubble_heap_2",
                       "rubble_heap", "rubble_heap_2", "fence",       "lost_cog",      "lost_cog_2"}},
         // Several jobs queued at once: the near rock for the woodpile behind it, then wood and berries side by side,
-        // and the lamps lit by the finger while the crew is busy.
-        RightTaps{9, {"rock",       "woodpile",   "berry_bush",   "free lantern_row", "woodpile",   "woodpile_2",
-                      "woodpile",   "woodpile_2", "rock_2",       "woodpile",         "woodpile_2", "berry_bush_2",
-                      "woodpile",   "woodpile_2", "woodpile",     "woodpile_2",       "rock_3",     "berry_bush",
-                      "woodpile_2", "woodpile",   "woodpile_2",   "rock_4",           "woodpile_2", "woodpile",
-                      "woodpile_2", "woodpile_2", "berry_bush_2", "rock_5",           "lost_cog",   "lost_cog_2",
-                      "lost_cog_3"}},
-        // The third tinkerer first; then the gate's wood and berries saved up before any wood is spent, and the fence
-        // before the first cog only once the gate is open.
-        RightTaps{10, {"rock",       "woodpile",   "woodpile",   "berry_bush", "woodpile",   "cottage",
-                       "woodpile_2", "woodpile",   "woodpile_2", "berry_bush", "woodpile_2", "woodpile",
-                       "woodpile_2", "berry_bush", "woodpile_2", "woodpile_3", "fence",      "lost_cog",
-                       "woodpile_3", "woodpile_3", "rock_3",     "lost_cog_2", "lost_cog_3"}},
+        // and the lamps lit by the finger while the crew is busy, which opens the north turnstile; its cog and the
+        // fence's wood fetched, it is swung shut, and the south one opens for the second cog.
+        RightTaps{9, {"rock",         "woodpile",       "berry_bush", "free lantern_row", "woodpile",     "woodpile_2",
+                      "woodpile",     "woodpile_2",     "woodpile",   "rock_2",           "woodpile",     "woodpile_2",
+                      "berry_bush_2", "woodpile",       "woodpile_2", "woodpile_2",       "woodpile_2",   "rock_3",
+                      "berry_bush",   "lost_cog",       "woodpile_3", "woodpile_3",       "berry_bush_2", "woodpile_3",
+                      "woodpile_3",   "shut turnstile", "fence",      "lost_cog_2",       "lost_cog_3"}},
+        // The hoist's bell rung at once, its logs unloaded while the third tinkerer is woken; then the gate's wood and
+        // berries saved up, with the hoist's berries, before any wood is spent, and the fence before the first cog only
+        // once the gate is open.
+        RightTaps{10, {"free bell",  "rock",       "woodpile",   "hoist",        "woodpile",   "berry_bush",
+                       "woodpile",   "cottage",    "woodpile_2", "woodpile",     "woodpile_2", "free bell",
+                       "berry_bush", "hoist",      "woodpile_2", "woodpile",     "woodpile_2", "woodpile_3",
+                       "fence",      "lost_cog",   "woodpile_3", "berry_bush_2", "woodpile_3", "woodpile_3",
+                       "woodpile_3", "woodpile_3", "woodpile_3", "rock_3",       "lost_cog_2", "lost_cog_3"}},
         // The crew grown before the boulder, the pump freed and the sawmill sped up for wood, the gate's stock saved
         // up before the stumps, and the spring left to bubble berries until its cog is the last thing left to fetch.
         RightTaps{11,

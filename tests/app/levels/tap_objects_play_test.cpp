@@ -160,7 +160,7 @@ TEST_F(TapObjectsPlayTest, TheRaftOfTheNinthLevelGoesOverOnceTheBridgeStandsAndB
     EXPECT_NE(Order("rubble_heap_2"), nullptr);
 }
 
-TEST_F(TapObjectsPlayTest, TheLampPostOfTheTenthLevelLightsALampAtEachTapAndCountsItsGoalOnceAllAreLit) {
+TEST_F(TapObjectsPlayTest, TheLampPostOfTheTenthLevelLightsALampAtEachTapAndWakesTheTurnstilesOnceAllAreLit) {
     PlayWithoutBubbles(9);
     const auto glow = [](const std::string& lamp) {
         return Level().Find("Scenery/" + lamp + "/Glow")->RequireComponent<Engine::SpriteRenderer>().GetAlpha();
@@ -171,7 +171,7 @@ TEST_F(TapObjectsPlayTest, TheLampPostOfTheTenthLevelLightsALampAtEachTapAndCoun
     StepSeconds(1);
     EXPECT_EQ(glow("lamp"), 1);
     EXPECT_EQ(glow("lamp_2"), 0);
-    EXPECT_THAT(CompletedGoals(), testing::Not(testing::Contains("lamps")));
+    EXPECT_EQ(StateOf("turnstile"), "Closed");
 
     TapFree("lantern_row", "Lighting");
     StepSeconds(1);
@@ -180,11 +180,31 @@ TEST_F(TapObjectsPlayTest, TheLampPostOfTheTenthLevelLightsALampAtEachTapAndCoun
     for (const char* lamp : {"lamp", "lamp_2", "lamp_3", "lamp_4"}) {
         EXPECT_EQ(glow(lamp), 1) << lamp;
     }
-    EXPECT_THAT(CompletedGoals(), testing::Contains("lamps"));
+    EXPECT_EQ(StateOf("turnstile"), "Open");
+    EXPECT_EQ(StateOf("turnstile_2"), "Closed");
     // The lit track on a phone's screen, to look at.
     Engine::Screen::SetSize(844, 390);
     Step(3);
     const Testing::Screenshot shot("level_10_lamps_lit_844x390");
+}
+
+TEST_F(TapObjectsPlayTest, TheTenthLevelsTurnstilesTakeTurnsAsTheOpenOneIsSwungShut) {
+    PlayWithoutBubbles(9);
+    TapFree("lantern_row", "Lighting");
+    // The bubble that says how the turnstiles take turns.
+    SkipTheBubbles();
+    StepSeconds(1);
+
+    for (const auto& [open, shut] : {std::pair{"turnstile", "turnstile_2"}, std::pair{"turnstile_2", "turnstile"}}) {
+        TapFree(open, "Open");
+        StepSeconds(1);
+        EXPECT_EQ(StateOf(open), "Closed") << open;
+        EXPECT_EQ(StateOf(shut), "Open") << shut;
+    }
+    Tap("turnstile_2");
+    StepSeconds(1);
+    EXPECT_EQ(StateOf("turnstile_2"), "Closed") << "a closed turnstile takes no tap";
+    EXPECT_EQ(StateOf("turnstile"), "Open");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(GoalReserveFilterTest, TheGoalsWoodIsNeverSpentOnTheCottage) {
 TEST_F(GoalReserveFilterTest, TheStockThatAClosedGateWaitsForIsSavedUpUntilItOpens) {
     PlayLevel(10);
     // Enough for the cottage and the goals' rocks, but not for those and the gate's ten wood besides.
-    Give({{12, EResourceType::Wood}, {6, EResourceType::Food}});
+    Give({{17, EResourceType::Wood}, {8, EResourceType::Food}});
     EXPECT_THAT(Considered(), AllOf(Contains("woodpile"), Not(Contains("cottage")), Not(Contains("fence"))));
 
     Object("gate").GetComponent<StateController>()->SetState(1);

@@ -152,6 +152,66 @@ TEST_F(TapsTest, ARoundByRoundSeriesPlaysItsEffectsAndEndsOnceEveryRoundIsUsed) 
     EXPECT_EQ(starts.size(), shownBars);
 }
 
+TEST_F(TapsTest, ABellCallsItsHoistRoundByRoundAndRingsAgainOnlyOnceTheLoadIsTaken) {
+    SceneObject& yard = Instantiate(Asset<Template>("objects/test/bell_and_hoist"));
+    Step();
+    auto& bell = yard.Find("bell")->RequireComponent<ManyTapController>();
+    auto& hoist = yard.Find("hoist")->RequireComponent<StateController>();
+    const auto ring = [&bell] {
+        bell.OnInteractionFinished(1);
+        bell.OnInteractionFinished(1);
+    };
+
+    ring();
+    EXPECT_EQ(hoist.GetCurrentStateIndex(), 1) << "the first round brings up the logs";
+    EXPECT_EQ(bell.GetCurrentStateIndex(), 1) << "the bell waits while the load stands";
+    EXPECT_FALSE(bell.IsInteractable());
+
+    hoist.OnInteractionFinished(1);
+    EXPECT_EQ(hoist.GetCurrentStateIndex(), 0);
+    EXPECT_EQ(bell.GetCurrentStateIndex(), 0);
+
+    ring();
+    EXPECT_EQ(hoist.GetCurrentStateIndex(), 3) << "the second round brings up the berries";
+    hoist.OnInteractionFinished(1);
+    EXPECT_EQ(hoist.GetCurrentStateIndex(), 0);
+    EXPECT_EQ(bell.GetCurrentStateIndex(), 2) << "every round is rung";
+    EXPECT_FALSE(hoist.IsInteractable());
+}
+
+TEST_F(TapsTest, APassThroughStateFinishesItsTargetAsIfWorkedAndMovesItsOwnObjectOn) {
+    SceneObject& pair = Instantiate(Asset<Template>("objects/test/finisher_and_target"));
+    Step();
+    auto& target = pair.Find("target")->RequireComponent<StateController>();
+    auto& finisher = pair.Find("finisher")->RequireComponent<StateController>();
+    const auto& finished = Record<InteractionFinishedGlobalSignal>();
+
+    finisher.NextState();
+
+    EXPECT_EQ(target.GetCurrentStateIndex(), 1);
+    EXPECT_EQ(finisher.GetCurrentStateIndex(), 2);
+    EXPECT_EQ(finished.size(), 1);
+}
+
+TEST_F(TapsTest, AnOpenTurnstileLetsWorkersThroughAndATapSwingsItBackAcross) {
+    LoadLevel({{0, 0, 0}});
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+    WayPoint& point = *Get<IPathGraph>().GetWayPoint(0);
+    auto& turnstile = Spawn<StateController>("objects/taps/turnstile", {}, [&](StateController& controller) {
+        point.AddSceneObjectLink(controller.Object());
+    });
+    ASSERT_TRUE(point.IsAttached(turnstile.Object()));
+
+    turnstile.SetState(1);
+    EXPECT_FALSE(point.IsAttached(turnstile.Object()));
+    EXPECT_TRUE(turnstile.IsInteractable());
+
+    turnstile.OnInteractionFinished(1);
+    EXPECT_EQ(turnstile.GetCurrentStateIndex(), 0);
+    EXPECT_TRUE(point.IsAttached(turnstile.Object()));
+    EXPECT_FALSE(turnstile.IsInteractable());
+}
+
 TEST_F(TapsTest, AProviderThrowsOnEntryAndCountsDownOnlyOnceItsThrowIsCollected) {
     ManyTapController& pump = SpawnPump(1);
     const auto& starts = Record<RoundBarStartSignal>();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "interactables/kinds/chains/finished_target_object_state.h"
 #include "interactables/kinds/production/building/wait_resource_state.h"
 #include "interactables/kinds/production/resource_building_with_worker.h"
 #include "interactables/kinds/production/resource_generator_state.h"
@@ -52,6 +53,7 @@ TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
         {"objects/taps/rattle", 0, &IsOf<TapShakeObjectsState>},
         {"objects/taps/lantern_row", 0, &IsOf<EffectForeachTapState>},
         {"objects/taps/spawn_rounds", 0, &IsOf<FinishTargetTapState>},
+        {"objects/taps/hoist", 2, &IsOf<FinishedTargetObjectState>},
     };
     for (const auto& [key, index, isOfKind] : kinds) {
         const StateController& object = Spawn(key);

@@ -9,6 +9,7 @@
 #include "interactables/kinds/taps/pickups/meta_resources_base_state.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "interactables/kinds/taps/tap_shake_objects_state.h"
+#include "interactables/kinds/taps/tapable_switch_state.h"
 #include "level/sublevels/sub_level_manager.h"
 
 namespace Game {
@@ -48,6 +49,11 @@ bool AviabilityFilter::IsKept(DiContainer& level, IInteractableTarget* target) {
     if (dynamic_cast<ForwardStateController*>(target) && BotTargetView::CurrentStateAs<TapShakeObjectsState>(target) &&
         target->IsInteractable() && !BotTargetView::GetTask(level, target)) {
         return true;
+    }
+    // A switch that the finger throws, as a turnstile that bars its way again once swung shut, needs no way to it; it
+    // is thrown only while the whole crew is free, so that nobody is shut in behind it.
+    if (BotTargetView::CurrentStateAs<TapableSwitchState>(target)) {
+        return target->IsInteractable() && BotTargetView::IsWholeCrewFree(level, target);
     }
     if (!target->IsInteractable() || !target->IsAvailable()) {
         return false;

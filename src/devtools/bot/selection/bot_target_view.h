@@ -34,6 +34,14 @@ public:
         return controller && level.Resolve<WorkerManager>().HasFreeWorkers(controller->GetWorkerType(), count);
     }
 
+    /// Every worker of the object's kind is free.
+    static bool IsWholeCrewFree(DiContainer& level, IInteractableTarget* target) {
+        StateController* controller = AsController(target);
+        const WorkerManager& workers = level.Resolve<WorkerManager>();
+        return controller &&
+               workers.HasFreeWorkers(controller->GetWorkerType(), workers.GetWorkerCount(controller->GetWorkerType()));
+    }
+
     static bool HasEnoughFreeWorkers(DiContainer& level, IInteractableTarget* target) {
         StateController* controller = AsController(target);
         return controller && HasFreeWorkers(level, target, controller->GetWorkerCount());

@@ -4,6 +4,7 @@
 
 #include "devtools/bot/selection/bot_target_view.h"
 #include "interactables/kinds/random/restoreable_platform_random_state.h"
+#include "interactables/kinds/taps/tapable_switch_state.h"
 #include "level/goals/goal.h"
 #include "level/goals/goal_manager.h"
 #include "level/goals/goal_target.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int GoalScore = 50;
 constexpr int RandomSourceScore = -10;
+/// A switch thrown by hand, as a turnstile that opens another when swung shut, is the last thing to do: it is thrown
+/// once nothing on this side is left to work.
+constexpr int HandSwitchScore = -20;
 
 bool IsTargetOfUnfinishedGoal(DiContainer& level, IInteractableTarget* target) {
     const auto* goalTarget = dynamic_cast<const IGoalTarget*>(target);
@@ -46,6 +50,9 @@ int DefaultSelector::Score(DiContainer& level, IInteractableTarget* target) {
     }
     if (BotTargetView::CurrentStateAs<RestoreablePlatformRandomState>(target)) {
         return RandomSourceScore;
+    }
+    if (BotTargetView::CurrentStateAs<TapableSwitchState>(target)) {
+        return HandSwitchScore;
     }
     // TODO: score a CooldownStateController -5, or -10 when it blocks a random restorable source, and the staircases
     // -1 and -2, once those kinds are built.
