@@ -31,6 +31,8 @@ void ChestLedger::Add(const std::string& output) {
             }
             lastStar = {std::stoi(match[1]), std::stoi(match[2])};
             _capacity = std::stoi(match[3]);
+            // The game saves each star before it tells of it.
+            _saved = std::max(_saved, lastStar);
         } else if (line.find(SaveLine) != std::string::npos) {
             _saved = std::max(_saved, lastStar);
             if (current) {

@@ -21,7 +21,7 @@ public:
     /// The chest after each level seen won has paid its stars once, and each full chest was opened: the most the
     /// saved chest may hold.
     ChestFill Earned() const;
-    /// The chest as the latest save that a log tells of wrote it: the least the saved chest may hold.
+    /// The chest as the latest save or landed star that a log tells of left it: the least the saved chest may hold.
     ChestFill Saved() const { return _saved; }
 
 private:

@@ -57,7 +57,7 @@ TEST(KillTest, AGameKilledWhileTheBotPlaysStartsAgainWithNoLevelLostAndNoRewardT
         const std::string trace = "killed after " + std::to_string(moment) + " ms in round " + std::to_string(round);
         EXPECT_GE(saved.Level, std::max(before.Level, LastWonLevel(game.GetOutput()))) << trace << game.GetOutput();
         // Stars still in flight to the chest when the game ends are forfeit, as when the player leaves the window
-        // early; stars that a save took stay, and no level pays twice.
+        // early; every star that landed stays, and no level pays twice.
         EXPECT_THAT(saved.Chest(), AllOf(Ge(ledger.Saved()), Le(ledger.Earned()))) << trace;
         EXPECT_THAT(ErrorLines(game.GetOutput()), IsEmpty()) << trace;
     }

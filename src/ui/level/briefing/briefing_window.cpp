@@ -40,6 +40,7 @@
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/level/briefing/briefing_booster_slot.h"
 #include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/panels/briefing_window_chest.h"
@@ -615,8 +616,9 @@ void BriefingWindow::StartFromMenu() {
     if (!_energyManager->HasEnergy()) {
         _gameAnalyticsGroup->NoLifes();
         _windowManager->Show<FastMessageWindow>({std::string("ui.common.error.lifes.empty")});
-        if (_menuWindowManager) {
-            _menuWindowManager->Show<LifeStorageWindow>();
+        // A global window learns of the menu's manager only through its mirror, which follows the menu scene.
+        if (MenuWindowManager* menuWindows = _menuWindowManagerMirror->GetManager()) {
+            menuWindows->Show<LifeStorageWindow>();
         }
         return;
     }

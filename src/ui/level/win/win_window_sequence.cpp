@@ -262,6 +262,9 @@ void WinWindow::AddStarToChest() {
     ShowChestProgress();
     ISaveStorage& storage = _saveManager->GetActiveStorage();
     storage.SetWinStarChestItemsCount(_winChestCurrentItemsCount);
+    // The win and its coins are already saved, so a star that has landed is saved at once too: a game ended while
+    // the window shows keeps it, and the won level is not offered again to pay it twice.
+    _saveManager->Save(true);
     Log::TraceFormat(GameLogTag::UI, "WinWindow: Star into win-star chest {0}, {1} of {2}",
                      storage.GetWinStarChestSerialNumber(), _winChestCurrentItemsCount, _winChestMaxItemsCount);
 }

@@ -96,6 +96,19 @@ TEST_F(WinLevelPlayTest, TheCoinsOfAWinAreWrittenWithTheLevelThatItFinished) {
     EXPECT_EQ(written->GetCoinCount(0), Get<CoinManager>().GetCount());
 }
 
+TEST_F(WinLevelPlayTest, AStarIsWrittenAsSoonAsItLandsInTheChest) {
+    Play(0);
+    Storage().SetWinStarChestItemsCount(0);
+    WinByTaps();
+    // The frame that the first star lands, when the game may yet be ended before the window is left.
+    ASSERT_TRUE(StepUntil([] { return Storage().GetWinStarChestItemsCount() == 1; }));
+    const std::optional<PreferencesTextSaveStorage> written = PreferencesTextSaveStorage::TryLoad(
+        Preferences::GetString(PreferencesSaveManager::Settings::StorageDisplayName));
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->GetWinStarChestItemsCount(), 1);
+    EXPECT_EQ(written->GetCurrentLevel(), 1);
+}
+
 TEST_F(WinLevelPlayTest, TheBackKeyPressedTwiceWhileTheStarsFillLeadsHomeOnce) {
     Play(0);
     const int serial = Storage().GetWinStarChestSerialNumber();
