@@ -13,6 +13,7 @@
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/framework/windows/window_signals.h"
 
 namespace Game {
@@ -196,11 +197,11 @@ void BaseWindow::UpdateManagerReference() {
     if (!_windowManager->IsRegistered(*this)) {
         return;
     }
-    bool isSceneFound = false;
-    MenuWindowManager* menuManager = FindSceneManager<MenuWindowManager>("MenuSceneContext", isSceneFound);
-    if (isSceneFound) {
-        _menuWindowManager = menuManager;
+    // The menu scene's manager is known to the project through its mirror, which follows the menu scene.
+    if (_menuWindowManagerMirror) {
+        _menuWindowManager = _menuWindowManagerMirror->GetManager();
     }
+    bool isSceneFound = false;
     GameWindowManager* gameManager = FindSceneManager<GameWindowManager>("GameSceneContext", isSceneFound);
     if (isSceneFound) {
         _gameWindowManager = gameManager;

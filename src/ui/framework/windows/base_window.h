@@ -15,6 +15,7 @@ class IGameAnalyticsGroup;
 class ISaveManager;
 class LocalizationSystem;
 class MenuWindowManager;
+class MenuWindowManagerMirror;
 class TextLocalization;
 class UIButton2022;
 class WindowManager;
@@ -101,6 +102,7 @@ protected:
 
     Inject<SignalBus> _signalBus;
     Inject<WindowManager> _windowManager;
+    InjectOptional<MenuWindowManagerMirror> _menuWindowManagerMirror;
     Inject<LocalizationSystem> _localizationSystem;
     Inject<ISaveManager> _saveManager;
     /// For the windows' own events; the base sends none.

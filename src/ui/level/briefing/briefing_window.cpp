@@ -40,7 +40,6 @@
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
-#include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/level/briefing/briefing_booster_slot.h"
 #include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/panels/briefing_window_chest.h"
@@ -616,9 +615,8 @@ void BriefingWindow::StartFromMenu() {
     if (!_energyManager->HasEnergy()) {
         _gameAnalyticsGroup->NoLifes();
         _windowManager->Show<FastMessageWindow>({std::string("ui.common.error.lifes.empty")});
-        // A global window learns of the menu's manager only through its mirror, which follows the menu scene.
-        if (MenuWindowManager* menuWindows = _menuWindowManagerMirror->GetManager()) {
-            menuWindows->Show<LifeStorageWindow>();
+        if (_menuWindowManager) {
+            _menuWindowManager->Show<LifeStorageWindow>();
         }
         return;
     }

@@ -30,7 +30,6 @@ class IUIIconLocator;
 class LevelSettingsManager;
 class MenuDialogueSystem;
 class MenuTutorialManager;
-class MenuWindowManagerMirror;
 struct MenuTutorialWindowParams;
 enum class EAlign;
 class UIButton2022;
@@ -175,7 +174,6 @@ private:
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<IUIIconLocator> _uiIconLocator;
     Inject<MenuDialogueSystem> _dialogueSystem;
-    Inject<MenuWindowManagerMirror> _menuWindowManagerMirror;
     InjectOptional<MenuTutorialManager> _menuTutorialManager;
     InjectStep _subConstruct{this, &BriefingWindow::SubConstruct};
 };
