@@ -57,6 +57,14 @@ Vector2 DrawList::SnapToPixel(Vector2 local) const {
     return local + _localToPixels.Inverse().ApplyToDirection(Vector2{std::round(pixel.X), std::round(pixel.Y)} - pixel);
 }
 
+bool DrawList::IsNamingSources() const {
+    return _batcher.IsNamingSources();
+}
+
+void DrawList::NameSource(std::string_view source) {
+    _batcher.SetSource(source);
+}
+
 void DrawList::SetMaterial(const Material& material, Color tint) {
     _paint = Paint::From(material, tint);
     if (Paint::NeedsOwnProgram(material)) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/graphics/batching/paint.h"
@@ -36,6 +37,11 @@ public:
     float GetPixelsPerUnit() const;
     /// The point nearest to `local` that falls on a corner of a pixel.
     Vector2 SnapToPixel(Vector2 local) const;
+
+    /// Whether the batcher is told what draws each shape, to describe its batches; then name it before its shapes.
+    bool IsNamingSources() const;
+    /// The name must last until the next one.
+    void NameSource(std::string_view source);
 
     /// For the shapes that follow, whose own colours are multiplied by `tint`.
     void SetMaterial(const Material& material, Color tint = {});

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+
+#include <fmt/format.h>
 
 #include "engine/base/guarded.h"
 #include "engine/graphics/batching/batcher.h"
@@ -12,6 +15,7 @@
 #include "engine/graphics/renderers/render_queue.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/textures/render_target.h"
+#include "engine/graphics/textures/texture.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -31,6 +35,18 @@ public:
     }
 
     DrawStatistics GetStatistics() const { return _painter ? _painter->GetStatistics() : DrawStatistics{}; }
+
+    std::vector<std::string> DescribeBatches() {
+        _batcher.NameSources(true);
+        Compose();
+        _batcher.NameSources(false);
+        std::vector<std::string> lines;
+        const std::span<const Batch> batches = _batcher.GetBatches();
+        for (size_t index = 0; index < batches.size(); ++index) {
+            lines.push_back(fmt::format("{}: {}", index, DescribeBatch(batches, batches[index])));
+        }
+        return lines;
+    }
 
 private:
     /// Draws the targets, and leaves the screen's shapes in the batcher.
@@ -80,15 +96,45 @@ private:
         }
     }
 
+    static std::string NameTexture(const Texture* texture) {
+        if (!texture) {
+            return "white";
+        }
+        const std::string& key = texture->GetKey();
+        return key.empty() ? fmt::format("a page made here of {} x {}", texture->GetWidth(), texture->GetHeight())
+                           : fmt::format("\"{}\"", key);
+    }
+
+    static std::string DescribeBatch(std::span<const Batch> batches, const Batch& batch) {
+        const Rect& place = batch.FirstBounds;
+        std::string line =
+            fmt::format("{}{}, {} shapes, the first from {} at {:.0f}, {:.0f} ({:.0f} x {:.0f})",
+                        NameTexture(batch.Texture), batch.Effect == Paint::NoEffect ? "" : " in an effect",
+                        batch.Shapes, batch.FirstSource.empty() ? "something unnamed" : batch.FirstSource, place.Min.X,
+                        Screen::Height() - place.Max.Y, place.Width(), place.Height());
+        if (batch.Earlier >= 0) {
+            const Batch& barrier = batches[batch.Barrier];
+            line += fmt::format("; apart from call {} as it overlaps call {}, {} from {}", batch.Earlier, batch.Barrier,
+                                NameTexture(barrier.Texture), barrier.FirstSource);
+        }
+        return line;
+    }
+
     void AddRenderers(const Camera* camera, const Affine& worldToPixels) {
         DrawList list(_batcher, worldToPixels);
+        std::string source;
         for (Renderer* renderer : Runtime::Get<RenderQueue>().GetRenderers(camera)) {
+            if (list.IsNamingSources()) {
+                source = renderer->Object().GetPath();
+                list.NameSource(source);
+            }
             list.SetTransform(renderer->Object().GetLocalToWorld());
             list.SetMaterial(renderer->Material, renderer->GetColor());
             if (!Guarded([&] { renderer->Draw(list); })) {
                 list.PopAllClips();
             }
         }
+        list.NameSource({});
     }
 
     Batcher _batcher;
@@ -120,6 +166,10 @@ void Rendering::SaveScreenshot(const std::filesystem::path& pngFile) {
 
 DrawStatistics Rendering::GetStatistics() {
     return Runtime::Get<Compositor>().GetStatistics();
+}
+
+std::vector<std::string> Rendering::DescribeBatches() {
+    return Runtime::Get<Compositor>().DescribeBatches();
 }
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/graphics/textures/bitmap.h"
 
@@ -28,6 +30,11 @@ void SaveScreenshot(const std::filesystem::path& pngFile);
 
 /// Of the latest picture.
 DrawStatistics GetStatistics();
+
+/// The draw calls that the screen's picture takes now, one line each: its texture, its shapes, what drew the first of
+/// them and where, and for a call whose texture an earlier call has too, which call in between its first shape
+/// overlaps. For finding what breaks a batch; it composes a picture of its own, which is slower than a frame.
+std::vector<std::string> DescribeBatches();
 
 }  // namespace Rendering
 

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/data/fields.h"
@@ -31,7 +32,15 @@ void DrawGraphic(DrawList& list, Graphic& graphic, const CanvasState& state) {
     }
     list.SetTransform(localToWorld);
     list.SetMaterial(graphic.Material, state.Tint);
+    std::string source;
+    if (list.IsNamingSources()) {
+        source = graphic.Object().GetPath();
+        list.NameSource(source);
+    }
     graphic.Draw(list, rect);
+    if (list.IsNamingSources()) {
+        list.NameSource({});
+    }
     if (state.Clip) {
         list.PopClip();
     }

@@ -76,6 +76,48 @@ TEST_F(DrawingTest, PanelsAndLabelsShareDrawCallsUnlessTheyOverlap) {
     Sketch::Add([&](DrawList& list) { list.AddSprite(*panel, {{170, 10}, {180, 20}}); });
     EXPECT_TRUE(Screenshot().Shows({175, 15}, Red));
     EXPECT_EQ(Rendering::GetStatistics().DrawCalls, 3);
+    const std::vector<std::string> batches = Rendering::DescribeBatches();
+    ASSERT_EQ(batches.size(), 3U);
+    EXPECT_THAT(batches[2], testing::HasSubstr("1 shapes, the first from /Sketch at 170, 80 (10 x 10); apart from "
+                                               "call 0 as it overlaps call 1"));
+}
+
+TEST_F(DrawingTest, ACaptionCloseUnderAnIconOfAnotherPageJoinsItsFrame) {
+    const Asset<Sprite> frame = MakeSprite(Red);
+    const Asset<Sprite> icon = MakeSprite(Green);
+    Sketch::Add([&](DrawList& list) {
+        for (const float x : {0, 100}) {
+            list.AddSprite(*frame, {{x, 60}, {x + 60, 100}});
+            list.AddSprite(*icon, {{x + 10, 70}, {x + 30, 90}});
+            // Clear of the icon by half a pixel, though in the same row of the batcher's coarse grid.
+            list.AddSprite(*frame, {{x, 49}, {x + 60, 69.5f}});
+        }
+    });
+    const Screenshot shot;
+    EXPECT_EQ(Rendering::GetStatistics().DrawCalls, 2);
+    for (const float x : {0, 100}) {
+        EXPECT_TRUE(shot.Shows({x + 20, 80}, Green));
+        EXPECT_TRUE(shot.Shows({x + 20, 55}, Red));
+    }
+}
+
+TEST_F(DrawingTest, TheSecondGroupOfIconsOnPlatesJoinsTheFirstGroupsCalls) {
+    const Asset<Sprite> frame = MakeSprite(Red);
+    const Asset<Sprite> plate = MakeSprite(Blue);
+    Sketch::Add([&](DrawList& list) {
+        for (const float x : {0, 100}) {
+            list.AddSprite(*frame, {{x, 0}, {x + 60, 60}});
+            list.AddSprite(*plate, {{x + 10, 10}, {x + 50, 50}});
+            list.AddSprite(*frame, {{x + 20, 20}, {x + 40, 40}});
+        }
+    });
+    const Screenshot shot;
+    EXPECT_EQ(Rendering::GetStatistics().DrawCalls, 3) << "the frames, the plates, the icons";
+    for (const float x : {0, 100}) {
+        EXPECT_TRUE(shot.Shows({x + 5, 5}, Red));
+        EXPECT_TRUE(shot.Shows({x + 15, 15}, Blue));
+        EXPECT_TRUE(shot.Shows({x + 30, 30}, Red));
+    }
 }
 
 TEST_F(DrawingTest, ALargePageThatAShapeShrinksByHalfGetsMipmapsWithAWarning) {

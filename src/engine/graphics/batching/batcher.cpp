@@ -1,6 +1,6 @@
 #include "engine/graphics/batching/batcher.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/graphics/textures/texture.h"
 
@@ -41,10 +41,20 @@ int Batcher::AddEffect(const Material& material, const Affine& pixelsToWorld) {
 
 void Batcher::Add(const Texture* texture, const Paint& paint, std::span<const Vertex> corners, const Rect& bounds) {
     const bool isEffect = paint.Effect != Paint::NoEffect;
-    const CellRange cells = GetCells(isEffect ? ExtendEffect(paint.Effect, bounds) : bounds);
-    Batch& batch = ChooseBatch(texture, paint.Effect, cells);
+    const Rect reach = isEffect ? ExtendEffect(paint.Effect, bounds) : bounds;
+    const CellRange cells = GetCells(reach);
+    Batch& batch = ChooseBatch(texture, paint.Effect, cells, reach);
+    if (batch.Shapes++ == 0) {
+        batch.FirstBounds = bounds;
+        batch.FirstSource = _source;
+    }
     for (int row = cells.FirstRow; row <= cells.LastRow; ++row) {
         batch.Cells[row] |= cells.Columns;
+    }
+    if (batch.Shapes <= static_cast<int>(Batch::MostShapeBounds)) {
+        batch.ShapeBounds.push_back(reach);
+    } else {
+        batch.ShapeBounds.clear();
     }
 
     const auto first = static_cast<std::uint32_t>(_vertices.size());
@@ -78,6 +88,16 @@ bool Batcher::CellRange::Touches(const Batch& batch) const {
     return false;
 }
 
+bool Batcher::Overlaps(const Batch& batch, const CellRange& cells, const Rect& bounds) {
+    if (!cells.Touches(batch)) {
+        return false;
+    }
+    if (batch.Shapes > static_cast<int>(Batch::MostShapeBounds)) {
+        return true;
+    }
+    return std::ranges::any_of(batch.ShapeBounds, [&](const Rect& shape) { return shape.Overlaps(bounds); });
+}
+
 Batcher::CellRange Batcher::GetCells(const Rect& bounds) const {
     constexpr int Last = Batch::GridSize - 1;
     const auto cellOf = [](float pixel, float extent) {
@@ -97,16 +117,34 @@ Rect Batcher::ExtendEffect(int effect, const Rect& bounds) {
     return readsItsSurroundings ? Rect{{}, _size} : bounds;
 }
 
-Batch& Batcher::ChooseBatch(const Texture* texture, int effect, CellRange cells) {
-    for (Batch& batch : std::views::reverse(_batches)) {
-        if (batch.Texture == texture && batch.Effect == effect) {
-            return batch;
+/// The earliest batch of its kind that the shape can join, which leaves the later ones clear for the shapes to come:
+/// so the second of two groups that each lay icons over a frame joins the first group's calls, rather than
+/// alternating with them.
+Batch& Batcher::ChooseBatch(const Texture* texture, int effect, const CellRange& cells, const Rect& bounds) {
+    const auto isOfKind = [&](const Batch& batch) { return batch.Texture == texture && batch.Effect == effect; };
+    int joinable = -1;
+    int barrier = static_cast<int>(_batches.size()) - 1;
+    for (; barrier >= 0; --barrier) {
+        if (isOfKind(_batches[barrier])) {
+            joinable = barrier;
         }
-        if (cells.Touches(batch)) {
+        if (Overlaps(_batches[barrier], cells, bounds)) {
             break;
         }
     }
-    return _batches.emplace_back(texture, effect);
+    if (joinable >= 0) {
+        return _batches[joinable];
+    }
+    int earlier = barrier - 1;
+    while (earlier >= 0 && !isOfKind(_batches[earlier])) {
+        --earlier;
+    }
+    Batch& batch = _batches.emplace_back(texture, effect);
+    if (earlier >= 0) {
+        batch.Earlier = earlier;
+        batch.Barrier = barrier;
+    }
+    return batch;
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/batching/paint.h"
@@ -50,12 +51,29 @@ struct Batch {
 
     /// The cells that its shapes touch, on a coarse grid over the surface: one bit a cell, one word a row.
     std::array<std::uint64_t, GridSize> Cells{};
+    /// Around each of its shapes, while it has few: where two cells touch, these tell whether the shapes do. A cell
+    /// is some 20 x 11 pixels on a screen of 1280 x 720, and an icon beside its count, or a caption under a row of
+    /// them, shares one with them.
+    std::vector<Rect> ShapeBounds;
+    static constexpr size_t MostShapeBounds = 32;
+
+    // Why it is a call of its own, for finding what breaks a batch.
+    int Shapes = 0;
+    /// Around its first shape, in pixels.
+    Rect FirstBounds;
+    /// What drew its first shape, while the batcher is told.
+    std::string FirstSource;
+    /// The latest earlier batch of the same texture and effect, which its first shape could not join; -1 for none.
+    int Earlier = -1;
+    /// The latest batch between that one and this one that its first shape overlaps.
+    int Barrier = -1;
 };
 
 /// Gathers the shapes of one surface into draw calls.
 ///
 /// A shape joins an earlier batch of its texture whenever it overlaps nothing that was batched since, which leaves the
-/// picture as it would be in strict order. So a list of fifty rows, each a panel with a label, takes two calls.
+/// picture as it would be in strict order. So a list of fifty rows, each a panel with a label, takes two calls, and
+/// so do icons with their counts beside them. Overlaps are told by the rectangles around the shapes.
 class Batcher {
 public:
     /// Drops everything and starts a surface of `size` pixels filled with `background`.
@@ -65,6 +83,12 @@ public:
     int AddEffect(const Material& material, const Affine& pixelsToWorld);
     /// A convex polygon in pixels.
     void Add(const Texture* texture, const Paint& paint, std::span<const Vertex> corners, const Rect& bounds);
+    /// While on, whoever draws names itself with `SetSource` before its shapes, for a batch that begins with one of
+    /// them. Only for a description of the batches: it costs a copy of a name for each batch.
+    void NameSources(bool isOn) { _isNamingSources = isOn; }
+    bool IsNamingSources() const { return _isNamingSources; }
+    /// The name must last until the next source.
+    void SetSource(std::string_view source) { _source = source; }
 
     Vector2 GetSize() const { return _size; }
     Color GetBackground() const { return _background; }
@@ -81,16 +105,21 @@ private:
         bool Touches(const Batch& batch) const;
     };
 
+    /// Whether a shape in `bounds`, in `cells`, overlaps one of the batch's.
+    static bool Overlaps(const Batch& batch, const CellRange& cells, const Rect& bounds);
+
     CellRange GetCells(const Rect& bounds) const;
     /// Answers the area in which the order of drawing matters to the effect.
     Rect ExtendEffect(int effect, const Rect& bounds);
-    Batch& ChooseBatch(const Texture* texture, int effect, CellRange cells);
+    Batch& ChooseBatch(const Texture* texture, int effect, const CellRange& cells, const Rect& bounds);
 
     Vector2 _size;
     Color _background;
     std::vector<PackedVertex> _vertices;
     std::vector<Batch> _batches;
     std::vector<MaterialUse> _effects;
+    bool _isNamingSources = false;
+    std::string_view _source;
 };
 
 }  // namespace Engine
