@@ -208,6 +208,26 @@ TEST_F(DrawingTest, AGlyphWrittenAfterTheUploadShows) {
     EXPECT_TRUE(shot.Shows({195, 95}, Black));
 }
 
+TEST_F(DrawingTest, AGlyphPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
+    // As on the baked page above, but of one byte a texel, and of a side whose quarter is odd.
+    constexpr int Side = 68;
+    Texture page(Side, Side, TextureFormat::Coverage);
+    std::vector<std::uint8_t> texels(Side * Side);
+    for (int y = 0; y < Side; y += 4) {
+        for (int x = 0; x < Side; x += 4) {
+            texels[y * Side + x] = 255;
+        }
+    }
+    page.Write({0, 0, Side, Side}, texels);
+    Sketch::Add([&](DrawList& list) {
+        list.AddQuad(&page, {{0, 0}, {Side / 4, Side / 4}}, page.GetUv({0, 0, Side, Side}), White);
+    });
+    const Screenshot shot;
+    for (const Vector2 point : {Vector2{1, 1}, {8, 8}, {15, 3}}) {
+        EXPECT_TRUE(shot.Shows(point, Color{1.0f / 16, 1.0f / 16, 1.0f / 16}));
+    }
+}
+
 TEST_F(DrawingTest, DecodesPicturesButNotOtherBytes) {
     const std::filesystem::path file = DataFolder.Path() / "picture.png";
     Bitmap(3, 2, {128, 0, 0, 128}).SavePng(file);

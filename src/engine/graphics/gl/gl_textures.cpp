@@ -49,43 +49,49 @@ bool IsLarge(const Texture& texture) {
     return texture.GetWidth() * texture.GetHeight() > LargeTexels;
 }
 
-/// A software driver makes mipmaps slowly, and the first time in a scene most slowly of all (some 70 ms), so the pages
-/// of sprites drawn small get them here from their texels, read once more. Only RGBA pages in whole cells of the
-/// smallest mipmap qualify, which the atlases are; any other page that is drawn small is left to the driver, and a
-/// large one to a warning too.
+/// A software driver makes mipmaps slowly, and the first time in a scene most slowly of all (some 70 ms), so every
+/// texture gets them here from its texels, read once more: a baked page decompresses them anew from its bundle, and
+/// the pages of sprites drawn small keep theirs for it. Only a texture too narrow to halve twice is left to the driver.
 bool MakesOwnMipmaps(const Texture& texture) {
     constexpr int Cell = 1 << SmallestMipmap;
-    return texture.IsDrawnSmall() && texture.GetFormat() == TextureFormat::Rgba && texture.GetWidth() % Cell == 0 &&
-           texture.GetHeight() % Cell == 0;
+    return texture.GetWidth() >= Cell && texture.GetHeight() >= Cell;
+}
+
+int GetTexelSize(const Texture& texture) {
+    return texture.GetFormat() == TextureFormat::Rgba ? 4 : 1;
 }
 
 void AllocateMipmaps(const Texture& texture) {
+    const bool isCoverage = texture.GetFormat() == TextureFormat::Coverage;
     for (int level = 1; level <= SmallestMipmap; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, texture.GetWidth() >> level, texture.GetHeight() >> level, 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, level, isCoverage ? GL_R8 : GL_RGBA8, texture.GetWidth() >> level,
+                     texture.GetHeight() >> level, 0, GetPixelFormat(texture), GL_UNSIGNED_BYTE, nullptr);
     }
 }
 
-/// Uploads the halvings of a strip of RGBA rows that starts at `firstRow` of the level above `level`.
-void UploadHalvings(const std::uint8_t* texels, int width, int firstRow, int rowCount, int level) {
-    constexpr int Channels = 4;
+/// Uploads the halvings of a strip of rows that starts at `firstRow` of the level above `level`. An odd last column
+/// or row is left out, as the driver's smaller levels leave it.
+void UploadHalvings(const Texture& texture, const std::uint8_t* texels, int width, int firstRow, int rowCount,
+                    int level) {
+    const int channels = GetTexelSize(texture);
     const int halfWidth = width / 2;
     const int halfRows = rowCount / 2;
-    std::vector<std::uint8_t> half(static_cast<size_t>(halfWidth) * halfRows * Channels);
-    const size_t rowSize = static_cast<size_t>(width) * Channels;
+    std::vector<std::uint8_t> half(static_cast<size_t>(halfWidth) * halfRows * channels);
+    const size_t rowSize = static_cast<size_t>(width) * channels;
     for (int y = 0; y < halfRows; ++y) {
         const std::uint8_t* above = texels + 2 * y * rowSize;
         const std::uint8_t* below = above + rowSize;
-        std::uint8_t* to = &half[static_cast<size_t>(y) * halfWidth * Channels];
-        for (int x = 0; x < halfWidth * Channels; ++x) {
-            const int from = x / Channels * 2 * Channels + x % Channels;
+        std::uint8_t* to = &half[static_cast<size_t>(y) * halfWidth * channels];
+        for (int x = 0; x < halfWidth * channels; ++x) {
+            const int from = x / channels * 2 * channels + x % channels;
             to[x] = static_cast<std::uint8_t>(
-                (above[from] + above[from + Channels] + below[from] + below[from + Channels] + 2) / 4);
+                (above[from] + above[from + channels] + below[from] + below[from + channels] + 2) / 4);
         }
     }
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow / 2, halfWidth, halfRows, GL_RGBA, GL_UNSIGNED_BYTE, half.data());
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow / 2, halfWidth, halfRows, GetPixelFormat(texture),
+                    GL_UNSIGNED_BYTE, half.data());
     if (level < SmallestMipmap) {
-        UploadHalvings(half.data(), halfWidth, firstRow / 2, halfRows, level + 1);
+        UploadHalvings(texture, half.data(), halfWidth, firstRow / 2, halfRows, level + 1);
     }
 }
 
@@ -142,16 +148,16 @@ void GlTextures::BindMain(const Texture* texture, bool withMipmaps, const Rect& 
 
 void GlTextures::MakeMipmaps(const Texture* texture, Copy& copy, const Rect& shrunkUv) {
     copy.HasMipmaps = true;
+    if (texture && IsLarge(*texture) && !texture->IsDrawnSmall() && !copy.WasWarned) {
+        WarnOfLargeMipmaps(*texture, shrunkUv);
+        copy.WasWarned = true;
+    }
     if (texture && MakesOwnMipmaps(*texture)) {
         AllocateMipmaps(*texture);
         texture->ReadRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
-            UploadHalvings(texels, texture->GetWidth(), firstRow, rowCount, 1);
+            UploadHalvings(*texture, texels, texture->GetWidth(), firstRow, rowCount, 1);
         });
         return;
-    }
-    if (texture && IsLarge(*texture) && !copy.WasWarned) {
-        WarnOfLargeMipmaps(*texture, shrunkUv);
-        copy.WasWarned = true;
     }
     glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -191,7 +197,8 @@ GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
     glGenTextures(1, &copy.Name);
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     AllocateBoundTexture(texture);
-    texture.ReadRows(upload, MakesOwnMipmaps(texture));
+    // A page of sprites drawn small is soon read again for its mipmaps, from the same memory.
+    texture.ReadRows(upload, texture.IsDrawnSmall());
     return copy;
 }
 
