@@ -8,6 +8,7 @@
 #include "map/buildings/i_building_manager.h"
 #include "meta/boosters/booster_scene_settings.h"
 #include "tests/level/authoring/level_test.h"
+#include "tests/support/screenshot.h"
 
 namespace Game {
 namespace {
@@ -28,6 +29,8 @@ TEST_P(VanParkingTest, TheVanItsDroneAndItsGoodsStayOnThePlayAreaAndOffTheOtherO
     Step(2);
     const auto* van = dynamic_cast<const SuperVan*>(cottage.GetCurrentState());
     ASSERT_NE(van, nullptr) << "The cottage did not switch to its van states";
+    // To look at beside the level's other objects.
+    const Testing::Screenshot shot("van_parked_at_level_" + std::to_string(GetParam() + 1));
     const VanGround ground = van->GetGround();
     const Rect playArea{{-11, -5.5f}, {11, 5}};
     for (const Rect& part : {ground.Van, ground.Goods}) {
