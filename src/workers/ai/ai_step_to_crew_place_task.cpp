@@ -20,12 +20,12 @@ namespace {
 
 /// Where each further worker of a crew stands from the stand: a distance along the way to the object (back from it
 /// when negative) and a distance across it, towards the front of the map. The first stands in front, the second
-/// behind along the road, the third in front of that one: figures some 0.7 units apart, each seen whole.
+/// behind along the road, the third in front of that one: figures some 0.8 units apart, each seen whole.
 struct Offset {
     float Along = 0;
     float Across = 0;
 };
-constexpr Offset Offsets[] = {{0.15f, 0.75f}, {-0.6f, 0.35f}, {-0.45f, 1.1f}};
+constexpr Offset Offsets[] = {{0.35f, 0.75f}, {-0.75f, 0.4f}, {-0.55f, 1.2f}};
 /// Nearer than this, the worker stands on its place.
 constexpr float Arrival = 0.02f;
 /// How often a place is drawn in by half before the worker stays on the stand.
