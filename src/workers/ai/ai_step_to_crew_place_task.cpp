@@ -30,12 +30,14 @@ constexpr Offset Offsets[] = {{0.35f, 0.75f}, {-0.75f, 0.4f}, {-0.55f, 1.2f}};
 constexpr float Arrival = 0.02f;
 /// How often a place is drawn in by half before the worker stays on the stand.
 constexpr int Tries = 3;
+/// A way that climbs or falls less than this across runs up or down the map.
+constexpr float Upright = 0.02f;
 
 /// The unit vector across `along` that points towards the front of the map, which is down; for a way that runs up or
 /// down, the one to the right.
 Vector2 Across(Vector2 along) {
     const Vector2 left{-along.Y, along.X};
-    if (std::abs(left.Y) > Arrival) {
+    if (std::abs(left.Y) > Upright) {
         return left.Y < 0 ? left : left * -1.0f;
     }
     return left.X > 0 ? left : left * -1.0f;
