@@ -13,6 +13,7 @@
 #include "interactables/framework/providers/resource_provider.h"
 #include "interactables/kinds/sequences/animation_after_interact_state.h"
 #include "level/deadlock/deadlock_signals.h"
+#include "level/goals/goal_manager.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
@@ -97,8 +98,14 @@ std::set<EResourceType> DeadlockManager::CollectProducible() const {
     return producible;
 }
 
+bool DeadlockManager::IsWinUnderWay() const {
+    // Once every goal is met, the win waits only for the level's last words to be heard out; an object that no goal
+    // needs may stay out of reach meanwhile.
+    return _goalManager && _goalManager->GetCurrentGoals().empty() && !_goalManager->GetAllGoals().empty();
+}
+
 std::optional<DeadlockManager::Finding> DeadlockManager::FindDeadlock() const {
-    if (IsAnythingStillMoving()) {
+    if (IsWinUnderWay() || IsAnythingStillMoving()) {
         return std::nullopt;
     }
     const std::set<EResourceType> producible = CollectProducible();
