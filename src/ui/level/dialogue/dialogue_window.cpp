@@ -188,6 +188,9 @@ void DialogueWindow::OnHideBegin() {
 
 void DialogueWindow::OnHideComplete() {
     BaseWindow::OnHideComplete();
+    // The window stays for the next dialogue, which may come levels later: the faces' page goes now.
+    SetCharacterImage(ECharacterAlign::Left, {});
+    SetCharacterImage(ECharacterAlign::Right, {});
     // The callback may show this window again, with new parameters.
     std::function<void()> callback = std::exchange(_params.Callback, nullptr);
     if (callback) {

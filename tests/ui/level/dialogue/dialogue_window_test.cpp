@@ -77,6 +77,8 @@ TEST_F(DialogueWindowTest, ATapTooSoonIsIgnoredAndTheLastLineClosesTheWindowOnce
     Next();
     Step(40);
     EXPECT_FALSE(Window().IsShowing());
+    EXPECT_EQ(Portrait("Left"), "") << "the hidden window lets the portraits' page go";
+    EXPECT_EQ(Portrait("Right"), "");
     EXPECT_EQ(Callbacks, 1);
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_TRUE(changes[0].Flag);
@@ -123,6 +125,8 @@ TEST_F(DialogueWindowTest, SkipRightAfterALineClosesAtOnceAndCallsBackOnce) {
     Ui::Click(Part("Skip"));
     Step(40);
     EXPECT_FALSE(Window().IsShowing());
+    EXPECT_EQ(Portrait("Left"), "") << "the hidden window lets the portraits' page go";
+    EXPECT_EQ(Portrait("Right"), "");
     EXPECT_EQ(Callbacks, 1);
 }
 
@@ -145,6 +149,8 @@ TEST_F(DialogueWindowTest, AnUnknownDialogueIsNeverShownAndStillCallsBack) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No found dialogue no_such_dialogue")));
     Step(40);
     EXPECT_FALSE(Window().IsShowing());
+    EXPECT_EQ(Portrait("Left"), "") << "the hidden window lets the portraits' page go";
+    EXPECT_EQ(Portrait("Right"), "");
     EXPECT_EQ(Callbacks, 1);
     EXPECT_FALSE(Manager().IsShowingAny());
 }
