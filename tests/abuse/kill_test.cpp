@@ -40,12 +40,12 @@ SavedProgress PlayThrough(const TemporaryFolder& data, const std::string& script
 
 TEST(KillTest, AGameKilledWhileTheBotPlaysStartsAgainWithNoLevelLostAndNoRewardTwice) {
     const TemporaryFolder data;
-    std::mt19937 chance(static_cast<unsigned>(AbuseRounds(3)));
+    std::mt19937 chance(static_cast<unsigned>(AbuseRounds(3) + AbuseSeed()));
     std::uniform_int_distribution<int> milliseconds(300, 6000);
     SavedProgress saved;
     ChestLedger ledger;
     for (int round = 0; round < AbuseRounds(3); ++round) {
-        ChildProcess game(HeadlessGame(data.Path(), round + 1));
+        ChildProcess game(HeadlessGame(data.Path(), AbuseSeed() + round + 1));
         game.Write(PlayOn);
         const int moment = milliseconds(chance);
         std::this_thread::sleep_for(std::chrono::milliseconds(moment));
@@ -54,7 +54,8 @@ TEST(KillTest, AGameKilledWhileTheBotPlaysStartsAgainWithNoLevelLostAndNoRewardT
         const SavedProgress before = saved;
         saved = SavedProgress::Read(data.Path());
         ledger.Add(game.GetOutput());
-        const std::string trace = "killed after " + std::to_string(moment) + " ms in round " + std::to_string(round);
+        const std::string trace = "killed after " + std::to_string(moment) + " ms in round " + std::to_string(round) +
+                                  " of seed " + std::to_string(AbuseSeed());
         EXPECT_GE(saved.Level, std::max(before.Level, LastWonLevel(game.GetOutput()))) << trace << game.GetOutput();
         // Stars still in flight to the chest when the game ends are forfeit, as when the player leaves the window
         // early; every star that landed stays, and no level pays twice.
