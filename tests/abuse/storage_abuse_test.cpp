@@ -97,8 +97,8 @@ TEST_F(StorageAbuseTest, AFolderThatMayOnlyBeReadIsPlayedFromAndLeftAsItWas) {
     [[maybe_unused]] const int restored = std::system(("chmod -R u+w '" + Data().string() + "'").c_str());
 }
 
-/// Damage to the files of the data folder: the damaged one is kept for mending, and the progress comes back from the
-/// cloud save.
+/// Damage to the files of the data folder: the damaged one is kept for mending, the player hears of it, and the
+/// progress comes back from the cloud save.
 TEST_F(StorageAbuseTest, ADamagedSaveIsKeptAsideAndTheProgressComesBackFromTheCloud) {
     const struct {
         const char* Damage;
@@ -128,6 +128,7 @@ TEST_F(StorageAbuseTest, ADamagedSaveIsKeptAsideAndTheProgressComesBackFromTheCl
         EXPECT_TRUE(restored.IsAsRichAs(Played())) << damage.Damage << ": " << restored << "\nagainst " << Played();
         if (damage.KeptAs) {
             EXPECT_TRUE(fs::exists(data.Path() / damage.KeptAs)) << damage.Damage;
+            EXPECT_NE(output.find("Told the player: ui.save.damaged.text"), std::string::npos) << damage.Damage;
         } else {
             EXPECT_NE(output.find("kept as Profile.damaged-1"), std::string::npos) << damage.Damage;
         }

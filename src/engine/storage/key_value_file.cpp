@@ -151,6 +151,7 @@ void KeyValueFile::SetAside(std::string_view reason) {
     std::filesystem::rename(_path, aside);
     std::error_code noJournal;
     std::filesystem::rename(_path.string() + "-wal", aside + "-wal", noJournal);
+    _wasSetAside = true;
     Console::Error(fmt::format("{} is damaged ({}). It was kept as {}, and a new one takes its place.", _path.string(),
                                reason, aside));
 }

@@ -44,6 +44,8 @@ public:
     bool Flush();
     /// Why the latest flush failed; nothing once one succeeds.
     std::optional<StorageProblem> GetProblem() const { return _problem; }
+    /// The file was damaged when this run opened it, and was set aside for a new one.
+    bool WasSetAside() const { return _wasSetAside; }
 
 private:
     void Open();
@@ -61,6 +63,7 @@ private:
     std::optional<StorageProblem> _problem;
     /// The file was opened only to read, or not at all.
     bool _isReadOnly = false;
+    bool _wasSetAside = false;
 };
 
 }  // namespace Engine
