@@ -112,9 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
             .Level = 4,
             .Keys = {"level5.bubble.three", "level5.bubble.hut", "level5.bubble.storey", "level5.bubble.drink"},
             .Jobs = {"woodpile"}},
-        // The sawmill alone, then faster once the berries for it are in, then its yard as its last upgrade is ordered.
+        // The sawmill alone and the woodcutters who eat from the stock, then faster once the berries for it are in,
+        // then its yard as its last upgrade is ordered.
         LevelBubbles{.Level = 5,
-                     .Keys = {"level6.bubble.alone", "level6.bubble.faster", "level6.bubble.top"},
+                     .Keys = {"level6.bubble.alone", "level6.bubble.camp", "level6.bubble.faster", "level6.bubble.top"},
                      .Jobs = {"berry_bush", "berry_bush_2", "sawmill"}},
         // The storehouse's wood, then the trader once there are berries to sell, then the press once there are logs.
         LevelBubbles{.Level = 6,

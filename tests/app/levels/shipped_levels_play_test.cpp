@@ -160,11 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
         RightTaps{4,
                   {"woodpile", "woodpile", "cottage", "drink_crate", "free apple_tree", "berry_bush", "tinker_hut",
                    "woodpile", "woodpile", "woodpile_2", "colossus", "lost_cog", "lost_cog_2"}},
-        // Food into the sawmill twice, the windmill's with the berries, then the wood that it saws props up the
-        // rockfalls, and planks fetched from its yard at its top level hurry the second.
+        // Food into the sawmill twice, the windmill's with the berries, and only then the woodcutters called back, who
+        // would have eaten the upgrades' berries; then the wood that the sawmill saws and the camp splits props up the
+        // rockfalls, with planks fetched from the sawmill's yard at its top level and berries kept going to the camp.
         RightTaps{5,
                   {"berry_bush", "busy_mill", "berry_bush_2", "sawmill", "berry_bush", "busy_mill", "sawmill",
-                   "rockfall", "sawmill", "lost_cog", "sawmill", "rockfall_2", "lost_cog_2", "lost_cog_3"}},
+                   "berry_bush_2", "woodcutters_camp", "berry_bush", "woodcutters_camp", "rockfall", "sawmill",
+                   "busy_mill", "woodcutters_camp", "lost_cog", "rockfall_2", "lost_cog_2", "lost_cog_3"}},
         // The storehouse's wood for the first bridge, berries traded at the cart for the second, the cistern's logs
         // whenever it has filled, and two logs pressed into four planks while the crew trades.
         RightTaps{6,

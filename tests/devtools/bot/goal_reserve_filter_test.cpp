@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/kinds/production/production_state.h"
 #include "map/resources/i_resource_manager.h"
 #include "tests/devtools/bot/bot_targets.h"
 #include "tests/level/authoring/level_test.h"
@@ -44,6 +45,21 @@ TEST_F(GoalReserveFilterTest, TheStockThatAClosedGateWaitsForIsSavedUpUntilItOpe
 
     Object("gate").GetComponent<StateController>()->SetState(1);
     EXPECT_THAT(Considered(), AllOf(Contains("cottage"), Contains("fence")));
+}
+
+TEST_F(GoalReserveFilterTest, TheWoodcuttersAreCalledOnlyWhenWhatTheyEatIsNoGoalsReserve) {
+    PlayLevel(5);
+    Give({{3, EResourceType::Food}});
+    // They eat berries, and the goals want only wood.
+    EXPECT_THAT(Considered(), Contains("woodcutters_camp"));
+
+    // Fed on wood, they would eat the rockfalls' props however much is saved.
+    auto& camp = Object("woodcutters_camp").RequireComponent<StateController>();
+    auto* working = dynamic_cast<Converter::ProductionState*>(camp.GetStates()[1]);
+    ASSERT_NE(working, nullptr);
+    working->BalanceSettings->Cost = {{1, EResourceType::Wood}};
+    Give({{40, EResourceType::Wood}});
+    EXPECT_THAT(Considered(), AllOf(Contains("berry_bush"), Not(Contains("woodcutters_camp"))));
 }
 
 }  // namespace

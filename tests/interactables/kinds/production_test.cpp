@@ -128,6 +128,34 @@ TEST_F(ProductionTest, AConverterTakesItsWholeCostOnceAnyKindOfItIsInStock) {
     EXPECT_FALSE(converter.IsProducing());
 }
 
+TEST_F(ProductionTest, AConverterRunsAtItsBoosterSpeedAndIceOnItsWayPointHoldsTheConversion) {
+    StateController& mill = Spawn("objects/test/converter", {2, 0, 0});
+    auto& converter = StateOf<Converter::ProductionState>(mill, 0);
+    const auto& speeds = Record<RoundBarSpeedChangedSignal>();
+    const auto& stops = Record<RoundBarStopSignal>();
+    converter.AppliedBooster({BoosterType::Acceleration, {}, {2}});
+    Get<IResourceManager>().Push({{1, EResourceType::Food}, {1, EResourceType::Wood}});
+    Step();
+    ASSERT_TRUE(converter.IsProducing());
+
+    Bus().Fire(FrozenStateChangedSignal{mill.GetWayPoint(), true});
+    EXPECT_EQ(converter.GetLastTime(), std::numeric_limits<float>::max());
+    StepSeconds(10);
+    EXPECT_TRUE(converter.IsProducing());
+    Bus().Fire(FrozenStateChangedSignal{mill.GetWayPoint(), false});
+    // Its four seconds at twice the speed.
+    StepSeconds(1.8);
+    EXPECT_TRUE(converter.IsProducing());
+    StepSeconds(0.4);
+    EXPECT_FALSE(converter.IsProducing());
+    EXPECT_EQ(stops.size(), 1);
+    EXPECT_THAT(speeds, ElementsAre(Field(&RoundBarSpeedChangedSignal::Speed, 2.0f),
+                                    Field(&RoundBarSpeedChangedSignal::Speed, 0.0f),
+                                    Field(&RoundBarSpeedChangedSignal::Speed, 2.0f)));
+    EXPECT_EQ(Stock(EResourceType::Food), 0);
+    EXPECT_EQ(Stock(EResourceType::Wood), 0);
+}
+
 TEST_F(ProductionTest, AGeneratorStopsForGoodWhenWorkStartsAndTheWorkGivesNothing) {
     StateController& spring = Spawn("objects/test/generator");
     StepSeconds(3.2);

@@ -2,6 +2,7 @@
 
 #include "interactables/kinds/chains/finished_target_object_state.h"
 #include "interactables/kinds/production/building/wait_resource_state.h"
+#include "interactables/kinds/production/production_state.h"
 #include "interactables/kinds/production/resource_building_with_worker.h"
 #include "interactables/kinds/production/resource_generator_state.h"
 #include "interactables/kinds/production/resource_with_worker_provider_state.h"
@@ -54,6 +55,7 @@ TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
         {"objects/taps/lantern_row", 0, &IsOf<EffectForeachTapState>},
         {"objects/taps/spawn_rounds", 0, &IsOf<FinishTargetTapState>},
         {"objects/taps/hoist", 2, &IsOf<FinishedTargetObjectState>},
+        {"objects/production/woodcutters_camp", 1, &IsOf<Converter::ProductionState>},
     };
     for (const auto& [key, index, isOfKind] : kinds) {
         const StateController& object = Spawn(key);

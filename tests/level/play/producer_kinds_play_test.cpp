@@ -7,6 +7,7 @@
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/task.h"
 #include "tests/level/play/play_test.h"
+#include "ui/level/bars/round_bar_manager.h"
 #include "workers/additional/additional_worker_facade.h"
 #include "workers/i_worker_view.h"
 
@@ -90,6 +91,33 @@ TEST_F(ProducerKindsPlayTest, TheSteamPressPressesTheLogsAWorkerBringsIntoPlanks
     ASSERT_TRUE(Finish(fetch, 40));
     EXPECT_EQ(Stock(EResourceType::Wood), 4);
     EXPECT_EQ(StateOf("spawned"), "Waiting") << "it waits for its next load";
+}
+
+TEST_F(ProducerKindsPlayTest, TheCalledWoodcuttersEatABerryAPeriodAndSplitLogsForTheWorkerWhoBringsOne) {
+    SpawnInPlaceOfTheWoodpile("objects/production/woodcutters_camp");
+    Give(4 - Stock(EResourceType::Food), EResourceType::Food);
+    const int wood = Stock(EResourceType::Wood);
+    StepSeconds(12);
+    EXPECT_EQ(Stock(EResourceType::Food), 4) << "an idle camp eats nothing";
+
+    const std::shared_ptr<Task> call = Order("spawned");
+    ASSERT_NE(call, nullptr);
+    ASSERT_TRUE(Finish(call, 40));
+    EXPECT_EQ(StateOf("spawned"), "Working");
+    Step();
+    EXPECT_EQ(Stock(EResourceType::Food), 0) << "the berry left over is eaten at once";
+    EXPECT_THAT(Get<RoundBarManager>().Bars().Timeouts(), testing::SizeIs(1)) << "under a round timer";
+
+    Give(2, EResourceType::Food);
+    const std::shared_ptr<Task> fetch = Order("spawned");
+    ASSERT_NE(fetch, nullptr);
+    ASSERT_TRUE(Finish(fetch, 40));
+    EXPECT_EQ(Stock(EResourceType::Wood), wood + 3);
+    StepSeconds(11);
+    EXPECT_EQ(Stock(EResourceType::Food), 0) << "one berry brought, the other eaten once the meal before was done";
+    StepSeconds(30);
+    EXPECT_EQ(Stock(EResourceType::Food), 0) << "an empty stock is never eaten below zero";
+    EXPECT_EQ(StateOf("spawned"), "Working") << "the camp stays at work";
 }
 
 TEST_F(ProducerKindsPlayTest, TheTinkersHutSendsAHelperWhoJoinsTheCrewInsideTheCottage) {

@@ -8,6 +8,7 @@
 #include "interactables/framework/providers/resource_provider.h"
 #include "interactables/framework/state_controller.h"
 #include "interactables/kinds/gates/wait_resource_count_state.h"
+#include "interactables/kinds/production/production_state.h"
 #include "level/goals/goal.h"
 #include "level/goals/goal_count.h"
 #include "level/goals/goal_manager.h"
@@ -82,6 +83,28 @@ bool CanGrowWithout(const std::vector<IInteractableTarget*>& targets, const IInt
     });
 }
 
+/// The converter that working the target would start: its next state, when that is a converter and the current one
+/// is not.
+const Converter::ProductionState* ConverterStartedBy(const IInteractableTarget* target) {
+    const auto* controller = dynamic_cast<const StateController*>(target);
+    if (controller == nullptr || dynamic_cast<const Converter::ProductionState*>(controller->GetCurrentState())) {
+        return nullptr;
+    }
+    const std::vector<IState*>& states = controller->GetStates();
+    const auto next = static_cast<size_t>(controller->GetCurrentStateIndex() + 1);
+    return next < states.size() ? dynamic_cast<const Converter::ProductionState*>(states[next]) : nullptr;
+}
+
+/// Whether working the target would start a converter that eats a resource held back: once it runs, it takes its
+/// cost from the stock by itself for as long as the stock has any, so no reserve is safe from it.
+bool IsStartingADrainOn(const IInteractableTarget* target, const Reserve& reserve) {
+    const Converter::ProductionState* converter = ConverterStartedBy(target);
+    return converter != nullptr && std::ranges::any_of(converter->GetCostResources(), [&](const ResourceStack& cost) {
+               const auto reserved = reserve.find(cost.ResourceType);
+               return reserved != reserve.end() && reserved->second > 0;
+           });
+}
+
 }  // namespace
 
 std::vector<IInteractableTarget*> GoalReserveFilter::Filter(DiContainer& level,
@@ -103,11 +126,12 @@ std::vector<IInteractableTarget*> GoalReserveFilter::Filter(DiContainer& level,
     std::vector<IInteractableTarget*> kept;
     for (IInteractableTarget* target : targets) {
         const auto* consumer = dynamic_cast<const IResourceConsumer*>(target);
+        const bool isGoalTarget = IsTargetOfUnfinishedGoal(goals, target);
         const bool isSpendingReserve =
-            consumer && !IsTargetOfUnfinishedGoal(goals, target) &&
+            consumer && !isGoalTarget &&
             std::ranges::any_of(consumer->GetConsumedResources(),
                                 [&](const ResourceStack& cost) { return isHeldBack(target, cost); });
-        if (!isSpendingReserve) {
+        if (!isSpendingReserve && (isGoalTarget || !IsStartingADrainOn(target, reserve))) {
             kept.push_back(target);
         }
     }

@@ -15,6 +15,9 @@ namespace Game {
 /// else can add to it, as where the bridge to the only wood costs wood, the spend goes ahead, for it may be the way to
 /// more; but never on a workers' home, whose upgrade opens no way, while what lies beyond a goal's object (the
 /// storehouse past the first level's stump) can only be reached with the stock held back.
+///
+/// A converter, once started, eats its cost from the stock by itself whenever the stock has any: the bot never starts
+/// one, as by calling the woodcutters back to their camp, that would eat a resource held back.
 class GoalReserveFilter final : public Service, public IBotObjectFilter {
 public:
     int Priority = 50;

@@ -41,7 +41,7 @@ void ProductionState::StartConversion() {
     // The whole cost goes, even of the kinds that are short: those fall below zero.
     _resourceManager->Pop(GetCostResources());
     if (_fxFloatingResourcesManager) {
-        _fxFloatingResourcesManager->SpendResources(Object().GetPosition(), GetCostResources());
+        _fxFloatingResourcesManager->SpendResources(GetPosition(), GetCostResources());
     }
     _currentTimeout = GetPeriod();
     _signalBus->Fire(RoundBarStartSignal{this, EResourceType::Food, GetPeriod(), GetPeriod(), _currentMultiplier});
