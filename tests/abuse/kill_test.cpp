@@ -67,6 +67,7 @@ TEST(KillTest, AGameKilledWhileTheBotPlaysStartsAgainWithNoLevelLostAndNoRewardT
     // reward was lost with the game, nor paid again when it came back. The stars of a win depend on the time left,
     // which differs with the luck of each run, so the chest is held against what the killed game's own wins paid.
     const SavedProgress killed = PlayThrough(data, PlayOneLevel, ledger);
+    RecordProperty("LevelReached", killed.Level + 1);
     EXPECT_THAT(killed.Chest(), AllOf(Ge(ledger.Saved()), Le(ledger.Earned()))) << killed;
     const TemporaryFolder uninterrupted;
     ChestLedger uninterruptedLedger;
