@@ -14,8 +14,14 @@ namespace {
 
 using namespace testing;
 
-// Fast enough for many levels in a short run; the bot still wins them at this scale.
-constexpr char PlayOn[] = "bot 12 50\n";
+/// The shipped levels. Past the last one the bot starts again from where it began, taking the progress back as a
+/// developer would, so it is asked for no more than are left.
+constexpr int LevelCount = 12;
+
+/// Fast enough for many levels in a short run; the bot still wins them at this scale.
+std::string PlayOn(const SavedProgress& saved) {
+    return "bot " + std::to_string(LevelCount - saved.Level) + " 50\n";
+}
 
 /// The highest level that the player saw won and that the game wrote down after that, from 1; 0 for none.
 int LastWonLevel(const std::string& output) {
@@ -44,9 +50,9 @@ TEST(KillTest, AGameKilledWhileTheBotPlaysStartsAgainWithNoLevelLostAndNoRewardT
     std::uniform_int_distribution<int> milliseconds(300, 6000);
     SavedProgress saved;
     ChestLedger ledger;
-    for (int round = 0; round < AbuseRounds(3); ++round) {
+    for (int round = 0; round < AbuseRounds(3) && saved.Level < LevelCount; ++round) {
         ChildProcess game(HeadlessGame(data.Path(), AbuseSeed() + round + 1));
-        game.Write(PlayOn);
+        game.Write(PlayOn(saved));
         const int moment = milliseconds(chance);
         std::this_thread::sleep_for(std::chrono::milliseconds(moment));
         game.Kill();
@@ -66,7 +72,7 @@ TEST(KillTest, AGameKilledWhileTheBotPlaysStartsAgainWithNoLevelLostAndNoRewardT
     // It starts again, plays one more level to its end, and is as rich as a player who was never interrupted: no
     // reward was lost with the game, nor paid again when it came back. The stars of a win depend on the time left,
     // which differs with the luck of each run, so the chest is held against what the killed game's own wins paid.
-    const SavedProgress killed = PlayThrough(data, PlayOneLevel, ledger);
+    const SavedProgress killed = saved.Level < LevelCount ? PlayThrough(data, PlayOneLevel, ledger) : saved;
     RecordProperty("LevelReached", killed.Level + 1);
     EXPECT_THAT(killed.Chest(), AllOf(Ge(ledger.Saved()), Le(ledger.Earned()))) << killed;
     const TemporaryFolder uninterrupted;
