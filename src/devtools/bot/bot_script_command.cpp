@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "devtools/bot/bot_actions.h"
 #include "devtools/bot/bot_signals.h"
@@ -21,7 +24,9 @@
 #include "level/timer/time_manager.h"
 #include "level/timer/time_signals.h"
 #include "save/save_manager.h"
+#include "save/save_signals.h"
 #include "save/storage/save_storage.h"
+#include "social/achievements/achievement_signals.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 
@@ -67,6 +72,54 @@ private:
     DiContainer* _level = nullptr;
     float _extraTime = 0;
     int _rescues = 0;
+};
+
+/// The levels that have ended, in order, and how far the results of the won ones have been saved. The win sequence
+/// counts a won level a moment after the victory: it tells of the completed level (the achievement that every win
+/// sends) and asks for the write that keeps its record, the next level and its coins, at the end of that frame.
+class EndedLevels final : public Owner {
+public:
+    void Follow(SignalBus& bus) {
+        bus.Subscribe<AchievementEventSignal>(this, [this](const AchievementEventSignal& signal) {
+            if (signal.EventType == EAchievementEventType::LevelComplete) {
+                _isResultToSave = true;
+            }
+        });
+        bus.Subscribe<PostSaveSignal>(this, [this] {
+            // A write that the device refused is the game's to try again; the result is as saved as it gets.
+            if (_isResultToSave) {
+                _isResultToSave = false;
+                ++_savedWins;
+            }
+        });
+    }
+    void Leave(SignalBus& bus) {
+        bus.Unsubscribe<AchievementEventSignal>(this);
+        bus.Unsubscribe<PostSaveSignal>(this);
+    }
+
+    void Add(std::string line, bool isWin) { _levels.push_back({std::move(line), isWin}); }
+    size_t Count() const { return _levels.size(); }
+    const std::string& Line(size_t index) const { return _levels[index].Line; }
+    /// The first `count` levels have ended, and the results of those won are saved.
+    bool IsSettled(size_t count) const {
+        if (_levels.size() < count) {
+            return false;
+        }
+        const auto wins = std::count_if(_levels.begin(), _levels.begin() + static_cast<std::ptrdiff_t>(count),
+                                        [](const Level& level) { return level.IsWin; });
+        return _savedWins >= wins;
+    }
+
+private:
+    struct Level {
+        std::string Line;
+        bool IsWin = false;
+    };
+
+    std::vector<Level> _levels;
+    bool _isResultToSave = false;
+    std::ptrdiff_t _savedWins = 0;
 };
 
 struct BotRun {
@@ -133,31 +186,35 @@ Routine PlayLevels(ScriptLine line) {
     ISaveManager& save = project.Resolve<ISaveManager>();
     GameManager& game = project.Resolve<GameManager>();
 
-    const auto ended = std::make_shared<std::vector<std::string>>();
+    const auto ended = std::make_shared<EndedLevels>();
     const auto record = std::make_shared<LevelRecord>();
     const auto listener = std::make_shared<Owner>();
+    ended->Follow(bus);
     bus.Subscribe<GameStateChangedSignal>(listener.get(), [&save, ended, record](const GameStateChangedSignal& signal) {
         if (signal.NewGameState == GameState::Victory) {
-            ended->push_back(record->Describe(save.GetActiveStorage(), "won"));
+            ended->Add(record->Describe(save.GetActiveStorage(), "won"), true);
             record->Forget();
         } else if (signal.NewGameState == GameState::GameOver) {
             // Play may go on with extra time, and its count with it.
-            ended->push_back(record->Describe(save.GetActiveStorage(), "lost"));
+            ended->Add(record->Describe(save.GetActiveStorage(), "lost"), false);
         }
     });
     bus.Subscribe<BotExtraTimeSignal>(
         listener.get(), [record](const BotExtraTimeSignal& signal) { record->AddExtraTime(signal.Seconds); });
     bus.Subscribe<BotLevelFailedSignal>(listener.get(), [&save, ended, record] {
-        ended->push_back(record->Describe(save.GetActiveStorage(), "given up"));
+        ended->Add(record->Describe(save.GetActiveStorage(), "given up"), false);
         record->Forget();
     });
 
     bus.Fire(DevModeCommandSignal{ECommand::AutoplayRestart, std::vector<std::any>{true}});
     bus.Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
 
+    const auto count = static_cast<size_t>(run.Count);
     size_t printed = 0;
     double deadline = Time::Unscaled() + LevelPatienceSeconds;
-    while (printed < static_cast<size_t>(run.Count)) {
+    // The command returns once the last level has ended and a won level's result is saved, so that what the script
+    // does next finds the save as the level left it.
+    while (!ended->IsSettled(count)) {
         if (game.GetCurrentState() == GameState::Gameplay) {
             Time::SetScale(run.Scale);
             DiContainer* level = BotActions::FindLevelContainer();
@@ -165,8 +222,8 @@ Routine PlayLevels(ScriptLine line) {
                 record->Follow(*level);
             }
         }
-        for (; printed < ended->size() && printed < static_cast<size_t>(run.Count); ++printed) {
-            std::cout << (*ended)[printed] << std::endl;
+        for (; printed < ended->Count() && printed < count; ++printed) {
+            std::cout << ended->Line(printed) << std::endl;
             deadline = Time::Unscaled() + LevelPatienceSeconds;
         }
         if (Time::Unscaled() >= deadline) {
@@ -174,6 +231,10 @@ Routine PlayLevels(ScriptLine line) {
         }
         co_await EndOfFrame{};
     }
+    for (; printed < count; ++printed) {
+        std::cout << ended->Line(printed) << std::endl;
+    }
+    ended->Leave(bus);
     bus.Unsubscribe<GameStateChangedSignal>(listener.get());
     bus.Unsubscribe<BotLevelFailedSignal>(listener.get());
     bus.Unsubscribe<BotExtraTimeSignal>(listener.get());

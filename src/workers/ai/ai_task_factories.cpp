@@ -8,6 +8,7 @@
 #include "workers/ai/ai_move_to_object_task.h"
 #include "workers/ai/ai_move_to_position_task.h"
 #include "workers/ai/ai_secondary_interact_task.h"
+#include "workers/ai/ai_step_to_crew_place_task.h"
 #include "workers/ai/ai_task_binding.h"
 #include "workers/ai/ai_timeout_task.h"
 #include "workers/ai/ai_wait_aviability_path_task.h"
@@ -25,6 +26,7 @@ void BindWorkerTaskFactories(Engine::DiContainer& container) {
     BindAITaskFactory<AITimeoutTask>(container);
     BindAITaskFactory<AIInteractTask>(container);
     BindAITaskFactory<AISecondaryInteractTask>(container);
+    BindAITaskFactory<AIStepToCrewPlaceTask>(container);
     BindAITaskFactory<AIWaitForOtherWorkers>(container);
     BindAITaskFactory<AIFunctionTask>(container);
     BindAITaskFactory<AIDragTask>(container);

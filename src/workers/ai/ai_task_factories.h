@@ -41,6 +41,7 @@ class AIMoveToTicketTask;
 class AIPressingButtonTask;
 class AISecondaryInteractHungryTask;
 class AISecondaryInteractTask;
+class AIStepToCrewPlaceTask;
 class AITeleportToPositionTask;
 class AITimeoutTask;
 class AIWaitAndFunction;
@@ -74,6 +75,8 @@ using AIMoveToPositionWithStopCallbackTaskFactory =
 using AIMoveToTicketTaskFactory =
     Engine::Factory<AIMoveToTicketTask, Engine::Vector3, float, float, bool, std::function<void()>>;
 using AITeleportToPositionTaskFactory = Engine::Factory<AITeleportToPositionTask, Engine::Vector2>;
+/// The object, and the worker's place in the crew of its task.
+using AIStepToCrewPlaceTaskFactory = Engine::Factory<AIStepToCrewPlaceTask, Engine::SceneObject&, int>;
 
 // Working. Interaction time in seconds, interaction kind (an `EInteractionType`), the object, the worker, the task.
 using AIInteractTaskFactory =

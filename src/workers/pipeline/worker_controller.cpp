@@ -21,6 +21,7 @@
 #include "workers/ai/ai_move_to_object_task.h"
 #include "workers/ai/ai_move_to_position_task.h"
 #include "workers/ai/ai_secondary_interact_task.h"
+#include "workers/ai/ai_step_to_crew_place_task.h"
 #include "workers/ai/ai_wait_for_other_workers.h"
 #include "workers/worker.h"
 #include "workers/worker_facade.h"
@@ -114,6 +115,17 @@ void WorkerController::CustomMovementAITask(const std::shared_ptr<Task>& task) {
     }
 }
 
+void WorkerController::PushCrewPlace(const std::shared_ptr<Task>& task) {
+    const std::vector<IWorker*>& crew = task->GetAssignedWorkers();
+    const auto place = std::ranges::find(crew, &Worker());
+    Engine::SceneObject* object = task->GetTarget()->GetSceneObject();
+    if (place == crew.end() || place == crew.begin() || object == nullptr) {
+        return;
+    }
+    _aiController->PushTask(
+        _aiStepToCrewPlaceTaskFactory->Create(*object, static_cast<int>(std::distance(crew.begin(), place))));
+}
+
 void WorkerController::BuildCustomPipeline(const std::shared_ptr<Task>& task, IInteractableTarget& target,
                                            bool isPrimary) {
     SetStatus(task, ETaskStatus::Preparing);
@@ -161,6 +173,7 @@ void WorkerController::BuildPrimaryPipeline(const std::shared_ptr<Task>& task, c
 
 void WorkerController::BuildSecondaryPipeline(const std::shared_ptr<Task>& task, const BalanceSettings& balance) {
     CustomMovementAITask(task);
+    PushCrewPlace(task);
     _aiController->PushTask(_aiWaitingForOtherWorkersFactory->Create(task));
     if (auto* interactable = dynamic_cast<IInteractableTarget*>(task->GetTarget())) {
         _aiController->PushTask(_aiSecondaryInteractTaskFactory->Create(

@@ -82,6 +82,8 @@ public:
 protected:
     /// Pushes the walk to the task's object.
     virtual void CustomMovementAITask(const std::shared_ptr<Task>& task);
+    /// After the walk, a worker who joins others on the task steps to a place of its own beside them.
+    void PushCrewPlace(const std::shared_ptr<Task>& task);
     /// Puts carried resources into the level stock, with their effects.
     virtual void DropResources(Engine::Vector3 position, const std::optional<Game::DropResources>& resources);
 
@@ -102,6 +104,7 @@ protected:
     Inject<AIMoveToObjectTaskFactory> _aiMoveToObjectTaskFactory;
     Inject<AIMoveToPositionTaskFactory> _aiMoveToPositionTaskFactory;
     Inject<AISecondaryInteractTaskFactory> _aiSecondaryInteractTaskFactory;
+    Inject<AIStepToCrewPlaceTaskFactory> _aiStepToCrewPlaceTaskFactory;
     Inject<AITimeoutTaskFactory> _aiTimeoutTaskFactory;
     Inject<AIWaitForOtherWorkersFactory> _aiWaitingForOtherWorkersFactory;
     Inject<AIFakeInteractTaskFactory> _aiFakeInteractTaskFactory;

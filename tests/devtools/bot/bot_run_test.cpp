@@ -7,6 +7,7 @@
 
 #include "engine/data/format.h"
 #include "engine/data/json.h"
+#include "engine/data/sql/database.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temporary_folder.h"
 
@@ -38,6 +39,13 @@ std::vector<std::string> ValuesOf(const std::vector<Engine::Json>& records, cons
         }
     }
     return values;
+}
+
+/// The level that the save in the data folder plays next, from 0, as a new run of the game would read it.
+std::string SavedCurrentLevel(const std::filesystem::path& dataFolder) {
+    Engine::Database database(dataFolder / "preferences.db");
+    auto rows = database.Query("SELECT value FROM entries WHERE key = ?", std::string_view("Profile"));
+    return rows.Next() ? Engine::Json::Parse(rows.Text(0))["current_lvl"].AsString() : "";
 }
 
 /// The bot plays every shipped level from a new installation, as a tester's run does, and reports them. The levels
@@ -98,6 +106,19 @@ TEST(BotRunTest, PlaysTheFirstLevelAgainAfterWinningItAndTheNext) {
     }
     EXPECT_THAT(lines, ElementsAre("1 won", "2 won", "1 won")) << output;
     EXPECT_THAT(Testing::ErrorLines(output), IsEmpty()) << output;
+}
+
+/// The command returns only once the won level is saved: a game that ends at once, with no chance to save, still
+/// starts next time at the level after it.
+TEST(BotRunTest, ReturnsOnceTheWonLevelIsSaved) {
+    const Testing::TemporaryFolder data;
+    Testing::ChildProcess game({Testing::BuiltProgram("brassvale"), "--headless", "--data-dir", data.Path().string(),
+                                "--server", "none", "--script", "-"});
+    constexpr double PatienceSeconds = 300;
+    ASSERT_TRUE(game.Play("bot 1\n", PatienceSeconds)) << game.GetOutput();
+    game.Kill();
+    EXPECT_THAT(game.GetOutput(), HasSubstr("level 1 won"));
+    EXPECT_EQ(SavedCurrentLevel(data.Path()), "1") << game.GetOutput();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "interactables/kinds/van/super_van.h"
 
+#include <cmath>
+
 #include "config/experiments/ab_test_manager.h"
 #include "engine/animation/figure_player.h"
 #include "engine/assets/templates/template.h"
@@ -7,9 +9,11 @@
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "interactables/framework/state_controller.h"
 #include "level/feedback/hint_rows.h"
@@ -46,10 +50,12 @@ void SuperVan::Describe(Fields& fields) {
     fields("_animationStates", _animationStates);
     fields("_dronTemplate", _dronTemplate);
     fields("_tapResourcesFireworkTemplate", _tapResourcesFireworkTemplate);
+    fields("_parking", _parking);
 }
 
 void SuperVan::Enter() {
     BaseState::Enter();
+    Park();
     _isABTest = _abTestManager->IsBoostersRework();
     _signalBus->Subscribe(this, &SuperVan::OnInteractableDestroyed);
     _signalBus->Subscribe(this, &SuperVan::OnGamePauseChanged);
@@ -84,6 +90,7 @@ void SuperVan::Enter() {
     // The van keeps one drone, however often its state is entered.
     if (_dronTemplate && _drone == nullptr) {
         _drone = &_container->Instantiate(_dronTemplate, {.Parent = &Object(), .Position = Vector3{}});
+        PlaceAtSpot(*_drone);
         for (SceneObject* child : _drone->GetChildren()) {
             if (auto* figure = child->GetComponent<FigurePlayer>()) {
                 _dromAnimationStates.push_back(figure);
@@ -106,6 +113,74 @@ void SuperVan::Enter() {
     const Game::BalanceSettings* balance = GetBalanceSettings();
     _productionTime = balance != nullptr ? balance->FloatParam0 : 0;
     RestartAnimationLoop();
+}
+
+Vector2 SuperVan::GetHomeScale() const {
+    const Vector3 scale = Object().GetWorldScale();
+    return {std::abs(scale.X), std::abs(scale.Y)};
+}
+
+void SuperVan::Park() {
+    _spot = _parking.Choose(Object().GetPosition().XY(), GetHomeScale(), TapResourceSpawnPosition.XY(),
+                            static_cast<int>(_resources.size()), GetHomeBounds(),
+                            [this](const Rect& ground) { return GetTakenArea(ground); });
+    for (SkeletonStateDescription& step : _animationStates) {
+        if (step.State != nullptr) {
+            PlaceAtSpot(*step.State);
+        }
+    }
+    if (_drone != nullptr) {
+        PlaceAtSpot(*_drone);
+    }
+}
+
+Rect SuperVan::GetHomeBounds() const {
+    const Vector3 home = Object().GetParent() != nullptr ? Object().GetParent()->GetPosition() : Object().GetPosition();
+    Rect bounds = Rect::Around(home.XY(), {});
+    for (const Collider* collider : Object().GetComponentsInChildren<Collider>()) {
+        bounds = bounds.Including(collider->GetBounds().Min).Including(collider->GetBounds().Max);
+    }
+    return bounds;
+}
+
+float SuperVan::GetTakenArea(const Rect& ground) const {
+    const auto* home = dynamic_cast<const StateController*>(_stateController.Get());
+    float taken = 0;
+    for (const StateController* other : Scenes::FindComponents<StateController>()) {
+        if (other == home) {
+            continue;
+        }
+        for (const Collider* collider : other->Object().GetComponentsInChildren<Collider>()) {
+            const Rect bounds = collider->GetBounds();
+            const float width = std::min(bounds.Max.X, ground.Max.X) - std::max(bounds.Min.X, ground.Min.X);
+            const float height = std::min(bounds.Max.Y, ground.Max.Y) - std::max(bounds.Min.Y, ground.Min.Y);
+            if (collider->IsEnabled() && width > 0 && height > 0) {
+                taken += width * height;
+            }
+        }
+    }
+    return taken;
+}
+
+void SuperVan::PlaceAtSpot(SceneObject& figure) const {
+    const Vector3 scale = figure.GetLocalScale();
+    figure.SetLocalPosition({_spot.Offset.X, _spot.Offset.Y, figure.GetLocalPosition().Z});
+    figure.SetLocalScale({_spot.Mirrored ? -std::abs(scale.X) : std::abs(scale.X), scale.Y, scale.Z});
+}
+
+VanGround SuperVan::GetGround() const {
+    return _parking.Cover(_spot, Object().GetPosition().XY(), GetHomeScale(), TapResourceSpawnPosition.XY(),
+                          static_cast<int>(_resources.size()));
+}
+
+Vector3 SuperVan::GetParkedPosition() const {
+    const Vector3 parked = Object().LocalToWorld({_spot.Offset.X, _spot.Offset.Y, 0});
+    return {parked.X, parked.Y, Object().GetPosition().Z};
+}
+
+Vector3 SuperVan::GetGoodsRowStart() const {
+    const Vector3 before = TapResourceSpawnPosition;
+    return GetParkedPosition() + Vector3{_spot.Mirrored ? -before.X : before.X, before.Y, before.Z};
 }
 
 void SuperVan::Exit() {
@@ -220,7 +295,7 @@ void SuperVan::FlyDrone() {
         entry->OnComplete.Add(this, [this] { ShowDroneAnimation(DroneFlyingAnimation); });
     }
     PlaySound(AudioSettings.Special1);
-    const Vector3 van = Object().GetPosition();
+    const Vector3 van = GetParkedPosition();
     _drone->SetPosition(GetDroneEntry());
     _drone->SetActive(false);
     _drone->SetActive(true);
@@ -241,7 +316,7 @@ void SuperVan::LandDrone() {
 }
 
 Vector3 SuperVan::GetDroneEntry() const {
-    const Vector3 van = Object().GetPosition();
+    const Vector3 van = GetParkedPosition();
     const Camera* camera = _interfaceCamera ? _interfaceCamera->GetCamera() : nullptr;
     if (camera == nullptr) {
         return van;
@@ -271,7 +346,8 @@ void SuperVan::SpawnResources() {
     if (controller == nullptr) {
         return;
     }
-    for (SceneObject* resource : _delivery.Spawn(_resources, *_container, _tapResourceTemplate.Get(), *controller)) {
+    for (SceneObject* resource : _delivery.Spawn(_resources, *_container, _tapResourceTemplate.Get(), *controller,
+                                                 GetGoodsRowStart(), GetGoodsRowStep())) {
         if (_tapResourcesFireworkTemplate) {
             _container->Instantiate(_tapResourcesFireworkTemplate, {.Parent = resource});
         }

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/kinds/van/van_delivery.h"
+#include "interactables/kinds/van/van_parking.h"
 
 namespace Engine {
 class FigurePlayer;
@@ -31,6 +32,10 @@ struct SkeletonStateDescription {
 /// The production van that the booster parks at the workers' home: it works through its show while a timer runs, a
 /// drone flies in, and a row of collectables pops up beside it; the next cycle waits until all are collected. Under
 /// the booster rework it only arrives. Its sounds: `Special1` as the drone sets off, `Special2` as the goods pop up.
+///
+/// The van parks where it, its drone and its goods stay within the map's play area and clear of the level's other
+/// objects: at the first such place of its parking settings, turned round on the home's far side; its figures, the
+/// drone and the goods follow it there, while the state and the home's own picture stay where they stand.
 class SuperVan final : public BaseState {
 public:
     using ResourcesSettings = VanResourcesSettings;
@@ -48,6 +53,14 @@ public:
     /// The booster's application waits for the arrival under the rework.
     bool IsReady() const { return _isReady; }
     int GetCurrentAnimationIndex() const { return _currentAnimationIndex; }
+    /// Where the van stands, parked.
+    Vector3 GetParkedPosition() const;
+    const VanParkingSpot& GetParkingSpot() const { return _spot; }
+    /// What the parked van, its drone and its goods cover of the map.
+    VanGround GetGround() const;
+    /// The row of goods before the parked van: where its first collectable lies, and the step to the next along x.
+    Vector3 GetGoodsRowStart() const;
+    float GetGoodsRowStep() const { return _spot.Mirrored ? -1.0f : 1.0f; }
 
     void RestartAnimationLoop();
     void SetAnimationState(int index);
@@ -56,6 +69,16 @@ public:
     void SpawnResources();
 
 private:
+    /// The home's scale, by which the spots and the footprint are drawn.
+    Vector2 GetHomeScale() const;
+    /// Chooses the parking spot and moves the van's figures there.
+    void Park();
+    /// What the home's own picture covers, as this state shows it.
+    Rect GetHomeBounds() const;
+    /// How much of that ground the level's other objects cover.
+    float GetTakenArea(const Rect& ground) const;
+    /// Puts one of the van's figures at the spot, turned as the spot says.
+    void PlaceAtSpot(SceneObject& figure) const;
     void OnInteractableDestroyed(const InteractableDestroyedSignal& signal);
     void OnGamePauseChanged(const GamePauseChangedSignal& signal);
     bool IsTicking() const;
@@ -72,6 +95,7 @@ private:
     std::vector<SkeletonStateDescription> _animationStates;
     Asset<Template> _dronTemplate;
     Asset<Template> _tapResourcesFireworkTemplate;
+    VanParkingSettings _parking;
     /// The collectable, bound by the level's booster installer.
     InjectOptional<Asset<Template>> _tapResourceTemplate;
     Inject<DiContainer> _container;
@@ -91,6 +115,7 @@ private:
     std::vector<FigurePlayer*> _dromAnimationStates;
     bool _isABTest = false;
     bool _isReady = true;
+    VanParkingSpot _spot;
 };
 
 }  // namespace Game

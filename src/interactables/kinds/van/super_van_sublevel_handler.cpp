@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/kinds/van/super_van.h"
 #include "level/feedback/round_bar_signals.h"
 #include "level/sublevels/sub_level_manager.h"
 #include "map/interactables/interactable_signals.h"
@@ -61,9 +62,17 @@ BaseState* SuperVanSublevelHandler::GetCurrentBaseState() const {
 }
 
 void SuperVanSublevelHandler::SpawnResources() {
-    if (_stateController != nullptr) {
-        _delivery.Spawn(_resources, *_diContainer, _tapResourceTemplate.Get(), *_stateController);
+    if (_stateController == nullptr) {
+        return;
     }
+    // The goods lie before the van where it is parked; a home without its van state puts them at its own place.
+    if (const auto* van = dynamic_cast<const SuperVan*>(_stateController->GetCurrentState())) {
+        _delivery.Spawn(_resources, *_diContainer, _tapResourceTemplate.Get(), *_stateController,
+                        van->GetGoodsRowStart(), van->GetGoodsRowStep());
+        return;
+    }
+    _delivery.Spawn(_resources, *_diContainer, _tapResourceTemplate.Get(), *_stateController,
+                    _stateController->GetTapResourceSpawnPosition(), 1);
 }
 
 void SuperVanSublevelHandler::OnInteractableDestroyed(const InteractableDestroyedSignal& signal) {

@@ -34,7 +34,8 @@ void VanResourcesSettings::Describe(Fields& fields) {
 }
 
 std::vector<SceneObject*> VanDelivery::Spawn(const std::vector<VanResourcesSettings>& resources, DiContainer& container,
-                                             const Asset<Template>* collectable, const StateController& controller) {
+                                             const Asset<Template>* collectable, const StateController& controller,
+                                             Vector3 start, float step) {
     std::vector<SceneObject*> delivered;
     if (collectable == nullptr || !*collectable) {
         Log::TraceErrorFormat(GameLogTag::Level, "VanDelivery: {0} has no collectable to deliver",
@@ -45,10 +46,9 @@ std::vector<SceneObject*> VanDelivery::Spawn(const std::vector<VanResourcesSetti
         return delivered;
     }
     const VanResourcesSettings& turn = resources[static_cast<size_t>(_currentResource)];
-    const Vector3 start = controller.GetTapResourceSpawnPosition();
     for (size_t index = 0; index < resources.size(); ++index) {
         SceneObject& resource =
-            container.Instantiate(*collectable, {.Position = start + Vector3{static_cast<float>(index), 0, 0}});
+            container.Instantiate(*collectable, {.Position = start + Vector3{step * static_cast<float>(index), 0, 0}});
         if (auto* tap = resource.GetComponent<ResourceTap>()) {
             tap->SetOverrideIcon(turn.Sprite);
             tap->SetResourceStack({{turn.Count, turn.Type}}, false);

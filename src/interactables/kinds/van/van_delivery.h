@@ -22,10 +22,11 @@ struct VanResourcesSettings {
 /// there are kinds; the kinds take turns from one delivery to the next. A new cycle waits until all are collected.
 class VanDelivery {
 public:
-    /// The collectables of the next delivery, at the controller's tap-resource place and to its right. Without a
-    /// collectable (a map that has no booster installer) the delivery is logged and dropped.
+    /// The collectables of the next delivery, in a row from `start`, `step` apart along x. Without a collectable (a
+    /// map that has no booster installer) the delivery is logged and dropped.
     std::vector<SceneObject*> Spawn(const std::vector<VanResourcesSettings>& resources, DiContainer& container,
-                                    const Asset<Template>* collectable, const StateController& controller);
+                                    const Asset<Template>* collectable, const StateController& controller,
+                                    Vector3 start, float step);
     /// A collected collectable destroys itself; it leaves the list.
     void OnInteractableDestroyed(const InteractableDestroyedSignal& signal);
     bool IsAllCollected() const { return _spawnedResources.empty(); }

@@ -12,7 +12,8 @@ protected:
     /// The kinds that a delivery carries, in the order they lie.
     std::vector<EResourceType> Deliver() {
         std::vector<EResourceType> kinds;
-        for (SceneObject* resource : _delivery.Spawn(_kinds, GetContainer(), &_collectable, _van)) {
+        for (SceneObject* resource :
+             _delivery.Spawn(_kinds, GetContainer(), &_collectable, _van, _van.GetTapResourceSpawnPosition(), 1)) {
             Step();
             const auto* tap = resource->GetComponentInChildren<ResourceTapState>(Inactive::Include);
             kinds.push_back(tap->GetStack()->front().ResourceType);
