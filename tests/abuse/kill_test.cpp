@@ -36,8 +36,10 @@ int LastWonLevel(const std::string& output) {
 }
 
 /// Plays on the folder until the script ends, and reads what the game saved. Its log goes into the ledger.
+/// A new folder takes the experiments that the luck of its first run draws, which change rewards, so a player to
+/// compare with starts with the same seed as the killed game's first round.
 SavedProgress PlayThrough(const TemporaryFolder& data, const std::string& script, ChestLedger& ledger) {
-    ChildProcess game(HeadlessGame(data.Path(), 1));
+    ChildProcess game(HeadlessGame(data.Path(), AbuseSeed() + 1));
     EXPECT_TRUE(game.Play(script)) << game.GetOutput();
     EXPECT_EQ(game.Finish(), 0) << game.GetOutput();
     ledger.Add(game.GetOutput());
