@@ -9,10 +9,12 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/interactable_target.h"
+#include "interactables/framework/providers/moving_provider.h"
 #include "interactables/framework/providers/resource_consumer.h"
 #include "interactables/framework/providers/resource_provider.h"
 #include "interactables/kinds/sequences/animation_after_interact_state.h"
 #include "level/deadlock/deadlock_signals.h"
+#include "level/goals/goal_manager.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
@@ -66,8 +68,11 @@ bool DeadlockManager::IsAnythingStillMoving() const {
     if (std::ranges::any_of(workers, [](const IWorker* worker) { return worker->IsContainsResources(); })) {
         return true;
     }
-    // TODO: objects that move on their own keep the level going too, once they are built.
+    // So does an object that moves on its own, or one still playing out the end of its work.
     return std::ranges::any_of(_interactableManager->GetInteractableTargets(), [](IInteractableTarget* interactable) {
+        if (dynamic_cast<const IMovingProvider*>(interactable) != nullptr) {
+            return true;
+        }
         const auto* controller = dynamic_cast<const IStateController*>(interactable);
         return controller != nullptr &&
                dynamic_cast<const AnimationAfterInteractState*>(controller->GetCurrentState()) != nullptr;
@@ -97,8 +102,14 @@ std::set<EResourceType> DeadlockManager::CollectProducible() const {
     return producible;
 }
 
+bool DeadlockManager::IsWinUnderWay() const {
+    // Once every goal is met, the win waits only for the level's last words to be heard out; an object that no goal
+    // needs may stay out of reach meanwhile.
+    return _goalManager && _goalManager->GetCurrentGoals().empty() && !_goalManager->GetAllGoals().empty();
+}
+
 std::optional<DeadlockManager::Finding> DeadlockManager::FindDeadlock() const {
-    if (IsAnythingStillMoving()) {
+    if (IsWinUnderWay() || IsAnythingStillMoving()) {
         return std::nullopt;
     }
     const std::set<EResourceType> producible = CollectProducible();

@@ -9,6 +9,7 @@
 namespace Game {
 
 class GameManager;
+class GoalManager;
 class IGameAnalyticsGroup;
 class IInteractableManager;
 class IInteractableTarget;
@@ -41,6 +42,8 @@ public:
 
 private:
     std::set<EResourceType> CollectProducible() const;
+    /// Every goal is met, and the level only waits to show the win.
+    bool IsWinUnderWay() const;
     bool IsAnythingStillMoving() const;
     bool PassesWorkerRule(const ITaskTarget& target) const;
     void ReportDeadlock(const Finding& finding);
@@ -62,6 +65,7 @@ private:
     Inject<IResourceManager> _resourceManager;
     Inject<IInteractableManager> _interactableManager;
     Inject<IGameAnalyticsGroup> _analytics;
+    InjectOptional<GoalManager> _goalManager;
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
+#include "level/deadlock/deadlock_manager.h"
 #include "level/deadlock/deadlock_signals.h"
 #include "level/timer/time_manager.h"
 #include "level/timer/time_signals.h"
@@ -88,6 +89,22 @@ TEST_F(SecondLevelPlayTest, TheStumpUnderTheSmokeTakesNoOrderUntilTheBoulderLets
     EXPECT_FALSE(LooksSmoky("stump"));
     ASSERT_NE(Order("stump"), nullptr);
     EXPECT_TRUE(StepUntil([] { return State() == GameState::Victory; }, 60));
+}
+
+TEST_F(SecondLevelPlayTest, TheFenceNoGoalNeedsIsNoDeadlockOnceTheLastGoalIsMet) {
+    const std::vector<DeadlockSignal>& deadlocks = Record<DeadlockSignal>();
+    UpgradeTheCottage();
+    Work("woodpile");
+    Work("boulder");
+    StepSeconds(2);
+    // The woodpile is bare, and the food goes to the stump, the last goal: the fence that wants it too is out of reach
+    // from now on, but the level is won, and it is not stuck while the win is shown.
+    Work("stump");
+    ASSERT_EQ(Stock(EResourceType::Food), 0);
+    ASSERT_TRUE(StepUntil([] { return CompletedGoals().size() == 2; }, 30));
+    EXPECT_FALSE(Get<DeadlockManager>().FindDeadlock());
+    EXPECT_TRUE(StepUntil([] { return State() == GameState::Victory; }, 60));
+    EXPECT_TRUE(deadlocks.empty());
 }
 
 TEST_F(SecondLevelPlayTest, FoodSpentOnTheFenceIsGivenBackOnceNothingElseIsLeftToDo) {
