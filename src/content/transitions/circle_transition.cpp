@@ -6,6 +6,7 @@
 #include "engine/math/scalar.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/images/image.h"
 
 namespace Game {
@@ -15,6 +16,20 @@ void CircleTransition::Start() {
     _image.Material.SetFloat("_Alpha", 1);
     _currentRadius = _settings.FromRadius;
     PushParameters();
+    if (_settings.ToRadius > _settings.FromRadius) {
+        LiftCover();
+    }
+}
+
+void CircleTransition::LiftCover() {
+    // The image is the cover's colour but for the window, so the cover may go at once.
+    if (_cover == nullptr || !_cover->Object().IsActiveSelf()) {
+        return;
+    }
+    _cover->SetAlpha(0);
+    _cover->Interactable = false;
+    _cover->BlocksInput = false;
+    _cover->Object().SetActive(false);
 }
 
 bool CircleTransition::Update() {

@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Camera;
+class CanvasGroup;
 class Image;
 }  // namespace Engine
 
@@ -18,13 +19,18 @@ struct CircleTransitionSettings {
     float Speed = 0;       ///< World units per second.
 };
 
-/// Opens or closes a round window onto a point of the map; the screen outside it is covered.
+/// Opens or closes a round window onto a point of the map; the screen outside it is covered. A window that opens takes
+/// over from the fader's cover where that still stands, so that it opens in sight rather than under the cover.
 class CircleTransition final : public ITransition {
 public:
     /// Without a camera the window stays where the image's material has it.
     CircleTransition(Engine::Image& image, const Engine::Camera* interfaceCamera,
-                     const CircleTransitionSettings& settings)
-        : _image(image), _interfaceCamera(interfaceCamera), _settings(settings), _currentRadius(settings.FromRadius) {}
+                     const CircleTransitionSettings& settings, Engine::CanvasGroup* cover = nullptr)
+        : _image(image),
+          _interfaceCamera(interfaceCamera),
+          _cover(cover),
+          _settings(settings),
+          _currentRadius(settings.FromRadius) {}
 
     void Start() override;
     /// A circle that closed to nothing leaves the screen covered.
@@ -36,9 +42,11 @@ public:
 private:
     bool MoveRadius();
     void PushParameters();
+    void LiftCover();
 
     Engine::Image& _image;
     const Engine::Camera* _interfaceCamera;
+    Engine::CanvasGroup* _cover;
     CircleTransitionSettings _settings;
     float _currentRadius;
 };

@@ -14,7 +14,7 @@ void TransitionManager::Circle(Vector2 position, float fromRadius, float toRadiu
     const CircleTransitionSettings settings{
         .Position = position, .FromRadius = fromRadius, .ToRadius = toRadius, .StartDelay = delay, .Speed = speed};
     const Camera* camera = _interfaceCamera ? _interfaceCamera->GetCamera() : nullptr;
-    Queue({std::make_shared<CircleTransition>(*_layer->Circle, camera, settings)});
+    Queue({std::make_shared<CircleTransition>(*_layer->Circle, camera, settings, _layer->Cover)});
 }
 
 void TransitionManager::Queue(std::vector<std::shared_ptr<ITransition>> transitions) {

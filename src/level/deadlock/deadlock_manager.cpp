@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/interactable_target.h"
+#include "interactables/framework/providers/moving_provider.h"
 #include "interactables/framework/providers/resource_consumer.h"
 #include "interactables/framework/providers/resource_provider.h"
 #include "interactables/kinds/sequences/animation_after_interact_state.h"
@@ -67,8 +68,11 @@ bool DeadlockManager::IsAnythingStillMoving() const {
     if (std::ranges::any_of(workers, [](const IWorker* worker) { return worker->IsContainsResources(); })) {
         return true;
     }
-    // TODO: objects that move on their own keep the level going too, once they are built.
+    // So does an object that moves on its own, or one still playing out the end of its work.
     return std::ranges::any_of(_interactableManager->GetInteractableTargets(), [](IInteractableTarget* interactable) {
+        if (dynamic_cast<const IMovingProvider*>(interactable) != nullptr) {
+            return true;
+        }
         const auto* controller = dynamic_cast<const IStateController*>(interactable);
         return controller != nullptr &&
                dynamic_cast<const AnimationAfterInteractState*>(controller->GetCurrentState()) != nullptr;

@@ -3,12 +3,24 @@
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
 #include "engine/async/routine.h"
+#include "engine/base/weak.h"
 #include "engine/container/signal_bus.h"
+#include "fx/drops/level_canvas_points.h"
+#include "fx/player/fx_playable.h"
+#include "fx/player/fx_player.h"
+#include "fx/player/position_providers.h"
 #include "level/states/game_manager.h"
 #include "level/timer/time_manager.h"
 #include "level/timer/time_signals.h"
+#include "ui/framework/widgets/texts/ui_progress_bar.h"
+#include "ui/level/canvas/ui_game_canvas.h"
+#include "ui/level/hud/game_play_panel.h"
+#include "ui/level/hud/game_play_pause_panel.h"
 
 namespace Game {
+
+IncreaseLevelTimeHandler::IncreaseLevelTimeHandler(Asset<Template> timeIncreaseEffect)
+    : _timeIncreaseEffect(std::move(timeIncreaseEffect)) {}
 
 void IncreaseLevelTimeHandler::Initialize() {
     _signalBus->Subscribe(this, &IncreaseLevelTimeHandler::OnIncreaseLevelTime);
@@ -20,13 +32,31 @@ void IncreaseLevelTimeHandler::OnIncreaseLevelTime(const IncreaseLevelTimeSignal
 }
 
 Routine IncreaseLevelTimeHandler::IncreaseOverFrames(float value) {
-    // TODO: play the extra-time effect at the progress point of the HUD's time bar and move it along each frame, once
-    // the effects and the HUD exist.
+    std::shared_ptr<VectorPositionMovementProvider> point;
+    Weak<FXPlayable> effect;
+    if (const std::optional<Vector3> start = TimeBarPoint(); start && _fxPlayer) {
+        point = std::make_shared<VectorPositionMovementProvider>(*start);
+        effect = Weak<FXPlayable>(_fxPlayer->Play(_timeIncreaseEffect, point, 0));
+    }
     for (int frame = 0; frame < Frames; ++frame) {
         co_await NextFrame{};
         _timeManager->IncreaseTime(value / Frames);
+        if (const std::optional<Vector3> now = TimeBarPoint(); now && point) {
+            point->SetPosition(*now);
+        }
+    }
+    if (FXPlayable* playing = effect.Get()) {
+        playing->Stop();
     }
     ResumePlay();
+}
+
+std::optional<Vector3> IncreaseLevelTimeHandler::TimeBarPoint() const {
+    if (!_gameCanvas) {
+        return std::nullopt;
+    }
+    UIProgressBar& bar = _gameCanvas->GetGamePlayPanel().PausePanel().TimeProgressBar();
+    return LevelCanvasPoints::CanvasToMap(_gameCanvas->Object(), bar.GetProgressPosition());
 }
 
 void IncreaseLevelTimeHandler::InstantIncreaseLevelTime(float value) {

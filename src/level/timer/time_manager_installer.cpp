@@ -1,3 +1,4 @@
+#include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
 #include "level/pickups/level_time_booster_manager.h"
@@ -15,10 +16,13 @@ class TimeManagerInstaller final : public Installer {
 public:
     TimeManagerSettings TimeManagerSettings;
     Game::TimeRestoreSettings TimeRestoreSettings;
+    /// Played at the time bar's fill point while extra time comes in.
+    Asset<Template> TimeIncreaseEffect{"fx/player/time_increase"};
 
     void Describe(Fields& fields) override {
         fields("TimeManagerSettings", TimeManagerSettings);
         fields("TimeRestoreSettings", TimeRestoreSettings);
+        fields("TimeIncreaseEffect", TimeIncreaseEffect);
     }
 
     void InstallBindings(DiContainer& container) override {
@@ -32,7 +36,7 @@ public:
         container.BindNewObject<TimerSounds>("TimerSounds");
         container.Bind<TimeManager>();
         container.Bind<TimeoutHandler>();
-        container.Bind<IncreaseLevelTimeHandler>();
+        container.Bind<IncreaseLevelTimeHandler>(TimeIncreaseEffect);
         container.Bind<DevModeLoseHandler>();
         container.Bind<LevelTimeBoosterManager>();
     }

@@ -35,7 +35,7 @@ void BoosterSceneHandlerInstaller::InstallBindings(DiContainer& container) {
     container.Bind<QuickResourcesBonusHandler>();
     container.BindValue(*_superWorkerBonusSettings).WithId("BonusSettings").For<SuperWorkerHandler>();
     container.Bind<SuperWorkerHandler>();
-    // TODO: bind the event items' handler and templates here, once the level's event items are built.
+    // TODO: bind the event items' handler and templates here, once the timed events that place them exist.
     // The production van and its stand-in on a lower sub-level deliver the same collectable.
     container.BindValue(TapResource).For<SuperVan>();
     container.BindValue(TapResource).For<SuperVanSublevelHandler>();

@@ -72,10 +72,11 @@ protected:
                                    [&](const WayPoint* point) { return point->IsAttached(object); });
     }
 
-    /// The widest tilt of the object over the next second of play.
+    /// The widest tilt of the object over the next two and a half seconds of play: a whole round of a wobble, which
+    /// shivers for less than a second after a pause of one and a half, whenever the level began.
     float WidestTilt(const std::string& name) {
         float widest = 0;
-        for (int frame = 0; frame < 30; ++frame) {
+        for (int frame = 0; frame < 75; ++frame) {
             StepSeconds(1.0 / 30);
             widest = std::max(widest, std::abs(Object(name).GetLocalRotation()));
         }

@@ -82,6 +82,28 @@ TEST_F(TransitionManagerTest, ACircleWaitsItsDelayAndThenGrowsAtItsSpeed) {
     EXPECT_FALSE(CircleImage().Object().IsActiveSelf());
 }
 
+TEST_F(TransitionManagerTest, ACircleThatOpensTakesOverFromTheCoverSoThatItOpensInSight) {
+    // As a level loads: the scene switch covers the screen, the level opens its circle, then the switch uncovers.
+    Manager().Fade(1);
+    FramesToComplete();
+    Manager().Circle({1, 2}, 3, 35, 0.5f, 33);
+    Manager().Fade(0);
+    EXPECT_FALSE(Cover().Object().IsActiveSelf());
+    EXPECT_EQ(Cover().GetAlpha(), 0);
+    EXPECT_FALSE(Cover().BlocksInput);
+    EXPECT_TRUE(CircleImage().Object().IsActiveSelf());
+
+    // Half a second of delay, 32 units at 33 a second, and a frame for the uncovering that has nothing left to do.
+    EXPECT_NEAR(FramesToComplete(), 91, 2);
+    EXPECT_FALSE(Cover().Object().IsActiveSelf());
+
+    // A circle that closes leaves a standing cover alone.
+    Manager().Fade(1);
+    FramesToComplete();
+    Manager().Circle({1, 2}, 35, 0, 0, 60);
+    EXPECT_EQ(Cover().GetAlpha(), 1);
+}
+
 TEST_F(TransitionManagerTest, ACircleThatClosesLeavesTheScreenCovered) {
     Manager().Circle({1, 2}, 35, 0, 0, 60);
     FramesToComplete();

@@ -1,6 +1,8 @@
 #include "level/deadlock/deadlock_manager.h"
 
 #include "engine/container/signal_bus.h"
+#include "interactables/framework/interactable_target.h"
+#include "interactables/framework/providers/moving_provider.h"
 #include "level/deadlock/deadlock_signals.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/paths/path_changed_signal.h"
@@ -54,6 +56,39 @@ TEST_F(DeadlockManagerTest, RescuesTheLastStuckObjectWithWhatItLacks) {
     EXPECT_EQ(Count(EResourceType::Bone), 2);
     EXPECT_FALSE(Find());
     EXPECT_TRUE(HasLogged("DeadlockManager: Deadlock founded, can't provide resource Bone for target At2"));
+}
+
+/// A cart or creature that goes about the map by itself, and takes no part in tasks.
+class FakeWanderer final : public IInteractableTarget, public IMovingProvider {
+public:
+    void OnInteractionStarted() override {}
+    void OnInteractionProcessed(std::string_view /*event*/) override {}
+    void OnInteractionFinished(int /*multiplier*/) override {}
+    void OnInteractionCancelled() override {}
+    bool IsLightAvailable() const override { return true; }
+    bool IsInteractable() const override { return false; }
+    bool IsAvailable() const override { return false; }
+    bool IsAvailableForDeadlockManager() const override { return false; }
+    bool IsInteractableOrWorking() const override { return false; }
+    bool IsInteractableOrWorkingForDeadlockManager() const override { return false; }
+    SceneObject* GetSceneObject() const override { return nullptr; }
+    bool IsProvideCustomPipeline() const override { return false; }
+    void ProvisionCustomPipeline(AIController& /*ai*/, const std::shared_ptr<Task>& /*task*/, IAIFacade& /*worker*/,
+                                 bool /*isPrimaryMode*/) override {}
+    bool IsProvideCustomPostPipeline() const override { return false; }
+    void ProvisionCustomPostPipeline(AIController& /*ai*/, const std::shared_ptr<Task>& /*task*/, IAIFacade& /*worker*/,
+                                     bool /*isPrimaryMode*/) override {}
+    bool IsTutorial() const override { return false; }
+};
+
+TEST_F(DeadlockManagerTest, AnObjectThatMovesOnItsOwnKeepsTheLevelGoing) {
+    Object(2, TwoBones);
+    ASSERT_TRUE(Find());
+
+    FakeWanderer wanderer;
+    Bus().Fire(InteractableCreatedSignal{&wanderer});
+    EXPECT_FALSE(Find());
+    Bus().Fire(InteractableDestroyedSignal{&wanderer});
 }
 
 TEST_F(DeadlockManagerTest, ALevelThatCanStillGoOnIsNotStuck) {

@@ -4,6 +4,8 @@
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/assets/templates/template.h"
 #include "engine/scene/scenes.h"
+#include "fx/player/fx_playable.h"
+#include "fx/player/fx_player.h"
 #include "level/difficulty/difficulty_manager.h"
 #include "level/pickups/level_time_booster_manager.h"
 #include "level/settings/level_settings.h"
@@ -252,6 +254,26 @@ TEST_F(TimeManagerTest, ExtraTimeComesInOverAHundredFramesAndReturnsALostLevelTo
     Timer().SetTime(0);
     StepFrames(8, 0.25);
     EXPECT_EQ(Get<TimeoutHandler>().GetTryCount(), 2);
+}
+
+TEST_F(TimeManagerTest, ExtraTimeSparklesAtTheTimeBarsFillPointWhileItComesIn) {
+    Play({60});
+    Timer().SetTime(6);
+    FXPlayer& effects = Get<FXPlayer>();
+    ASSERT_THAT(effects.GetPlayables(), IsEmpty());
+
+    Bus().Fire(IncreaseLevelTimeSignal{54, false});
+    Step(2);
+    ASSERT_THAT(effects.GetPlayables(), SizeIs(1));
+    const FXPlayable& effect = *effects.GetPlayables().front();
+    const float start = effect.Object().GetPosition().X;
+    Step(60);
+    EXPECT_TRUE(effect.IsPlaying());
+    EXPECT_GT(effect.Object().GetPosition().X, start + 1) << "it rides the fill as the bar grows";
+
+    Step(150);
+    EXPECT_GT(Timer().GetRestTime(), 50) << "the play went on for a few seconds meanwhile";
+    EXPECT_THAT(effects.GetPlayables(), IsEmpty()) << "its sparks end once the time is in";
 }
 
 TEST_F(TimeManagerTest, ExtraTimeAndFlyingClocksEndWithTheLevel) {

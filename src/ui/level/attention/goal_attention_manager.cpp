@@ -1,5 +1,7 @@
 #include "ui/level/attention/goal_attention_manager.h"
 
+#include <algorithm>
+
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/providers/goal_attention_settings_provider.h"
@@ -59,7 +61,7 @@ void GoalAttentionManager::OnGoalCreated(const IGoal& goal) {
 void GoalAttentionManager::OnGoalProgressUpdated(const IGoal& goal) {
     _tmpCompletedTargets.clear();
     for (const auto& [target, icon] : _instances) {
-        if (goal.HasTarget(*target) && goal.IsCompleteTarget(*target)) {
+        if (IsDoneFor(goal, *target)) {
             _tmpCompletedTargets.push_back(target);
         }
     }
@@ -67,6 +69,20 @@ void GoalAttentionManager::OnGoalProgressUpdated(const IGoal& goal) {
         _pool->Despawn(*_instances.at(target));
         _instances.erase(target);
     }
+}
+
+bool GoalAttentionManager::IsDoneFor(const IGoal& goal, const IGoalTarget& target) {
+    if (goal.HasTarget(target) && goal.IsCompleteTarget(target)) {
+        return true;
+    }
+    // Only a task goal answers for its targets one by one. An event goal drops a target from its living ones when
+    // that target's event is counted, as a cog is once it lands in the counter; a goal that is met needs none.
+    const std::vector<IGoalTarget*>& targets = goal.GetGoalTargets();
+    if (std::ranges::find(targets, &target) == targets.end()) {
+        return false;
+    }
+    const std::vector<IGoalTarget*> alive = goal.GetAliveGoalTargets();
+    return goal.IsComplete() || std::ranges::find(alive, &target) == alive.end();
 }
 
 void GoalAttentionManager::OnLightSystemUpdated() {

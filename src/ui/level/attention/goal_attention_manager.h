@@ -15,8 +15,8 @@ struct GoalCreatedSignal;
 struct GoalProgressUpdated;
 
 /// Marks the objects that the level's goals point at by their tag: one icon over each target that can say where its
-/// icon goes, from the goal's creation until the goal counts that target as done. Each time the smoke opens, the icons
-/// over objects still under it are shown faded.
+/// icon goes, from the goal's creation until the goal counts that target as done or is met. Each time the smoke opens,
+/// the icons over objects still under it are shown faded.
 class GoalAttentionManager final : public Service, public IInitializable, public IDisposable {
 public:
     /// Adds icons for the goal's targets that have none yet.
@@ -30,6 +30,8 @@ public:
     void Dispose() override;
 
 private:
+    /// Whether the goal has counted the target, so that its icon may go.
+    static bool IsDoneFor(const IGoal& goal, const IGoalTarget& target);
     /// Fades the icon while the smoke hides its target.
     void ShowWhetherLit(const IGoalTarget& target, GoalAttentionIcon& icon) const;
     void OnLightSystemUpdated();

@@ -22,12 +22,19 @@
 
 namespace Game {
 
+namespace {
+
+/// Down past the screen's lower edge: the panel's own height would leave the lift it stands at in sight.
+constexpr Vector2 SlideOut{0, -1.5f};
+
+}  // namespace
+
 void BonusPanel::Describe(Fields& fields) {
     _slide.Describe(fields);
 }
 
 void BonusPanel::Initialize() {
-    _slide.Record(Object(), {-1, 0});
+    _slide.Record(Object(), SlideOut);
     if (_levelSettingsManager->IsInitialized()) {
         SpawnItems();
     }

@@ -31,7 +31,7 @@ public:
         container.BindTemplate<UIGameCanvas>(LevelCanvasTemplate);
         // The error flash, the hint popups, the cancel buttons and the goal markers have installers of their own
         // beside this one in the level scope, and find their holders under the canvas when they show.
-        // TODO: Install the resource pickers under the canvas.
+        // TODO: Install the resource pickers under the canvas, once the sources that switch what they restore exist.
     }
 };
 

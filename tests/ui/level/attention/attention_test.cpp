@@ -6,6 +6,7 @@
 #include "engine/ui/images/image.h"
 #include "engine/ui/rect_transform.h"
 #include "interactables/framework/state_controller.h"
+#include "level/goals/goal_signals.h"
 #include "level/states/game_state_signals.h"
 #include "map/tasks/i_task_manager.h"
 #include "map/tasks/task_signals.h"
@@ -64,6 +65,29 @@ TEST_F(SmokedAttentionTest, AMarkerOverAnObjectInTheSmokeFadesUntilTheLightReach
     Get<ILightSystem>().RegisterLight({place.X, place.Y}, 2);
     EXPECT_FALSE(stump->IsUnderSmoke());
     EXPECT_EQ(stump->Object().Find("Pin")->RequireComponent<Engine::Image>().GetColor().A, 1.f);
+}
+
+/// The third level's cogs are counted by an event as each lands in the counter, not by their tasks.
+class CogAttentionTest : public AttentionTest {
+protected:
+    void SetUp() override { PlayLevel(2); }
+};
+
+TEST_F(CogAttentionTest, AnEventGoalTakesTheMarkerOfEachTargetItCounts) {
+    auto& goals = Get<GoalAttentionManager>();
+    StateController& first = Controller("lost_cog");
+    StateController& second = Controller("lost_cog_2");
+    ASSERT_NE(goals.FindIcon(first), nullptr);
+    ASSERT_NE(goals.FindIcon(second), nullptr);
+
+    Get<SignalBus>().Fire(GoalEventSignal{.String = "cogs", .GoalTarget = &first});
+    EXPECT_EQ(goals.FindIcon(first), nullptr);
+    EXPECT_NE(goals.FindIcon(second), nullptr) << "a cog still lying there keeps its marker";
+
+    Get<SignalBus>().Fire(GoalEventSignal{.String = "cogs", .GoalTarget = &second});
+    Get<SignalBus>().Fire(GoalEventSignal{.String = "cogs", .GoalTarget = &Controller("lost_cog_3")});
+    EXPECT_EQ(goals.FindIcon(second), nullptr);
+    EXPECT_EQ(goals.FindIcon(Controller("lost_cog_3")), nullptr);
 }
 
 TEST_F(AttentionTest, ACancelButtonLetsGoOfItsObjectEvenWhenItsTaskIgnoresCancels) {

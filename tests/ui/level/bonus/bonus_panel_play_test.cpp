@@ -120,6 +120,11 @@ TEST_F(BonusPanelPlayTest, ANewPlayerSpeedsTheWorkersUpAndMakesThemSuperByClicks
     Get<UIGameCanvas>().ToggleUI(false, false);
     EXPECT_FALSE(Get<BonusPanel>().IsVisible()) << "the slots slide out with the strip";
     EXPECT_FALSE(Get<ServicePanel>().IsVisible());
+    const Rect screen = Get<UIGameCanvas>().Rectangle().GetWorldRect();
+    for (BonusPanelItem* item : Get<BonusPanel>().Items()) {
+        EXPECT_LE(RectTransform::Of(item->Object()).GetWorldRect().Max.Y, screen.Min.Y)
+            << "out of sight, as under the win";
+    }
 }
 
 /// With the shots folder set, the pictures are kept for a person to look at.
