@@ -16,6 +16,7 @@
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
+#include "save/storage/preferences_text_save_storage.h"
 #include "services/backend/backend_client.h"
 #include "social/profile/profile_settings.h"
 
@@ -223,6 +224,8 @@ void BackendManager::OnLoggedIn(const std::vector<SaveDataDescription>& saves) {
         }
         Log::Trace(GameLogTag::Backend, "Save data found, accept: " + saves[0].id);
         _authDescription.saveEntityId = saves[0].id;
+        const std::optional<PreferencesTextSaveStorage> cloud = PreferencesTextSaveStorage::TryLoad(saves[0].save_data);
+        _cloudLevel = cloud ? cloud->GetCurrentLevel() : 0;
     }
     OpenSession();
 }
@@ -396,6 +399,11 @@ void BackendManager::CheckState(std::initializer_list<GameState> allowed, std::s
 Promise<> BackendManager::PushSaveData(ISaveStorage& storage) {
     if (_identityAttachProcess) {
         return Promise<>::Rejected(std::runtime_error("Identity attach at process, save push not allowed"));
+    }
+    if (storage.GetCurrentLevel() < _cloudLevel) {
+        return Promise<>::Rejected(std::runtime_error(
+            Format("The cloud save has gone further, to level {0}: it is kept, and taken when the game starts again",
+                   _cloudLevel + 1)));
     }
     const std::string teamId = storage.GetMyTeamServerId();
     if (!teamId.empty() && teamId.find('-') == std::string::npos) {

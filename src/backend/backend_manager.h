@@ -51,7 +51,8 @@ public:
     // The cloud save and the time
 
     /// Sends the save as the player's cloud save, making it the first time. Fails during an identity attach, when the
-    /// gate is given up, and when the backend refuses the save.
+    /// gate is given up, when the backend refuses the save, and for a save behind the cloud save that a log-in after
+    /// start-up found.
     Promise<> PushSaveData(ISaveStorage& storage) override;
     /// The reply of the "service_time" script, in every game state.
     Promise<std::string> GetNtpTime();
@@ -151,6 +152,9 @@ private:
     NetworkManager::ENetworkState _networkState = NetworkManager::ENetworkState::Error;
     AuthenticationDescription _authDescription;
     bool _isAuthenticated = false;
+    /// The level of the cloud save as a log-in after start-up found it. Only start-up compares the two saves and takes
+    /// the one that has gone further, so until the next start no save behind it may replace it.
+    int _cloudLevel = 0;
 
     Inject<SignalBus> _signalBus;
     Inject<ISaveManager> _saveManager;

@@ -7,9 +7,21 @@
 
 namespace Testing {
 
+namespace {
+
+int NumberFromEnvironment(const char* name, int fallback) {
+    const char* number = std::getenv(name);
+    return number ? Engine::ParseInt(number).value_or(fallback) : fallback;
+}
+
+}  // namespace
+
 int AbuseRounds(int quick) {
-    const char* rounds = std::getenv("BRASSVALE_ABUSE_ROUNDS");
-    return rounds ? Engine::ParseInt(rounds).value_or(quick) : quick;
+    return NumberFromEnvironment("BRASSVALE_ABUSE_ROUNDS", quick);
+}
+
+int AbuseSeed() {
+    return NumberFromEnvironment("BRASSVALE_ABUSE_SEED", 0);
 }
 
 std::vector<std::string> HeadlessGame(const std::filesystem::path& dataFolder, int seed,

@@ -14,8 +14,14 @@ namespace {
 
 using namespace testing;
 
-// Fast enough for many levels in a short run; the bot still wins them at this scale.
-constexpr char PlayOn[] = "bot 12 50\n";
+/// The shipped levels. Past the last one the bot starts again from where it began, taking the progress back as a
+/// developer would, so it is asked for no more than are left.
+constexpr int LevelCount = 12;
+
+/// Fast enough for many levels in a short run; the bot still wins them at this scale.
+std::string PlayOn(const SavedProgress& saved) {
+    return "bot " + std::to_string(LevelCount - saved.Level) + " 50\n";
+}
 
 /// The highest level that the player saw won and that the game wrote down after that, from 1; 0 for none.
 int LastWonLevel(const std::string& output) {
@@ -30,8 +36,10 @@ int LastWonLevel(const std::string& output) {
 }
 
 /// Plays on the folder until the script ends, and reads what the game saved. Its log goes into the ledger.
+/// A new folder takes the experiments that the luck of its first run draws, which change rewards, so a player to
+/// compare with starts with the same seed as the killed game's first round.
 SavedProgress PlayThrough(const TemporaryFolder& data, const std::string& script, ChestLedger& ledger) {
-    ChildProcess game(HeadlessGame(data.Path(), 1));
+    ChildProcess game(HeadlessGame(data.Path(), AbuseSeed() + 1));
     EXPECT_TRUE(game.Play(script)) << game.GetOutput();
     EXPECT_EQ(game.Finish(), 0) << game.GetOutput();
     ledger.Add(game.GetOutput());
@@ -40,13 +48,13 @@ SavedProgress PlayThrough(const TemporaryFolder& data, const std::string& script
 
 TEST(KillTest, AGameKilledWhileTheBotPlaysStartsAgainWithNoLevelLostAndNoRewardTwice) {
     const TemporaryFolder data;
-    std::mt19937 chance(static_cast<unsigned>(AbuseRounds(3)));
+    std::mt19937 chance(static_cast<unsigned>(AbuseRounds(3) + AbuseSeed()));
     std::uniform_int_distribution<int> milliseconds(300, 6000);
     SavedProgress saved;
     ChestLedger ledger;
-    for (int round = 0; round < AbuseRounds(3); ++round) {
-        ChildProcess game(HeadlessGame(data.Path(), round + 1));
-        game.Write(PlayOn);
+    for (int round = 0; round < AbuseRounds(3) && saved.Level < LevelCount; ++round) {
+        ChildProcess game(HeadlessGame(data.Path(), AbuseSeed() + round + 1));
+        game.Write(PlayOn(saved));
         const int moment = milliseconds(chance);
         std::this_thread::sleep_for(std::chrono::milliseconds(moment));
         game.Kill();
@@ -54,7 +62,8 @@ TEST(KillTest, AGameKilledWhileTheBotPlaysStartsAgainWithNoLevelLostAndNoRewardT
         const SavedProgress before = saved;
         saved = SavedProgress::Read(data.Path());
         ledger.Add(game.GetOutput());
-        const std::string trace = "killed after " + std::to_string(moment) + " ms in round " + std::to_string(round);
+        const std::string trace = "killed after " + std::to_string(moment) + " ms in round " + std::to_string(round) +
+                                  " of seed " + std::to_string(AbuseSeed());
         EXPECT_GE(saved.Level, std::max(before.Level, LastWonLevel(game.GetOutput()))) << trace << game.GetOutput();
         // Stars still in flight to the chest when the game ends are forfeit, as when the player leaves the window
         // early; every star that landed stays, and no level pays twice.
@@ -65,7 +74,8 @@ TEST(KillTest, AGameKilledWhileTheBotPlaysStartsAgainWithNoLevelLostAndNoRewardT
     // It starts again, plays one more level to its end, and is as rich as a player who was never interrupted: no
     // reward was lost with the game, nor paid again when it came back. The stars of a win depend on the time left,
     // which differs with the luck of each run, so the chest is held against what the killed game's own wins paid.
-    const SavedProgress killed = PlayThrough(data, PlayOneLevel, ledger);
+    const SavedProgress killed = saved.Level < LevelCount ? PlayThrough(data, PlayOneLevel, ledger) : saved;
+    RecordProperty("LevelReached", killed.Level + 1);
     EXPECT_THAT(killed.Chest(), AllOf(Ge(ledger.Saved()), Le(ledger.Earned()))) << killed;
     const TemporaryFolder uninterrupted;
     ChestLedger uninterruptedLedger;

@@ -7,25 +7,42 @@ namespace Testing {
 namespace {
 
 using namespace testing;
+namespace fs = std::filesystem;
+
+/// Five levels won, with their stars, coins, lessons and dialogues behind the player.
+constexpr char ReachTheMiddle[] = "bot 5 50\nwait 2\n";
+/// A level played again has no lesson to start it: its clock waits for the first tap on the map.
+constexpr char WaitForTheFirstTap[] =
+    "level 1\nstate Menu\nwait 1\ntap Play\nwait 1\ntap Start\nwait 1\ntap Skip\nstate PreGameplay\nwait 3\n";
+
+/// Plays the script on a copy of the played folder, or on a new one, and checks that it ends well.
+void Play(const std::string& script, const fs::path* played, int seed, const std::string& trace) {
+    const TemporaryFolder data;
+    if (played) {
+        fs::copy(*played, data.Path(), fs::copy_options::recursive);
+    }
+    ChildProcess game(HeadlessGame(data.Path(), seed));
+    EXPECT_TRUE(game.Play(script)) << trace << game.GetOutput();
+    EXPECT_EQ(game.Finish(), 0) << trace << game.GetOutput();
+    EXPECT_THAT(ErrorLines(game.GetOutput()), IsEmpty()) << trace;
+}
 
 /// Restless taps, holds and keys anywhere, from a new player's first screen and from a save in the middle of the game.
 /// After them, back and the controls of the screen must lead to the home screen or a running level.
 TEST(MonkeyTest, LeavesNoScreenWithoutAWayOutNorAnError) {
-    const struct {
-        const char* Start;
-        const char* Script;
-    } starts[] = {{"a new save", ""}, {"the middle of the game", "level 6\n"}};
-    const int rounds = AbuseRounds(1);
-    for (int seed = 1; seed <= rounds; ++seed) {
-        for (const auto& start : starts) {
-            const TemporaryFolder data;
-            ChildProcess game(HeadlessGame(data.Path(), seed));
-            const std::string trace = std::string("seed ") + std::to_string(seed) + " from " + start.Start;
-            EXPECT_TRUE(game.Play(std::string(start.Script) + "monkey 100\nway-out\n")) << trace << game.GetOutput();
-            EXPECT_EQ(game.Finish(), 0) << trace << game.GetOutput();
-            EXPECT_THAT(ErrorLines(game.GetOutput()), IsEmpty()) << trace;
-        }
+    const TemporaryFolder middle;
+    {
+        ChildProcess game(HeadlessGame(middle.Path(), 1));
+        ASSERT_TRUE(game.Play(ReachTheMiddle)) << Tail(game.GetOutput());
+        ASSERT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
     }
+    for (int seed = AbuseSeed() + 1; seed <= AbuseSeed() + AbuseRounds(1); ++seed) {
+        const std::string trace = "seed " + std::to_string(seed);
+        Play("monkey 100\nway-out\n", nullptr, seed, trace + " from a new save");
+        Play("monkey 100\nway-out\n", &middle.Path(), seed, trace + " from the middle of the game");
+    }
+    // The map of a level that waits for its first tap is a way on too.
+    Play(std::string(WaitForTheFirstTap) + "way-out\nstate Gameplay\n", &middle.Path(), 1, "a level played again");
 }
 
 }  // namespace

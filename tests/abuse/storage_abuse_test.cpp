@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -97,8 +98,8 @@ TEST_F(StorageAbuseTest, AFolderThatMayOnlyBeReadIsPlayedFromAndLeftAsItWas) {
     [[maybe_unused]] const int restored = std::system(("chmod -R u+w '" + Data().string() + "'").c_str());
 }
 
-/// Damage to the files of the data folder: the damaged one is kept for mending, and the progress comes back from the
-/// cloud save.
+/// Damage to the files of the data folder: the damaged one is kept for mending, the player hears of it, and the
+/// progress comes back from the cloud save.
 TEST_F(StorageAbuseTest, ADamagedSaveIsKeptAsideAndTheProgressComesBackFromTheCloud) {
     const struct {
         const char* Damage;
@@ -128,11 +129,64 @@ TEST_F(StorageAbuseTest, ADamagedSaveIsKeptAsideAndTheProgressComesBackFromTheCl
         EXPECT_TRUE(restored.IsAsRichAs(Played())) << damage.Damage << ": " << restored << "\nagainst " << Played();
         if (damage.KeptAs) {
             EXPECT_TRUE(fs::exists(data.Path() / damage.KeptAs)) << damage.Damage;
+            EXPECT_NE(output.find("Told the player: ui.save.damaged.text"), std::string::npos) << damage.Damage;
         } else {
             EXPECT_NE(output.find("kept as Profile.damaged-1"), std::string::npos) << damage.Damage;
         }
         const std::string again = Play(HeadlessGame(data.Path(), 3), PlayOneLevel);
         EXPECT_NE(again.find("level 3 won"), std::string::npos) << damage.Damage << Tail(again);
+    }
+}
+
+/// Every other file that the game keeps, cut to half its length or written over with garbage of its length: cached
+/// downloads, settings, the sign-in, the clock, the lock and the built-in server's records. The game starts, plays a
+/// level and keeps the progress. In the suite every file is damaged at once; a long run damages each on its own.
+TEST_F(StorageAbuseTest, DamageToAnyOtherFileCostsNoProgress) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(Data())) {
+        if (entry.is_regular_file() && entry.path().filename() != "preferences.db") {
+            files.push_back(fs::relative(entry.path(), Data()));
+        }
+    }
+    ASSERT_THAT(files, Contains(fs::path("credentials.db")));
+    const auto damage = [](const fs::path& file, bool isCut) {
+        const auto size = static_cast<size_t>(fs::file_size(file));
+        if (isCut) {
+            fs::resize_file(file, size / 2);
+            return;
+        }
+        std::mt19937 chance(static_cast<unsigned>(size));
+        std::string garbage(std::max<size_t>(size, 64), '\0');
+        std::ranges::generate(garbage, [&chance] { return static_cast<char>(chance()); });
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << garbage;
+    };
+    // Each case is a list of files, each cut or written over.
+    std::vector<std::vector<std::pair<fs::path, bool>>> cases;
+    if (AbuseRounds(1) == 1) {
+        auto& all = cases.emplace_back();
+        for (size_t index = 0; index < files.size(); ++index) {
+            all.emplace_back(files[index], index % 2 == 0);
+        }
+    } else {
+        for (const fs::path& file : files) {
+            cases.push_back({{file, true}});
+            cases.push_back({{file, false}});
+        }
+    }
+    for (const auto& damaged : cases) {
+        const TemporaryFolder data;
+        fs::copy(Data(), data.Path(), fs::copy_options::recursive);
+        std::string trace;
+        for (const auto& [file, isCut] : damaged) {
+            damage(data.Path() / file, isCut);
+            trace += file.string() + (isCut ? " cut short, " : " written over, ");
+        }
+        const std::string output = Play(HeadlessGame(data.Path(), 2), PlayOneLevel);
+        EXPECT_NE(output.find("level 3 won"), std::string::npos) << trace << Tail(output);
+        EXPECT_EQ(output.find("\nexception: "), std::string::npos) << trace << Tail(output);
+        const SavedProgress kept = SavedProgress::Read(data.Path());
+        EXPECT_EQ(kept.Level, Played().Level + 1) << trace << kept;
+        EXPECT_GE(kept.Coins, Played().Coins) << trace << kept;
     }
 }
 

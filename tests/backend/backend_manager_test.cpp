@@ -242,6 +242,32 @@ TEST_F(BackendManagerTest, TheFirstPushMakesTheCloudSaveAndLaterOnesReplaceIt) {
     EXPECT_EQ(registered.size(), 1);
 }
 
+TEST_F(BackendManagerTest, AfterAnOfflineStartNoSaveBehindTheCloudSaveReplacesIt) {
+    // The player's progress went up to the cloud at level 7; the device's own save has lost it since.
+    const RoutineHandle earlier = StartUp->StartRoutine(StartUp->Authenticate());
+    ASSERT_TRUE(StepUntil([&] { return earlier.IsDone(); }, 10));
+    Await(Entities::SaveDataCreatePromise(*BrainCloudInitializer::Wrapper, R"({"current_lvl": "6"})"));
+    Engine::Preferences::SetString("Profile", R"({"current_lvl": "1"})");
+    // The game starts again offline, and finds the network later.
+    StartUp = &SceneObject::Create("BrainCloud").AddComponent<BrainCloudInitializer>();
+    BackendManager& manager = Load(false);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Authentication error Code: 90001")));
+    // The device finds its network again.
+    Device::OverrideReachability(Reachability::NotReachable);
+    Step();
+    SetNetwork(true);
+    ASSERT_TRUE(StepUntil([&] { return manager.IsAuthenticated(); }, 15));
+
+    const Promise<> behind = manager.PushSaveData(Save());
+    EXPECT_TRUE(StepUntil([&] { return behind.IsDone(); }));
+    EXPECT_THAT(MessageOf(behind.GetError()), HasSubstr("The cloud save has gone further, to level 7"));
+    EXPECT_EQ(Engine::Json::Parse(CloudSaves().at(0).save_data)["current_lvl"], Engine::Json("6"));
+    // Played past it, the device's save goes up again.
+    Save().SetCurrentLevel(7);
+    Await(manager.PushSaveData(Save()));
+    EXPECT_EQ(Engine::Json::Parse(CloudSaves().at(0).save_data)["current_lvl"], Engine::Json("7"));
+}
+
 TEST_F(BackendManagerTest, AFailedPushIsRejectedAndAnExpiredSessionLogsInAgainToTheFirstSave) {
     BackendManager& manager = Load();
     Testing::LocalBackend::Disconnect();

@@ -99,7 +99,8 @@ void NetworkManager::TellOfConnection(bool isAvailable) {
     }
     if (!news.empty()) {
         Log::Trace(GameLogTag::Manager, "NetworkManager: Told the player: " + news);
-        _windowManager->Show<FastMessageWindow>({news});
+        // On its plate, to be read over a busy map.
+        _windowManager->Show<FastMessageWindow>({news, std::string(), true});
     }
     _isOutageTold = !isAvailable && (_hasBeenOnline || _isOutageTold);
     _hasBeenOnline = _hasBeenOnline || isAvailable;

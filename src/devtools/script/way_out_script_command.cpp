@@ -116,6 +116,11 @@ Routine FindWayOut(ScriptLine line) {
         if (state == GameState::Empty || state == GameState::LevelLoading || state == GameState::BoosterApplying) {
             continue;
         }
+        // The level waits for the first tap on its map, which starts the clock.
+        if (state == GameState::PreGameplay && ShowingWindows(*project).empty()) {
+            co_await Gestures::Tap(Screen::Size() * 0.5f);
+            continue;
+        }
         const std::string screen = DescribeScreen(*project);
         if (screen != before) {
             before = screen;

@@ -63,9 +63,10 @@ void KeyValueFile::DeleteAll() {
 }
 
 bool KeyValueFile::Flush() {
-    // Even with nothing new, so that the player hears at the first save that nothing will be kept.
-    if (_isReadOnly) {
-        NoteFailure(StorageProblem::ReadOnly, "the file may only be read");
+    // Even with nothing new, so that the player hears at the first save that nothing will be kept. A disk that was
+    // full may have room again.
+    if (_isReadOnly && !(_problem == StorageProblem::NoRoom && ReopenToWrite())) {
+        NoteFailure(_problem.value_or(StorageProblem::ReadOnly), "the file may only be read");
         return false;
     }
     if (_changedKeys.empty()) {
@@ -99,13 +100,14 @@ void KeyValueFile::Open() {
         Load();
     } catch (const DatabaseError& error) {
         if (!error.IsDamage()) {
-            LoadToRead(error.what());
+            // Whatever else kept it from writing, as a folder mounted to be read reports itself, counts as that.
+            LoadToRead(error.what(), error.IsFull() ? StorageProblem::NoRoom : StorageProblem::ReadOnly);
             return;
         }
         try {
             SetAside(error.what());
         } catch (const std::filesystem::filesystem_error& cannotMove) {
-            LoadToRead(cannotMove.what());
+            LoadToRead(cannotMove.what(), StorageProblem::ReadOnly);
             return;
         }
         Load();
@@ -114,14 +116,33 @@ void KeyValueFile::Open() {
 
 void KeyValueFile::Load() {
     _values.clear();
-    _database = std::make_unique<Database>(_path);
-    _database->RunScript("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+    _database = OpenToWrite();
     ReadEntries();
 }
 
-void KeyValueFile::LoadToRead(const std::string& reason) {
+std::unique_ptr<Database> KeyValueFile::OpenToWrite() const {
+    auto database = std::make_unique<Database>(_path);
+    database->RunScript("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+    return database;
+}
+
+bool KeyValueFile::ReopenToWrite() {
+    try {
+        _database = OpenToWrite();
+    } catch (const DatabaseError&) {
+        return false;
+    }
+    _isReadOnly = false;
+    // What the file holds is what was read from it, or nothing; all that is held now goes in.
+    for (const auto& [key, value] : _values) {
+        _changedKeys.insert(key);
+    }
+    return true;
+}
+
+void KeyValueFile::LoadToRead(const std::string& reason, StorageProblem problem) {
     _isReadOnly = true;
-    _problem = StorageProblem::ReadOnly;
+    _problem = problem;
     _values.clear();
     try {
         _database = std::make_unique<Database>(Database::OpenToRead(_path));
@@ -151,6 +172,7 @@ void KeyValueFile::SetAside(std::string_view reason) {
     std::filesystem::rename(_path, aside);
     std::error_code noJournal;
     std::filesystem::rename(_path.string() + "-wal", aside + "-wal", noJournal);
+    _wasSetAside = true;
     Console::Error(fmt::format("{} is damaged ({}). It was kept as {}, and a new one takes its place.", _path.string(),
                                reason, aside));
 }

@@ -22,7 +22,8 @@ public:
     using Value = std::variant<std::string, int, float>;
 
     /// A damaged file is set aside and the store starts empty. A file that may only be read is read, and every flush
-    /// then fails; where it can be neither written nor read, the store starts empty in the same way.
+    /// then fails; where it can be neither written nor read, the store starts empty in the same way. A file that a
+    /// full disk kept from opening to write is opened so by the first flush that finds room.
     explicit KeyValueFile(std::string_view fileName);
     ~KeyValueFile() override;
 
@@ -44,11 +45,17 @@ public:
     bool Flush();
     /// Why the latest flush failed; nothing once one succeeds.
     std::optional<StorageProblem> GetProblem() const { return _problem; }
+    /// The file was damaged when this run opened it, and was set aside for a new one.
+    bool WasSetAside() const { return _wasSetAside; }
 
 private:
     void Open();
     void Load();
-    void LoadToRead(const std::string& reason);
+    /// After a failed open to write, for the problem that kept it from writing.
+    void LoadToRead(const std::string& reason, StorageProblem problem);
+    std::unique_ptr<Database> OpenToWrite() const;
+    /// Once a full disk that kept the file from opening to write has room; false while it has none.
+    bool ReopenToWrite();
     void ReadEntries();
     void NoteFailure(StorageProblem problem, const std::string& reason);
     void SetAside(std::string_view reason);
@@ -61,6 +68,7 @@ private:
     std::optional<StorageProblem> _problem;
     /// The file was opened only to read, or not at all.
     bool _isReadOnly = false;
+    bool _wasSetAside = false;
 };
 
 }  // namespace Engine

@@ -56,4 +56,8 @@ std::optional<StorageProblem> Preferences::GetProblem() {
     return Runtime::Get<PreferencesFile>().GetProblem();
 }
 
+bool Preferences::WasDamaged() {
+    return Runtime::Get<PreferencesFile>().WasSetAside();
+}
+
 }  // namespace Engine

@@ -32,5 +32,7 @@ void DeleteAll();
 bool Flush();
 /// Why the latest flush failed, such as a full disk or a folder that may only be read; nothing once one succeeds.
 std::optional<StorageProblem> GetProblem();
+/// The store was damaged when this run opened it: it was kept beside under another name, and a new one began empty.
+bool WasDamaged();
 
 }  // namespace Engine::Preferences

@@ -1,7 +1,10 @@
 #include "content/network/network_manager.h"
 
 #include "engine/container/signal_bus.h"
+#include "engine/text/layout/text_layout.h"
 #include "engine/text/text.h"
+#include "engine/ui/images/image.h"
+#include "engine/ui/rect_transform.h"
 #include "level/states/game_manager.h"
 #include "tests/content/content_test.h"
 #include "ui/framework/dialogs/fast_message_window.h"
@@ -24,6 +27,14 @@ protected:
     static bool IsToastShowing() { return Toast().Object().IsActiveSelf(); }
     static std::string ToastText() {
         return Toast().Object().Find("Background/Message")->RequireComponent<Engine::Text>().GetText();
+    }
+    /// The toast shows on its plate, and its line fits there.
+    static void ExpectToastReadable() {
+        EXPECT_TRUE(Toast().Object().Find("Background")->RequireComponent<Engine::Image>().IsEnabled());
+        const SceneObject& message = *Toast().Object().Find("Background/Message");
+        const std::vector<Vector2>& pens = message.RequireComponent<Engine::Text>().GetLayout().Pens;
+        ASSERT_FALSE(pens.empty());
+        EXPECT_LE(pens.back().X - pens.front().X, message.RequireComponent<RectTransform>().GetSize().X) << ToastText();
     }
     static std::string DialogText(std::string_view path) {
         return Dialog().Object().Find(path)->RequireComponent<Engine::Text>().GetText();
@@ -106,6 +117,7 @@ TEST_F(NetworkManagerTest, APlayerWhoWasOnlineHearsOnceThatTheServerIsLostAndThe
     StepSeconds(0.5);
     EXPECT_TRUE(IsToastShowing());
     EXPECT_THAT(ToastText(), HasSubstr("kept on this device"));
+    ExpectToastReadable();
     // Each failed probe of the same outage keeps quiet.
     for (int probe = 0; probe < 2; ++probe) {
         ASSERT_TRUE(StepUntil([] { return Network().GetNetworkState() == State::Checking; }, 40));
@@ -118,6 +130,7 @@ TEST_F(NetworkManagerTest, APlayerWhoWasOnlineHearsOnceThatTheServerIsLostAndThe
     StepSeconds(0.3);
     EXPECT_TRUE(IsToastShowing());
     EXPECT_THAT(ToastText(), HasSubstr("again"));
+    ExpectToastReadable();
 }
 
 TEST_F(NetworkManagerTest, ADownloadsNetworkErrorIsAnnouncedThenSetAndShownOnlyInTheMenu) {

@@ -12,6 +12,7 @@
 namespace Engine {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using PreferencesTest = Testing::EngineTest;
@@ -62,6 +63,27 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgain) {
     EXPECT_EQ(Preferences::GetProblem(), std::nullopt);
     Restart();
     EXPECT_EQ(Preferences::GetString("save").size(), 200'000);
+}
+
+TEST_F(PreferencesTest, AStoreThatAFullDiskKeptFromOpeningIsWrittenOnceThereIsRoom) {
+    Restart();
+    std::filesystem::remove(DataFolder.Path() / "preferences.db");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit none{.rlim_cur = 1000, .rlim_max = usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &none);
+    Preferences::SetInt("fresh", 1);
+    const bool isWritten = Preferences::Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(isWritten);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot open")));
+    EXPECT_EQ(Preferences::GetProblem(), StorageProblem::NoRoom);
+
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_EQ(Preferences::GetProblem(), std::nullopt);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("fresh"), 1);
 }
 
 TEST_F(PreferencesTest, EachDamagedFileIsSetAside) {

@@ -3,6 +3,7 @@
 #include "content/scenes/scene_manager.h"
 #include "core/logging/log.h"
 #include "engine/container/signal_bus.h"
+#include "engine/storage/preferences.h"
 #include "level/states/game_manager.h"
 #include "save/save_signals.h"
 #include "ui/framework/dialogs/fast_message_window.h"
@@ -14,24 +15,34 @@ namespace Game {
 void SaveProblemNotifier::Initialize() {
     _signalBus->Subscribe(this, &SaveProblemNotifier::OnSaveFailed);
     _signalBus->Subscribe(this, &SaveProblemNotifier::OnPostSave);
+    _isDamageToTell = Preferences::WasDamaged();
 }
 
 void SaveProblemNotifier::Tick() {
-    if ((!_failureNews && !_recoveryNews) || !CanBeSeen()) {
+    if ((!_failureNews && !_recoveryNews && !_isDamageToTell) || !CanBeSeen()) {
         return;
     }
-    Log::Trace(GameLogTag::Save, "Told the player: " + _failureNews.value_or(_recoveryNews.value_or("")));
+    if (_isDamageToTell) {
+        _isDamageToTell = false;
+        ShowDialog("ui.save.damaged.header", "ui.save.damaged.text");
+    }
     if (_failureNews) {
-        _windowManager->Show<GenericDialogWindow>(
-            {GenericDialogWindow::WindowParams{.HeaderText = "ui.save.failed.header",
-                                               .DescriptionText = *_failureNews,
-                                               .LocalizeText = true,
-                                               .Buttons = {{.Text = "ui.common.ok", .LocalizeText = true}}}});
-    } else {
+        ShowDialog("ui.save.failed.header", *_failureNews);
+    } else if (_recoveryNews) {
+        Log::Trace(GameLogTag::Save, "Told the player: " + *_recoveryNews);
         _windowManager->Show<FastMessageWindow>({*_recoveryNews});
     }
     _failureNews.reset();
     _recoveryNews.reset();
+}
+
+void SaveProblemNotifier::ShowDialog(const std::string& header, const std::string& text) {
+    Log::Trace(GameLogTag::Save, "Told the player: " + text);
+    _windowManager->Show<GenericDialogWindow>(
+        {GenericDialogWindow::WindowParams{.HeaderText = header,
+                                           .DescriptionText = text,
+                                           .LocalizeText = true,
+                                           .Buttons = {{.Text = "ui.common.ok", .LocalizeText = true}}}});
 }
 
 bool SaveProblemNotifier::CanBeSeen() const {

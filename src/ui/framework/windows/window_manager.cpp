@@ -6,6 +6,7 @@
 #include "core/logging/log.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
+#include "map/input/input_ui_signals.h"
 #include "ui/framework/canvas/ui_global_canvas.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
@@ -108,7 +109,7 @@ void WindowManager::ShowNextWindowIfAvailable(bool removedEntry) {
         // Dropping the hidden window's other entries may have emptied the queue.
         ResumeGameIfPossible();
     }
-    if (!next || next->Window->IsShowing()) {
+    if (!next || next->Window->IsShowing() || _isUIBlocked) {
         return;
     }
     Log::TraceFormat(GameLogTag::UI, "ShowWindowFromQueue: {0}", NameOfWindow(*next->Window));
@@ -154,10 +155,19 @@ bool WindowManager::OnBackButton(IWindow& window) {
 
 void WindowManager::Initialize() {
     _signalBus->Subscribe<SceneUnloadSignal>(this, &WindowManager::OnSceneUnloaded);
+    if (_signalBus->IsDeclared<InputUIBlockedSignal>()) {
+        _signalBus->Subscribe<InputUIBlockedSignal>(this, [this] { _isUIBlocked = true; });
+        _signalBus->Subscribe<InputUIUnblockedSignal>(this, &WindowManager::OnInputUIUnblocked);
+    }
 }
 
 void WindowManager::Dispose() {
-    _signalBus->Unsubscribe<SceneUnloadSignal>(this);
+    _signalBus->UnsubscribeAll(this);
+}
+
+void WindowManager::OnInputUIUnblocked() {
+    _isUIBlocked = false;
+    ShowNextWindowIfAvailable(false);
 }
 
 GameState WindowManager::GetGameState() const {

@@ -106,12 +106,16 @@ private:
     void ShowNextWindowIfAvailable(bool removedEntry);
     void HideShowingWindows(bool sparesLoadingWindows);
     void OnSceneUnloaded();
+    void OnInputUIUnblocked();
     GameState GetGameState() const;
 
     /// Held weakly: the global manager outlives the scene windows that register with it.
     std::vector<Weak<IWindow>> _windowList;
     /// Exact types whose showing never pauses the game.
     std::vector<std::type_index> _windowIgnorePause;
+    /// A lesson holds the buttons back until it is read: a window that waits in the queue comes up after it, as its
+    /// buttons would take no tap before, and it would cover the lesson.
+    bool _isUIBlocked = false;
 
     Inject<DiContainer> _container;
     Inject<GameManager> _gameManager;

@@ -7,6 +7,7 @@
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
+#include "map/input/input_ui_signals.h"
 #include "tests/app/game_test.h"
 #include "tests/ui/framework/windows/test_window.h"
 #include "ui/framework/windows/game_window_manager.h"
@@ -84,6 +85,21 @@ TEST_F(WindowManagerTest, AQueuedWindowShowsWithItsArgumentsWhenTheOneBeforeIsHi
     manager.Hide<WindowB>();
     EXPECT_FALSE(IsPaused());
     EXPECT_EQ(Queued(), 0);
+}
+
+TEST_F(WindowManagerTest, AQueuedWindowWaitsWhileALessonHoldsTheButtonsBack) {
+    Enter(GameState::Gameplay);
+    WindowManager& manager = Global();
+    manager.Show<WindowA>({1});
+    manager.Show<WindowB>({2});
+    Bus().Fire(InputUIBlockedSignal{});
+    // Its buttons would take no tap, and it would hide the lesson that waits to be read.
+    manager.Hide<WindowA>();
+    EXPECT_THAT(manager.GetWindow<WindowB>().Shows, IsEmpty());
+    EXPECT_EQ(Queued(), 1);
+
+    Bus().Fire(InputUIUnblockedSignal{});
+    EXPECT_THAT(manager.GetWindow<WindowB>().Shows, ElementsAre(2));
 }
 
 TEST_F(WindowManagerTest, OnlyPlayResumesTheGame) {
