@@ -12,9 +12,9 @@ class WayPoint;
 /// Parts the crew of a job for several, who would otherwise all stand on the one way point where their walks end,
 /// drawn over each other. The first of the crew stays where it stands; the others step to places of their own round
 /// it, in front of the object or back along the road, never behind the object, and face the object when they work.
-/// The place is found when the step is reached, from the way point where the walk ended. A place that lies nearest
-/// to the object's own way point, or to a way point off this stretch of road, is drawn in towards the stand, so that
-/// the next walk still starts from the road the worker came by.
+/// The step comes once the whole crew is there, so that it never holds up the work; the place is found then, from the
+/// way point where the walk ended. A place that lies nearest to the object's own way point, or to a way point off this
+/// stretch of road, is drawn in towards the stand, so that the next walk still starts from the road the worker came by.
 class AIStepToCrewPlaceTask final : public AITask, public Service {
 public:
     using Factory = AIStepToCrewPlaceTaskFactory;

@@ -173,8 +173,10 @@ void WorkerController::BuildPrimaryPipeline(const std::shared_ptr<Task>& task, c
 
 void WorkerController::BuildSecondaryPipeline(const std::shared_ptr<Task>& task, const BalanceSettings& balance) {
     CustomMovementAITask(task);
-    PushCrewPlace(task);
+    // The worker is ready where its walk ends, so that the crew sets to work in the frame the last of it arrives;
+    // only then does it step aside to its own place.
     _aiController->PushTask(_aiWaitingForOtherWorkersFactory->Create(task));
+    PushCrewPlace(task);
     if (auto* interactable = dynamic_cast<IInteractableTarget*>(task->GetTarget())) {
         _aiController->PushTask(_aiSecondaryInteractTaskFactory->Create(
             balance.InteractionTime, static_cast<float>(balance.InteractionType), *interactable, *_aiFacade, task));

@@ -82,7 +82,7 @@ public:
 protected:
     /// Pushes the walk to the task's object.
     virtual void CustomMovementAITask(const std::shared_ptr<Task>& task);
-    /// After the walk, a worker who joins others on the task steps to a place of its own beside them.
+    /// Once the crew is all there, a worker who joins others on the task steps to a place of its own beside them.
     void PushCrewPlace(const std::shared_ptr<Task>& task);
     /// Puts carried resources into the level stock, with their effects.
     virtual void DropResources(Engine::Vector3 position, const std::optional<Game::DropResources>& resources);

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "map/tasks/task.h"
 #include "tests/level/play/play_test.h"
+#include "workers/ai/ai_facade.h"
+#include "workers/ai/ai_movement_controller.h"
 #include "workers/ai/ai_step_to_crew_place_task.h"
 #include "workers/i_worker_view.h"
 #include "workers/worker.h"
@@ -50,6 +53,36 @@ TEST_F(CrewPlacesTest, TwoWorkersOfOneJobStandApartFacingTheObjectAndWalkHomeByT
     ASSERT_TRUE(Finish(boulder));
     EXPECT_TRUE(StepUntil([&] { return crew[0]->IsWorkerInBuilding() && crew[1]->IsWorkerInBuilding(); }, 20))
         << "The crew did not walk home";
+}
+
+TEST_F(CrewPlacesTest, TheCrewSetsToWorkInTheFrameTheLastOfItArrives) {
+    const std::shared_ptr<Task> boulder = Order("boulder");
+    ASSERT_NE(boulder, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return boulder->GetAssignedWorkersCount() == 2; }, 10));
+    // A worker has arrived once it has walked and stopped; the first one's arrival is also told by the task's status.
+    auto* second = dynamic_cast<IAIFacade*>(boulder->GetAssignedWorkers()[1]);
+    ASSERT_NE(second, nullptr);
+    int frame = 0;
+    int firstArrived = -1;
+    int secondArrived = -1;
+    bool secondWalked = false;
+    while (boulder->GetStatus() != ETaskStatus::Running && frame < 3600) {
+        Step();
+        ++frame;
+        if (firstArrived < 0 && boulder->GetStatus() == ETaskStatus::WaitingOthers) {
+            firstArrived = frame;
+        }
+        const bool isWalking = second->GetMovementController().IsMoving();
+        secondWalked = secondWalked || isWalking;
+        if (secondArrived < 0 && secondWalked && !isWalking) {
+            secondArrived = frame;
+        }
+    }
+    ASSERT_EQ(boulder->GetStatus(), ETaskStatus::Running);
+    ASSERT_GE(firstArrived, 0);
+    ASSERT_GE(secondArrived, 0);
+    EXPECT_LE(frame - std::max(firstArrived, secondArrived), 2)
+        << "The crew waited for a worker who had arrived, while it stepped aside";
 }
 
 /// However the way to the object runs, each further worker stands apart from the others and no nearer the back of the
