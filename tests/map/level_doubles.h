@@ -97,6 +97,34 @@ private:
     IconStack _icons;
 };
 
+/// An interactable that only stands there: it answers every question of availability with `isLive`, and its work
+/// does nothing.
+class IdleInteractable : public IInteractableTarget {
+public:
+    explicit IdleInteractable(bool isLive = true) : _isLive(isLive) {}
+
+    void OnInteractionStarted() override {}
+    void OnInteractionProcessed(std::string_view /*event*/) override {}
+    void OnInteractionFinished(int /*multiplier*/) override {}
+    void OnInteractionCancelled() override {}
+    bool IsLightAvailable() const override { return true; }
+    bool IsInteractable() const override { return _isLive; }
+    bool IsAvailable() const override { return _isLive; }
+    bool IsAvailableForDeadlockManager() const override { return _isLive; }
+    bool IsInteractableOrWorking() const override { return _isLive; }
+    bool IsInteractableOrWorkingForDeadlockManager() const override { return _isLive; }
+    SceneObject* GetSceneObject() const override { return nullptr; }
+    bool IsProvideCustomPipeline() const override { return false; }
+    void ProvisionCustomPipeline(AIController& /*ai*/, const std::shared_ptr<Task>& /*task*/, IAIFacade& /*worker*/,
+                                 bool /*isPrimaryMode*/) override {}
+    bool IsProvideCustomPostPipeline() const override { return false; }
+    void ProvisionCustomPostPipeline(AIController& /*ai*/, const std::shared_ptr<Task>& /*task*/, IAIFacade& /*worker*/,
+                                     bool /*isPrimaryMode*/) override {}
+
+private:
+    bool _isLive;
+};
+
 /// A level object with one state, whose balance the test sets. Standing on a way point, it may block it.
 class FakeTarget final : public Component,
                          public ITaskTarget,

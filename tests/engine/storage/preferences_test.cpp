@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -16,6 +17,19 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using PreferencesTest = Testing::EngineTest;
+
+/// Runs the writes while the process may write no file longer than `bytes`, as on a disk that is nearly full; what
+/// they answer.
+bool WithRoomFor(rlim_t bytes, const std::function<bool()>& writes) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{.rlim_cur = bytes, .rlim_max = usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool isWritten = writes();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    return isWritten;
+}
 
 TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossRuns) {
     const std::string text("a\0'б", 5);
@@ -47,14 +61,7 @@ TEST_F(PreferencesTest, AKillKeepsWhatWasFlushedAndNothingElse) {
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgain) {
     Preferences::SetString("save", std::string(200'000, 'x'));
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{.rlim_cur = 100'000, .rlim_max = usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool isWritten = Preferences::Flush();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_FALSE(isWritten);
+    EXPECT_FALSE(WithRoomFor(100'000, &Preferences::Flush));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
     // The limit of the process counts as a full disk, for the player's message.
     EXPECT_EQ(Preferences::GetProblem(), StorageProblem::NoRoom);
@@ -68,15 +75,10 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgain) {
 TEST_F(PreferencesTest, AStoreThatAFullDiskKeptFromOpeningIsWrittenOnceThereIsRoom) {
     Restart();
     std::filesystem::remove(DataFolder.Path() / "preferences.db");
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit none{.rlim_cur = 1000, .rlim_max = usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &none);
-    Preferences::SetInt("fresh", 1);
-    const bool isWritten = Preferences::Flush();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_FALSE(isWritten);
+    EXPECT_FALSE(WithRoomFor(1000, [] {
+        Preferences::SetInt("fresh", 1);
+        return Preferences::Flush();
+    }));
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot open")));
     EXPECT_EQ(Preferences::GetProblem(), StorageProblem::NoRoom);
 

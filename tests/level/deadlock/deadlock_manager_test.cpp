@@ -59,25 +59,9 @@ TEST_F(DeadlockManagerTest, RescuesTheLastStuckObjectWithWhatItLacks) {
 }
 
 /// A cart or creature that goes about the map by itself, and takes no part in tasks.
-class FakeWanderer final : public IInteractableTarget, public IMovingProvider {
+class FakeWanderer final : public Fakes::IdleInteractable, public IMovingProvider {
 public:
-    void OnInteractionStarted() override {}
-    void OnInteractionProcessed(std::string_view /*event*/) override {}
-    void OnInteractionFinished(int /*multiplier*/) override {}
-    void OnInteractionCancelled() override {}
-    bool IsLightAvailable() const override { return true; }
-    bool IsInteractable() const override { return false; }
-    bool IsAvailable() const override { return false; }
-    bool IsAvailableForDeadlockManager() const override { return false; }
-    bool IsInteractableOrWorking() const override { return false; }
-    bool IsInteractableOrWorkingForDeadlockManager() const override { return false; }
-    SceneObject* GetSceneObject() const override { return nullptr; }
-    bool IsProvideCustomPipeline() const override { return false; }
-    void ProvisionCustomPipeline(AIController& /*ai*/, const std::shared_ptr<Task>& /*task*/, IAIFacade& /*worker*/,
-                                 bool /*isPrimaryMode*/) override {}
-    bool IsProvideCustomPostPipeline() const override { return false; }
-    void ProvisionCustomPostPipeline(AIController& /*ai*/, const std::shared_ptr<Task>& /*task*/, IAIFacade& /*worker*/,
-                                     bool /*isPrimaryMode*/) override {}
+    FakeWanderer() : IdleInteractable(false) {}
     bool IsTutorial() const override { return false; }
 };
 

@@ -5,6 +5,7 @@
 #include "interactables/framework/providers/droppable_target.h"
 #include "map/interactables/interactable_signals.h"
 #include "tests/app/game_test.h"
+#include "tests/map/level_doubles.h"
 #include "tests/map/level_scene.h"
 
 namespace Game {
@@ -12,26 +13,7 @@ namespace {
 
 using namespace testing;
 
-class Target : public IInteractableTarget {
-public:
-    void OnInteractionStarted() override {}
-    void OnInteractionProcessed(std::string_view /*event*/) override {}
-    void OnInteractionFinished(int /*multiplier*/) override {}
-    void OnInteractionCancelled() override {}
-    bool IsLightAvailable() const override { return true; }
-    bool IsInteractable() const override { return true; }
-    bool IsAvailable() const override { return true; }
-    bool IsAvailableForDeadlockManager() const override { return true; }
-    bool IsInteractableOrWorking() const override { return true; }
-    bool IsInteractableOrWorkingForDeadlockManager() const override { return true; }
-    SceneObject* GetSceneObject() const override { return nullptr; }
-    bool IsProvideCustomPipeline() const override { return false; }
-    void ProvisionCustomPipeline(AIController& /*ai*/, const std::shared_ptr<Task>& /*task*/, IAIFacade& /*worker*/,
-                                 bool /*isPrimaryMode*/) override {}
-    bool IsProvideCustomPostPipeline() const override { return false; }
-    void ProvisionCustomPostPipeline(AIController& /*ai*/, const std::shared_ptr<Task>& /*task*/, IAIFacade& /*worker*/,
-                                     bool /*isPrimaryMode*/) override {}
-};
+using Target = Fakes::IdleInteractable;
 
 class Cart final : public Target, public IDroppableTarget {
 public:
