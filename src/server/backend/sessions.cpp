@@ -10,9 +10,9 @@ namespace {
 constexpr std::int64_t SessionRenewalMilliseconds = 3'600'000;
 constexpr std::int64_t SessionIdleMilliseconds = 24 * SessionRenewalMilliseconds;
 
-const Schema sessionsSchema(R"(
-    CREATE TABLE IF NOT EXISTS sessions (hash TEXT PRIMARY KEY, profile_id TEXT NOT NULL, used_at INTEGER NOT NULL);
-    CREATE INDEX IF NOT EXISTS sessions_by_use ON sessions (used_at))");
+const Schema sessionsSchema("sessions", {R"(
+    CREATE TABLE IF NOT EXISTS sessions (hash TEXT PRIMARY KEY, profile_id TEXT NOT NULL, used_at BIGINT NOT NULL);
+    CREATE INDEX IF NOT EXISTS sessions_by_use ON sessions (used_at))"});
 
 }  // namespace
 
