@@ -13,7 +13,9 @@ namespace {
 constexpr std::string_view SqlitePrefix = "sqlite:";
 constexpr std::string_view PostgresPrefixes[] = {"postgresql://", "postgres://"};
 
-std::unique_ptr<Storage> Connect(const ServerOptions& options) {
+}  // namespace
+
+std::unique_ptr<Storage> Storage::Connect(const ServerOptions& options) {
     const std::string& url = options.Database;
     for (const std::string_view prefix : PostgresPrefixes) {
         if (url.starts_with(prefix)) {
@@ -30,8 +32,6 @@ std::unique_ptr<Storage> Connect(const ServerOptions& options) {
     }
     return std::make_unique<SqliteStorage>(file);
 }
-
-}  // namespace
 
 std::unique_ptr<Storage> Storage::Open(const ServerOptions& options) {
     std::unique_ptr<Storage> storage = Connect(options);

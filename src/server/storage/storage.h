@@ -15,6 +15,8 @@ public:
     /// `ServerOptions::Database` tells which: "sqlite:PATH", a "postgresql://" address, or, when empty, the SQLite
     /// file of the data folder. Creates or migrates the schema. Throws when the database cannot be used.
     static std::unique_ptr<Storage> Open(const ServerOptions& options);
+    /// The same, leaving the schema as it is, for a tool that looks into a database or mends it.
+    static std::unique_ptr<Storage> Connect(const ServerOptions& options);
 
     virtual ~Storage() = default;
 
