@@ -68,12 +68,12 @@ void RunToEnd(const std::vector<std::string>& command, const std::filesystem::pa
 }  // namespace
 
 PostgresCluster& PostgresCluster::Get() {
-    static PostgresCluster cluster;
+    static const TemporaryFolder folder;
+    static PostgresCluster cluster(folder.Path(), false);
     return cluster;
 }
 
-PostgresCluster::PostgresCluster() {
-    const std::filesystem::path& folder = _folder.Path();
+PostgresCluster::PostgresCluster(const std::filesystem::path& folder, bool isDurable) : _folder(folder) {
     if (geteuid() == 0) {
         const passwd* user = getpwnam(ServerUser);
         if (user == nullptr || chown(folder.c_str(), user->pw_uid, user->pw_gid) != 0) {
@@ -85,9 +85,9 @@ PostgresCluster::PostgresCluster() {
     RunToEnd({Programs / "initdb", "--pgdata", data, "--username", "postgres", "--auth", "trust", "--encoding", "UTF8",
               "--locale", "C", "--no-sync"},
              log);
-    // Durability is the engine's own business; the tests kill servers, never the database.
+    // The tests kill servers, never the database, and need not wait for the disk.
     _server = Spawn({Programs / "postgres", "-D", data, "-k", folder.string(), "-c", "listen_addresses=", "-c",
-                     "fsync=off", "-c", "max_connections=300", "-c", "shared_buffers=32MB"},
+                     isDurable ? "fsync=on" : "fsync=off", "-c", "max_connections=300", "-c", "shared_buffers=64MB"},
                     log);
     const auto deadline = std::chrono::steady_clock::now() + StartPatience;
     while (PQping(Url("postgres").c_str()) != PQPING_OK) {
@@ -130,7 +130,7 @@ std::string PostgresCluster::Dump(const std::string& url) const {
 }
 
 std::string PostgresCluster::Url(const std::string& database) const {
-    return "postgresql://postgres@/" + database + "?host=" + _folder.Path().string();
+    return "postgresql://postgres@/" + database + "?host=" + _folder.string();
 }
 
 }  // namespace Testing

@@ -18,7 +18,11 @@ const Schema sessionsSchema("sessions", {R"(
 
 std::string OpenSession(const Call& call, std::string_view profileId) {
     std::string session = call.NewSecret();
-    call.Store.Run("DELETE FROM sessions WHERE used_at < ?", call.Now - SessionIdleMilliseconds);
+    // Swept by one log-in in sixteen: a sweep reads where every concurrent log-in writes, and only one of them can
+    // commit on PostgreSQL.
+    if (session.starts_with('0')) {
+        call.Store.Run("DELETE FROM sessions WHERE used_at < ?", call.Now - SessionIdleMilliseconds);
+    }
     call.Store.Run("INSERT INTO sessions VALUES (?, ?, ?)", Engine::Sha256(session), profileId, call.Now);
     return session;
 }

@@ -13,7 +13,8 @@ namespace Server {
 
 namespace {
 
-constexpr int MostAttempts = 12;
+/// A crowd of calls that meet, such as many new players at once, gets through a few at each round.
+constexpr int MostAttempts = 40;
 /// The advisory lock of `TransactAlone`, apart from the turns of `Transaction::TakeTurn`, which are small numbers.
 constexpr std::int64_t AloneLock = std::int64_t{0x42} << 40;
 constexpr Oid BigIntType = 20;
@@ -70,7 +71,7 @@ private:
 /// Spreads the next attempts of transactions that met, so that they do not meet again.
 void PauseBeforeAttempt(int attempt) {
     thread_local std::minstd_rand random(std::random_device{}());
-    std::uniform_int_distribution<int> microseconds(0, 500 << std::min(attempt, 6));
+    std::uniform_int_distribution<int> microseconds(0, 500 << std::min(attempt, 7));
     std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
 }
 
