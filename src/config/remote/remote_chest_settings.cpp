@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "config/remote/patch_value.h"
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 #include "engine/data/enum.h"
 #include "engine/data/format.h"
 #include "engine/data/json.h"

@@ -1,6 +1,6 @@
 #include "content/levels/level_packs_editor_collector.h"
 
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "content/levels/level_settings_lookup.h"
 
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 #include "engine/assets/downloads/bundles.h"
 #include "engine/async/routine.h"
 #include "engine/async/waits.h"

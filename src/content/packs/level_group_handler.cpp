@@ -2,7 +2,7 @@
 
 #include "config/version/groups.h"
 #include "core/logging/log.h"
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 #include "engine/container/signal_bus.h"
 #include "save/save_manager.h"
 

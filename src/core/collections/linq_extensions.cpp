@@ -1,6 +1,6 @@
 #include "core/collections/linq_extensions.h"
 
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 #include "meta/rewards/chest_set.h"
 
 namespace Game {

@@ -5,7 +5,7 @@
 #include "config/experiments/ab_test_manager.h"
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 #include "engine/async/waits.h"
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/audio/audio_settings.h"
+#include "fx/sound/audio_settings.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
 #include "engine/container/signal_bus.h"

@@ -10,7 +10,7 @@
 #include "interactables/framework/i_aviability_handler.h"
 #include "interactables/framework/object_signals.h"
 #include "interactables/framework/providers/additional_resources_provider.h"
-#include "interactables/framework/providers/hint_provider.h"
+#include "level/vocabulary/hint_provider.h"
 #include "interactables/framework/providers/path_settings_provider.h"
 #include "interactables/framework/resource_adjustments.h"
 #include "level/states/game_manager.h"

@@ -3,7 +3,7 @@
 #include "core/prelude.h"
 #include "engine/container/injectable.h"
 #include "level/vocabulary/level_enums.h"
-#include "map/view/alignable_entity.h"
+#include "level/vocabulary/alignable_entity.h"
 
 namespace Game {
 

@@ -7,7 +7,7 @@
 #include "ads/mediation/ad_system.h"
 #include "config/experiments/ab_test_manager.h"
 #include "config/remote/remote_settings_manager.h"
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 #include "devtools/cheats/cheat_system.h"
 #include "engine/data/enum.h"
 #include "engine/runtime/random.h"

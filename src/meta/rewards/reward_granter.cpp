@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/logging/log.h"
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"
 #include "engine/runtime/random.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 #include "engine/animation/figure_renderer.h"
 #include "engine/assets/templates/template.h"
 #include "engine/async/routine.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
-#include "interactables/framework/providers/hint_provider.h"
+#include "level/vocabulary/hint_provider.h"
 #include "level/feedback/ui_hint.h"
 #include "level/settings/level_settings_signals.h"
 #include "map/tasks/task_target.h"

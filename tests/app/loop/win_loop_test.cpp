@@ -3,7 +3,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
-#include "interactables/framework/providers/hint_provider.h"
+#include "level/vocabulary/hint_provider.h"
 #include "level/feedback/ui_hint.h"
 #include "level/records/level_completed_manager.h"
 #include "level/settings/level_settings_signals.h"

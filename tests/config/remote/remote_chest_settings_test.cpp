@@ -1,6 +1,6 @@
 #include "config/remote/remote_chest_settings.h"
 
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 #include "engine/data/json.h"
 #include "tests/support/engine_test.h"
 

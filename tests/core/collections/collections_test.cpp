@@ -4,7 +4,7 @@
 #include "core/collections/chanced_random.h"
 #include "core/collections/dictionary_helper.h"
 #include "core/collections/linq_extensions.h"
-#include "core/collections/resource_stack_array_extensions.h"
+#include "level/vocabulary/resource_stack_array_extensions.h"
 #include "core/collections/sequences_value_helper.h"
 #include "core/collections/weighted_random.h"
 #include "meta/rewards/chest_set.h"

@@ -1,6 +1,6 @@
 #include "fx/sound/audio_manager.h"
 
-#include "core/audio/audio_settings.h"
+#include "fx/sound/audio_settings.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_source.h"

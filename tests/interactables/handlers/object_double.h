@@ -13,7 +13,7 @@
 #include "interactables/framework/providers/bonus_effect_provider.h"
 #include "interactables/framework/providers/fx_settings_provider.h"
 #include "interactables/framework/providers/hammer_bonus_provider.h"
-#include "interactables/framework/providers/hint_provider.h"
+#include "level/vocabulary/hint_provider.h"
 #include "interactables/framework/providers/hint_tutorial_provider.h"
 #include "interactables/framework/providers/outline_provider.h"
 #include "interactables/framework/providers/player_notify_controller.h"

@@ -4,7 +4,7 @@
 #include "interactables/framework/i_aviability_handler.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/object_signals.h"
-#include "interactables/framework/providers/hint_provider.h"
+#include "level/vocabulary/hint_provider.h"
 #include "interactables/framework/providers/hint_tutorial_provider.h"
 #include "level/feedback/hint_rows.h"
 #include "level/vocabulary/balance_settings.h"

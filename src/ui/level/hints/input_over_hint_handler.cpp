@@ -3,7 +3,7 @@
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
-#include "interactables/framework/providers/hint_provider.h"
+#include "level/vocabulary/hint_provider.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "map/input/input_signals.h"

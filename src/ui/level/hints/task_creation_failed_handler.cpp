@@ -8,7 +8,7 @@
 #include "engine/async/waits.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"
-#include "interactables/framework/providers/hint_provider.h"
+#include "level/vocabulary/hint_provider.h"
 #include "level/feedback/ui_hint.h"
 #include "level/states/game_pause_manager.h"
 #include "map/resources/i_resource_manager.h"

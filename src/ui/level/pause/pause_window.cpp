@@ -1,7 +1,7 @@
 #include "ui/level/pause/pause_window.h"
 
 #include "analytics/analytics_level_context.h"
-#include "core/audio/audio_settings.h"
+#include "fx/sound/audio_settings.h"
 #include "devtools/mode/dev_mode_manager.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"

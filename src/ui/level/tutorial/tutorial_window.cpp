@@ -18,7 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "fx/audio/ui_audio_signals.h"
 #include "fx/drops/level_canvas_points.h"
-#include "interactables/framework/providers/bounds.h"
+#include "level/vocabulary/bounds.h"
 #include "interactables/framework/providers/droppable_target.h"
 #include "interactables/framework/providers/droppable_workers_provider.h"
 #include "interactables/framework/state_controller.h"

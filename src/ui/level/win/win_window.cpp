@@ -9,7 +9,7 @@
 #include "core/localization/localization_system.h"
 #include "core/logging/log.h"
 #include "core/timing/format_helper.h"
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 #include "engine/animation/figure_graphic.h"
 #include "engine/assets/content_check.h"
 #include "engine/container/signal_bus.h"

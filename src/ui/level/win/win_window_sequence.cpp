@@ -5,7 +5,7 @@
 
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 #include "engine/animation/figure_graphic.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/format.h"

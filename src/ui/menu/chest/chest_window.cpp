@@ -8,7 +8,7 @@
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
 #include "core/timing/format_helper.h"
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 #include "engine/animation/figure_graphic.h"
 #include "engine/assets/content_check.h"
 #include "engine/async/waits.h"

@@ -8,7 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/images/image.h"
 #include "engine/ui/rect_transform.h"
-#include "interactables/framework/providers/hint_provider.h"
+#include "level/vocabulary/hint_provider.h"
 #include "level/states/game_state_signals.h"
 #include "level/sublevels/sub_level_signals.h"
 #include "map/cameras/i_main_camera.h"

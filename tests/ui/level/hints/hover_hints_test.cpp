@@ -10,7 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
-#include "interactables/framework/providers/hint_provider.h"
+#include "level/vocabulary/hint_provider.h"
 #include "level/states/game_pause_manager.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/task_signals.h"

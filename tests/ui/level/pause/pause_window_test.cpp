@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/audio/audio_settings.h"
+#include "fx/sound/audio_settings.h"
 #include "devtools/mode/dev_mode_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"

@@ -1,6 +1,6 @@
 #include "ui/menu/lives/life_storage_window.h"
 
-#include "core/input/back_button_handler.h"
+#include "ui/level/pause/back_button_handler.h"
 #include "core/localization/localization_system.h"
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/scene/scene_object.h"

@@ -6,7 +6,7 @@
 
 #include "config/version/groups.h"
 #include "core/localization/language.h"
-#include "core/utils/buy_item_reason.h"
+#include "shop/buy_item_reason.h"
 #include "engine/data/enum.h"
 #include "meta/boosters/booster_type.h"
 #include "meta/chests/chest_types.h"

@@ -1,4 +1,4 @@
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 
 #include "core/text/string_extensions.h"
 #include "tests/support/engine_test.h"

@@ -1,4 +1,4 @@
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "core/audio/audio_settings.h"
+#include "fx/sound/audio_settings.h"
 
 #include "engine/container/signal_bus.h"
 #include "save/save_manager.h"
