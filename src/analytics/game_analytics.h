@@ -4,13 +4,13 @@
 #include <string>
 
 #include "analytics/analytics_enums.h"
+#include "content/packs/level_pack_type.h"
 #include "content/packs/pack_source.h"
-#include "shop/buy_item_reason.h"
 #include "devtools/profiler/profiler_record.h"
 #include "engine/data/date_time.h"
 #include "engine/data/ordered_map.h"
 #include "level/vocabulary/resource_type.h"
-#include "content/packs/level_pack_type.h"
+#include "shop/buy_item_reason.h"
 
 namespace Engine {
 class Json;

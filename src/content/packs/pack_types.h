@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/packs/pack_source.h"
 #include "content/packs/level_pack_type.h"
+#include "content/packs/pack_source.h"
 
 namespace Game {
 

@@ -160,6 +160,11 @@ EBuyItemReason EnumExtensions::GetBuyItemReason(EChestType chest) {
     return Convert(BuyItemReasons, chest);
 }
 
+ChestSetItem& EnumExtensions::ConvertToABTestItem(ChestSetItem& item) {
+    item.ItemType = ConvertToABTestItem(item.ItemType);
+    return item;
+}
+
 ChestSetItemType EnumExtensions::ConvertToABTestItem(ChestSetItemType type) {
     const ChestSetItemType* found = Find(ABTestItems, type);
     return found ? *found : type;
