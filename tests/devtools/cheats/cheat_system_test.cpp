@@ -1,8 +1,28 @@
 #include "devtools/cheats/cheat_system.h"
 
+#include "devtools/cheats/cheat_declaration.h"
+#include "engine/container/installer.h"
 #include "tests/app/game_test.h"
 
 namespace Game {
+
+// A topic of the test's own, which declares its cheat beside its service as a folder of the game would.
+struct Lamp final : public Service {
+    int Brightness = 0;
+};
+
+class LampInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override { container.Bind<Lamp>(); }
+};
+
+const ComponentType<LampInstaller> lampInstallerType;
+
+const CheatDeclaration<Lamp> lampCheat{[](Lamp& lamp) {
+    return Cheat{.Actions = {{[&lamp](const CheatValue& value) { lamp.Brightness = value.As<int>(); }}},
+                 .Id = "lamp_brightness"};
+}};
+
 namespace {
 
 using namespace testing;
@@ -16,6 +36,14 @@ protected:
         return {.Switchable = true, .Arguments = std::move(choices), .Actions = {{std::move(action)}}, .Id = id};
     }
 };
+
+TEST_F(CheatSystemTest, TakesTheDeclaredCheatsOfTheServicesThatItsScopeReaches) {
+    DiContainer& scope = LoadInstallers({"CheatSystemInstaller", "LampInstaller"});
+    CheatSystem& registry = scope.Resolve<CheatSystem>();
+
+    EXPECT_TRUE(registry.TryCheatAction("lamp_brightness", 0, 3));
+    EXPECT_EQ(scope.Resolve<Lamp>().Brightness, 3);
+}
 
 TEST_F(CheatSystemTest, RunsTheChosenValueAndAnnouncesEveryChange) {
     CheatSystem& registry = Registry();
@@ -51,6 +79,7 @@ TEST_F(CheatSystemTest, AFailingActionIsLoggedAndLeavesTheRegistry) {
     EXPECT_FALSE(registry.TryCheatAction("typed", 0, "Half"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No apply crash, Exception: boom"), HasSubstr("No apply empty"),
                                           HasSubstr("No apply no_actions"), HasSubstr("No apply typed")));
+    // Nor is the lamp's cheat there: this scope has no lamp.
     EXPECT_EQ(registry.GetCheats().size(), 4);
 }
 
