@@ -7,20 +7,20 @@
 namespace Game {
 
 // A topic of the test's own, which declares its cheat beside its service as a folder of the game would.
-struct Lamp final : public Service {
+struct CheatTestDial final : public Service {
     int Brightness = 0;
 };
 
-class LampInstaller final : public Installer {
+class CheatTestDialInstaller final : public Installer {
 public:
-    void InstallBindings(DiContainer& container) override { container.Bind<Lamp>(); }
+    void InstallBindings(DiContainer& container) override { container.Bind<CheatTestDial>(); }
 };
 
-const ComponentType<LampInstaller> lampInstallerType;
+const ComponentType<CheatTestDialInstaller> cheatTestDialInstallerType;
 
-const CheatDeclaration<Lamp> lampCheat{[](Lamp& lamp) {
-    return Cheat{.Actions = {{[&lamp](const CheatValue& value) { lamp.Brightness = value.As<int>(); }}},
-                 .Id = "lamp_brightness"};
+const CheatDeclaration<CheatTestDial> dialCheat{[](CheatTestDial& dial) {
+    return Cheat{.Actions = {{[&dial](const CheatValue& value) { dial.Brightness = value.As<int>(); }}},
+                 .Id = "dial_brightness"};
 }};
 
 namespace {
@@ -38,11 +38,11 @@ protected:
 };
 
 TEST_F(CheatSystemTest, TakesTheDeclaredCheatsOfTheServicesThatItsScopeReaches) {
-    DiContainer& scope = LoadInstallers({"CheatSystemInstaller", "LampInstaller"});
+    DiContainer& scope = LoadInstallers({"CheatSystemInstaller", "CheatTestDialInstaller"});
     CheatSystem& registry = scope.Resolve<CheatSystem>();
 
-    EXPECT_TRUE(registry.TryCheatAction("lamp_brightness", 0, 3));
-    EXPECT_EQ(scope.Resolve<Lamp>().Brightness, 3);
+    EXPECT_TRUE(registry.TryCheatAction("dial_brightness", 0, 3));
+    EXPECT_EQ(scope.Resolve<CheatTestDial>().Brightness, 3);
 }
 
 TEST_F(CheatSystemTest, RunsTheChosenValueAndAnnouncesEveryChange) {
@@ -79,7 +79,7 @@ TEST_F(CheatSystemTest, AFailingActionIsLoggedAndLeavesTheRegistry) {
     EXPECT_FALSE(registry.TryCheatAction("typed", 0, "Half"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No apply crash, Exception: boom"), HasSubstr("No apply empty"),
                                           HasSubstr("No apply no_actions"), HasSubstr("No apply typed")));
-    // Nor is the lamp's cheat there: this scope has no lamp.
+    // Nor is the dial's cheat there: this scope has no dial.
     EXPECT_EQ(registry.GetCheats().size(), 4);
 }
 
