@@ -5,6 +5,8 @@
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/providers/additional_resources_provider.h"
 #include "interactables/framework/providers/bonus_effect_provider.h"
+#include "interactables/framework/providers/bonus_provider.h"
+#include "interactables/framework/providers/booster_provider.h"
 #include "interactables/framework/providers/event_item_provider.h"
 #include "interactables/framework/providers/fireworks_strike_provider.h"
 #include "interactables/framework/providers/fx_settings_provider.h"
@@ -27,8 +29,6 @@
 #include "level/vocabulary/map_object_settings.h"
 #include "map/input/input_provider.h"
 #include "map/tasks/task_state_provider.h"
-#include "meta/bonuses/bonus_provider.h"
-#include "meta/boosters/booster_provider.h"
 #include "meta/boosters/booster_scene_settings.h"
 
 namespace Engine {

@@ -4,6 +4,8 @@
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/path_controller.h"
 #include "interactables/framework/providers/bonus_effect_provider.h"
+#include "interactables/framework/providers/bonus_provider.h"
+#include "interactables/framework/providers/booster_provider.h"
 #include "interactables/framework/providers/event_item_provider.h"
 #include "interactables/framework/providers/fireworks_strike_provider.h"
 #include "interactables/framework/providers/fx_settings_provider.h"
@@ -30,8 +32,6 @@
 #include "level/vocabulary/map_entity.h"
 #include "map/input/input_provider.h"
 #include "map/tasks/task_target.h"
-#include "meta/bonuses/bonus_provider.h"
-#include "meta/boosters/booster_provider.h"
 
 namespace Engine {
 class StateGraph;
