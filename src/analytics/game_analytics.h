@@ -47,6 +47,7 @@ struct RevenueEventData;
 struct PremiumProduct;
 struct AdSignal;
 struct AdImpressionData;
+struct TrackedEvent;
 enum class BuyRequestFailureReason;
 enum class ERating;
 enum class ERateTrigger;
@@ -62,6 +63,8 @@ class IGameAnalytics {
 public:
     virtual ~IGameAnalytics() = default;
 
+    /// An event of a kind that its topic declares itself (`AnalyticsEventKind`); a new kind needs no operation here.
+    virtual void Track(const TrackedEvent& /*event*/) {}
     virtual void StartSession(const StartSessionEvent& /*e*/) {}
     virtual void EndSession(const EndSessionEvent& /*e*/) {}
     /// Pushes the user properties; no event.
@@ -125,7 +128,6 @@ public:
     virtual void RateGP() {}
     virtual void DailyRewardReceived(int /*day*/, const AnalyticsItems& /*itemsAdded*/) {}
     virtual void UpdateRequired(const std::string& /*version*/) {}
-    virtual void StorageLifeUsed(int /*count*/, int /*level*/) {}
     virtual void ResourceChestRewardReceived(const AnalyticsItems& /*itemsAdded*/) {}
     virtual void WinStarChestRewardReceived(const AnalyticsItems& /*itemsAdded*/) {}
     virtual void AdRewardedVideoWatched(const AdSignal& /*adSignal*/, int /*count*/) {}
