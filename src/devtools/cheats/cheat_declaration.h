@@ -20,12 +20,13 @@ public:
     static void Add(Make make);
 };
 
-/// A developer cheat declared beside the code that it acts on, for the service `T`. A cheat registry registers it
-/// when it is made in a scope that can reach `T`, and lets it go when it goes; a topic on a floor below `devtools/`
-/// declares its cheat from a source of `devtools/` instead.
+/// A developer cheat declared in its topic's own source, for the service `T`. A cheat registry registers it when it
+/// starts in a scope that can reach `T`, and lets it go when it goes. The sealed floors, which may not include this,
+/// have theirs declared from a source of `devtools/cheats/`.
 ///
-///     const CheatDeclaration<CoinManager> coinsCheat{[](CoinManager& coins) {
-///         return Cheat{.Actions = {{[&coins](const CheatValue&) { coins.AddCoins(100); }}}, .Id = "coins_add"};
+///     const CheatDeclaration<LocalizationSystem> languageCheat{[](LocalizationSystem& localization) {
+///         return Cheat{.Actions = {{[&localization](const CheatValue&) { localization.SelectNextAsset(); }}},
+///                      .Id = "language_next"};
 ///     }};
 template <class T>
 class CheatDeclaration {
