@@ -1,7 +1,6 @@
 #include "ui/level/pause/pause_window.h"
 
 #include "analytics/analytics_level_context.h"
-#include "core/audio/audio_settings.h"
 #include "devtools/mode/dev_mode_manager.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
@@ -12,6 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "fx/sound/audio_settings.h"
 #include "level/difficulty/difficulty_manager.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/timer/time_signals.h"

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "core/audio/audio_settings.h"
 #include "devtools/mode/dev_mode_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
+#include "fx/sound/audio_settings.h"
 #include "level/states/game_manager.h"
 #include "meta/lives/energy_manager.h"
 #include "tests/ui/level/level_window_test.h"

@@ -1,6 +1,5 @@
 #include "ui/menu/lives/life_storage_window.h"
 
-#include "core/input/back_button_handler.h"
 #include "core/localization/localization_system.h"
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +15,7 @@
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/pause/back_button_handler.h"
 
 namespace Game {
 namespace {
