@@ -14,6 +14,7 @@
 #include "engine/ui/ui.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
+#include "map/tasks/task_signals.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/level/authoring/level_test.h"
@@ -143,6 +144,20 @@ TEST_F(ComicsBubbleWindowTest, WhatMustNotShowWithABubbleIsHiddenAndUntappableOn
     Ui::Click(Part("Next"));
     Step();
     EXPECT_TRUE(isShown());
+}
+
+TEST_F(ComicsBubbleWindowTest, ATapOnTheBubbleClosesItWithoutReachingTheMapUnderIt) {
+    const auto& tasks = Record<TaskCreatedSignal>();
+    SceneObject& bush = Object("berry_bush");
+    Open({.Id = "dialogue.storm.4", .Position = bush.GetPosition()});
+    StepSeconds(0.8);
+    Tap(bush);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Window().IsShowing());
+    EXPECT_EQ(Callbacks, 1);
+    EXPECT_THAT(tasks, IsEmpty()) << "the bush under the bubble took the tap";
+    Tap(bush);
+    EXPECT_THAT(tasks, SizeIs(1)) << "the next tap, with the bubble gone, is the map's";
 }
 
 /// With the shots folder set, the pictures are kept for a person to look at.
