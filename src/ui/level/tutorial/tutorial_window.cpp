@@ -20,7 +20,7 @@
 #include "fx/drops/level_canvas_points.h"
 #include "interactables/framework/providers/droppable_target.h"
 #include "interactables/framework/providers/droppable_workers_provider.h"
-#include "interactables/framework/providers/hint_provider.h"
+#include "level/vocabulary/hint_provider.h"
 #include "interactables/framework/state_controller.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
