@@ -30,9 +30,13 @@ public:
             std::memcpy(&word, bytes + offset, sizeof(word));
             Mix(word);
         }
-        std::uint64_t tail = size;
-        std::memcpy(&tail, bytes + offset, size - offset);
+        std::uint64_t tail = 0;
+        if (offset < size) {
+            std::memcpy(&tail, bytes + offset, size - offset);
+        }
         Mix(tail);
+        // So that lists that differ only by trailing zeros, or an empty one, still count apart.
+        Mix(size);
     }
 
     template <class... Values>
