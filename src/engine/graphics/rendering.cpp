@@ -120,7 +120,8 @@ private:
         std::uint64_t picture = _batcher.GetFingerprint();
         for (const TargetView& view : _targets) {
             // Each target counts in its place, so that two that swap their shapes still make another picture.
-            picture = (picture ^ view.Shapes.GetFingerprint()) * 3 + reinterpret_cast<std::uintptr_t>(view.Target.get());
+            picture =
+                (picture ^ view.Shapes.GetFingerprint()) * 3 + reinterpret_cast<std::uintptr_t>(view.Target.get());
         }
         return picture;
     }

@@ -102,9 +102,8 @@ std::uint64_t Batcher::GetFingerprint() const {
 }
 
 bool Batcher::HasUnreadTextures() const {
-    return std::ranges::any_of(_batches, [](const Batch& batch) {
-        return batch.Texture && batch.Texture->HasUnreadChanges();
-    });
+    return std::ranges::any_of(_batches,
+                               [](const Batch& batch) { return batch.Texture && batch.Texture->HasUnreadChanges(); });
 }
 
 int Batcher::AddEffect(const Material& material, const Affine& pixelsToWorld) {
