@@ -89,7 +89,14 @@ void Runtime::Wake() {
 
 double Runtime::GetRestSeconds() {
     const Runtime& runtime = Current();
-    if (_isWoken.exchange(false) || runtime._isNextFrameRequested) {
+    if (_isWoken.exchange(false)) {
+        return 0;
+    }
+    // In the background only the clocks go on, which need no frames.
+    if (runtime._isPaused) {
+        return MaxRestSeconds;
+    }
+    if (runtime._isNextFrameRequested) {
         return 0;
     }
     const double untilRequested = runtime._requestedFrameTime - Time::Real();
