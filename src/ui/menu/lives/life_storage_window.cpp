@@ -290,7 +290,6 @@ void LifeStorageWindow::ShowErrorDialog(std::string_view textKey) {
         {GenericDialogWindow::WindowParams{.HeaderText = "ui.common.error",
                                            .DescriptionText = std::string(textKey),
                                            .LocalizeText = true,
-                                           .CanBeClosed = ECanBeClosed::False,
                                            .Buttons = {{.Text = "ui.common.ok", .LocalizeText = true}}}});
 }
 

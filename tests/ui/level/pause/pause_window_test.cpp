@@ -66,11 +66,14 @@ TEST_F(PauseWindowTest, TheBackKeyPausesThePlayResumesAndTheExitLeavesForTheMenu
     StepSeconds(1.5);
     ClickOn(Pause(), "Bottom/Exit");
     ASSERT_TRUE(Exit().IsShowing());
+    // The pause's own buttons step aside under the question, and come back when the player stays.
+    EXPECT_FALSE(Pause().IsLayoutVisible());
     StepSeconds(0.6);
     ClickOn(Exit(), "Window/Buttons/No");
-    StepSeconds(1);
+    StepSeconds(1.5);
     EXPECT_FALSE(Exit().IsShowing());
     EXPECT_TRUE(Pause().IsShowing());
+    EXPECT_TRUE(Pause().IsLayoutVisible());
     EXPECT_TRUE(IsPaused());
 
     ClickOn(Pause(), "Bottom/Exit");

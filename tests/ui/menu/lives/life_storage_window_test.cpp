@@ -137,14 +137,17 @@ TEST_F(LifeStorageWindowTest, TheStoreTabListsThePacksOneByOneAndTakingOneTurnsI
     EXPECT_EQ(At(Rows).GetChildren().size(), 4);
     EXPECT_FALSE(At("Content/Tabs/Pages/Storage/Packs/Loading").IsActiveSelf());
 
-    // With full lives a pack stays in the store.
+    // With full lives a pack stays in the store. The notice of it closes with the back key, as every window does,
+    // and leaves the list open.
     SceneObject& first = *At(Rows).GetChildren()[0];
     Ui::Click(*first.Find("Take"));
     StepSeconds(0.5);
     EXPECT_TRUE(Dialog().IsShowing());
     EXPECT_EQ(Store().GetStoredEnergy().size(), 4);
-    Ui::Click(*Dialog().Object().Find("Window/Buttons/First"));
+    Bus().Fire(BackButtonPressedSignal{});
     StepSeconds(0.5);
+    EXPECT_FALSE(Dialog().IsShowing());
+    EXPECT_TRUE(Window().IsShowing());
 
     Lives().RestoreEnergy(-2);
     Ui::Click(*first.Find("Take"));
