@@ -1,8 +1,18 @@
 #include "devtools/cheats/cheat_system.h"
 
+#include "engine/container/installer.h"
 #include "tests/app/game_test.h"
 
 namespace Game {
+
+/// The registry alone, in a scope that does not declare its signal.
+class BareCheatSystemInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override { container.Bind<CheatSystem>(); }
+};
+
+const ComponentType<BareCheatSystemInstaller> bareCheatSystemInstallerType;
+
 namespace {
 
 using namespace testing;
@@ -67,6 +77,17 @@ TEST_F(CheatSystemTest, IgnoresEverythingOnceDisposed) {
     EXPECT_THAT(updates, IsEmpty());
     EXPECT_FALSE(registry.TryCheatAction("empty", 0, 0));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Sorry... Cheat empty no found!")));
+}
+
+TEST_F(CheatSystemTest, RemovingACheatIsHarmlessWhereItsSignalIsNotDeclared) {
+    CheatSystem& registry = LoadInstallers({"BareCheatSystemInstaller"}).Resolve<CheatSystem>();
+    ASSERT_FALSE(Bus().IsDeclared<CheatUpdatedSignal>());
+    registry.RegisterCheat({.Actions = {{nullptr}}, .Id = "empty"});
+
+    registry.UnregisterCheat("empty");
+    registry.UnregisterCheat("never_registered");
+
+    EXPECT_THAT(registry.GetCheats(), IsEmpty());
 }
 
 }  // namespace
