@@ -1,5 +1,6 @@
 #include "devtools/cheats/cheat_system.h"
 
+#include "devtools/cheats/cheat_declaration.h"
 #include "engine/container/installer.h"
 #include "tests/app/game_test.h"
 
@@ -12,6 +13,23 @@ public:
 };
 
 const ComponentType<BareCheatSystemInstaller> bareCheatSystemInstallerType;
+
+// A topic of the test's own, which declares its cheat beside its service as a folder of the game would.
+struct CheatTestDial final : public Service {
+    int Brightness = 0;
+};
+
+class CheatTestDialInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override { container.Bind<CheatTestDial>(); }
+};
+
+const ComponentType<CheatTestDialInstaller> cheatTestDialInstallerType;
+
+const CheatDeclaration<CheatTestDial> dialCheat{[](CheatTestDial& dial) {
+    return Cheat{.Actions = {{[&dial](const CheatValue& value) { dial.Brightness = value.As<int>(); }}},
+                 .Id = "dial_brightness"};
+}};
 
 namespace {
 
@@ -26,6 +44,14 @@ protected:
         return {.Switchable = true, .Arguments = std::move(choices), .Actions = {{std::move(action)}}, .Id = id};
     }
 };
+
+TEST_F(CheatSystemTest, TakesTheDeclaredCheatsOfTheServicesThatItsScopeReaches) {
+    DiContainer& scope = LoadInstallers({"CheatSystemInstaller", "CheatTestDialInstaller"});
+    CheatSystem& registry = scope.Resolve<CheatSystem>();
+
+    EXPECT_TRUE(registry.TryCheatAction("dial_brightness", 0, 3));
+    EXPECT_EQ(scope.Resolve<CheatTestDial>().Brightness, 3);
+}
 
 TEST_F(CheatSystemTest, RunsTheChosenValueAndAnnouncesEveryChange) {
     CheatSystem& registry = Registry();
@@ -61,6 +87,7 @@ TEST_F(CheatSystemTest, AFailingActionIsLoggedAndLeavesTheRegistry) {
     EXPECT_FALSE(registry.TryCheatAction("typed", 0, "Half"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No apply crash, Exception: boom"), HasSubstr("No apply empty"),
                                           HasSubstr("No apply no_actions"), HasSubstr("No apply typed")));
+    // Nor is the dial's cheat there: this scope has no dial.
     EXPECT_EQ(registry.GetCheats().size(), 4);
 }
 

@@ -243,12 +243,13 @@ TEST_F(DialogsTest, TheLoadingBarStartsAQuarterFullAndTheWindowOutlivesASceneUnl
     Manager().Show<InfinityLoadingWindow>();
     Manager().Show<GenericDialogWindow>({Params{}});
     auto& loading = Manager().GetWindow<InfinityLoadingWindow>();
-    EXPECT_EQ(TextAt(loading, "Card/Hint").GetText(), "Tap a berry bush, and a worker will go and pick it.");
+    EXPECT_EQ(TextAt(loading, "Card/Hint").GetText(),
+              "Tap what needs doing, and a free worker walks over and does the job.");
     StepSeconds(0.5);
     EXPECT_NEAR(ObjectAt(loading, "Spinner").GetLocalRotation(), -90, 10);
     Manager().Hide(loading);
     Manager().Show<InfinityLoadingWindow>();
-    EXPECT_THAT(TextAt(loading, "Card/Hint").GetText(), HasSubstr("Clear the logs"));
+    EXPECT_THAT(TextAt(loading, "Card/Hint").GetText(), HasSubstr("Clear what blocks the way"));
 
     Bus().Fire(SceneUnloadSignal{});
     EXPECT_TRUE(loading.IsShowing());

@@ -5,7 +5,7 @@
 #include "core/prelude.h"
 #include "meta/boosters/booster_type.h"
 #include "meta/chests/chest_types.h"
-#include "ui/menu/inbox/inbox_message_reward_item.h"
+#include "ui/game/rewards/inbox_message_reward_item.h"
 
 namespace Engine {
 class CanvasGroup;

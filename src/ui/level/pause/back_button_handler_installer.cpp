@@ -1,5 +1,5 @@
-#include "core/input/back_button_handler.h"
 #include "engine/container/installer.h"
+#include "ui/level/pause/back_button_handler.h"
 
 namespace Game {
 

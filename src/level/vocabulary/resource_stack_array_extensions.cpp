@@ -1,4 +1,4 @@
-#include "core/collections/resource_stack_array_extensions.h"
+#include "level/vocabulary/resource_stack_array_extensions.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/framework/widgets/tabs/rewards_view.h"
+#include "ui/game/rewards/rewards_view.h"
 
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/assets/templates/template.h"

@@ -1,24 +1,20 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
+#include <ranges>
 #include <string>
 
 #include "config/version/groups.h"
 #include "core/localization/language.h"
-#include "core/utils/buy_item_reason.h"
+#include "core/utils/not_implemented_error.h"
 #include "engine/data/enum.h"
 #include "meta/boosters/booster_type.h"
 #include "meta/chests/chest_types.h"
+#include "meta/rewards/chest_set.h"
 #include "meta/rewards/day.h"
+#include "shop/buy_item_reason.h"
 
 namespace Game {
-
-/// A conversion was asked for a value outside its table.
-class NotImplementedError : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
 
 /// The fixed conversions between the game's vocabularies. A conversion throws `NotImplementedError`, "No convert
 /// {0}", for an input outside its table; the forms with an out argument answer false instead.
@@ -45,6 +41,17 @@ public:
 
     /// The item that stands for this one when boosters and bonuses trade places; others are themselves.
     static ChestSetItemType ConvertToABTestItem(ChestSetItemType type);
+    /// The same chest items, each given the kind that replaces it in the reworked boosters as it is reached: the
+    /// caller's items change. A second pass changes nothing more.
+    ///
+    ///     for (const ChestSetItem& item : EnumExtensions::ConvertToABTestItems(chest.ChestItems)) { ... }
+    template <std::ranges::viewable_range Items>
+    static auto ConvertToABTestItems(Items&& items) {
+        return std::views::all(std::forward<Items>(items)) |
+               std::views::transform([](ChestSetItem& item) -> ChestSetItem& { return ConvertToABTestItem(item); });
+    }
+
+    static ChestSetItem& ConvertToABTestItem(ChestSetItem& item);
     static ChestSetItemType GetChestItemTypeFromBonus(BonusType bonus);
     static ChestSetItemType GetChestItemTypeFromBooster(BoosterType booster);
     static ChestSetItemType GetInfinityChestItemTypeFromBooster(BoosterType booster);

@@ -1,4 +1,4 @@
-#include "ui/framework/widgets/tabs/rewards_view.h"
+#include "ui/game/rewards/rewards_view.h"
 
 #include "core/logging/log.h"
 #include "core/timing/format_helper.h"

@@ -1,4 +1,4 @@
-#include "ui/menu/inbox/inbox_message_reward_item.h"
+#include "ui/game/rewards/inbox_message_reward_item.h"
 
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"

@@ -1,4 +1,4 @@
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 
 #include "core/text/string_extensions.h"
 #include "tests/support/engine_test.h"
@@ -7,7 +7,7 @@ namespace Game {
 namespace {
 
 using namespace testing;
-using Item = ChestSetItemType;
+using ItemType = ChestSetItemType;
 
 TEST(EnumExtensionsTest, StepsThroughDaysAndLevelGroups) {
     EXPECT_EQ(EnumExtensions::Next(EDay::Day6), EDay::Day7);
@@ -24,35 +24,35 @@ TEST(EnumExtensionsTest, ConvertsItemsOrRefusesThoseOutsideTheTable) {
     EXPECT_EQ(EnumExtensions::GetBuyItemReason(EChestType::SuperAdChest), EBuyItemReason::ChestSuperAd);
     EXPECT_THAT([] { EnumExtensions::GetBuyItemReason(EChestType::EventChest); },
                 ThrowsMessage<NotImplementedError>("No convert EventChest"));
-    EXPECT_EQ(EnumExtensions::ConvertToABTestItem(Item::SuperWorkerBooster), Item::FireworksStrikeBooster);
-    EXPECT_EQ(EnumExtensions::ConvertToABTestItem(Item::Coin), Item::Coin);
-    EXPECT_EQ(EnumExtensions::GetChestItemTypeFromBonus(BonusType::QuickResources), Item::QuickResourcesBonus);
+    EXPECT_EQ(EnumExtensions::ConvertToABTestItem(ItemType::SuperWorkerBooster), ItemType::FireworksStrikeBooster);
+    EXPECT_EQ(EnumExtensions::ConvertToABTestItem(ItemType::Coin), ItemType::Coin);
+    EXPECT_EQ(EnumExtensions::GetChestItemTypeFromBonus(BonusType::QuickResources), ItemType::QuickResourcesBonus);
     EXPECT_THROW(EnumExtensions::GetChestItemTypeFromBonus(BonusType::CancelTask), NotImplementedError);
     EXPECT_EQ(EnumExtensions::GetInfinityChestItemTypeFromBooster(BoosterType::ProductionVan),
-              Item::ProductionVanBoosterInfinity);
-    EXPECT_EQ(EnumExtensions::GetBoosterInfinityType(Item::FireworksStrikeBoosterInfinity),
+              ItemType::ProductionVanBoosterInfinity);
+    EXPECT_EQ(EnumExtensions::GetBoosterInfinityType(ItemType::FireworksStrikeBoosterInfinity),
               BoosterType::FireworksStrikeBooster);
 
     BoosterType booster = BoosterType::SuperWorker;
-    EXPECT_FALSE(EnumExtensions::GetBoosterType(Item::Coin, booster));
+    EXPECT_FALSE(EnumExtensions::GetBoosterType(ItemType::Coin, booster));
     EXPECT_EQ(booster, BoosterType::None);
-    EXPECT_TRUE(EnumExtensions::GetBoosterType(Item::QuickResourcesBooster, booster));
+    EXPECT_TRUE(EnumExtensions::GetBoosterType(ItemType::QuickResourcesBooster, booster));
     EXPECT_EQ(booster, BoosterType::QuickResources);
     BonusType bonus = BonusType::Acceleration;
-    EXPECT_FALSE(EnumExtensions::GetBonusType(Item::LifeRestore, bonus));
+    EXPECT_FALSE(EnumExtensions::GetBonusType(ItemType::LifeRestore, bonus));
     EXPECT_EQ(bonus, BonusType::FireworksStrikeBonus);
-    EXPECT_THAT([] { EnumExtensions::GetBonusType(Item::LifeRestore); },
+    EXPECT_THAT([] { EnumExtensions::GetBonusType(ItemType::LifeRestore); },
                 ThrowsMessage<NotImplementedError>("No convert LifeRestore"));
 }
 
 TEST(EnumExtensionsTest, NamesTheLabelsAndIconsOfItems) {
-    EXPECT_EQ(EnumExtensions::GetChestItemLocalizationKey(Item::LifeInfinity), "menu.button.energy");
-    EXPECT_EQ(EnumExtensions::GetChestItemLocalizationKey(Item::FireworksStrikeBooster), "ui.market.tab.hardgems");
-    EXPECT_EQ(EnumExtensions::GetChestItemIconName(Item::ProductionVanBoosterInfinity, true),
+    EXPECT_EQ(EnumExtensions::GetChestItemLocalizationKey(ItemType::LifeInfinity), "menu.button.energy");
+    EXPECT_EQ(EnumExtensions::GetChestItemLocalizationKey(ItemType::FireworksStrikeBooster), "ui.market.tab.hardgems");
+    EXPECT_EQ(EnumExtensions::GetChestItemIconName(ItemType::ProductionVanBoosterInfinity, true),
               "ProductionVanV2InfinityMarket");
-    EXPECT_EQ(EnumExtensions::GetChestItemIconName(Item::ProductionVanBooster, false), "ProductionVanMarket");
-    EXPECT_EQ(EnumExtensions::GetChestItemIconName(Item::SuperWorkerBonus, false), "SuperWorkerMarket");
-    EXPECT_EQ(EnumExtensions::GetChestItemIconName(Item::RandomBooster, false), "GemMarket");
+    EXPECT_EQ(EnumExtensions::GetChestItemIconName(ItemType::ProductionVanBooster, false), "ProductionVanMarket");
+    EXPECT_EQ(EnumExtensions::GetChestItemIconName(ItemType::SuperWorkerBonus, false), "SuperWorkerMarket");
+    EXPECT_EQ(EnumExtensions::GetChestItemIconName(ItemType::RandomBooster, false), "GemMarket");
 }
 
 TEST(EnumExtensionsTest, LanguageCodesGoBothWaysAndAreLowerCase) {
@@ -67,11 +67,29 @@ TEST(EnumExtensionsTest, LanguageCodesGoBothWaysAndAreLowerCase) {
 }
 
 TEST(EnumExtensionsTest, ForeachVisitsEveryValueInOrder) {
-    std::vector<Item> items;
-    EnumExtensions::Foreach<Item>([&](Item item) { items.push_back(item); });
+    std::vector<ItemType> items;
+    EnumExtensions::Foreach<ItemType>([&](ItemType item) { items.push_back(item); });
     EXPECT_EQ(items.size(), 22);
-    EXPECT_EQ(items[1], Item::AccelerationBooster);
-    EnumExtensions::Foreach<Item>(nullptr);
+    EXPECT_EQ(items[1], ItemType::AccelerationBooster);
+    EnumExtensions::Foreach<ItemType>(nullptr);
+}
+
+TEST(EnumExtensionsTest, TheBoostersReworkChangesTheCallersChestItemsAsTheyAreReached) {
+    using enum ChestSetItemType;
+    std::vector<ChestSetItem> items{
+        {.ItemType = Coin}, {.ItemType = AccelerationBooster}, {.ItemType = QuickResourcesBonus}};
+    const auto converted = EnumExtensions::ConvertToABTestItems(items);
+    EXPECT_EQ(items[1].ItemType, AccelerationBooster);
+
+    std::vector<ChestSetItemType> types;
+    for (const ChestSetItem& item : converted) {
+        types.push_back(item.ItemType);
+    }
+    EXPECT_THAT(types, ElementsAre(Coin, QuickResourcesBooster, AccelerationBonus));
+    EXPECT_EQ(items[1].ItemType, QuickResourcesBooster);
+
+    std::ranges::for_each(converted, [](const ChestSetItem&) {});
+    EXPECT_EQ(items[2].ItemType, AccelerationBonus);
 }
 
 }  // namespace

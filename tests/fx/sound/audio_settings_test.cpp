@@ -1,4 +1,4 @@
-#include "core/audio/audio_settings.h"
+#include "fx/sound/audio_settings.h"
 
 #include "tests/app/game_test.h"
 

@@ -1,5 +1,5 @@
-#include "core/audio/audio_settings.h"
 #include "engine/container/installer.h"
+#include "fx/sound/audio_settings.h"
 
 namespace Game {
 

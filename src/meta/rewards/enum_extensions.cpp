@@ -1,4 +1,4 @@
-#include "core/utils/enum_extensions.h"
+#include "meta/rewards/enum_extensions.h"
 
 #include <array>
 #include <utility>
@@ -158,6 +158,11 @@ std::string EnumExtensions::ToStringOrNull(GameLevelGroup group) {
 
 EBuyItemReason EnumExtensions::GetBuyItemReason(EChestType chest) {
     return Convert(BuyItemReasons, chest);
+}
+
+ChestSetItem& EnumExtensions::ConvertToABTestItem(ChestSetItem& item) {
+    item.ItemType = ConvertToABTestItem(item.ItemType);
+    return item;
 }
 
 ChestSetItemType EnumExtensions::ConvertToABTestItem(ChestSetItemType type) {

@@ -1,4 +1,4 @@
-#include "core/input/back_button_handler.h"
+#include "ui/level/pause/back_button_handler.h"
 
 #include "engine/container/signal_bus.h"
 #include "engine/input/input.h"
