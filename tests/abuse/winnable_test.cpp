@@ -61,7 +61,17 @@ struct Sight {
         const bool isMap = std::ranges::any_of(Paths, [](std::string_view path) {
             return path.ends_with("/Objects") && std::ranges::count(path, '/') == 2;
         });
-        return isMap && !Shows("win") && !Shows("fail");
+        return isMap && !IsWon() && !Shows("fail");
+    }
+    /// The win window shows, or is on its way: the goals panel ticks every goal off.
+    bool IsWon() const {
+        const auto isGoal = [](std::string_view path, std::string_view mark) {
+            return path.find("/Goals/Row/") != std::string_view::npos && path.ends_with(mark);
+        };
+        const bool isAnyMet = std::ranges::any_of(Paths, [&](std::string_view path) { return isGoal(path, "/Done"); });
+        const bool isAnyOpen =
+            std::ranges::any_of(Paths, [&](std::string_view path) { return isGoal(path, "/Count"); });
+        return Shows("win") || (isAnyMet && !isAnyOpen);
     }
     bool Shows(std::string_view window) const {
         return std::ranges::any_of(Paths, [window](std::string_view path) { return IsIn(path, window); });
@@ -122,7 +132,7 @@ public:
 
     /// The bot plays the level on from where it stands, and tells how it ended: "level 3 won in 71.5 s of 150, ...".
     std::string PlayOn(const GameLevel& level) {
-        if (_sight.Shows("win")) {
+        if (_sight.IsWon()) {
             return Format("level {0} won by the taps alone", level.Number);
         }
         if (!Send("bot 1 50\n")) {
