@@ -13,10 +13,10 @@ constexpr int DefaultPort = 8470;
 constexpr int HighestPort = 65535;
 constexpr std::string_view Usage = "usage: brassvale-server [--bind ADDRESS] [--port N] [--data-dir DIR]";
 
-/// Beside the program in a build folder, under share/ when installed.
+/// Beside the program in a build folder, under share/games/ when installed.
 std::filesystem::path FindContent() {
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const std::filesystem::path installed = folder / "../share/brassvale/content";
+    const std::filesystem::path installed = folder / "../share/games/brassvale/content";
     return std::filesystem::exists(installed) ? installed : folder / "content";
 }
 

@@ -101,19 +101,28 @@ TEST_F(ShowcaseTest, TheGameRefusesToStartInOneLine) {
     ChildProcess holder(Command("--headless --script -", "held"));
     ASSERT_TRUE(holder.WaitForOutput("Started"));
 
-    const std::tuple<std::string, int, std::string> cases[] = {
-        {"--size huge", 2, "--size huge: expected"},
-        {"--headless --script missing.txt", 1, "cannot read the script missing.txt"},
-        {"--headless --data-dir " + PathOf("held"), 1, PathOf("held")},
-        {"--seed 1", 1, "there is no display"},
+    // A folder that another run holds is waited for a while first, and the wait is told.
+    const std::string waiting = "Waiting for the game that ran before to let go of the data folder " + PathOf("held");
+    const std::tuple<std::string, int, std::vector<std::string>> cases[] = {
+        {"--size huge", 2, {"--size huge: expected"}},
+        {"--headless --script missing.txt", 1, {"cannot read the script missing.txt"}},
+        {"--headless --data-dir " + PathOf("held"),
+         1,
+         {waiting, "already running with the data folder " + PathOf("held")}},
+        {"--seed 1", 1, {"there is no display"}},
     };
-    for (const auto& [options, exitCode, reason] : cases) {
+    for (const auto& [options, exitCode, reasons] : cases) {
         std::vector<std::string> command = Command(options);
         command.front() = BuiltProgram("brassvale");
         command.insert(command.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"});
         ChildProcess game(command);
         EXPECT_EQ(game.Finish(), exitCode) << options;
-        EXPECT_THAT(Split(game.GetOutput(), '\n'), testing::ElementsAre(HasSubstr(reason), ""));
+        std::vector<testing::Matcher<std::string>> lines;
+        for (const std::string& reason : reasons) {
+            lines.push_back(HasSubstr(reason));
+        }
+        lines.emplace_back("");
+        EXPECT_THAT(Split(game.GetOutput(), '\n'), testing::ElementsAreArray(lines));
     }
 }
 

@@ -61,7 +61,9 @@ std::filesystem::path GetProgramPath() {
 
 std::filesystem::path FindBakedFolder(std::string_view name) {
     const std::filesystem::path folder = GetProgramPath().parent_path();
-    const std::filesystem::path installed = folder.parent_path() / "share" / GetProgramPath().filename() / name;
+    // Apart from share/<program>, which an install into ~/.local shares with the player's data folder.
+    const std::filesystem::path installed =
+        folder.parent_path() / "share" / "games" / GetProgramPath().filename() / name;
     return std::filesystem::exists(installed) ? installed : folder / name;
 }
 

@@ -25,7 +25,8 @@ private:
 /// The running program's own file.
 std::filesystem::path GetProgramPath();
 
-/// The bake's "assets" or "content" folder: beside the program in a build, under `share/` once installed.
+/// The bake's "assets" or "content" folder: beside the program in a build, under `share/games/<program>/` once
+/// installed.
 std::filesystem::path FindBakedFolder(std::string_view name);
 
 }  // namespace Engine

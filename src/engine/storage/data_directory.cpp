@@ -1,9 +1,11 @@
 #include "engine/storage/data_directory.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,6 +17,14 @@
 namespace Engine {
 
 namespace {
+
+using namespace std::chrono_literals;
+
+/// A run that was just killed may hold the lock a little longer, until the system has ended its process.
+constexpr auto LockPatience = 5s;
+/// A wait longer than this is told, so that a slow start does not look like a hang.
+constexpr auto QuietWait = 500ms;
+constexpr auto LockRetry = 20ms;
 
 /// The system lets go of the lock however the process ends, so it is never stale. A folder that may only be read is
 /// still played from, with no lock where none can be made; its files refuse every write.
@@ -39,9 +49,13 @@ public:
         if (_file < 0) {
             throw std::system_error(errno, std::generic_category(), "Cannot use the data folder " + folder.string());
         }
-        if (flock(_file, LOCK_EX | LOCK_NB) != 0) {
+        if (const int lockError = WaitForLock(folder); lockError != 0) {
             close(_file);
-            throw std::runtime_error("The game is already running with the data folder " + folder.string());
+            if (lockError == EWOULDBLOCK) {
+                throw std::runtime_error("The game is already running with the data folder " + folder.string());
+            }
+            throw std::system_error(lockError, std::generic_category(),
+                                    "Cannot lock the data folder " + folder.string());
         }
     }
 
@@ -52,6 +66,28 @@ public:
     }
 
 private:
+    /// Answers 0 once locked, EWOULDBLOCK when another run still holds the lock at the end, or the error that kept it.
+    /// Real time, not the engine's clock: the engine does not run yet, and a headless clock would never go on.
+    int WaitForLock(const std::filesystem::path& folder) const {
+        const auto start = std::chrono::steady_clock::now();
+        bool isToldWaiting = false;
+        while (flock(_file, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                return errno;
+            }
+            const auto waited = std::chrono::steady_clock::now() - start;
+            if (waited >= LockPatience) {
+                return EWOULDBLOCK;
+            }
+            if (waited >= QuietWait && !isToldWaiting) {
+                Console::Info("Waiting for the game that ran before to let go of the data folder " + folder.string());
+                isToldWaiting = true;
+            }
+            std::this_thread::sleep_for(LockRetry);
+        }
+        return 0;
+    }
+
     static bool IsReadOnly(int error) { return error == EROFS || error == EACCES || error == EPERM; }
 
     int _file = -1;

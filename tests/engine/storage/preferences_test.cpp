@@ -1,10 +1,15 @@
 #include "engine/storage/preferences.h"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/storage/credentials.h"
 #include "engine/storage/data_directory.h"
@@ -17,6 +22,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using PreferencesTest = Testing::EngineTest;
+using namespace std::chrono_literals;
 
 /// Runs the writes while the process may write no file longer than `bytes`, as on a disk that is nearly full; what
 /// they answer.
@@ -99,8 +105,9 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAside) {
     }
 }
 
-TEST_F(PreferencesTest, ASecondRunOnTheSameFolderIsRefused) {
+TEST_F(PreferencesTest, ASecondRunOnTheSameFolderWaitsAndIsRefused) {
     DataDirectory::Open();
+    const auto start = std::chrono::steady_clock::now();
     const auto startAnother = [this] {
         Restart();
         try {
@@ -108,9 +115,25 @@ TEST_F(PreferencesTest, ASecondRunOnTheSameFolderIsRefused) {
         } catch (const std::runtime_error& error) {
             std::fputs(error.what(), stderr);
         }
+        std::fputs(HasLogged("Waiting for the game that ran before") ? ", told waiting" : "", stderr);
         std::_Exit(0);
     };
-    EXPECT_EXIT(startAnother(), testing::ExitedWithCode(0), "already running");
+    EXPECT_EXIT(startAnother(), testing::ExitedWithCode(0), "already running with the data folder .*, told waiting");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 5s);
+}
+
+// As after a kill, when the system ends the old process a moment later.
+TEST_F(PreferencesTest, ALockThatIsLetGoOfSoonIsWaitedFor) {
+    Quit();
+    const int held = open((DataFolder.Path() / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    const std::jthread oldRun([held] {
+        std::this_thread::sleep_for(1s);
+        close(held);
+    });
+    Restart();
+    EXPECT_NO_THROW(DataDirectory::Open());
+    EXPECT_TRUE(HasLogged("Waiting for the game that ran before"));
 }
 
 TEST_F(PreferencesTest, CredentialsAreApartAndOwnerOnly) {
