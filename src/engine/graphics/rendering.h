@@ -11,6 +11,8 @@ namespace Engine {
 struct DrawStatistics {
     int DrawCalls = 0;
     int Triangles = 0;
+    /// The textures that the driver holds a copy of once the picture is drawn.
+    int Textures = 0;
 };
 
 /// Makes the picture: cameras with targets, then the other cameras by depth, then the overlay. Nothing calls OpenGL

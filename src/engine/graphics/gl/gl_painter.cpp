@@ -84,7 +84,7 @@ GlPainter::GlPainter()
 
 void GlPainter::BeginFrame() {
     _statistics = {};
-    _textures.ReleaseOrphans();
+    _textures.BeginPicture();
 }
 
 void GlPainter::DrawToTarget(const Batcher& batcher, const RenderTarget& target) {
@@ -132,6 +132,7 @@ void GlPainter::Draw(const Batcher& batcher, unsigned framebuffer, std::optional
         _statistics.DrawCalls += 1;
         _statistics.Triangles += count / 3;
     }
+    _statistics.Textures = _textures.CountCopies();
 }
 
 void GlPainter::Upload(const Batcher& batcher) {
