@@ -48,14 +48,25 @@ Reply Backend::Run(std::string_view operationName, std::string_view session, std
         throw Refusal(400, Reason::BadRequest, "The body is not a JSON object");
     }
     Json answer = Json::Object({{"data", nullptr}, {"status", 200}});
+    std::string profileId;
+    std::vector<std::string> eventsStoredFor;
     _commits.Run([&] {
-        Call call{.Store = _database, .Options = _options, .Arguments = *arguments, .Now = _options.Clock()};
+        eventsStoredFor.clear();
+        Call call{.Store = _database,
+                  .Options = _options,
+                  .Arguments = *arguments,
+                  .Now = _options.Clock(),
+                  .EventsStoredFor = eventsStoredFor};
         if (operation.Caller == Access::Session) {
             call.ProfileId = CheckSession(call, session);
         }
         answer["data"] = operation.Run(call);
+        profileId = call.ProfileId;
     });
-    return {.Body = answer.ToString()};
+    for (const std::string& player : eventsStoredFor) {
+        _wakeups.Announce(player);
+    }
+    return {.Body = answer.ToString(), .ProfileId = std::move(profileId)};
 }
 
 }  // namespace Server

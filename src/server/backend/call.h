@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/data/json.h"
 #include "engine/data/sql/database.h"
@@ -22,6 +23,8 @@ struct Call {
     std::int64_t Now = 0;
     /// The player whose session made the call; empty in an operation that needs none.
     std::string ProfileId;
+    /// The players to whose real-time channels the call sent events, woken once the call is durable.
+    std::vector<std::string>& EventsStoredFor;
 
     /// These refuse the call when the argument is missing or of another kind. A name has 1 to 256 bytes.
     const std::string& RequireName(std::string_view key) const;
