@@ -30,14 +30,30 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET...]: progress goes to standard error, which leaves standard output to the program.
+# build PRESET [TARGET...]: nothing goes to standard output, which stays the program's. In a terminal the build shows
+# its progress on one line, as the build tool does there; elsewhere it says nothing unless it fails. A failure shows
+# the whole of what the failing step said.
 build() {
     local preset=$1
     shift
     (
         cd "$root"
-        [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+        [[ -f build/$preset/build.ninja ]] || quietly cmake --preset "$preset"
         [[ -e compile_commands.json ]] || ln -sf "build/$preset/compile_commands.json" .
-        cmake --build --preset "$preset" ${1:+--target "$@"}
-    ) >&2
+        if [[ -t 2 ]]; then
+            cmake --build --preset "$preset" ${1:+--target "$@"} >&2
+        else
+            quietly cmake --build --preset "$preset" ${1:+--target "$@"}
+        fi
+    )
+}
+
+# quietly COMMAND...: runs it with its output kept aside, and shows that output on standard error only if it fails.
+quietly() {
+    local output status=0
+    output=$(mktemp)
+    "$@" >"$output" 2>&1 || status=$?
+    ((status == 0)) || cat "$output" >&2
+    rm -f "$output"
+    return "$status"
 }

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "analytics/analytics_enums.h"
+#include "content/packs/level_pack_type.h"
 #include "content/packs/pack_source.h"
-#include "core/utils/buy_item_reason.h"
 #include "devtools/profiler/profiler_record.h"
 #include "engine/data/date_time.h"
 #include "engine/data/ordered_map.h"
 #include "level/vocabulary/resource_type.h"
-#include "ui/level/loading/level_pack_type.h"
+#include "shop/buy_item_reason.h"
 
 namespace Engine {
 class Json;
@@ -47,6 +47,7 @@ struct RevenueEventData;
 struct PremiumProduct;
 struct AdSignal;
 struct AdImpressionData;
+struct TrackedEvent;
 enum class BuyRequestFailureReason;
 enum class ERating;
 enum class ERateTrigger;
@@ -62,6 +63,8 @@ class IGameAnalytics {
 public:
     virtual ~IGameAnalytics() = default;
 
+    /// An event of a kind that its topic declares itself (`AnalyticsEventKind`); a new kind needs no operation here.
+    virtual void Track(const TrackedEvent& /*event*/) {}
     virtual void StartSession(const StartSessionEvent& /*e*/) {}
     virtual void EndSession(const EndSessionEvent& /*e*/) {}
     /// Pushes the user properties; no event.
@@ -125,7 +128,6 @@ public:
     virtual void RateGP() {}
     virtual void DailyRewardReceived(int /*day*/, const AnalyticsItems& /*itemsAdded*/) {}
     virtual void UpdateRequired(const std::string& /*version*/) {}
-    virtual void StorageLifeUsed(int /*count*/, int /*level*/) {}
     virtual void ResourceChestRewardReceived(const AnalyticsItems& /*itemsAdded*/) {}
     virtual void WinStarChestRewardReceived(const AnalyticsItems& /*itemsAdded*/) {}
     virtual void AdRewardedVideoWatched(const AdSignal& /*adSignal*/, int /*count*/) {}

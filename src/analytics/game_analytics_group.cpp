@@ -1,8 +1,13 @@
 #include "analytics/game_analytics_group.h"
 
+#include "analytics/analytics_event_kind.h"
 #include "engine/data/json.h"
 
 namespace Game {
+
+void GameAnalyticsGroup::Track(const TrackedEvent& event) {
+    ForEach(&IGameAnalytics::Track, event);
+}
 
 void GameAnalyticsGroup::StartSession(const StartSessionEvent& e) {
     ForEach(&IGameAnalytics::StartSession, e);
@@ -222,10 +227,6 @@ void GameAnalyticsGroup::DailyRewardReceived(int day, const AnalyticsItems& item
 
 void GameAnalyticsGroup::UpdateRequired(const std::string& version) {
     ForEach(&IGameAnalytics::UpdateRequired, version);
-}
-
-void GameAnalyticsGroup::StorageLifeUsed(int count, int level) {
-    ForEach(&IGameAnalytics::StorageLifeUsed, count, level);
 }
 
 void GameAnalyticsGroup::ResourceChestRewardReceived(const AnalyticsItems& itemsAdded) {

@@ -10,6 +10,7 @@ namespace Game {
 /// caller hears of it.
 class GameAnalyticsGroup final : public Service, public IGameAnalyticsGroup {
 public:
+    void Track(const TrackedEvent& event) override;
     void StartSession(const StartSessionEvent& e) override;
     void EndSession(const EndSessionEvent& e) override;
     void UpdateUserProperties(const Engine::Json& properties) override;
@@ -67,7 +68,6 @@ public:
     void RateGP() override;
     void DailyRewardReceived(int day, const AnalyticsItems& itemsAdded) override;
     void UpdateRequired(const std::string& version) override;
-    void StorageLifeUsed(int count, int level) override;
     void ResourceChestRewardReceived(const AnalyticsItems& itemsAdded) override;
     void WinStarChestRewardReceived(const AnalyticsItems& itemsAdded) override;
     void AdRewardedVideoWatched(const AdSignal& adSignal, int count) override;

@@ -7,8 +7,8 @@
 
 #include "core/prelude.h"
 #include "engine/container/injectable.h"
-#include "interactables/framework/providers/bounds.h"
-#include "interactables/framework/providers/hint_provider.h"
+#include "level/vocabulary/bounds.h"
+#include "level/vocabulary/hint_provider.h"
 #include "map/input/input_provider.h"
 #include "workers/ai/ai_facade.h"
 #include "workers/handlers/comics_controller.h"

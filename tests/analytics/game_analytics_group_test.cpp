@@ -1,5 +1,8 @@
 #include "analytics/game_analytics_group.h"
 
+#include <set>
+
+#include "analytics/analytics_event_kind.h"
 #include "engine/container/di_container.h"
 #include "engine/container/installer.h"
 #include "engine/data/format.h"
@@ -19,6 +22,11 @@ public:
     }
 
     void NoLifes() override { throw std::runtime_error(_name + " failed"); }
+
+    void Track(const TrackedEvent& event) override {
+        analyticsCalls.push_back(
+            Format("{0}: {1} {2}", _name, std::string(event.Kind.Name()), event.Parameters.At("level").ToString()));
+    }
 
     void DownloadFinished(double /*time*/, LevelPackType /*levelPackType*/, EPackSource source, const std::string& path,
                           const std::string& /*error*/) override {
@@ -56,6 +64,20 @@ TEST_F(GameAnalyticsGroupTest, PassesEachEventToEveryProviderInOrderUntilOneThro
 
     EXPECT_THAT(analyticsCalls, ElementsAre("first: 4 Wood", "second: 4 Wood"));
     EXPECT_THAT([&] { group.NoLifes(); }, ThrowsMessage<std::runtime_error>("first failed"));
+}
+
+const AnalyticsEventKind testEvent{"test_event"};
+
+TEST_F(GameAnalyticsGroupTest, PassesEventsOfDeclaredKindsAndEveryKindHasANameOfItsOwn) {
+    analyticsCalls.clear();
+    IGameAnalyticsGroup& group = LoadInstallers({"TwoProvidersInstaller"}).Resolve<IGameAnalyticsGroup>();
+
+    group.Track({testEvent, {{"level", 7}}});
+    EXPECT_THAT(analyticsCalls, ElementsAre("first: test_event 7", "second: test_event 7"));
+
+    const std::vector<std::string_view>& declared = AnalyticsEventKind::Declared();
+    EXPECT_THAT(declared, Contains("storage_life_used"));
+    EXPECT_EQ(std::set(declared.begin(), declared.end()).size(), declared.size()) << "A kind is declared twice";
 }
 
 TEST_F(GameAnalyticsGroupTest, ReportsOnlyDownloadsThatCameOverTheNetwork) {

@@ -46,6 +46,8 @@ public:
     int Runs = 0;
     int Cancels = 0;
     std::vector<Vector3> Destinations;
+    /// As its look gives it; none by default.
+    Asset<Sprite> Portrait;
 
     EWorkerType GetWorkerType() const override { return Type; }
     EWorkerState GetWorkerState() const override { return State; }
@@ -86,7 +88,7 @@ public:
     float GetInteractMultiplier() const override { return Interact; }
     const std::vector<WorkerSpeedMultiplier>& GetAllSpeedMultipliers() const override { return Multipliers; }
     const IconStack& GetIconStack() const override { return _icons; }
-    Asset<Sprite> GetIcon() const override { return {}; }
+    Asset<Sprite> GetIcon() const override { return Portrait; }
     void UpdateWorkerSkins(const WorkerSkinSettings*, const WorkerSkinSettings*) override {}
     void SetSkin(WorkerSkinType) override {}
     std::string GetSkinName() const override { return {}; }

@@ -11,6 +11,8 @@
 #include "server/backend/operation.h"
 #include "server/local_server.h"
 #include "server/services/realtime.h"
+#include "tests/server/postgres_cluster.h"
+#include "tests/server/server_setups.h"
 #include "tests/support/temporary_folder.h"
 
 namespace Server {
@@ -18,7 +20,7 @@ namespace {
 
 using Engine::Json;
 
-const Script sendEvent("test/send_event", [](const Call& call) {
+const Script sendEventTo("test/send_event_to", [](const Call& call) {
     PushEvent(call, call.RequireName("to"), "chat", "INCOMING", call.RequireName("text"));
     return Json::Object();
 });
@@ -83,7 +85,8 @@ protected:
 
     void Send(const std::string& text) const {
         const Json data = Json::Object({{"to", Player}, {"text", text}});
-        Post("script/run", Session, Json::Object({{"scriptName", "test/send_event"}, {"scriptData", data}}).ToString());
+        Post("script/run", Session,
+             Json::Object({{"scriptName", "test/send_event_to"}, {"scriptData", data}}).ToString());
     }
 
     int GetPort() const { return std::stoi(Server->GetUrl().substr(Server->GetUrl().rfind(':') + 1)); }
@@ -164,6 +167,44 @@ TEST_F(EventChannelTest, AFloodOfIdleHalfSentAndHeldConnectionsStarvesNoCall) {
     Send("through");
     EXPECT_EQ(woken.get()["events"].Size(), 1);
 }
+
+/// On PostgreSQL, two servers in the test's process stand for two processes: the poll is held by the one, and the call
+/// that sends goes to the other. The test's own script is not in the server program.
+class EventChannelEngineTest : public testing::TestWithParam<Testing::ServerSetup> {};
+
+TEST_P(EventChannelEngineTest, AHeldPollIsWokenByAnEventSentThroughAnotherServer) {
+    const Testing::TemporaryFolder folder;
+    const bool isShared = GetParam() == Testing::ServerSetup::Postgres;
+    const ServerOptions options{.DataDirectory = folder.Path(),
+                                .Database = isShared ? Testing::PostgresCluster::Get().NewDatabase() : ""};
+    const LocalServer holding(options);
+    const std::optional<LocalServer> other =
+        isShared ? std::optional<LocalServer>(std::in_place, options) : std::nullopt;
+    const std::string sendingUrl = isShared ? other->GetUrl() : holding.GetUrl();
+    const auto post = [&](const std::string& url, const std::string& operation, const std::string& session,
+                          const Json& arguments) {
+        const auto result = httplib::Client(url).Post("/backend/" + operation, {{"Authorization", "Bearer " + session}},
+                                                      arguments.ToString(), "application/json");
+        return result ? Json::Parse(result->body)["data"] : Json();
+    };
+    const Json logIn = post(sendingUrl, "authentication/anonymous", "",
+                            Json::Object({{"anonymousId", std::string(32, 'a')}, {"mayCreate", true}}));
+    const std::string session = logIn["sessionId"].AsString();
+    const Json cursor = post(holding.GetUrl(), "realtime/poll", session, Json::Object())["cursor"];
+    auto woken = std::async(std::launch::async, [&] {
+        return post(holding.GetUrl(), "realtime/poll", session, Json::Object({{"after", cursor}}))["events"];
+    });
+    for (int tries = 0; holding.CountHeldPolls() == 0 && tries < 500; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const Json data = Json::Object({{"to", logIn["profileId"]}, {"text", "across"}});
+    post(sendingUrl, "script/run", session, Json::Object({{"scriptName", "test/send_event_to"}, {"scriptData", data}}));
+    EXPECT_EQ(woken.get().ToString(), R"([{"service":"chat","operation":"INCOMING","data":"across"}])");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EventChannelEngineTest,
+                         testing::Values(Testing::ServerSetup::Sqlite, Testing::ServerSetup::Postgres),
+                         [](const auto& setup) { return Testing::NameOf(setup.param); });
 
 }  // namespace
 }  // namespace Server

@@ -31,6 +31,19 @@ bool PollUntil(double seconds, const std::function<bool()>& condition) {
     return true;
 }
 
+/// This one's, with the game's whole log asked for: the tests read a game's console, which shows only warnings and
+/// errors otherwise.
+std::vector<char*> ChildEnvironment() {
+    static std::string wholeLog = "BRASSVALE_TEST_LOG=1";
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        environment.push_back(*variable);
+    }
+    environment.push_back(wholeLog.data());
+    environment.push_back(nullptr);
+    return environment;
+}
+
 pid_t SpawnChild(std::vector<std::string>& command, int input, const std::filesystem::path& output) {
     std::vector<char*> arguments;
     for (std::string& argument : command) {
@@ -44,7 +57,8 @@ pid_t SpawnChild(std::vector<std::string>& command, int input, const std::filesy
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t id = 0;
-    const int error = posix_spawnp(&id, arguments.front(), &actions, nullptr, arguments.data(), environ);
+    std::vector<char*> environment = ChildEnvironment();
+    const int error = posix_spawnp(&id, arguments.front(), &actions, nullptr, arguments.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         throw std::system_error(error, std::generic_category(), "Cannot start " + command.front());

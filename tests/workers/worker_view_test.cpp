@@ -1,6 +1,6 @@
 #include "workers/view/worker_view.h"
 
-#include "core/utils/enum_extensions.h"
+#include "core/utils/not_implemented_error.h"
 #include "engine/animation/figure_renderer.h"
 #include "engine/container/scope.h"
 #include "engine/graphics/renderers/sprite_renderer.h"

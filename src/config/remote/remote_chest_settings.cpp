@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "config/remote/patch_value.h"
-#include "core/utils/enum_extensions.h"
 #include "engine/data/enum.h"
 #include "engine/data/format.h"
 #include "engine/data/json.h"
+#include "meta/rewards/enum_extensions.h"
 
 namespace Game {
 namespace {

@@ -148,6 +148,11 @@ Routine CacheableDownloadHandler::WriteInBackground(std::filesystem::path path, 
 
 void CacheableDownloadHandler::ClearCache() {
     _saveManager->GetActiveStorage().SetETags({});
+    // A body still on its way would land in the emptied folder and stay there with no record. The bodies are small
+    // and a clear is rare, so the clear waits for them rather than leave a write behind.
+    for (const auto& [path, writing] : _writes) {
+        writing.wait();
+    }
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(GetStorageFolder(), error)) {
         std::filesystem::remove_all(entry.path(), error);

@@ -30,7 +30,8 @@ public:
     /// Records the URL's tag, as the server sent it, and stores the body. Throws, before anything is stored, when the
     /// server sent no tag.
     void SetData(const std::string& url, const std::string& etag, std::string data);
-    /// Forgets every record and deletes every stored body. Downloaders call it when a file fails to parse.
+    /// Forgets every record and deletes every stored body, also those still being written. Downloaders call it when a
+    /// file fails to parse.
     void ClearCache();
 
     void Initialize() override;

@@ -1,6 +1,6 @@
 #include "content/levels/level_packs_editor_collector.h"
 
-#include "core/utils/enum_extensions.h"
+#include "core/utils/not_implemented_error.h"
 
 namespace Game {
 

@@ -1,10 +1,10 @@
 #include "content/levels/level_settings_lookup.h"
 
-#include "core/utils/enum_extensions.h"
 #include "engine/assets/downloads/bundles.h"
 #include "engine/async/routine.h"
 #include "engine/async/waits.h"
 #include "engine/data/format.h"
+#include "meta/rewards/enum_extensions.h"
 
 namespace Game {
 

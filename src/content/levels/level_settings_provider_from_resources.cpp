@@ -1,6 +1,6 @@
 #include "content/levels/level_settings_provider_from_resources.h"
 
-#include "core/utils/enum_extensions.h"
+#include "core/utils/not_implemented_error.h"
 #include "engine/async/routine.h"
 #include "engine/async/waits.h"
 

@@ -2,8 +2,8 @@
 
 #include "config/version/groups.h"
 #include "core/logging/log.h"
-#include "core/utils/enum_extensions.h"
 #include "engine/container/signal_bus.h"
+#include "meta/rewards/enum_extensions.h"
 #include "save/save_manager.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/packs/level_pack_type.h"
 #include "content/packs/pack_source.h"
-#include "ui/level/loading/level_pack_type.h"
 
 namespace Game {
 

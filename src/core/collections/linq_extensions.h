@@ -12,8 +12,6 @@
 
 namespace Game {
 
-struct ChestSetItem;
-
 /// The elements whose key was not seen before, made one at a time; the first of each key wins. Every enumeration
 /// starts afresh. Keys need only equality.
 template <std::ranges::view Base, class KeySelector>
@@ -117,18 +115,6 @@ public:
     static auto Indexed(Sequence&& sequence) {
         return IndexedView(std::views::all(std::forward<Sequence>(sequence)));
     }
-
-    /// The same chest items, each given the kind that replaces it in the reworked boosters as it is reached: the
-    /// caller's items change. A second pass changes nothing more.
-    ///
-    ///     for (const ChestSetItem& item : LinqExtensions::ConvertToABTestItems(chest.ChestItems)) { ... }
-    template <std::ranges::viewable_range Items>
-    static auto ConvertToABTestItems(Items&& items) {
-        return std::views::all(std::forward<Items>(items)) |
-               std::views::transform([](ChestSetItem& item) -> ChestSetItem& { return ConvertToABTestItem(item); });
-    }
-
-    static ChestSetItem& ConvertToABTestItem(ChestSetItem& item);
 };
 
 }  // namespace Game

@@ -5,7 +5,6 @@
 #include "core/logging/log.h"
 #include "core/platform/game_platform_helper.h"
 #include "core/text/string_extensions.h"
-#include "devtools/cheats/cheat_system.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/strings.h"
 #include "engine/device/device.h"
@@ -14,7 +13,6 @@ namespace Game {
 namespace {
 
 constexpr std::string_view DesktopSuffix = ".desktop";
-constexpr const char* LanguageCheatId = "language_switch";
 
 ELanguage LanguageOfDevice(SystemLanguage language, ELanguage fallback) {
     switch (language) {
@@ -77,26 +75,7 @@ LocalizationSystem::Table LocalizationSystem::ReadTable(const LocalizationAsset&
 }
 
 void LocalizationSystem::Initialize() {
-    if (_cheatSystem) {
-        std::vector<CheatValue> languages;
-        for (const ELanguage language : EnumValues<ELanguage>()) {
-            languages.emplace_back(language);
-        }
-        _cheatSystem->RegisterCheat({
-            .Switchable = true,
-            .Arguments = std::move(languages),
-            .Actions = {{[this](const CheatValue& value) { SelectAsset(value.As<ELanguage>()); }}},
-            .Id = LanguageCheatId,
-            .LocalKitId = "ui.windows.dev_menu.cheat.language",
-        });
-    }
     SelectAsset(LanguageOfDevice(Device::Facts().Language, _defaultLanguage));
-}
-
-void LocalizationSystem::Dispose() {
-    if (_cheatSystem) {
-        _cheatSystem->UnregisterCheat(LanguageCheatId);
-    }
 }
 
 void LocalizationSystem::SelectAsset(ELanguage language) {

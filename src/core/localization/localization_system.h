@@ -10,8 +10,6 @@
 
 namespace Game {
 
-class CheatSystem;
-
 /// After the language changed; texts read again.
 struct LocalizationChangedSignal {};
 
@@ -22,10 +20,11 @@ struct LocalizationChangedSignal {};
 ///     _localization->_(lives, "ui.common.life");   // "life", "life_genetiv" or "life_plural"
 ///
 /// The language follows the device's at every start; a choice made in the settings lasts until the game ends.
-class LocalizationSystem final : public Service, public IInitializable, public IDisposable {
+class LocalizationSystem final : public Service, public IInitializable {
 public:
-    /// In a container the bus and the cheat registry are injected when bound; the loading screens make one of their
-    /// own, which has neither. Throws for a language code that is not known, or for two tables of one language.
+    /// In a container the bus is injected when bound; the loading screens make one of their own, which has none. The
+    /// developer cheat that switches the language is declared in `devtools/cheats/`. Throws for a language code that is
+    /// not known, or for two tables of one language.
     LocalizationSystem(std::span<const LocalizationAssetParams> assets, ELanguage defaultLanguage);
 
     // Texts
@@ -52,7 +51,6 @@ public:
     int GetFontSize() const;
 
     void Initialize() override;
-    void Dispose() override;
 
 private:
     using Table = std::unordered_map<std::string, std::string>;
@@ -68,7 +66,6 @@ private:
     ELanguage _currentLanguage = ELanguage::EN;
 
     InjectOptional<SignalBus> _signalBus;
-    InjectOptional<CheatSystem> _cheatSystem;
 };
 
 }  // namespace Game

@@ -5,8 +5,11 @@
 namespace Game {
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
-    const std::scoped_lock lock(_mutex);
-    _actions.push_back(std::move(action));
+    {
+        const std::scoped_lock lock(_mutex);
+        _actions.push_back(std::move(action));
+    }
+    Engine::Runtime::Wake();
 }
 
 void MainThreadDispatcher::OnUpdate() {

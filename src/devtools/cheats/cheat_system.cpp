@@ -1,6 +1,7 @@
 #include "devtools/cheats/cheat_system.h"
 
 #include "core/logging/log.h"
+#include "devtools/cheats/cheat_declaration.h"
 #include "engine/container/signal_bus.h"
 
 namespace Game {
@@ -52,6 +53,14 @@ std::vector<Cheat> CheatSystem::GetCheats() const {
         cheats.push_back(cheat);
     }
     return cheats;
+}
+
+void CheatSystem::Initialize() {
+    for (const CheatDeclarations::Make& make : CheatDeclarations::All()) {
+        if (std::optional<Cheat> cheat = make(*_container)) {
+            RegisterCheat(std::move(*cheat));
+        }
+    }
 }
 
 void CheatSystem::Dispose() {

@@ -8,11 +8,13 @@
 
 namespace Game {
 
-/// Where the developer cheats of every manager live while the game runs. It knows nothing of what they do.
+/// Where the developer cheats of every manager live while the game runs. It knows nothing of what they do: a manager
+/// registers its own, or declares them in its topic's source (`CheatDeclaration`), and those are registered when the
+/// registry starts.
 ///
 ///     _cheatSystem->RegisterCheat({.Id = "coins_modify", .LocalKitId = "ui.windows.dev_menu.cheat.coins.modify",
 ///     ...}); _cheatSystem->TryCheatAction("lifes_switch", 0, CheatEnergyCount::Full);
-class CheatSystem final : public Service, public IDisposable {
+class CheatSystem final : public Service, public IInitializable, public IDisposable {
 public:
     /// Replaces a cheat of the same id. Ignored once the registry is disposed.
     void RegisterCheat(Cheat cheat);
@@ -23,6 +25,8 @@ public:
     /// A copy, in order of id.
     std::vector<Cheat> GetCheats() const;
 
+    /// Registers the declared cheats whose services this scope can reach.
+    void Initialize() override;
     void Dispose() override;
 
 private:
@@ -32,6 +36,7 @@ private:
     std::map<std::string, Cheat, std::less<>> _cheats;
 
     Inject<SignalBus> _signalBus;
+    Inject<DiContainer> _container;
 };
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "engine/animation/figure_player.h"
 
+#include <algorithm>
+
 #include "engine/animation/figure.h"
 #include "engine/base/console.h"
 #include "engine/data/fields.h"
@@ -122,6 +124,10 @@ void FigurePlayer::Advance(const Component& self) {
             left -= progress.Seconds;
             Report(progress);
         }
+    }
+    const auto isMoving = [this](const Track& track) { return track.IsMoving(TimeScale); };
+    if (Time::GetScale() > 0 && std::ranges::any_of(_tracks, isMoving)) {
+        Runtime::RequestFrame();
     }
 }
 

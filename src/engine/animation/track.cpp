@@ -38,6 +38,13 @@ void Track::Start(TrackHandle entry) {
     _current = std::move(entry);
 }
 
+bool Track::IsMoving(float timeScale) const {
+    if (!_current || timeScale * _current->TimeScale <= 0) {
+        return false;
+    }
+    return _current->Loop || !_current->IsComplete() || !_waiting.empty() || _fadeLeft > 0;
+}
+
 Track::Progress Track::Advance(double seconds, float timeScale) {
     if (!_waiting.empty() && _current->_time >= _waiting.front().StartsAt) {
         Start(std::move(_waiting.front().Entry));

@@ -31,6 +31,10 @@ public:
     /// what they change applies to the rest of the frame.
     Progress Advance(double seconds, float timeScale);
 
+    /// Whether advancing would change the pose or start what waits: a clip that has played out and holds its last pose
+    /// does not move.
+    bool IsMoving(float timeScale) const;
+
     /// Lays the track's clip over the poses.
     void Apply(std::span<PartPose> poses) const;
 

@@ -1,6 +1,7 @@
 #include "engine/application/desktop_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -17,6 +18,27 @@ namespace {
 
 constexpr int SmallestWindowWidth = 640;
 constexpr int SmallestWindowHeight = 360;
+
+/// Made when the first window opens; it only ends a wait for events.
+Uint32 wakeEvent = 0;
+
+/// The window system may have lost what the window showed, so the next frame draws it whole.
+void ForgetPictureIfLost(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            Rendering::ForgetPicture();
+    }
+}
+
+void PushWakeEvent() {
+    SDL_Event event{};
+    event.type = wakeEvent;
+    SDL_PushEvent(&event);
+}
 
 [[noreturn]] void FailToOpenWindow(const std::string& reason) {
     throw std::runtime_error("cannot open a window: " + reason + " (--headless runs without one)");
@@ -77,13 +99,32 @@ DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
     }
     SDL_GL_SetSwapInterval(1);
     UpdateScreenSize();
+    UpdateRate();
+    if (wakeEvent == 0) {
+        wakeEvent = SDL_RegisterEvents(1);
+    }
+    Runtime::SetWaker(&PushWakeEvent);
     Runtime::On(FramePhase::Draw).Add(this, &DesktopWindow::Present);
+}
+
+DesktopWindow::~DesktopWindow() {
+    Runtime::SetWaker(nullptr);
+}
+
+double DesktopWindow::WaitForFrame(double restSeconds) {
+    if (restSeconds > 0) {
+        constexpr double MillisecondsInSecond = 1000;
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(restSeconds * MillisecondsInSecond)));
+    }
+    return _pacer.WaitForFrame();
 }
 
 void DesktopWindow::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_WINDOWEVENT) {
             UpdateScreenSize();
+            UpdateRate();
+            ForgetPictureIfLost(event.window.event);
         }
         int width = 0;
         int height = 0;
@@ -99,10 +140,20 @@ void DesktopWindow::UpdateScreenSize() {
     Screen::SetSize(width, height);
 }
 
+void DesktopWindow::UpdateRate() {
+    SDL_DisplayMode mode{};
+    const bool isKnown = SDL_GetWindowDisplayMode(_window.get(), &mode) == 0;
+    _pacer.SetRate(isKnown ? mode.refresh_rate : 0);
+}
+
 void DesktopWindow::Present() {
     const FrameMeter::Clock::time_point start = FrameMeter::Clock::now();
-    Rendering::DrawFrame();
+    if (!Rendering::DrawFrameIfChanged()) {
+        return;
+    }
+    const FrameMeter::Clock::time_point handover = FrameMeter::Clock::now();
     SDL_GL_SwapWindow(_window.get());
+    _pacer.NoteHandover(FrameMeter::MillisecondsSince(handover) / 1000);
     FrameMeter::NotePicture();
     if (FrameMeter::IsOn()) {
         FrameMeter::NoteDrawing(FrameMeter::MillisecondsSince(start), Rendering::GetStatistics().DrawCalls);

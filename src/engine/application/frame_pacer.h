@@ -4,17 +4,29 @@
 
 namespace Engine {
 
-/// Holds the frames of a window to 60 a second, whatever the screen's own rate.
+/// Holds the frames of a window to the display's rate, where the display does not: software drivers, virtual displays
+/// and some others hand a picture over at once, however often they get one.
 class FramePacer {
 public:
-    static constexpr double FrameSeconds = 1.0 / 60;
+    /// The rate of a display that does not tell its own.
+    static constexpr double UsualRate = 60;
 
-    /// Sleeps until the next frame is due, and answers the seconds since the last one.
+    /// A rate of 0 or less is unknown.
+    void SetRate(double framesPerSecond);
+    double GetFrameSeconds() const { return _frameSeconds; }
+
+    /// Sleeps until the next frame is due, unless the display held the last picture until it was: answers the seconds
+    /// since the last frame.
     double WaitForFrame();
+    /// A picture took `seconds` to hand over. One that is held for a good part of a frame shows that the display keeps
+    /// the pace itself, and waiting as well would only miss its beat now and then.
+    void NoteHandover(double seconds);
 
 private:
     using SteadyClock = std::chrono::steady_clock;
 
+    double _frameSeconds = 1 / UsualRate;
+    bool _isPacedByDisplay = false;
     SteadyClock::time_point _lastFrame = SteadyClock::now();
     SteadyClock::time_point _due = _lastFrame;
 };

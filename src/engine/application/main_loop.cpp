@@ -16,6 +16,9 @@ namespace {
 /// How soon a headless run that waits for a line of script notices a signal.
 constexpr int ScriptWaitMilliseconds = 100;
 
+/// A headless frame: time stands still while it is worked on.
+constexpr double HeadlessFrameSeconds = 1.0 / 60;
+
 RuntimeOptions ToRuntimeOptions(const Application& application, const CommandLine& options) {
     return {
         .DataDirectory =
@@ -53,9 +56,9 @@ void MainLoop::Run() {
 }
 
 void MainLoop::RunFrame() {
-    double seconds = FramePacer::FrameSeconds;
+    double seconds = HeadlessFrameSeconds;
     if (_window) {
-        seconds = _pacer.WaitForFrame();
+        seconds = _window->WaitForFrame(Runtime::GetRestSeconds());
         _window->PollEvents();
     }
     if (!FrameMeter::IsOn()) {

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/application/desktop_window.h"
-#include "engine/application/frame_pacer.h"
 #include "engine/application/quit_signals.h"
 #include "engine/runtime/runtime.h"
 #include "engine/script/script_file.h"
@@ -30,7 +29,6 @@ private:
     std::optional<ScriptFile> _script;
     std::optional<DesktopWindow> _window;
     Runtime _runtime;
-    FramePacer _pacer;
 };
 
 }  // namespace Engine

@@ -1,3 +1,4 @@
+#include <ctime>
 #include <iostream>
 
 #include <fmt/format.h>
@@ -11,13 +12,23 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* MeterArguments = "start FILE.tsv | stop | clock | memory";
+constexpr const char* MeterArguments = "start FILE.tsv | stop | clock | memory | cpu";
 
 /// Times are seconds since 1970, so that whoever started the program can compare them with its own clock.
 void PrintClock() {
     const std::optional<double> picture = FrameMeter::GetFirstPictureTime();
     std::cout << fmt::format("meter clock: first picture {}, now {:.6f}",
                              picture ? fmt::format("{:.6f}", *picture) : "none", FrameMeter::SecondsSince1970())
+              << std::endl;
+}
+
+/// The processor time of every thread of the program, beside the wall clock: two readings give the cores it used.
+void PrintProcessorTime() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    constexpr double NanosecondsInSecond = 1e9;
+    const double seconds = static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / NanosecondsInSecond;
+    std::cout << fmt::format("meter cpu: used {:.6f} s, now {:.6f}", seconds, FrameMeter::SecondsSince1970())
               << std::endl;
 }
 
@@ -47,6 +58,8 @@ void RunMeter(const ScriptLine& line) {
         PrintClock();
     } else if (action == "memory") {
         PrintMemory();
+    } else if (action == "cpu") {
+        PrintProcessorTime();
     } else {
         throw ScriptError(std::string("meter ") + MeterArguments);
     }

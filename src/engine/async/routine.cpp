@@ -21,6 +21,7 @@ public:
         Runtime::On(FramePhase::EndOfFrame).Add(this, [this] {
             Poll(WaitPhase::EndOfFrame);
             DropEnded();
+            RequestFrameForWaits();
         });
     }
 
@@ -36,6 +37,16 @@ private:
         const std::int64_t frame = Time::Frame();
         for (size_t index = 0, count = _runs.size(); index < count; ++index) {
             _runs[index]->Poll(phase, frame);
+        }
+    }
+
+    /// A routine that waits for the clock is woken in time; one that waits for a condition is looked at in whatever
+    /// frames come.
+    void RequestFrameForWaits() const {
+        for (const auto& run : _runs) {
+            if (const std::optional<double> seconds = run->GetSecondsLeft()) {
+                Runtime::RequestFrame(*seconds);
+            }
         }
     }
 

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -18,6 +19,8 @@ class RoutineRun;
 class PendingWait {
 public:
     virtual bool IsOver() = 0;
+    /// Real seconds until it is over, when the clock decides that.
+    virtual std::optional<double> GetSecondsLeft() const = 0;
 
     WaitPhase Phase = WaitPhase::NextFrames;
 
@@ -73,6 +76,14 @@ private:
             : _operation(std::forward<Operation>(operation)), _holder(std::move(holder)) {}
 
         bool IsOver() override { return _operation.IsDone(); }
+
+        std::optional<double> GetSecondsLeft() const override {
+            if constexpr (requires { std::optional<double>(_operation.GetSecondsLeft()); }) {
+                return _operation.GetSecondsLeft();
+            } else {
+                return std::nullopt;
+            }
+        }
 
         void await_suspend(std::coroutine_handle<RoutineFrame> routine) {
             if constexpr (requires { WaitPhase{_operation.Phase}; }) {

@@ -44,6 +44,13 @@ void RoutineRun::Poll(WaitPhase phase, std::int64_t frame) {
     }
 }
 
+std::optional<double> RoutineRun::GetSecondsLeft() const {
+    if (!_wait || !IsRunning()) {
+        return std::nullopt;
+    }
+    return _wait->GetSecondsLeft();
+}
+
 void RoutineRun::Enter(RoutineFrame& callee) {
     callee._run = this;
     callee._caller = std::exchange(_innermost, &callee);

@@ -18,6 +18,8 @@ public:
     void Advance();
     /// Advances if it is waiting in this phase and the wait is over.
     void Poll(WaitPhase phase, std::int64_t frame);
+    /// Real seconds until its wait is over, when the clock decides that.
+    std::optional<double> GetSecondsLeft() const;
 
     void Enter(RoutineFrame& callee);
     void WaitFor(PendingWait& wait);

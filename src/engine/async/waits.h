@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 namespace Engine {
 
@@ -10,7 +11,8 @@ enum class WaitPhase { NextFrames, FixedStep, EndOfFrame };
 /// What a routine can `co_await`: any type with `IsDone()`, which is asked once a frame from the next frame on.
 ///
 /// The type may also have `BeginWait()`, called as the wait starts, and `GetResult()`, whose answer becomes the value
-/// of the `co_await`. A `std::shared_ptr` to such a type can be awaited too.
+/// of the `co_await`. A `std::shared_ptr` to such a type can be awaited too. A wait that knows when it ends tells it by
+/// `GetSecondsLeft()`, in real time, so that a window at rest wakes for it; an empty answer is "not by the clock".
 template <class T>
 concept Waitable = requires(T& operation) { static_cast<bool>(operation.IsDone()); };
 
@@ -21,6 +23,8 @@ public:
 
     void BeginWait();
     bool IsDone() const;
+    /// None while time stands still.
+    std::optional<double> GetSecondsLeft() const;
 
 private:
     double _seconds;
@@ -34,6 +38,7 @@ public:
 
     void BeginWait();
     bool IsDone() const;
+    std::optional<double> GetSecondsLeft() const;
 
 private:
     double _seconds;
@@ -46,6 +51,7 @@ struct PhaseWait {
     static constexpr WaitPhase Phase = Next;
 
     static bool IsDone() { return true; }
+    static std::optional<double> GetSecondsLeft() { return 0; }
 };
 
 using NextFrame = PhaseWait<WaitPhase::NextFrames>;

@@ -36,6 +36,10 @@ void Mixer::Step() {
         }
         Sound(channel);
     }
+    // A still screen must not starve the music.
+    if (!_channels.empty()) {
+        Runtime::RequestFrame(Voice::MostSecondsBetweenFeeds);
+    }
 }
 
 void Mixer::Advance(Channel& channel) {

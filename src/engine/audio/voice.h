@@ -9,6 +9,9 @@ namespace Engine {
 /// One clip on its way to the sound device, decoded about a second ahead. It falls silent when it is destroyed.
 class Voice {
 public:
+    /// The longest that it may go unfed without running dry: a feeding adds two buffers of an eighth of a second.
+    static constexpr double MostSecondsBetweenFeeds = 0.125;
+
     /// Needs an open device. When that has no room for another sound, the voice stays silent.
     Voice(const AudioClip& clip, double startSeconds);
     Voice(const Voice&) = delete;

@@ -9,6 +9,7 @@ namespace Engine {
 namespace {
 
 bool isConsolePrinting = true;
+ConsoleLevel lowestPrintedLevel = ConsoleLevel::Info;
 bool isConsoleNotifying = false;
 
 const char* PrefixOf(ConsoleLevel level) {
@@ -20,7 +21,7 @@ const char* PrefixOf(ConsoleLevel level) {
 
 void Console::Write(ConsoleLevel level, std::string_view text) {
     const ConsoleMessage message{level, std::string(text)};
-    if (isConsolePrinting) {
+    if (isConsolePrinting && level >= lowestPrintedLevel) {
         std::fprintf(stderr, "%s%s\n", PrefixOf(level), message.Text.c_str());
     }
     if (!isConsoleNotifying) {
@@ -53,6 +54,10 @@ Event<ConsoleMessage>& Console::OnMessage() {
 
 void Console::SetPrinting(bool isPrinting) {
     isConsolePrinting = isPrinting;
+}
+
+void Console::SetPrintedLevel(ConsoleLevel lowest) {
+    lowestPrintedLevel = lowest;
 }
 
 void ReportCurrentException() {

@@ -31,6 +31,9 @@ Event<ConsoleMessage>& OnMessage();
 /// Switches the printing off or on; listeners are told either way.
 void SetPrinting(bool isPrinting);
 
+/// The least severe level that is printed; `Info`, the default, prints every message. Listeners hear all of them.
+void SetPrintedLevel(ConsoleLevel lowest);
+
 }  // namespace Console
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include <fmt/format.h>
@@ -26,11 +27,30 @@ class Compositor final : public Subsystem {
 public:
     void DrawFrame(unsigned framebuffer) {
         Compose();
+        _drawnPicture = GetFingerprint();
+        PaintTargets();
         _painter->Draw(_batcher, framebuffer);
     }
 
+    bool DrawFrameIfChanged(unsigned framebuffer) {
+        Compose();
+        const std::uint64_t picture = GetFingerprint();
+        if (picture == _drawnPicture && !HasUnreadTextures()) {
+            return false;
+        }
+        _drawnPicture = picture;
+        // What has just moved mostly goes on moving, by a hand that need not say so.
+        Runtime::RequestFrame();
+        PaintTargets();
+        _painter->Draw(_batcher, framebuffer);
+        return true;
+    }
+
+    void ForgetPicture() { _drawnPicture.reset(); }
+
     Bitmap Capture(Vector2 size) {
         Compose();
+        PaintTargets();
         return _painter->DrawToBitmap(_batcher, size);
     }
 
@@ -49,33 +69,66 @@ public:
     }
 
 private:
-    /// Draws the targets, and leaves the screen's shapes in the batcher.
+    /// A camera that draws into a target, and its shapes.
+    struct TargetView {
+        std::shared_ptr<RenderTarget> Target;
+        Batcher Shapes;
+    };
+
+    /// Leaves the shapes of the targets and of the screen in the batchers.
     void Compose() {
         if (!_painter) {
             _painter = std::make_unique<GlPainter>();
         }
         _painter->BeginFrame();
         const std::vector<Camera*> cameras = Runtime::Get<RenderQueue>().GetCameras();
+        size_t targets = 0;
         for (const Camera* camera : cameras) {
             if (camera->Target) {
-                DrawTarget(*camera);
+                ComposeTarget(*camera, targets++);
             }
         }
+        _targets.resize(targets);
         _batcher.Begin(Screen::Size(), Color::Black());
         for (const Camera* camera : cameras) {
             if (!camera->Target) {
                 AddBackground(camera->Background);
-                AddView(*camera);
+                AddView(*camera, _batcher);
             }
         }
-        AddRenderers(nullptr, {});
+        AddRenderers(nullptr, {}, _batcher);
     }
 
-    void DrawTarget(const Camera& camera) {
-        camera.Target->WorldToViewport = camera.GetWorldToViewport();
-        _batcher.Begin(camera.GetPixelSize(), Color::Clear());
-        AddView(camera);
-        _painter->DrawToTarget(_batcher, *camera.Target);
+    void ComposeTarget(const Camera& camera, size_t index) {
+        if (_targets.size() <= index) {
+            _targets.resize(index + 1);
+        }
+        TargetView& view = _targets[index];
+        view.Target = camera.Target;
+        view.Target->WorldToViewport = camera.GetWorldToViewport();
+        view.Shapes.Begin(camera.GetPixelSize(), Color::Clear());
+        AddView(camera, view.Shapes);
+    }
+
+    void PaintTargets() {
+        for (const TargetView& view : _targets) {
+            _painter->DrawToTarget(view.Shapes, *view.Target);
+        }
+    }
+
+    std::uint64_t GetFingerprint() const {
+        std::uint64_t picture = _batcher.GetFingerprint();
+        for (const TargetView& view : _targets) {
+            // Each target counts in its place, so that two that swap their shapes still make another picture.
+            picture =
+                (picture ^ view.Shapes.GetFingerprint()) * 3 + reinterpret_cast<std::uintptr_t>(view.Target.get());
+        }
+        return picture;
+    }
+
+    bool HasUnreadTextures() const {
+        return _batcher.HasUnreadTextures() ||
+               std::ranges::any_of(_targets, [](const TargetView& view) { return view.Shapes.HasUnreadTextures(); });
     }
 
     void AddBackground(Color color) {
@@ -86,10 +139,10 @@ private:
         }
     }
 
-    void AddView(const Camera& camera) {
-        AddRenderers(&camera, camera.GetWorldToScreen());
+    void AddView(const Camera& camera, Batcher& batcher) {
+        AddRenderers(&camera, camera.GetWorldToScreen(), batcher);
         if (camera.Effect) {
-            DrawList list(_batcher, camera.GetWorldToScreen());
+            DrawList list(batcher, camera.GetWorldToScreen());
             list.SetTransform(camera.GetViewportToWorld());
             list.SetMaterial(*camera.Effect);
             list.AddRect({{0, 0}, {1, 1}}, Color::White());
@@ -120,8 +173,8 @@ private:
         return line;
     }
 
-    void AddRenderers(const Camera* camera, const Affine& worldToPixels) {
-        DrawList list(_batcher, worldToPixels);
+    void AddRenderers(const Camera* camera, const Affine& worldToPixels, Batcher& batcher) {
+        DrawList list(batcher, worldToPixels);
         std::string source;
         for (Renderer* renderer : Runtime::Get<RenderQueue>().GetRenderers(camera)) {
             if (list.IsNamingSources()) {
@@ -138,13 +191,24 @@ private:
     }
 
     Batcher _batcher;
+    std::vector<TargetView> _targets;
     std::unique_ptr<GlPainter> _painter;
+    /// Of the picture that was drawn last; none when it must be drawn again whatever it is.
+    std::optional<std::uint64_t> _drawnPicture;
 };
 
 }  // namespace
 
 void Rendering::DrawFrame(unsigned framebuffer) {
     Runtime::Get<Compositor>().DrawFrame(framebuffer);
+}
+
+bool Rendering::DrawFrameIfChanged(unsigned framebuffer) {
+    return Runtime::Get<Compositor>().DrawFrameIfChanged(framebuffer);
+}
+
+void Rendering::ForgetPicture() {
+    Runtime::Get<Compositor>().ForgetPicture();
 }
 
 Bitmap Rendering::Capture() {

@@ -20,6 +20,11 @@ namespace Rendering {
 /// Into the window whose OpenGL ES 3 context is current, at the size of `Screen`. The caller swaps the buffers.
 /// Where a platform gives its window a framebuffer other than zero, name it.
 void DrawFrame(unsigned framebuffer = 0);
+/// The same, but only when the picture differs from the one drawn last; answers whether it drew. A new picture asks
+/// for the next frame (`Runtime::RequestFrame`), so a window steps on while anything moves and rests once all is still.
+bool DrawFrameIfChanged(unsigned framebuffer = 0);
+/// Makes the next `DrawFrameIfChanged` draw whatever it finds: the window lost what it showed.
+void ForgetPicture();
 
 /// The same picture in memory. With no current context it makes one that needs no display.
 Bitmap Capture();

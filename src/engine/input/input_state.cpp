@@ -44,6 +44,10 @@ void InputState::CatchUp() {
     while (!Queue.empty() && std::visit(apply, Queue.front())) {
         Queue.pop_front();
     }
+    // A held finger, button or key is input under way, which the game may time, and a report left over is due.
+    if (!Queue.empty() || !Touches.empty() || HeldKeys.any()) {
+        Runtime::RequestFrame();
+    }
 }
 
 void InputState::ForgetLastFrame() {

@@ -9,6 +9,7 @@
 #include <openssl/ssl.h>
 
 #include "engine/net/http_exchange.h"
+#include "engine/runtime/runtime.h"
 
 namespace Engine {
 
@@ -138,6 +139,8 @@ void HttpTransfer::Finish(CURLcode code) {
                         .IsTimedOut = code == CURLE_OPERATION_TIMEDOUT};
     }
     _job->IsFinished = true;
+    // The answer is handed over in the next frame, which a window at rest would otherwise wait for.
+    Runtime::Wake();
 }
 
 void HttpTransfer::ReadAnswer() {

@@ -79,7 +79,11 @@ void ParticleEmitter::StopAdvancing(const Component& self) {
 
 void ParticleEmitter::Advance() {
     const float delta = Time::Delta();
-    if (!IsPlaying() || delta <= 0) {
+    if (!IsPlaying() || Time::GetScale() <= 0) {
+        return;
+    }
+    Runtime::RequestFrame();
+    if (delta <= 0) {
         return;
     }
     for (Particle& particle : _particles) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/runtime/clock.h"
+#include "engine/runtime/time.h"
 
 namespace Engine {
 
@@ -28,6 +29,8 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Step(double realSeconds) {
+    _isNextFrameRequested = false;
+    _requestedFrameTime = std::numeric_limits<double>::infinity();
     Clock& clock = Get<Clock>();
     const int steps = clock.SplitFrame(realSeconds);
     for (int step = 1; step <= steps; ++step) {
@@ -66,6 +69,38 @@ void Runtime::SetFocused(bool isFocused) {
     if (std::exchange(Current()._isFocused, isFocused) != isFocused) {
         OnFocus().Invoke(isFocused);
     }
+}
+
+void Runtime::RequestFrame(double seconds) {
+    Runtime& runtime = Current();
+    if (seconds <= 0) {
+        runtime._isNextFrameRequested = true;
+    } else if (!runtime._isNextFrameRequested) {
+        runtime._requestedFrameTime = std::min(runtime._requestedFrameTime, Time::Real() + seconds);
+    }
+}
+
+void Runtime::Wake() {
+    _isWoken = true;
+    if (void (*waker)() = _waker.load()) {
+        waker();
+    }
+}
+
+double Runtime::GetRestSeconds() {
+    const Runtime& runtime = Current();
+    if (_isWoken.exchange(false)) {
+        return 0;
+    }
+    // In the background only the clocks go on, which need no frames.
+    if (runtime._isPaused) {
+        return MaxRestSeconds;
+    }
+    if (runtime._isNextFrameRequested) {
+        return 0;
+    }
+    const double untilRequested = runtime._requestedFrameTime - Time::Real();
+    return std::clamp(untilRequested, 0.0, MaxRestSeconds);
 }
 
 Runtime& Runtime::Current() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -88,6 +91,24 @@ public:
     static bool IsPaused() { return Current()._isPaused; }
     static void SetFocused(bool isFocused);
 
+    // Rest. A windowed run draws a picture only when it differs from the last, and steps no frame while nothing
+    // moves: it waits for input, for a frame that something asked for, or for `MaxRestSeconds`, whichever comes first.
+    // A headless run never rests.
+
+    /// At rest, the frames still come this often, for the game's own checks of the clock and of its state; what has a
+    /// time of its own asks for its frame.
+    static constexpr double MaxRestSeconds = 0.1;
+
+    /// Asks for a frame within `seconds` of real time; 0 for the next one at the display's rate. What moves asks again
+    /// in each frame: an ask holds until the next frame begins.
+    static void RequestFrame(double seconds = 0);
+    /// From any thread: ends a rest at once, for work that another thread has handed to the frames.
+    static void Wake();
+    /// How long whoever steps the frames may wait for input before the next: 0 when a frame is due now.
+    static double GetRestSeconds();
+    /// What ends a wait for input early, from any thread; null for none. It stays set until replaced.
+    static void SetWaker(void (*waker)()) { _waker = waker; }
+
     /// Asks whoever steps the frames to stop after this one.
     static void RequestQuit() { Current()._isQuitRequested = true; }
     static bool IsQuitRequested() { return Current()._isQuitRequested; }
@@ -101,6 +122,8 @@ private:
     Subsystem& Keep(size_t slot, std::unique_ptr<Subsystem> subsystem);
 
     static inline Runtime* _current = nullptr;
+    static inline std::atomic<bool> _isWoken = false;
+    static inline std::atomic<void (*)()> _waker = nullptr;
 
     RuntimeOptions _options;
     std::array<Event<>, static_cast<size_t>(FramePhase::EndOfFrame) + 1> _phases;
@@ -113,6 +136,9 @@ private:
     bool _isPaused = false;
     bool _isFocused = true;
     bool _isQuitRequested = false;
+    /// What has been asked for since the last step began: the next frame, or one at a time of `Time::Real`.
+    bool _isNextFrameRequested = true;
+    double _requestedFrameTime = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace Engine

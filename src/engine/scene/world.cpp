@@ -155,6 +155,7 @@ void World::FreeBuried() {
 void World::Enlist(Component& component) {
     if (!component._isStarted) {
         _starting.push_back(&component);
+        Runtime::RequestFrame();
     }
     if (component._wantsUpdate && !std::exchange(component._isListedForUpdate, true)) {
         _updating.push_back(&component);
@@ -207,6 +208,10 @@ void World::DestroyDue() {
                 _doomed.push_back(doomed);
             }
         }
+    }
+    if (const float scale = Time::GetScale(); scale > 0 && !_doomed.empty()) {
+        const double next = std::ranges::min(_doomed, {}, &Doomed::DueTime).DueTime;
+        Runtime::RequestFrame((next - Time::Scaled()) / scale);
     }
 }
 

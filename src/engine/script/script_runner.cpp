@@ -15,7 +15,14 @@ void ScriptRunner::Begin(std::string_view line) {
 }
 
 bool ScriptRunner::IsBusy() const {
-    return _command.IsRunning() || Time::Unscaled() < _restEnd;
+    if (_command.IsRunning()) {
+        return true;
+    }
+    const double restLeft = _restEnd - Time::Unscaled();
+    if (restLeft > 0) {
+        Runtime::RequestFrame(restLeft);
+    }
+    return restLeft > 0;
 }
 
 void ScriptRunner::Rest(double seconds) {

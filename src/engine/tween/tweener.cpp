@@ -1,5 +1,7 @@
 #include "engine/tween/tweener.h"
 
+#include <algorithm>
+
 #include "engine/runtime/time.h"
 
 namespace Engine {
@@ -37,6 +39,12 @@ void Tweener::Step() {
         }
     }
     DropEnded();
+    // A tween that waits out its delay, or moves what is hidden, still needs its frames.
+    const bool isTimeRunning = Time::GetScale() > 0;
+    const auto isMoving = [=](const auto& node) { return !node->IsPaused && (node->IsRealTime || isTimeRunning); };
+    if (std::ranges::any_of(_nodes, isMoving)) {
+        Runtime::RequestFrame();
+    }
 }
 
 /// The nodes die once the list is whole again, because what their callbacks hold may use tweens as it goes.

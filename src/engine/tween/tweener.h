@@ -15,6 +15,7 @@ public:
 
     template <class Node, class... Args>
     std::weak_ptr<TweenNode> Start(const Owner* owner, Args... args) {
+        Runtime::RequestFrame();
         return _nodes.emplace_back(std::make_shared<Node>(owner->GetLifetime(), std::move(args)...));
     }
 

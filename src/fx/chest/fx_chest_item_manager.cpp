@@ -5,13 +5,13 @@
 #include "config/experiments/ab_test_manager.h"
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
-#include "core/utils/enum_extensions.h"
 #include "engine/async/waits.h"
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "fx/audio/ui_audio_signals.h"
 #include "meta/access/game_access_manager.h"
+#include "meta/rewards/enum_extensions.h"
 #include "ui/framework/canvas/ui_global_canvas.h"
 
 namespace Game {

@@ -1,10 +1,14 @@
 #include "fx/floating/fx_floating_resources_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/routines/async_manager.h"
 #include "engine/async/waits.h"
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
 #include "fx/drops/fx_drop_resources_manager.h"
 #include "fx/drops/level_canvas_points.h"
 #include "interactables/framework/providers/task_marker_position_provider.h"
@@ -19,6 +23,34 @@
 #include "ui/level/canvas/ui_game_canvas.h"
 
 namespace Game {
+
+namespace {
+
+/// Two labels nearer than this many of their heights may meet on the way up, as they rise at different speeds.
+constexpr float MeetingHeights = 3;
+/// The gap between two labels side by side, in label heights.
+constexpr float SideGap = 0.25f;
+
+/// What the label covers on the canvas: its icon and its text, which may reach beyond its own rectangle.
+Rect Covered(SceneObject& label) {
+    Rect extent = RectTransform::Of(label).GetWorldRect();
+    for (const SceneObject* part : label.GetChildren()) {
+        if (const auto* rect = part->GetComponent<RectTransform>()) {
+            const Rect covered = rect->GetWorldRect();
+            extent = extent.Including(covered.Min).Including(covered.Max);
+        }
+    }
+    return extent;
+}
+
+/// Whether a label that covers `placed` could meet one that covers `shown`: they share a column, and lie near enough
+/// for the faster to catch up.
+bool MayMeet(const Rect& placed, const Rect& shown) {
+    const bool sharesColumn = placed.Min.X < shown.Max.X && shown.Min.X < placed.Max.X;
+    return sharesColumn && std::abs(placed.Center().Y - shown.Center().Y) < placed.Height() * MeetingHeights;
+}
+
+}  // namespace
 
 void FXFloatingResourcesManager::Initialize() {
     _signalBus->Subscribe(this, &FXFloatingResourcesManager::OnTaskCreated);
@@ -99,16 +131,37 @@ template <class Label>
 void FXFloatingResourcesManager::Rise(Label& label, FXPool<UIGameCanvas, Label, Vector3, ResourceStack>& pool,
                                       Vector3 position, float height, float seconds) {
     SceneObject& object = label.Object();
+    object.SetPosition(ToCanvas(position));
+    const Vector3 aside{FreeOffset(Covered(object)), 0, 0};
+    object.SetPosition(ToCanvas(position) + aside);
     const Vector3 top{position.X, height, position.Z};
-    const Tween rise = Tweens::Value<Vector3>(this, position, top, seconds,
-                                              [this, &object](Vector3 point) { object.SetPosition(ToCanvas(point)); })
-                           .SetTarget(&label)
-                           .OnComplete([this, &label] { Return(label); });
+    const Tween rise =
+        Tweens::Value<Vector3>(this, position, top, seconds,
+                               [this, &object, aside](Vector3 point) { object.SetPosition(ToCanvas(point) + aside); })
+            .SetTarget(&label)
+            .OnComplete([this, &label] { Return(label); });
     _labels[&label] = {rise, [&label, &pool] {
                            if (pool.IsOut(label)) {
                                pool.Despawn(label);
                            }
                        }};
+}
+
+float FXFloatingResourcesManager::FreeOffset(const Rect& covered) const {
+    std::vector<Rect> shown;
+    for (const auto& [label, live] : _labels) {
+        shown.push_back(Covered(label->Object()));
+    }
+    const float step = covered.Width() + covered.Height() * SideGap;
+    // 0, then one step to the right, one to the left, two to the right, ...
+    for (int order = 0;; ++order) {
+        const int side = order % 2 == 1 ? (order + 1) / 2 : -order / 2;
+        const float offset = static_cast<float>(side) * step;
+        const Rect placed{covered.Min + Vector2{offset, 0}, covered.Max + Vector2{offset, 0}};
+        if (std::ranges::none_of(shown, [&placed](const Rect& other) { return MayMeet(placed, other); })) {
+            return offset;
+        }
+    }
 }
 
 void FXFloatingResourcesManager::Return(Component& label) {

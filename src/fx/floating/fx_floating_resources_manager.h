@@ -29,7 +29,8 @@ struct TaskResourcesBorrowedSignal;
 ///     _fxFloatingResourcesManager->DropResources(Object().GetPosition(), given, false);
 ///
 /// Positions are map positions. All labels of one call start at the same point, 0.2 s apart and in reverse order, the
-/// first rising highest. Leaving the level stops every call and takes every label back.
+/// first rising highest. Labels that rise from about the same place at the same time, of one call or of several, go
+/// up side by side, so that none hides another. Leaving the level stops every call and takes every label back.
 class FXFloatingResourcesManager final : public Service, public IInitializable, public IDisposable {
 public:
     enum class ESign { Plus = 0, Minus = 1 };
@@ -74,6 +75,10 @@ private:
         Tween Rise;
         std::function<void()> Return;
     };
+
+    /// How far to the side of its start a label that would cover `covered` rises, so that it meets none of those on
+    /// show: straight up when it can, or else the nearest place beside, right first.
+    float FreeOffset(const Rect& covered) const;
 
     /// Where a task's labels stand: over its marker, or else over its object.
     static Vector3 TaskPosition(const Task& task);

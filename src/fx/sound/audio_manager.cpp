@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/audio/audio_settings.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
+#include "fx/sound/audio_settings.h"
 #include "fx/sound/playable_audio.h"
 #include "level/states/game_pause_manager.h"
 

@@ -11,6 +11,20 @@
 
 namespace Game {
 
+namespace {
+
+/// Each worker's own face, lit and dimmed, as its look gives it; the kind's icons for one that has none.
+IconStack PortraitsOf(const IWorker& worker) {
+    IconStack portraits = worker.GetIconStack();
+    if (Asset<Sprite> face = worker.GetIcon()) {
+        portraits.Enable = face;
+        portraits.Disable = std::move(face);
+    }
+    return portraits;
+}
+
+}  // namespace
+
 void WorkerIconController::Construct() {
     _dictionary.clear();
     for (WorkerIcon* icon : _workerIcons) {
@@ -20,6 +34,8 @@ void WorkerIconController::Construct() {
 
 void WorkerIconController::OnWorkerEnter(IWorker& worker) {
     if (WorkerIcon* icon = FindIcon(worker)) {
+        // Its look may have changed since, as a super worker's does.
+        icon->SetIcon(PortraitsOf(worker));
         icon->Enable();
     } else {
         const auto number = static_cast<int>(_dictionary.size());
@@ -27,7 +43,7 @@ void WorkerIconController::OnWorkerEnter(IWorker& worker) {
             return;  // The home has more workers than places in the row.
         }
         icon = _workerIcons[static_cast<size_t>(number)];
-        icon->SetParametrs(GetIconPosition(number), worker.GetIconStack());
+        icon->SetParametrs(GetIconPosition(number), PortraitsOf(worker));
         icon->Enable();
         _dictionary.emplace_back(&worker, icon);
     }

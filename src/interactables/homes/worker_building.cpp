@@ -50,6 +50,12 @@ bool IsTripMultiplier(const WorkerSpeedMultiplier& multiplier) {
     return multiplier.id == WorkerSpeedMultiplierIds::Teleport || multiplier.id == WorkerSpeedMultiplierIds::Staircase;
 }
 
+/// The acceleration booster speeds up the workers there when it is staged; one made later, by the van that comes after
+/// it or by an upgrade, walks at its own pace.
+bool IsStagedOnlyOnce(const WorkerSpeedMultiplier& multiplier) {
+    return multiplier.id == WorkerSpeedMultiplierIds::BoosterAcceleration;
+}
+
 BaseState* AsBaseState(IState* state) {
     return state != nullptr ? state->GetCapabilities().Base : nullptr;
 }
@@ -227,7 +233,7 @@ void WorkerBuilding::CopyLastingMultipliers(IWorker& worker) const {
         return;
     }
     for (const WorkerSpeedMultiplier& multiplier : _workers.front()->GetAllSpeedMultipliers()) {
-        if (!multiplier.timeLimited && !IsTripMultiplier(multiplier)) {
+        if (!multiplier.timeLimited && !IsTripMultiplier(multiplier) && !IsStagedOnlyOnce(multiplier)) {
             worker.AddSpeedMultiplier(multiplier);
         }
     }

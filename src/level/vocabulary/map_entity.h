@@ -2,8 +2,8 @@
 
 #include "core/prelude.h"
 #include "engine/container/injectable.h"
+#include "level/vocabulary/alignable_entity.h"
 #include "level/vocabulary/level_enums.h"
-#include "map/view/alignable_entity.h"
 
 namespace Game {
 

@@ -82,8 +82,8 @@ void DevModeWinHandler::FinishTaskGoals() {
             if (auto* controller = dynamic_cast<IStateController*>(goalTarget)) {
                 controller->ToEndState();
             }
-            const auto task = std::make_shared<Task>(target, ResourceStacks{}, static_cast<float>(Time::Real()),
-                                                     ETaskPriority::Low, false, ETaskType::Sync);
+            const auto task = std::make_shared<Task>(target, ResourceStacks{}, Time::Real(), ETaskPriority::Low, false,
+                                                     ETaskType::Sync);
             _signalBus->Fire(TaskStatusChangedSignal{task, ETaskStatus::Finished});
             _signalBus->Fire(TaskStatusChangedSignal{task, ETaskStatus::Done});
         }

@@ -1,9 +1,9 @@
 #include "map/buildings/building_manager.h"
 
+#include "interactables/framework/providers/booster_provider.h"
 #include "map/buildings/resource_provider_building.h"
 #include "map/buildings/worker_provider_building.h"
 #include "map/tasks/task_target.h"
-#include "meta/boosters/booster_provider.h"
 
 namespace Game {
 

@@ -1,5 +1,7 @@
 #include "map/input/mouse_input_manager.h"
 
+#include <utility>
+
 #include "core/logging/game_log_tag.h"
 #include "core/logging/log.h"
 #include "engine/container/signal_bus.h"
@@ -61,6 +63,7 @@ void MouseInputManager::OnGameStateChanged(const GameStateChangedSignal& signal)
     if (signal.OldGameState == GameState::Gameplay || signal.NewGameState == GameState::Menu) {
         _activeObject = nullptr;
         _isWorkerBlocked = false;
+        _isPressOverUI = false;
     }
 }
 
@@ -89,7 +92,8 @@ void MouseInputManager::Hover(Vector2 screenPoint) {
 }
 
 void MouseInputManager::Press(Vector2 screenPoint) {
-    if (!_isWorkerBlocked) {
+    _isPressOverUI = Ui::IsPointerOver();
+    if (!_isWorkerBlocked && !_isPressOverUI) {
         SceneObject* picked = Pick(screenPoint, true);
         if (IsHoldable(picked)) {
             _activeObject = picked;
@@ -121,8 +125,9 @@ void MouseInputManager::Hold(Vector2 screenPoint) {
 void MouseInputManager::Release() {
     _signalBus->Fire(InputPreUpSignal{_activeObject.Get()});
     if (!_isWorkerBlocked) {
-        _signalBus->Fire(InputDownSignal{_activeObject.Get(), IsFilterObject(_activeObject.Get())});
-        _signalBus->Fire(InputUpSignal{_activeObject.Get()});
+        SceneObject* target = std::exchange(_isPressOverUI, false) ? nullptr : _activeObject.Get();
+        _signalBus->Fire(InputDownSignal{target, IsFilterObject(target)});
+        _signalBus->Fire(InputUpSignal{target});
         return;
     }
     _signalBus->Fire(InputOutSignal{_activeObject.Get()});

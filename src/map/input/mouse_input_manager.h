@@ -28,6 +28,9 @@ private:
     /// Empties when the object goes, so that a level left in play leaves nothing behind to point into.
     Weak<Engine::SceneObject> _activeObject;
     bool _isWorkerBlocked = false;
+    /// The press went to the interface: its release is no tap on the map, even when what took it has gone by then,
+    /// as a bubble that a tap closes has.
+    bool _isPressOverUI = false;
 };
 
 }  // namespace Game

@@ -7,7 +7,7 @@
 
 namespace Game {
 
-Task::Task(ITaskTarget* target, ResourceStacks borrowedResources, float createTime, ETaskPriority priority,
+Task::Task(ITaskTarget* target, ResourceStacks borrowedResources, double createTime, ETaskPriority priority,
            bool ignoreCancel, ETaskType type)
     : _borrowedResources(std::move(borrowedResources)),
       _createTime(createTime),
@@ -52,8 +52,13 @@ float Task::GetTotalMultiplier() const {
 void Task::SetStatus(ETaskStatus status) {
     _status = status;
     if (status == ETaskStatus::Running) {
-        _runningTime = static_cast<float>(Time::Real());
+        _runningTime = Time::Real();
     }
+}
+
+bool Task::IsOlderThan(double seconds) const {
+    // Added to the creation time rather than compared with a difference, which may round above it.
+    return Time::Real() > _createTime + seconds;
 }
 
 int Task::CompareTo(const Task* other) const {

@@ -19,10 +19,11 @@ class IWorker;
 class Task : public std::enable_shared_from_this<Task> {
 public:
     /// A running time that has not started yet.
-    static constexpr float NotRunning = std::numeric_limits<float>::max();
+    static constexpr double NotRunning = std::numeric_limits<double>::max();
 
-    /// `createTime` is real seconds since start-up. The borrowed resources are what the task holds against the stock.
-    Task(ITaskTarget* target, ResourceStacks borrowedResources, float createTime, ETaskPriority priority,
+    /// `createTime` is real seconds since start-up, kept whole: a float of a long run is off by more than a frame. The
+    /// borrowed resources are what the task holds against the stock.
+    Task(ITaskTarget* target, ResourceStacks borrowedResources, double createTime, ETaskPriority priority,
          bool ignoreCancel, ETaskType type);
 
     // Workers. The first one assigned is the primary worker, which leads the work.
@@ -49,9 +50,11 @@ public:
     ETaskStatus GetStatus() const { return _status; }
     /// Becoming `Running` stamps the running time, again at every such write.
     void SetStatus(ETaskStatus status);
-    float GetCreateTime() const { return _createTime; }
+    double GetCreateTime() const { return _createTime; }
+    /// More than that many real seconds have passed since it was made. A tap exactly that long after is not.
+    bool IsOlderThan(double seconds) const;
     /// Real seconds since start-up when the task last became `Running`; `NotRunning` before.
-    float GetRunningTime() const { return _runningTime; }
+    double GetRunningTime() const { return _runningTime; }
 
     // Order and options.
     ETaskPriority GetPriority() const { return _priority; }
@@ -71,8 +74,8 @@ public:
 private:
     std::vector<IWorker*> _assignedWorkers;
     ResourceStacks _borrowedResources;
-    float _createTime = 0;
-    float _runningTime = NotRunning;
+    double _createTime = 0;
+    double _runningTime = NotRunning;
     std::vector<IWorker*> _readyWorkers;
     ITaskTarget* _target = nullptr;
     ITaskTarget* _customTarget = nullptr;

@@ -49,8 +49,8 @@ void Subtract(ResourceStacks& missing, const ResourceStacks& coming) {
 }  // namespace
 
 TaskPtr TaskManager::MakeTask(ITaskTarget& target, ETaskPriority priority, bool ignoreCancel, ETaskType type) const {
-    return std::make_shared<Task>(&target, target.GetRequireResourceStack(), static_cast<float>(Time::Real()), priority,
-                                  ignoreCancel, type);
+    return std::make_shared<Task>(&target, target.GetRequireResourceStack(), Time::Real(), priority, ignoreCancel,
+                                  type);
 }
 
 bool TaskManager::IsMulticlick(const ITaskTarget& target) const {

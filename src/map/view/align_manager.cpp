@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
-#include "map/view/alignable_entity.h"
+#include "level/vocabulary/alignable_entity.h"
 
 namespace Game {
 

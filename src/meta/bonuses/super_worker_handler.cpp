@@ -2,10 +2,10 @@
 
 #include "engine/container/signal_bus.h"
 #include "interactables/framework/interactable_target.h"
+#include "interactables/framework/providers/bonus_provider.h"
 #include "map/interactables/i_interactable_manager.h"
 #include "map/paths/path_changed_signal.h"
 #include "map/resources/resource_changed_signal.h"
-#include "meta/bonuses/bonus_provider.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "meta/bonuses/bonus_worker_multipliers.h"
 #include "workers/worker_speed_multiplier.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/logging/log.h"
-#include "core/utils/enum_extensions.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"
 #include "engine/runtime/random.h"
@@ -12,6 +11,7 @@
 #include "meta/boosters/booster_manager.h"
 #include "meta/currency/coin_manager.h"
 #include "meta/lives/energy_manager.h"
+#include "meta/rewards/enum_extensions.h"
 #include "social/achievements/achievement_signals.h"
 
 namespace Game {

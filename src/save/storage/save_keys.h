@@ -50,8 +50,10 @@ namespace Energy {
 struct GameSettings;
 }
 
-/// Every key of a profile that has operations of its own, with its type and default. The names are stored: never change
-/// one.
+/// The keys of a profile that `ISaveStorage` has operations for, with their types and defaults. The names are stored:
+/// never change one. A new topic declares its keys beside its own code instead, as `SaveKey` constants that it reads
+/// and writes through `SaveContainer::Read` and `Write` (see the sound switches in fx/sound/audio_settings.cpp), so
+/// that this list stops growing.
 namespace SaveKeys {
 
 using MaybeText = std::optional<std::string>;
@@ -104,8 +106,6 @@ inline constexpr SaveKey<int> CurrentChallengeMedalCount{"challenge_medal_count"
 inline constexpr SaveKey<int> ChallengeLevelSerialNumber{"challenge_num_v{0}"};
 
 // Switches
-inline constexpr SaveKey<bool> MusicEnabled{"music", true};
-inline constexpr SaveKey<bool> SoundEnabled{"sound", true};
 inline constexpr SaveKey<std::string> LocalizationAssetId{"localization"};
 
 // Lives, coins, boosters and bonuses

@@ -121,10 +121,6 @@ public:
 
     // Switches
 
-    bool GetMusicEnabled() const { return Read(SaveKeys::MusicEnabled); }
-    void SetMusicEnabled(bool value) { Write(SaveKeys::MusicEnabled, value); }
-    bool GetSoundEnabled() const { return Read(SaveKeys::SoundEnabled); }
-    void SetSoundEnabled(bool value) { Write(SaveKeys::SoundEnabled, value); }
     std::string GetLocalizationAssetId(const std::string& fallback) const {
         return ReadOr(SaveKeys::LocalizationAssetId, fallback);
     }

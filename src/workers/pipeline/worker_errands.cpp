@@ -74,8 +74,8 @@ void WorkerController::GoHomeForResources(const std::shared_ptr<Task>& task) {
     _aiController->PushTask(_aiMoveToObjectTaskFactory->Create(*home, static_cast<float>(EMoveType::Empty), false));
     auto* homeTarget = dynamic_cast<IInteractableTarget*>(GetHome());
     if (PlaneDistance(target->GetPosition(), GetHomePosition()) > AtHomeDistance && homeTarget != nullptr) {
-        const float elapsed = static_cast<float>(Time::Real()) - task->GetCreateTime();
-        const float duration = std::max(0.0f, GatheringSeconds - elapsed);
+        const double elapsed = Time::Real() - task->GetCreateTime();
+        const auto duration = static_cast<float>(std::max(0.0, GatheringSeconds - elapsed));
         _aiController->PushTask(_aiFakeInteractTaskFactory->Create(
             duration, static_cast<float>(EInteractionType::Gathering), *homeTarget, *_aiFacade));
         PushStep([this, task] {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/utils/enum_extensions.h"
+#include "core/utils/not_implemented_error.h"
 #include "engine/animation/figure_renderer.h"
 #include "engine/assets/templates/template.h"
 #include "engine/async/routine.h"

@@ -122,9 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                      .Keys = {"level7.bubble.storage", "level7.bubble.trade", "level7.bubble.press"},
                      .Jobs = {"berry_bush", "storehouse"}},
         // The finds as play begins, and the raft once a worker sets off for the bridge, at the bottom of the screen.
+        // The crate is opened, as its bubble asks: the touch that closes a bubble is the bubble's alone.
         LevelBubbles{.Level = 8,
                      .Keys = {"level9.bubble.crate", "level9.bubble.heaps", "level9.bubble.raft"},
-                     .Jobs = {"rubble_heap", "rubble_heap_2", "bridge"}}));
+                     .Jobs = {"supply_crate", "rubble_heap", "rubble_heap_2", "bridge"}}));
 
 }  // namespace
 }  // namespace Game

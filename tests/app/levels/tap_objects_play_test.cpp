@@ -17,6 +17,8 @@
 #include "save/storage/save_storage.h"
 #include "tests/level/play/play_test.h"
 #include "tests/support/screenshot.h"
+#include "ui/framework/windows/game_window_manager.h"
+#include "ui/level/comics/comics_bubble_window.h"
 
 namespace Game {
 namespace {
@@ -28,6 +30,16 @@ protected:
     void PlayWithoutBubbles(int level) {
         Play(level);
         SkipTheBubbles();
+    }
+
+    /// Waits out the level's opening bubble, which comes a second in and would take the next tap for itself.
+    void CloseTheOpeningBubble() {
+        StepSeconds(1.5f);
+        auto& windows = Get<GameWindowManager>();
+        if (windows.IsShowingWindow<ComicsBubbleWindow>()) {
+            windows.Hide(windows.GetWindow<ComicsBubbleWindow>());
+            Step(2);
+        }
     }
 
     /// Skips the next speech bubble: each one that opens uses up the skip.
@@ -122,6 +134,7 @@ TEST_F(TapObjectsPlayTest, TheRattleOfTheNinthLevelShakesTheFindsUntilATapStills
     EXPECT_GT(WidestTilt("supply_crate"), 1);
     EXPECT_GT(WidestTilt("rubble_heap_2"), 1);
 
+    CloseTheOpeningBubble();
     Tap("rattle");
 
     EXPECT_EQ(StateOf("rattle"), "Still");

@@ -7,6 +7,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/input/input_queue.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/scenes.h"
 #include "fx/sound/playable_audio.h"
 #include "level/states/game_manager.h"
@@ -98,6 +99,9 @@ TEST_F(IntroLoopTest, TheComicPlaysEveryFrameAndLeadsIntoTheFirstLevel) {
     const std::vector<ComicsFrame*> frames = Frames();
     ASSERT_GE(frames.size(), 4u);
     std::vector<bool> seen(frames.size());
+    // Long enough to read a caption and look at its picture.
+    constexpr float ReadingSeconds = 6;
+    std::vector<float> shownSeconds(frames.size());
     // Each frame's own sound, heard while it shows; and the music under them all.
     std::vector<std::set<std::string>> heard(frames.size());
     bool isMusicHeard = false;
@@ -105,6 +109,7 @@ TEST_F(IntroLoopTest, TheComicPlaysEveryFrameAndLeadsIntoTheFirstLevel) {
         [&] {
             for (size_t index = 0; index < frames.size(); ++index) {
                 seen[index] = seen[index] || frames[index]->Object().IsActiveSelf();
+                shownSeconds[index] += frames[index]->Object().IsActiveSelf() ? Engine::Time::Delta() : 0;
                 if (frames[index]->Object().IsActiveSelf()) {
                     std::ranges::copy(Sounding(), std::inserter(heard[index], heard[index].end()));
                 }
@@ -114,6 +119,9 @@ TEST_F(IntroLoopTest, TheComicPlaysEveryFrameAndLeadsIntoTheFirstLevel) {
         },
         60));
     EXPECT_EQ(std::ranges::count(seen, true), static_cast<long>(frames.size())) << "A frame was never shown";
+    for (size_t index = 0; index < frames.size(); ++index) {
+        EXPECT_GE(shownSeconds[index], ReadingSeconds) << frames[index]->Object().GetName() << " went by too soon";
+    }
     for (size_t index = 0; index < frames.size(); ++index) {
         const std::string own = "Comics/" + frames[index]->Object().GetName();
         EXPECT_TRUE(heard[index].contains(own)) << own << " was not heard with its frame";

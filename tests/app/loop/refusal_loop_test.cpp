@@ -2,9 +2,9 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
-#include "interactables/framework/providers/hint_provider.h"
 #include "level/feedback/ui_hint.h"
 #include "level/settings/level_settings_signals.h"
+#include "level/vocabulary/hint_provider.h"
 #include "map/tasks/task_target.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"

@@ -60,6 +60,8 @@ TEST_F(AvailableConfigsManagerTest, AnIndexThatIsNoListLoadsEmptyAndIsAskedForIn
     EXPECT_FALSE(Index().IsConfigAvailableOnServer("patch_level"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unexpected character")));
     EXPECT_THAT(Get<ISaveManager>().GetActiveStorage().GetETags(), IsEmpty());
+    Quit();
+    EXPECT_TRUE(std::filesystem::is_empty(DataFolder.Path() / "cfg"));
 }
 
 TEST_F(AvailableConfigsManagerTest, AFailedRequestIsNotRepeatedInTheRun) {

@@ -1,6 +1,6 @@
 #include "config/remote/remote_chest_settings.h"
 
-#include "core/utils/enum_extensions.h"
+#include "core/utils/not_implemented_error.h"
 #include "engine/data/json.h"
 #include "tests/support/engine_test.h"
 

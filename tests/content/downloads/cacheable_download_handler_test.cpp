@@ -119,6 +119,22 @@ TEST_F(CacheableDownloadHandlerTest, AStoredFileThatWentMissingClearsTheCacheAnd
     EXPECT_EQ(Server.Gets, 3);
 }
 
+TEST_F(CacheableDownloadHandlerTest, AClearAlsoTakesTheBodiesStillOnTheirWayToTheDisk) {
+    for (const std::string tag : {"a", "b", "c"}) {
+        Handler().SetData(Url + "?" + tag, tag, std::string(1 << 20, 'x'));
+        Handler().ClearCache();
+    }
+    Handler().SetData(Url, "kept", "body");
+
+    Quit();  // which waits for every write
+
+    std::vector<std::string> stored;
+    for (const auto& entry : std::filesystem::directory_iterator(CacheFolder())) {
+        stored.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(stored, ElementsAre("kept.dat"));
+}
+
 TEST_F(CacheableDownloadHandlerTest, AnAnswerWithoutATagOrAnErrorRejectsAndStoresNothing) {
     Server.Put("/1.0.0.0/common/patch.json", "body", "-");
 

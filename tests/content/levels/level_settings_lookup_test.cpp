@@ -6,7 +6,7 @@
 #include "content/levels/level_settings_provider_from_resources.h"
 #include "content/packs/level_packs_addressables_collector.h"
 #include "core/routines/async_manager.h"
-#include "core/utils/enum_extensions.h"
+#include "core/utils/not_implemented_error.h"
 #include "engine/async/routine.h"
 #include "engine/container/installer.h"
 #include "tests/content/packs/pack_server_test.h"

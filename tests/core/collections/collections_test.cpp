@@ -4,10 +4,9 @@
 #include "core/collections/chanced_random.h"
 #include "core/collections/dictionary_helper.h"
 #include "core/collections/linq_extensions.h"
-#include "core/collections/resource_stack_array_extensions.h"
 #include "core/collections/sequences_value_helper.h"
 #include "core/collections/weighted_random.h"
-#include "meta/rewards/chest_set.h"
+#include "core/prelude.h"
 #include "tests/support/engine_test.h"
 
 namespace Game {
@@ -88,43 +87,11 @@ TEST_F(CollectionsTest, LazySequencesStartAfreshAtEveryEnumeration) {
     EXPECT_THAT(indexed, ElementsAre(Pair('x', 0), Pair('y', 1)));
 }
 
-TEST_F(CollectionsTest, TheBoostersReworkChangesTheCallersChestItemsAsTheyAreReached) {
-    using enum ChestSetItemType;
-    std::vector<ChestSetItem> items{
-        {.ItemType = Coin}, {.ItemType = AccelerationBooster}, {.ItemType = QuickResourcesBonus}};
-    const auto converted = LinqExtensions::ConvertToABTestItems(items);
-    EXPECT_EQ(items[1].ItemType, AccelerationBooster);
-
-    std::vector<ChestSetItemType> types;
-    for (const ChestSetItem& item : converted) {
-        types.push_back(item.ItemType);
-    }
-    EXPECT_THAT(types, ElementsAre(Coin, QuickResourcesBooster, AccelerationBonus));
-    EXPECT_EQ(items[1].ItemType, QuickResourcesBooster);
-
-    std::ranges::for_each(converted, [](const ChestSetItem&) {});
-    EXPECT_EQ(items[2].ItemType, AccelerationBonus);
-}
-
 TEST_F(CollectionsTest, CountsGrowFromZero) {
     std::map<std::string, int> counts;
     DictionaryHelper::IncreaseKey(counts, "Wood", 3);
     DictionaryHelper::IncreaseKey(counts, "Wood", 4);
     EXPECT_EQ(counts["Wood"], 7);
-}
-
-TEST_F(CollectionsTest, ConcatMergesOnlyEqualStacks) {
-    const auto wood = [](int count) { return ResourceStack{count, EResourceType::Wood}; };
-    const std::vector<std::tuple<ResourceStacks, ResourceStacks, ResourceStacks>> cases{
-        {{wood(2)}, {wood(2)}, {wood(4)}},
-        {{wood(2)}, {wood(3)}, {wood(2), wood(3)}},
-        {{wood(2)}, {wood(2), wood(4)}, {wood(8)}},
-    };
-    for (const auto& [first, second, merged] : cases) {
-        const ResourceStacks firstBefore = first;
-        EXPECT_EQ(ResourceStackArrayExtensions::Concat(first, second), merged);
-        EXPECT_EQ(first, firstBefore);
-    }
 }
 
 TEST_F(CollectionsTest, RoundRobinsCycleFromWhereTheLastCallerStopped) {

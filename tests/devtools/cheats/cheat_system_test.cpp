@@ -1,8 +1,36 @@
 #include "devtools/cheats/cheat_system.h"
 
+#include "devtools/cheats/cheat_declaration.h"
+#include "engine/container/installer.h"
 #include "tests/app/game_test.h"
 
 namespace Game {
+
+/// The registry alone, in a scope that does not declare its signal.
+class BareCheatSystemInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override { container.Bind<CheatSystem>(); }
+};
+
+const ComponentType<BareCheatSystemInstaller> bareCheatSystemInstallerType;
+
+// A topic of the test's own, which declares its cheat beside its service as a folder of the game would.
+struct CheatTestDial final : public Service {
+    int Brightness = 0;
+};
+
+class CheatTestDialInstaller final : public Installer {
+public:
+    void InstallBindings(DiContainer& container) override { container.Bind<CheatTestDial>(); }
+};
+
+const ComponentType<CheatTestDialInstaller> cheatTestDialInstallerType;
+
+const CheatDeclaration<CheatTestDial> dialCheat{[](CheatTestDial& dial) {
+    return Cheat{.Actions = {{[&dial](const CheatValue& value) { dial.Brightness = value.As<int>(); }}},
+                 .Id = "dial_brightness"};
+}};
+
 namespace {
 
 using namespace testing;
@@ -16,6 +44,14 @@ protected:
         return {.Switchable = true, .Arguments = std::move(choices), .Actions = {{std::move(action)}}, .Id = id};
     }
 };
+
+TEST_F(CheatSystemTest, TakesTheDeclaredCheatsOfTheServicesThatItsScopeReaches) {
+    DiContainer& scope = LoadInstallers({"CheatSystemInstaller", "CheatTestDialInstaller"});
+    CheatSystem& registry = scope.Resolve<CheatSystem>();
+
+    EXPECT_TRUE(registry.TryCheatAction("dial_brightness", 0, 3));
+    EXPECT_EQ(scope.Resolve<CheatTestDial>().Brightness, 3);
+}
 
 TEST_F(CheatSystemTest, RunsTheChosenValueAndAnnouncesEveryChange) {
     CheatSystem& registry = Registry();
@@ -51,6 +87,7 @@ TEST_F(CheatSystemTest, AFailingActionIsLoggedAndLeavesTheRegistry) {
     EXPECT_FALSE(registry.TryCheatAction("typed", 0, "Half"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No apply crash, Exception: boom"), HasSubstr("No apply empty"),
                                           HasSubstr("No apply no_actions"), HasSubstr("No apply typed")));
+    // Nor is the dial's cheat there: this scope has no dial.
     EXPECT_EQ(registry.GetCheats().size(), 4);
 }
 
@@ -67,6 +104,17 @@ TEST_F(CheatSystemTest, IgnoresEverythingOnceDisposed) {
     EXPECT_THAT(updates, IsEmpty());
     EXPECT_FALSE(registry.TryCheatAction("empty", 0, 0));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Sorry... Cheat empty no found!")));
+}
+
+TEST_F(CheatSystemTest, RemovingACheatIsHarmlessWhereItsSignalIsNotDeclared) {
+    CheatSystem& registry = LoadInstallers({"BareCheatSystemInstaller"}).Resolve<CheatSystem>();
+    ASSERT_FALSE(Bus().IsDeclared<CheatUpdatedSignal>());
+    registry.RegisterCheat({.Actions = {{nullptr}}, .Id = "empty"});
+
+    registry.UnregisterCheat("empty");
+    registry.UnregisterCheat("never_registered");
+
+    EXPECT_THAT(registry.GetCheats(), IsEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "engine/ui/rect_transform.h"
 #include "fx/drops/fx_drop_resources_manager.h"
 #include "tests/level/goals/goal_level_test.h"
 
@@ -30,6 +31,26 @@ protected:
         }
         return shown;
     }
+
+    /// What each label on show covers: its icon and its text.
+    static std::vector<Rect> Covered() {
+        std::vector<Rect> covered;
+        const auto add = [&covered](const Component& label) {
+            Rect extent = RectTransform::Of(label).GetWorldRect();
+            for (SceneObject* part : label.Object().GetChildren()) {
+                const Rect rect = RectTransform::Of(*part).GetWorldRect();
+                extent = extent.Including(rect.Min).Including(rect.Max);
+            }
+            covered.push_back(extent);
+        };
+        for (auto* label : Scenes::GetActive().LoadedRoot->GetComponentsInChildren<FXFloatingResource>()) {
+            add(*label);
+        }
+        for (auto* label : Scenes::GetActive().LoadedRoot->GetComponentsInChildren<FXNegativeFloatingResource>()) {
+            add(*label);
+        }
+        return covered;
+    }
 };
 
 TEST_F(FXFloatingResourcesManagerTest, LabelsStartInReverseOrderAndTheFirstRisesHighest) {
@@ -43,6 +64,30 @@ TEST_F(FXFloatingResourcesManagerTest, LabelsStartInReverseOrderAndTheFirstRises
     EXPECT_THAT(Shown<FXNegativeFloatingResource>(),
                 UnorderedElementsAre(Pair("-3", FloatNear(4, 0.1f)), Pair("-2", FloatNear(2.9f, 0.15f))));
     StepSeconds(0.3);
+    EXPECT_EQ(Labels().GetLabelCount(), 0);
+}
+
+TEST_F(FXFloatingResourcesManagerTest, LabelsRisingFromOnePlaceAtOnceNeverCoverEachOther) {
+    // A worker brings wood home as the home's upgrade pays for more, and a crate of both kinds opens there too.
+    const Vector3 home{1, 1, 0};
+    Labels().DropResources(home, {{2, EResourceType::Wood}}, false);
+    StepSeconds(0.1);
+    Labels().SpendResources(home + Vector3{0.2f, -0.3f, 0}, {{4, EResourceType::Wood}});
+    StepSeconds(0.1);
+    Labels().DropResources(home, {{10, EResourceType::Food}, {10, EResourceType::Wood}}, false);
+    size_t mostShown = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        const std::vector<Rect> covered = Covered();
+        mostShown = std::max(mostShown, covered.size());
+        for (size_t first = 0; first < covered.size(); ++first) {
+            for (size_t second = first + 1; second < covered.size(); ++second) {
+                ASSERT_FALSE(covered[first].Overlaps(covered[second])) << "frame " << frame;
+            }
+        }
+    }
+    EXPECT_EQ(mostShown, 4);
+    StepSeconds(1);
     EXPECT_EQ(Labels().GetLabelCount(), 0);
 }
 

@@ -1,10 +1,10 @@
 #include "fx/sound/audio_manager.h"
 
-#include "core/audio/audio_settings.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_source.h"
 #include "fx/music/music_manager.h"
+#include "fx/sound/audio_settings.h"
 #include "fx/sound/playable_audio.h"
 #include "level/states/game_pause_manager.h"
 #include "tests/app/game_test.h"

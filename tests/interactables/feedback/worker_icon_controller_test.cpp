@@ -4,6 +4,7 @@
 #include "engine/container/di_container.h"
 #include "engine/container/installer.h"
 #include "engine/container/signal_bus.h"
+#include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/component_type.h"
 #include "interactables/feedback/worker_icon.h"
 #include "interactables/feedback/worker_signals.h"
@@ -81,6 +82,31 @@ TEST_F(WorkerIconControllerTest, AWorkerBeyondTheRowsPlacesIsNotShownAndAnUnknow
     Fakes::FakeWorker stranger;
     _icons->OnWorkerBusy(stranger);
     EXPECT_EQ(_icons->GetShown().size(), 3);
+}
+
+TEST_F(WorkerIconControllerTest, EachPlaceShowsItsOwnWorkersFaceLitAndDimmed) {
+    const auto faceAt = [this](size_t place, std::string_view look) {
+        return _icons->GetShown()[place]
+            .second->Object()
+            .Find(look)
+            ->RequireComponent<SpriteRenderer>()
+            .Sprite.GetKey();
+    };
+    _a.Portrait = Asset<Sprite>("workers/portraits/chief");
+    _b.Portrait = Asset<Sprite>("workers/portraits/boy");
+    _icons->OnWorkerEnter(_a);
+    _icons->OnWorkerEnter(_b);
+    _icons->OnWorkerBusy(_a);
+    EXPECT_EQ(faceAt(0, "Lit"), "workers/portraits/boy");
+    EXPECT_EQ(faceAt(1, "Dimmed"), "workers/portraits/chief");
+
+    // A worker whose look changes shows its new face when it comes home; one without a face of its own shows its
+    // kind's.
+    _b.Portrait = Asset<Sprite>("workers/portraits/man");
+    _icons->OnWorkerEnter(_b);
+    _icons->OnWorkerEnter(_c);
+    EXPECT_EQ(faceAt(1, "Lit"), "workers/portraits/man");
+    EXPECT_EQ(faceAt(0, "Lit"), _c.GetIconStack().Enable.GetKey());
 }
 
 TEST_F(WorkerIconControllerTest, TheHomeAnnouncesItsWorkersAndTheRegistryTheirWorkToTheRow) {

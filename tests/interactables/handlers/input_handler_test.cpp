@@ -54,16 +54,22 @@ TEST_F(InputHandlerTest, OnlyTheTappedObjectOrItsStateActs) {
     EXPECT_EQ(Get<TaskManager>().GetCurrentTasks().size(), 1);
 }
 
-TEST_F(InputHandlerTest, ASecondTapCancelsOnlyAfterTheDoubleTapTime) {
-    for (const auto& [seconds, isCancelled] : {std::pair{0.5, false}, std::pair{1.0, true}}) {
-        FakeController& object = AddTappable(3 + static_cast<int>(seconds));
-        Tap(object.Object());
-        const std::shared_ptr<Task> task = TaskOf(object);
-        StepOneFrameOf(seconds);
+TEST_F(InputHandlerTest, ASecondTapCancelsOnlyAfterTheDoubleTapTimeHoweverLongTheLevelHasRun) {
+    FakeController& object = AddTappable(3);
+    for (const double levelSeconds : {0.0, 1000.3, 4321.7}) {
+        StepOneFrameOf(levelSeconds);
+        for (const auto& [seconds, isCancelled] :
+             {std::pair{0.5, false}, std::pair{0.9, false}, std::pair{1.0, true}}) {
+            Tap(object.Object());
+            const std::shared_ptr<Task> task = TaskOf(object);
+            StepOneFrameOf(seconds);
 
-        Tap(object.Object());
+            Tap(object.Object());
 
-        EXPECT_EQ(task->GetStatus() == ETaskStatus::Cancelled, isCancelled) << seconds;
+            EXPECT_EQ(task->GetStatus() == ETaskStatus::Cancelled, isCancelled) << levelSeconds << " + " << seconds;
+            Get<TaskManager>().TryCancelTask(object, true);
+            Step();
+        }
     }
 }
 

@@ -125,7 +125,8 @@ TEST_F(WorkerBuildingTest, ANewWorkerTakesOnlyTheLastingSpeedUpsOfTheFirst) {
     WorkerBuilding& home = AddCottage(1);
     IWorker& first = *WorkersOf(home).front();
     for (const std::string_view id :
-         {WorkerSpeedMultiplierIds::Totem, WorkerSpeedMultiplierIds::Teleport, WorkerSpeedMultiplierIds::Staircase}) {
+         {WorkerSpeedMultiplierIds::Totem, WorkerSpeedMultiplierIds::Teleport, WorkerSpeedMultiplierIds::Staircase,
+          WorkerSpeedMultiplierIds::BoosterAcceleration}) {
         first.AddSpeedMultiplier({.id = std::string(id), .multiplier = 2});
     }
     first.AddSpeedMultiplier({.id = std::string(WorkerSpeedMultiplierIds::BonusAcceleration),

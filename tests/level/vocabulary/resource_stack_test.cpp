@@ -1,9 +1,13 @@
 #include "level/vocabulary/resource_stack.h"
 
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/data/fields.h"
 #include "level/vocabulary/move_type.h"
+#include "level/vocabulary/resource_stack_array_extensions.h"
 
 namespace Game {
 namespace {
@@ -28,6 +32,20 @@ TEST(ResourceStackTest, DataWritesStacksAndKindsByName) {
               (ResourceStacks{{3, Wood}, {1, EgyptArtifact2}}));
     EXPECT_FALSE(ResourceStack::TryParse("3 Gravel"));
     EXPECT_EQ(EnumName(static_cast<EMoveType>(27)), "Furniture\u0421hair");
+}
+
+TEST(ResourceStackTest, ConcatMergesOnlyEqualStacks) {
+    const auto wood = [](int count) { return ResourceStack{count, Wood}; };
+    const std::vector<std::tuple<ResourceStacks, ResourceStacks, ResourceStacks>> cases{
+        {{wood(2)}, {wood(2)}, {wood(4)}},
+        {{wood(2)}, {wood(3)}, {wood(2), wood(3)}},
+        {{wood(2)}, {wood(2), wood(4)}, {wood(8)}},
+    };
+    for (const auto& [first, second, merged] : cases) {
+        const ResourceStacks firstBefore = first;
+        EXPECT_EQ(ResourceStackArrayExtensions::Concat(first, second), merged);
+        EXPECT_EQ(first, firstBefore);
+    }
 }
 
 }  // namespace

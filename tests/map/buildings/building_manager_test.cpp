@@ -1,7 +1,7 @@
 #include "map/buildings/building_manager.h"
 
+#include "interactables/framework/providers/booster_provider.h"
 #include "map/buildings/resource_provider_building.h"
-#include "meta/boosters/booster_provider.h"
 #include "meta/boosters/booster_scene_settings.h"
 #include "tests/app/game_test.h"
 #include "tests/map/level_scene.h"

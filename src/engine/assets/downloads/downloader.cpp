@@ -135,6 +135,7 @@ Promise<> Downloader::Conclude(std::string name, const Promise<>& outcome, std::
 }
 
 Promise<> Downloader::WaitForLoadingPhase() {
+    Runtime::RequestFrame();
     return _waiting.emplace_back();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/batching/batcher.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/graphics/textures/texture.h"
 
@@ -14,6 +15,55 @@ bool IsShrunkByHalf(const Texture& texture, std::span<const Vertex> corners) {
         return ((to.Uv - from.Uv) * size).SquaredLength() > 4 * (to.Position - from.Position).SquaredLength();
     };
     return isShrunk(corners[0], corners[1]) || isShrunk(corners[1], corners[2]);
+}
+
+/// Mixes plain values, which have no padding, into a sum that tells pictures apart.
+class FingerprintMixer {
+public:
+    template <class Value>
+    void AddAll(std::span<const Value> values) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(values.data());
+        const size_t size = values.size_bytes();
+        size_t offset = 0;
+        for (; offset + sizeof(std::uint64_t) <= size; offset += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + offset, sizeof(word));
+            Mix(word);
+        }
+        std::uint64_t tail = 0;
+        if (offset < size) {
+            std::memcpy(&tail, bytes + offset, size - offset);
+        }
+        Mix(tail);
+        // So that lists that differ only by trailing zeros, or an empty one, still count apart.
+        Mix(size);
+    }
+
+    template <class... Values>
+    void Add(const Values&... values) {
+        (AddAll(std::span<const Values>(&values, 1)), ...);
+    }
+
+    std::uint64_t Get() const { return _sum; }
+
+private:
+    void Mix(std::uint64_t word) {
+        constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15;
+        constexpr int Shift = 29;
+        _sum = (_sum ^ word) * Multiplier;
+        _sum ^= _sum >> Shift;
+    }
+
+    std::uint64_t _sum = 0;
+};
+
+void AddMaterial(FingerprintMixer& mixer, const Material& material) {
+    mixer.Add(material.GetShader());
+    for (const std::string_view property : material.GetSetProperties()) {
+        const Vector4 numbers = material.GetVector(property);
+        mixer.AddAll(std::span(property));
+        mixer.Add(numbers.X, numbers.Y, numbers.Z, numbers.W, material.GetTexture(property));
+    }
 }
 
 Rect UvBoundsOf(std::span<const Vertex> corners) {
@@ -32,6 +82,28 @@ void Batcher::Begin(Vector2 size, Color background) {
     _vertices.clear();
     _batches.clear();
     _effects.clear();
+}
+
+std::uint64_t Batcher::GetFingerprint() const {
+    FingerprintMixer mixer;
+    mixer.Add(_size, _background.R, _background.G, _background.B, _background.A);
+    mixer.AddAll(std::span(_vertices));
+    for (const Batch& batch : _batches) {
+        mixer.Add(batch.Texture, batch.Effect, batch.NeedsBlending, batch.NeedsTint, batch.NeedsVeil,
+                  batch.NeedsMipmaps);
+        mixer.AddAll(std::span(batch.Indices));
+    }
+    for (const MaterialUse& use : _effects) {
+        AddMaterial(mixer, use.Material);
+        const Affine& place = use.PixelsToWorld;
+        mixer.Add(place.XAxis, place.YAxis, place.Origin, use.Bounds.Min, use.Bounds.Max);
+    }
+    return mixer.Get();
+}
+
+bool Batcher::HasUnreadTextures() const {
+    return std::ranges::any_of(_batches,
+                               [](const Batch& batch) { return batch.Texture && batch.Texture->HasUnreadChanges(); });
 }
 
 int Batcher::AddEffect(const Material& material, const Affine& pixelsToWorld) {

@@ -96,6 +96,12 @@ public:
     std::span<const Batch> GetBatches() const { return _batches; }
     const MaterialUse& GetEffect(int effect) const { return _effects[effect]; }
 
+    /// Sums up everything that decides the picture, so that a picture that is the same as before need not be drawn
+    /// again. The contents of the textures are left out: see `HasUnreadTextures`.
+    std::uint64_t GetFingerprint() const;
+    /// Whether a texture that it draws with has changed since the driver last read it.
+    bool HasUnreadTextures() const;
+
 private:
     struct CellRange {
         int FirstRow;

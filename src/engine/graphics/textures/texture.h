@@ -67,6 +67,8 @@ public:
     /// texture lets go of its packed texels after a reading, unless it is to be read again (for its mipmaps).
     void ReadRows(const RowReader& read, bool isReadAgain = false) const;
     void ReadChangedRows(const RowReader& read) const;
+    /// Whether texels were written since the last reading.
+    bool HasUnreadChanges() const { return _changedBegin < _changedEnd; }
 
 private:
     size_t GetTexelSize() const { return _format == TextureFormat::Rgba ? 4 : 1; }

@@ -1,6 +1,5 @@
 #include "interactables/framework/handlers/high_striker_input_handler.h"
 
-#include "engine/runtime/time.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/providers/additional_target.h"
 #include "level/states/game_manager.h"
@@ -61,7 +60,7 @@ void HighStrikerInputHandler::HandleExistingTask() {
         }
         return;
     }
-    if (Time::Real() - task->GetCreateTime() > CancelAfterSeconds) {
+    if (task->IsOlderThan(CancelAfterSeconds)) {
         _taskManager->TryCancelTask(*_taskTarget, true);
     }
 }

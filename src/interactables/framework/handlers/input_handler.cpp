@@ -1,7 +1,6 @@
 #include "interactables/framework/handlers/input_handler.h"
 
 #include "engine/container/signal_bus.h"
-#include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/i_state_controller.h"
@@ -206,7 +205,7 @@ void InputHandler::HandleExistingTask(bool isPriority) {
         _taskManager->SetTaskPriority(*task, ETaskPriority::High);
         return;
     }
-    if (Time::Real() - task->GetCreateTime() > DoubleTapSeconds) {
+    if (task->IsOlderThan(DoubleTapSeconds)) {
         _taskManager->TryCancelTask(*_taskTarget, true);
     }
 }

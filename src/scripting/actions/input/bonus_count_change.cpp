@@ -2,11 +2,11 @@
 
 #include "analytics/analytics_helper.h"
 #include "analytics/game_analytics_group.h"
-#include "core/utils/buy_item_reason.h"
 #include "engine/container/di_container.h"
 #include "engine/data/fields.h"
 #include "meta/bonuses/bonus.h"
 #include "meta/bonuses/bonus_manager.h"
+#include "shop/buy_item_reason.h"
 
 namespace Game {
 

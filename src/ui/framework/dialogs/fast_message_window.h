@@ -21,6 +21,8 @@ public:
     void Describe(Fields& fields) override;
     void Initialize() override;
     void Hide() override;
+    /// From the show until its timed hide, so that a window hidden meanwhile does not start it over.
+    bool IsOnScreen() const override { return _sequence.IsActive(); }
 
 protected:
     void ShowWindow(const WindowArgs& args) override;

@@ -19,6 +19,8 @@ public:
     virtual void Hide() = 0;
     /// From the start of showing to the end of hiding.
     virtual bool IsShowing() const = 0;
+    /// Whether it is up, for a window that reports no showing of its own; the queue does not show it again then.
+    virtual bool IsOnScreen() const { return IsShowing(); }
     /// Whether the back key may close it.
     virtual bool CanBeClosed() const = 0;
     /// Asked before the back key closes it; false keeps it open.

@@ -109,7 +109,7 @@ void WindowManager::ShowNextWindowIfAvailable(bool removedEntry) {
         // Dropping the hidden window's other entries may have emptied the queue.
         ResumeGameIfPossible();
     }
-    if (!next || next->Window->IsShowing() || _isUIBlocked) {
+    if (!next || next->Window->IsOnScreen() || _isUIBlocked) {
         return;
     }
     Log::TraceFormat(GameLogTag::UI, "ShowWindowFromQueue: {0}", NameOfWindow(*next->Window));

@@ -23,6 +23,7 @@ void ComicsBubbleItem::Describe(Fields& fields) {
     fields("Text", _text);
     fields("Background", _background);
     fields("Skins", _skins);
+    fields("Below", _below);
 }
 
 void ComicsBubbleItem::Construct() {
@@ -31,7 +32,10 @@ void ComicsBubbleItem::Construct() {
     _backgroundImage = _background->GetComponent<Image>();
 }
 
-void ComicsBubbleItem::Show(Vector3 pos, const std::string& lockitId, int /*skinNumber*/) {
+void ComicsBubbleItem::Show(Vector3 pos, const std::string& lockitId, int skinNumber) {
+    _point = pos;
+    _lockitId = lockitId;
+    _skin = skinNumber;
     WorldPoint point;
     point.Set(Object(), pos);
     _text->SetText(_localizationSystem->_(lockitId));
@@ -47,8 +51,19 @@ Routine ComicsBubbleItem::FitOnScreen() {
     Layout::RebuildNow(RectTransform::Of(*_background));
     // The window covers the screen, so its right side is the screen's.
     const RectTransform* screen = _rectTransformParent->GetParent();
-    const float right = _rectTransformParent->GetScreenRect().Max.X;
-    if (screen && right > screen->GetScreenRect().Max.X) {
+    if (!screen) {
+        _canvasGroup->SetAlpha(1);
+        co_return;
+    }
+    const Rect bubble = _rectTransformParent->GetScreenRect();
+    const Rect whole = screen->GetScreenRect();
+    // Screen rectangles run upwards from the lower left.
+    if (_below && bubble.Max.Y > whole.Max.Y - whole.Size().Y * TopShare) {
+        Hide();
+        _below->Show(_point, _lockitId, _skin);
+        co_return;
+    }
+    if (bubble.Max.X > whole.Max.X) {
         SetScales(-1);
     }
     _canvasGroup->SetAlpha(1);

@@ -16,9 +16,13 @@ class AsyncManager;
 class LocalizationSystem;
 
 /// One shape of comic bubble: a body with a tail, sized to its line and placed over a point of the map. It turns over
-/// when it would leave the right edge of the screen, with its text turned back so that it reads.
+/// when it would leave the right edge of the screen, with its text turned back so that it reads, and a bubble that
+/// would reach into the HUD's strip at the top hands its line to the shape that hangs below the point.
 class ComicsBubbleItem final : public Component {
 public:
+    /// The share of the screen's height at its top that the HUD's strip and its captions take, as for hint popups.
+    static constexpr float TopShare = 0.1875f;
+
     ComicsBubbleWindow::BubbleAlign Align = ComicsBubbleWindow::BubbleAlign::UpRight;
 
     void Show(Vector3 pos, const std::string& lockitId, int skinNumber);
@@ -35,6 +39,11 @@ private:
     Engine::Text* _text = nullptr;
     SceneObject* _background = nullptr;
     std::vector<Asset<Sprite>> _skins;
+    /// The shape that takes the line when this one would cover the HUD; none for one that hangs below.
+    ComicsBubbleItem* _below = nullptr;
+    Vector3 _point;
+    std::string _lockitId;
+    int _skin = 0;
     Engine::RectTransform* _rectTransformParent = nullptr;
     Engine::CanvasGroup* _canvasGroup = nullptr;
     Engine::Image* _backgroundImage = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/level/comics/comics_bubble_item.h"
 #include "ui/level/comics/comics_signals.h"
+#include "ui/level/hints/hint_signals.h"
 
 namespace Game {
 
@@ -64,6 +65,8 @@ void ComicsBubbleWindow::ShowWindow(const WindowArgs& args) {
     }
     Object().SetActive(true);
     FireShowSignal();
+    // The hint popups would stand under the bubble, half covered; the bubble holds the level, as the pause does.
+    _signalBus->Fire(HideAllHintSignal{});
     _signalBus->Fire(ComicsOpenSignal{});
     for (ComicsBubbleItem* item : _bubbleItems) {
         if (item->Align == _params.Align) {

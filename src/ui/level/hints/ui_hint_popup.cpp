@@ -13,7 +13,7 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/line_layout.h"
 #include "engine/ui/rect_transform.h"
-#include "interactables/framework/providers/hint_provider.h"
+#include "level/vocabulary/hint_provider.h"
 #include "ui/level/hints/rows/hint_piece.h"
 
 namespace Game {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/packs/level_pack_type.h"
 #include "content/packs/pack_types.h"
 #include "ui/framework/windows/base_window.h"
-#include "ui/level/loading/level_pack_type.h"
 #include "ui/level/loading/loading_pack_signal.h"
 
 namespace Engine {

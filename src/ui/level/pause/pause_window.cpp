@@ -1,7 +1,6 @@
 #include "ui/level/pause/pause_window.h"
 
 #include "analytics/analytics_level_context.h"
-#include "core/audio/audio_settings.h"
 #include "devtools/mode/dev_mode_manager.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
@@ -12,11 +11,13 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "fx/sound/audio_settings.h"
 #include "level/difficulty/difficulty_manager.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/timer/time_signals.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/game_window_manager.h"
+#include "ui/framework/windows/window_signals.h"
 #include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/hints/hint_signals.h"
@@ -82,6 +83,7 @@ void PauseWindow::Initialize() {
     SetLayoutVisibility(false, false);
     ShowAudioSwitches();
     _signalBus->Subscribe(this, &PauseWindow::OnTimeManagerInitialized);
+    _signalBus->Subscribe(this, &PauseWindow::OnWindowHide);
     // TODO: refresh the event-collect panel on EventLevelUpdatedSignal, once the level's events exist.
 }
 
@@ -91,6 +93,7 @@ void PauseWindow::Dispose() {
         button->onClick.Remove(this);
     }
     _signalBus->Unsubscribe<TimeManagerInitializedSignal>(this);
+    _signalBus->Unsubscribe<WindowHideSignal>(this);
 }
 
 void PauseWindow::BuildAnimationSettings() {
@@ -106,6 +109,7 @@ void PauseWindow::BuildAnimationSettings() {
 
 void PauseWindow::OnShowBegin(const WindowArgs& args) {
     BaseWindow::OnShowBegin(args);
+    _isHiding = false;
     _signalBus->Fire(HideAllHintSignal{});
     SetButtonsInteractable(false);
     ToggleDevPanels(false);
@@ -118,6 +122,7 @@ void PauseWindow::OnShowBegin(const WindowArgs& args) {
 }
 
 void PauseWindow::OnHideBegin() {
+    _isHiding = true;
     SwapCanvasChildren();
     BaseWindow::OnHideBegin();
     ToggleDevPanels(false);
@@ -233,7 +238,15 @@ void PauseWindow::OnPlayClick() {
 }
 
 void PauseWindow::OnExitClick() {
+    SetLayoutVisibility(false, true);
     _levelWindowManager->Show<ExitWindow>();
+}
+
+void PauseWindow::OnWindowHide(const WindowHideSignal& signal) {
+    // Staying in the level brings the pause back; leaving it hides the pause too.
+    if (dynamic_cast<ExitWindow*>(signal.Window) && IsShowing() && !_isHiding) {
+        SetLayoutVisibility(true, true);
+    }
 }
 
 void PauseWindow::OnMusicClick() {

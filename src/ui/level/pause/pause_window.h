@@ -25,6 +25,7 @@ class ServicePanel;
 class UIButton2022;
 class UIGameCanvas;
 struct TimeManagerInitializedSignal;
+struct WindowHideSignal;
 
 /// The level's pause: play on, switch music and sounds, or ask to leave the level. In developer mode it also shows
 /// the level's statistics and the cheat panel.
@@ -32,7 +33,8 @@ struct TimeManagerInitializedSignal;
 ///     _gameWindowManager->Show<PauseWindow>();
 ///
 /// It lives with the level scene and registers with the level's window manager. Its layouts slide up from below the
-/// canvas as it shows, and its buttons take clicks only once they have arrived.
+/// canvas as it shows, and its buttons take clicks only once they have arrived. While the question whether to leave is
+/// open over it, they step aside, so that its buttons do not show beside the question's.
 class PauseWindow final : public BaseWindow {
 public:
     /// Where a layout rests while the window shows and while it hides.
@@ -74,6 +76,7 @@ private:
     void ToggleDevPanels(bool isVisible);
     void SwapCanvasChildren();
     void OnTimeManagerInitialized(const TimeManagerInitializedSignal& signal);
+    void OnWindowHide(const WindowHideSignal& signal);
 
     // Designer settings
 
@@ -96,6 +99,7 @@ private:
     Engine::Ease _visibilityChangeEase = Engine::Ease::Linear;
 
     bool _isVisible = true;
+    bool _isHiding = false;
     std::vector<AnimationSettings> _animationSettings;
     TweenSequence _visibilitySequence;
 

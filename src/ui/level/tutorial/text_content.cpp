@@ -59,6 +59,7 @@ void TextContent::EndPaging() {
         _arrows->SetActive(_endsAtTouch);
     }
     _inputBlockedHandler->DisableBlocked();
+    OnLastPage.Invoke();
 }
 
 std::vector<std::string> TextContent::SplitPages(const std::string& text) {

@@ -33,6 +33,9 @@ public:
     /// Turns the text back when its panel is mirrored, so that it reads.
     void Flip();
 
+    /// The last page has come on screen.
+    Event<> OnLastPage;
+
     /// The pages of a localised text.
     static std::vector<std::string> SplitPages(const std::string& text);
 

@@ -18,13 +18,14 @@
 #include "engine/ui/rect_transform.h"
 #include "fx/audio/ui_audio_signals.h"
 #include "fx/drops/level_canvas_points.h"
-#include "interactables/framework/providers/bounds.h"
 #include "interactables/framework/providers/droppable_target.h"
 #include "interactables/framework/providers/droppable_workers_provider.h"
 #include "interactables/framework/state_controller.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
+#include "level/vocabulary/bounds.h"
+#include "level/vocabulary/hint_provider.h"
 #include "map/input/input_provider.h"
 #include "map/input/input_signals.h"
 #include "map/tasks/task.h"
@@ -36,8 +37,12 @@
 #include "save/storage/save_storage.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/level/bonus/bonus_panel.h"
+#include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/comics/comics_signals.h"
 #include "ui/level/hints/hint_signals.h"
+#include "ui/level/hints/i_ui_hint_manager.h"
+#include "ui/level/hud/game_play_panel.h"
+#include "ui/level/hud/game_play_panel_item.h"
 #include "ui/level/hud/hud_signals.h"
 #include "ui/level/tutorial/hole.h"
 #include "ui/level/tutorial/input_blocked_handler.h"
@@ -140,6 +145,7 @@ void TutorialWindow::Initialize() {
     BaseWindow::Initialize();
     _signalBus->Subscribe(this, &TutorialWindow::OnInputDown);
     _signalBus->Subscribe(this, &TutorialWindow::OnCheckMissClick);
+    _textContent->OnLastPage.Add(this, &TutorialWindow::ShowOneHand);
     _arrow->Stop();
     _arrow2->Stop();
 }
@@ -148,6 +154,7 @@ void TutorialWindow::Dispose() {
     BaseWindow::Dispose();
     _signalBus->Unsubscribe<InputDownSignal>(this);
     _signalBus->Unsubscribe<InputPreDownSignal>(this);
+    _textContent->OnLastPage.Remove(this);
 }
 
 // Showing
@@ -368,8 +375,53 @@ void TutorialWindow::LayoutGoal() {
         SpawnStroke({centre.X, centre.Y, 0}, radius / MapUnit());
     }
     _arrow->Play(bounds, _arrowType);
-    _arrow2->Play(Rect::Around({_goalPosition.X, _goalPosition.Y}, {}), ArrowTutorial::EArrowType::DownRight);
+    // Beside the counter rather than on it, so that the hand leaves its number to be read.
+    _arrow2->Play(HudItemBoundsAt(_goalPosition), ArrowTutorial::EArrowType::DownRight);
     PlaceText(_arrow->Object().GetPosition().X);
+    ShowOneHand();
+    if (_state == Resource) {
+        ShowTargetHint();
+    }
+}
+
+void TutorialWindow::ShowTargetHint() {
+    SceneObject* target = _currentGO.Get();
+    auto* provider = target ? target->GetComponentInChildren<IHintProvider>() : nullptr;
+    if (!_hintManager || _targetHint || !provider || !provider->IsShowingHint()) {
+        return;
+    }
+    _targetHint = _hintManager->TakeHint(*provider, UIHint::UIHintType::Give);
+    if (_targetHint) {
+        provider->OnHintShown(*_targetHint);
+    }
+}
+
+void TutorialWindow::ReturnTargetHint() {
+    if (UIHint* hint = std::exchange(_targetHint, nullptr); hint && _hintManager) {
+        _hintManager->ReturnHint(*hint);
+    }
+}
+
+Rect TutorialWindow::HudItemBoundsAt(Vector3 point) const {
+    if (_uiGameCanvas) {
+        for (const GamePlayPanelItem* item : _uiGameCanvas->GetGamePlayPanel().Items()) {
+            if ((item->Object().GetPosition() - point).XY().Length() < 1) {
+                return RectTransform::Of(item->Object()).GetWorldRect();
+            }
+        }
+    }
+    return Rect::Around({point.X, point.Y}, {});
+}
+
+void TutorialWindow::ShowOneHand() {
+    if (!IsShowing() || (_state != Goal && _state != Resource && _state != GoalAnyClick)) {
+        return;
+    }
+    const bool asksForTap = _state == Goal && !_textContent->IsBlocked();
+    _arrow->Object().SetActive(asksForTap);
+    if (asksForTap) {
+        _arrow2->Stop();
+    }
 }
 
 void TutorialWindow::LayoutTwoObjects() {
@@ -580,6 +632,7 @@ Routine TutorialWindow::Relayout() {
         _timebarPool->Despawn(*_timeBar);
         _timeBar = nullptr;
     }
+    ReturnTargetHint();
     _contentPanel->SetLocalScale({1, 1, 1});
     _textContent->Object().SetLocalScale({1, 1, 1});
     StartRoutine(Layout());
@@ -681,6 +734,7 @@ void TutorialWindow::CleanUpStep() {
     _signalBus->Unsubscribe<InputUpSignal>(this);
     _signalBus->Unsubscribe(this, &TutorialWindow::OnInputPreDown);
     _inputBlockedHandler->SetFilterObjects();
+    ReturnTargetHint();
     StopLightingOf(_currentGO);
     StopLightingOf(_currentSecondGO);
     _currentGO = nullptr;

@@ -20,6 +20,9 @@ class Hole;
 class InputBlockedHandler;
 class TaskManager;
 class TextContent;
+class IUIHintManager;
+class UIGameCanvas;
+class UIHint;
 struct GameStateChangedSignal;
 struct InputDownSignal;
 struct InputOutSignal;
@@ -132,6 +135,15 @@ private:
     Routine LayoutBonus();
     void LayoutTimeBar();
     void LayoutGoal();
+    /// The HUD counter at a point of a goal step, in the window's units; empty at the point when there is none.
+    Rect HudItemBoundsAt(Vector3 point) const;
+    /// A goal step shows one hand at a time: the one on the HUD while its words are read, and the one on the target
+    /// once the last page asks for the tap. A step that any touch ends asks for no tap on its target.
+    void ShowOneHand();
+    /// A step about what its target costs shows the target's own popup of it, as the pointer resting on the target
+    /// would, so that the lesson shows where a cost is read before it is spent.
+    void ShowTargetHint();
+    void ReturnTargetHint();
     void LayoutTwoObjects();
     void LayoutSingleObject();
     /// A stroke around a circle of `radius` units of the map.
@@ -180,6 +192,7 @@ private:
     std::shared_ptr<IBonus> _bonus;
     TutorialTimebar* _timeBar = nullptr;
     std::vector<TutorialStroke*> _tutorialStrokes;
+    UIHint* _targetHint = nullptr;
     double _delay = 0;
     bool _isDown = false;
     bool _isDragged = false;
@@ -192,6 +205,8 @@ private:
     Inject<TaskManager> _taskManager;
     Inject<InputBlockedHandler> _inputBlockedHandler;
     InjectOptional<BonusPanel> _bonusPanel;
+    InjectOptional<UIGameCanvas> _uiGameCanvas;
+    InjectOptional<IUIHintManager> _hintManager;
     Inject<TutorialTimebar::Pool> _timebarPool;
     Inject<TutorialStroke::Pool> _strokePool;
     InjectStep _subConstruct{this, &TutorialWindow::SubConstruct};

@@ -5,7 +5,6 @@
 
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
-#include "core/utils/enum_extensions.h"
 #include "engine/animation/figure_graphic.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/format.h"
@@ -22,6 +21,7 @@
 #include "level/timer/time_manager.h"
 #include "map/resources/i_resource_manager.h"
 #include "meta/currency/coin_manager.h"
+#include "meta/rewards/enum_extensions.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "ui/framework/widgets/texts/ui_progress_bar.h"

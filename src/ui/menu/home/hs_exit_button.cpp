@@ -1,9 +1,9 @@
 #include "ui/menu/home/hs_exit_button.h"
 
-#include "core/input/back_button_handler.h"
 #include "core/platform/game_platform_helper.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "ui/level/pause/back_button_handler.h"
 
 namespace Game {
 

@@ -81,7 +81,6 @@ void LifeStorageListItem::OnGetClick() {
             {GenericDialogWindow::WindowParams{.HeaderText = "ui.common.error",
                                                .DescriptionText = "ui.common.error.lifes.full",
                                                .LocalizeText = true,
-                                               .CanBeClosed = ECanBeClosed::False,
                                                .Buttons = {{.Text = "ui.common.ok", .LocalizeText = true}}}});
         _getButton->SetInteractable(true);
         return;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ads/mediation/ad_system.h"
+#include "analytics/analytics_event_kind.h"
 #include "analytics/game_analytics.h"
 #include "core/localization/localization_system.h"
 #include "core/logging/log.h"
@@ -32,6 +33,9 @@
 namespace Game {
 
 const ComponentType<LifeStorageWindow> lifeStorageWindowType;
+
+/// Lives taken from the storage while the window was open: "count", and the player's "level".
+const AnalyticsEventKind storageLifeUsed{"storage_life_used"};
 
 void LifeStorageWindow::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
@@ -286,7 +290,6 @@ void LifeStorageWindow::ShowErrorDialog(std::string_view textKey) {
         {GenericDialogWindow::WindowParams{.HeaderText = "ui.common.error",
                                            .DescriptionText = std::string(textKey),
                                            .LocalizeText = true,
-                                           .CanBeClosed = ECanBeClosed::False,
                                            .Buttons = {{.Text = "ui.common.ok", .LocalizeText = true}}}});
 }
 
@@ -307,7 +310,8 @@ void LifeStorageWindow::OnHideComplete() {
     DespawnAllListElements();
     ShowLoadingBar(false);
     if (_restoredCount > 0) {
-        _gameAnalyticsGroup->StorageLifeUsed(_restoredCount, _saveManager->GetActiveStorage().GetCurrentLevel());
+        const int level = _saveManager->GetActiveStorage().GetCurrentLevel();
+        _gameAnalyticsGroup->Track({storageLifeUsed, {{"count", _restoredCount}, {"level", level}}});
         _restoredCount = 0;
     }
 }

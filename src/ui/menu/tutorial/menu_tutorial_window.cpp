@@ -12,6 +12,7 @@
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "fx/audio/ui_audio_signals.h"
@@ -98,10 +99,24 @@ void MenuTutorialWindow::Initialize() {
     if (_clsButton) {
         _clsButton->onClick.Add(this, &MenuTutorialWindow::PlayClick);
     }
+    // A tap on the element through its glow does what the tip asks, as the cross does.
+    if (auto* element = _back->GetComponent<Engine::Button>()) {
+        element->OnClick.Add(this, &MenuTutorialWindow::OnElementClick);
+    }
+}
+
+void MenuTutorialWindow::OnElementClick() {
+    if (IsShowing()) {
+        PlayClick();
+        OnCloseClick();
+    }
 }
 
 void MenuTutorialWindow::Dispose() {
     _showRoutine.Stop();
+    if (auto* element = _back->GetComponent<Engine::Button>()) {
+        element->OnClick.Remove(this);
+    }
     BaseWindow::Dispose();
 }
 

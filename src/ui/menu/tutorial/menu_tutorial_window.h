@@ -48,6 +48,7 @@ private:
     void Place(const MenuTutorialWindowParams& params);
     void OnShown(const MenuTutorialWindowParams& params);
     void PlayClick();
+    void OnElementClick();
 
     Engine::Text* _text = nullptr;
     Engine::Graphic* _arrowGraphic = nullptr;

@@ -214,6 +214,27 @@ TEST_F(DialogsTest, AToastNeverPausesAndASecondOneCutsTheFirstShort) {
     EXPECT_FALSE(toast.Object().IsActiveSelf());
 }
 
+TEST_F(DialogsTest, AToastUpWhileADialogHidesRunsOnAndHoldsThePauseUntilItsOwnHide) {
+    auto& toast = Manager().GetWindow<FastMessageWindow>();
+    const auto& alpha = [&] { return toast.Object().RequireComponent<CanvasGroup>().GetAlpha(); };
+    Manager().Show<GenericDialogWindow>({Params{}});
+    Manager().Show<FastMessageWindow>({std::string("ui.common.error")});
+    StepSeconds(0.5);
+    const float risen = toast.Object().GetPosition().Y;
+    Manager().Hide(Dialog());
+    Step();
+
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(Queued(), 1);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    EXPECT_GE(toast.Object().GetPosition().Y, risen);
+
+    // Shown 1.4 s before, the toast hides by itself and lets the game go on.
+    StepSeconds(1);
+    EXPECT_EQ(Queued(), 0);
+    EXPECT_FALSE(IsPaused());
+}
+
 TEST_F(DialogsTest, TheLoadingBarStartsAQuarterFullAndTheWindowOutlivesASceneUnload) {
     EXPECT_FLOAT_EQ(InfinityLoadingWindow::GetFillAmount(0), 0.25f);
     EXPECT_FLOAT_EQ(InfinityLoadingWindow::GetFillAmount(0.2f), 0.625f);
@@ -222,12 +243,13 @@ TEST_F(DialogsTest, TheLoadingBarStartsAQuarterFullAndTheWindowOutlivesASceneUnl
     Manager().Show<InfinityLoadingWindow>();
     Manager().Show<GenericDialogWindow>({Params{}});
     auto& loading = Manager().GetWindow<InfinityLoadingWindow>();
-    EXPECT_EQ(TextAt(loading, "Card/Hint").GetText(), "Tap a berry bush, and a worker will go and pick it.");
+    EXPECT_EQ(TextAt(loading, "Card/Hint").GetText(),
+              "Tap what needs doing, and a free worker walks over and does the job.");
     StepSeconds(0.5);
     EXPECT_NEAR(ObjectAt(loading, "Spinner").GetLocalRotation(), -90, 10);
     Manager().Hide(loading);
     Manager().Show<InfinityLoadingWindow>();
-    EXPECT_THAT(TextAt(loading, "Card/Hint").GetText(), HasSubstr("Clear the logs"));
+    EXPECT_THAT(TextAt(loading, "Card/Hint").GetText(), HasSubstr("Clear what blocks the way"));
 
     Bus().Fire(SceneUnloadSignal{});
     EXPECT_TRUE(loading.IsShowing());

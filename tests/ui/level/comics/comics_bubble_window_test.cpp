@@ -11,9 +11,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
+#include "map/tasks/task_signals.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/level/authoring/level_test.h"
@@ -22,6 +24,7 @@
 #include "ui/level/comics/comics_bubble_item.h"
 #include "ui/level/comics/comics_hidden_component.h"
 #include "ui/level/comics/comics_signals.h"
+#include "ui/level/hints/hint_signals.h"
 
 namespace Game {
 namespace {
@@ -88,6 +91,27 @@ TEST_F(ComicsBubbleWindowTest, ABubbleNearTheRightEdgeTurnsOverAndTheNextStartsU
     EXPECT_FALSE(Item("UpRight").IsMirrored());
 }
 
+TEST_F(ComicsBubbleWindowTest, ABubbleThatWouldReachIntoTheHudHangsBelowItsPointAndTakesThePopupsAway) {
+    const auto& hintsHidden = Record<HideAllHintSignal>();
+    const float height = static_cast<float>(Screen::Height());
+    Open({.Id = "dialogue.storm.1", .Position = WorldAt({300, height - 150})});
+    Step(2);
+    EXPECT_FALSE(Part("UpRight").IsActiveSelf());
+    ASSERT_TRUE(Part("DownRight").IsActiveSelf()) << "the line moved to the bubble below its point";
+    EXPECT_EQ(Part("DownRight/Body/Text").RequireComponent<Text>().GetText(),
+              Get<LocalizationSystem>()._("dialogue.storm.1"));
+    const Rect bubble = RectTransform::Of(Part("DownRight")).GetScreenRect();
+    EXPECT_LT(bubble.Max.Y, height * (1 - ComicsBubbleItem::TopShare) + 1);
+    EXPECT_EQ(Part("DownRight").RequireComponent<CanvasGroup>().GetAlpha(), 1);
+    EXPECT_THAT(hintsHidden, SizeIs(1));
+    StepSeconds(0.8);
+    Ui::Click(Part("Next"));
+    Step();
+    Open({.Id = "dialogue.storm.1", .Position = WorldAt({300, 300})});
+    Step(2);
+    EXPECT_TRUE(Part("UpRight").IsActiveSelf()) << "lower down, a bubble stands over its point again";
+}
+
 TEST_F(ComicsBubbleWindowTest, EveryRequestIsAnsweredOnceAlsoWhenReplacedOrRefused) {
     Open({.Id = "dialogue.storm.4", .Position = WorldAt({300, 300})});
     Open({.Id = "dialogue.storm.5", .Position = WorldAt({300, 300})});
@@ -143,6 +167,20 @@ TEST_F(ComicsBubbleWindowTest, WhatMustNotShowWithABubbleIsHiddenAndUntappableOn
     Ui::Click(Part("Next"));
     Step();
     EXPECT_TRUE(isShown());
+}
+
+TEST_F(ComicsBubbleWindowTest, ATapOnTheBubbleClosesItWithoutReachingTheMapUnderIt) {
+    const auto& tasks = Record<TaskCreatedSignal>();
+    SceneObject& bush = Object("berry_bush");
+    Open({.Id = "dialogue.storm.4", .Position = bush.GetPosition()});
+    StepSeconds(0.8);
+    Tap(bush);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Window().IsShowing());
+    EXPECT_EQ(Callbacks, 1);
+    EXPECT_THAT(tasks, IsEmpty()) << "the bush under the bubble took the tap";
+    Tap(bush);
+    EXPECT_THAT(tasks, SizeIs(1)) << "the next tap, with the bubble gone, is the map's";
 }
 
 /// With the shots folder set, the pictures are kept for a person to look at.

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "core/audio/audio_settings.h"
 #include "devtools/mode/dev_mode_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
+#include "fx/sound/audio_settings.h"
 #include "level/states/game_manager.h"
 #include "meta/lives/energy_manager.h"
 #include "tests/ui/level/level_window_test.h"
@@ -66,11 +66,14 @@ TEST_F(PauseWindowTest, TheBackKeyPausesThePlayResumesAndTheExitLeavesForTheMenu
     StepSeconds(1.5);
     ClickOn(Pause(), "Bottom/Exit");
     ASSERT_TRUE(Exit().IsShowing());
+    // The pause's own buttons step aside under the question, and come back when the player stays.
+    EXPECT_FALSE(Pause().IsLayoutVisible());
     StepSeconds(0.6);
     ClickOn(Exit(), "Window/Buttons/No");
-    StepSeconds(1);
+    StepSeconds(1.5);
     EXPECT_FALSE(Exit().IsShowing());
     EXPECT_TRUE(Pause().IsShowing());
+    EXPECT_TRUE(Pause().IsLayoutVisible());
     EXPECT_TRUE(IsPaused());
 
     ClickOn(Pause(), "Bottom/Exit");

@@ -21,8 +21,10 @@
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_signals.h"
 #include "ui/level/canvas/ui_game_canvas.h"
+#include "ui/level/hints/ui_hint_popup.h"
 #include "ui/level/hud/game_play_panel.h"
 #include "ui/level/hud/game_play_panel_item.h"
+#include "ui/level/tutorial/arrow_tutorial.h"
 #include "ui/level/tutorial/text_content.h"
 #include "ui/level/tutorial/tutorial_window.h"
 
@@ -41,8 +43,8 @@ struct Lesson {
 };
 
 const Lesson Steps[] = {
-    {"welcome", EState::AnyClick, nullptr},    {"goal", EState::Goal, "stump"},
-    {"cost", EState::Resource, nullptr},       {"worker", EState::AnyClick, nullptr},
+    {"welcome", EState::AnyClick, nullptr},    {"cost", EState::Resource, nullptr},
+    {"goal", EState::Goal, "stump"},           {"worker", EState::AnyClick, nullptr},
     {"wood", EState::TargetClick, "woodpile"}, {"storehouse", EState::TargetClick, "storehouse"},
     {"clock", EState::TimeBar, nullptr},       {"again", EState::AnyClick, nullptr},
 };
@@ -62,6 +64,15 @@ protected:
     static TutorialWindow& Window() { return Manager().GetWindow<TutorialWindow>(); }
     static bool IsShowing() { return TutorialWindow::IsShowingIn(&Manager()); }
     static TextContent& Text() { return Window().Object().RequireComponentInChildren<TextContent>(); }
+    /// The hands that point now.
+    static int Hands() {
+        int hands = 0;
+        for (const ArrowTutorial* hand : Window().Object().GetComponentsInChildren<ArrowTutorial>()) {
+            hands += hand->Object().IsActiveInHierarchy();
+        }
+        return hands;
+    }
+    static int Popups() { return Get<UIHintPopup::Pool>().GetActiveCount(); }
 
     /// Waits for the next step to come up, as the script paces it.
     bool WaitForStep() {
@@ -117,8 +128,13 @@ TEST_F(FirstLevelTutorialTest, ANewcomerFollowsEveryStepByPointerAndThenWinsTheL
         EXPECT_EQ(Window().State(), step.Kind) << step.Name;
         EXPECT_TRUE(Get<GamePauseManager>().IsPaused()) << step.Name;
         const int closed = Closed;
+        StepSeconds(0.6f);
+        EXPECT_EQ(Hands(), 1) << step.Name << ": one hand at a time, on the first page";
+        // The lesson on cost shows the stump's own popup of it before the stump is tapped.
+        EXPECT_EQ(Popups(), step.Kind == EState::Resource ? 1 : 0) << step.Name;
         // On the last page the corner mark asks for a touch exactly when a touch anywhere goes on.
         TurnPages();
+        EXPECT_EQ(Hands(), 1) << step.Name << ": and on the last";
         EXPECT_EQ(Text().IsShowingMark(), step.Target == nullptr) << step.Name;
         if (step.Target) {
             // Only the step's object takes taps: a touch beside it changes nothing.

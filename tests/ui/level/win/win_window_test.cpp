@@ -4,7 +4,6 @@
 
 #include "core/localization/localization_system.h"
 #include "core/timing/format_helper.h"
-#include "core/utils/enum_extensions.h"
 #include "engine/data/format.h"
 #include "engine/input/input_queue.h"
 #include "engine/runtime/time.h"

@@ -1,6 +1,5 @@
 #include "ui/menu/chest/chest_window.h"
 
-#include "core/input/back_button_handler.h"
 #include "core/localization/localization_system.h"
 #include "engine/animation/figure_graphic.h"
 #include "engine/scene/scene_object.h"
@@ -17,6 +16,7 @@
 #include "tests/support/screenshot.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/pause/back_button_handler.h"
 #include "ui/menu/chest/chest_window_van.h"
 
 namespace Game {

@@ -1,6 +1,5 @@
 #include "ui/menu/lives/life_storage_window.h"
 
-#include "core/input/back_button_handler.h"
 #include "core/localization/localization_system.h"
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +15,7 @@
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/pause/back_button_handler.h"
 
 namespace Game {
 namespace {
@@ -137,14 +137,17 @@ TEST_F(LifeStorageWindowTest, TheStoreTabListsThePacksOneByOneAndTakingOneTurnsI
     EXPECT_EQ(At(Rows).GetChildren().size(), 4);
     EXPECT_FALSE(At("Content/Tabs/Pages/Storage/Packs/Loading").IsActiveSelf());
 
-    // With full lives a pack stays in the store.
+    // With full lives a pack stays in the store. The notice of it closes with the back key, as every window does,
+    // and leaves the list open.
     SceneObject& first = *At(Rows).GetChildren()[0];
     Ui::Click(*first.Find("Take"));
     StepSeconds(0.5);
     EXPECT_TRUE(Dialog().IsShowing());
     EXPECT_EQ(Store().GetStoredEnergy().size(), 4);
-    Ui::Click(*Dialog().Object().Find("Window/Buttons/First"));
+    Bus().Fire(BackButtonPressedSignal{});
     StepSeconds(0.5);
+    EXPECT_FALSE(Dialog().IsShowing());
+    EXPECT_TRUE(Window().IsShowing());
 
     Lives().RestoreEnergy(-2);
     Ui::Click(*first.Find("Take"));

@@ -12,6 +12,7 @@
 #include "save/storage/save_storage.h"
 #include "tests/app/loop/loop_test.h"
 #include "tests/level/settings/fake_level_settings_provider.h"
+#include "tests/support/screenshot.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_booster_slot.h"
 #include "ui/level/briefing/briefing_window.h"
@@ -29,6 +30,8 @@ using Game::MenuTutorialWindow;
 struct BoosterTip {
     int Level = 0;
     BoosterType Booster = BoosterType::None;
+    /// The player taps the booster itself, as the tip says, rather than its cross.
+    bool TapsTheBooster = false;
 };
 
 void PrintTo(const BoosterTip& tip, std::ostream* out) {
@@ -88,17 +91,24 @@ TEST_P(BoosterTipsPlayTest, TheBriefingTeachesTheBoosterThatOpensOnTheLevel) {
     EXPECT_EQ(ShownTip()->Object, &Engine::RectTransform::Of(slot->Object())) << "The tip points at another booster";
     EXPECT_TRUE(Get<Game::ISaveManager>().GetActiveStorage().GetIsTutorialAlreadyVisible("tutorial_boosters"));
 
-    ClickOn(Tip(), "Content/Close");
+    const Screenshot shot("booster_tip_level" + std::to_string(GetParam().Level + 1));
+    if (GetParam().TapsTheBooster) {
+        ClickOn(slot->Object());
+    } else {
+        ClickOn(Tip(), "Content/Close");
+    }
+    StepSeconds(0.5);
+    EXPECT_FALSE(Windows().IsShowingWindow<MenuTutorialWindow>()) << "The tip stays up";
     EXPECT_EQ(slot->State(), Game::EBriefingBoosterSlotState::Selected) << "Closing the tip did not choose it";
     EXPECT_GE(Get<Game::BoosterManager>().GetBoosterCount(GetParam().Booster), 1);
     PlayFromBriefing();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BoosterTipsPlayTest,
-                         testing::Values(BoosterTip{.Level = 4, .Booster = BoosterType::QuickResources},
-                                         BoosterTip{.Level = 5},
-                                         BoosterTip{.Level = 6, .Booster = BoosterType::ProductionVan},
-                                         BoosterTip{.Level = 9, .Booster = BoosterType::FireworksStrikeBooster}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BoosterTipsPlayTest,
+    testing::Values(BoosterTip{.Level = 4, .Booster = BoosterType::QuickResources, .TapsTheBooster = true},
+                    BoosterTip{.Level = 5}, BoosterTip{.Level = 6, .Booster = BoosterType::ProductionVan},
+                    BoosterTip{.Level = 9, .Booster = BoosterType::FireworksStrikeBooster}));
 
 }  // namespace
 }  // namespace Testing
