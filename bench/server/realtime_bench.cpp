@@ -114,7 +114,9 @@ private:
         _response = {};
         http::async_read(_socket, _buffer, _response, [self = shared_from_this()](beast::error_code error, size_t) {
             if (!error) {
-                self->_then(Json::Parse(self->_response.body())["data"]);
+                // Taken out, since the next call replaces it.
+                const auto then = std::exchange(self->_then, {});
+                then(Json::Parse(self->_response.body())["data"]);
             }
         });
     }
@@ -265,6 +267,7 @@ void RealtimeEventToManyPlayers(benchmark::State& state) {
     int reached = 0;
     Clock::time_point sentAt;
     std::vector<double> lastMilliseconds;
+    std::vector<double> storedMilliseconds;
     std::vector<double> eachMilliseconds;
     const auto players = ConnectPlayers(network, server.GetUrl(), ReachedPlayers, [&](Player&, const Json& data) {
         for (const Json& event : data["events"].Items()) {
@@ -295,6 +298,7 @@ void RealtimeEventToManyPlayers(benchmark::State& state) {
             std::jthread send([&] {
                 sender.Post("/backend/script/run", {{"Authorization", "Bearer " + session}}, call.ToString(),
                             "application/json");
+                storedMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sentAt).count());
             });
             while (reached < ReachedPlayers) {
                 network.run_one();
@@ -306,6 +310,8 @@ void RealtimeEventToManyPlayers(benchmark::State& state) {
     state.counters["last_p50_ms"] = Percentile(lastMilliseconds, 0.5);
     state.counters["last_p99_ms"] = Percentile(lastMilliseconds, 0.99);
     state.counters["each_p99_ms"] = Percentile(eachMilliseconds, 0.99);
+    // Until the call that sends is answered: its events are durable and the players woken.
+    state.counters["stored_p50_ms"] = Percentile(storedMilliseconds, 0.5);
 }
 BENCHMARK(RealtimeEventToManyPlayers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

@@ -23,7 +23,12 @@ const Schema eventsSchema("events", {{R"(
                                       R"(
         CREATE TABLE IF NOT EXISTS events (
             id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, profile_id TEXT NOT NULL, sent_at BIGINT NOT NULL,
-            body TEXT NOT NULL))"}});
+            body TEXT NOT NULL))"},
+                                     // A poll reads only its player's events after its cursor, and the expired
+                                     // ones go by age, without a pass over everyone's.
+                                     R"(
+        CREATE INDEX IF NOT EXISTS events_by_player ON events (profile_id, id);
+        CREATE INDEX IF NOT EXISTS events_by_age ON events (sent_at))"});
 
 /// {"after": the cursor of the last answer}. Without one, it only tells where the channel stands. A cursor past the
 /// last event, as from a database that was replaced, starts over from where the channel stands, or it would wait
