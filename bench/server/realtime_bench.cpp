@@ -39,9 +39,11 @@ constexpr int LogInsAtOnce = 64;
 
 /// Sends one event to each of the players, in one call.
 const Server::Script broadcast("bench/broadcast", [](const Server::Call& call) {
+    std::vector<std::string> players;
     for (const Json& player : call.Arguments["to"].Items()) {
-        Server::PushEvent(call, player.AsString(), "chat", "INCOMING", call.RequireInteger("round"));
+        players.push_back(player.AsString());
     }
+    Server::PushEvents(call, players, "chat", "INCOMING", call.RequireInteger("round"));
     return Json::Object();
 });
 
@@ -291,6 +293,11 @@ void RealtimeEventToManyPlayers(benchmark::State& state) {
             .AsString();
     for ([[maybe_unused]] auto run : state) {
         for (round = 0; round < Broadcasts; ++round) {
+            // Sent once every player holds a poll again, as players who are connected do between two events.
+            while (server.CountHeldPolls() < ReachedPlayers) {
+                network.poll();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             reached = 0;
             const Json call = Json::Object({{"scriptName", "bench/broadcast"},
                                             {"scriptData", Json::Object({{"to", everyone}, {"round", round}})}});
