@@ -38,10 +38,13 @@ constexpr SqlText SqliteEventsOfPolls = R"(
     SELECT waiting.key, events.body FROM json_each(?) AS waiting
         CROSS JOIN events ON events.profile_id = waiting.value ->> 0 AND events.id > waiting.value ->> 1
     ORDER BY waiting.key, events.id)";
+// Lateral, so that the planner cannot choose to read the whole table for a crowd.
 constexpr SqlText PostgresEventsOfPolls = R"(
-    SELECT waiting.place - 1, events.body FROM json_array_elements(?::json) WITH ORDINALITY AS waiting (poll, place)
-        JOIN events ON events.profile_id = waiting.poll ->> 0 AND events.id > (waiting.poll ->> 1)::bigint
-    ORDER BY waiting.place, events.id)";
+    SELECT waiting.place - 1, found.body FROM json_array_elements(?::json) WITH ORDINALITY AS waiting (poll, place)
+        CROSS JOIN LATERAL (
+            SELECT events.id, events.body FROM events
+            WHERE events.profile_id = waiting.poll ->> 0 AND events.id > (waiting.poll ->> 1)::bigint) AS found
+    ORDER BY waiting.place, found.id)";
 
 /// One event to each player of a JSON array, in the array's order.
 constexpr SqlText SqliteInsertEvents = R"(
