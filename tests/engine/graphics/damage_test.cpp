@@ -7,6 +7,7 @@
 #include "engine/graphics/gl/gl_surface.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/textures/render_target.h"
+#include "engine/graphics/textures/texture.h"
 #include "tests/engine/graphics/drawing_test.h"
 
 namespace Testing {
@@ -158,18 +159,25 @@ TEST_F(PartialRedrawTest, AWindowThatDrawsOnlyWhatChangedShowsTheWholePictureDra
     AddBox({{80, 60}, {120, 95}}, Blue.WithAlpha(0.6f));
     SpriteRenderer& blinker = AddBox({{10, 70}, {30, 90}}, Green);
     SpriteRenderer& mover = AddBox({{0, 20}, {24, 36}}, White.WithAlpha(0.7f));
+    // Written anew in place, as a page of letters is.
+    Texture page(8, 8);
+    Sketch::Add([&](DrawList& list) { list.AddQuad(&page, {{150, 60}, {190, 90}}, page.GetUv({0, 0, 8, 8}), White); });
 
     for (const bool isPictureKept : {true, false}) {
         SCOPED_TRACE(isPictureKept ? "kept by the window" : "kept by the compositor");
         Rendering::ForgetPicture();
         int partialFrames = 0;
         for (int frame = 0; frame < 24; ++frame) {
-            // Moved by a fraction of a pixel, turned, shown and hidden, put over another, and a light under the fog.
+            // Moved by a fraction of a pixel, turned, shown and hidden, put over another, a light moved under the fog,
+            // and a texture written.
             mover.Object().SetPosition({12 + frame * 4.3f, 28});
             mover.Object().SetRotation(frame * 7.0f);
             blinker.SetEnabled(frame % 5 < 2);
             under.SortingOrder = frame / 4 % 2;
             light.Object().SetPosition({140 + frame * 1.5f, 15});
+            if (frame % 3 == 0) {
+                page.Write({0, 0, 8, 8}, std::vector<std::uint8_t>(8 * 8 * 4, static_cast<std::uint8_t>(frame * 10)));
+            }
             Step();
 
             const auto [isDrawn, redrawn] = DrawWindowFrame(isPictureKept);
