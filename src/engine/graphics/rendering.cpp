@@ -37,6 +37,8 @@ public:
     void DrawFrame(unsigned framebuffer) {
         Compose();
         _drawnPicture = GetFingerprint();
+        // Its framebuffer may be one that a frame drew only the changes into.
+        _drawn.reset();
         PaintTargets();
         _painter->Draw(_batcher, framebuffer);
     }

@@ -125,6 +125,13 @@ void GlPainter::Redraw(const Batcher& batcher, unsigned framebuffer, std::span<c
         pixels += area.Width() * area.Height();
     }
     glDisable(GL_SCISSOR_TEST);
+    // What no area reached is read all the same, or its texture would seem changed, and the picture unfinished,
+    // frame after frame.
+    for (const Batch& batch : batcher.GetBatches()) {
+        if (batch.Texture && batch.Texture->HasUnreadChanges()) {
+            Guarded([&] { _textures.BindMain(batch.Texture, batch.NeedsMipmaps, batch.ShrunkUv); });
+        }
+    }
     _statistics.Redrawn = pixels / (_size.X * _size.Y);
 }
 
@@ -161,9 +168,6 @@ void GlPainter::DrawBatches(const Batcher& batcher, const Rect* area) {
     for (const Batch& batch : batcher.GetBatches()) {
         if (!area || batcher.MayReach(batch, *area)) {
             DrawBatch(batcher, batch, offset);
-        } else if (batch.Texture && batch.Texture->HasUnreadChanges()) {
-            // Read all the same, or the texture would seem changed, and the picture unfinished, frame after frame.
-            Guarded([&] { _textures.BindMain(batch.Texture, batch.NeedsMipmaps, batch.ShrunkUv); });
         }
         offset += batch.Indices.size() * sizeof(std::uint32_t);
     }
