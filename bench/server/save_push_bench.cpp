@@ -6,6 +6,7 @@
 
 #include "engine/data/json.h"
 #include "server/local_server.h"
+#include "tests/server/postgres_cluster.h"
 
 namespace {
 
@@ -32,11 +33,11 @@ public:
                       .ToString();
     }
 
-    /// Every value changes, because the database skips the pages that stay the same.
-    void Push() {
+    /// Every value changes, because the database skips the pages that stay the same. True once it is durable.
+    bool Push() {
         const char next = _filler == '.' ? '!' : '.';
         std::ranges::replace(_update, std::exchange(_filler, next), next);
-        Post("entity/update", _update);
+        return Post("entity/update", _update).Contains("version");
     }
 
     int CountStoredPushes() {
@@ -54,13 +55,19 @@ private:
     char _filler = '.';
 };
 
-/// Aim: 1,000 durable pushes a second, none lost.
-void ServerSavePushes(benchmark::State& state) {
-    // Beside the program, since the temporary folder may lie in memory, where durability costs nothing.
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").replace_filename("bench-server-data");
+/// Beside the program, since the temporary folder may lie in memory, where durability costs nothing.
+std::filesystem::path MakeFolderBesideProgram(const std::string& name) {
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
     std::filesystem::remove_all(folder);
-    const Server::LocalServer server({.DataDirectory = folder});
-    std::atomic<int> pushed = 0;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+/// Aim: 1,000 durable pushes a second, none lost: every acknowledged push is read back.
+void MeasureSavePushes(benchmark::State& state, const Server::ServerOptions& options) {
+    const Server::LocalServer server(options);
+    std::atomic<int> acknowledged = 0;
+    std::atomic<int> failed = 0;
     std::atomic<int> stored = 0;
     for ([[maybe_unused]] auto run : state) {
         const auto end = std::chrono::steady_clock::now() + PushingTime;
@@ -68,16 +75,29 @@ void ServerSavePushes(benchmark::State& state) {
         for (int number = 0; number < PushingClients; ++number) {
             players.emplace_back([&, number] {
                 PushingPlayer player(server.GetUrl(), number);
-                for (; std::chrono::steady_clock::now() < end; ++pushed) {
-                    player.Push();
+                while (std::chrono::steady_clock::now() < end) {
+                    ++(player.Push() ? acknowledged : failed);
                 }
                 stored += player.CountStoredPushes();
             });
         }
     }
-    state.counters["pushes"] = benchmark::Counter(stored, benchmark::Counter::kIsRate);
-    state.counters["lost"] = pushed - stored;
+    state.counters["pushes"] = benchmark::Counter(acknowledged, benchmark::Counter::kIsRate);
+    state.counters["failed"] = failed.load();
+    state.counters["lost"] = acknowledged - stored;
 }
-BENCHMARK(ServerSavePushes)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void SqliteSavePushes(benchmark::State& state) {
+    MeasureSavePushes(state, {.DataDirectory = MakeFolderBesideProgram("bench-server-data")});
+}
+BENCHMARK(SqliteSavePushes)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// A PostgreSQL server of the benchmark's own, which waits for the disk at every commit as a real one would.
+void PostgresSavePushes(benchmark::State& state) {
+    const std::filesystem::path folder = MakeFolderBesideProgram("bench-postgres");
+    Testing::PostgresCluster cluster(folder, true);
+    MeasureSavePushes(state, {.DataDirectory = folder / "server", .Database = cluster.NewDatabase()});
+}
+BENCHMARK(PostgresSavePushes)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

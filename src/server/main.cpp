@@ -11,7 +11,9 @@ namespace {
 
 constexpr int DefaultPort = 8470;
 constexpr int HighestPort = 65535;
-constexpr std::string_view Usage = "usage: brassvale-server [--bind ADDRESS] [--port N] [--data-dir DIR]";
+constexpr std::string_view Usage =
+    "usage: brassvale-server [--bind ADDRESS] [--port N] [--data-dir DIR] [--content-dir DIR]\n"
+    "                        [--database sqlite:PATH|postgresql://...]";
 
 /// Beside the program in a build folder, under share/games/ when installed.
 std::filesystem::path FindContent() {
@@ -40,6 +42,10 @@ Server::ServerOptions ParseOptions(const std::vector<std::string>& arguments) {
             options.Port = ParsePort(arguments[index + 1]);
         } else if (hasValue && name == "--data-dir") {
             options.DataDirectory = arguments[index + 1];
+        } else if (hasValue && name == "--content-dir") {
+            options.ContentDirectory = arguments[index + 1];
+        } else if (hasValue && name == "--database") {
+            options.Database = arguments[index + 1];
         } else {
             throw std::invalid_argument("bad option '" + name + "'\n" + std::string(Usage));
         }

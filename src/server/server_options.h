@@ -12,8 +12,10 @@ struct ServerOptions {
     std::string BindAddress = "127.0.0.1";
     /// 0 takes any free port.
     int Port = 0;
-    /// Holds the database. It is made when missing.
+    /// Holds the reports, and the database unless `Database` names another. It is made when missing.
     std::filesystem::path DataDirectory;
+    /// "sqlite:PATH" or a "postgresql://" address; the data folder's "backend.db" when empty.
+    std::string Database;
     /// Served under "/content/".
     std::filesystem::path ContentDirectory;
     /// How many requests are worked on at once.

@@ -1,8 +1,12 @@
 #include "tests/abuse/abuse_run.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <regex>
 
 #include "engine/data/numbers.h"
+#include "engine/data/strings.h"
 #include "tests/support/child_process.h"
 
 namespace Testing {
@@ -12,6 +16,17 @@ namespace {
 int NumberFromEnvironment(const char* name, int fallback) {
     const char* number = std::getenv(name);
     return number ? Engine::ParseInt(number).value_or(fallback) : fallback;
+}
+
+/// Whether the game's own assets hold the bundle of that pack.
+bool IsPackShipped(const std::filesystem::path& assets, const std::string& pack) {
+    for (const auto& entry : std::filesystem::directory_iterator(assets)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(pack + "-") && name.ends_with(".bundle")) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -31,6 +46,24 @@ std::vector<std::string> HeadlessGame(const std::filesystem::path& dataFolder, i
         std::to_string(seed),      "--script",   "-"};
     command.insert(command.end(), options.begin(), options.end());
     return command;
+}
+
+std::vector<GameLevel> GameLevels() {
+    // A line of the catalog: "asset", the kind, the name, the pack and where it lies in the pack. A group's own version
+    // of a level ("level_3B") is not a level of its own.
+    const std::filesystem::path assets = BuiltProgram("assets");
+    std::ifstream catalog(assets / "catalog.tsv");
+    const std::regex scene(R"(level_(\d+))");
+    std::vector<GameLevel> levels;
+    for (std::string line; std::getline(catalog, line);) {
+        const std::vector<std::string> fields = Engine::Split(line, '\t');
+        std::smatch number;
+        if (fields.size() > 3 && fields[1] == "SceneAsset" && std::regex_match(fields[2], number, scene)) {
+            levels.push_back({.Number = std::stoi(number[1]) + 1, .IsShipped = IsPackShipped(assets, fields[3])});
+        }
+    }
+    std::ranges::sort(levels, {}, &GameLevel::Number);
+    return levels;
 }
 
 std::string Tail(const std::string& output, size_t lines) {

@@ -22,6 +22,16 @@ int AbuseSeed();
 std::vector<std::string> HeadlessGame(const std::filesystem::path& dataFolder, int seed,
                                       std::vector<std::string> options = {});
 
+/// A level of the built game, as the bake made it of its level file.
+struct GameLevel {
+    int Number = 0;  ///< As the player counts it, from 1.
+    /// Its pack comes with the game; the game brings the others down from its server when the player comes near.
+    bool IsShipped = false;
+};
+
+/// Every level of the built game, in order, as its catalog lists their scenes.
+std::vector<GameLevel> GameLevels();
+
 /// The last lines of a log, enough to see how a run ended.
 std::string Tail(const std::string& output, size_t lines = 40);
 

@@ -14,9 +14,9 @@ namespace {
 
 using namespace testing;
 
-/// The shipped levels. Past the last one the bot starts again from where it began, taking the progress back as a
+/// The game's levels. Past the last one the bot starts again from where it began, taking the progress back as a
 /// developer would, so it is asked for no more than are left.
-constexpr int LevelCount = 12;
+const int LevelCount = static_cast<int>(GameLevels().size());
 
 /// Fast enough for many levels in a short run; the bot still wins them at this scale.
 std::string PlayOn(const SavedProgress& saved) {

@@ -1,34 +1,39 @@
 #include "server/local_server.h"
 
+#include <atomic>
 #include <csignal>
+#include <mutex>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <httplib.h>
 
 #include "engine/data/files.h"
 #include "engine/data/json.h"
+#include "tests/server/server_setups.h"
 #include "tests/support/temporary_folder.h"
 
 namespace Server {
 namespace {
 
 using Engine::Json;
+using Testing::ServerSetup;
 
-class LocalServerTest : public testing::Test {
+class LocalServerTest : public testing::TestWithParam<ServerSetup> {
 protected:
     void Start() {
-        Running.reset();
-        Running.emplace(ServerOptions{.DataDirectory = Folder.Path() / "data",
-                                      .ContentDirectory = Folder.Path() / "content",
-                                      .ThreadCount = 8,
-                                      .Seed = 1});
-        Url = Running->GetUrl();
+        Servers.Start(ServerOptions{.DataDirectory = Folder.Path() / "data",
+                                    .ContentDirectory = Folder.Path() / "content",
+                                    .ThreadCount = 8,
+                                    .Seed = 1});
+        Url = Servers.GetUrl();
     }
 
     Json Post(const std::string& operation, const std::string& session, const std::string& body) const {
         const auto result = httplib::Client(Url).Post("/backend/" + operation, {{"Authorization", "Bearer " + session}},
                                                       body, "application/json");
-        return result ? Json::Parse(result->body) : Json();
+        // A proxy answers a server that has gone away with a page of its own.
+        return result ? Json::TryParse(result->body).value_or(Json()) : Json();
     }
 
     std::string LogIn(char player) const {
@@ -47,11 +52,11 @@ protected:
     }
 
     Testing::TemporaryFolder Folder;
-    std::optional<LocalServer> Running;
+    Testing::ServerSet Servers{GetParam(), Folder.Path()};
     std::string Url;
 };
 
-TEST_F(LocalServerTest, ContentIsRevalidatedByItsTagAndNoPathLeavesTheFolder) {
+TEST_P(LocalServerTest, ContentIsRevalidatedByItsTagAndNoPathLeavesTheFolder) {
     Engine::WriteFile(Folder.Path() / "content/a/patch.json", "1");
     Engine::WriteFile(Folder.Path() / "content-secret", "secret");
     std::filesystem::create_symlink(Folder.Path() / "content-secret", Folder.Path() / "content/link");
@@ -67,11 +72,14 @@ TEST_F(LocalServerTest, ContentIsRevalidatedByItsTagAndNoPathLeavesTheFolder) {
         "2");
     for (const std::string path :
          {"../content-secret", "%2e%2e/content-secret", "/etc/passwd", "link", "a", "a/patch.json%00"}) {
-        EXPECT_EQ(client.Get("/content/" + path)->status, 404) << path;
+        const auto refused = client.Get("/content/" + path);
+        // A proxy in front may turn down the worst by itself.
+        const bool isProxied = GetParam() == ServerSetup::TwoProcesses;
+        EXPECT_TRUE(refused->status == 404 || (isProxied && refused->status == 400)) << path;
     }
 }
 
-TEST_F(LocalServerTest, BadCallsAreRefusedWithAReasonAndChangeNothing) {
+TEST_P(LocalServerTest, BadCallsAreRefusedWithAReasonAndChangeNothing) {
     Start();
     const std::string owner = LogIn('a');
     const std::string other = LogIn('b');
@@ -95,13 +103,13 @@ TEST_F(LocalServerTest, BadCallsAreRefusedWithAReasonAndChangeNothing) {
     EXPECT_EQ(ListSaves(other).Size(), 0);
     EXPECT_EQ(Post("statistics/process", owner, "{statistics: {}}")["data"]["statistics"]["level"], Json(0));
 
-    Running.reset();
-    const std::string stored = Engine::ReadFile(Folder.Path() / "data/backend.db");
+    Servers.Stop();
+    const std::string stored = Servers.ReadStored();
     EXPECT_EQ(stored.find(owner), std::string::npos);
     EXPECT_EQ(stored.find(std::string(32, 'a')), std::string::npos);
 }
 
-TEST_F(LocalServerTest, AnOutsideIdentityLogsInOnlyWithItsTokenAndShowsOnlyReadableEntities) {
+TEST_P(LocalServerTest, AnOutsideIdentityLogsInOnlyWithItsTokenAndShowsOnlyReadableEntities) {
     Start();
     const std::string owner = LogIn('a');
     const std::string other = LogIn('b');
@@ -130,33 +138,62 @@ TEST_F(LocalServerTest, AnOutsideIdentityLogsInOnlyWithItsTokenAndShowsOnlyReada
     ASSERT_EQ(found.Size(), 1);
     EXPECT_EQ(found[0]["data"]["level"].AsInt(), 3);
 
-    Running.reset();
-    EXPECT_EQ(Engine::ReadFile(Folder.Path() / "data/backend.db").find("secret"), std::string::npos);
+    Servers.Stop();
+    EXPECT_EQ(Servers.ReadStored().find("secret"), std::string::npos);
 }
 
-TEST_F(LocalServerTest, AcknowledgedWritesSurviveAKill) {
-    const std::filesystem::path program =
-        std::filesystem::read_symlink("/proc/self/exe").replace_filename("brassvale-server");
-    const std::string command =
-        "echo $$; exec '" + program.string() + "' --port 0 --data-dir '" + Folder.Path().string() + "/data'";
-    FILE* output = popen(command.c_str(), "r");
-    int process = 0;
-    char url[100] = {};
-    ASSERT_EQ(std::fscanf(output, "%d listening on %99s", &process, url), 2);
-    Url = url;
+TEST_P(LocalServerTest, AcknowledgedWritesSurviveTheKillOfAServerMidTraffic) {
+    std::unique_ptr<Testing::ServerProcess> alone;
+    if (GetParam() == ServerSetup::TwoProcesses) {
+        Start();
+    } else {
+        alone = Servers.StartProcess();
+        Url = alone->GetUrl();
+    }
     const std::string session = LogIn('a');
+    std::mutex mutex;
+    std::vector<std::string> acknowledged;
+    std::atomic<int> attempts = 0;
     {
         std::vector<std::jthread> writers;
         for (int index = 0; index < 16; ++index) {
-            writers.emplace_back([&] { EXPECT_NE(CreateSave(session), ""); });
+            writers.emplace_back([&] {
+                for (; attempts < 800; ++attempts) {
+                    std::string id = CreateSave(session);
+                    const std::lock_guard lock(mutex);
+                    if (!id.empty()) {
+                        acknowledged.push_back(std::move(id));
+                    }
+                }
+            });
             writers.emplace_back([&] { EXPECT_EQ(CreateSave("refused in the same commit"), ""); });
         }
+        while (attempts < 200) {
+            std::this_thread::yield();
+        }
+        (alone ? *alone : *Servers.GetProcesses().front()).Kill();
     }
-    kill(process, SIGKILL);
-    pclose(output);
-    Start();
-    EXPECT_EQ(ListSaves(session).Size(), 16);
+    if (alone) {
+        Start();
+    }
+    std::set<std::string> listed;
+    const Json saves = ListSaves(session);
+    for (const Json& save : saves.Items()) {
+        listed.insert(save["entityId"].AsString());
+    }
+    EXPECT_GE(acknowledged.size(), 200u);
+    for (const std::string& id : acknowledged) {
+        EXPECT_TRUE(listed.contains(id)) << id;
+    }
+    if (GetParam() == ServerSetup::TwoProcesses) {
+        // The other process went on serving: more was acknowledged than went to the killed one before its end.
+        EXPECT_GT(acknowledged.size(), 600u);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Setups, LocalServerTest,
+                         testing::Values(ServerSetup::Sqlite, ServerSetup::Postgres, ServerSetup::TwoProcesses),
+                         [](const auto& setup) { return Testing::NameOf(setup.param); });
 
 }  // namespace
 }  // namespace Server

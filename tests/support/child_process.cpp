@@ -105,10 +105,25 @@ bool ChildProcess::WaitForOutput(std::string_view text) {
 }
 
 bool ChildProcess::Play(std::string_view script, double seconds) {
+    return PlayAndLook(script, seconds).has_value();
+}
+
+std::optional<std::string> ChildProcess::PlayAndLook(std::string_view script, double seconds) {
+    // The picture of the screen after the script is also the sign that it has been played. The file shows before all
+    // of it is written; the list's closing bracket ends it.
     const std::filesystem::path marker = _folder.Path() / "played.json";
     Write(std::string(script) + "\ndump " + marker.string() + "\n");
-    PollUntil(seconds, [&] { return std::filesystem::exists(marker) || HasEnded(); });
-    return std::filesystem::remove(marker);
+    std::string screen;
+    const auto isWritten = [&] {
+        std::ifstream file(marker);
+        screen.assign(std::istreambuf_iterator<char>(file), {});
+        return screen.ends_with("]\n");
+    };
+    PollUntil(seconds, [&] { return isWritten() || HasEnded(); });
+    if (!std::filesystem::remove(marker) || !screen.ends_with("]\n")) {
+        return std::nullopt;
+    }
+    return screen;
 }
 
 void ChildProcess::Signal(int signal) {

@@ -38,6 +38,9 @@ public:
     /// For a game that reads its script from standard input: returns once it has played these lines, false when it
     /// ends or that many seconds pass first.
     [[nodiscard]] bool Play(std::string_view script, double seconds = 300);
+    /// As `Play`, and then what the screen shows, as the script command `dump` writes it: nothing when the game ends or
+    /// the time passes first.
+    std::optional<std::string> PlayAndLook(std::string_view script, double seconds = 300);
 
     void Signal(int signal);
     /// Ends it with no chance to save, as a crash or a power cut would.

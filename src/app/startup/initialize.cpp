@@ -7,6 +7,7 @@
 #include "backend/startup/brain_cloud_initializer.h"
 #include "content/network/content_address.h"
 #include "core/context/configs.h"
+#include "core/context/host_context.h"
 #include "core/logging/log.h"
 #include "core/web/file_prefetcher.h"
 #include "engine/assets/content_check.h"
@@ -15,7 +16,9 @@
 #include "engine/async/routine.h"
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/images/image.h"
 #include "save/preferences_save_manager.h"
 
 namespace Game {
@@ -130,6 +133,7 @@ Routine Initialize::ReconcileWithCloud() {
 
 Routine Initialize::LoadNextScene() {
     Log::Trace(GameLogTag::Manager, "Auto load scene: " + SceneName);
+    HostContext::Instance().StartRoutine(KeepThroughTheSwitch(GetShownArt(), SceneName));
     const auto switchScenes = [project = ProjectScope, name = SceneName] {
         if (project && !Scenes::GetProjectContainer()) {
             Scenes::LoadProject(project);
@@ -137,6 +141,25 @@ Routine Initialize::LoadNextScene() {
         Scenes::Load(name);
     };
     co_await FollowLoad(Bundles::Fetch(TypeOf<SceneAsset>(), SceneName, switchScenes));
+}
+
+std::vector<Asset<Sprite>> Initialize::GetShownArt() const {
+    std::vector<Asset<Sprite>> art;
+    for (SceneObject* root : Scenes::GetActive().Roots) {
+        for (const Image* image : root->GetComponentsInChildren<Image>()) {
+            art.push_back(image->GetSprite());
+        }
+    }
+    return art;
+}
+
+Routine Initialize::KeepThroughTheSwitch(std::vector<Asset<Sprite>> /*art*/, std::string nextScene) {
+    // Held until the next scene has drawn its first picture, which takes the same pages from the store; a scene that
+    // does not come lets them go within a second.
+    constexpr int MostFrames = 60;
+    int frames = 0;
+    co_await Until{[nextScene, &frames] { return Scenes::GetActive().Name == nextScene || ++frames > MostFrames; }};
+    co_await NextFrame();
 }
 
 std::unique_ptr<PreferencesTextSaveStorage> Initialize::GetLocalSaveStorage() {

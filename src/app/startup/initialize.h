@@ -41,6 +41,10 @@ private:
     void StartPrefetch();
     Routine ReconcileWithCloud();
     Routine LoadNextScene();
+    /// The pictures of the loading card, which the next scene's valley and title show again.
+    std::vector<Asset<Sprite>> GetShownArt() const;
+    /// Keeps the card's pages through the scene switch, so that they are not read and copied to the driver anew.
+    static Routine KeepThroughTheSwitch(std::vector<Asset<Sprite>> art, std::string nextScene);
     std::unique_ptr<PreferencesTextSaveStorage> _localSaveStorage;
 };
 

@@ -3,10 +3,14 @@
 #include "content/scenes/scene_signals.h"
 #include "content/transitions/transition_manager.h"
 #include "engine/container/signal_bus.h"
+#include "engine/scene/scenes.h"
 
 namespace Game {
 
 void CommandStateFadeIn::Start() {
+    if (_transitionManager->IsCardScene(Scenes::GetActive().Name)) {
+        _transitionManager->CoverWithCard();
+    }
     _transitionManager->Fade(1);
 }
 

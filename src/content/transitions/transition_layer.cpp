@@ -10,6 +10,7 @@ namespace Game {
 void TransitionLayer::Describe(Fields& fields) {
     fields("Cover", Cover);
     fields("Circle", Circle);
+    fields("Card", Card);
 }
 
 const ComponentType<TransitionLayer> transitionLayerType;

@@ -15,6 +15,9 @@ class TransitionLayer final : public Component {
 public:
     Engine::CanvasGroup* Cover = nullptr;
     Engine::Image* Circle = nullptr;
+    /// On the cover, hidden but for the switch away from the start-up card: the same card, so that it lifts off the
+    /// first screen instead of the screen first fading to dark.
+    SceneObject* Card = nullptr;
 
     void Describe(Fields& fields) override;
 };

@@ -2,12 +2,33 @@
 
 #include "content/transitions/fade_transition.h"
 #include "content/transitions/transition_layer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/images/image.h"
 #include "map/cameras/interface_camera.h"
 
 namespace Game {
 
 void TransitionManager::Fade(float target) {
     Queue({std::make_shared<FadeTransition>(*_layer->Cover, *_fadeSpeed, target)});
+}
+
+void TransitionManager::CoverWithCard() {
+    if (!_layer->Card) {
+        return;
+    }
+    ShowCard(true);
+    CanvasGroup& cover = *_layer->Cover;
+    cover.Object().SetActive(true);
+    cover.Object().SetAsLastSibling();
+    cover.SetAlpha(1);
+}
+
+void TransitionManager::ShowCard(bool isShown) {
+    _layer->Card->SetActive(isShown);
+    // Under the card the cover's own dark would show through as both fade together.
+    if (auto* const plain = _layer->Cover->Object().GetComponent<Image>()) {
+        plain->SetEnabled(!isShown);
+    }
 }
 
 void TransitionManager::Circle(Vector2 position, float fromRadius, float toRadius, float delay, float speed) {
@@ -36,6 +57,9 @@ void TransitionManager::Tick() {
     }
     head->Stop();
     _currentTransitions.pop_front();
+    if (_layer->Card && !_layer->Cover->Object().IsActiveSelf()) {
+        ShowCard(false);
+    }
     if (!_currentTransitions.empty()) {
         _currentTransitions.front()->Start();
     }

@@ -13,6 +13,7 @@ public:
     void Describe(Fields& fields) override {
         fields("LayerTemplate", _layerTemplate);
         fields("FadeSpeed", _fadeSpeed);
+        fields("CardScene", _cardScene);
     }
 
     void InstallBindings(DiContainer& container) override {
@@ -27,6 +28,7 @@ public:
             return BlueprintHandle(layer).Build(parent);
         });
         container.BindValue(_fadeSpeed).WithId("FadeSpeed").For<TransitionManager>();
+        container.BindValue(_cardScene).WithId("CardScene").For<TransitionManager>();
         container.Bind<TransitionManager>();
     }
 
@@ -34,6 +36,8 @@ private:
     /// Holds the cover of the fades and the image of the circle wipes.
     Asset<Template> _layerTemplate{"transitions/layer"};
     float _fadeSpeed = 3;  ///< Opacity per second.
+    /// The scene of the start-up that shows nothing but the start-up card, as the layer's card does.
+    std::string _cardScene = "empty";
 };
 
 const ComponentType<TransitionManagerInstaller> transitionManagerInstallerType;

@@ -58,7 +58,12 @@ AssetReference::Slot AssetStore::Read(TypeId type, const std::string& key) {
         throw AssetError(
             fmt::format("The {} \"{}\" is in \"{}\", which is not downloaded", type->Name, key, location.Label));
     }
-    return GetAssetLoaders().at(type)({key, file->GetBytes().substr(location.Offset, location.Size), file});
+    const AssetData data{key, file->GetBytes().substr(location.Offset, location.Size), file};
+    AssetReference::Slot asset = GetAssetLoaders().at(type)(data);
+    // Most assets are made into a form of their own; those that keep reading their bytes, such as a texture for the
+    // driver or a sound as it plays, read them from the file anew. Either way the pages need not stay in memory.
+    data.ReleaseBytes();
+    return asset;
 }
 
 std::shared_ptr<const MappedFile> AssetStore::Open(const BundleInfo& bundle) {

@@ -11,6 +11,8 @@ namespace Engine {
 struct DrawStatistics {
     int DrawCalls = 0;
     int Triangles = 0;
+    /// The textures that the driver holds a copy of once the picture is drawn.
+    int Textures = 0;
     /// The share of the surface that was drawn again, 1 for all of it.
     float Redrawn = 1;
 };

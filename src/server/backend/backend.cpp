@@ -15,19 +15,12 @@ std::int64_t ReadSystemClock() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::filesystem::path PrepareDatabasePath(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    return folder / "backend.db";
-}
-
 }  // namespace
 
-Backend::Backend(ServerOptions options)
-    : _options(std::move(options)), _database(PrepareDatabasePath(_options.DataDirectory)) {
+Backend::Backend(ServerOptions options) : _options(std::move(options)), _storage(Storage::Open(_options)) {
     if (!_options.Clock) {
         _options.Clock = ReadSystemClock;
     }
-    Schema::ApplyAll(_database);
 }
 
 Reply Backend::Answer(std::string_view operationName, std::string_view session, std::string_view body) {
@@ -48,13 +41,19 @@ Reply Backend::Run(std::string_view operationName, std::string_view session, std
         throw Refusal(400, Reason::BadRequest, "The body is not a JSON object");
     }
     Json answer = Json::Object({{"data", nullptr}, {"status", 200}});
-    _commits.Run([&] {
-        Call call{.Store = _database, .Options = _options, .Arguments = *arguments, .Now = _options.Clock()};
+    std::vector<std::string> woken;
+    _storage->Transact([&](Transaction& store) {
+        woken.clear();
+        Call call{
+            .Store = store, .Options = _options, .Arguments = *arguments, .Now = _options.Clock(), .Woken = woken};
         if (operation.Caller == Access::Session) {
             call.ProfileId = CheckSession(call, session);
         }
         answer["data"] = operation.Run(call);
     });
+    for (const std::string& profileId : woken) {
+        _storage->GetEventWakeups().Announce(profileId);
+    }
     return {.Body = answer.ToString()};
 }
 

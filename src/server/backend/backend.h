@@ -1,28 +1,31 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
-#include "engine/data/sql/database.h"
-#include "server/backend/group_commit.h"
 #include "server/reply.h"
 #include "server/server_options.h"
+#include "server/storage/storage.h"
 
 namespace Server {
 
 /// Checks each call's session and runs its operation on the database. Any thread may call it.
 class Backend {
 public:
+    /// Throws when the database cannot be used.
     explicit Backend(ServerOptions options);
 
     /// Returns only once what the call wrote would survive a crash.
     Reply Answer(std::string_view operationName, std::string_view session, std::string_view body);
 
+    /// Hears of the events that calls store, in this process or in another on the same database.
+    EventWakeups& GetEventWakeups() { return _storage->GetEventWakeups(); }
+
 private:
     Reply Run(std::string_view operationName, std::string_view session, std::string_view body);
 
     ServerOptions _options;
-    Engine::Database _database;
-    GroupCommit _commits{_database};
+    std::unique_ptr<Storage> _storage;
 };
 
 }  // namespace Server

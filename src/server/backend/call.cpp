@@ -15,7 +15,8 @@ namespace {
 constexpr size_t MaxNameBytes = 256;
 
 /// Counts the values drawn from a seed, so that a later run with the same seed goes on where this one stopped.
-const Schema drawsSchema("CREATE TABLE IF NOT EXISTS seeded_draws (id INTEGER PRIMARY KEY, count INTEGER NOT NULL)");
+const Schema drawsSchema("seeded_draws",
+                         {"CREATE TABLE IF NOT EXISTS seeded_draws (id BIGINT PRIMARY KEY, count BIGINT NOT NULL)"});
 
 }  // namespace
 
@@ -48,7 +49,8 @@ std::string Call::NewId() const {
 std::string Call::NewSecret() const {
     if (Options.Seed) {
         auto draw = Store.Query(
-            "INSERT INTO seeded_draws VALUES (1, 1) ON CONFLICT DO UPDATE SET count = count + 1 RETURNING count");
+            "INSERT INTO seeded_draws VALUES (1, 1) ON CONFLICT (id) DO UPDATE SET count = seeded_draws.count + 1 "
+            "RETURNING count");
         draw.Next();
         return Engine::Sha256(fmt::format("{}:{}", *Options.Seed, draw.Integer(0)));
     }

@@ -3,25 +3,29 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/data/json.h"
-#include "engine/data/sql/database.h"
 #include "server/reply.h"
 #include "server/server_options.h"
+#include "server/storage/transaction.h"
 
 namespace Server {
 
 using Engine::Json;
 
-/// One backend call, as its operation sees it. Calls run one at a time, each as a transaction of its own.
+/// One backend call, as its operation sees it. Each runs as a transaction of its own; it may run again when another
+/// call got in its way, so it changes nothing but the store until it returns.
 struct Call {
-    Engine::Database& Store;
+    Transaction& Store;
     const ServerOptions& Options;
     const Json& Arguments;
     /// Milliseconds since 1970.
     std::int64_t Now = 0;
     /// The player whose session made the call; empty in an operation that needs none.
     std::string ProfileId;
+    /// The players for whom the call stored events, to be woken once it is durable.
+    std::vector<std::string>& Woken;
 
     /// These refuse the call when the argument is missing or of another kind. A name has 1 to 256 bytes.
     const std::string& RequireName(std::string_view key) const;

@@ -1,7 +1,6 @@
 #include "server/backend/operation.h"
 
 #include <map>
-#include <vector>
 
 namespace Server {
 
@@ -22,11 +21,6 @@ const Entry& GetRegistered(std::string_view name) {
     return *entry->second;
 }
 
-std::vector<Engine::SqlText>& Schemas() {
-    static std::vector<Engine::SqlText> schemas;
-    return schemas;
-}
-
 }  // namespace
 
 Operation::Operation(std::string_view name, Handler handler, Access access) : Run(handler), Caller(access) {
@@ -43,18 +37,6 @@ Script::Script(std::string_view name, Handler handler) : Run(handler) {
 
 const Script& Script::Get(std::string_view name) {
     return GetRegistered<Script>(name);
-}
-
-Schema::Schema(Engine::SqlText statements) {
-    Schemas().push_back(statements);
-}
-
-void Schema::ApplyAll(Engine::Database& database) {
-    database.Transaction([&] {
-        for (const Engine::SqlText statements : Schemas()) {
-            database.RunScript(statements);
-        }
-    });
 }
 
 }  // namespace Server

@@ -3,10 +3,11 @@
 #include <string_view>
 
 #include "server/backend/call.h"
+#include "server/storage/schema.h"
 
 /// A service or a script is one source file that registers its tables and its entry points:
 ///
-///     const Schema notesSchema("CREATE TABLE IF NOT EXISTS notes (profile_id TEXT, text TEXT)");
+///     const Schema notesSchema("notes", {"CREATE TABLE IF NOT EXISTS notes (profile_id TEXT, text TEXT)"});
 ///
 ///     Json AddNote(const Call& call) {
 ///         call.Store.Run("INSERT INTO notes VALUES (?, ?)", call.ProfileId, call.RequireName("text"));
@@ -39,13 +40,6 @@ struct Script {
     static const Script& Get(std::string_view name);
 
     Handler Run;
-};
-
-/// Statements that run at every start, in no particular order among files.
-struct Schema {
-    explicit Schema(Engine::SqlText statements);
-
-    static void ApplyAll(Engine::Database& database);
 };
 
 }  // namespace Server

@@ -10,15 +10,19 @@ namespace {
 constexpr std::int64_t SessionRenewalMilliseconds = 3'600'000;
 constexpr std::int64_t SessionIdleMilliseconds = 24 * SessionRenewalMilliseconds;
 
-const Schema sessionsSchema(R"(
-    CREATE TABLE IF NOT EXISTS sessions (hash TEXT PRIMARY KEY, profile_id TEXT NOT NULL, used_at INTEGER NOT NULL);
-    CREATE INDEX IF NOT EXISTS sessions_by_use ON sessions (used_at))");
+const Schema sessionsSchema("sessions", {R"(
+    CREATE TABLE IF NOT EXISTS sessions (hash TEXT PRIMARY KEY, profile_id TEXT NOT NULL, used_at BIGINT NOT NULL);
+    CREATE INDEX IF NOT EXISTS sessions_by_use ON sessions (used_at))"});
 
 }  // namespace
 
 std::string OpenSession(const Call& call, std::string_view profileId) {
     std::string session = call.NewSecret();
-    call.Store.Run("DELETE FROM sessions WHERE used_at < ?", call.Now - SessionIdleMilliseconds);
+    // Swept by one log-in in sixteen: a sweep reads where every concurrent log-in writes, and only one of them can
+    // commit on PostgreSQL.
+    if (session.starts_with('0')) {
+        call.Store.Run("DELETE FROM sessions WHERE used_at < ?", call.Now - SessionIdleMilliseconds);
+    }
     call.Store.Run("INSERT INTO sessions VALUES (?, ?, ?)", Engine::Sha256(session), profileId, call.Now);
     return session;
 }

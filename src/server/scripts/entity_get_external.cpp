@@ -15,7 +15,7 @@ Json GetExternalEntities(const Call& call) {
     const std::string owner = FindIdentityProfile(call, call.RequireName("authType"), call.RequireName("externalId"));
     auto rows = call.Store.Query(
         "SELECT id, version, created_at, updated_at, data FROM entities "
-        "WHERE owner_id = ? AND type = ? AND (owner_id = ? OR other_access >= ?) ORDER BY rowid",
+        "WHERE owner_id = ? AND type = ? AND (owner_id = ? OR other_access >= ?) ORDER BY ordinal",
         owner, type, call.ProfileId, ReadAccess);
     return ListedEntities(rows, type);
 }

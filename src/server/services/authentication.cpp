@@ -12,11 +12,11 @@ namespace {
 /// The anonymous id is the player's only secret, so one that could be guessed is refused.
 constexpr size_t MinAnonymousIdLength = 32;
 
-const Schema profilesSchema(R"(
+const Schema profilesSchema("profiles", {R"(
     CREATE TABLE IF NOT EXISTS profiles (
         id TEXT PRIMARY KEY, name TEXT NOT NULL DEFAULT '', picture_url TEXT,
-        created_at INTEGER NOT NULL, last_login INTEGER, previous_login INTEGER);
-    CREATE TABLE IF NOT EXISTS anonymous_ids (hash TEXT PRIMARY KEY, profile_id TEXT NOT NULL REFERENCES profiles))");
+        created_at BIGINT NOT NULL, last_login BIGINT, previous_login BIGINT);
+    CREATE TABLE IF NOT EXISTS anonymous_ids (hash TEXT PRIMARY KEY, profile_id TEXT NOT NULL REFERENCES profiles))"});
 
 Json NullIfZero(std::int64_t time) {
     return time == 0 ? Json() : Json(time);
@@ -96,7 +96,9 @@ Json AuthenticateExternal(const Call& call) {
     }
     CheckIdentityToken(call, type, externalId, call.Arguments["token"].AsString());
     if (call.Arguments.Contains("anonymousId")) {
-        call.Store.Run("REPLACE INTO anonymous_ids VALUES (?, ?)", RequireAnonymousIdHash(call), profileId);
+        call.Store.Run(
+            "INSERT INTO anonymous_ids VALUES (?, ?) ON CONFLICT (hash) DO UPDATE SET profile_id = excluded.profile_id",
+            RequireAnonymousIdHash(call), profileId);
     }
     return LogIn(call, profileId);
 }

@@ -4,7 +4,7 @@
 
 namespace Server {
 
-Json ListedEntities(Engine::DatabaseRows& rows, const std::string& type) {
+Json ListedEntities(Rows& rows, const std::string& type) {
     Json entities = Json::Array();
     while (rows.Next()) {
         entities.Add(Json::Object({{"entityId", rows.Text(0)},
@@ -24,11 +24,23 @@ enum OtherAccess { NoAccess, ReadAccess, WriteAccess };
 
 constexpr std::int64_t AnyVersion = -1;
 
-const Schema entitiesSchema(R"(
-    CREATE TABLE IF NOT EXISTS entities (
-        id TEXT PRIMARY KEY, owner_id TEXT NOT NULL, type TEXT NOT NULL, other_access INTEGER NOT NULL,
-        version INTEGER NOT NULL, created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL, data TEXT NOT NULL);
-    CREATE INDEX IF NOT EXISTS entities_by_owner ON entities (owner_id, type))");
+const Schema entitiesSchema("entities",
+                            {R"(
+        CREATE TABLE IF NOT EXISTS entities (
+            id TEXT PRIMARY KEY, owner_id TEXT NOT NULL, type TEXT NOT NULL, other_access BIGINT NOT NULL,
+            version BIGINT NOT NULL, created_at BIGINT NOT NULL, updated_at BIGINT NOT NULL, data TEXT NOT NULL);
+        CREATE INDEX IF NOT EXISTS entities_by_owner ON entities (owner_id, type))",
+                             // The order of creation, which SQLite kept only in its row ids.
+                             {R"(
+        CREATE TABLE entities_in_order (
+            ordinal INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, owner_id TEXT NOT NULL, type TEXT NOT NULL,
+            other_access BIGINT NOT NULL, version BIGINT NOT NULL, created_at BIGINT NOT NULL,
+            updated_at BIGINT NOT NULL, data TEXT NOT NULL);
+        INSERT INTO entities_in_order SELECT rowid, * FROM entities;
+        DROP TABLE entities;
+        ALTER TABLE entities_in_order RENAME TO entities;
+        CREATE INDEX entities_by_owner ON entities (owner_id, type))",
+                              "ALTER TABLE entities ADD COLUMN ordinal BIGINT GENERATED ALWAYS AS IDENTITY"}});
 
 /// {"entityType", "data", "acl": {"other": 0 to 2}}
 Json CreateEntity(const Call& call) {
@@ -38,8 +50,11 @@ Json CreateEntity(const Call& call) {
         throw BadArgument("acl");
     }
     const std::string id = call.NewId();
-    call.Store.Run("INSERT INTO entities VALUES (?, ?, ?, ?, 1, ?, ?, ?)", id, call.ProfileId,
-                   call.RequireName("entityType"), access, call.Now, call.Now, call.RequireObject("data").ToString());
+    call.Store.Run(
+        "INSERT INTO entities (id, owner_id, type, other_access, version, created_at, updated_at, data) "
+        "VALUES (?, ?, ?, ?, 1, ?, ?, ?)",
+        id, call.ProfileId, call.RequireName("entityType"), access, call.Now, call.Now,
+        call.RequireObject("data").ToString());
     return Json::Object({{"entityId", id}, {"version", 1}});
 }
 
@@ -47,7 +62,8 @@ Json CreateEntity(const Call& call) {
 Json ListEntities(const Call& call) {
     const std::string& type = call.RequireName("entityType");
     auto rows = call.Store.Query(
-        "SELECT id, version, created_at, updated_at, data FROM entities WHERE owner_id = ? AND type = ? ORDER BY rowid",
+        "SELECT id, version, created_at, updated_at, data FROM entities WHERE owner_id = ? AND type = ? "
+        "ORDER BY ordinal",
         call.ProfileId, type);
     return ListedEntities(rows, type);
 }

@@ -3,14 +3,11 @@
 #include <string>
 
 #include "engine/data/json.h"
-
-namespace Engine {
-class DatabaseRows;
-}
+#include "server/storage/transaction.h"
 
 namespace Server {
 
 /// The reply to a listing of entities, from rows of (id, version, created_at, updated_at, data) of one type.
-Engine::Json ListedEntities(Engine::DatabaseRows& rows, const std::string& type);
+Engine::Json ListedEntities(Rows& rows, const std::string& type);
 
 }  // namespace Server

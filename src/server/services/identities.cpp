@@ -10,11 +10,22 @@ namespace Server {
 
 namespace {
 
-const Schema identitiesSchema(R"(
-    CREATE TABLE IF NOT EXISTS identities (
-        type TEXT NOT NULL, external_id TEXT NOT NULL, profile_id TEXT NOT NULL, token_hash TEXT NOT NULL,
-        PRIMARY KEY (type, external_id));
-    CREATE INDEX IF NOT EXISTS identities_by_profile ON identities (profile_id))");
+const Schema identitiesSchema("identities",
+                              {R"(
+        CREATE TABLE IF NOT EXISTS identities (
+            type TEXT NOT NULL, external_id TEXT NOT NULL, profile_id TEXT NOT NULL, token_hash TEXT NOT NULL,
+            PRIMARY KEY (type, external_id));
+        CREATE INDEX IF NOT EXISTS identities_by_profile ON identities (profile_id))",
+                               // The order of attaching, which SQLite kept only in its row ids.
+                               {R"(
+        CREATE TABLE identities_in_order (
+            ordinal INTEGER PRIMARY KEY, type TEXT NOT NULL, external_id TEXT NOT NULL, profile_id TEXT NOT NULL,
+            token_hash TEXT NOT NULL, UNIQUE (type, external_id));
+        INSERT INTO identities_in_order SELECT rowid, * FROM identities;
+        DROP TABLE identities;
+        ALTER TABLE identities_in_order RENAME TO identities;
+        CREATE INDEX identities_by_profile ON identities (profile_id))",
+                                "ALTER TABLE identities ADD COLUMN ordinal BIGINT GENERATED ALWAYS AS IDENTITY"}});
 
 /// {"authType", "externalId", "token"}: binds the identity to the caller's profile, or renews its token.
 Json AttachIdentity(const Call& call) {
@@ -24,8 +35,10 @@ Json AttachIdentity(const Call& call) {
     if (!holder.empty() && holder != call.ProfileId) {
         throw Refusal(409, Reason::MergeProfiles, "The identity belongs to another profile");
     }
-    call.Store.Run("REPLACE INTO identities VALUES (?, ?, ?, ?)", type, externalId, call.ProfileId,
-                   Engine::Sha256(call.RequireName("token")));
+    call.Store.Run(
+        "INSERT INTO identities (type, external_id, profile_id, token_hash) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (type, external_id) DO UPDATE SET token_hash = excluded.token_hash",
+        type, externalId, call.ProfileId, Engine::Sha256(call.RequireName("token")));
     return Json::Object({{"identities", ReadIdentities(call, call.ProfileId)}});
 }
 
@@ -49,7 +62,7 @@ void CheckIdentityToken(const Call& call, std::string_view type, std::string_vie
 
 Json ReadIdentities(const Call& call, std::string_view profileId) {
     Json identities = Json::Object();
-    for (auto rows = call.Store.Query("SELECT type, external_id FROM identities WHERE profile_id = ? ORDER BY rowid",
+    for (auto rows = call.Store.Query("SELECT type, external_id FROM identities WHERE profile_id = ? ORDER BY ordinal",
                                       profileId);
          rows.Next();) {
         identities[rows.Text(0)] = rows.Text(1);

@@ -1,5 +1,7 @@
 #include "server/services/realtime.h"
 
+#include <algorithm>
+
 #include "server/backend/operation.h"
 
 // The channel is polled. Every request is answered at once, so it holds no thread and a scripted run repeats exactly.
@@ -10,9 +12,17 @@ namespace {
 
 constexpr std::int64_t EventLifeMilliseconds = 300'000;
 
-const Schema eventsSchema(R"(
-    CREATE TABLE IF NOT EXISTS events (
-        id INTEGER PRIMARY KEY AUTOINCREMENT, profile_id TEXT NOT NULL, sent_at INTEGER NOT NULL, body TEXT NOT NULL))");
+/// Event ids commit in increasing order, so that a reader who has seen one has seen every smaller one.
+constexpr std::int64_t EventsTurn = 1;
+
+const Schema eventsSchema("events", {{R"(
+        CREATE TABLE IF NOT EXISTS events (
+            id INTEGER PRIMARY KEY AUTOINCREMENT, profile_id TEXT NOT NULL, sent_at INTEGER NOT NULL,
+            body TEXT NOT NULL))",
+                                      R"(
+        CREATE TABLE IF NOT EXISTS events (
+            id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, profile_id TEXT NOT NULL, sent_at BIGINT NOT NULL,
+            body TEXT NOT NULL))"}});
 
 /// {"after": the cursor of the last answer}. Without one, it only tells where the channel stands.
 Json PollEvents(const Call& call) {
@@ -34,8 +44,13 @@ const Operation pollEvents("realtime/poll", PollEvents);
 void PushEvent(const Call& call, std::string_view profileId, std::string_view service, std::string_view operation,
                Json data) {
     const Json event = Json::Object({{"service", service}, {"operation", operation}, {"data", std::move(data)}});
+    call.Store.TakeTurn(EventsTurn);
     call.Store.Run("DELETE FROM events WHERE sent_at < ?", call.Now - EventLifeMilliseconds);
-    call.Store.Run("INSERT INTO events VALUES (NULL, ?, ?, ?)", profileId, call.Now, event.ToString());
+    call.Store.Run("INSERT INTO events (profile_id, sent_at, body) VALUES (?, ?, ?)", profileId, call.Now,
+                   event.ToString());
+    if (std::ranges::find(call.Woken, profileId) == call.Woken.end()) {
+        call.Woken.emplace_back(profileId);
+    }
 }
 
 }  // namespace Server

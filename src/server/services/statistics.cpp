@@ -10,9 +10,9 @@ namespace {
 constexpr std::string_view SetRule = "SET#";
 constexpr std::string_view IncrementRule = "INC#";
 
-const Schema statisticsSchema(R"(
+const Schema statisticsSchema("statistics", {R"(
     CREATE TABLE IF NOT EXISTS statistics (
-        profile_id TEXT NOT NULL, name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (profile_id, name)))");
+        profile_id TEXT NOT NULL, name TEXT NOT NULL, value BIGINT NOT NULL, PRIMARY KEY (profile_id, name)))"});
 
 /// Nothing for a rule that cannot be read or that overflows.
 std::optional<std::int64_t> ApplyRule(std::string_view rule, std::int64_t value) {
@@ -32,7 +32,10 @@ Json ProcessStatistics(const Call& call) {
         if (!value || !statistics.Contains(name)) {
             throw BadArgument("statistics");
         }
-        call.Store.Run("REPLACE INTO statistics VALUES (?, ?, ?)", call.ProfileId, name, *value);
+        call.Store.Run(
+            "INSERT INTO statistics VALUES (?, ?, ?) ON CONFLICT (profile_id, name) DO UPDATE SET value = "
+            "excluded.value",
+            call.ProfileId, name, *value);
         statistics[name] = *value;
     }
     return Json::Object({{"statistics", statistics}});

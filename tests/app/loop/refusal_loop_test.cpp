@@ -61,7 +61,7 @@ TEST_F(RefusalLoopTest, OnTheSecondLevelTooFewWorkersOrResourcesAreShownOverTheO
     // with one free there is no toast.
     const std::tuple<std::string, std::string, HintType> taps[] = {
         {"boulder", "", HintType::ErrorNoResources},
-        {"fence", "", HintType::None},
+        {"woodpile", "", HintType::None},
         {"cottage", "Not enough wood", HintType::ErrorNoResources},
     };
     for (const auto& [object, toast, popup] : taps) {

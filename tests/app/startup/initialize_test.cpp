@@ -8,9 +8,12 @@
 #include "engine/assets/templates/scene_loading.h"
 #include "engine/async/routine.h"
 #include "engine/data/json.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/textures/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/text.h"
+#include "engine/ui/images/image.h"
 #include "level/states/game_manager.h"
 #include "save/preferences_save_manager.h"
 #include "save/save_manager.h"
@@ -268,6 +271,16 @@ TEST_F(InitializeTest, TheFirstSceneLeadsToTheServicesAndTheGameStateMachine) {
         return manager.GetCurrentState() == GameState::Menu || manager.GetCurrentState() == GameState::Comics;
     }));
     EXPECT_EQ(Scenes::GetProjectContainer()->Resolve<ISaveManager>().GetActiveStorage().GetCurrentLevel(), 2);
+}
+
+TEST_F(InitializeTest, TheNextSceneShowsTheCardsValleyFromThePageAlreadyRead) {
+    Scenes::Load("init");
+    Step(2);
+    const Lifetime page = Scenes::Find("Valley")->RequireComponent<Image>().GetSprite()->Atlas->GetLifetime();
+
+    ASSERT_TRUE(StepUntil([] { return Scenes::FindScene("empty") != nullptr; }));
+    Step(2);
+    EXPECT_TRUE(page.IsAlive());
 }
 
 }  // namespace

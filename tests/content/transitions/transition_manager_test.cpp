@@ -66,6 +66,28 @@ TEST_F(TransitionManagerTest, ALiftingCoverLetsTheTouchesThrough) {
     EXPECT_FALSE(Cover().Interactable);
 }
 
+TEST_F(TransitionManagerTest, TheStartUpCardCoversAtOnceAndLiftsOffTheNextScreenAlone) {
+    EXPECT_TRUE(Manager().IsCardScene("empty"));
+    EXPECT_FALSE(Manager().IsCardScene("menu"));
+    SceneObject& card = *Get<TransitionLayer>().Card;
+    Image& dark = *Cover().Object().GetComponent<Image>();
+
+    Manager().CoverWithCard();
+    Manager().Fade(1);
+    EXPECT_EQ(FramesToComplete(), 1) << "the screen shows the card already";
+    EXPECT_TRUE(card.IsActiveSelf());
+    EXPECT_FALSE(dark.IsEnabled()) << "no dark shows through the card as it lifts";
+    EXPECT_TRUE(Cover().BlocksInput);
+
+    Manager().Fade(0);
+    FramesToComplete();
+    EXPECT_FALSE(card.IsActiveSelf());
+    Manager().Fade(1);
+    FramesToComplete();
+    EXPECT_FALSE(card.IsActiveSelf()) << "later switches fade through the plain cover";
+    EXPECT_TRUE(dark.IsEnabled());
+}
+
 TEST_F(TransitionManagerTest, ACircleWaitsItsDelayAndThenGrowsAtItsSpeed) {
     const auto circle = std::make_shared<CircleTransition>(
         CircleImage(), nullptr,

@@ -46,6 +46,20 @@ protected:
 
     static std::vector<std::string> Considered() { return Testing::ConsideredByTheBot(Get<GameplayBotBehaviour>()); }
 
+    /// The bot starts on the second level, and its watchdog, run out at once, gives the level up and moves on.
+    void ExpectTheWatchdogToGiveUpLevelTwo() {
+        // At once, in place of ten minutes.
+        Get<GoToMenuBotBehavior>().TimerEnd = std::chrono::milliseconds(1);
+        const auto& givenUp = Record<BotLevelFailedSignal>();
+        Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+        ASSERT_TRUE(StepUntil([&givenUp] { return !givenUp.empty(); }, 60));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Autoplay: Level 2 Scene 1 Failed")));
+        EXPECT_EQ(Get<ISaveManager>().GetActiveStorage().GetCurrentLevel(), 2);
+        // Out through the pause and exit windows, to the menu that leads on to the next level.
+        EXPECT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }, 30));
+        EXPECT_THAT(givenUp, SizeIs(1));
+    }
+
     /// From now on, every line of the engine's log.
     void HearTheLog() {
         Engine::Console::OnMessage().Add(
@@ -231,16 +245,16 @@ TEST_F(BotSystemTest, ALevelStillInPlayWhenTheWatchdogRunsOutIsGivenUpReportedAn
     // The bot takes the level over where it waits for play to begin.
     LoadLevel(1);
     ASSERT_EQ(Get<GameManager>().GetCurrentState(), GameState::PreGameplay);
-    // At once, in place of ten minutes.
-    Get<GoToMenuBotBehavior>().TimerEnd = std::chrono::milliseconds(1);
-    const auto& givenUp = Record<BotLevelFailedSignal>();
-    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
-    ASSERT_TRUE(StepUntil([&givenUp] { return !givenUp.empty(); }, 60));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Autoplay: Level 2 Scene 1 Failed")));
-    EXPECT_EQ(Get<ISaveManager>().GetActiveStorage().GetCurrentLevel(), 2);
-    // Out through the pause and exit windows, to the menu that leads on to the next level.
-    EXPECT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }, 30));
-    EXPECT_THAT(givenUp, SizeIs(1));
+    ExpectTheWatchdogToGiveUpLevelTwo();
+}
+
+TEST_F(BotSystemTest, ALevelTakenOverInPlayIsWatchedFromThenOn) {
+    // The player has begun the level and ordered a job; the bot plays on from there.
+    LoadLevel(1);
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+    Tap("woodpile");
+    StepSeconds(2);
+    ExpectTheWatchdogToGiveUpLevelTwo();
 }
 
 TEST_F(BotSystemTest, InOneLevelModeTheMenuPlaysTheStartLevelAgainWithEveryBoosterOnceItWasLost) {

@@ -5,6 +5,7 @@
 
 #include "engine/data/format.h"
 #include "engine/graphics/gl/gl_surface.h"
+#include "engine/graphics/gl/gl_textures.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/textures/render_target.h"
 #include "engine/graphics/textures/texture.h"
@@ -192,11 +193,16 @@ TEST_F(PartialRedrawTest, AWindowThatDrawsOnlyWhatChangedShowsTheWholePictureDra
 
 TEST_F(PartialRedrawTest, WhatChangesLittleIsDrawnInPartAndAForgottenPictureWhole) {
     AddBackground();
+    AddBox({{150, 60}, {190, 90}}, White).Sprite = MakeSprite(Green);
     SpriteRenderer& mover = AddBox({{0, 20}, {10, 30}}, Red);
     DrawWindowFrame(true);
-    mover.Object().SetPosition({8, 25});
-    Step();
-    EXPECT_LT(DrawWindowFrame(true).second, 0.05f);
+    const int copies = Rendering::GetStatistics().Textures;
+    for (int frame = 0; frame <= GlTextures::IdlePictures; ++frame) {
+        mover.Object().SetPosition({8 + static_cast<float>(frame % 2), 25});
+        Step();
+        EXPECT_LT(DrawWindowFrame(true).second, 0.05f);
+    }
+    EXPECT_EQ(Rendering::GetStatistics().Textures, copies) << "what stays on the screen keeps its copy in the driver";
 
     Rendering::ForgetPicture();
     EXPECT_EQ(DrawWindowFrame(true), std::pair(true, 1.0f));

@@ -3,12 +3,22 @@
 #include <zstd.h>
 
 #include "engine/data/files.h"
+#include "engine/graphics/gl/gl_textures.h"
 #include "engine/graphics/renderers/sorting_group.h"
 #include "engine/graphics/textures/baked_art.h"
 #include "engine/graphics/textures/texture.h"
 
 namespace Testing {
 namespace {
+
+/// A texture as the bake stores it: its header, then its texels packed.
+std::string BakeTexture(const BakedTexture& header, std::span<const std::uint8_t> texels) {
+    std::string bytes = WriteBakedHeader(header);
+    const size_t start = bytes.size();
+    bytes.resize(start + ZSTD_compressBound(texels.size()));
+    bytes.resize(start + ZSTD_compress(&bytes[start], bytes.size() - start, texels.data(), texels.size(), 1));
+    return bytes;
+}
 
 TEST_F(DrawingTest, CameraConvertsBetweenWorldViewportAndScreen) {
     View.OrthographicSize = 5;
@@ -155,10 +165,7 @@ TEST_F(DrawingTest, ABakedSmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
             texels[(y * Side + x) * 4 + 3] = 255;
         }
     }
-    std::string bytes = WriteBakedHeader(BakedTexture{Side, Side, 1, 1});
-    const size_t header = bytes.size();
-    bytes.resize(header + ZSTD_compressBound(texels.size()));
-    bytes.resize(header + ZSTD_compress(&bytes[header], bytes.size() - header, texels.data(), texels.size(), 1));
+    const std::string bytes = BakeTexture(BakedTexture{Side, Side, 1, 1}, texels);
     const Texture page(AssetData{.Key = "small", .Bytes = bytes});
     Sketch::Add(
         [&](DrawList& list) { list.AddQuad(&page, {{0, 0}, {Side / 4, Side / 4}}, page.GetUv({0, 0, Side, Side})); });
@@ -166,6 +173,38 @@ TEST_F(DrawingTest, ABakedSmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
     for (const Vector2 point : {Vector2{1, 1}, {8, 8}, {14, 3}}) {
         EXPECT_TRUE(shot.Shows(point, Color{1.0f / 16, 1.0f / 16, 1.0f / 16}));
     }
+}
+
+TEST_F(DrawingTest, ATextureThatNoPictureDrawsForAWhileLeavesTheDriverAndComesBackAsItWas) {
+    std::vector<std::uint8_t> red(4 * 4 * 4);
+    for (size_t texel = 0; texel < red.size(); texel += 4) {
+        red[texel] = red[texel + 3] = 255;
+    }
+    const std::string bytes = BakeTexture(BakedTexture{4, 4, 1, 0}, red);
+    const Texture baked(AssetData{.Key = "page", .Bytes = bytes});
+    Texture glyphs(2, 2, TextureFormat::Coverage);
+    glyphs.Write({0, 0, 2, 2}, std::array<std::uint8_t, 4>{255, 255, 255, 255});
+    bool isShown = true;
+    Sketch::Add([&](DrawList& list) {
+        if (isShown) {
+            list.AddQuad(&baked, {{0, 0}, {100, 100}}, baked.GetUv({0, 0, 4, 4}));
+            list.AddQuad(&glyphs, {{100, 0}, {200, 100}}, glyphs.GetUv({0, 0, 2, 2}), Green);
+        }
+    });
+    EXPECT_TRUE(Screenshot().Shows({50, 50}, Red));
+    const int shownCopies = Rendering::GetStatistics().Textures;
+
+    isShown = false;
+    for (int picture = 0; picture <= GlTextures::IdlePictures; ++picture) {
+        Rendering::Capture(2);
+    }
+    Rendering::Capture(2);
+    EXPECT_EQ(Rendering::GetStatistics().Textures, shownCopies - 2);
+
+    isShown = true;
+    const Screenshot shot;
+    EXPECT_TRUE(shot.Shows({50, 50}, Red));
+    EXPECT_TRUE(shot.Shows({150, 50}, Green));
 }
 
 TEST_F(DrawingTest, ASmallCaptureIsTheScreenScaledDown) {

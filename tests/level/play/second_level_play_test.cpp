@@ -97,8 +97,8 @@ TEST_F(SecondLevelPlayTest, TheFenceNoGoalNeedsIsNoDeadlockOnceTheLastGoalIsMet)
     Work("woodpile");
     Work("boulder");
     StepSeconds(2);
-    // The woodpile is bare, and the food goes to the stump, the last goal: the fence that wants it too is out of reach
-    // from now on, but the level is won, and it is not stuck while the win is shown.
+    // The woodpile is bare, and the food goes to the stump, the last goal: the level is won, and it is not stuck while
+    // the win is shown.
     Work("stump");
     ASSERT_EQ(Stock(EResourceType::Food), 0);
     ASSERT_TRUE(StepUntil([] { return CompletedGoals().size() == 2; }, 30));
@@ -107,24 +107,18 @@ TEST_F(SecondLevelPlayTest, TheFenceNoGoalNeedsIsNoDeadlockOnceTheLastGoalIsMet)
     EXPECT_TRUE(deadlocks.empty());
 }
 
-TEST_F(SecondLevelPlayTest, FoodSpentOnTheFenceIsGivenBackOnceNothingElseIsLeftToDo) {
+TEST_F(SecondLevelPlayTest, TheFenceTakesTheLogThatTheCottageLeavesOverSoNoJobStrandsTheStump) {
     const std::vector<DeadlockSignal>& deadlocks = Record<DeadlockSignal>();
-    UpgradeTheCottage();
+    // Mended first, with the first log: the four that the roof wants are still in the pile, and the food is the
+    // stump's.
     Work("woodpile");
     Work("fence");
+    UpgradeTheCottage();
     Work("boulder");
-    ASSERT_EQ(Stock(EResourceType::Food), 0);
-    EXPECT_EQ(Order("stump"), nullptr);
-
-    ASSERT_TRUE(StepUntil([&] { return !deadlocks.empty(); }, 5));
-
-    EXPECT_EQ(deadlocks[0].ResourceType, EResourceType::Food);
-    EXPECT_EQ(deadlocks[0].Level, 1);
     EXPECT_EQ(Stock(EResourceType::Food), 2);
-    StepSeconds(3);
-    EXPECT_EQ(deadlocks.size(), 1u) << "A level that is no longer stuck is rescued again";
     ASSERT_NE(Order("stump"), nullptr);
     EXPECT_TRUE(StepUntil([] { return State() == GameState::Victory; }, 60));
+    EXPECT_TRUE(deadlocks.empty());
 }
 
 TEST_F(SecondLevelPlayTest, TheTimeRunsOutOneSecondPastZero) {

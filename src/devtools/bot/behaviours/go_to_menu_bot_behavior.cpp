@@ -24,11 +24,14 @@ void GoToMenuBotBehavior::FollowState(GameState state) {
     if (state == _cachedState) {
         return;
     }
+    const GameState before = _cachedState;
     _cachedState = state;
+    // A level met already in play, whose preparation the bot did not see, is watched from the moment it takes over.
+    const bool isTakenOver = state == GameState::Gameplay && before != GameState::PreGameplay;
     if (state == GameState::Victory) {
         _isTimerElapsed = false;
         _timer.Stop();
-    } else if (state == GameState::PreGameplay) {
+    } else if (state == GameState::PreGameplay || isTakenOver) {
         _isTimerElapsed = false;
         _timer.Start(TimerEnd, [this] {
             // The timer's thread touches nothing but the flag.

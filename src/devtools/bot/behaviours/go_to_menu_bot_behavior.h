@@ -13,8 +13,8 @@ class GamePauseManager;
 class GameWindowManagerMirror;
 class ISaveManager;
 
-/// The watchdog: a level still in play ten minutes of real time after it was prepared is given up through the pause
-/// and exit windows, reported as failed and skipped.
+/// The watchdog: a level still in play ten minutes of real time after it was prepared, or after the bot took it over
+/// in play, is given up through the pause and exit windows, reported as failed and skipped.
 class GoToMenuBotBehavior final : public Service, public IBotBehaviour, public IDisposable {
 public:
     /// How long, in real time from its preparation, a level may stay in play.

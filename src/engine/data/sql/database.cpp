@@ -64,6 +64,10 @@ void DatabaseRows::BindInteger(int index, std::int64_t value) {
     Check(sqlite3_bind_int64(_statement, index, value));
 }
 
+void DatabaseRows::BindValue(int index, const DatabaseValue& value) {
+    std::visit([&](const auto& held) { Bind(index, held); }, value);
+}
+
 void DatabaseRows::Check(int code) const {
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
         throw DatabaseError(sqlite3_db_handle(_statement));
@@ -121,6 +125,20 @@ void Database::Transaction(const std::function<void()>& work) {
         sqlite3_exec(_connection.get(), undo, nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+DatabaseRows Database::QueryWith(SqlText sql, std::span<const DatabaseValue> parameters) {
+    DatabaseRows rows(Prepare(sql));
+    int index = 0;
+    for (const DatabaseValue& parameter : parameters) {
+        rows.BindValue(++index, parameter);
+    }
+    return rows;
+}
+
+int Database::RunWith(SqlText sql, std::span<const DatabaseValue> parameters) {
+    QueryWith(sql, parameters).Next();
+    return CountChanges();
 }
 
 bool Database::IsInTransaction() const {

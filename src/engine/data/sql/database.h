@@ -6,9 +6,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,6 +34,9 @@ private:
 };
 
 /// The answer to a query, read a row at a time. Columns count from 0; null reads as 0 or as the empty text.
+/// A parameter whose type is known only when running.
+using DatabaseValue = std::variant<std::int64_t, double, std::string_view>;
+
 class DatabaseRows {
 public:
     explicit DatabaseRows(sqlite3_stmt* statement) : _statement(statement) {}
@@ -52,6 +57,7 @@ private:
     void Bind(int index, double value);
     void Bind(int index, std::string_view value);
     void BindInteger(int index, std::int64_t value);
+    void BindValue(int index, const DatabaseValue& value);
     void Check(int code) const;
 
     sqlite3_stmt* _statement;
@@ -96,6 +102,10 @@ public:
         Query(sql, parameters...).Next();
         return CountChanges();
     }
+
+    /// The same, with parameters chosen when running.
+    DatabaseRows QueryWith(SqlText sql, std::span<const DatabaseValue> parameters);
+    int RunWith(SqlText sql, std::span<const DatabaseValue> parameters);
 
     /// Keeps all of the work's changes or, when it throws, none. Transactions nest; the outermost one commits.
     void Transaction(const std::function<void()>& work);

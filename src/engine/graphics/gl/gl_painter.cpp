@@ -85,7 +85,7 @@ GlPainter::GlPainter()
 
 void GlPainter::BeginFrame() {
     _statistics = {};
-    _textures.ReleaseOrphans();
+    _textures.BeginPicture();
 }
 
 void GlPainter::DrawToTarget(const Batcher& batcher, const RenderTarget& target) {
@@ -111,6 +111,7 @@ void GlPainter::Draw(const Batcher& batcher, unsigned framebuffer, std::optional
     Clear(batcher.GetBackground());
     DrawBatches(batcher, nullptr);
     _statistics.Redrawn = 1;
+    _statistics.Textures = _textures.CountCopies();
 }
 
 void GlPainter::Redraw(const Batcher& batcher, unsigned framebuffer, std::span<const Rect> areas) {
@@ -125,14 +126,17 @@ void GlPainter::Redraw(const Batcher& batcher, unsigned framebuffer, std::span<c
         pixels += area.Width() * area.Height();
     }
     glDisable(GL_SCISSOR_TEST);
-    // What no area reached is read all the same, or its texture would seem changed, and the picture unfinished,
-    // frame after frame.
+    // What no area reached is still on the screen, so the driver keeps its copy; one whose texture changed is read all
+    // the same, or the texture would seem changed, and the picture unfinished, frame after frame.
     for (const Batch& batch : batcher.GetBatches()) {
         if (batch.Texture && batch.Texture->HasUnreadChanges()) {
             Guarded([&] { _textures.BindMain(batch.Texture, batch.NeedsMipmaps, batch.ShrunkUv); });
+        } else {
+            _textures.NoteShown(batch.Texture);
         }
     }
     _statistics.Redrawn = pixels / (_size.X * _size.Y);
+    _statistics.Textures = _textures.CountCopies();
 }
 
 unsigned GlPainter::GetKeptPicture(Vector2 size) {

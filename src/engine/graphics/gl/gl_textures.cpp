@@ -121,10 +121,14 @@ GlTextures::GlTextures()
     glBindSampler(ExtraUnit, _plainSampler);
 }
 
-void GlTextures::ReleaseOrphans() {
+void GlTextures::BeginPicture() {
+    ++_pictures;
     const auto isOrphan = [](const auto& entry) { return !entry.second.Original.IsAlive(); };
+    const auto isIdle = [this, &isOrphan](const auto& entry) {
+        return isOrphan(entry) || _pictures - entry.second.LastPicture > IdlePictures;
+    };
     for (auto& entry : _copies) {
-        if (isOrphan(entry)) {
+        if (isIdle(entry)) {
             glDeleteTextures(1, &entry.second.Name);
         }
     }
@@ -133,7 +137,7 @@ void GlTextures::ReleaseOrphans() {
             entry.second.Surface.Release();
         }
     }
-    std::erase_if(_copies, isOrphan);
+    std::erase_if(_copies, isIdle);
     std::erase_if(_targets, isOrphan);
 }
 
@@ -181,8 +185,15 @@ const GlSurface* GlTextures::FindSurface(const RenderTarget* target) const {
     return found != _targets.end() ? &found->second.Surface : nullptr;
 }
 
+void GlTextures::NoteShown(const Texture* texture) {
+    if (const auto found = _copies.find(texture ? texture : &_white); found != _copies.end()) {
+        found->second.LastPicture = _pictures;
+    }
+}
+
 GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
     Copy& copy = _copies[&texture];
+    copy.LastPicture = _pictures;
     const auto upload = [&](int firstRow, int rowCount, const std::uint8_t* texels) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.GetWidth(), rowCount, GetPixelFormat(texture),
                         GL_UNSIGNED_BYTE, texels);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/base/lifetime.h"
@@ -11,22 +12,34 @@ namespace Engine {
 
 class RenderTarget;
 
-/// The driver's copies of textures and render targets: made on first use, and freed after their originals.
+/// The driver's copies of textures and render targets: made when first drawn, and freed after their originals or once
+/// no picture has drawn them for a while. A texture keeps what it needs to be copied again (the bundle's packed texels,
+/// or its own), so that what is hidden costs the driver nothing and comes back as it was when it is shown again.
 class GlTextures {
 public:
     /// The picture being drawn, and a second one that an effect reads.
     enum Unit { MainUnit, ExtraUnit };
 
+    /// A copy that this many pictures in a row have not drawn is freed: some seconds at a player's pace, so that what
+    /// hides for a moment, such as a window between two of its pages, is not copied anew.
+    static constexpr std::int64_t IdlePictures = 180;
+
     GlTextures();
 
-    /// Call it before each frame, so that a new texture at the address of an old one is not taken for it.
-    void ReleaseOrphans();
+    /// Call it before each picture: it frees the copies of textures that are gone, so that a new texture at the
+    /// address of an old one is not taken for it, and those of textures that have not been drawn for a while.
+    void BeginPicture();
+    /// The textures that the driver holds a copy of.
+    int CountCopies() const { return static_cast<int>(_copies.size()); }
 
     /// Brings the copy up to date and binds it to `MainUnit`. Null is plain white. With mipmaps, `shrunkUv` is where a
     /// shape that needs them reads it.
     void BindMain(const Texture* texture, bool withMipmaps, const Rect& shrunkUv = {});
     /// Null is transparent.
     void BindExtra(const GlSurface* surface);
+    /// Counts the texture's copy as drawn in this picture without binding it: it is on the screen still, where a
+    /// picture drew only what changed around it.
+    void NoteShown(const Texture* texture);
 
     GlSurface& GetSurface(const RenderTarget& target);
     /// Null until a camera has drawn it.
@@ -39,6 +52,8 @@ private:
         bool HasMipmaps = false;
         /// Said once that it got mipmaps.
         bool WasWarned = false;
+        /// The picture that bound it last.
+        std::int64_t LastPicture = 0;
     };
 
     struct TargetCopy {
@@ -55,6 +70,7 @@ private:
     unsigned _plainSampler = 0;
     unsigned _mipmapSampler = 0;
     std::unordered_map<const Texture*, Copy> _copies;
+    std::int64_t _pictures = 0;
     std::unordered_map<const RenderTarget*, TargetCopy> _targets;
 };
 

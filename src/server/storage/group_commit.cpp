@@ -1,4 +1,4 @@
-#include "server/backend/group_commit.h"
+#include "server/storage/group_commit.h"
 
 #include <utility>
 

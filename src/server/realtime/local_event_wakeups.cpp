@@ -1,0 +1,22 @@
+#include "server/realtime/local_event_wakeups.h"
+
+namespace Server {
+
+void LocalEventWakeups::Announce(std::string_view profileId) {
+    // Heard outside the lock, so that a listener may start listening again.
+    std::vector<Listener> listeners;
+    {
+        const std::lock_guard lock(_mutex);
+        listeners = _listeners;
+    }
+    for (const Listener& listener : listeners) {
+        listener(profileId);
+    }
+}
+
+void LocalEventWakeups::Listen(Listener listener) {
+    const std::lock_guard lock(_mutex);
+    _listeners.push_back(std::move(listener));
+}
+
+}  // namespace Server

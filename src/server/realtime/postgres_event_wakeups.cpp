@@ -1,0 +1,97 @@
+#include "server/realtime/postgres_event_wakeups.h"
+
+#include <chrono>
+#include <iostream>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include "server/storage/postgres_connection.h"
+
+namespace Server {
+
+namespace {
+
+constexpr const char* Channel = "brassvale_events";
+constexpr std::chrono::seconds ReconnectPause(1);
+
+}  // namespace
+
+PostgresEventWakeups::PostgresEventWakeups(std::string url)
+    : _url(std::move(url)), _announcer(std::make_unique<PostgresConnection>(_url)), _stopSignal(eventfd(0, 0)) {
+    _hearing = std::jthread(std::bind_front(&PostgresEventWakeups::Hear, this), OpenListening());
+}
+
+PostgresEventWakeups::~PostgresEventWakeups() {
+    _hearing.request_stop();
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(_stopSignal, &one, sizeof(one));
+    _hearing.join();
+    close(_stopSignal);
+}
+
+void PostgresEventWakeups::Announce(std::string_view profileId) {
+    const std::lock_guard lock(_announcing);
+    const std::string id(profileId);
+    const char* values[] = {Channel, id.c_str()};
+    try {
+        if (!_announcer->IsOpen()) {
+            _announcer = std::make_unique<PostgresConnection>(_url);
+        }
+        _announcer->Check(
+            PQexecParams(_announcer->Get(), "SELECT pg_notify($1, $2)", 2, nullptr, values, nullptr, nullptr, 0));
+    } catch (const std::exception& error) {
+        std::cerr << "An event's wake-up was lost: " << error.what() << '\n';
+    }
+}
+
+void PostgresEventWakeups::Listen(Listener listener) {
+    const std::lock_guard lock(_listening);
+    _listeners.push_back(std::move(listener));
+}
+
+void PostgresEventWakeups::Hear(std::stop_token stop, std::unique_ptr<PostgresConnection> connection) {
+    while (!stop.stop_requested()) {
+        try {
+            if (!connection) {
+                connection = OpenListening();
+            }
+            HearOn(stop, *connection);
+        } catch (const std::exception& error) {
+            std::cerr << "Listening for events again after: " << error.what() << '\n';
+            pollfd stopping{.fd = _stopSignal, .events = POLLIN};
+            poll(&stopping, 1, std::chrono::milliseconds(ReconnectPause).count());
+        }
+        connection.reset();
+    }
+}
+
+void PostgresEventWakeups::HearOn(std::stop_token stop, PostgresConnection& connection) {
+    pollfd waits[] = {{.fd = PQsocket(connection.Get()), .events = POLLIN}, {.fd = _stopSignal, .events = POLLIN}};
+    while (!stop.stop_requested()) {
+        poll(waits, 2, -1);
+        if (PQconsumeInput(connection.Get()) == 0) {
+            throw StorageError(PQerrorMessage(connection.Get()), "");
+        }
+        while (PGnotify* notification = PQnotifies(connection.Get())) {
+            Tell(notification->extra);
+            PQfreemem(notification);
+        }
+    }
+}
+
+std::unique_ptr<PostgresConnection> PostgresEventWakeups::OpenListening() const {
+    auto connection = std::make_unique<PostgresConnection>(_url);
+    connection->Execute((std::string("LISTEN ") + Channel).c_str());
+    return connection;
+}
+
+void PostgresEventWakeups::Tell(std::string_view profileId) {
+    const std::lock_guard lock(_listening);
+    for (const Listener& listener : _listeners) {
+        listener(profileId);
+    }
+}
+
+}  // namespace Server

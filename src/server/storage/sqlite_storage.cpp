@@ -1,0 +1,51 @@
+#include "server/storage/sqlite_storage.h"
+
+namespace Server {
+
+namespace {
+
+class SqliteRows final : public RowSource {
+public:
+    explicit SqliteRows(Engine::DatabaseRows rows) : _rows(std::move(rows)) {}
+
+    bool Next() override { return _rows.Next(); }
+    std::int64_t Integer(int column) const override { return _rows.Integer(column); }
+    std::string Text(int column) const override { return _rows.Text(column); }
+
+private:
+    Engine::DatabaseRows _rows;
+};
+
+}  // namespace
+
+class SqliteStorage::Connection final : public Transaction {
+public:
+    explicit Connection(Engine::Database& database) : _database(database) {}
+
+    Dialect GetDialect() const override { return Dialect::Sqlite; }
+    void RunScript(SqlText sql) override { _database.RunScript(sql); }
+    // Only one transaction is open at a time.
+    void TakeTurn(std::int64_t) override {}
+
+protected:
+    Rows QueryWith(SqlText sql, std::span<const StoredValue> parameters) override {
+        return Rows(std::make_unique<SqliteRows>(_database.QueryWith(sql, parameters)));
+    }
+    int RunWith(SqlText sql, std::span<const StoredValue> parameters) override {
+        return _database.RunWith(sql, parameters);
+    }
+
+private:
+    Engine::Database& _database;
+};
+
+SqliteStorage::SqliteStorage(const std::filesystem::path& file)
+    : _database(file), _connection(std::make_unique<Connection>(_database)) {}
+
+SqliteStorage::~SqliteStorage() = default;
+
+void SqliteStorage::Transact(const std::function<void(Transaction&)>& work) {
+    _commits.Run([&] { work(*_connection); });
+}
+
+}  // namespace Server

@@ -1,0 +1,213 @@
+#include <random>
+#include <regex>
+
+#include <gmock/gmock.h>
+
+#include "engine/data/format.h"
+#include "engine/data/json.h"
+#include "tests/abuse/abuse_run.h"
+#include "tests/support/child_process.h"
+
+namespace Testing {
+
+void PrintTo(const GameLevel& level, std::ostream* out) {
+    *out << "level " << level.Number << (level.IsShipped ? "" : ", downloaded");
+}
+
+namespace {
+
+using namespace testing;
+using Engine::Format;
+
+/// How many moves the player makes before the bot takes over: enough to see the first level's lesson through and pay
+/// for the wrong things after it, and few enough that the clock leaves the bot time to play.
+constexpr int RandomMoves = 80;
+/// Taps on the intro comic before the level shows, at most.
+constexpr int ComicTaps = 30;
+/// A touch of the screen stops the bot, here where it reaches nothing.
+constexpr char StopTheBot[] = "tap 20 700\nwait 1\n";
+
+/// Whether the path is the window's, or of something in it.
+bool IsIn(std::string_view path, std::string_view window) {
+    const std::string root = "/Windows/" + std::string(window);
+    const size_t at = path.find(root);
+    if (at == std::string_view::npos) {
+        return false;
+    }
+    const size_t end = at + root.size();
+    return end == path.size() || path[end] == '/';
+}
+
+/// The screen as `dump` lists it: what shows, and what of it takes taps.
+struct Sight {
+    std::vector<std::string> Paths;
+    std::vector<std::string> Tappable;
+
+    static Sight Of(const std::string& dump) {
+        const Engine::Json objects = Engine::Json::Parse(dump);
+        Sight sight;
+        for (const Engine::Json& object : objects.Items()) {
+            const std::string& path = object["path"].AsString();
+            sight.Paths.push_back(path);
+            if (object["tappable"].AsBool()) {
+                sight.Tappable.push_back(path);
+            }
+        }
+        return sight;
+    }
+
+    /// The map of a level shows, and no window over it ends the level or holds it over a clock run out.
+    bool IsInPlay() const {
+        const bool isMap = std::ranges::any_of(Paths, [](std::string_view path) {
+            return path.ends_with("/Objects") && std::ranges::count(path, '/') == 2;
+        });
+        return isMap && !IsWon() && !Shows("fail");
+    }
+    /// The win window shows, or is on its way: the goals panel ticks every goal off.
+    bool IsWon() const {
+        const auto isGoal = [](std::string_view path, std::string_view mark) {
+            return path.find("/Goals/Row/") != std::string_view::npos && path.ends_with(mark);
+        };
+        const bool isAnyMet = std::ranges::any_of(Paths, [&](std::string_view path) { return isGoal(path, "/Done"); });
+        const bool isAnyOpen =
+            std::ranges::any_of(Paths, [&](std::string_view path) { return isGoal(path, "/Count"); });
+        return Shows("win") || (isAnyMet && !isAnyOpen);
+    }
+    bool Shows(std::string_view window) const {
+        return std::ranges::any_of(Paths, [window](std::string_view path) { return IsIn(path, window); });
+    }
+};
+
+/// A tap that belongs to play. The pause button leads out of the level, which a player may do but which is no move
+/// in it; the buttons of the fail window lose the level or buy time, which is the bot's to decide.
+bool IsMove(std::string_view path) {
+    return path.find("/pause/") == std::string_view::npos && !IsIn(path, "pause") && !IsIn(path, "exit") &&
+           !IsIn(path, "fail") && !IsIn(path, "win");
+}
+
+/// A new player who goes into one level, taps at random there, and leaves the rest to the bot. It writes down every
+/// line that it plays, so that a level that the moves strand can be played again: the game repeats itself on its seed.
+class RandomPlayer {
+public:
+    RandomPlayer(const std::filesystem::path& data, int seed)
+        : _game(HeadlessGame(data, seed)), _random(static_cast<unsigned>(seed)) {}
+
+    /// Into the level, as a new player: one of the game's own packs straight after the intro comic, a downloaded one
+    /// after the bot has played into it from the last level before it that comes with the game.
+    [[nodiscard]] bool Reach(const GameLevel& level, const GameLevel& startFrom) {
+        if (!level.IsShipped) {
+            return Send(Format("level {0}\nbot {1} 50\nstate PreGameplay\n{2}", startFrom.Number,
+                               level.Number - startFrom.Number, StopTheBot));
+        }
+        bool isSeen = Send(Format("level {0}\nuntil Buttons/First\nwait 1\ntap Buttons/First\nwait 2\n", level.Number));
+        for (int tap = 0; isSeen && !_sight.IsInPlay() && tap < ComicTaps; ++tap) {
+            isSeen = Send("tap 640 360\nwait 0.5\n");
+        }
+        return isSeen && _sight.IsInPlay();
+    }
+
+    /// Taps on whatever takes them, on the bare ground now and then, and on the last tapped object again, which takes
+    /// its order back. Stops early when the level ends or its clock runs out.
+    [[nodiscard]] bool TapAtRandom() {
+        std::string last;
+        for (int move = 0; move < RandomMoves && _sight.IsInPlay(); ++move) {
+            std::vector<std::string> moves;
+            std::ranges::copy_if(_sight.Tappable, std::back_inserter(moves), &IsMove);
+            const float roll = Uniform(0, 1);
+            std::string tap;
+            if (roll < 0.15f && std::ranges::find(moves, last) != moves.end()) {
+                tap = "tap " + last + "\n";
+            } else if (roll < 0.85f && !moves.empty()) {
+                last = moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(_random)];
+                tap = "tap " + last + "\n";
+            } else if (roll < 0.95f) {
+                tap = Format("tap {0} {1}\n", static_cast<int>(Uniform(60, 1220)), static_cast<int>(Uniform(110, 610)));
+            }
+            if (!Send(tap + Format("wait {0}\n", std::round(Uniform(0.1f, 2) * 10) / 10))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// The bot plays the level on from where it stands, and tells how it ended: "level 3 won in 71.5 s of 150, ...".
+    std::string PlayOn(const GameLevel& level) {
+        if (_sight.IsWon()) {
+            return Format("level {0} won by the taps alone", level.Number);
+        }
+        if (!Send("bot 1 50\n")) {
+            return "the bot did not end the level";
+        }
+        const std::regex ended(Format(R"((^|\n)(level {0} (won|lost|given up)[^\n]*))", level.Number));
+        const std::string output = _game.GetOutput();
+        std::string outcome = "no line of the bot";
+        for (auto match = std::sregex_iterator(output.begin(), output.end(), ended); match != std::sregex_iterator();
+             ++match) {
+            outcome = (*match)[2];
+        }
+        return outcome;
+    }
+
+    int Finish() { return _game.Finish(); }
+    std::string GetOutput() const { return _game.GetOutput(); }
+    /// The lines played, as a script that plays the game again on its seed.
+    const std::string& GetScript() const { return _script; }
+
+private:
+    /// Plays the lines, and looks at the screen that they leave.
+    [[nodiscard]] bool Send(const std::string& lines) {
+        _script += lines;
+        const std::optional<std::string> screen = _game.PlayAndLook(lines);
+        _sight = screen ? Sight::Of(*screen) : Sight{};
+        return screen.has_value();
+    }
+
+    float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(_random); }
+
+    ChildProcess _game;
+    std::mt19937 _random;
+    std::string _script;
+    Sight _sight;
+};
+
+/// The last level before this one that comes with the game, from which the bot can play into a downloaded one.
+GameLevel LastShippedBefore(const GameLevel& level) {
+    GameLevel last;
+    for (const GameLevel& other : GameLevels()) {
+        if (other.IsShipped && other.Number < level.Number) {
+            last = other;
+        }
+    }
+    return last;
+}
+
+class WinnableTest : public TestWithParam<GameLevel> {};
+
+/// Whatever a player taps, in any order, and whatever orders they take back, the level can still be won: by its own
+/// sources, or by the rescue of a level stuck for a resource. The bot plays on from where the taps left it, and may
+/// need its extra time, but it reaches every goal.
+TEST_P(WinnableTest, NoTapsLeaveTheLevelWithoutAWayToItsGoals) {
+    const GameLevel& level = GetParam();
+    for (int round = AbuseSeed() + 1; round <= AbuseSeed() + AbuseRounds(2); ++round) {
+        const TemporaryFolder data;
+        const int seed = round * 100 + level.Number;
+        RandomPlayer player(data.Path(), seed);
+        const auto replay = [&] {
+            return Format("level {0}, round {1}: the game on --seed {2} played\n{3}{4}", level.Number, round, seed,
+                          player.GetScript(), Tail(player.GetOutput()));
+        };
+        ASSERT_TRUE(player.Reach(level, LastShippedBefore(level))) << replay();
+        ASSERT_TRUE(player.TapAtRandom()) << replay();
+        const std::string outcome = player.PlayOn(level);
+        EXPECT_THAT(outcome, StartsWith(Format("level {0} won", level.Number))) << replay();
+        EXPECT_EQ(player.Finish(), 0) << replay();
+        EXPECT_THAT(ErrorLines(player.GetOutput()), IsEmpty()) << replay();
+        std::cout << outcome << ", round " << round << std::endl;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, WinnableTest, ValuesIn(GameLevels()),
+                         [](const TestParamInfo<GameLevel>& info) { return Format("Level{0}", info.param.Number); });
+
+}  // namespace
+}  // namespace Testing
