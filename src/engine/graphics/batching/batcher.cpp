@@ -93,6 +93,7 @@ void Batcher::Begin(Vector2 size, Color background) {
     _batches.clear();
     _effects.clear();
     _shapes.clear();
+    _ownLooks.clear();
     _shapeBatches.clear();
 }
 
@@ -123,7 +124,7 @@ std::span<const ShapeLook> Batcher::SealShapes(std::uint64_t effectInputs) {
         const Batch& batch = _batches[_shapeBatches[index]];
         FingerprintMixer mixer;
         // The program and the sampling of its batch may round its pixels otherwise.
-        mixer.Add(_shapes[index].Look, batch.NeedsBlending, batch.NeedsTint, batch.NeedsVeil, batch.NeedsMipmaps);
+        mixer.Add(_ownLooks[index], batch.NeedsBlending, batch.NeedsTint, batch.NeedsVeil, batch.NeedsMipmaps);
         if (batch.Effect != Paint::NoEffect) {
             mixer.Add(effectLooks[batch.Effect]);
         }
@@ -198,7 +199,8 @@ void Batcher::AddShape(const Texture* texture, int effect, const Rect& reach, si
     FingerprintMixer mixer;
     mixer.Add(texture, effect, reach.Min, reach.Max);
     mixer.AddAll(std::span<const PackedVertex>(_vertices).subspan(firstVertex));
-    _shapes.push_back({.Bounds = reach, .Look = mixer.Get()});
+    _ownLooks.push_back(mixer.Get());
+    _shapes.push_back({.Bounds = reach});
 }
 
 bool Batcher::CellRange::Touches(const Batch& batch) const {

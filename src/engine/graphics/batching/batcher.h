@@ -113,7 +113,7 @@ public:
     bool HasUnreadTextures() const;
 
     /// Its shapes in the order in which they were added, each with all that decides its pixels. That takes the
-    /// batches that they ended in and the effects as they ended, so call it once the surface is complete.
+    /// batches that they ended in and the effects as they ended, so call it when the surface is complete.
     /// `effectInputs` sums up what the effects read besides the surface, such as the pictures of render targets.
     std::span<const ShapeLook> SealShapes(std::uint64_t effectInputs);
     /// Whether an effect of the surface reads the picture around its shapes, which then may change where they are not.
@@ -146,6 +146,8 @@ private:
     std::vector<Batch> _batches;
     std::vector<MaterialUse> _effects;
     std::vector<ShapeLook> _shapes;
+    /// What decides each shape's pixels of its own, without its batch and effect.
+    std::vector<std::uint64_t> _ownLooks;
     /// The batch of each shape.
     std::vector<int> _shapeBatches;
     bool _isNamingSources = false;
