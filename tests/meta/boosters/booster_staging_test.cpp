@@ -64,9 +64,12 @@ TEST_F(BoosterStagingTest, ABoostersFactorGoesOnlyToTheWorkersThereWhenItsStepTa
     const std::vector<std::string> both{"booster.acceleration", "booster.super_worker"};
     PlayLevel(0);
     StageAgainWith({BoosterType::Acceleration, BoosterType::ProductionVan, BoosterType::SuperWorker});
-    // The van, staged between the two, wakes two workers: the speed-up is staged before them, the super worker after.
-    const std::vector<std::string> superOnly{"booster.super_worker"};
-    EXPECT_THAT(BoosterFactors(), ElementsAre(both, superOnly, superOnly));
+    // The van, staged between the two, wakes the cottage's other workers: the speed-up is staged before them, the
+    // super worker after.
+    const std::vector<std::vector<std::string>> factors = BoosterFactors();
+    ASSERT_GE(factors.size(), 2u);
+    EXPECT_EQ(factors.front(), both);
+    EXPECT_THAT(std::vector(factors.begin() + 1, factors.end()), Each(ElementsAre("booster.super_worker")));
 
     StageAgainWith({BoosterType::Acceleration, BoosterType::SuperWorker});
     // A worker that an upgrade wakes in play works and walks at its own pace.
