@@ -34,6 +34,8 @@ private:
         if (Runtime::Options().IsHeadless) {
             options.Clock = [this] { return _steppedNow.load(); };
             options.Seed = Runtime::Options().Seed;
+            // Its requests complete one at a time within the frame, so a held poll would stop the run.
+            options.ChannelHoldSeconds = 0;
         }
         return options;
     }

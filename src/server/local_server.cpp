@@ -1,135 +1,114 @@
 #include "server/local_server.h"
 
-#include <thread>
-
-#include <httplib.h>
+#include <boost/asio/post.hpp>
+#include <boost/asio/thread_pool.hpp>
 
 #include "server/backend/backend.h"
 #include "server/content_folder.h"
+#include "server/realtime/event_channel.h"
 #include "server/reports/report_store.h"
+#include "server/transport/http_listener.h"
 
 namespace Server {
 
 namespace {
 
-constexpr size_t MaxBodyBytes = size_t{2} << 20;
 constexpr size_t MaxCallPathLength = 200;
 constexpr std::string_view ContentPrefix = "/content/";
 constexpr std::string_view BackendPrefix = "/backend/";
+constexpr std::string_view ChannelPath = "/backend/realtime/poll";
 constexpr std::string_view BearerPrefix = "Bearer ";
 
-void WriteReply(Reply reply, httplib::Response& response) {
-    response.status = reply.Status;
-    response.body = std::move(reply.Body);
-    response.set_header("Content-Type", reply.ContentType);
-    if (!reply.ETag.empty()) {
-        response.set_header("ETag", reply.ETag);
-    }
+bool IsCall(const IncomingRequest& request) {
+    const std::string& path = request.Path;
+    const bool isCallPath = path.starts_with(BackendPrefix) || path.starts_with(ReportStore::Prefix);
+    return request.Method == "POST" && isCallPath && path.size() <= MaxCallPathLength &&
+           !request.GetHeader("content-type").starts_with("multipart/form-data");
+}
+
+std::string GetSession(const IncomingRequest& request) {
+    const std::string& authorization = request.GetHeader("authorization");
+    return authorization.starts_with(BearerPrefix) ? authorization.substr(BearerPrefix.size()) : "";
 }
 
 }  // namespace
 
-class LocalServer::Listener final : private httplib::Server {
+/// Reads and answers on a few threads of the network; whatever may wait for the disk runs on the workers.
+class LocalServer::Listener final {
 public:
     explicit Listener(const ServerOptions& options)
-        : _content(options.ContentDirectory), _backend(options), _reports(options.DataDirectory) {
-        new_task_queue = [count = options.ThreadCount] { return new httplib::ThreadPool(count); };
-        // An idle connection would hold one of the threads, and the end of the program too.
-        set_keep_alive_max_count(1);
-        set_tcp_nodelay(true);
-        set_payload_max_length(MaxBodyBytes);
-        // Unlike the default, this does not let a second server share the port.
-        set_socket_options([](int socket) {
-            const int isOn = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &isOn, sizeof(isOn));
-        });
-        set_pre_routing_handler(std::bind_front(&Listener::AnswerWithoutBody, this));
-        Post(".*", HandlerWithContentReader(std::bind_front(&Listener::AnswerCall, this)));
+        : _http(options.BindAddress, options.Port),
+          _content(options.ContentDirectory),
+          _backend(options),
+          _reports(options.DataDirectory),
+          _workers(options.ThreadCount),
+          _channel(_backend, _backend.GetEventWakeups(), std::chrono::seconds(options.ChannelHoldSeconds),
+                   [this](std::function<void()> work) { boost::asio::post(_workers, std::move(work)); }) {
+        _http.Start(std::bind_front(&Listener::Route, this));
     }
 
-    ~Listener() override {
-        if (_thread.joinable()) {
-            stop();
-            _thread.join();
-        }
+    ~Listener() {
+        _http.Stop();
+        _workers.join();
     }
 
-    /// Answers the port.
-    int Start(const std::string& address, int wantedPort) {
-        const int port = wantedPort == 0 ? bind_to_any_port(address) : wantedPort;
-        if (port < 0 || (wantedPort != 0 && !bind_to_port(address, port))) {
-            throw std::runtime_error("Cannot listen on " + address + " port " + std::to_string(wantedPort));
-        }
-        // The library's own backlog of five would drop a burst of clients.
-        ::listen(svr_sock_, SOMAXCONN);
-        _thread = std::thread([this] { listen_after_bind(); });
-        while (!is_running()) {
-            std::this_thread::yield();
-        }
-        return port;
-    }
+    int GetPort() const { return _http.GetPort(); }
+    size_t CountHeldPolls() const { return _channel.CountHeld(); }
 
 private:
-    /// Settles everything but a backend call before any body is read.
-    HandlerResponse AnswerWithoutBody(const httplib::Request& request, httplib::Response& response) const {
-        // Answers are always whole; the library would cut them to the ranges that a request names.
-        const_cast<httplib::Request&>(request).ranges.clear();
-        const std::string& path = request.path;
-        const bool isCall = path.starts_with(BackendPrefix) || path.starts_with(ReportStore::Prefix);
-        if (request.method == "POST" && isCall && path.size() <= MaxCallPathLength &&
-            !request.is_multipart_form_data()) {
-            return HandlerResponse::Unhandled;
-        }
-        if ((request.method == "GET" || request.method == "HEAD") && path.starts_with(ContentPrefix)) {
-            WriteReply(_content.Get(path.substr(ContentPrefix.size()), request.get_header_value("If-None-Match")),
-                       response);
-        } else {
-            WriteReply(Refusal(404, Reason::UnknownOperation, "Nothing is served here").ToReply(), response);
-        }
-        return HandlerResponse::Handled;
-    }
-
-    void AnswerCall(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-        // The library bounds only a body that states its length and is not compressed.
-        std::string body;
-        const bool isWhole =
-            read([&](const char* bytes, size_t count) { return body.append(bytes, count).size() <= MaxBodyBytes; });
-        if (!isWhole) {
-            WriteReply(Refusal(413, Reason::BadRequest, "The body is too large or cut short").ToReply(), response);
+    void Route(IncomingRequest request, Respond respond) {
+        if (request.Path == ChannelPath && IsCall(request)) {
+            _channel.Poll(GetSession(request), std::move(request.Body), std::move(respond));
             return;
         }
-        if (request.path.starts_with(ReportStore::Prefix)) {
-            AnswerReport(request.path.substr(ReportStore::Prefix.size()), body, response);
-            return;
-        }
-        const std::string authorization = request.get_header_value("Authorization");
-        const std::string session =
-            authorization.starts_with(BearerPrefix) ? authorization.substr(BearerPrefix.size()) : "";
-        WriteReply(_backend.Answer(request.path.substr(BackendPrefix.size()), session, body), response);
+        boost::asio::post(
+            _workers, [this, request = std::move(request), respond = std::move(respond)] { respond(Answer(request)); });
     }
 
-    void AnswerReport(const std::string& record, const std::string& form, httplib::Response& response) {
+    Reply Answer(const IncomingRequest& request) {
+        const std::string& path = request.Path;
+        if (IsCall(request) && path.starts_with(ReportStore::Prefix)) {
+            return AnswerReport(path.substr(ReportStore::Prefix.size()), request.Body);
+        }
+        if (IsCall(request)) {
+            return _backend.Answer(std::string_view(path).substr(BackendPrefix.size()), GetSession(request),
+                                   request.Body);
+        }
+        if ((request.Method == "GET" || request.Method == "HEAD") && path.starts_with(ContentPrefix)) {
+            return _content.Get(path.substr(ContentPrefix.size()), request.GetHeader("if-none-match"));
+        }
+        return Refusal(404, Reason::UnknownOperation, "Nothing is served here").ToReply();
+    }
+
+    Reply AnswerReport(const std::string& record, const std::string& form) {
         try {
-            WriteReply(_reports.Answer(record, form), response);
+            return _reports.Answer(record, form);
         } catch (const Refusal& refusal) {
-            WriteReply(refusal.ToReply(), response);
+            return refusal.ToReply();
         } catch (const std::exception& exception) {
-            WriteReply(Refusal(500, Reason::InternalError, exception.what()).ToReply(), response);
+            return Refusal(500, Reason::InternalError, exception.what()).ToReply();
         }
     }
 
+    // Stopped first and destroyed last, since the answers under way hold its connections.
+    HttpListener _http;
     ContentFolder _content;
     Backend _backend;
     ReportStore _reports;
-    std::thread _thread;
+    boost::asio::thread_pool _workers;
+    EventChannel _channel;
 };
 
 LocalServer::LocalServer(const ServerOptions& options) : _listener(std::make_unique<Listener>(options)) {
     const std::string& address = options.BindAddress;
     const std::string host = address.find(':') == std::string::npos ? address : "[" + address + "]";
-    _url = "http://" + host + ":" + std::to_string(_listener->Start(address, options.Port));
+    _url = "http://" + host + ":" + std::to_string(_listener->GetPort());
 }
 
 LocalServer::~LocalServer() = default;
+
+size_t LocalServer::CountHeldPolls() const {
+    return _listener->CountHeldPolls();
+}
 
 }  // namespace Server

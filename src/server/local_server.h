@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace Server {
 ///
 ///     GET, HEAD  /content/<path>                  a file, with an ETag
 ///     POST       /backend/<service>/<operation>   JSON arguments, with "Authorization: Bearer <session>"
+///     POST       /backend/realtime/poll           the same, held until the player has events (see EventChannel)
 ///     POST       /reports/session/<record>        a QA report form of the autoplay bot
 class LocalServer {
 public:
@@ -21,6 +23,8 @@ public:
 
     /// Such as "http://127.0.0.1:4711".
     const std::string& GetUrl() const { return _url; }
+    /// The polls of the real-time channel that wait for an event.
+    size_t CountHeldPolls() const;
 
 private:
     class Listener;

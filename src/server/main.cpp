@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "engine/data/numbers.h"
 #include "server/local_server.h"
 
@@ -53,7 +55,17 @@ Server::ServerOptions ParseOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
+/// Each connected player holds a socket, and the usual soft limit of 1,024 would refuse the players past it.
+void RaiseFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 void ServeUntilInterrupted(const Server::ServerOptions& options) {
+    RaiseFileLimit();
     // Blocked before any thread starts, so that only the wait below sees them.
     sigset_t signals;
     sigemptyset(&signals);

@@ -10,6 +10,9 @@ struct Reply {
     std::string Body;
     std::string ContentType = "application/json";
     std::string ETag;
+    /// The player whose session made a backend call, so that the real-time channel knows whose events to wait for.
+    /// It is not sent.
+    std::string ProfileId;
 };
 
 /// Why a request failed. Clients test the numbers.

@@ -18,8 +18,11 @@ struct ServerOptions {
     std::string Database;
     /// Served under "/content/".
     std::filesystem::path ContentDirectory;
-    /// How many requests are worked on at once.
+    /// How many requests are worked on at once. A held poll of the real-time channel is not worked on.
     int ThreadCount = 64;
+    /// How long the real-time channel holds a poll that finds no event. 0 answers every poll at once, as a scripted
+    /// run needs, whose requests to a server in its own process complete one at a time within the frame.
+    int ChannelHoldSeconds = 25;
     /// Milliseconds since 1970, asked from the server's threads. The system's clock when empty.
     std::function<std::int64_t()> Clock;
     /// Makes ids and sessions repeatable, and therefore guessable. Only for scripted runs and tests.

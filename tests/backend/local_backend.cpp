@@ -12,9 +12,11 @@ using Engine::Json;
 
 LocalBackend::LocalBackend(const std::filesystem::path& folder)
     : _content(folder / "content"),
-      _server({.DataDirectory = folder / "server", .ContentDirectory = _content, .ThreadCount = 2, .Clock = [this] {
-                   return Now.load();
-               }}) {
+      _server({.DataDirectory = folder / "server",
+               .ContentDirectory = _content,
+               .ThreadCount = 2,
+               .ChannelHoldSeconds = 0,
+               .Clock = [this] { return Now.load(); }}) {
     PutContent("global/check.txt", "ok");
     PutContent("global/policy.html", PolicyText);
     Connect();

@@ -50,10 +50,11 @@ bool IsTripMultiplier(const WorkerSpeedMultiplier& multiplier) {
     return multiplier.id == WorkerSpeedMultiplierIds::Teleport || multiplier.id == WorkerSpeedMultiplierIds::Staircase;
 }
 
-/// The acceleration booster speeds up the workers there when it is staged; one made later, by the van that comes after
-/// it or by an upgrade, walks at its own pace.
+/// A booster speeds up the workers there when it is staged; one made later, by the van that comes after the
+/// acceleration or by an upgrade in play, walks and works at its own pace.
 bool IsStagedOnlyOnce(const WorkerSpeedMultiplier& multiplier) {
-    return multiplier.id == WorkerSpeedMultiplierIds::BoosterAcceleration;
+    return multiplier.id == WorkerSpeedMultiplierIds::BoosterAcceleration ||
+           multiplier.id == WorkerSpeedMultiplierIds::BoosterSuperWorker;
 }
 
 BaseState* AsBaseState(IState* state) {

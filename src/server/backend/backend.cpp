@@ -41,6 +41,7 @@ Reply Backend::Run(std::string_view operationName, std::string_view session, std
         throw Refusal(400, Reason::BadRequest, "The body is not a JSON object");
     }
     Json answer = Json::Object({{"data", nullptr}, {"status", 200}});
+    std::string profileId;
     std::vector<std::string> woken;
     _storage->Transact([&](Transaction& store) {
         woken.clear();
@@ -50,11 +51,12 @@ Reply Backend::Run(std::string_view operationName, std::string_view session, std
             call.ProfileId = CheckSession(call, session);
         }
         answer["data"] = operation.Run(call);
+        profileId = call.ProfileId;
     });
-    for (const std::string& profileId : woken) {
-        _storage->GetEventWakeups().Announce(profileId);
+    for (const std::string& player : woken) {
+        _storage->GetEventWakeups().Announce(player);
     }
-    return {.Body = answer.ToString()};
+    return {.Body = answer.ToString(), .ProfileId = std::move(profileId)};
 }
 
 }  // namespace Server

@@ -79,11 +79,22 @@ void HttpBackendClient::LogIn(std::string_view method, Json arguments, BackendCa
 }
 
 void HttpBackendClient::SendFirst() {
-    QueuedCall& call = _queue.front();
+    Http::Send(MakeRequest(_queue.front(), _settings.TimeoutSeconds)).OnDone(this, &HttpBackendClient::OnAnswer);
+}
+
+void HttpBackendClient::SendBeside(QueuedCall call, double extraTimeoutSeconds) {
+    HttpRequest request = MakeRequest(call, _settings.TimeoutSeconds + extraTimeoutSeconds);
+    Http::Send(std::move(request)).OnDone(this, [this, call = std::move(call)](const HttpResponse& response) {
+        OnAnswerBeside(call, response);
+    });
+}
+
+HttpRequest HttpBackendClient::MakeRequest(QueuedCall& call, double timeoutSeconds) const {
     HttpRequest request = HttpRequest::PostJson(_settings.Url + "/" + call.Operation, std::move(call.Body));
-    request.TimeoutSeconds = _settings.TimeoutSeconds;
+    request.TimeoutSeconds = timeoutSeconds;
+    call.Session = _session;
     request.Headers.TrySet("Authorization", "Bearer " + _session);
-    Http::Send(std::move(request)).OnDone(this, &HttpBackendClient::OnAnswer);
+    return request;
 }
 
 void HttpBackendClient::OnAnswer(const HttpResponse& response) {
@@ -100,6 +111,19 @@ void HttpBackendClient::OnAnswer(const HttpResponse& response) {
     if (!_queue.empty()) {
         SendFirst();
     }
+    Report(call, failure, response);
+}
+
+void HttpBackendClient::OnAnswerBeside(const QueuedCall& call, const HttpResponse& response) {
+    if (response.IsConnectionError()) {
+        call.Callbacks.Fail(MakeFailure(0, BackendReason::NoConnection, response.Error));
+        return;
+    }
+    Report(call, Accept(call, response), response);
+}
+
+void HttpBackendClient::Report(const QueuedCall& call, const std::optional<BackendFailure>& failure,
+                               const HttpResponse& response) {
     if (failure) {
         call.Callbacks.Fail(*failure);
     } else {
@@ -110,7 +134,8 @@ void HttpBackendClient::OnAnswer(const HttpResponse& response) {
 std::optional<BackendFailure> HttpBackendClient::Accept(const QueuedCall& call, const HttpResponse& response) {
     const Json reply = Json::TryParse(response.Body).value_or(Json());
     if (const Json& reason = reply["reason_code"]; reason.IsInteger()) {
-        if (reason.AsInt() == BackendReason::PlayerSessionExpired) {
+        // A poll sent before a log-in may be refused after it.
+        if (reason.AsInt() == BackendReason::PlayerSessionExpired && call.Session == _session) {
             _session.clear();
         }
         return BackendFailure{.Status = response.Status, .ReasonCode = reason.AsInt(), .Error = response.Body};

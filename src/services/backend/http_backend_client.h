@@ -6,8 +6,9 @@
 #include "services/backend/realtime_channel.h"
 
 namespace Engine {
+struct HttpRequest;
 struct HttpResponse;
-}
+}  // namespace Engine
 
 namespace Services {
 
@@ -47,11 +48,19 @@ private:
         std::string Operation;
         std::string Body;
         BackendCallbacks Callbacks;
+        /// The session that the call was sent with, since another may have taken its place by the answer.
+        std::string Session;
     };
 
     void LogIn(std::string_view method, Engine::Json arguments, BackendCallbacks callbacks);
     void SendFirst();
     void OnAnswer(const Engine::HttpResponse& response);
+    /// Outside the queue, for a call that the server may hold.
+    void SendBeside(QueuedCall call, double extraTimeoutSeconds);
+    Engine::HttpRequest MakeRequest(QueuedCall& call, double timeoutSeconds) const;
+    void OnAnswerBeside(const QueuedCall& call, const Engine::HttpResponse& response);
+    static void Report(const QueuedCall& call, const std::optional<BackendFailure>& failure,
+                       const Engine::HttpResponse& response);
     /// Keeps the session in step with the answer, and tells what went wrong, if anything.
     std::optional<BackendFailure> Accept(const QueuedCall& call, const Engine::HttpResponse& response);
 
@@ -59,7 +68,9 @@ private:
     std::string _session;
     /// The first is under way.
     std::deque<QueuedCall> _queue;
-    RealtimeChannel _realtime{*this};
+    RealtimeChannel _realtime{[this](Engine::Json arguments, double extraTimeoutSeconds, BackendCallbacks callbacks) {
+        SendBeside({"realtime/poll", arguments.ToString(), std::move(callbacks)}, extraTimeoutSeconds);
+    }};
 };
 
 }  // namespace Services

@@ -1,5 +1,8 @@
 #include "services/backend/realtime_channel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 
@@ -10,11 +13,18 @@ using namespace Engine;
 namespace {
 
 constexpr double PollSeconds = 1;
-constexpr double FailureDelaySeconds = 2;
+/// A failure is reported after this, doubled for each further failure in a row up to the longest, so that a caller
+/// who simply enables the channel again does not hammer a server that is down.
+constexpr double FirstFailureDelaySeconds = 2;
+constexpr double LongestFailureDelaySeconds = 30;
+
+double DelayFailure(int failuresInARow) {
+    return std::min(FirstFailureDelaySeconds * std::exp2(std::min(failuresInARow - 1, 8)), LongestFailureDelaySeconds);
+}
 
 }  // namespace
 
-RealtimeChannel::RealtimeChannel(IBackendClient& client) : _client(client) {
+RealtimeChannel::RealtimeChannel(Sender sender) : _send(std::move(sender)) {
     Runtime::On(FramePhase::Update).Add(this, &RealtimeChannel::Update);
 }
 
@@ -30,8 +40,7 @@ RealtimeStatus RealtimeChannel::GetStatus() const {
     if (!_connection) {
         return RealtimeStatus::Disconnected;
     }
-    return _connection->Cursor.IsNull() || _connection->Failure ? RealtimeStatus::Connecting
-                                                                : RealtimeStatus::Connected;
+    return !_connection->IsAnswered || _connection->Failure ? RealtimeStatus::Connecting : RealtimeStatus::Connected;
 }
 
 void RealtimeChannel::Update() {
@@ -44,23 +53,30 @@ void RealtimeChannel::Update() {
         return;
     }
     _connection->DueAt.reset();
-    _client.Call("realtime/poll", Json::Object({{"after", _connection->Cursor}}),
-                 {_connection.get(), std::bind_front(&RealtimeChannel::OnPolled, this),
-                  std::bind_front(&RealtimeChannel::OnPollFailed, this)});
+    Json arguments = Json::Object();
+    if (!_cursor.IsNull()) {
+        arguments["after"] = _cursor;
+    }
+    _send(std::move(arguments), _waitSeconds,
+          {_connection.get(), std::bind_front(&RealtimeChannel::OnPolled, this),
+           std::bind_front(&RealtimeChannel::OnPollFailed, this)});
 }
 
 void RealtimeChannel::OnPolled(const std::string& reply) {
     const Json data = Json::Parse(reply).Get("data");
-    const bool isFirst = _connection->Cursor.IsNull();
-    const Lifetime connection = _connection->GetLifetime();
-    _connection->Cursor = data["cursor"].AsInt64();
-    _connection->DueAt = Time::Unscaled() + PollSeconds;
+    const bool isFirst = !std::exchange(_connection->IsAnswered, true);
+    const Lifetime self = GetLifetime();
+    _failuresInARow = 0;
+    _cursor = data["cursor"].AsInt64();
+    _waitSeconds = std::max(data["waitSeconds"].AsInt(), 0);
+    _connection->DueAt = Time::Unscaled() + (_waitSeconds > 0 ? 0 : PollSeconds);
     if (isFirst) {
         // A copy, because the callback may end the connection.
         BackendCallbacks(_connection->Callbacks).Succeed(reply);
     }
+    // All of them even when a listener ends the connection, since the cursor has passed them.
     for (const Json& event : data["events"].Items()) {
-        if (connection.IsAlive()) {
+        if (self.IsAlive()) {
             OnEvent.Invoke(event);
         }
     }
@@ -68,7 +84,7 @@ void RealtimeChannel::OnPolled(const std::string& reply) {
 
 void RealtimeChannel::OnPollFailed(const BackendFailure& failure) {
     _connection->Failure = failure;
-    _connection->DueAt = Time::Unscaled() + FailureDelaySeconds;
+    _connection->DueAt = Time::Unscaled() + DelayFailure(++_failuresInARow);
 }
 
 }  // namespace Services

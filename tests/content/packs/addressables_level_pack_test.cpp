@@ -27,6 +27,13 @@ protected:
     bool StepUntilSettled(const AddressablesLevelPack& pack) {
         return StepUntil([&] { return !pack.IsLoading(); }, 10);
     }
+
+    /// Starts and waits for the first probe of the network. Its news makes every pack that failed before it try
+    /// again, so a test that counts the tries of a failing pack must not race it.
+    void StartOnline() {
+        Start();
+        ASSERT_TRUE(StepUntil([] { return Get<NetworkManager>().IsNetworkAvailability(); }));
+    }
 };
 
 TEST_F(AddressablesLevelPackTest, DownloadsItsLabelOnceAndAnnouncesIt) {
@@ -77,7 +84,7 @@ TEST_F(AddressablesLevelPackTest, APackOnTheDeviceFetchesNothing) {
 }
 
 TEST_F(AddressablesLevelPackTest, EventPacksFetchTheirMapsTooAndKeepNoError) {
-    Start();
+    StartOnline();
     const auto halloween = MakePack<AddressablesHalloweenLevelPack>(1);
     const auto strike = MakePack<AddressablesStrike5LevelPack>(3);
     EXPECT_EQ(halloween->GetLastLoadUrl(), "levelpack_halloween_1 0");
@@ -126,7 +133,7 @@ TEST_F(AddressablesLevelPackTest, AFailureSaysWhyAndWaitsForTheNetwork) {
 }
 
 TEST_F(AddressablesLevelPackTest, AFullDeviceIsASpaceErrorAndTheNetworkBringsAnotherTry) {
-    Start();
+    StartOnline();
     const std::filesystem::path obstacle = DataFolder.Path() / "bundles/levelpack2";
     WriteCacheFile(obstacle, "in the way");
     const auto& spaceErrors = Record<SpaceErrorSignal>();
@@ -142,7 +149,6 @@ TEST_F(AddressablesLevelPackTest, AFullDeviceIsASpaceErrorAndTheNetworkBringsAno
     TakeErrors();
 
     remove(obstacle);
-    ASSERT_TRUE(StepUntil([] { return Get<NetworkManager>().IsNetworkAvailability(); }, 5));
     Bus().Fire<NetworkStatusChangedSignal>();
     ASSERT_TRUE(StepUntilSettled(*pack));
     EXPECT_TRUE(pack->IsLoad());

@@ -129,6 +129,9 @@ TEST_F(WorkerBuildingTest, ANewWorkerTakesOnlyTheLastingSpeedUpsOfTheFirst) {
           WorkerSpeedMultiplierIds::BoosterAcceleration}) {
         first.AddSpeedMultiplier({.id = std::string(id), .multiplier = 2});
     }
+    first.AddSpeedMultiplier({.type = WorkerSpeedMultiplierType::Interact,
+                              .id = std::string(WorkerSpeedMultiplierIds::BoosterSuperWorker),
+                              .multiplier = 2});
     first.AddSpeedMultiplier({.id = std::string(WorkerSpeedMultiplierIds::BonusAcceleration),
                               .multiplier = 2,
                               .timeLimited = true,

@@ -43,6 +43,7 @@ protected:
 private:
     Server::LocalServer _server{{.DataDirectory = DataFolder.Path() / "server",
                                  .ThreadCount = 2,
+                                 .ChannelHoldSeconds = 0,
                                  .Clock = [this] { return Now.load(); },
                                  .Seed = 1}};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 
 #include <zstd.h>
 
@@ -17,10 +18,16 @@ constexpr int MaxPageSide = 2048;
 /// Rasters are laid out in cells of the smallest mipmap, with one cell of their own edge colour on every side.
 constexpr int CellSide = 4;
 
+/// The game decompresses a page a strip of rows at a time, through a buffer the size of the window that the data may
+/// look back into: a window of 64 rows of the widest page keeps that buffer small, at about the same ratio.
 std::string CompressTexels(const std::vector<std::uint32_t>& texels, int level) {
+    constexpr int WindowLog = 19;
     const size_t size = texels.size() * sizeof(std::uint32_t);
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), &ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, level);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, WindowLog);
     std::string bytes(ZSTD_compressBound(size), '\0');
-    bytes.resize(ZSTD_compress(bytes.data(), bytes.size(), texels.data(), size, level));
+    bytes.resize(ZSTD_compress2(context.get(), bytes.data(), bytes.size(), texels.data(), size));
     return bytes;
 }
 
