@@ -71,7 +71,7 @@ TEST_F(TaskFailureToastsTest, TheToastRisesToRestJustBeneathTheTappedObject) {
     // Screen points run up from the lower left.
     EXPECT_NEAR(shown.X, stump.X, 1);
     EXPECT_LT(shown.Y, stump.Y);
-    EXPECT_GT(shown.Y, stump.Y - 100);
+    EXPECT_GT(shown.Y, stump.Y - 120);
 }
 
 }  // namespace

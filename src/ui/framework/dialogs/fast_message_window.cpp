@@ -23,7 +23,7 @@ constexpr float RiseSeconds = 0.9f;
 constexpr float RiseHeight = 150;
 /// How far beneath the point of what it tells of a placed toast rests, and how far it keeps from the screen's edges:
 /// half a long line across, and clear of the panels along the top.
-constexpr float BeneathGap = 50;
+constexpr float BeneathGap = 80;
 constexpr float SideMargin = 240;
 constexpr float BottomMargin = 40;
 constexpr float TopMargin = 130;
