@@ -1,6 +1,8 @@
 #include "engine/animation/figure_player.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/animation/figure.h"
 #include "engine/base/console.h"
@@ -21,6 +23,7 @@ void FigurePlayer::DescribeFigure(Fields& fields) {
     fields("Loop", StartLoop);
     fields("TimeScale", TimeScale);
     fields("FlipX", FlipX);
+    fields("FrameRate", FrameRate);
 }
 
 void FigurePlayer::StartAdvancing(Component& self) {
@@ -116,19 +119,38 @@ void FigurePlayer::Advance(const Component& self) {
         return;
     }
     MakeReady();
-    OnAdvancing.Invoke();
-    for (size_t track = 0; track < _tracks.size(); ++track) {
-        // A listener may hide or reset the figure, so everything is looked at again after each report.
-        for (double left = Time::Delta(); left > 0 && track < _tracks.size() && isPresent();) {
-            const Track::Progress progress = _tracks[track].Advance(left, TimeScale);
-            left -= progress.Seconds;
-            Report(progress);
+    _heldSeconds += Time::Delta();
+    if (IsPoseDue()) {
+        const double seconds = std::exchange(_heldSeconds, 0);
+        OnAdvancing.Invoke();
+        for (size_t track = 0; track < _tracks.size(); ++track) {
+            // A listener may hide or reset the figure, so everything is looked at again after each report.
+            for (double left = seconds; left > 0 && track < _tracks.size() && isPresent();) {
+                const Track::Progress progress = _tracks[track].Advance(left, TimeScale);
+                left -= progress.Seconds;
+                Report(progress);
+            }
         }
     }
     const auto isMoving = [this](const Track& track) { return track.IsMoving(TimeScale); };
     if (Time::GetScale() > 0 && std::ranges::any_of(_tracks, isMoving)) {
-        Runtime::RequestFrame();
+        Runtime::RequestFrame(GetSecondsToNextPose());
     }
+}
+
+bool FigurePlayer::IsPoseDue() {
+    if (FrameRate <= 0) {
+        return true;
+    }
+    const double beat = std::floor(Time::Scaled() * FrameRate);
+    return beat != std::exchange(_beat, beat);
+}
+
+double FigurePlayer::GetSecondsToNextPose() const {
+    if (FrameRate <= 0) {
+        return 0;
+    }
+    return std::max(0.0, ((_beat + 1) / FrameRate - Time::Scaled()) / Time::GetScale());
 }
 
 void FigurePlayer::Report(const Track::Progress& progress) {

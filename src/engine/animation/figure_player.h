@@ -35,11 +35,15 @@ public:
     /// 0 freezes the figure.
     float TimeScale = 1;
     bool FlipX = false;
+    /// Poses a second, for a slow decoration that looks as smooth with fewer and so costs fewer frames; 0 poses it in
+    /// every frame, as anything in play is. All figures of a rate pose on the same beats of the clock, so that together
+    /// they ask for no more frames than one.
+    float FrameRate = 0;
 
     /// For every entry, after the entry's own listeners. These outlast `Reset`.
     Event<TrackHandle> OnComplete;
     Event<std::string> OnEvent;
-    /// Each frame, just before it advances.
+    /// Each time just before it advances: each frame, or each pose at its `FrameRate`.
     Event<> OnAdvancing;
 
     virtual ~FigurePlayer() = default;
@@ -84,6 +88,10 @@ private:
     TrackHandle MakeEntry(std::string_view clip, bool loop);
     Track& GetTrack(size_t index);
     void Advance(const Component& self);
+    /// Whether a beat of its `FrameRate` began since it last posed.
+    bool IsPoseDue();
+    /// Real seconds until the next pose: 0 for the next frame.
+    double GetSecondsToNextPose() const;
     void Report(const Track::Progress& progress);
 
     bool _isReady = false;
@@ -92,6 +100,10 @@ private:
     std::vector<Track> _tracks;
     std::vector<PartPose> _poses;
     std::vector<Affine> _places;
+    /// Scaled seconds not yet played while it waits for its beat.
+    double _heldSeconds = 0;
+    /// The beat of its `FrameRate` at which it last posed.
+    double _beat = -1;
 };
 
 }  // namespace Engine

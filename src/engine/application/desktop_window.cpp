@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include "engine/application/frame_meter.h"
@@ -89,6 +90,20 @@ SDL_Window* CreateGlWindow(const std::string& title, int width, int height) {
     return window;
 }
 
+/// Asks the driver to keep the picture in the back buffer across a swap, as a software one can for free; answers
+/// whether it does. Where it does not, the picture is kept and copied in each frame.
+bool KeepPictureAcrossSwaps() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
+        return false;
+    }
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    EGLint behaviour = 0;
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
@@ -98,6 +113,7 @@ DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
         FailWithoutOpenGl();
     }
     SDL_GL_SetSwapInterval(1);
+    _isPictureKept = KeepPictureAcrossSwaps();
     UpdateScreenSize();
     UpdateRate();
     if (wakeEvent == 0) {
@@ -148,7 +164,7 @@ void DesktopWindow::UpdateRate() {
 
 void DesktopWindow::Present() {
     const FrameMeter::Clock::time_point start = FrameMeter::Clock::now();
-    if (!Rendering::DrawFrameIfChanged()) {
+    if (!Rendering::DrawFrameIfChanged(0, _isPictureKept)) {
         return;
     }
     const FrameMeter::Clock::time_point handover = FrameMeter::Clock::now();

@@ -35,6 +35,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     FramePacer _pacer;
+    /// Whether the back buffer still holds the last picture after a swap, so that a frame draws only what changed.
+    bool _isPictureKept = false;
 };
 
 }  // namespace Engine

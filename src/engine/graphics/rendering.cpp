@@ -9,6 +9,7 @@
 
 #include "engine/base/guarded.h"
 #include "engine/graphics/batching/batcher.h"
+#include "engine/graphics/batching/damage.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/gl/gl_painter.h"
@@ -22,17 +23,27 @@
 namespace Engine {
 namespace {
 
+/// What a surface holds, as drawn last.
+struct DrawnPicture {
+    unsigned Surface = 0;
+    Vector2 Size;
+    Color Background;
+    std::vector<ShapeLook> Shapes;
+};
+
 /// Walks the cameras and hands what they see to the driver.
 class Compositor final : public Subsystem {
 public:
     void DrawFrame(unsigned framebuffer) {
         Compose();
         _drawnPicture = GetFingerprint();
+        // Its framebuffer may be one that a frame drew only the changes into.
+        _drawn.reset();
         PaintTargets();
         _painter->Draw(_batcher, framebuffer);
     }
 
-    bool DrawFrameIfChanged(unsigned framebuffer) {
+    bool DrawFrameIfChanged(unsigned framebuffer, bool isPictureKept) {
         Compose();
         const std::uint64_t picture = GetFingerprint();
         if (picture == _drawnPicture && !HasUnreadTextures()) {
@@ -42,11 +53,18 @@ public:
         // What has just moved mostly goes on moving, by a hand that need not say so.
         Runtime::RequestFrame();
         PaintTargets();
-        _painter->Draw(_batcher, framebuffer);
+        const unsigned surface = isPictureKept ? framebuffer : _painter->GetKeptPicture(_batcher.GetSize());
+        DrawChanges(surface);
+        if (!isPictureKept) {
+            _painter->ShowKeptPicture(framebuffer);
+        }
         return true;
     }
 
-    void ForgetPicture() { _drawnPicture.reset(); }
+    void ForgetPicture() {
+        _drawnPicture.reset();
+        _drawn.reset();
+    }
 
     Bitmap Capture(Vector2 size) {
         Compose();
@@ -116,8 +134,48 @@ private:
         }
     }
 
-    std::uint64_t GetFingerprint() const {
-        std::uint64_t picture = _batcher.GetFingerprint();
+    /// Into a surface that holds the picture drawn into it last, unless that is forgotten: only what changed.
+    void DrawChanges(unsigned surface) {
+        const std::span<const ShapeLook> shapes = _batcher.SealShapes(GetTargetsFingerprint());
+        const std::optional<std::vector<Rect>> areas = FindChangedAreas(surface, shapes);
+        if (areas) {
+            _painter->Redraw(_batcher, surface, *areas);
+        } else {
+            _painter->Draw(_batcher, surface);
+        }
+        if (!_drawn) {
+            _drawn.emplace();
+        }
+        _drawn->Surface = surface;
+        _drawn->Size = _batcher.GetSize();
+        _drawn->Background = _batcher.GetBackground();
+        _drawn->Shapes.assign(shapes.begin(), shapes.end());
+    }
+
+    /// None where the whole is to be drawn: the first time, after a change of the surface, where an effect reads the
+    /// picture around its shapes, or where the changes cover most of it, which is drawn faster in one go.
+    std::optional<std::vector<Rect>> FindChangedAreas(unsigned surface, std::span<const ShapeLook> shapes) {
+        constexpr float MostRedrawnShare = 0.5f;
+        const Vector2 size = _batcher.GetSize();
+        if (!_drawn || _drawn->Surface != surface || _drawn->Size != size ||
+            _drawn->Background != _batcher.GetBackground() || _batcher.HasEffectReadingAround()) {
+            return std::nullopt;
+        }
+        std::vector<Rect> areas = _damage.Find(_drawn->Shapes, shapes, size);
+        float pixels = 0;
+        for (const Rect& area : areas) {
+            pixels += area.Width() * area.Height();
+        }
+        if (pixels > MostRedrawnShare * size.X * size.Y) {
+            return std::nullopt;
+        }
+        return areas;
+    }
+
+    std::uint64_t GetFingerprint() const { return _batcher.GetFingerprint() ^ GetTargetsFingerprint(); }
+
+    std::uint64_t GetTargetsFingerprint() const {
+        std::uint64_t picture = 0;
         for (const TargetView& view : _targets) {
             // Each target counts in its place, so that two that swap their shapes still make another picture.
             picture =
@@ -195,6 +253,8 @@ private:
     std::unique_ptr<GlPainter> _painter;
     /// Of the picture that was drawn last; none when it must be drawn again whatever it is.
     std::optional<std::uint64_t> _drawnPicture;
+    std::optional<DrawnPicture> _drawn;
+    DamageFinder _damage;
 };
 
 }  // namespace
@@ -203,8 +263,8 @@ void Rendering::DrawFrame(unsigned framebuffer) {
     Runtime::Get<Compositor>().DrawFrame(framebuffer);
 }
 
-bool Rendering::DrawFrameIfChanged(unsigned framebuffer) {
-    return Runtime::Get<Compositor>().DrawFrameIfChanged(framebuffer);
+bool Rendering::DrawFrameIfChanged(unsigned framebuffer, bool isPictureKept) {
+    return Runtime::Get<Compositor>().DrawFrameIfChanged(framebuffer, isPictureKept);
 }
 
 void Rendering::ForgetPicture() {

@@ -13,6 +13,8 @@ struct DrawStatistics {
     int Triangles = 0;
     /// The textures that the driver holds a copy of once the picture is drawn.
     int Textures = 0;
+    /// The share of the surface that was drawn again, 1 for all of it.
+    float Redrawn = 1;
 };
 
 /// Makes the picture: cameras with targets, then the other cameras by depth, then the overlay. Nothing calls OpenGL
@@ -24,8 +26,13 @@ namespace Rendering {
 void DrawFrame(unsigned framebuffer = 0);
 /// The same, but only when the picture differs from the one drawn last; answers whether it drew. A new picture asks
 /// for the next frame (`Runtime::RequestFrame`), so a window steps on while anything moves and rests once all is still.
-bool DrawFrameIfChanged(unsigned framebuffer = 0);
-/// Makes the next `DrawFrameIfChanged` draw whatever it finds: the window lost what it showed.
+///
+/// Only the parts of the picture that changed are drawn again, unless most did. Where `isPictureKept`, the framebuffer
+/// still holds the picture drawn into it last when the next frame begins, as a window whose buffers are preserved
+/// across a swap does, and the changes go straight into it. Otherwise the picture is kept in a surface of its own,
+/// and copied into the framebuffer.
+bool DrawFrameIfChanged(unsigned framebuffer = 0, bool isPictureKept = false);
+/// Makes the next `DrawFrameIfChanged` draw whatever it finds, and all of it: the window lost what it showed.
 void ForgetPicture();
 
 /// The same picture in memory. With no current context it makes one that needs no display.

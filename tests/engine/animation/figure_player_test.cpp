@@ -100,6 +100,32 @@ TEST_F(FigurePlayerTest, AnEndlessTimeScaleDoesNotHang) {
     EXPECT_FALSE(Heard.empty());
 }
 
+TEST_F(FigurePlayerTest, AtAFrameRateFiguresPoseTogetherOnItsBeatsAndLoseNoTime) {
+    Player->FrameRate = 20;
+    const TrackHandle first = Player->Play("idle", true);
+    Step(2);
+    FigureRenderer& other = SceneObject::Create("other").AddComponent<FigureRenderer>();
+    other.StartFigure = Player->StartFigure;
+    other.FrameRate = 20;
+    const TrackHandle second = other.Play("idle", true);
+
+    int poses = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float before = first->GetTime();
+        const float otherBefore = second->GetTime();
+        Step();
+        const bool isPosed = first->GetTime() != before;
+        EXPECT_EQ(second->GetTime() != otherBefore, isPosed) << "frame " << frame;
+        poses += isPosed ? 1 : 0;
+        if (!isPosed) {
+            EXPECT_GT(Runtime::GetRestSeconds(), 0) << "frame " << frame;
+            EXPECT_LE(Runtime::GetRestSeconds(), 1.0 / 20) << "frame " << frame;
+        }
+    }
+    EXPECT_NEAR(poses, 20, 1);
+    EXPECT_NEAR(first->GetTime(), Time::Scaled(), 1.0 / 20);
+}
+
 TEST_F(FigurePlayerTest, AnUnknownClipOrSkinIsLoggedAndChangesNothing) {
     Player->Play("idle");
     Player->Play("fly")->TimeScale = 2;

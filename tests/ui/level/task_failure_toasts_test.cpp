@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/container/signal_bus.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "map/tasks/task_signals.h"
 #include "map/tasks/task_target.h"
 #include "tests/level/authoring/level_test.h"
@@ -57,6 +59,19 @@ TEST_F(TaskFailureToastsTest, ABlockedPathIsToldButNotAMissingKindOrATeamWithAFr
     EXPECT_EQ(Toast(), "");
     Get<SignalBus>().Fire(TaskCreationFailedNotEnoughFreeWorkersSignal{.TaskTarget = Stump});
     EXPECT_EQ(Toast(), "");
+}
+
+TEST_F(TaskFailureToastsTest, TheToastRisesToRestJustBeneathTheTappedObject) {
+    Get<SignalBus>().Fire(TaskCreationFailedPathBlockedSignal{.TaskTarget = Stump});
+    StepSeconds(1);
+    const SceneObject& toast = Get<WindowManager>().GetWindow<FastMessageWindow>().Object();
+    ASSERT_TRUE(toast.IsActiveSelf());
+    const Vector2 shown = Engine::Canvas::GetWorldToScreen(toast).Apply(toast.GetPosition().XY());
+    const Vector2 stump = Engine::Camera::Main()->WorldToScreen(Stump->GetSceneObject()->GetPosition());
+    // Screen points run up from the lower left.
+    EXPECT_NEAR(shown.X, stump.X, 1);
+    EXPECT_LT(shown.Y, stump.Y);
+    EXPECT_GT(shown.Y, stump.Y - 120);
 }
 
 }  // namespace

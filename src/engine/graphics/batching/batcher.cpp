@@ -66,6 +66,16 @@ void AddMaterial(FingerprintMixer& mixer, const Material& material) {
     }
 }
 
+bool ReadsAround(const Material& material) {
+    return material.GetShader() == Shader::Blur || material.GetShader() == Shader::Swirl;
+}
+
+void AddEffectUse(FingerprintMixer& mixer, const MaterialUse& use) {
+    AddMaterial(mixer, use.Material);
+    const Affine& place = use.PixelsToWorld;
+    mixer.Add(place.XAxis, place.YAxis, place.Origin, use.Bounds.Min, use.Bounds.Max);
+}
+
 Rect UvBoundsOf(std::span<const Vertex> corners) {
     Rect bounds{corners[0].Uv, corners[0].Uv};
     for (const Vertex& corner : corners) {
@@ -82,6 +92,9 @@ void Batcher::Begin(Vector2 size, Color background) {
     _vertices.clear();
     _batches.clear();
     _effects.clear();
+    _shapes.clear();
+    _ownLooks.clear();
+    _shapeBatches.clear();
 }
 
 std::uint64_t Batcher::GetFingerprint() const {
@@ -94,11 +107,40 @@ std::uint64_t Batcher::GetFingerprint() const {
         mixer.AddAll(std::span(batch.Indices));
     }
     for (const MaterialUse& use : _effects) {
-        AddMaterial(mixer, use.Material);
-        const Affine& place = use.PixelsToWorld;
-        mixer.Add(place.XAxis, place.YAxis, place.Origin, use.Bounds.Min, use.Bounds.Max);
+        AddEffectUse(mixer, use);
     }
     return mixer.Get();
+}
+
+std::span<const ShapeLook> Batcher::SealShapes(std::uint64_t effectInputs) {
+    std::vector<std::uint64_t> effectLooks;
+    for (const MaterialUse& use : _effects) {
+        FingerprintMixer mixer;
+        AddEffectUse(mixer, use);
+        mixer.Add(effectInputs);
+        effectLooks.push_back(mixer.Get());
+    }
+    for (size_t index = 0; index < _shapes.size(); ++index) {
+        const Batch& batch = _batches[_shapeBatches[index]];
+        FingerprintMixer mixer;
+        // The program and the sampling of its batch may round its pixels otherwise.
+        mixer.Add(_ownLooks[index], batch.NeedsBlending, batch.NeedsTint, batch.NeedsVeil, batch.NeedsMipmaps);
+        if (batch.Effect != Paint::NoEffect) {
+            mixer.Add(effectLooks[batch.Effect]);
+        }
+        _shapes[index].Look = mixer.Get();
+        _shapes[index].IsRepainted = batch.Texture && batch.Texture->HasUnreadChanges();
+    }
+    return _shapes;
+}
+
+bool Batcher::HasEffectReadingAround() const {
+    return std::ranges::any_of(_effects,
+                               [](const MaterialUse& use) { return use.HasShapes && ReadsAround(use.Material); });
+}
+
+bool Batcher::MayReach(const Batch& batch, const Rect& area) const {
+    return Overlaps(batch, GetCells(area), area);
 }
 
 bool Batcher::HasUnreadTextures() const {
@@ -116,6 +158,7 @@ void Batcher::Add(const Texture* texture, const Paint& paint, std::span<const Ve
     const Rect reach = isEffect ? ExtendEffect(paint.Effect, bounds) : bounds;
     const CellRange cells = GetCells(reach);
     Batch& batch = ChooseBatch(texture, paint.Effect, cells, reach);
+    _shapeBatches.push_back(static_cast<int>(&batch - _batches.data()));
     if (batch.Shapes++ == 0) {
         batch.FirstBounds = bounds;
         batch.FirstSource = _source;
@@ -145,10 +188,19 @@ void Batcher::Add(const Texture* texture, const Paint& paint, std::span<const Ve
 
     batch.NeedsBlending |= isEffect || (texture && !texture->IsOpaque());
     batch.NeedsVeil |= veil.A != 0;
+    AddShape(texture, paint.Effect, reach, first);
     if (!batch.NeedsMipmaps && texture && IsShrunkByHalf(*texture, corners)) {
         batch.NeedsMipmaps = true;
         batch.ShrunkUv = UvBoundsOf(corners);
     }
+}
+
+void Batcher::AddShape(const Texture* texture, int effect, const Rect& reach, size_t firstVertex) {
+    FingerprintMixer mixer;
+    mixer.Add(texture, effect, reach.Min, reach.Max);
+    mixer.AddAll(std::span<const PackedVertex>(_vertices).subspan(firstVertex));
+    _ownLooks.push_back(mixer.Get());
+    _shapes.push_back({.Bounds = reach});
 }
 
 bool Batcher::CellRange::Touches(const Batch& batch) const {
@@ -184,9 +236,7 @@ Rect Batcher::ExtendEffect(int effect, const Rect& bounds) {
     MaterialUse& use = _effects[effect];
     use.Bounds = use.HasShapes ? use.Bounds.Including(bounds.Min).Including(bounds.Max) : bounds;
     use.HasShapes = true;
-    const bool readsItsSurroundings =
-        use.Material.GetShader() == Shader::Blur || use.Material.GetShader() == Shader::Swirl;
-    return readsItsSurroundings ? Rect{{}, _size} : bounds;
+    return ReadsAround(use.Material) ? Rect{{}, _size} : bounds;
 }
 
 /// The earliest batch of its kind that the shape can join, which leaves the later ones clear for the shapes to come:

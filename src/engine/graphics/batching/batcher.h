@@ -33,6 +33,16 @@ struct MaterialUse {
     bool HasShapes = false;
 };
 
+/// One shape as it was added, for telling where two pictures of a surface differ.
+struct ShapeLook {
+    /// Around it in pixels, as far as its effect reaches.
+    Rect Bounds;
+    /// Sums up everything that decides its pixels over a given picture under it, its bounds among them.
+    std::uint64_t Look = 0;
+    /// Its texture changed since the driver last read it, so that the same look may give other pixels.
+    bool IsRepainted = false;
+};
+
 /// One draw call.
 struct Batch {
     static constexpr int GridSize = 64;
@@ -102,6 +112,15 @@ public:
     /// Whether a texture that it draws with has changed since the driver last read it.
     bool HasUnreadTextures() const;
 
+    /// Its shapes in the order in which they were added, each with all that decides its pixels. That takes the
+    /// batches that they ended in and the effects as they ended, so call it when the surface is complete.
+    /// `effectInputs` sums up what the effects read besides the surface, such as the pictures of render targets.
+    std::span<const ShapeLook> SealShapes(std::uint64_t effectInputs);
+    /// Whether an effect of the surface reads the picture around its shapes, which then may change where they are not.
+    bool HasEffectReadingAround() const;
+    /// Whether a batch may draw into `area`, in pixels: false only where it surely does not.
+    bool MayReach(const Batch& batch, const Rect& area) const;
+
 private:
     struct CellRange {
         int FirstRow;
@@ -115,6 +134,8 @@ private:
     static bool Overlaps(const Batch& batch, const CellRange& cells, const Rect& bounds);
 
     CellRange GetCells(const Rect& bounds) const;
+    /// Notes the shape whose corners begin at `firstVertex`, with all of its own that decides its pixels.
+    void AddShape(const Texture* texture, int effect, const Rect& reach, size_t firstVertex);
     /// Answers the area in which the order of drawing matters to the effect.
     Rect ExtendEffect(int effect, const Rect& bounds);
     Batch& ChooseBatch(const Texture* texture, int effect, const CellRange& cells, const Rect& bounds);
@@ -124,6 +145,11 @@ private:
     std::vector<PackedVertex> _vertices;
     std::vector<Batch> _batches;
     std::vector<MaterialUse> _effects;
+    std::vector<ShapeLook> _shapes;
+    /// What decides each shape's pixels of its own, without its batch and effect.
+    std::vector<std::uint64_t> _ownLooks;
+    /// The batch of each shape.
+    std::vector<int> _shapeBatches;
     bool _isNamingSources = false;
     std::string_view _source;
 };

@@ -10,6 +10,7 @@
 #include "engine/graphics/batching/batcher.h"
 #include "engine/graphics/gl/shader_sources.h"
 #include "engine/graphics/textures/render_target.h"
+#include "engine/graphics/textures/texture.h"
 
 namespace Engine {
 namespace {
@@ -106,33 +107,90 @@ Bitmap GlPainter::DrawToBitmap(const Batcher& batcher, Vector2 size) {
 }
 
 void GlPainter::Draw(const Batcher& batcher, unsigned framebuffer, std::optional<Vector2> viewport) {
+    BeginSurface(batcher, framebuffer, viewport);
+    Clear(batcher.GetBackground());
+    DrawBatches(batcher, nullptr);
+    _statistics.Redrawn = 1;
+    _statistics.Textures = _textures.CountCopies();
+}
+
+void GlPainter::Redraw(const Batcher& batcher, unsigned framebuffer, std::span<const Rect> areas) {
+    BeginSurface(batcher, framebuffer, {});
+    glEnable(GL_SCISSOR_TEST);
+    float pixels = 0;
+    for (const Rect& area : areas) {
+        glScissor(static_cast<int>(area.Min.X), static_cast<int>(area.Min.Y), static_cast<int>(area.Width()),
+                  static_cast<int>(area.Height()));
+        Clear(batcher.GetBackground());
+        DrawBatches(batcher, &area);
+        pixels += area.Width() * area.Height();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    // What no area reached is still on the screen, so the driver keeps its copy; one whose texture changed is read all
+    // the same, or the texture would seem changed, and the picture unfinished, frame after frame.
+    for (const Batch& batch : batcher.GetBatches()) {
+        if (batch.Texture && batch.Texture->HasUnreadChanges()) {
+            Guarded([&] { _textures.BindMain(batch.Texture, batch.NeedsMipmaps, batch.ShrunkUv); });
+        } else {
+            _textures.NoteShown(batch.Texture);
+        }
+    }
+    _statistics.Redrawn = pixels / (_size.X * _size.Y);
+    _statistics.Textures = _textures.CountCopies();
+}
+
+unsigned GlPainter::GetKeptPicture(Vector2 size) {
+    _keptPicture.Bind(size);
+    _keptSize = size;
+    return _keptPicture.GetFramebuffer();
+}
+
+void GlPainter::ShowKeptPicture(unsigned framebuffer) {
+    BindFramebuffer(framebuffer, _keptSize);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptPicture.GetFramebuffer());
+    const int width = static_cast<int>(_keptSize.X);
+    const int height = static_cast<int>(_keptSize.Y);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+}
+
+void GlPainter::BeginSurface(const Batcher& batcher, unsigned framebuffer, std::optional<Vector2> viewport) {
     _framebuffer = framebuffer;
     _size = batcher.GetSize();
     _viewport = viewport.value_or(_size);
     BindFramebuffer(_framebuffer, _viewport);
-    const Color background = batcher.GetBackground();
+    Upload(batcher);
+}
+
+void GlPainter::Clear(Color background) {
     glClearColor(background.R, background.G, background.B, background.A);
     glClear(GL_COLOR_BUFFER_BIT);
-    Upload(batcher);
+}
 
+void GlPainter::DrawBatches(const Batcher& batcher, const Rect* area) {
     size_t offset = 0;
     for (const Batch& batch : batcher.GetBatches()) {
-        const MaterialUse* effect = batch.Effect == Paint::NoEffect ? nullptr : &batcher.GetEffect(batch.Effect);
-        if (effect) {
-            PrepareEffect(*effect);
-        } else {
-            UseProgram(GetCheapestSource(batch));
+        if (!area || batcher.MayReach(batch, *area)) {
+            DrawBatch(batcher, batch, offset);
         }
-        SetBlending(batch.NeedsBlending, effect && effect->Material.GetShader() == Shader::Brightness);
-        Guarded([&] { _textures.BindMain(batch.Texture, batch.NeedsMipmaps, batch.ShrunkUv); });
-
-        const auto count = static_cast<GLsizei>(batch.Indices.size());
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, AsBufferOffset(offset));
-        offset += count * sizeof(std::uint32_t);
-        _statistics.DrawCalls += 1;
-        _statistics.Triangles += count / 3;
+        offset += batch.Indices.size() * sizeof(std::uint32_t);
     }
-    _statistics.Textures = _textures.CountCopies();
+}
+
+void GlPainter::DrawBatch(const Batcher& batcher, const Batch& batch, size_t offset) {
+    const MaterialUse* effect = batch.Effect == Paint::NoEffect ? nullptr : &batcher.GetEffect(batch.Effect);
+    if (effect) {
+        PrepareEffect(*effect);
+    } else {
+        UseProgram(GetCheapestSource(batch));
+    }
+    SetBlending(batch.NeedsBlending, effect && effect->Material.GetShader() == Shader::Brightness);
+    Guarded([&] { _textures.BindMain(batch.Texture, batch.NeedsMipmaps, batch.ShrunkUv); });
+
+    const auto count = static_cast<GLsizei>(batch.Indices.size());
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, AsBufferOffset(offset));
+    _statistics.DrawCalls += 1;
+    _statistics.Triangles += count / 3;
 }
 
 void GlPainter::Upload(const Batcher& batcher) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -27,13 +28,28 @@ public:
     void BeginFrame();
     /// Onto a surface of the batcher's size, or of `viewport`, into which the picture is scaled.
     void Draw(const Batcher& batcher, unsigned framebuffer, std::optional<Vector2> viewport = {});
+    /// Draws only `areas` of a surface that holds the picture before, in pixels: each cleared and drawn again with
+    /// every batch that may reach into it, and nothing outside. No area may take an effect that reads the picture
+    /// around it.
+    void Redraw(const Batcher& batcher, unsigned framebuffer, std::span<const Rect> areas);
     void DrawToTarget(const Batcher& batcher, const RenderTarget& target);
     /// A picture of `size` pixels, which may be smaller than the batcher's.
     Bitmap DrawToBitmap(const Batcher& batcher, Vector2 size);
 
     DrawStatistics GetStatistics() const { return _statistics; }
 
+    /// A surface of its own that keeps the picture from frame to frame, at `size`, for a window that does not. A new
+    /// size loses what it held.
+    unsigned GetKeptPicture(Vector2 size);
+    /// Copies the kept picture into a surface of its size.
+    void ShowKeptPicture(unsigned framebuffer);
+
 private:
+    void BeginSurface(const Batcher& batcher, unsigned framebuffer, std::optional<Vector2> viewport);
+    void Clear(Color background);
+    /// Those that may reach into `area`, or all.
+    void DrawBatches(const Batcher& batcher, const Rect* area);
+    void DrawBatch(const Batcher& batcher, const Batch& batch, size_t offset);
     void Upload(const Batcher& batcher);
     const GlProgram& UseProgram(const char* fragmentSource);
     void PrepareEffect(const MaterialUse& use);
@@ -48,6 +64,8 @@ private:
     std::unordered_map<const char*, GlProgram> _programs;
     std::unique_ptr<GlProgram> _blurPass;
     GlSurface _capture;
+    GlSurface _keptPicture;
+    Vector2 _keptSize;
     GlSurface _behind;
     GlSurface _blurred;
     GlSurface _halfBlurred;

@@ -185,6 +185,12 @@ const GlSurface* GlTextures::FindSurface(const RenderTarget* target) const {
     return found != _targets.end() ? &found->second.Surface : nullptr;
 }
 
+void GlTextures::NoteShown(const Texture* texture) {
+    if (const auto found = _copies.find(texture ? texture : &_white); found != _copies.end()) {
+        found->second.LastPicture = _pictures;
+    }
+}
+
 GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
     Copy& copy = _copies[&texture];
     copy.LastPicture = _pictures;

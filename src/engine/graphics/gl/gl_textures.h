@@ -37,6 +37,9 @@ public:
     void BindMain(const Texture* texture, bool withMipmaps, const Rect& shrunkUv = {});
     /// Null is transparent.
     void BindExtra(const GlSurface* surface);
+    /// Counts the texture's copy as drawn in this picture without binding it: it is on the screen still, where a
+    /// picture drew only what changed around it.
+    void NoteShown(const Texture* texture);
 
     GlSurface& GetSurface(const RenderTarget& target);
     /// Null until a camera has drawn it.

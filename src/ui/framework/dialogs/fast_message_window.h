@@ -14,8 +14,11 @@ namespace Game {
 ///
 ///     _windowManager->Show<FastMessageWindow>({std::string("ui.common.error.network")});
 ///     _windowManager->Show<FastMessageWindow>({std::string("ui.toast.coins"), std::string("50"), true});
+///     _windowManager->Show<FastMessageWindow>({key, std::any(), false, Vector2{320, 240}});
 ///
-/// The arguments are a text key, a text for its one format argument, and whether the background shows.
+/// The arguments are a text key, a text for its one format argument, whether the background shows, and the point on
+/// the screen of what it tells of, in pixels from the lower left: the toast then rises to rest just beneath it, kept
+/// on the screen, instead of in its own place.
 class FastMessageWindow final : public BaseWindow {
 public:
     void Describe(Fields& fields) override;
@@ -30,6 +33,8 @@ protected:
 private:
     void SubConstruct();
     std::string ReadMessage(const WindowArgs& args) const;
+    /// Where it starts to rise from, in the world.
+    Vector3 StartOf(const WindowArgs& args) const;
 
     Engine::Text* _message = nullptr;
     Engine::Image* _backgroundImage = nullptr;

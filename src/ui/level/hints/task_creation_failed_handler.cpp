@@ -8,6 +8,7 @@
 #include "engine/async/waits.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"
+#include "engine/graphics/camera.h"
 #include "level/feedback/ui_hint.h"
 #include "level/states/game_pause_manager.h"
 #include "level/vocabulary/hint_provider.h"
@@ -82,7 +83,8 @@ void TaskCreationFailedHandler::OnNotEnoughResources(const TaskCreationFailedNot
     if (const std::optional<EResourceType> kind = FirstShortKind(signal.Stacks, *_resourceManager)) {
         const std::string key = "game.error.notenoughresources_" + LowerCase(EnumName(*kind));
         // A kind without a text of its own gets the general one rather than a raw key.
-        ShowToast(_localizationSystem->KeyExists(key) ? key : std::string("game.error.notenoughresources"));
+        ShowToast(_localizationSystem->KeyExists(key) ? key : std::string("game.error.notenoughresources"),
+                  signal.TaskTarget);
     }
 }
 
@@ -117,7 +119,7 @@ void TaskCreationFailedHandler::OnNotEnoughFreeWorkers(const TaskCreationFailedN
         }
     }
     if (freeCount == 0) {
-        ShowToast("game.error.notfree" + LowerCase(EnumName(signal.WorkerType)));
+        ShowToast("game.error.notfree" + LowerCase(EnumName(signal.WorkerType)), signal.TaskTarget);
     }
 }
 
@@ -133,7 +135,7 @@ void TaskCreationFailedHandler::OnPathBlocked(const TaskCreationFailedPathBlocke
     if (IHintProvider* provider = PopupProvider(signal.TaskTarget)) {
         ShowAndHide(*_hintManager->GetErrorHint(*provider, HintType::ErrorNoPath), *provider);
     }
-    ShowToast("game.error.notpath");
+    ShowToast("game.error.notpath", signal.TaskTarget);
 }
 
 void TaskCreationFailedHandler::ShowAndHide(UIHint& hint, IHintProvider& provider) {
@@ -153,8 +155,16 @@ Routine TaskCreationFailedHandler::HideHint(UIHint* hint, IHintProvider* provide
     }
 }
 
-void TaskCreationFailedHandler::ShowToast(std::string key) {
-    _windowManager->Show<FastMessageWindow>({std::move(key)});
+void TaskCreationFailedHandler::ShowToast(std::string key, const ITaskTarget* target) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const SceneObject* object = target != nullptr ? target->GetSceneObject() : nullptr;
+    if (camera == nullptr || object == nullptr) {
+        _windowManager->Show<FastMessageWindow>({std::move(key)});
+        return;
+    }
+    // Told where the player looks: beneath the tapped object, rather than in the middle of the screen.
+    const Vector2 point = camera->WorldToScreen(object->GetPosition());
+    _windowManager->Show<FastMessageWindow>({std::move(key), std::any(), false, point});
 }
 
 }  // namespace Game

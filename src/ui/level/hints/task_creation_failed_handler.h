@@ -42,7 +42,8 @@ private:
     IHintProvider* PopupProvider(ITaskTarget* target) const;
     void ShowAndHide(UIHint& hint, IHintProvider& provider);
     Routine HideHint(UIHint* hint, IHintProvider* provider);
-    void ShowToast(std::string key);
+    /// Beneath the object that refused the tap, when it is on the map.
+    void ShowToast(std::string key, const ITaskTarget* target);
 
     bool _isHintTutorial = false;
 

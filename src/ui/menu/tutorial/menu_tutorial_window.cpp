@@ -25,7 +25,7 @@ namespace Game {
 
 namespace {
 
-/// The arrow's picture points straight down; turned by this much more, it points along the placement direction.
+/// The arrow's picture points straight down; turned by this much more, it points to the right.
 constexpr float ArrowPictureDegrees = -90;
 constexpr float ArrowRestShare = 0.3f;
 constexpr float ArrowPunch = 0.15f;
@@ -58,6 +58,15 @@ Vector3 MenuTutorialWindow::GetNormalDirection(EAlign align) {
         default:
             return {};
     }
+}
+
+float MenuTutorialWindow::GetArrowDegrees(EAlign align) {
+    const Vector3 direction = GetNormalDirection(align);
+    if (direction.SquaredLength() == 0) {
+        return 0;
+    }
+    // The note stands in the direction, so the arrow between them points the other way, at the element.
+    return std::atan2(-direction.Y, -direction.X) * 180 / Pi - ArrowPictureDegrees;
 }
 
 float MenuTutorialWindow::GetOffset(EAlign align, Vector2 size) {
@@ -157,9 +166,7 @@ void MenuTutorialWindow::Place(const MenuTutorialWindowParams& params) {
     const float arrowOffset = GetOffset(params.Align, RectTransform::Of(*_arrow).GetRect().Size());
     const float contentOffset = GetOffset(params.Align, RectTransform::Of(*_content).GetRect().Size());
     _arrow->SetPosition(element + params.Offset + direction * (arrowOffset * 0.5f + ArrowGap));
-    const float degrees =
-        direction.SquaredLength() > 0 ? std::atan2(direction.Y, direction.X) * 180 / Pi - ArrowPictureDegrees : 0;
-    _arrow->SetLocalRotation(degrees);
+    _arrow->SetLocalRotation(GetArrowDegrees(params.Align));
     _content->SetPosition(element + direction * (arrowOffset * 0.5f + ArrowGap + contentOffset * 0.5f));
 }
 

@@ -28,6 +28,8 @@ public:
     static Vector3 GetNormalDirection(EAlign align);
     /// How much of a rectangle of that size lies in the direction.
     static float GetOffset(EAlign align, Vector2 size);
+    /// The arrow's turn, in degrees, that points it back from the note at the element.
+    static float GetArrowDegrees(EAlign align);
 
     void Describe(Fields& fields) override;
     void Initialize() override;

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/data/enum.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -98,6 +101,19 @@ TEST(MenuTutorialPlacement, DirectionsAndOffsetsFollowTheAlignment) {
     EXPECT_EQ(MenuTutorialWindow::GetNormalDirection(EAlign::LeftUp).X, -1);
     EXPECT_EQ(MenuTutorialWindow::GetNormalDirection(EAlign::LeftUp).Y, 1);
     EXPECT_EQ(MenuTutorialWindow::GetNormalDirection(EAlign::Center).SquaredLength(), 0);
+}
+
+TEST(MenuTutorialPlacement, TheArrowPointsFromTheNoteAtTheElement) {
+    for (const EAlign align :
+         {EAlign::Up, EAlign::Down, EAlign::Left, EAlign::Right, EAlign::RightDown, EAlign::LeftUp}) {
+        // The arrow's picture points down; turned counter-clockwise by its degrees.
+        const float radians = MenuTutorialWindow::GetArrowDegrees(align) * Pi / 180;
+        const Vector2 pointing{std::sin(radians), -std::cos(radians)};
+        const Vector3 towardsNote = MenuTutorialWindow::GetNormalDirection(align);
+        const Vector2 towardsElement = Vector2{-towardsNote.X, -towardsNote.Y} / std::sqrt(towardsNote.SquaredLength());
+        EXPECT_NEAR(pointing.X, towardsElement.X, 1e-5f) << EnumName(align);
+        EXPECT_NEAR(pointing.Y, towardsElement.Y, 1e-5f) << EnumName(align);
+    }
 }
 
 }  // namespace
