@@ -17,6 +17,7 @@
 #include "server/backend/operation.h"
 #include "server/local_server.h"
 #include "server/services/realtime.h"
+#include "tests/server/postgres_cluster.h"
 
 // Players of the real-time channel over loopback, each on a connection of its own that holds a poll, as the game
 // does. They all run on one thread of the measuring process, so that they cost the server what players would.
@@ -39,9 +40,11 @@ constexpr int LogInsAtOnce = 64;
 
 /// Sends one event to each of the players, in one call.
 const Server::Script broadcast("bench/broadcast", [](const Server::Call& call) {
+    std::vector<std::string> players;
     for (const Json& player : call.Arguments["to"].Items()) {
-        Server::PushEvent(call, player.AsString(), "chat", "INCOMING", call.RequireInteger("round"));
+        players.push_back(player.AsString());
     }
+    Server::PushEvents(call, players, "chat", "INCOMING", call.RequireInteger("round"));
     return Json::Object();
 });
 
@@ -259,9 +262,9 @@ double Percentile(std::vector<double> values, double share) {
 }
 
 /// An event to each of 1,000 players in one call: milliseconds from the call until the last player has it.
-void RealtimeEventToManyPlayers(benchmark::State& state) {
+void MeasureEventToManyPlayers(benchmark::State& state, const Server::ServerOptions& options) {
     RaiseFileLimit();
-    const Server::LocalServer server({.DataDirectory = PrepareDataFolder("bench-reach-data")});
+    const Server::LocalServer server(options);
     asio::io_context network;
     int round = -1;
     int reached = 0;
@@ -291,6 +294,11 @@ void RealtimeEventToManyPlayers(benchmark::State& state) {
             .AsString();
     for ([[maybe_unused]] auto run : state) {
         for (round = 0; round < Broadcasts; ++round) {
+            // Sent once every player holds a poll again, as players who are connected do between two events.
+            while (server.CountHeldPolls() < ReachedPlayers) {
+                network.poll();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             reached = 0;
             const Json call = Json::Object({{"scriptName", "bench/broadcast"},
                                             {"scriptData", Json::Object({{"to", everyone}, {"round", round}})}});
@@ -313,6 +321,19 @@ void RealtimeEventToManyPlayers(benchmark::State& state) {
     // Until the call that sends is answered: its events are durable and the players woken.
     state.counters["stored_p50_ms"] = Percentile(storedMilliseconds, 0.5);
 }
+
+void RealtimeEventToManyPlayers(benchmark::State& state) {
+    MeasureEventToManyPlayers(state, {.DataDirectory = PrepareDataFolder("bench-reach-data")});
+}
 BENCHMARK(RealtimeEventToManyPlayers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// The same on a PostgreSQL server of the benchmark's own, which waits for the disk at every commit.
+void PostgresEventToManyPlayers(benchmark::State& state) {
+    const std::filesystem::path folder = PrepareDataFolder("bench-reach-postgres");
+    std::filesystem::create_directories(folder);
+    Testing::PostgresCluster cluster(folder, true);
+    MeasureEventToManyPlayers(state, {.DataDirectory = folder / "server", .Database = cluster.NewDatabase()});
+}
+BENCHMARK(PostgresEventToManyPlayers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

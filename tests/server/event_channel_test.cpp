@@ -1,6 +1,7 @@
 #include <future>
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -22,6 +23,15 @@ using Engine::Json;
 
 const Script sendEventTo("test/send_event_to", [](const Call& call) {
     PushEvent(call, call.RequireName("to"), "chat", "INCOMING", call.RequireName("text"));
+    return Json::Object();
+});
+
+const Script sendEventToAll("test/send_event_to_all", [](const Call& call) {
+    std::vector<std::string> players;
+    for (const Json& player : call.Arguments["to"].Items()) {
+        players.push_back(player.AsString());
+    }
+    PushEvents(call, players, "chat", "INCOMING", call.RequireName("text"));
     return Json::Object();
 });
 
@@ -168,38 +178,80 @@ TEST_F(EventChannelTest, AFloodOfIdleHalfSentAndHeldConnectionsStarvesNoCall) {
     EXPECT_EQ(woken.get()["events"].Size(), 1);
 }
 
-/// On PostgreSQL, two servers in the test's process stand for two processes: the poll is held by the one, and the call
-/// that sends goes to the other. The test's own script is not in the server program.
-class EventChannelEngineTest : public testing::TestWithParam<Testing::ServerSetup> {};
+/// On PostgreSQL, two servers in the test's process stand for two processes: the polls are held by the one, and the
+/// call that sends goes to the other. The test's own scripts are not in the server program.
+class EventChannelEngineTest : public testing::TestWithParam<Testing::ServerSetup> {
+protected:
+    EventChannelEngineTest()
+        : Options{.DataDirectory = Folder.Path(),
+                  .Database = IsShared ? Testing::PostgresCluster::Get().NewDatabase() : ""},
+          Holding(Options),
+          Other(IsShared ? std::optional<LocalServer>(std::in_place, Options) : std::nullopt),
+          SendingUrl(IsShared ? Other->GetUrl() : Holding.GetUrl()) {}
 
-TEST_P(EventChannelEngineTest, AHeldPollIsWokenByAnEventSentThroughAnotherServer) {
-    const Testing::TemporaryFolder folder;
-    const bool isShared = GetParam() == Testing::ServerSetup::Postgres;
-    const ServerOptions options{.DataDirectory = folder.Path(),
-                                .Database = isShared ? Testing::PostgresCluster::Get().NewDatabase() : ""};
-    const LocalServer holding(options);
-    const std::optional<LocalServer> other =
-        isShared ? std::optional<LocalServer>(std::in_place, options) : std::nullopt;
-    const std::string sendingUrl = isShared ? other->GetUrl() : holding.GetUrl();
-    const auto post = [&](const std::string& url, const std::string& operation, const std::string& session,
-                          const Json& arguments) {
+    static Json Post(const std::string& url, const std::string& operation, const std::string& session,
+                     const Json& arguments) {
         const auto result = httplib::Client(url).Post("/backend/" + operation, {{"Authorization", "Bearer " + session}},
                                                       arguments.ToString(), "application/json");
         return result ? Json::Parse(result->body)["data"] : Json();
-    };
-    const Json logIn = post(sendingUrl, "authentication/anonymous", "",
-                            Json::Object({{"anonymousId", std::string(32, 'a')}, {"mayCreate", true}}));
-    const std::string session = logIn["sessionId"].AsString();
-    const Json cursor = post(holding.GetUrl(), "realtime/poll", session, Json::Object())["cursor"];
-    auto woken = std::async(std::launch::async, [&] {
-        return post(holding.GetUrl(), "realtime/poll", session, Json::Object({{"after", cursor}}))["events"];
-    });
-    for (int tries = 0; holding.CountHeldPolls() == 0 && tries < 500; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+
+    /// The player's log-in, and a poll that the holding server holds until it answers with the events.
+    std::pair<Json, std::future<Json>> LogInAndPoll(int number) const {
+        Json logIn = Post(SendingUrl, "authentication/anonymous", "",
+                          Json::Object({{"anonymousId", fmt::format("{:032}", number)}, {"mayCreate", true}}));
+        const std::string session = logIn["sessionId"].AsString();
+        const Json cursor = Post(Holding.GetUrl(), "realtime/poll", session, Json::Object())["cursor"];
+        auto events = std::async(std::launch::async, [this, session, cursor] {
+            return Post(Holding.GetUrl(), "realtime/poll", session, Json::Object({{"after", cursor}}))["events"];
+        });
+        return {std::move(logIn), std::move(events)};
+    }
+
+    void WaitForHeld(size_t count) const {
+        for (int tries = 0; Holding.CountHeldPolls() < count && tries < 1000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_EQ(Holding.CountHeldPolls(), count);
+    }
+
+    const bool IsShared = GetParam() == Testing::ServerSetup::Postgres;
+    const Testing::TemporaryFolder Folder;
+    const ServerOptions Options;
+    const LocalServer Holding;
+    const std::optional<LocalServer> Other;
+    const std::string SendingUrl;
+};
+
+TEST_P(EventChannelEngineTest, AHeldPollIsWokenByAnEventSentThroughAnotherServer) {
+    auto [logIn, woken] = LogInAndPoll(0);
+    WaitForHeld(1);
     const Json data = Json::Object({{"to", logIn["profileId"]}, {"text", "across"}});
-    post(sendingUrl, "script/run", session, Json::Object({{"scriptName", "test/send_event_to"}, {"scriptData", data}}));
+    Post(SendingUrl, "script/run", logIn["sessionId"].AsString(),
+         Json::Object({{"scriptName", "test/send_event_to"}, {"scriptData", data}}));
     EXPECT_EQ(woken.get().ToString(), R"([{"service":"chat","operation":"INCOMING","data":"across"}])");
+}
+
+// More players than one notification of PostgreSQL can name, read together when they wake.
+TEST_P(EventChannelEngineTest, OneCallToACrowdOfHeldPollsAnswersEachOnceWithItsOwnEvent) {
+    constexpr int Crowd = 250;
+    std::vector<std::future<Json>> polls;
+    Json players = Json::Array();
+    std::string session;
+    for (int number = 0; number < Crowd; ++number) {
+        auto [logIn, events] = LogInAndPoll(number);
+        players.Add(logIn["profileId"]);
+        session = logIn["sessionId"].AsString();
+        polls.push_back(std::move(events));
+    }
+    WaitForHeld(Crowd);
+    const Json data = Json::Object({{"to", players}, {"text", "everyone"}});
+    Post(SendingUrl, "script/run", session,
+         Json::Object({{"scriptName", "test/send_event_to_all"}, {"scriptData", data}}));
+    for (std::future<Json>& poll : polls) {
+        EXPECT_EQ(poll.get().ToString(), R"([{"service":"chat","operation":"INCOMING","data":"everyone"}])");
+    }
+    EXPECT_EQ(Holding.CountHeldPolls(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EventChannelEngineTest,

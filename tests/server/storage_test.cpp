@@ -151,9 +151,9 @@ protected:
         } else {
             Holding = &Other.emplace(options);
         }
-        Holding->GetEventWakeups().Listen([this](std::string_view profileId) {
+        Holding->GetEventWakeups().Listen([this](std::span<const std::string> profileIds) {
             const std::lock_guard lock(Mutex);
-            Heard.emplace_back(profileId);
+            Heard.insert(Heard.end(), profileIds.begin(), profileIds.end());
             Woken.notify_all();
         });
     }

@@ -53,8 +53,8 @@ Reply Backend::Run(std::string_view operationName, std::string_view session, std
         answer["data"] = operation.Run(call);
         profileId = call.ProfileId;
     });
-    for (const std::string& player : woken) {
-        _storage->GetEventWakeups().Announce(player);
+    if (!woken.empty()) {
+        _storage->GetEventWakeups().Announce(woken);
     }
     return {.Body = answer.ToString(), .ProfileId = std::move(profileId)};
 }

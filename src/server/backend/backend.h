@@ -20,6 +20,10 @@ public:
 
     /// Hears of the events that calls store, in this process or in another on the same database.
     EventWakeups& GetEventWakeups() { return _storage->GetEventWakeups(); }
+    /// For the real-time channel, which reads the events of many held polls at once, their sessions checked before.
+    Storage& GetStorage() { return *_storage; }
+    /// Milliseconds since 1970, as the calls see them.
+    std::int64_t ReadClock() const { return _options.Clock(); }
 
 private:
     Reply Run(std::string_view operationName, std::string_view session, std::string_view body);

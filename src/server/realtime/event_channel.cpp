@@ -1,8 +1,13 @@
 #include "server/realtime/event_channel.h"
 
+#include <atomic>
+#include <iostream>
+#include <utility>
+
 #include "engine/data/json.h"
 #include "server/backend/backend.h"
 #include "server/realtime/event_wakeups.h"
+#include "server/services/realtime.h"
 
 namespace Server {
 
@@ -11,6 +16,15 @@ namespace {
 using Engine::Json;
 
 constexpr std::string_view PollOperation = "realtime/poll";
+
+/// A session ends only after a day unused, and a check renews one that was last used over an hour before, so one
+/// that was good a few minutes ago still is: the poll that comes again at once on its connection, as every poll
+/// after an answer does, need not ask the database.
+constexpr std::int64_t SessionTrustMilliseconds = 5 * 60'000;
+
+std::string AnswerOf(Json data) {
+    return Json::Object({{"data", std::move(data)}, {"status", 200}}).ToString();
+}
 
 }  // namespace
 
@@ -21,58 +35,157 @@ struct EventChannel::Waiting {
     HeldPolls::Clock::time_point End;
     /// A poll without a cursor only learns where the channel stands.
     bool MayHold = false;
-    /// What the end of the hold answers.
-    std::string EmptyAnswer;
+    /// Known once it is held.
+    std::string ProfileId;
+    /// Where the answer at the end of the hold leaves the player: moved on by each read that found nothing.
+    std::atomic<std::int64_t> After = 0;
+    /// Whether it waits in the queue for a read. The queue's lock is held.
+    bool IsQueued = false;
 };
 
 EventChannel::EventChannel(Backend& backend, EventWakeups& wakeups, std::chrono::seconds hold, Post post)
     : _backend(backend), _hold(hold), _post(std::move(post)) {
-    wakeups.Listen([held = std::weak_ptr(_held)](std::string_view profileId) {
+    wakeups.Listen([held = std::weak_ptr(_held)](std::span<const std::string> profileIds) {
         if (const auto alive = held.lock()) {
-            alive->Wake(profileId);
+            alive->Wake(profileIds);
         }
     });
 }
 
 void EventChannel::Poll(std::string session, std::string body, Answer answer) {
     const std::optional<Json> arguments = Json::TryParse(body);
-    auto poll = std::make_shared<Waiting>(
-        Waiting{.Session = std::move(session),
-                .Body = std::move(body),
-                .Respond = std::move(answer),
-                .End = HeldPolls::Clock::now() + _hold,
-                .MayHold = _hold.count() > 0 && arguments && (*arguments)["after"].IsInteger()});
-    _post([this, poll] { Read(poll); });
+    auto poll = std::make_shared<Waiting>();
+    poll->MayHold = _hold.count() > 0 && arguments && (*arguments)["after"].IsInteger();
+    poll->End = HeldPolls::Clock::now() + _hold;
+    poll->Respond = std::move(answer);
+    if (poll->MayHold) {
+        if (std::optional<std::string> profileId = FindKnownSession(session)) {
+            poll->ProfileId = std::move(*profileId);
+            poll->After = (*arguments)["after"].AsInt64();
+            HoldAndRead(poll);
+            return;
+        }
+    }
+    poll->Session = std::move(session);
+    poll->Body = std::move(body);
+    _post([this, poll] { ReadFirst(poll); });
 }
 
-void EventChannel::Read(const std::shared_ptr<Waiting>& poll) {
-    const auto read = [&] {
-        Reply reply = _backend.Answer(PollOperation, poll->Session, poll->Body);
-        Json answer = reply.Status == 200 ? Json::Parse(reply.Body) : Json();
-        if (answer.IsObject()) {
-            answer["data"]["waitSeconds"] = _hold.count();
-            reply.Body = answer.ToString();
-        }
-        const bool isEmpty = answer.IsObject() && answer["data"]["events"].Size() == 0;
-        return std::pair(std::move(reply), isEmpty);
-    };
-    auto [reply, isEmpty] = read();
-    if (!isEmpty || !poll->MayHold || HeldPolls::Clock::now() >= poll->End) {
+void EventChannel::ReadFirst(const std::shared_ptr<Waiting>& poll) {
+    Reply reply = _backend.Answer(PollOperation, poll->Session, poll->Body);
+    Json answer = reply.Status == 200 ? Json::Parse(reply.Body) : Json();
+    if (!answer.IsObject()) {
         poll->Respond(std::move(reply));
         return;
     }
-    poll->EmptyAnswer = reply.Body;
-    const HeldPolls::Ticket ticket = _held->Hold(reply.ProfileId, poll->End, [this, poll](bool isWoken) {
-        if (isWoken) {
-            _post([this, poll] { Read(poll); });
-        } else {
-            poll->Respond({.Body = poll->EmptyAnswer});
+    RememberSession(poll->Session, reply.ProfileId);
+    Json& data = answer["data"];
+    data["waitSeconds"] = _hold.count();
+    if (data["events"].Size() > 0 || !poll->MayHold || HeldPolls::Clock::now() >= poll->End) {
+        poll->Respond({.Body = AnswerOf(std::move(data))});
+        return;
+    }
+    // No event of the player's lies up to the answer's cursor, so it reads on from there.
+    poll->ProfileId = std::move(reply.ProfileId);
+    poll->After = data["cursor"].AsInt64();
+    HoldAndRead(poll);
+}
+
+void EventChannel::HoldAndRead(const std::shared_ptr<Waiting>& poll) {
+    const HeldPolls::Ticket ticket = _held->Hold(
+        poll->ProfileId, poll->End, [this, poll](const HeldPolls::Ticket& woken) { Queue(poll, woken); },
+        [poll, hold = _hold.count()] {
+            poll->Respond({.Body = AnswerOf(Json::Object(
+                               {{"cursor", poll->After.load()}, {"events", Json::Array()}, {"waitSeconds", hold}}))});
+        });
+    Queue(poll, ticket);
+}
+
+void EventChannel::Queue(std::shared_ptr<Waiting> poll, const HeldPolls::Ticket& ticket) {
+    {
+        const std::lock_guard lock(_queueMutex);
+        if (!std::exchange(poll->IsQueued, true)) {
+            _queued.push_back({.Poll = std::move(poll), .Ticket = ticket});
         }
-    });
-    // An event stored between the first read and the hold had its wake-up before anyone listened.
-    auto [again, isStillEmpty] = read();
-    if (!isStillEmpty && _held->Cancel(ticket)) {
-        poll->Respond(std::move(again));
+        if (std::exchange(_isReading, true)) {
+            return;
+        }
+    }
+    _post([this] { ReadQueued(); });
+}
+
+void EventChannel::ReadQueued() {
+    for (;;) {
+        std::vector<Reading> batch;
+        {
+            const std::lock_guard lock(_queueMutex);
+            if (_queued.empty()) {
+                _isReading = false;
+                return;
+            }
+            batch = std::exchange(_queued, {});
+            // A wake-up from now on may come after the read has looked, so it queues the poll again.
+            for (const Reading& reading : batch) {
+                reading.Poll->IsQueued = false;
+            }
+        }
+        ReadBatch(batch);
+    }
+}
+
+void EventChannel::ReadBatch(const std::vector<Reading>& batch) {
+    std::vector<EventCursor> cursors;
+    for (const Reading& reading : batch) {
+        cursors.push_back({.ProfileId = reading.Poll->ProfileId, .After = reading.Poll->After});
+    }
+    std::vector<Json> answers;
+    try {
+        _backend.GetStorage().Transact([&](Transaction& store) { answers = ReadEvents(store, cursors); });
+    } catch (const std::exception& error) {
+        std::cerr << "The held polls could not read their events: " << error.what() << '\n';
+        const Reply failure = Refusal(500, Reason::InternalError, "The server could not complete the call").ToReply();
+        for (const Reading& reading : batch) {
+            if (_held->Cancel(reading.Ticket)) {
+                reading.Poll->Respond(failure);
+            }
+        }
+        return;
+    }
+    for (size_t index = 0; index < batch.size(); ++index) {
+        Json& data = answers[index];
+        const Reading& reading = batch[index];
+        if (data["events"].Size() == 0) {
+            // It stays held. No event of the player's lies up to the cursor, since ids commit in order.
+            reading.Poll->After = data["cursor"].AsInt64();
+        } else if (_held->Cancel(reading.Ticket)) {
+            data["waitSeconds"] = _hold.count();
+            reading.Poll->Respond({.Body = AnswerOf(std::move(data))});
+        }
+    }
+}
+
+std::optional<std::string> EventChannel::FindKnownSession(const std::string& session) {
+    const std::int64_t now = _backend.ReadClock();
+    const std::lock_guard lock(_sessionsMutex);
+    const auto known = _knownSessions.find(session);
+    if (known == _knownSessions.end() || now - known->second.CheckedAt > SessionTrustMilliseconds ||
+        now < known->second.CheckedAt) {
+        return std::nullopt;
+    }
+    return known->second.ProfileId;
+}
+
+void EventChannel::RememberSession(const std::string& session, const std::string& profileId) {
+    if (profileId.empty() || _hold.count() == 0) {
+        return;
+    }
+    const std::int64_t now = _backend.ReadClock();
+    const std::lock_guard lock(_sessionsMutex);
+    _knownSessions.insert_or_assign(session, KnownSession{.ProfileId = profileId, .CheckedAt = now});
+    if (now - _lastSweep > SessionTrustMilliseconds) {
+        std::erase_if(_knownSessions,
+                      [now](const auto& entry) { return now - entry.second.CheckedAt > SessionTrustMilliseconds; });
+        _lastSweep = now;
     }
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "server/realtime/held_polls.h"
 #include "server/reply.h"
@@ -18,7 +23,8 @@ class EventWakeups;
 /// cursor unchanged. Each answer's data also tells "waitSeconds", how long the next poll may be held.
 ///
 /// The events table stays the only record: a poll that is woken reads it again, so a lost or doubled wake-up costs
-/// a read and never an event.
+/// a read and never an event. The polls that wake together are read together, in one statement, so that an event
+/// sent to a crowd costs one read and not one for each of them.
 class EventChannel {
 public:
     using Answer = std::function<void(Reply reply)>;
@@ -34,14 +40,39 @@ public:
 
 private:
     struct Waiting;
+    /// A held poll that is to read the events table again.
+    struct Reading {
+        std::shared_ptr<Waiting> Poll;
+        HeldPolls::Ticket Ticket;
+    };
+    struct KnownSession {
+        std::string ProfileId;
+        std::int64_t CheckedAt = 0;
+    };
 
-    void Read(const std::shared_ptr<Waiting>& poll);
+    void ReadFirst(const std::shared_ptr<Waiting>& poll);
+    /// Holds the poll, then reads once, since an event stored before the hold had its wake-up before anyone listened.
+    void HoldAndRead(const std::shared_ptr<Waiting>& poll);
+    void Queue(std::shared_ptr<Waiting> poll, const HeldPolls::Ticket& ticket);
+    /// Until no held poll waits for a read, one batch at a time.
+    void ReadQueued();
+    void ReadBatch(const std::vector<Reading>& batch);
+
+    /// The player of a session that the database found good a short while ago.
+    std::optional<std::string> FindKnownSession(const std::string& session);
+    void RememberSession(const std::string& session, const std::string& profileId);
 
     Backend& _backend;
     std::chrono::seconds _hold;
     Post _post;
     /// Shared with the wake-ups' listener, which may outlive the channel.
     std::shared_ptr<HeldPolls> _held = std::make_shared<HeldPolls>();
+    std::mutex _queueMutex;
+    std::vector<Reading> _queued;
+    bool _isReading = false;
+    std::mutex _sessionsMutex;
+    std::unordered_map<std::string, KnownSession> _knownSessions;
+    std::int64_t _lastSweep = 0;
 };
 
 }  // namespace Server

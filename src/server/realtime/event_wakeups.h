@@ -1,7 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
+#include <span>
+#include <string>
 
 namespace Server {
 
@@ -11,12 +12,13 @@ namespace Server {
 /// twice costs a read and never an event. A waiting connection reads everything after its cursor when woken.
 class EventWakeups {
 public:
-    using Listener = std::function<void(std::string_view profileId)>;
+    using Listener = std::function<void(std::span<const std::string> profileIds)>;
 
     virtual ~EventWakeups() = default;
 
-    /// Called once the write that stored events for the player is durable.
-    virtual void Announce(std::string_view profileId) = 0;
+    /// Called once the write that stored events for the players is durable, once for all of them, so that an event
+    /// sent to a crowd costs one announcement and not one each.
+    virtual void Announce(std::span<const std::string> profileIds) = 0;
     /// The listener hears every announcement, made in this process or in another on the same database, on a thread
     /// of the implementation's choosing; it must return quickly.
     virtual void Listen(Listener listener) = 0;

@@ -14,10 +14,10 @@ HeldPolls::HeldPolls() : _ender(std::bind_front(&HeldPolls::EndHolds, this)) {}
 
 HeldPolls::~HeldPolls() = default;
 
-HeldPolls::Ticket HeldPolls::Hold(std::string profileId, Clock::time_point end, Release release) {
+HeldPolls::Ticket HeldPolls::Hold(std::string profileId, Clock::time_point end, Woken woken, Ended ended) {
     const std::lock_guard lock(_mutex);
     Ticket ticket{.ProfileId = std::move(profileId), .Number = ++_lastNumber};
-    _byProfile[ticket.ProfileId].emplace(ticket.Number, std::move(release));
+    _byProfile[ticket.ProfileId].emplace(ticket.Number, Held{.OnWoken = std::move(woken), .OnEnded = std::move(ended)});
     _ends.emplace(end, ticket);
     ++_heldCount;
     return ticket;
@@ -25,23 +25,25 @@ HeldPolls::Ticket HeldPolls::Hold(std::string profileId, Clock::time_point end, 
 
 bool HeldPolls::Cancel(const Ticket& ticket) {
     const std::lock_guard lock(_mutex);
-    return static_cast<bool>(Take(ticket));
+    return Take(ticket).has_value();
 }
 
-void HeldPolls::Wake(std::string_view profileId) {
-    Polls woken;
+void HeldPolls::Wake(std::span<const std::string> profileIds) {
+    std::vector<std::pair<Ticket, Woken>> woken;
     {
         const std::lock_guard lock(_mutex);
-        const auto found = _byProfile.find(std::string(profileId));
-        if (found == _byProfile.end()) {
-            return;
+        for (const std::string& profileId : profileIds) {
+            const auto found = _byProfile.find(profileId);
+            if (found == _byProfile.end()) {
+                continue;
+            }
+            for (const auto& [number, held] : found->second) {
+                woken.emplace_back(Ticket{.ProfileId = profileId, .Number = number}, held.OnWoken);
+            }
         }
-        woken = std::move(found->second);
-        _byProfile.erase(found);
-        _heldCount -= woken.size();
     }
-    for (const auto& [number, release] : woken) {
-        release(true);
+    for (const auto& [ticket, tell] : woken) {
+        tell(ticket);
     }
 }
 
@@ -54,39 +56,39 @@ void HeldPolls::EndHolds(std::stop_token stop) {
     std::unique_lock lock(_mutex);
     while (!stop.stop_requested()) {
         _stopping.wait_for(lock, stop, EndingInterval, [] { return false; });
-        std::vector<Release> ended;
+        std::vector<Ended> ended;
         const Clock::time_point now = Clock::now();
         while (!_ends.empty() && _ends.begin()->first <= now) {
-            if (Release release = Take(_ends.begin()->second)) {
-                ended.push_back(std::move(release));
+            if (std::optional<Held> held = Take(_ends.begin()->second)) {
+                ended.push_back(std::move(held->OnEnded));
             }
             _ends.erase(_ends.begin());
         }
-        // Released outside the lock, so that a release may hold a poll again.
+        // Told outside the lock, so that an answer may hold a poll again.
         lock.unlock();
-        for (const Release& release : ended) {
-            release(false);
+        for (const Ended& end : ended) {
+            end();
         }
         lock.lock();
     }
 }
 
-HeldPolls::Release HeldPolls::Take(const Ticket& ticket) {
+std::optional<HeldPolls::Held> HeldPolls::Take(const Ticket& ticket) {
     const auto profile = _byProfile.find(ticket.ProfileId);
     if (profile == _byProfile.end()) {
-        return {};
+        return std::nullopt;
     }
     const auto poll = profile->second.find(ticket.Number);
     if (poll == profile->second.end()) {
-        return {};
+        return std::nullopt;
     }
-    Release release = std::move(poll->second);
+    Held held = std::move(poll->second);
     profile->second.erase(poll);
     if (profile->second.empty()) {
         _byProfile.erase(profile);
     }
     --_heldCount;
-    return release;
+    return held;
 }
 
 }  // namespace Server

@@ -6,47 +6,57 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <unordered_map>
 
 namespace Server {
 
-/// The polls of the real-time channel that found no event, each kept until a wake-up for its player or the end of its
-/// hold. One thread ends the holds, ten times a second, so that a held poll costs no timer of its own.
+/// The polls of the real-time channel that found no event, each kept until it is answered or its hold ends. One thread
+/// ends the holds, ten times a second, so that a held poll costs no timer of its own.
 class HeldPolls {
 public:
     using Clock = std::chrono::steady_clock;
-    /// Hears `true` at a wake-up, `false` at the end of the hold: once, on the thread of the one or the other.
-    using Release = std::function<void(bool isWoken)>;
 
     struct Ticket {
         std::string ProfileId;
         std::uint64_t Number = 0;
     };
 
+    /// Hears each wake-up of its player while the poll is held, which stays held: a wake-up only says that the poll
+    /// may have events to read, and whoever answers it takes it out first with `Cancel`.
+    using Woken = std::function<void(const Ticket& ticket)>;
+    /// Hears the end of the hold once, on the ending thread, unless the poll was taken out before.
+    using Ended = std::function<void()>;
+
     HeldPolls();
-    /// The polls still held are dropped unreleased.
+    /// The polls still held are dropped unanswered.
     ~HeldPolls();
 
-    Ticket Hold(std::string profileId, Clock::time_point end, Release release);
-    /// True when the poll was still held; it is then never released.
+    Ticket Hold(std::string profileId, Clock::time_point end, Woken woken, Ended ended);
+    /// True when the poll was still held; it is then taken out and hears nothing more.
     bool Cancel(const Ticket& ticket);
-    void Wake(std::string_view profileId);
+    /// Tells the held polls of these players, outside the lock, so that they may cancel themselves.
+    void Wake(std::span<const std::string> profileIds);
 
     size_t CountHeld() const;
 
 private:
-    using Polls = std::map<std::uint64_t, Release>;
+    struct Held {
+        Woken OnWoken;
+        Ended OnEnded;
+    };
+    using Polls = std::map<std::uint64_t, Held>;
 
     void EndHolds(std::stop_token stop);
-    /// The release of the held poll, taken out, or nothing. The lock is held.
-    Release Take(const Ticket& ticket);
+    /// The held poll, taken out, or nothing. The lock is held.
+    std::optional<Held> Take(const Ticket& ticket);
 
     mutable std::mutex _mutex;
     std::unordered_map<std::string, Polls> _byProfile;
-    /// Also of polls that were released or cancelled since.
+    /// Also of polls that were answered since.
     std::multimap<Clock::time_point, Ticket> _ends;
     std::uint64_t _lastNumber = 0;
     size_t _heldCount = 0;

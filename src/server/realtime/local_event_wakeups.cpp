@@ -2,7 +2,7 @@
 
 namespace Server {
 
-void LocalEventWakeups::Announce(std::string_view profileId) {
+void LocalEventWakeups::Announce(std::span<const std::string> profileIds) {
     // Heard outside the lock, so that a listener may start listening again.
     std::vector<Listener> listeners;
     {
@@ -10,7 +10,7 @@ void LocalEventWakeups::Announce(std::string_view profileId) {
         listeners = _listeners;
     }
     for (const Listener& listener : listeners) {
-        listener(profileId);
+        listener(profileIds);
     }
 }
 

@@ -10,7 +10,7 @@ namespace Server {
 /// For a database that only this process uses: an announcement reaches the listeners on the announcer's thread.
 class LocalEventWakeups final : public EventWakeups {
 public:
-    void Announce(std::string_view profileId) override;
+    void Announce(std::span<const std::string> profileIds) override;
     void Listen(Listener listener) override;
 
 private:

@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include "engine/data/json.h"
 #include "server/storage/postgres_connection.h"
 
 namespace Server {
@@ -15,6 +19,8 @@ namespace {
 
 constexpr const char* Channel = "brassvale_events";
 constexpr std::chrono::seconds ReconnectPause(1);
+/// A notification carries less than 8,000 bytes: the players of a larger announcement go in several.
+constexpr size_t MostPayloadBytes = 7'000;
 
 }  // namespace
 
@@ -31,10 +37,28 @@ PostgresEventWakeups::~PostgresEventWakeups() {
     close(_stopSignal);
 }
 
-void PostgresEventWakeups::Announce(std::string_view profileId) {
+void PostgresEventWakeups::Announce(std::span<const std::string> profileIds) {
+    // A JSON array of the players, since a player's id may hold any character.
+    Engine::Json players = Engine::Json::Array();
+    size_t bytes = 0;
+    for (const std::string& profileId : profileIds) {
+        Engine::Json player(profileId);
+        const size_t playerBytes = player.ToString().size() + 1;
+        if (bytes + playerBytes > MostPayloadBytes && players.Size() > 0) {
+            Notify(std::exchange(players, Engine::Json::Array()).ToString());
+            bytes = 0;
+        }
+        players.Add(std::move(player));
+        bytes += playerBytes;
+    }
+    if (players.Size() > 0) {
+        Notify(players.ToString());
+    }
+}
+
+void PostgresEventWakeups::Notify(const std::string& payload) {
     const std::lock_guard lock(_announcing);
-    const std::string id(profileId);
-    const char* values[] = {Channel, id.c_str()};
+    const char* values[] = {Channel, payload.c_str()};
     try {
         if (!_announcer->IsOpen()) {
             _announcer = std::make_unique<PostgresConnection>(_url);
@@ -87,10 +111,19 @@ std::unique_ptr<PostgresConnection> PostgresEventWakeups::OpenListening() const 
     return connection;
 }
 
-void PostgresEventWakeups::Tell(std::string_view profileId) {
+void PostgresEventWakeups::Tell(std::string_view payload) {
+    const std::optional<Engine::Json> players = Engine::Json::TryParse(payload);
+    if (!players || !players->IsArray()) {
+        std::cerr << "A wake-up that is no list of players was ignored\n";
+        return;
+    }
+    std::vector<std::string> profileIds;
+    for (const Engine::Json& player : players->Items()) {
+        profileIds.push_back(player.AsString());
+    }
     const std::lock_guard lock(_listening);
     for (const Listener& listener : _listeners) {
-        listener(profileId);
+        listener(profileIds);
     }
 }
 

@@ -21,7 +21,7 @@ public:
     ~PostgresEventWakeups() override;
 
     /// A failure is logged and costs only the wake-up.
-    void Announce(std::string_view profileId) override;
+    void Announce(std::span<const std::string> profileIds) override;
     void Listen(Listener listener) override;
 
 private:
@@ -29,7 +29,8 @@ private:
     /// Until it breaks or the stop is requested.
     void HearOn(std::stop_token stop, PostgresConnection& connection);
     std::unique_ptr<PostgresConnection> OpenListening() const;
-    void Tell(std::string_view profileId);
+    void Notify(const std::string& payload);
+    void Tell(std::string_view payload);
 
     std::string _url;
     std::mutex _announcing;

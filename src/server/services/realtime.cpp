@@ -1,6 +1,8 @@
 #include "server/services/realtime.h"
 
 #include <algorithm>
+#include <limits>
+#include <unordered_set>
 
 #include "server/backend/operation.h"
 
@@ -30,39 +32,90 @@ const Schema eventsSchema("events", {{R"(
         CREATE INDEX IF NOT EXISTS events_by_player ON events (profile_id, id);
         CREATE INDEX IF NOT EXISTS events_by_age ON events (sent_at))"});
 
-/// {"after": the cursor of the last answer}. Without one, it only tells where the channel stands. A cursor past the
-/// last event, as from a database that was replaced, starts over from where the channel stands, or it would wait
-/// for ids that come only much later.
+/// The events of each poll, after its cursor, by the poll's place in a JSON array of [player, cursor] pairs. Each
+/// poll goes through the index by player, whatever the others wait for.
+constexpr SqlText SqliteEventsOfPolls = R"(
+    SELECT waiting.key, events.body FROM json_each(?) AS waiting
+        CROSS JOIN events ON events.profile_id = waiting.value ->> 0 AND events.id > waiting.value ->> 1
+    ORDER BY waiting.key, events.id)";
+// Lateral, so that the planner cannot choose to read the whole table for a crowd.
+constexpr SqlText PostgresEventsOfPolls = R"(
+    SELECT waiting.place - 1, found.body FROM json_array_elements(?::json) WITH ORDINALITY AS waiting (poll, place)
+        CROSS JOIN LATERAL (
+            SELECT events.id, events.body FROM events
+            WHERE events.profile_id = waiting.poll ->> 0 AND events.id > (waiting.poll ->> 1)::bigint) AS found
+    ORDER BY waiting.place, found.id)";
+
+/// One event to each player of a JSON array, in the array's order.
+constexpr SqlText SqliteInsertEvents = R"(
+    INSERT INTO events (profile_id, sent_at, body) SELECT players.value, ?, ? FROM json_each(?) AS players
+    ORDER BY players.key)";
+constexpr SqlText PostgresInsertEvents = R"(
+    INSERT INTO events (profile_id, sent_at, body)
+    SELECT players.value, ?, ? FROM json_array_elements_text(?::json) WITH ORDINALITY AS players (value, place)
+    ORDER BY players.place)";
+
+/// {"after": the cursor of the last answer}. Without one, it only tells where the channel stands.
 Json PollEvents(const Call& call) {
-    auto latestRow = call.Store.Query("SELECT max(id) FROM events");
-    latestRow.Next();
-    const std::int64_t latest = latestRow.Integer(0);
-    auto rows = call.Store.Query("SELECT body FROM events WHERE id > ? AND profile_id = ? ORDER BY id",
-                                 std::min(call.Arguments["after"].AsInt64(latest), latest), call.ProfileId);
-    Json events = Json::Array();
-    while (rows.Next()) {
-        events.Add(Json::Parse(rows.Text(0)));
-    }
-    return Json::Object({{"cursor", latest}, {"events", std::move(events)}});
+    const EventCursor poll{.ProfileId = call.ProfileId,
+                           .After = call.Arguments["after"].AsInt64(std::numeric_limits<std::int64_t>::max())};
+    return std::move(ReadEvents(call.Store, {&poll, 1}).front());
 }
 
 const Operation pollEvents("realtime/poll", PollEvents);
 
 }  // namespace
 
+std::vector<Json> ReadEvents(Transaction& store, std::span<const EventCursor> polls) {
+    auto latestRow = store.Query("SELECT max(id) FROM events");
+    latestRow.Next();
+    const std::int64_t latest = latestRow.Integer(0);
+    Json waiting = Json::Array();
+    std::vector<Json> answers;
+    for (const EventCursor& poll : polls) {
+        waiting.Add(Json::Array({poll.ProfileId, std::min(poll.After, latest)}));
+        answers.push_back(Json::Object({{"cursor", latest}, {"events", Json::Array()}}));
+    }
+    const bool isSqlite = store.GetDialect() == Dialect::Sqlite;
+    auto rows = store.Query(isSqlite ? SqliteEventsOfPolls : PostgresEventsOfPolls, waiting.ToString());
+    while (rows.Next()) {
+        answers.at(static_cast<size_t>(rows.Integer(0)))["events"].Add(Json::Parse(rows.Text(1)));
+    }
+    return answers;
+}
+
 void PushEvent(const Call& call, std::string_view profileId, std::string_view service, std::string_view operation,
                Json data) {
-    const Json event = Json::Object({{"service", service}, {"operation", operation}, {"data", std::move(data)}});
+    const std::string player(profileId);
+    PushEvents(call, {&player, 1}, service, operation, data);
+}
+
+void PushEvents(const Call& call, std::span<const std::string> profileIds, std::string_view service,
+                std::string_view operation, const Json& data) {
+    if (profileIds.empty()) {
+        return;
+    }
+    const Json event = Json::Object({{"service", service}, {"operation", operation}, {"data", data}});
     call.Store.TakeTurn(EventsTurn);
     // Once a call, since each pass reads the whole table: a call that sends to a thousand players would read it a
     // thousand times.
     if (call.Woken.empty()) {
         call.Store.Run("DELETE FROM events WHERE sent_at < ?", call.Now - EventLifeMilliseconds);
     }
-    call.Store.Run("INSERT INTO events (profile_id, sent_at, body) VALUES (?, ?, ?)", profileId, call.Now,
-                   event.ToString());
-    if (std::ranges::find(call.Woken, profileId) == call.Woken.end()) {
-        call.Woken.emplace_back(profileId);
+    Json players = Json::Array();
+    for (const std::string& profileId : profileIds) {
+        players.Add(profileId);
+    }
+    const bool isSqlite = call.Store.GetDialect() == Dialect::Sqlite;
+    call.Store.Run(isSqlite ? SqliteInsertEvents : PostgresInsertEvents, call.Now, event.ToString(),
+                   players.ToString());
+    // Reserved first, so that the views of the players already woken stay good.
+    call.Woken.reserve(call.Woken.size() + profileIds.size());
+    std::unordered_set<std::string_view> woken(call.Woken.begin(), call.Woken.end());
+    for (const std::string& profileId : profileIds) {
+        if (woken.insert(profileId).second) {
+            call.Woken.push_back(profileId);
+        }
     }
 }
 

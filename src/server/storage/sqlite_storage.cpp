@@ -40,7 +40,11 @@ private:
 };
 
 SqliteStorage::SqliteStorage(const std::filesystem::path& file)
-    : _database(file), _connection(std::make_unique<Connection>(_database)) {}
+    : _database(file), _connection(std::make_unique<Connection>(_database)) {
+    // An event sent to a crowd touches a page of the index by player for almost each of them: with the small cache
+    // of the default, the call reads most of them from the file again.
+    _database.RunScript("PRAGMA cache_size = -32768");
+}
 
 SqliteStorage::~SqliteStorage() = default;
 
