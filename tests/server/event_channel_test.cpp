@@ -191,8 +191,11 @@ protected:
 
     static Json Post(const std::string& url, const std::string& operation, const std::string& session,
                      const Json& arguments) {
-        const auto result = httplib::Client(url).Post("/backend/" + operation, {{"Authorization", "Bearer " + session}},
-                                                      arguments.ToString(), "application/json");
+        httplib::Client client(url);
+        // A poll is held for up to the server's hold, and the crowd's first polls wait while the rest log in.
+        client.set_read_timeout(std::chrono::seconds(60));
+        const auto result = client.Post("/backend/" + operation, {{"Authorization", "Bearer " + session}},
+                                        arguments.ToString(), "application/json");
         return result ? Json::Parse(result->body)["data"] : Json();
     }
 
