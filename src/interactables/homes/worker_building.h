@@ -59,6 +59,8 @@ public:
     void WorkerEnter(IWorker& worker) override;
     void WorkerExit(IWorker& worker) override;
     int WorkerCount() const override { return static_cast<int>(_workers.size()); }
+    /// Every worker it has made, in the order they were made.
+    const std::vector<IWorker*>& GetWorkers() const { return _workers; }
     int WorkerInBuildingCount() const override { return static_cast<int>(_workersInBuilding.size()); }
     WorkerSkinType GetWorkerSkinType() const override;
 
