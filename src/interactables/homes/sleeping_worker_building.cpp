@@ -52,8 +52,8 @@ bool SleepingWorkerBuilding::IsTargetAvailable() const {
     for (IInteractableTarget* target : _interactableManager->GetInteractableTargets()) {
         const auto* object = dynamic_cast<const StateController*>(target);
         const BalanceSettings* balance = object != nullptr ? object->GetBalanceSettings() : nullptr;
-        if (balance != nullptr && balance->WorkerType == WorkerType &&
-            object->GetSubLevelType() == GetSubLevelType() && object->IsInteractable()) {
+        if (balance != nullptr && balance->WorkerType == WorkerType && object->GetSubLevelType() == GetSubLevelType() &&
+            object->IsInteractable()) {
             return true;
         }
     }
