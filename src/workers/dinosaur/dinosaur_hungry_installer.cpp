@@ -18,16 +18,31 @@
 
 namespace Game {
 
-void DeclareHungryWorkerSignals(DiContainer& container) {
+void HungryWorkerInstaller::Describe(Fields& fields) {
+    WorkerInstaller::Describe(fields);
+    fields("WorkerType", WorkerType);
+}
+
+void HungryWorkerInstaller::BindHandlers(DiContainer& container) {
+    container.Bind<WorkerGameStartHandler>();
+    container.Bind<WorkerGameOverHandler>();
+    container.Bind<WorkerPlayingHandler>();
+}
+
+void HungryWorkerInstaller::DeclareSignals(DiContainer& container) {
     container.DeclareSignal<WorkerSkinChangedSignal>();
     container.DeclareSignal<AviabilityChangedSignal>();
     container.DeclareSignal<PathAviabilityChangedSignal>();
     container.DeclareSignal<ResourcesAviabilityChangedSignal>();
 }
 
-void DinosaurHungryInstaller::Describe(Fields& fields) {
-    WorkerInstaller::Describe(fields);
-    fields("WorkerType", WorkerType);
+void HungryWorkerInstaller::BindHungryView(DiContainer& container, WorkerView& view) {
+    auto& hunger = dynamic_cast<IHungryProvider&>(view);
+    container.BindComponent(view).As<WorkerView, IWorkerView, IAIViewController>();
+    container.BindInstance(hunger);
+    BindViewParts(container, view);
+    BindAnimationController(container);
+    BindAnimatorEventListener(container, view);
 }
 
 void DinosaurHungryInstaller::BindWorkerController(DiContainer& container) {
@@ -44,21 +59,7 @@ void DinosaurHungryInstaller::SetupTaskFactories(DiContainer& container) {
 }
 
 void DinosaurHungryInstaller::BindWorkerView(DiContainer& container) {
-    auto& view = Object().RequireComponentInChildren<DinosaurHungryView>();
-    container.BindComponent(view).As<WorkerView, IWorkerView, IAIViewController, IHungryProvider>();
-    BindViewParts(container, view);
-    BindAnimationController(container);
-    BindAnimatorEventListener(container, view);
-}
-
-void DinosaurHungryInstaller::BindHandlers(DiContainer& container) {
-    container.Bind<WorkerGameStartHandler>();
-    container.Bind<WorkerGameOverHandler>();
-    container.Bind<WorkerPlayingHandler>();
-}
-
-void DinosaurHungryInstaller::DeclareSignals(DiContainer& container) {
-    DeclareHungryWorkerSignals(container);
+    BindHungryView(container, Object().RequireComponentInChildren<DinosaurHungryView>());
 }
 
 const ComponentType<DinosaurHungryInstaller> dinosaurHungryInstallerType;
