@@ -51,8 +51,8 @@ void CustomWorkerHungryController::CustomMovementAITask(const std::shared_ptr<Ta
     const BalanceSettings* balance = provider != nullptr ? provider->GetBalanceSettings() : nullptr;
     EMoveType moveType = EMoveType::Empty;
     if (balance != nullptr) {
-        moveType = ShownMoveType(task->GetStatus() == ETaskStatus::Preparing ? balance->MoveTypeBefore
-                                                                             : balance->MoveType);
+        moveType =
+            ShownMoveType(task->GetStatus() == ETaskStatus::Preparing ? balance->MoveTypeBefore : balance->MoveType);
     }
     _aiController->PushTask(_aiMoveToObjectTaskFactory->Create(*object, static_cast<float>(moveType), false));
 }

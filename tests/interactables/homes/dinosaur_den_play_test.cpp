@@ -9,7 +9,7 @@
 #include "map/tasks/task.h"
 #include "map/workers/worker_signals.h"
 #include "meta/bonuses/bonus_signals.h"
-#include "tests/level/play/play_test.h"
+#include "tests/interactables/homes/home_play_test.h"
 #include "workers/ai/hungry_provider.h"
 #include "workers/i_worker_controller.h"
 #include "workers/i_worker_view.h"
@@ -20,10 +20,8 @@ namespace {
 
 /// A den of hungry dinosaurs and rocks that only they shift, set down in the fifth level in place of its first
 /// woodpile and of the tinker's hut, and played as a player plays them.
-class DinosaurDenPlayTest : public Testing::PlayTest {
+class DinosaurDenPlayTest : public HomePlayTest {
 protected:
-    void SetUp() override { PlayWithoutTheScript(4); }
-
     /// The rocks first: a dinosaur keeps the objects of its kind that stand when it first shows.
     DinosaurHungryBuilding& SetUpDen(const std::string& rocks = "tests/dino_rocks", int dinosaurs = 1) {
         Replace("woodpile", rocks, "rocks");
@@ -33,34 +31,7 @@ protected:
         return den;
     }
 
-    StateController& Replace(const std::string& old, const std::string& key, const std::string& name,
-                             const std::function<void(StateController&)>& prepare = {}) {
-        SceneObject& replaced = Object(old);
-        const Vector3 place = replaced.GetPosition();
-        SceneObject* parent = replaced.GetParent();
-        replaced.RequireComponent<StateController>().SafeDestroy(0);
-        Step();
-        const auto setUp = [&](SceneObject& root) {
-            root.SetName(name);
-            if (prepare) {
-                prepare(root.RequireComponent<StateController>());
-            }
-        };
-        SceneObject& object =
-            GetContainer().Instantiate(Asset<Template>(key), {.Parent = parent, .Position = place, .Prepare = setUp});
-        Step();
-        return object.RequireComponent<StateController>();
-    }
-
-    static std::vector<WorkerFacade*> Dinosaurs() {
-        std::vector<WorkerFacade*> dinosaurs;
-        for (IWorker* worker : Workers()) {
-            if (worker->GetWorkerType() == EWorkerType::DinosaurHungry) {
-                dinosaurs.push_back(dynamic_cast<WorkerFacade*>(worker));
-            }
-        }
-        return dinosaurs;
-    }
+    static std::vector<WorkerFacade*> Dinosaurs() { return WorkersOf(EWorkerType::DinosaurHungry); }
 
     static IHungryProvider& Hunger(WorkerFacade& dinosaur) {
         return dynamic_cast<IHungryProvider&>(dinosaur.GetWorkerView());

@@ -75,24 +75,30 @@ TEST_F(DinosaurTest, ItsFiguresStopWithThePauseUnlessTheyIgnoreIt) {
     EXPECT_EQ(Figure("down").Speed, 1.5f);
 }
 
-TEST_F(DinosaurTest, AfterItsDelayItWalksStraightToItsPlaceAndGoesIn) {
+TEST_F(DinosaurTest, AfterItsDelayItWalksStraightToItsPlaceAndGoesInAsACustomWorkerDoes) {
     // The level's goals declare them.
     GetContainer().DeclareSignal<WorkerMovingToHomeSignal>();
     GetContainer().DeclareSignal<WorkerMovedToHomeSignal>();
+    WorkerFacade& courier = AddWorker({4, 0, 0}, "workers/kangaroo");
+    Step();
     const auto& leaving = Record<WorkerMovingToHomeSignal>();
     const auto& arrived = Record<WorkerMovedToHomeSignal>();
-    Dinosaur->GetWorkerController().GoHomeTask(1);
+    for (WorkerFacade* worker : {Dinosaur, &courier}) {
+        worker->GetWorkerController().GoHomeTask(1);
+    }
     StepSeconds(0.8);
     EXPECT_THAT(leaving, IsEmpty());
     StepSeconds(0.4);
-    EXPECT_THAT(leaving, SizeIs(1));
+    EXPECT_THAT(leaving, SizeIs(2));
     EXPECT_FALSE(Dinosaur->IsWorkerInBuilding());
 
     StepSeconds(8);
-    EXPECT_THAT(arrived, SizeIs(1));
-    EXPECT_TRUE(Dinosaur->IsWorkerInBuilding());
-    // Not inclusive: it ends its walk by the way point next to its place.
-    EXPECT_LT(PlaneDistance(Dinosaur->Object().GetPosition(), Home->Object().GetPosition()), 1.5f);
+    EXPECT_THAT(arrived, SizeIs(2));
+    for (WorkerFacade* worker : {Dinosaur, &courier}) {
+        EXPECT_TRUE(worker->IsWorkerInBuilding());
+        // Not inclusive: it ends its walk by the way point next to its place.
+        EXPECT_LT(PlaneDistance(worker->Object().GetPosition(), Home->Object().GetPosition()), 1.5f);
+    }
 }
 
 TEST_F(DinosaurTest, OnlyTheFirstWorkerOfItsTaskPassesItsBlowsOn) {
