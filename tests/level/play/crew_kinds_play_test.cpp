@@ -98,5 +98,22 @@ TEST_F(CrewKindsPlayTest, ALeaderStoppedOnHisWayCancelsTheWorkAndLosesNothingOfT
     EXPECT_EQ(TaskOfTheOak(), nullptr) << "the cancelled task leaves the queue";
 }
 
+TEST_F(CrewKindsPlayTest, TheWholeCrewOfABoulderSetsToWorkOnlyOnceTheLastOfItStandsReady) {
+    SpawnInPlaceOf("rockfall", "objects/crews/boulder");
+    const std::shared_ptr<Task> push = Order("spawned");
+    ASSERT_NE(push, nullptr);
+    Step(3);
+    EXPECT_EQ(push->GetAssignedWorkersCount(), 3) << "one tap sends the whole crew";
+
+    ASSERT_TRUE(StepUntil([&] { return push->GetStatus() == ETaskStatus::Running; }, 40));
+    EXPECT_TRUE(push->IsAllWorkersReady());
+    EXPECT_EQ(StateOf("spawned"), "Work");
+    StepSeconds(3.8);
+    EXPECT_EQ(StateOf("spawned"), "Work") << "the push lasts four seconds";
+    StepSeconds(0.3);
+    EXPECT_EQ(StateOf("spawned"), "Rolled");
+    EXPECT_TRUE(Finish(push, 40)) << "and the crew goes home";
+}
+
 }  // namespace
 }  // namespace Game

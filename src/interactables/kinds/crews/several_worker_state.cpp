@@ -8,6 +8,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
 #include "interactables/framework/providers/fx_settings_provider.h"
+#include "interactables/kinds/crews/crew_stands.h"
 #include "level/feedback/shared_work_signals.h"
 #include "map/tasks/i_task_manager.h"
 #include "map/tasks/task.h"
@@ -200,11 +201,7 @@ std::vector<Vector3> SeveralWorkerState::GetWorkerPositions() const {
 }
 
 Vector3 SeveralWorkerState::GetWorkerPosition(int number) const {
-    const std::vector<Vector3> stands = GetWorkerPositions();
-    if (number < 0 || number >= static_cast<int>(stands.size())) {
-        return GetPosition();
-    }
-    return stands[number];
+    return StandAt(GetWorkerPositions(), number, GetPosition());
 }
 
 Vector3 SeveralWorkerState::GetWorkerPosition(const IWorker& /*worker*/) const {
