@@ -17,6 +17,7 @@ namespace Game {
 
 void CustomWorkerBuilding::Describe(Fields& fields) {
     SleepingWorkerBuilding::Describe(fields);
+    fields("_workerSleepObject", _sleepObject);
     fields("_spawnWorkerAfterFirstState", _spawnWorkerAfterFirstState);
     fields("_customHomePosition", _customHomePosition);
     fields("_waitForTargetState", _waitForTargetState);

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
 #include "interactables/framework/i_aviability_handler.h"
 #include "interactables/framework/state_capabilities.h"
 #include "workers/ai/hungry_provider.h"
 
 namespace Game {
+
+void DinosaurHungryBuilding::Describe(Fields& fields) {
+    SleepingWorkerBuilding::Describe(fields);
+    fields("_dinoSleepObject", _sleepObject);
+}
 
 bool DinosaurHungryBuilding::IsHungry() const {
     return std::ranges::all_of(GetWorkers(), [](IWorker* worker) {

@@ -12,9 +12,11 @@ namespace Game {
 ///       StartState: 1
 ///       WorkerType: DinosaurHungry
 ///       WorkerTemplate: workers/dinosaur_hungry
-///       AfterInteractAnimation: Waking
+///       _dinoSleepObject: Sleeper
+///       _afterInteractAnimation: Waking
 class DinosaurHungryBuilding final : public SleepingWorkerBuilding {
 public:
+    void Describe(Fields& fields) override;
     void Tick() override;
     bool IsInteractable() const override;
     bool IsShowingHint() const override;

@@ -17,29 +17,28 @@ namespace Game {
 
 void SleepingWorkerBuilding::Describe(Fields& fields) {
     WorkerBuilding::Describe(fields);
-    fields("AfterInteractAnimation", AfterInteractAnimation);
-    fields("SleepObject", SleepObject);
+    fields("_afterInteractAnimation", _afterInteractAnimation);
 }
 
 void SleepingWorkerBuilding::Construct() {
     WorkerBuilding::Construct();
-    if (SleepObject == nullptr) {
+    if (_sleepObject == nullptr) {
         for (FigureRenderer* figure : Object().GetComponentsInChildren<FigureRenderer>(Inactive::Include)) {
-            if (figure != AfterInteractAnimation) {
-                SleepObject = &figure->Object();
+            if (figure != _afterInteractAnimation) {
+                _sleepObject = &figure->Object();
                 break;
             }
         }
     }
     ShowSleeper(true);
-    if (AfterInteractAnimation != nullptr) {
-        AfterInteractAnimation->Object().SetActive(false);
+    if (_afterInteractAnimation != nullptr) {
+        _afterInteractAnimation->Object().SetActive(false);
     }
 }
 
 void SleepingWorkerBuilding::ShowSleeper(bool isShown) const {
-    if (SleepObject != nullptr) {
-        SleepObject->SetActive(isShown);
+    if (_sleepObject != nullptr) {
+        _sleepObject->SetActive(isShown);
     }
 }
 
@@ -62,12 +61,12 @@ bool SleepingWorkerBuilding::IsTargetAvailable() const {
 
 void SleepingWorkerBuilding::WakeUp() {
     ShowSleeper(false);
-    if (AfterInteractAnimation == nullptr) {
+    if (_afterInteractAnimation == nullptr) {
         SpawnFacade();
         return;
     }
-    AfterInteractAnimation->Reset();
-    const TrackHandle entry = AfterInteractAnimation->GetCurrent(0);
+    _afterInteractAnimation->Reset();
+    const TrackHandle entry = _afterInteractAnimation->GetCurrent(0);
     if (entry == nullptr) {
         // A wake-up figure without a clip to play would keep the workers asleep for ever.
         SpawnFacade();
@@ -79,14 +78,14 @@ void SleepingWorkerBuilding::WakeUp() {
         if (!_whilePlayAnimation) {
             return;
         }
-        AfterInteractAnimation->Object().SetActive(false);
+        _afterInteractAnimation->Object().SetActive(false);
         SpawnFacade();
         _whilePlayAnimation = false;
     });
     entry->SetTime(0.001f);
     entry->TimeScale = 1;
     _whilePlayAnimation = true;
-    AfterInteractAnimation->Object().SetActive(true);
+    _afterInteractAnimation->Object().SetActive(true);
 }
 
 void SleepingWorkerBuilding::SpawnFacade() {

@@ -19,7 +19,7 @@ class IInteractableManager;
 class SleepingWorkerBuilding : public WorkerBuilding {
 public:
     /// Plays once as the workers wake; without one they come out at once.
-    Engine::FigureRenderer* AfterInteractAnimation = nullptr;
+    Engine::FigureRenderer* _afterInteractAnimation = nullptr;
 
     void Describe(Fields& fields) override;
 
@@ -35,8 +35,8 @@ protected:
     /// The worker's hunger, when its view has one.
     static IHungryProvider* HungerOf(IWorker* worker);
 
-    /// The sleeper: when unset, the first figure among the home's children.
-    Engine::SceneObject* SleepObject = nullptr;
+    /// The sleeper: when unset, the first figure among the home's children. Each kind of home names it in its own way.
+    Engine::SceneObject* _sleepObject = nullptr;
     bool _whilePlayAnimation = false;
 
     /// Hides the sleeper and plays the wake-up animation, at whose end the workers come out.
