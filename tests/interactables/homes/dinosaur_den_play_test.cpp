@@ -1,12 +1,15 @@
 #include <algorithm>
 
+#include "engine/animation/figure_renderer.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/di_container.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/framework/base_state.h"
 #include "interactables/homes/dinosaur_hungry_building.h"
 #include "level/goals/worker_home_signals.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/task.h"
+#include "map/tasks/task_signals.h"
 #include "map/workers/worker_signals.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "tests/interactables/homes/home_play_test.h"
@@ -23,12 +26,11 @@ namespace {
 class DinosaurDenPlayTest : public HomePlayTest {
 protected:
     /// The rocks first: a dinosaur keeps the objects of its kind that stand when it first shows.
-    DinosaurHungryBuilding& SetUpDen(const std::string& rocks = "tests/dino_rocks", int dinosaurs = 1) {
+    DinosaurHungryBuilding& SetUpDen(const std::string& rocks = "tests/dino_rocks",
+                                     const std::function<void(StateController&)>& prepare = {}) {
         Replace("woodpile", rocks, "rocks");
-        auto& den = static_cast<DinosaurHungryBuilding&>(
-            Replace("tinker_hut", "objects/homes/dinosaur_den", "den",
-                    [dinosaurs](StateController& home) { home.StartState = dinosaurs; }));
-        return den;
+        return static_cast<DinosaurHungryBuilding&>(
+            Replace("tinker_hut", "objects/homes/dinosaur_den", "den", prepare));
     }
 
     static std::vector<WorkerFacade*> Dinosaurs() { return WorkersOf(EWorkerType::DinosaurHungry); }
@@ -120,6 +122,50 @@ TEST_F(DinosaurDenPlayTest, ACancelledDinosaurWalksHomeFreeAndIsNotMadeHungry) {
     StepSeconds(8);
     EXPECT_FALSE(Hunger(dinosaur).IsHungry());
     EXPECT_TRUE(dinosaur.GetWorkerView().GetVisibility());
+    EXPECT_EQ(dinosaur.GetWorkerState(), EWorkerState::Free);
+}
+
+TEST_F(DinosaurDenPlayTest, TwoDinosaursShareAJobOnlyTheFirstEndsItAndBothComeBackHungry) {
+    Replace("woodpile", "tests/dino_rocks", "rocks", [](StateController& rocks) {
+        for (BaseState* state : rocks.Object().GetComponentsInChildren<BaseState>(Inactive::Include)) {
+            if (state->BalanceSettings) {
+                state->BalanceSettings->WorkerCount = 2;
+            }
+        }
+    });
+    Replace("tinker_hut", "objects/homes/dinosaur_den", "den", [](StateController& den) { den.StartState = 2; });
+    StepSeconds(3);
+    ASSERT_EQ(Dinosaurs().size(), 2U);
+    Feed();
+
+    const auto& statuses = Record<TaskStatusChangedSignal>();
+    const std::shared_ptr<Task> job = Order("rocks");
+    ASSERT_NE(job, nullptr);
+    ASSERT_TRUE(Finish(job, 40));
+    std::vector<ETaskStatus> ofJob;
+    for (const TaskStatusChangedSignal& signal : statuses) {
+        if (signal.Task == job) {
+            ofJob.push_back(signal.ETaskStatus);
+        }
+    }
+    ASSERT_FALSE(ofJob.empty());
+    EXPECT_EQ(ofJob.back(), ETaskStatus::Done) << "nothing changes the task after its end";
+    EXPECT_EQ(std::ranges::count(ofJob, ETaskStatus::Done), 1);
+
+    StepSeconds(8);
+    for (WorkerFacade* dinosaur : Dinosaurs()) {
+        EXPECT_TRUE(Hunger(*dinosaur).IsHungry());
+    }
+}
+
+TEST_F(DinosaurDenPlayTest, AWakeUpFigureWithNothingToPlayStillLetsTheDinosaursOut) {
+    SetUpDen("tests/dino_rocks", [](StateController& den) {
+        den.Object().Find("Waking")->RequireComponent<FigureRenderer>().StartClip.clear();
+    });
+    StepSeconds(3);
+    WorkerFacade& dinosaur = *Dinosaurs().front();
+    Feed();
+    EXPECT_FALSE(Hunger(dinosaur).IsHungry());
     EXPECT_EQ(dinosaur.GetWorkerState(), EWorkerState::Free);
 }
 
