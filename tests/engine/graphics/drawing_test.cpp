@@ -207,6 +207,40 @@ TEST_F(DrawingTest, ATextureThatNoPictureDrawsForAWhileLeavesTheDriverAndComesBa
     EXPECT_TRUE(shot.Shows({150, 50}, Green));
 }
 
+TEST_F(DrawingTest, AtASceneSwitchWhatTheLastPicturesDidNotDrawLeavesTheDriverAtOnce) {
+    const Texture hidden(Bitmap(8, 8, Pixel::From(Red)));
+    const Texture shown(Bitmap(4, 2, Pixel::From(Green)));
+    constexpr std::int64_t BothBytes = (8 * 8 + 4 * 2) * 4;
+    bool isHiddenDrawn = true;
+    Sketch::Add([&](DrawList& list) {
+        if (isHiddenDrawn) {
+            list.AddQuad(&hidden, {{0, 0}, {100, 100}}, hidden.GetUv({0, 0, 8, 8}));
+        }
+        list.AddQuad(&shown, {{100, 0}, {200, 100}}, shown.GetUv({0, 0, 4, 2}));
+    });
+    const auto drawPictures = [](std::int64_t count) {
+        for (std::int64_t picture = 0; picture < count; ++picture) {
+            Rendering::Capture(2);
+        }
+    };
+    drawPictures(1);
+    EXPECT_EQ(Rendering::GetStatistics().TextureBytes, BothBytes);
+
+    isHiddenDrawn = false;
+    drawPictures(GlTextures::SwitchIdlePictures / 2);
+    Rendering::ReleaseHiddenArt();
+    drawPictures(1);
+    EXPECT_EQ(Rendering::GetStatistics().TextureBytes, BothBytes) << "drawn a moment ago";
+    drawPictures(GlTextures::SwitchIdlePictures);
+    EXPECT_EQ(Rendering::GetStatistics().TextureBytes, BothBytes) << "only at the picture after a switch";
+
+    Rendering::ReleaseHiddenArt();
+    drawPictures(1);
+    EXPECT_EQ(Rendering::GetStatistics().TextureBytes, 4 * 2 * 4);
+    isHiddenDrawn = true;
+    EXPECT_TRUE(Screenshot().Shows({50, 50}, Red));
+}
+
 TEST_F(DrawingTest, ASmallCaptureIsTheScreenScaledDown) {
     AddBox({{0, 0}, {100, 100}}, Red);
     AddBox({{100, 0}, {200, 100}}, Green);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -69,6 +70,15 @@ void AllocateMipmaps(const Texture& texture) {
     }
 }
 
+std::int64_t CountTexelBytes(const Texture& texture, bool withMipmaps) {
+    std::int64_t bytes = 0;
+    for (int level = 0; level <= (withMipmaps ? SmallestMipmap : 0); ++level) {
+        bytes += static_cast<std::int64_t>(texture.GetWidth() >> level) * (texture.GetHeight() >> level) *
+                 GetTexelSize(texture);
+    }
+    return bytes;
+}
+
 /// Uploads the halvings of a strip of rows that starts at `firstRow` of the level above `level`. An odd last column
 /// or row is left out, as the driver's smaller levels leave it.
 void UploadHalvings(const Texture& texture, const std::uint8_t* texels, int width, int firstRow, int rowCount,
@@ -123,9 +133,10 @@ GlTextures::GlTextures()
 
 void GlTextures::BeginPicture() {
     ++_pictures;
+    const std::int64_t idlePictures = std::exchange(_releasesHiddenSoon, false) ? SwitchIdlePictures : IdlePictures;
     const auto isOrphan = [](const auto& entry) { return !entry.second.Original.IsAlive(); };
-    const auto isIdle = [this, &isOrphan](const auto& entry) {
-        return isOrphan(entry) || _pictures - entry.second.LastPicture > IdlePictures;
+    const auto isIdle = [this, idlePictures, &isOrphan](const auto& entry) {
+        return isOrphan(entry) || _pictures - entry.second.LastPicture > idlePictures;
     };
     for (auto& entry : _copies) {
         if (isIdle(entry)) {
@@ -141,6 +152,14 @@ void GlTextures::BeginPicture() {
     std::erase_if(_targets, isOrphan);
 }
 
+std::int64_t GlTextures::CountCopiedBytes() const {
+    std::int64_t bytes = 0;
+    for (const auto& entry : _copies) {
+        bytes += entry.second.Bytes;
+    }
+    return bytes;
+}
+
 void GlTextures::BindMain(const Texture* texture, bool withMipmaps, const Rect& shrunkUv) {
     glActiveTexture(GL_TEXTURE0 + MainUnit);
     Copy& copy = BindCopy(texture ? *texture : _white);
@@ -152,6 +171,7 @@ void GlTextures::BindMain(const Texture* texture, bool withMipmaps, const Rect& 
 
 void GlTextures::MakeMipmaps(const Texture* texture, Copy& copy, const Rect& shrunkUv) {
     copy.HasMipmaps = true;
+    copy.Bytes = CountTexelBytes(texture ? *texture : _white, true);
     if (texture && IsLarge(*texture) && !texture->IsDrawnSmall() && !copy.WasWarned) {
         WarnOfLargeMipmaps(*texture, shrunkUv);
         copy.WasWarned = true;
@@ -208,6 +228,7 @@ GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
     glGenTextures(1, &copy.Name);
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     AllocateBoundTexture(texture);
+    copy.Bytes = CountTexelBytes(texture, false);
     // A page of sprites drawn small is soon read again for its mipmaps, from the same memory.
     texture.ReadRows(upload, texture.IsDrawnSmall());
     return copy;
