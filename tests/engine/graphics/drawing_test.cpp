@@ -167,8 +167,20 @@ TEST_F(DrawingTest, ABakedSmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
     }
     const std::string bytes = BakeTexture(BakedTexture{Side, Side, 1, 1}, texels);
     const Texture page(AssetData{.Key = "small", .Bytes = bytes});
-    Sketch::Add(
-        [&](DrawList& list) { list.AddQuad(&page, {{0, 0}, {Side / 4, Side / 4}}, page.GetUv({0, 0, Side, Side})); });
+    float side = Side;
+    Sketch::Add([&](DrawList& list) { list.AddQuad(&page, {{0, 0}, {side, side}}, page.GetUv({0, 0, Side, Side})); });
+    // Drawn first at its size, as a page of small sprites may be, and then small.
+    const Screenshot whole;
+    int whitePixels = 0;
+    for (int y = 8; y < 12; ++y) {
+        for (int x = 8; x < 12; ++x) {
+            whitePixels += whole.Shows({x + 0.5f, y + 0.5f}, White) ? 1 : 0;
+            EXPECT_TRUE(whole.Shows({x + 0.5f, y + 0.5f}, White) || whole.Shows({x + 0.5f, y + 0.5f}, Black));
+        }
+    }
+    EXPECT_EQ(whitePixels, 1) << "its own texels";
+
+    side = Side / 4;
     const Screenshot shot;
     for (const Vector2 point : {Vector2{1, 1}, {8, 8}, {14, 3}}) {
         EXPECT_TRUE(shot.Shows(point, Color{1.0f / 16, 1.0f / 16, 1.0f / 16}));

@@ -79,6 +79,25 @@ std::int64_t CountTexelBytes(const Texture& texture, bool withMipmaps) {
     return bytes;
 }
 
+/// Each texel of `to` the rounded mean of the two by two below it. With the number of channels known here, the
+/// compiler keeps the channels of a texel apart without dividing for each byte, which a page of some megabytes felt.
+template <int Channels>
+void HalveRows(const std::uint8_t* texels, int width, int halfRows, std::uint8_t* to) {
+    const int halfWidth = width / 2;
+    const size_t rowSize = static_cast<size_t>(width) * Channels;
+    for (int y = 0; y < halfRows; ++y) {
+        const std::uint8_t* above = texels + 2 * y * rowSize;
+        const std::uint8_t* below = above + rowSize;
+        for (int x = 0; x < halfWidth; ++x) {
+            for (int channel = 0; channel < Channels; ++channel) {
+                const int from = 2 * x * Channels + channel;
+                *to++ = static_cast<std::uint8_t>(
+                    (above[from] + above[from + Channels] + below[from] + below[from + Channels] + 2) / 4);
+            }
+        }
+    }
+}
+
 /// Uploads the halvings of a strip of rows that starts at `firstRow` of the level above `level`. An odd last column
 /// or row is left out, as the driver's smaller levels leave it.
 void UploadHalvings(const Texture& texture, const std::uint8_t* texels, int width, int firstRow, int rowCount,
@@ -87,16 +106,10 @@ void UploadHalvings(const Texture& texture, const std::uint8_t* texels, int widt
     const int halfWidth = width / 2;
     const int halfRows = rowCount / 2;
     std::vector<std::uint8_t> half(static_cast<size_t>(halfWidth) * halfRows * channels);
-    const size_t rowSize = static_cast<size_t>(width) * channels;
-    for (int y = 0; y < halfRows; ++y) {
-        const std::uint8_t* above = texels + 2 * y * rowSize;
-        const std::uint8_t* below = above + rowSize;
-        std::uint8_t* to = &half[static_cast<size_t>(y) * halfWidth * channels];
-        for (int x = 0; x < halfWidth * channels; ++x) {
-            const int from = x / channels * 2 * channels + x % channels;
-            to[x] = static_cast<std::uint8_t>(
-                (above[from] + above[from + channels] + below[from] + below[from + channels] + 2) / 4);
-        }
+    if (channels == 4) {
+        HalveRows<4>(texels, width, halfRows, half.data());
+    } else {
+        HalveRows<1>(texels, width, halfRows, half.data());
     }
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow / 2, halfWidth, halfRows, GetPixelFormat(texture),
                     GL_UNSIGNED_BYTE, half.data());
@@ -228,9 +241,20 @@ GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
     glGenTextures(1, &copy.Name);
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     AllocateBoundTexture(texture);
-    copy.Bytes = CountTexelBytes(texture, false);
-    // A page of sprites drawn small is soon read again for its mipmaps, from the same memory.
-    texture.ReadRows(upload, texture.IsDrawnSmall());
+    // A page of sprites drawn small is mostly drawn with mipmaps, which come from the same reading of its texels
+    // instead of a second one.
+    const bool withMipmaps = texture.IsDrawnSmall() && MakesOwnMipmaps(texture);
+    if (withMipmaps) {
+        AllocateMipmaps(texture);
+    }
+    texture.ReadRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
+        upload(firstRow, rowCount, texels);
+        if (withMipmaps) {
+            UploadHalvings(texture, texels, texture.GetWidth(), firstRow, rowCount, 1);
+        }
+    });
+    copy.HasMipmaps = withMipmaps;
+    copy.Bytes = CountTexelBytes(texture, withMipmaps);
     return copy;
 }
 
