@@ -26,34 +26,62 @@ const Schema eventsSchema("events", {{R"(
         CREATE TABLE IF NOT EXISTS events (
             id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, profile_id TEXT NOT NULL, sent_at BIGINT NOT NULL,
             body TEXT NOT NULL))"},
-                                     // A poll reads only its player's events after its cursor, and the expired
-                                     // ones go by age, without a pass over everyone's.
                                      R"(
         CREATE INDEX IF NOT EXISTS events_by_player ON events (profile_id, id);
-        CREATE INDEX IF NOT EXISTS events_by_age ON events (sent_at))"});
+        CREATE INDEX IF NOT EXISTS events_by_age ON events (sent_at))",
+                                     // An event is stored once, and its players in the order of its id, so that an
+                                     // event to a crowd adds rows at the end of one index instead of one row in the
+                                     // middle of another for each of them: its commit writes a few pages, not one
+                                     // for almost each player. A poll walks the events after its cursor and looks
+                                     // up its player in each.
+                                     {R"(
+        CREATE TABLE event_players (
+            event_id INTEGER NOT NULL, profile_id TEXT NOT NULL, PRIMARY KEY (event_id, profile_id)) WITHOUT ROWID;
+        INSERT INTO event_players SELECT id, profile_id FROM events;
+        DROP INDEX events_by_player;
+        ALTER TABLE events DROP COLUMN profile_id)",
+                                      R"(
+        CREATE TABLE event_players (
+            event_id BIGINT NOT NULL, profile_id TEXT NOT NULL, PRIMARY KEY (event_id, profile_id));
+        INSERT INTO event_players SELECT id, profile_id FROM events;
+        DROP INDEX events_by_player;
+        ALTER TABLE events DROP COLUMN profile_id)"}});
 
 /// The events of each poll, after its cursor, by the poll's place in a JSON array of [player, cursor] pairs. Each
-/// poll goes through the index by player, whatever the others wait for.
+/// poll walks the events after its own cursor, whatever the others wait for.
 constexpr SqlText SqliteEventsOfPolls = R"(
     SELECT waiting.key, events.body FROM json_each(?) AS waiting
-        CROSS JOIN events ON events.profile_id = waiting.value ->> 0 AND events.id > waiting.value ->> 1
+        CROSS JOIN events ON events.id > waiting.value ->> 1
+        CROSS JOIN event_players
+            ON event_players.event_id = events.id AND event_players.profile_id = waiting.value ->> 0
     ORDER BY waiting.key, events.id)";
 // Lateral, so that the planner cannot choose to read the whole table for a crowd.
 constexpr SqlText PostgresEventsOfPolls = R"(
     SELECT waiting.place - 1, found.body FROM json_array_elements(?::json) WITH ORDINALITY AS waiting (poll, place)
         CROSS JOIN LATERAL (
             SELECT events.id, events.body FROM events
-            WHERE events.profile_id = waiting.poll ->> 0 AND events.id > (waiting.poll ->> 1)::bigint) AS found
+                JOIN event_players ON event_players.event_id = events.id
+            WHERE events.id > (waiting.poll ->> 1)::bigint AND event_players.profile_id = waiting.poll ->> 0) AS found
     ORDER BY waiting.place, found.id)";
 
-/// One event to each player of a JSON array, in the array's order.
-constexpr SqlText SqliteInsertEvents = R"(
-    INSERT INTO events (profile_id, sent_at, body) SELECT players.value, ?, ? FROM json_each(?) AS players
-    ORDER BY players.key)";
-constexpr SqlText PostgresInsertEvents = R"(
-    INSERT INTO events (profile_id, sent_at, body)
-    SELECT players.value, ?, ? FROM json_array_elements_text(?::json) WITH ORDINALITY AS players (value, place)
-    ORDER BY players.place)";
+constexpr SqlText InsertEvent = "INSERT INTO events (sent_at, body) VALUES (?, ?) RETURNING id";
+/// Each player of a JSON array once, however often the array names them.
+constexpr SqlText SqliteInsertPlayers = R"(
+    INSERT INTO event_players (event_id, profile_id) SELECT DISTINCT ?, players.value FROM json_each(?) AS players)";
+constexpr SqlText PostgresInsertPlayers = R"(
+    INSERT INTO event_players (event_id, profile_id)
+    SELECT DISTINCT ?::bigint, players.value FROM json_array_elements_text(?::json) AS players (value))";
+
+/// The players of the events that expired first, since their rows go by the event's id.
+constexpr SqlText DeleteExpiredPlayers =
+    "DELETE FROM event_players WHERE event_id <= (SELECT max(id) FROM events WHERE sent_at < ?)";
+constexpr SqlText DeleteExpiredEvents = "DELETE FROM events WHERE sent_at < ?";
+
+std::int64_t StoreEvent(const Call& call, const Json& event) {
+    auto stored = call.Store.Query(InsertEvent, call.Now, event.ToString());
+    stored.Next();
+    return stored.Integer(0);
+}
 
 /// {"after": the cursor of the last answer}. Without one, it only tells where the channel stands.
 Json PollEvents(const Call& call) {
@@ -100,15 +128,17 @@ void PushEvents(const Call& call, std::span<const std::string> profileIds, std::
     // Once a call, since each pass reads the whole table: a call that sends to a thousand players would read it a
     // thousand times.
     if (call.Woken.empty()) {
-        call.Store.Run("DELETE FROM events WHERE sent_at < ?", call.Now - EventLifeMilliseconds);
+        const std::int64_t expired = call.Now - EventLifeMilliseconds;
+        call.Store.Run(DeleteExpiredPlayers, expired);
+        call.Store.Run(DeleteExpiredEvents, expired);
     }
+    const std::int64_t eventId = StoreEvent(call, event);
     Json players = Json::Array();
     for (const std::string& profileId : profileIds) {
         players.Add(profileId);
     }
     const bool isSqlite = call.Store.GetDialect() == Dialect::Sqlite;
-    call.Store.Run(isSqlite ? SqliteInsertEvents : PostgresInsertEvents, call.Now, event.ToString(),
-                   players.ToString());
+    call.Store.Run(isSqlite ? SqliteInsertPlayers : PostgresInsertPlayers, eventId, players.ToString());
     // Reserved first, so that the views of the players already woken stay good.
     call.Woken.reserve(call.Woken.size() + profileIds.size());
     std::unordered_set<std::string_view> woken(call.Woken.begin(), call.Woken.end());
