@@ -22,6 +22,11 @@ constexpr std::string_view PollOperation = "realtime/poll";
 /// after an answer does, need not ask the database.
 constexpr std::int64_t SessionTrustMilliseconds = 5 * 60'000;
 
+/// A crowd woken together is read in parts of this size, on several threads at once where the database serves
+/// several readers, so that the first of them are answered while the rest are read.
+constexpr size_t MostInOneRead = 250;
+constexpr int MostReadersAtOnce = 4;
+
 std::string AnswerOf(Json data) {
     return Json::Object({{"data", std::move(data)}, {"status", 200}}).ToString();
 }
@@ -107,9 +112,10 @@ void EventChannel::Queue(std::shared_ptr<Waiting> poll, const HeldPolls::Ticket&
         if (!std::exchange(poll->IsQueued, true)) {
             _queued.push_back({.Poll = std::move(poll), .Ticket = ticket});
         }
-        if (std::exchange(_isReading, true)) {
+        if (_readers > 0) {
             return;
         }
+        ++_readers;
     }
     _post([this] { ReadQueued(); });
 }
@@ -117,17 +123,26 @@ void EventChannel::Queue(std::shared_ptr<Waiting> poll, const HeldPolls::Ticket&
 void EventChannel::ReadQueued() {
     for (;;) {
         std::vector<Reading> batch;
+        bool isHelpNeeded = false;
         {
             const std::lock_guard lock(_queueMutex);
             if (_queued.empty()) {
-                _isReading = false;
+                --_readers;
                 return;
             }
-            batch = std::exchange(_queued, {});
+            // The first to be queued are read first.
+            const auto end = _queued.begin() + static_cast<std::ptrdiff_t>(std::min(_queued.size(), MostInOneRead));
+            batch.assign(std::make_move_iterator(_queued.begin()), std::make_move_iterator(end));
+            _queued.erase(_queued.begin(), end);
             // A wake-up from now on may come after the read has looked, so it queues the poll again.
             for (const Reading& reading : batch) {
                 reading.Poll->IsQueued = false;
             }
+            isHelpNeeded = !_queued.empty() && _readers < MostReadersAtOnce;
+            _readers += isHelpNeeded ? 1 : 0;
+        }
+        if (isHelpNeeded) {
+            _post([this] { ReadQueued(); });
         }
         ReadBatch(batch);
     }
@@ -140,7 +155,7 @@ void EventChannel::ReadBatch(const std::vector<Reading>& batch) {
     }
     std::vector<Json> answers;
     try {
-        _backend.GetStorage().Transact([&](Transaction& store) { answers = ReadEvents(store, cursors); });
+        _backend.GetStorage().Read([&](Transaction& store) { answers = ReadEvents(store, cursors); });
     } catch (const std::exception& error) {
         std::cerr << "The held polls could not read their events: " << error.what() << '\n';
         const Reply failure = Refusal(500, Reason::InternalError, "The server could not complete the call").ToReply();

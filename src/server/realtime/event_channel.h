@@ -54,7 +54,7 @@ private:
     /// Holds the poll, then reads once, since an event stored before the hold had its wake-up before anyone listened.
     void HoldAndRead(const std::shared_ptr<Waiting>& poll);
     void Queue(std::shared_ptr<Waiting> poll, const HeldPolls::Ticket& ticket);
-    /// Until no held poll waits for a read, one batch at a time.
+    /// Until no held poll waits for a read, one batch at a time, with more readers started while many wait.
     void ReadQueued();
     void ReadBatch(const std::vector<Reading>& batch);
 
@@ -69,7 +69,7 @@ private:
     std::shared_ptr<HeldPolls> _held = std::make_shared<HeldPolls>();
     std::mutex _queueMutex;
     std::vector<Reading> _queued;
-    bool _isReading = false;
+    int _readers = 0;
     std::mutex _sessionsMutex;
     std::unordered_map<std::string, KnownSession> _knownSessions;
     std::int64_t _lastSweep = 0;

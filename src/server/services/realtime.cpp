@@ -55,14 +55,19 @@ constexpr SqlText SqliteEventsOfPolls = R"(
         CROSS JOIN event_players
             ON event_players.event_id = events.id AND event_players.profile_id = waiting.value ->> 0
     ORDER BY waiting.key, events.id)";
-// Lateral, so that the planner cannot choose to read the whole table for a crowd.
+// Each step fenced by OFFSET 0 and the events walked in order, so that the planner keeps to that walk instead of
+// reading every player's row of the events to hash them against the crowd.
 constexpr SqlText PostgresEventsOfPolls = R"(
-    SELECT waiting.place - 1, found.body FROM json_array_elements(?::json) WITH ORDINALITY AS waiting (poll, place)
+    SELECT waiting.place - 1, after.body FROM (
+            SELECT place, poll ->> 0 AS player, (poll ->> 1)::bigint AS cursor
+            FROM json_array_elements(?::json) WITH ORDINALITY AS polls (poll, place) OFFSET 0) AS waiting
         CROSS JOIN LATERAL (
-            SELECT events.id, events.body FROM events
-                JOIN event_players ON event_players.event_id = events.id
-            WHERE events.id > (waiting.poll ->> 1)::bigint AND event_players.profile_id = waiting.poll ->> 0) AS found
-    ORDER BY waiting.place, found.id)";
+            SELECT events.id, events.body FROM events WHERE events.id > waiting.cursor ORDER BY events.id OFFSET 0)
+            AS after
+        CROSS JOIN LATERAL (
+            SELECT FROM event_players
+            WHERE event_players.event_id = after.id AND event_players.profile_id = waiting.player OFFSET 0) AS mine
+    ORDER BY waiting.place, after.id)";
 
 constexpr SqlText InsertEvent = "INSERT INTO events (sent_at, body) VALUES (?, ?) RETURNING id";
 /// Each player of a JSON array once, however often the array names them.
