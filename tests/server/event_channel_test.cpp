@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <libpq-fe.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -259,6 +260,32 @@ TEST_P(EventChannelEngineTest, OneCallToACrowdOfHeldPollsAnswersEachOnceWithItsO
 
 INSTANTIATE_TEST_SUITE_P(Engines, EventChannelEngineTest,
                          testing::Values(Testing::ServerSetup::Sqlite, Testing::ServerSetup::Postgres),
+                         [](const auto& setup) { return Testing::NameOf(setup.param); });
+
+using EventChannelSharedTest = EventChannelEngineTest;
+
+/// Ends the connections that listen for the database's notifications, as a restart of the database would.
+void EndListeningConnections(const std::string& url) {
+    const std::unique_ptr<PGconn, void (*)(PGconn*)> connection(PQconnectdb(url.c_str()), PQfinish);
+    PQclear(PQexec(connection.get(), R"(
+        SELECT pg_terminate_backend(pid) FROM pg_stat_activity
+        WHERE datname = current_database() AND query LIKE 'LISTEN%' AND pid <> pg_backend_pid())"));
+}
+
+TEST_P(EventChannelSharedTest, AnEventSentWhileTheHoldingServerCannotListenReachesItsHeldPoll) {
+    auto [logIn, woken] = LogInAndPoll(0);
+    WaitForHeld(1);
+    EndListeningConnections(Options.Database);
+    // Sent before the holding server listens again, so that its notification reaches nobody.
+    const Json data = Json::Object({{"to", logIn["profileId"]}, {"text", "unheard"}});
+    Post(SendingUrl, "script/run", logIn["sessionId"].AsString(),
+         Json::Object({{"scriptName", "test/send_event_to"}, {"scriptData", data}}));
+    // Before the hold of 25 seconds ends, which would answer with no event.
+    ASSERT_EQ(woken.wait_for(std::chrono::seconds(15)), std::future_status::ready);
+    EXPECT_EQ(woken.get().ToString(), R"([{"service":"chat","operation":"INCOMING","data":"unheard"}])");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EventChannelSharedTest, testing::Values(Testing::ServerSetup::Postgres),
                          [](const auto& setup) { return Testing::NameOf(setup.param); });
 
 }  // namespace

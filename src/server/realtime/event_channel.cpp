@@ -55,6 +55,11 @@ EventChannel::EventChannel(Backend& backend, EventWakeups& wakeups, std::chrono:
             alive->Wake(profileIds);
         }
     });
+    wakeups.ListenForMissed([held = std::weak_ptr(_held)] {
+        if (const auto alive = held.lock()) {
+            alive->WakeAll();
+        }
+    });
 }
 
 void EventChannel::Poll(std::string session, std::string body, Answer answer) {

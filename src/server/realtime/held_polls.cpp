@@ -42,6 +42,23 @@ void HeldPolls::Wake(std::span<const std::string> profileIds) {
             }
         }
     }
+    Tell(woken);
+}
+
+void HeldPolls::WakeAll() {
+    std::vector<std::pair<Ticket, Woken>> woken;
+    {
+        const std::lock_guard lock(_mutex);
+        for (const auto& [profileId, polls] : _byProfile) {
+            for (const auto& [number, held] : polls) {
+                woken.emplace_back(Ticket{.ProfileId = profileId, .Number = number}, held.OnWoken);
+            }
+        }
+    }
+    Tell(woken);
+}
+
+void HeldPolls::Tell(const std::vector<std::pair<Ticket, Woken>>& woken) {
     for (const auto& [ticket, tell] : woken) {
         tell(ticket);
     }

@@ -40,6 +40,8 @@ public:
     bool Cancel(const Ticket& ticket);
     /// Tells the held polls of these players, outside the lock, so that they may cancel themselves.
     void Wake(std::span<const std::string> profileIds);
+    /// The same for every held poll.
+    void WakeAll();
 
     size_t CountHeld() const;
 
@@ -53,6 +55,8 @@ private:
     void EndHolds(std::stop_token stop);
     /// The held poll, taken out, or nothing. The lock is held.
     std::optional<Held> Take(const Ticket& ticket);
+    /// Calls outside the lock.
+    static void Tell(const std::vector<std::pair<Ticket, Woken>>& woken);
 
     mutable std::mutex _mutex;
     std::unordered_map<std::string, Polls> _byProfile;
