@@ -58,7 +58,7 @@ public:
 private:
     void Route(IncomingRequest request, Respond respond) {
         if (request.Path == ChannelPath && IsCall(request)) {
-            _channel.Poll(GetSession(request), std::move(request.Body), std::move(respond));
+            _channel.Poll(GetSession(request), std::move(request.Body), std::move(respond), request.WhenGone);
             return;
         }
         boost::asio::post(

@@ -179,6 +179,25 @@ TEST_F(EventChannelTest, AFloodOfIdleHalfSentAndHeldConnectionsStarvesNoCall) {
     EXPECT_EQ(woken.get()["events"].Size(), 1);
 }
 
+TEST_F(EventChannelTest, AHeldPollIsLetGoWhenItsClientLeavesAndTheOthersStayHeld) {
+    Start(25);
+    const std::string poll = Json::Object({{"after", Poll("{}")["data"]["cursor"]}}).ToString();
+    const std::string heldPoll = "POST /backend/realtime/poll HTTP/1.1\r\nAuthorization: Bearer " + Session +
+                                 "\r\nContent-Length: " + std::to_string(poll.size()) + "\r\n\r\n" + poll;
+    std::optional<RawConnection> leaving(std::in_place, GetPort(), heldPoll);
+    const RawConnection staying(GetPort(), heldPoll);
+    WaitForHeld(2);
+    leaving.reset();
+    for (int tries = 0; Server->CountHeldPolls() > 1 && tries < 500; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Long before the hold ends.
+    EXPECT_EQ(Server->CountHeldPolls(), 1);
+    std::future<Json> woken = PollLater(Poll("{}")["data"]["cursor"].AsInt64());
+    Send("after");
+    EXPECT_EQ(woken.get()["events"].Size(), 1);
+}
+
 /// On PostgreSQL, two servers in the test's process stand for two processes: the polls are held by the one, and the
 /// call that sends goes to the other. The test's own scripts are not in the server program.
 class EventChannelEngineTest : public testing::TestWithParam<Testing::ServerSetup> {

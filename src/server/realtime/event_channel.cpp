@@ -46,6 +46,10 @@ struct EventChannel::Waiting {
     std::atomic<std::int64_t> After = 0;
     /// Whether it waits in the queue for a read. The queue's lock is held.
     bool IsQueued = false;
+    std::mutex HoldMutex;
+    /// Known once it is held. The hold's lock is held.
+    std::optional<HeldPolls::Ticket> Held;
+    bool HasClientLeft = false;
 };
 
 EventChannel::EventChannel(Backend& backend, EventWakeups& wakeups, std::chrono::seconds hold, Post post)
@@ -62,9 +66,16 @@ EventChannel::EventChannel(Backend& backend, EventWakeups& wakeups, std::chrono:
     });
 }
 
-void EventChannel::Poll(std::string session, std::string body, Answer answer) {
+void EventChannel::Poll(std::string session, std::string body, Answer answer, const WhenGone& whenGone) {
     const std::optional<Json> arguments = Json::TryParse(body);
     auto poll = std::make_shared<Waiting>();
+    if (whenGone) {
+        whenGone([this, weak = std::weak_ptr(poll)] {
+            if (const auto alive = weak.lock()) {
+                LetGo(*alive);
+            }
+        });
+    }
     poll->MayHold = _hold.count() > 0 && arguments && (*arguments)["after"].IsInteger();
     poll->End = HeldPolls::Clock::now() + _hold;
     poll->Respond = std::move(answer);
@@ -108,7 +119,23 @@ void EventChannel::HoldAndRead(const std::shared_ptr<Waiting>& poll) {
             poll->Respond({.Body = AnswerOf(Json::Object(
                                {{"cursor", poll->After.load()}, {"events", Json::Array()}, {"waitSeconds", hold}}))});
         });
+    {
+        const std::lock_guard lock(poll->HoldMutex);
+        poll->Held = ticket;
+        if (poll->HasClientLeft) {
+            _held->Cancel(ticket);
+            return;
+        }
+    }
     Queue(poll, ticket);
+}
+
+void EventChannel::LetGo(Waiting& poll) {
+    const std::lock_guard lock(poll.HoldMutex);
+    poll.HasClientLeft = true;
+    if (poll.Held) {
+        _held->Cancel(*poll.Held);
+    }
 }
 
 void EventChannel::Queue(std::shared_ptr<Waiting> poll, const HeldPolls::Ticket& ticket) {

@@ -28,13 +28,16 @@ class EventWakeups;
 class EventChannel {
 public:
     using Answer = std::function<void(Reply reply)>;
+    /// Takes what is to hear that the poll's client left.
+    using WhenGone = std::function<void(std::function<void()> gone)>;
     /// Runs work on a thread that may wait for the database.
     using Post = std::function<void(std::function<void()> work)>;
 
     /// A hold of 0 answers every poll at once, as a run that must repeat exactly needs.
     EventChannel(Backend& backend, EventWakeups& wakeups, std::chrono::seconds hold, Post post);
 
-    void Poll(std::string session, std::string body, Answer answer);
+    /// A held poll whose client leaves is let go at once, unanswered.
+    void Poll(std::string session, std::string body, Answer answer, const WhenGone& whenGone = {});
 
     size_t CountHeld() const { return _held->CountHeld(); }
 
@@ -53,6 +56,7 @@ private:
     void ReadFirst(const std::shared_ptr<Waiting>& poll);
     /// Holds the poll, then reads once, since an event stored before the hold had its wake-up before anyone listened.
     void HoldAndRead(const std::shared_ptr<Waiting>& poll);
+    void LetGo(Waiting& poll);
     void Queue(std::shared_ptr<Waiting> poll, const HeldPolls::Ticket& ticket);
     /// Until no held poll waits for a read, one batch at a time, with more readers started while many wait.
     void ReadQueued();

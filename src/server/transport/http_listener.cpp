@@ -10,6 +10,7 @@
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <sys/socket.h>
 
 namespace Server {
 
@@ -111,10 +112,53 @@ private:
         _isKeptAlive = message.keep_alive();
         _isHead = message.method() == http::verb::head;
         _version = message.version();
-        _handler(MakeRequest(message), [self = shared_from_this()](Reply reply) {
+        IncomingRequest request = MakeRequest(message);
+        request.WhenGone = [weak = weak_from_this()](Gone gone) {
+            if (const auto self = weak.lock()) {
+                asio::post(self->_stream.get_executor(),
+                           [self, gone = std::move(gone)]() mutable { self->TellWhenGone(std::move(gone)); });
+            }
+        };
+        _isAnswering = true;
+        WatchForDeparture();
+        _handler(std::move(request), [self = shared_from_this()](Reply reply) {
             asio::post(self->_stream.get_executor(),
                        [self, reply = std::move(reply)]() mutable { self->Send(std::move(reply)); });
         });
+    }
+
+    /// While the request is worked on, the client may only close the connection or send its next request.
+    void WatchForDeparture() {
+        // Weakly, so that a request that is dropped unanswered closes the connection.
+        _stream.socket().async_wait(tcp::socket::wait_read, [weak = weak_from_this()](beast::error_code error) {
+            const auto self = weak.lock();
+            if (error || !self || !self->_isAnswering) {
+                return;
+            }
+            char byte = 0;
+            const ssize_t peeked = recv(self->_stream.socket().native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+            if (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+                self->WatchForDeparture();
+            } else if (peeked <= 0) {
+                self->Leave();
+            }
+            // Else the next request came early: it waits in the socket for the answer to this one.
+        });
+    }
+
+    void Leave() {
+        _hasLeft = true;
+        if (_gone) {
+            std::exchange(_gone, {})();
+        }
+    }
+
+    void TellWhenGone(Gone gone) {
+        if (_hasLeft) {
+            gone();
+        } else if (_isAnswering) {
+            _gone = std::move(gone);
+        }
     }
 
     void Refuse() {
@@ -124,6 +168,10 @@ private:
     }
 
     void Send(Reply reply) {
+        _isAnswering = false;
+        _gone = {};
+        beast::error_code ignored;
+        _stream.socket().cancel(ignored);
         auto response = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.Status),
                                                                             _version, std::move(reply.Body));
         response->set(http::field::content_type, reply.ContentType);
@@ -171,6 +219,10 @@ private:
     const RequestHandler& _handler;
     bool _isKeptAlive = false;
     bool _isHead = false;
+    /// From the request's arrival until its answer is sent.
+    bool _isAnswering = false;
+    bool _hasLeft = false;
+    Gone _gone;
     unsigned _version = 11;
     size_t _drainedBytes = 0;
 };

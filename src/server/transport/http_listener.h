@@ -9,6 +9,9 @@
 
 namespace Server {
 
+/// Hears, at most once and on a thread of the listener, that the client closed its connection before the answer.
+using Gone = std::function<void()>;
+
 /// A request as the listener hands it on: read whole, with a body of at most 2 MiB.
 struct IncomingRequest {
     /// "GET", "HEAD", "POST"...
@@ -18,6 +21,9 @@ struct IncomingRequest {
     /// By lower-case name.
     std::map<std::string, std::string> Headers;
     std::string Body;
+    /// Takes what is to hear that the client left, so that an answer held back for long need not wait for nobody.
+    /// It may be called from any thread; it hears at once when the client left before.
+    std::function<void(Gone gone)> WhenGone;
 
     const std::string& GetHeader(const std::string& lowerCaseName) const;
 };
