@@ -37,7 +37,7 @@ std::string GetSession(const IncomingRequest& request) {
 class LocalServer::Listener final {
 public:
     explicit Listener(const ServerOptions& options)
-        : _http(options.BindAddress, options.Port),
+        : _http(options.BindAddress, options.Port, options.MaxConnections),
           _content(options.ContentDirectory),
           _backend(options),
           _reports(options.DataDirectory),

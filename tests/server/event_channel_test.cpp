@@ -61,10 +61,12 @@ class EventChannelTest : public testing::Test {
 protected:
     EventChannelTest() { Start(1); }
 
-    void Start(int holdSeconds) {
+    void Start(int holdSeconds, int maxConnections = 0) {
         Server.reset();
-        Server.emplace(
-            ServerOptions{.DataDirectory = Folder.Path(), .ThreadCount = 2, .ChannelHoldSeconds = holdSeconds});
+        Server.emplace(ServerOptions{.DataDirectory = Folder.Path(),
+                                     .ThreadCount = 2,
+                                     .MaxConnections = maxConnections,
+                                     .ChannelHoldSeconds = holdSeconds});
         const Json logIn = Json::Object({{"anonymousId", std::string(32, 'a')}, {"mayCreate", true}});
         const Json reply = Post("authentication/anonymous", "", logIn.ToString())["data"];
         Session = reply["sessionId"].AsString();
@@ -196,6 +198,20 @@ TEST_F(EventChannelTest, AHeldPollIsLetGoWhenItsClientLeavesAndTheOthersStayHeld
     std::future<Json> woken = PollLater(Poll("{}")["data"]["cursor"].AsInt64());
     Send("after");
     EXPECT_EQ(woken.get()["events"].Size(), 1);
+}
+
+TEST_F(EventChannelTest, ACallPastTheMostConnectionsWaitsUntilOneCloses) {
+    Start(25, 3);
+    std::vector<RawConnection> idle;
+    for (int index = 0; index < 3; ++index) {
+        idle.emplace_back(GetPort(), "");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto call = std::async(std::launch::async, [this] { return Post("entity/list", Session, "{entityType: 'save'}"); });
+    EXPECT_EQ(call.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
+    idle.pop_back();
+    ASSERT_EQ(call.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(call.get()["status"].AsInt(), 200);
 }
 
 /// On PostgreSQL, two servers in the test's process stand for two processes: the polls are held by the one, and the

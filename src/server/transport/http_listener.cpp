@@ -1,6 +1,8 @@
 #include "server/transport/http_listener.h"
 
 #include <charconv>
+#include <limits>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -10,6 +12,7 @@
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 namespace Server {
@@ -30,6 +33,18 @@ constexpr size_t MaxDrainedBytes = 4 * MaxBodyBytes;
 constexpr int NetworkThreads = 2;
 /// When the process is out of file descriptors, accepting again at once would only spin.
 constexpr auto AcceptPause = std::chrono::milliseconds(50);
+/// Files that the connections leave to the rest of the process: the database's, the served content's, the logs'.
+constexpr rlim_t ReservedFiles = 256;
+constexpr int FewestConnections = 16;
+
+int CountConnectionsAllowed() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::numeric_limits<int>::max();
+    }
+    const rlim_t left = limit.rlim_cur > ReservedFiles ? limit.rlim_cur - ReservedFiles : 0;
+    return static_cast<int>(std::clamp<rlim_t>(left, FewestConnections, std::numeric_limits<int>::max()));
+}
 
 std::string DecodePath(beast::string_view whole) {
     std::string_view target(whole.data(), whole.size());
@@ -59,9 +74,52 @@ IncomingRequest MakeRequest(http::request<http::string_body>& message) {
     return request;
 }
 
+/// Counts the open connections, and has the listener accept again when one closes below the most.
+class Admission {
+public:
+    explicit Admission(int most) : _most(most) {}
+
+    /// False when the connection just accepted is the last allowed, so that accepting stops.
+    bool Enter() {
+        const std::lock_guard lock(_mutex);
+        _isPaused = ++_open >= _most;
+        return !_isPaused;
+    }
+
+    void Leave() {
+        std::function<void()> resume;
+        {
+            const std::lock_guard lock(_mutex);
+            --_open;
+            if (_isPaused && _open < _most) {
+                _isPaused = false;
+                resume = _resume;
+            }
+        }
+        if (resume) {
+            resume();
+        }
+    }
+
+    /// Empty once the listener stops.
+    void SetResume(std::function<void()> resume) {
+        const std::lock_guard lock(_mutex);
+        _resume = std::move(resume);
+    }
+
+private:
+    std::mutex _mutex;
+    const int _most;
+    int _open = 0;
+    bool _isPaused = false;
+    std::function<void()> _resume;
+};
+
 class Connection final : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, const RequestHandler& handler) : _stream(std::move(socket)), _handler(handler) {}
+    Connection(tcp::socket socket, const RequestHandler& handler, std::shared_ptr<Admission> admission)
+        : _stream(std::move(socket)), _handler(handler), _admission(std::move(admission)) {}
+    ~Connection() { _admission->Leave(); }
 
     void ReadHeader() {
         _parser.emplace();
@@ -217,6 +275,7 @@ private:
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     const RequestHandler& _handler;
+    std::shared_ptr<Admission> _admission;
     bool _isKeptAlive = false;
     bool _isHead = false;
     /// From the request's arrival until its answer is sent.
@@ -236,11 +295,16 @@ const std::string& IncomingRequest::GetHeader(const std::string& lowerCaseName) 
 }
 
 struct HttpListener::State {
+    explicit State(int maxConnections)
+        : Admitted(std::make_shared<Admission>(maxConnections > 0 ? maxConnections : CountConnectionsAllowed())) {}
+
     asio::io_context Network{NetworkThreads};
     tcp::acceptor Acceptor{Network};
     asio::steady_timer Pause{Network};
     RequestHandler Handler;
     std::vector<std::thread> Threads;
+    /// Shared with the connections, which the network may destroy after the rest of the state.
+    std::shared_ptr<Admission> Admitted;
 
     void Accept() {
         Acceptor.async_accept(asio::make_strand(Network), [this](beast::error_code error, tcp::socket socket) {
@@ -254,13 +318,17 @@ struct HttpListener::State {
             }
             beast::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
-            std::make_shared<Connection>(std::move(socket), Handler)->ReadHeader();
-            Accept();
+            const bool mayAcceptMore = Admitted->Enter();
+            std::make_shared<Connection>(std::move(socket), Handler, Admitted)->ReadHeader();
+            if (mayAcceptMore) {
+                Accept();
+            }
         });
     }
 };
 
-HttpListener::HttpListener(const std::string& address, int port) : _state(std::make_unique<State>()) {
+HttpListener::HttpListener(const std::string& address, int port, int maxConnections)
+    : _state(std::make_unique<State>(maxConnections)) {
     try {
         const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(port));
         tcp::acceptor& acceptor = _state->Acceptor;
@@ -281,6 +349,7 @@ HttpListener::~HttpListener() {
 
 void HttpListener::Start(RequestHandler handler) {
     _state->Handler = std::move(handler);
+    _state->Admitted->SetResume([state = _state.get()] { asio::post(state->Network, [state] { state->Accept(); }); });
     _state->Accept();
     for (int index = 0; index < NetworkThreads; ++index) {
         _state->Threads.emplace_back([this] { _state->Network.run(); });
@@ -292,6 +361,7 @@ void HttpListener::Stop() {
     for (std::thread& thread : std::exchange(_state->Threads, {})) {
         thread.join();
     }
+    _state->Admitted->SetResume({});
 }
 
 }  // namespace Server

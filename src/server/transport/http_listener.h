@@ -40,9 +40,10 @@ using RequestHandler = std::function<void(IncomingRequest request, Respond respo
 /// 2 MiB is refused with 413, so that neither a slow nor a greedy client keeps what others need.
 class HttpListener {
 public:
-    /// Listens at once, but serves only from `Start`. Port 0 takes any free port. Throws when the address is not
-    /// usable.
-    HttpListener(const std::string& address, int port);
+    /// Listens at once, but serves only from `Start`. Port 0 takes any free port. Past `maxConnections` open ones,
+    /// or with 0 past what the limit of open files leaves to connections, it accepts no more until one closes. Throws
+    /// when the address is not usable.
+    HttpListener(const std::string& address, int port, int maxConnections = 0);
     /// Stops, when it has not yet.
     ~HttpListener();
 
