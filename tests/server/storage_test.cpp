@@ -253,10 +253,10 @@ protected:
         });
     }
 
-    static std::string BodiesOf(const Json& answer) {
+    static std::string BodiesOf(const FoundEvents& found) {
         std::string bodies;
-        for (const Json& event : answer["events"].Items()) {
-            bodies += event.ToString();
+        for (const std::string& event : found.Events) {
+            bodies += event;
         }
         return bodies;
     }
@@ -273,10 +273,10 @@ TEST_P(EventsMigrationTest, StoredEventsReachTheirPlayersOnceAndNewOnesComeAfter
     const auto storage = Storage::Open(Options);
     storage->Transact([](Transaction& store) {
         const EventCursor polls[] = {{.ProfileId = "p", .After = 0}, {.ProfileId = "q", .After = 0}};
-        const std::vector<Json> answers = ReadEvents(store, polls);
+        const std::vector<FoundEvents> answers = ReadEvents(store, polls);
         EXPECT_EQ(BodiesOf(answers.at(0)), R"({"n":1}{"n":3})");
         EXPECT_EQ(BodiesOf(answers.at(1)), R"({"n":2})");
-        EXPECT_EQ(answers.at(0)["cursor"].AsInt64(), 3);
+        EXPECT_EQ(answers.at(0).Cursor, 3);
     });
     storage->Transact([&](Transaction& store) {
         std::vector<std::string> woken;
@@ -286,9 +286,9 @@ TEST_P(EventsMigrationTest, StoredEventsReachTheirPlayersOnceAndNewOnesComeAfter
         const std::vector<std::string> players = {"q", "p", "q"};
         PushEvents(call, players, "chat", "line", "new");
         const EventCursor polls[] = {{.ProfileId = "p", .After = 3}, {.ProfileId = "q", .After = 3}};
-        for (const Json& answer : ReadEvents(store, polls)) {
+        for (const FoundEvents& answer : ReadEvents(store, polls)) {
             EXPECT_EQ(BodiesOf(answer), R"({"service":"chat","operation":"line","data":"new"})");
-            EXPECT_EQ(answer["cursor"].AsInt64(), 4);
+            EXPECT_EQ(answer.Cursor, 4);
         }
         EXPECT_THAT(woken, testing::ElementsAre("q", "p"));
     });

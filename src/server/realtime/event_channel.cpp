@@ -31,6 +31,11 @@ std::string AnswerOf(Json data) {
     return Json::Object({{"data", std::move(data)}, {"status", 200}}).ToString();
 }
 
+/// The same, written from the stored texts of the events.
+std::string AnswerOf(const FoundEvents& found, std::int64_t waitSeconds) {
+    return R"({"data":)" + found.ToText(waitSeconds) + R"(,"status":200})";
+}
+
 }  // namespace
 
 struct EventChannel::Waiting {
@@ -116,8 +121,7 @@ void EventChannel::HoldAndRead(const std::shared_ptr<Waiting>& poll) {
     const HeldPolls::Ticket ticket = _held->Hold(
         poll->ProfileId, poll->End, [this, poll](const HeldPolls::Ticket& woken) { Queue(poll, woken); },
         [poll, hold = _hold.count()] {
-            poll->Respond({.Body = AnswerOf(Json::Object(
-                               {{"cursor", poll->After.load()}, {"events", Json::Array()}, {"waitSeconds", hold}}))});
+            poll->Respond({.Body = AnswerOf(FoundEvents{.Cursor = poll->After.load()}, hold)});
         });
     {
         const std::lock_guard lock(poll->HoldMutex);
@@ -185,7 +189,7 @@ void EventChannel::ReadBatch(const std::vector<Reading>& batch) {
     for (const Reading& reading : batch) {
         cursors.push_back({.ProfileId = reading.Poll->ProfileId, .After = reading.Poll->After});
     }
-    std::vector<Json> answers;
+    std::vector<FoundEvents> answers;
     try {
         _backend.GetStorage().Read([&](Transaction& store) { answers = ReadEvents(store, cursors); });
     } catch (const std::exception& error) {
@@ -199,14 +203,13 @@ void EventChannel::ReadBatch(const std::vector<Reading>& batch) {
         return;
     }
     for (size_t index = 0; index < batch.size(); ++index) {
-        Json& data = answers[index];
+        const FoundEvents& found = answers[index];
         const Reading& reading = batch[index];
-        if (data["events"].Size() == 0) {
+        if (found.Events.empty()) {
             // It stays held. No event of the player's lies up to the cursor, since ids commit in order.
-            reading.Poll->After = data["cursor"].AsInt64();
+            reading.Poll->After = found.Cursor;
         } else if (_held->Cancel(reading.Ticket)) {
-            data["waitSeconds"] = _hold.count();
-            reading.Poll->Respond({.Body = AnswerOf(std::move(data))});
+            reading.Poll->Respond({.Body = AnswerOf(found, _hold.count())});
         }
     }
 }

@@ -4,6 +4,9 @@
 #include <limits>
 #include <unordered_set>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "server/backend/operation.h"
 
 // A poll answers at once here; the connection side holds one that finds nothing until the player's events are
@@ -92,29 +95,41 @@ std::int64_t StoreEvent(const Call& call, const Json& event) {
 Json PollEvents(const Call& call) {
     const EventCursor poll{.ProfileId = call.ProfileId,
                            .After = call.Arguments["after"].AsInt64(std::numeric_limits<std::int64_t>::max())};
-    return std::move(ReadEvents(call.Store, {&poll, 1}).front());
+    return ReadEvents(call.Store, {&poll, 1}).front().ToJson();
 }
 
 const Operation pollEvents("realtime/poll", PollEvents);
 
 }  // namespace
 
-std::vector<Json> ReadEvents(Transaction& store, std::span<const EventCursor> polls) {
+Json FoundEvents::ToJson() const {
+    Json events = Json::Array();
+    for (const std::string& event : Events) {
+        events.Add(Json::Parse(event));
+    }
+    return Json::Object({{"cursor", Cursor}, {"events", std::move(events)}});
+}
+
+std::string FoundEvents::ToText(std::int64_t waitSeconds) const {
+    return fmt::format(R"({{"cursor":{},"events":[{}],"waitSeconds":{}}})", Cursor, fmt::join(Events, ","),
+                       waitSeconds);
+}
+
+std::vector<FoundEvents> ReadEvents(Transaction& store, std::span<const EventCursor> polls) {
     auto latestRow = store.Query("SELECT max(id) FROM events");
     latestRow.Next();
     const std::int64_t latest = latestRow.Integer(0);
     Json waiting = Json::Array();
-    std::vector<Json> answers;
     for (const EventCursor& poll : polls) {
         waiting.Add(Json::Array({poll.ProfileId, std::min(poll.After, latest)}));
-        answers.push_back(Json::Object({{"cursor", latest}, {"events", Json::Array()}}));
     }
+    std::vector<FoundEvents> found(polls.size(), FoundEvents{.Cursor = latest});
     const bool isSqlite = store.GetDialect() == Dialect::Sqlite;
     auto rows = store.Query(isSqlite ? SqliteEventsOfPolls : PostgresEventsOfPolls, waiting.ToString());
     while (rows.Next()) {
-        answers.at(static_cast<size_t>(rows.Integer(0)))["events"].Add(Json::Parse(rows.Text(1)));
+        found.at(static_cast<size_t>(rows.Integer(0))).Events.push_back(rows.Text(1));
     }
-    return answers;
+    return found;
 }
 
 void PushEvent(const Call& call, std::string_view profileId, std::string_view service, std::string_view operation,
