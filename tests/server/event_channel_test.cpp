@@ -271,6 +271,30 @@ TEST_P(EventChannelEngineTest, AHeldPollIsWokenByAnEventSentThroughAnotherServer
     EXPECT_EQ(woken.get().ToString(), R"([{"service":"chat","operation":"INCOMING","data":"across"}])");
 }
 
+TEST_P(EventChannelEngineTest, AnEventSentBetweenAnAnswerAndTheNextPollAnswersThatPoll) {
+    const Json logIn = Post(SendingUrl, "authentication/anonymous", "",
+                            Json::Object({{"anonymousId", std::string(32, 'b')}, {"mayCreate", true}}));
+    const std::string session = logIn["sessionId"].AsString();
+    const auto send = [&](const std::string& text) {
+        const Json data = Json::Object({{"to", logIn["profileId"]}, {"text", text}});
+        Post(SendingUrl, "script/run", session,
+             Json::Object({{"scriptName", "test/send_event_to"}, {"scriptData", data}}));
+    };
+    const auto poll = [&](const Json& cursor) {
+        return Post(Holding.GetUrl(), "realtime/poll", session, Json::Object({{"after", cursor}}));
+    };
+    const Json start = Post(Holding.GetUrl(), "realtime/poll", session, Json::Object());
+    auto first = std::async(std::launch::async, poll, start["cursor"]);
+    WaitForHeld(1);
+    send("first");
+    const Json answer = first.get();
+    EXPECT_EQ(answer["events"].Size(), 1);
+    // Neither held nor read when it is sent: the next poll must not take the last answer's read for its own.
+    send("between");
+    EXPECT_EQ(poll(answer["cursor"])["events"].ToString(),
+              R"([{"service":"chat","operation":"INCOMING","data":"between"}])");
+}
+
 // More players than one notification of PostgreSQL can name, read together when they wake.
 TEST_P(EventChannelEngineTest, OneCallToACrowdOfHeldPollsAnswersEachOnceWithItsOwnEvent) {
     constexpr int Crowd = 250;

@@ -27,6 +27,9 @@ constexpr std::int64_t SessionTrustMilliseconds = 5 * 60'000;
 constexpr size_t MostInOneRead = 250;
 constexpr int MostReadersAtOnce = 4;
 
+/// The next poll comes as soon as the answer arrives; one that does not come within this was not sent.
+constexpr auto SettledPatience = std::chrono::seconds(30);
+
 std::string AnswerOf(Json data) {
     return Json::Object({{"data", std::move(data)}, {"status", 200}}).ToString();
 }
@@ -88,7 +91,7 @@ void EventChannel::Poll(std::string session, std::string body, Answer answer, co
         if (std::optional<std::string> profileId = FindKnownSession(session)) {
             poll->ProfileId = std::move(*profileId);
             poll->After = (*arguments)["after"].AsInt64();
-            HoldAndRead(poll);
+            HoldAndRead(poll, TakeSettled(poll->ProfileId, poll->After));
             return;
         }
     }
@@ -117,12 +120,17 @@ void EventChannel::ReadFirst(const std::shared_ptr<Waiting>& poll) {
     HoldAndRead(poll);
 }
 
-void EventChannel::HoldAndRead(const std::shared_ptr<Waiting>& poll) {
-    const HeldPolls::Ticket ticket = _held->Hold(
-        poll->ProfileId, poll->End, [this, poll](const HeldPolls::Ticket& woken) { Queue(poll, woken); },
-        [poll, hold = _hold.count()] {
-            poll->Respond({.Body = AnswerOf(FoundEvents{.Cursor = poll->After.load()}, hold)});
-        });
+void EventChannel::HoldAndRead(const std::shared_ptr<Waiting>& poll, std::optional<HeldPolls::Mark> settledAt) {
+    HeldPolls::Woken woken = [this, poll](const HeldPolls::Ticket& ticket) { Queue(poll, ticket); };
+    HeldPolls::Ended ended = [poll, hold = _hold.count()] {
+        poll->Respond({.Body = AnswerOf(FoundEvents{.Cursor = poll->After.load()}, hold)});
+    };
+    // The read is needed only when an event may have been stored since the last read found none past the cursor.
+    const HeldPolls::Holding holding =
+        settledAt
+            ? _held->HoldIfQuiet(poll->ProfileId, poll->End, std::move(woken), std::move(ended), *settledAt)
+            : HeldPolls::Holding{.Held = _held->Hold(poll->ProfileId, poll->End, std::move(woken), std::move(ended))};
+    const HeldPolls::Ticket& ticket = holding.Held;
     {
         const std::lock_guard lock(poll->HoldMutex);
         poll->Held = ticket;
@@ -131,7 +139,9 @@ void EventChannel::HoldAndRead(const std::shared_ptr<Waiting>& poll) {
             return;
         }
     }
-    Queue(poll, ticket);
+    if (!holding.IsQuiet) {
+        Queue(poll, ticket);
+    }
 }
 
 void EventChannel::LetGo(Waiting& poll) {
@@ -189,6 +199,9 @@ void EventChannel::ReadBatch(const std::vector<Reading>& batch) {
     for (const Reading& reading : batch) {
         cursors.push_back({.ProfileId = reading.Poll->ProfileId, .After = reading.Poll->After});
     }
+    // Taken before the read's snapshot, so that any wake-up of an event that the read cannot see comes after it.
+    const HeldPolls::Mark mark = _held->MarkNow();
+    const HeldPolls::Clock::time_point markedAt = HeldPolls::Clock::now();
     std::vector<FoundEvents> answers;
     try {
         _backend.GetStorage().Read([&](Transaction& store) { answers = ReadEvents(store, cursors); });
@@ -209,9 +222,32 @@ void EventChannel::ReadBatch(const std::vector<Reading>& batch) {
             // It stays held. No event of the player's lies up to the cursor, since ids commit in order.
             reading.Poll->After = found.Cursor;
         } else if (_held->Cancel(reading.Ticket)) {
+            Settle(reading.Poll->ProfileId, Settled{.Cursor = found.Cursor, .Mark = mark, .When = markedAt});
             reading.Poll->Respond({.Body = AnswerOf(found, _hold.count())});
         }
     }
+}
+
+void EventChannel::Settle(const std::string& profileId, const Settled& settled) {
+    const HeldPolls::Clock::time_point now = HeldPolls::Clock::now();
+    const std::lock_guard lock(_settledMutex);
+    _settled.insert_or_assign(profileId, settled);
+    if (now - _lastSettledSweep > SettledPatience) {
+        std::erase_if(_settled, [now](const auto& entry) { return now - entry.second.When > SettledPatience; });
+        _lastSettledSweep = now;
+    }
+}
+
+std::optional<HeldPolls::Mark> EventChannel::TakeSettled(const std::string& profileId, std::int64_t after) {
+    const std::lock_guard lock(_settledMutex);
+    const auto settled = _settled.find(profileId);
+    if (settled == _settled.end()) {
+        return std::nullopt;
+    }
+    const Settled found = settled->second;
+    _settled.erase(settled);
+    const bool isFresh = HeldPolls::Clock::now() - found.When <= SettledPatience;
+    return found.Cursor == after && isFresh ? std::optional(found.Mark) : std::nullopt;
 }
 
 std::optional<std::string> EventChannel::FindKnownSession(const std::string& session) {

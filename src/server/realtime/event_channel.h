@@ -48,6 +48,12 @@ private:
         std::shared_ptr<Waiting> Poll;
         HeldPolls::Ticket Ticket;
     };
+    /// That a player had no event past the cursor when a read that began at the mark, at that time, answered it.
+    struct Settled {
+        std::int64_t Cursor = 0;
+        HeldPolls::Mark Mark = 0;
+        HeldPolls::Clock::time_point When;
+    };
     struct KnownSession {
         std::string ProfileId;
         std::int64_t CheckedAt = 0;
@@ -55,12 +61,18 @@ private:
 
     void ReadFirst(const std::shared_ptr<Waiting>& poll);
     /// Holds the poll, then reads once, since an event stored before the hold had its wake-up before anyone listened.
-    void HoldAndRead(const std::shared_ptr<Waiting>& poll);
+    void HoldAndRead(const std::shared_ptr<Waiting>& poll, std::optional<HeldPolls::Mark> settledAt = std::nullopt);
     void LetGo(Waiting& poll);
     void Queue(std::shared_ptr<Waiting> poll, const HeldPolls::Ticket& ticket);
     /// Until no held poll waits for a read, one batch at a time, with more readers started while many wait.
     void ReadQueued();
     void ReadBatch(const std::vector<Reading>& batch);
+
+    /// Remembered for the poll that the answer's client sends next, which then need not read again unless a wake-up
+    /// came since.
+    void Settle(const std::string& profileId, const Settled& settled);
+    /// Once, for a poll after that cursor.
+    std::optional<HeldPolls::Mark> TakeSettled(const std::string& profileId, std::int64_t after);
 
     /// The player of a session that the database found good a short while ago.
     std::optional<std::string> FindKnownSession(const std::string& session);
@@ -77,6 +89,9 @@ private:
     std::mutex _sessionsMutex;
     std::unordered_map<std::string, KnownSession> _knownSessions;
     std::int64_t _lastSweep = 0;
+    std::mutex _settledMutex;
+    std::unordered_map<std::string, Settled> _settled;
+    HeldPolls::Clock::time_point _lastSettledSweep;
 };
 
 }  // namespace Server
