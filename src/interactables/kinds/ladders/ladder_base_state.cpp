@@ -53,6 +53,7 @@ void LadderBaseState::ProvisionCustomPostPipeline(AIController& ai, const std::s
     if (destination != nullptr) {
         ai.PushTask(_aiMoveToObjectTaskFactory->Create(*destination, static_cast<float>(EMoveType::Ladder), true));
     }
+    _stateController->NextState();
 }
 
 const ComponentType<LadderBaseState> ladderBaseStateType;
