@@ -67,14 +67,13 @@ protected:
 
     static WayPoint* Point(int index) { return Get<IPathGraph>().GetWayPoint(index); }
 
-    /// Once the worker is free and the object has no task, taps the object and waits until its task is done; false when no task was made or it
-    /// never ends.
+    /// Once the worker is free and the object has no task, taps the object and waits until its task is done; false when
+    /// no task was made or it never ends.
     [[nodiscard]] bool Work(StateController& object, double seconds = 30) {
         const auto isIdle = [this, &object] {
             return Worker->GetWorkerState() != EWorkerState::Busy && !Get<ITaskManager>().GetTaskForTarget(object);
         };
-        if (!StepUntil(isIdle, seconds) ||
-            !Get<ITaskManager>().TryPushTask(object, false, false)) {
+        if (!StepUntil(isIdle, seconds) || !Get<ITaskManager>().TryPushTask(object, false, false)) {
             return false;
         }
         const std::shared_ptr<Task> task = Get<ITaskManager>().GetTaskForTarget(object);

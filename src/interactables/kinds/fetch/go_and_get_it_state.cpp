@@ -171,7 +171,7 @@ void GoAndGetItState::ProvisionCustomPipeline(AIController& ai, const std::share
     ai.PushTask(_aiFunctionTaskFactory->Create(
         [this, task](IAIFacade&) { _taskManager->SetTaskStatus(*task, ETaskStatus::Running); }));
     ai.PushTask(_aiInteractTaskFactory->Create(balance.InteractionTime, static_cast<float>(balance.InteractionType),
-                                               *this, worker, task));
+                                               dynamic_cast<IInteractableTarget&>(*_stateController), worker, task));
 }
 
 void GoAndGetItState::PushFetch(AIController& ai, const std::shared_ptr<Task>& task, IAIFacade& worker,

@@ -31,6 +31,8 @@ public:
     /// Puts a carried item back into its storehouse, once. The interacting flag is cleared as for any state.
     void OnInteractionCancelled() override;
     void Exit() override;
+    /// Nothing of the stock: the balance's cost is the item, and it lies in a storehouse.
+    ResourceStacks GetCostResources() const override { return {}; }
 
     /// The storehouses that a worker can reach from the object, nearest first; the first listed of equals.
     std::vector<StateController*> GetAviabilityTargetBuildings() const;

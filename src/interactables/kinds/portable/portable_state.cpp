@@ -34,11 +34,13 @@ void PortableState::ProvisionCustomPipeline(AIController& ai, const std::shared_
         SetStatus(task, ETaskStatus::Running);
         ShowVisuals(false);
     }));
-    ai.PushTask(_aiInteractTaskFactory->Create(balance.InteractionTime, interaction, *this, worker, task));
+    // The controller hears the end of the pick-up, and leaves the load alone.
+    auto& object = dynamic_cast<IInteractableTarget&>(*_stateController);
+    ai.PushTask(_aiInteractTaskFactory->Create(balance.InteractionTime, interaction, object, worker, task));
     ai.PushTask(_aiFunctionTaskFactory->Create([this, task](IAIFacade&) { PickUp(task); }));
     ai.PushTask(_aiMoveToPositionTaskFactory->Create(destination, static_cast<float>(balance.MoveType), false));
     // The put-down gesture is the interaction numbered one above the pick-up's.
-    ai.PushTask(_aiFakeInteractTaskFactory->Create(balance.InteractionTime, interaction + 1, *this, worker));
+    ai.PushTask(_aiFakeInteractTaskFactory->Create(balance.InteractionTime, interaction + 1, object, worker));
     ai.PushTask(_aiFunctionTaskFactory->Create([this, task](IAIFacade&) { PutDown(task); }));
 }
 

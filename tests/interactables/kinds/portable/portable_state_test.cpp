@@ -12,10 +12,9 @@ protected:
     PortableStateTest() {
         LoadRoad(7);
         End = &Spawn("objects/test/runner_post", {6, 0, 0});
-        Cart = &Spawn<PortableStateController>("objects/portable/minecart", {3, 0, 0},
-                                               [](PortableStateController& cart) {
-                                                   cart.WayPoints = {Point(4), Point(6)};
-                                               });
+        Cart = &Spawn<PortableStateController>(
+            "objects/portable/minecart", {3, 0, 0},
+            [](PortableStateController& cart) { cart.WayPoints = {Point(4), Point(6)}; });
     }
 
     static bool IsOpen(int from, int to) { return Get<IPathGraph>().IsPathOk(from, to); }
