@@ -18,7 +18,8 @@ struct ShipBoatSettings {
 };
 
 /// A boat that carries citizens and flooded workers across the water. It may cross to another way point as the
-/// state is entered, where it stands and bars the way, and it shows a passenger for each worker who boards.
+/// state is entered: its way point is then the far landing, which it bars, while its pictures, which stand where the
+/// state puts them, show it there. It shows a passenger for each worker who boards.
 class ShipBoatState : public BaseState {
 public:
     Game::ShipBoatSettings ShipBoatSettings;
