@@ -27,6 +27,13 @@ void RunnerController::Construct() {
     TargetController = *_targetController;
 }
 
+void RunnerController::TakeOrders(const RunnerOrders& orders) {
+    TargetController = orders.TargetController;
+    WithGoalEventEnd = orders.WithGoalEventEnd;
+    GoToTargetPoint = orders.GoToTargetPoint;
+    TargetPoint = orders.TargetPoint;
+}
+
 Engine::SceneObject* RunnerController::GetRunTarget() const {
     if (GoToTargetPoint && TargetPoint != nullptr) {
         return &TargetPoint->Object();

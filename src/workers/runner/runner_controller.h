@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workers/orders/runner_orders.h"
 #include "workers/pipeline/worker_controller.h"
 
 namespace Game {
@@ -10,7 +11,7 @@ class WayPoint;
 /// A runner takes no tasks: its one errand is the run to its target. Sent "home", it runs to the target point or the
 /// target object, sets that object going (its next state, or the chosen one), reports its goal event and is gone. A
 /// spawning object sets the public fields right after making it.
-class RunnerController final : public WorkerController {
+class RunnerController final : public WorkerController, public IRunnerOrdersTaker {
 public:
     StateController* TargetController = nullptr;
     bool WithGoalEventEnd = true;
@@ -18,6 +19,7 @@ public:
     bool GoToTargetPoint = false;
     WayPoint* TargetPoint = nullptr;
 
+    void TakeOrders(const RunnerOrders& orders) override;
     /// The run; a runner has no delay before it.
     void GoHomeTask(float delay) override;
     /// A runner stays where it is while the level's crew walks out.

@@ -13,11 +13,11 @@
 #include "map/interactables/i_interactable_manager.h"
 #include "map/paths/i_path_graph.h"
 #include "map/paths/path.h"
-#include "map/paths/path_changed_signal.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
 #include "map/workers/i_worker_manager.h"
-#include "workers/runner/runner_controller.h"
+#include "workers/i_worker_controller.h"
+#include "workers/orders/runner_orders.h"
 #include "workers/worker_facade.h"
 
 namespace Game {
@@ -136,10 +136,8 @@ void SpawnRunnerWorkerState::SpawnWorker() {
     if (worker->GetWorkerType() != EWorkerType::Worker) {
         worker->GetWorkerController().SetGoalTarget(dynamic_cast<IGoalTarget*>(_stateController.Get()));
     }
-    if (auto* runner = dynamic_cast<RunnerController*>(&worker->GetWorkerController())) {
-        runner->TargetController = _handlerTarget;
-    }
-    _signalBus->Fire(PathChangedSignal{});
+    HandRunnerOrders(*worker, {.TargetController = _handlerTarget});
+    TellThePathsChanged();
 }
 
 const ComponentType<SpawnRunnerWorkerState> spawnRunnerWorkerStateType;

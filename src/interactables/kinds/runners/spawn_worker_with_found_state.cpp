@@ -19,7 +19,8 @@
 #include "map/paths/path.h"
 #include "map/paths/path_changed_signal.h"
 #include "map/workers/i_worker_manager.h"
-#include "workers/runner/runner_controller.h"
+#include "workers/i_worker_controller.h"
+#include "workers/orders/runner_orders.h"
 #include "workers/view/worker_view.h"
 #include "workers/worker_facade.h"
 
@@ -141,9 +142,8 @@ void SpawnWorkerWithFoundState::Spawn(StateController& target) {
         return;
     }
     PlaceBesideObject(*worker, SpawnPoint, *_pathController);
-    if (auto* runner = dynamic_cast<RunnerController*>(&worker->GetWorkerController())) {
-        runner->TargetController = &target;
-        runner->WithGoalEventEnd = true;
+    if (auto* runner = dynamic_cast<IRunnerOrdersTaker*>(&worker->GetWorkerController())) {
+        runner->TakeOrders({.TargetController = &target, .WithGoalEventEnd = true});
     }
     _signalBus->Fire(PathChangedSignal{});
 }
