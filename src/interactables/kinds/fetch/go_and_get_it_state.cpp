@@ -1,12 +1,11 @@
 #include "interactables/kinds/fetch/go_and_get_it_state.h"
 
-#include <algorithm>
-
 #include "engine/container/signal_bus.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/kinds/nearest_first.h"
 #include "level/states/game_state_signals.h"
 #include "map/buildings/i_building_manager.h"
 #include "map/buildings/storage_provider_building.h"
@@ -62,23 +61,11 @@ void GoAndGetItState::CollectTargetBuildings() {
 }
 
 std::vector<StateController*> GoAndGetItState::GetAviabilityTargetBuildings() const {
-    struct Reachable {
-        StateController* Building;
-        float Length;
-    };
-    std::vector<Reachable> reachable;
+    ObjectsByWay reachable;
     for (StateController* building : _targetBuildings) {
-        const PathPtr path = _pathGraph->SearchPath(building->Object().GetPosition(), GetPosition(), false);
-        if (path != nullptr && path->PathStatus == Path::EPathStatus::Ok) {
-            reachable.push_back({building, path->Length()});
-        }
+        reachable.AddWhenOpen(building, _pathGraph->SearchPath(building->Object().GetPosition(), GetPosition(), false));
     }
-    std::ranges::stable_sort(reachable, {}, &Reachable::Length);
-    std::vector<StateController*> buildings;
-    for (const Reachable& entry : reachable) {
-        buildings.push_back(entry.Building);
-    }
-    return buildings;
+    return reachable.NearestFirst();
 }
 
 bool GoAndGetItState::CheckCustomAbilityCreateTask() {

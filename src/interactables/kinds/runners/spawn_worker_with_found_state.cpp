@@ -1,7 +1,5 @@
 #include "interactables/kinds/runners/spawn_worker_with_found_state.h"
 
-#include <algorithm>
-
 #include "core/logging/game_log_tag.h"
 #include "core/logging/log.h"
 #include "engine/assets/templates/template.h"
@@ -12,6 +10,7 @@
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/path_controller.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/kinds/nearest_first.h"
 #include "interactables/kinds/runners/spawn_placement.h"
 #include "map/interactables/i_interactable_manager.h"
 #include "map/interactables/interactable_signals.h"
@@ -90,26 +89,15 @@ void SpawnWorkerWithFoundState::OnStateChanged(const StateChangedGlobalSignal& /
 }
 
 std::vector<StateController*> SpawnWorkerWithFoundState::FindReachable() const {
-    struct Candidate {
-        StateController* Controller;
-        float Length;
-    };
-    std::vector<Candidate> reachable;
+    ObjectsByWay reachable;
     const WayPoint* own = FirstWayPoint(*_pathController);
     for (StateController* candidate : _stateControllers) {
         const WayPoint* theirs = FirstWayPoint(*candidate);
-        const PathPtr path = own && theirs ? _pathGraph->SearchPath(*own, *theirs, false) : nullptr;
-        if (path != nullptr && path->PathStatus == Path::EPathStatus::Ok &&
-            candidate->GetCurrentStateIndex() == TargetStateNumber) {
-            reachable.push_back({candidate, path->Length()});
+        if (own != nullptr && theirs != nullptr && candidate->GetCurrentStateIndex() == TargetStateNumber) {
+            reachable.AddWhenOpen(candidate, _pathGraph->SearchPath(*own, *theirs, false));
         }
     }
-    std::ranges::stable_sort(reachable, {}, &Candidate::Length);
-    std::vector<StateController*> result;
-    for (const Candidate& candidate : reachable) {
-        result.push_back(candidate.Controller);
-    }
-    return result;
+    return reachable.NearestFirst();
 }
 
 void SpawnWorkerWithFoundState::Search() {
