@@ -4,6 +4,10 @@
 
 #include "devtools/mode/dev_mode_signals.h"
 #include "interactables/framework/state_controller.h"
+#include "level/states/game_manager.h"
+#include "map/tasks/task.h"
+#include "map/tasks/task_signals.h"
+#include "map/tasks/task_target.h"
 #include "tests/interactables/homes/home_play_test.h"
 
 namespace Game {
@@ -21,6 +25,8 @@ struct SpecialMap {
     std::string Crate;
     /// The objects of the special workers, which the bot must see through to their end.
     std::vector<std::string> Jobs;
+    /// The homes that the bot must wake, feed or open for them.
+    std::vector<std::string> Homes;
 };
 
 void PrintTo(const SpecialMap& map, std::ostream* out) {
@@ -30,25 +36,35 @@ void PrintTo(const SpecialMap& map, std::ostream* out) {
 class SpecialWorkersBotTest : public HomePlayTest, public WithParamInterface<SpecialMap> {};
 
 /// A job is through once its object is gone or, like the watered and harvested field, rests in its last state.
-bool IsThrough(const StateController& job) {
-    return job.IsDestroyed() || (job.GetCurrentStateIndex() == job.GetStatesCount() - 1 && !job.IsInteractable());
+bool IsThrough(const Weak<StateController>& job) {
+    const StateController* standing = job.Get();
+    return standing == nullptr ||
+           (standing->GetCurrentStateIndex() == standing->GetStatesCount() - 1 && !standing->IsInteractable());
 }
 
 TEST_P(SpecialWorkersBotTest, TheBotWakesAndFeedsTheHomesAndSeesEveryJobOfTheirWorkersThrough) {
     const SpecialMap& map = GetParam();
-    Replace("tinker_hut", map.Hut, "hut");
+    // The jobs first: a hungry dinosaur gets hungry only for the objects of its kind that stand when it first shows.
     Replace("woodpile_2", map.Woodpile, "far_job");
-    Replace("apple_tree", map.AppleTree, "tree_spot");
     Replace("drink_crate", map.Crate, "crate_spot");
-    std::vector<StateController*> jobs;
+    Replace("tinker_hut", map.Hut, "hut");
+    Replace("apple_tree", map.AppleTree, "tree_spot");
+    std::vector<Weak<StateController>> jobs;
     for (const std::string& name : map.Jobs) {
-        jobs.push_back(&Object(name).RequireComponent<StateController>());
+        jobs.emplace_back(&Object(name).RequireComponent<StateController>());
     }
 
+    const auto& created = Record<TaskCreatedSignal>();
     Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
-    const bool isThrough = StepUntil(
-        [&jobs] { return std::ranges::all_of(jobs, [](StateController* job) { return IsThrough(*job); }); }, 150);
+    const bool isThrough = StepUntil([&jobs] { return std::ranges::all_of(jobs, IsThrough); }, 150);
     EXPECT_TRUE(isThrough);
+    EXPECT_EQ(Get<GameManager>().GetCurrentState(), GameState::Gameplay) << "the jobs were done in play";
+    for (const std::string& home : map.Homes) {
+        const ITaskTarget* target = &Object(home).RequireComponent<StateController>();
+        EXPECT_TRUE(std::ranges::any_of(created, [target](const TaskCreatedSignal& signal) {
+            return signal.Task->GetTarget() == target && signal.Task->GetStatus() == ETaskStatus::Done;
+        })) << home;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, SpecialWorkersBotTest,
@@ -57,13 +73,15 @@ INSTANTIATE_TEST_SUITE_P(Maps, SpecialWorkersBotTest,
                                            .Woodpile = "tests/dino_rocks",
                                            .AppleTree = "objects/geyser",
                                            .Crate = "objects/sources/thirsty_field",
-                                           .Jobs = {"far_job", "crate_spot"}},
+                                           .Jobs = {"far_job", "crate_spot"},
+                                           .Homes = {"hut", "tree_spot"}},
                                 SpecialMap{.Name = "LodgeAndPen",
                                            .Hut = "objects/homes/kangaroo_lodge",
                                            .Woodpile = "tests/roo_parcels",
                                            .AppleTree = "objects/homes/dinosaur_pen",
                                            .Crate = "tests/dino_crate",
-                                           .Jobs = {"far_job", "crate_spot"}}),
+                                           .Jobs = {"far_job", "crate_spot"},
+                                           .Homes = {"hut"}}),
                          [](const TestParamInfo<SpecialMap>& info) { return info.param.Name; });
 
 }  // namespace
