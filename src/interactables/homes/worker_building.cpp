@@ -243,7 +243,10 @@ void WorkerBuilding::CopyLastingMultipliers(IWorker& worker) const {
 void WorkerBuilding::WorkerEnter(IWorker& worker) {
     DressInHomeLooks(worker);
     worker.SetSkin(worker.GetWorkerType() == EWorkerType::Worker ? GetWorkerSkinType() : WorkerSkinType::Simple);
-    _workersInBuilding.push_back(&worker);
+    // A worker coming out of a staircase is handed to its new home before it walks in as well.
+    if (std::ranges::find(_workersInBuilding, &worker) == _workersInBuilding.end()) {
+        _workersInBuilding.push_back(&worker);
+    }
     worker.WorkerEnter(*this);
     if (_workerIcons) {
         _workerIcons->OnWorkerEnter(worker);
@@ -314,36 +317,12 @@ bool WorkerBuilding::IsReady() const {
     return van == nullptr || van->IsReady();
 }
 
-Vector3 WorkerBuilding::Offset(const std::vector<Vector3>& offsets, int number) const {
-    const Vector3 home = Object().GetPosition();
-    if (number < 0 || number >= static_cast<int>(offsets.size())) {
-        return home;
-    }
-    return home + offsets[number];
-}
-
-std::vector<Vector3> WorkerBuilding::Positions(const std::vector<Vector3>& offsets) const {
-    std::vector<Vector3> positions;
-    for (const Vector3& offset : offsets) {
-        positions.push_back(Object().GetPosition() + offset);
-    }
-    return positions;
-}
-
-std::vector<Vector3> WorkerBuilding::StartOffsets() const {
-    std::vector<Vector3> offsets;
-    for (const WorkerBuildingSettings::StartPosition& start : WorkerBuildingSettings.WorkerStartPositions) {
-        offsets.push_back(start.position);
-    }
-    return offsets;
-}
-
 std::vector<Vector3> WorkerBuilding::GetWorkerPositions() const {
-    return Positions(StartOffsets());
+    return WorkerBuildingSettings.GetStands(Object().GetPosition());
 }
 
 Vector3 WorkerBuilding::GetWorkerPosition(int number) const {
-    return Offset(StartOffsets(), number);
+    return WorkerBuildingSettings.GetStand(Object().GetPosition(), number);
 }
 
 Vector3 WorkerBuilding::GetWorkerPosition(const IWorker& worker) const {
@@ -353,11 +332,11 @@ Vector3 WorkerBuilding::GetWorkerPosition(const IWorker& worker) const {
 }
 
 std::vector<Vector3> WorkerBuilding::GetPositionWorkerIcons() const {
-    return Positions(WorkerBuildingSettings.WorkerIcons);
+    return WorkerBuildingSettings.GetIcons(Object().GetPosition());
 }
 
 Vector3 WorkerBuilding::GetPositionWorkerIcon(int number) const {
-    return Offset(WorkerBuildingSettings.WorkerIcons, number);
+    return WorkerBuildingSettings.GetIcon(Object().GetPosition(), number);
 }
 
 bool WorkerBuilding::IsReverseIcon() const {

@@ -92,10 +92,6 @@ private:
     void DressInHomeLooks(IWorker& worker) const;
     void DressAll(WorkerSkinType skinType) const;
     void ClimbToLastState();
-    /// The home's position moved by the offset of that number; the home's own without one.
-    Vector3 Offset(const std::vector<Vector3>& offsets, int number) const;
-    std::vector<Vector3> Positions(const std::vector<Vector3>& offsets) const;
-    std::vector<Vector3> StartOffsets() const;
     /// Its own workers' icons dim while they work and light again when they are free.
     void OnWorkerBusy(const WorkerBusySignal& signal);
     void OnWorkerFree(const WorkerFreeSignal& signal);
