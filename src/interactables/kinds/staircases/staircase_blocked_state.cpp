@@ -48,11 +48,14 @@ void StaircaseBlockedState::OnPathChanged() {
     Interactable = true;
     Jump();
     _signalBus->Fire(StateChangedSignal{});
+    StopListening();
 }
 
+// It listens on while another floor is shown: a shut stair below the first floor sees the level start up there, and
+// its floor's goals may be done before the player comes back to it.
 void StaircaseBlockedState::OnSubLevelChanged(const SubLevelChangedSignal& signal) {
-    if (signal.SubLevelType != GetCurrentSubLevel()) {
-        StopListening();
+    if (signal.SubLevelType == GetCurrentSubLevel()) {
+        OnPathChanged();
     }
 }
 

@@ -9,7 +9,7 @@ class StateController;
 struct SubLevelChangedSignal;
 
 /// A staircase that stays shut until every goal object of its own sub-level is done; a tap before then only tells
-/// the player so. Once open it stays open.
+/// the player so. Once open it stays open, and stops listening.
 class StaircaseBlockedState final : public StaircaseState {
 public:
     void Enter() override;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "content/transitions/transition_manager.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
 #include "interactables/kinds/staircases/staircase_entity.h"
 #include "interactables/kinds/staircases/staircase_state.h"
 #include "interactables/kinds/trolleys/trolley_state.h"
@@ -13,6 +15,9 @@
 #include "map/tasks/task.h"
 #include "map/tasks/task_target.h"
 #include "tests/level/play/play_test.h"
+#include "tests/support/screenshot.h"
+#include "ui/framework/dialogs/fast_message_window.h"
+#include "ui/framework/windows/window_manager.h"
 #include "workers/ai/ai_movement_controller.h"
 #include "workers/i_worker_view.h"
 #include "workers/movement/worker_movement_controller.h"
@@ -104,6 +109,28 @@ TEST_F(StaircaseLevelTest, TheWholeCrewGoesDownComesOutOneAfterAnotherAndLivesAt
     EXPECT_EQ(StateOf("stair"), "Open") << "a finished trip does not move the stair on";
 }
 
+// The floor change reads at once: a circle closes over the stair's head, and opens on its foot below.
+TEST_F(StaircaseLevelTest, TheScreenClosesOverTheStairAndOpensOnItsFoot) {
+    ASSERT_TRUE(Finish(Order("stair")));
+    StepSeconds(2);
+    const Vector2 corner{40, 40};
+    const Engine::Color daylight = Testing::Screenshot("stair_before").At(corner);
+    const std::shared_ptr<Task> trip = Order("stair");
+    auto& transitions = Get<TransitionManager>();
+    ASSERT_TRUE(StepUntil([&] { return !transitions.IsTransitionsCompleted(); }));
+    StepSeconds(0.3);
+    const Testing::Screenshot closing("stair_closing");
+    EXPECT_NE(closing.At(corner), daylight) << "the corner stayed in sight while the circle closed";
+    ASSERT_TRUE(StepUntil([&] { return Shown() == ESubLevelType::SubDown0; }));
+    StepSeconds(0.4);
+    Testing::Screenshot("stair_opening");
+    ASSERT_TRUE(Finish(trip));
+    ASSERT_TRUE(StepUntil([&] { return transitions.IsTransitionsCompleted(); }));
+    StepSeconds(2);
+    const Testing::Screenshot below("stair_below");
+    EXPECT_NE(below.At(corner), closing.At(corner)) << "the floor below stayed covered";
+}
+
 TEST_F(StaircaseLevelTest, TheTrolleyCarriesTheCrewUpSeatByAndTheOtherEndWaitsForThem) {
     GoDown();
     auto& ride = dynamic_cast<TrolleyState&>(*Staircase("trolley_below").GetCurrentState());
@@ -130,6 +157,27 @@ TEST_F(StaircaseLevelTest, TheTrolleyCarriesTheCrewUpSeatByAndTheOtherEndWaitsFo
     // Handed to the cottage on arrival and walking in after, each counts inside once.
     StepSeconds(5);
     EXPECT_EQ(cottage->WorkerInBuildingCount(), 2);
+}
+
+// The shut stair lies a floor below the one that the level starts on; it must still hear that its floor is done.
+TEST_F(StaircaseLevelTest, AShutStairOpensOnceTheGoalsOfItsFloorAreDoneAndSaysWhyBefore) {
+    const auto& shut = Staircase("stair_shut");
+    EXPECT_FALSE(shut.IsInteractable());
+    GoDown();
+    Tap("stair_shut");
+    StepSeconds(0.3);
+    auto& toast = Get<WindowManager>().GetWindow<FastMessageWindow>().Object();
+    ASSERT_TRUE(toast.IsActiveSelf());
+    EXPECT_EQ(toast.Find("Background/Message")->RequireComponent<Engine::Text>().GetText(),
+              "Finish the goals on this floor first");
+
+    // The goals' objects of its floor: the woodpile, which the wood goal counts on, and the rubble.
+    ASSERT_TRUE(Finish(Order("woodpile")));
+    ASSERT_TRUE(Finish(Order("woodpile")));
+    EXPECT_FALSE(shut.IsInteractable());
+    ASSERT_TRUE(Finish(Order("rubble")));
+    Step();
+    EXPECT_TRUE(shut.IsInteractable());
 }
 
 // A worker whose index lies past the seats rides without climbing clips instead of waiting for a seat it has not got.
