@@ -6,8 +6,10 @@
 #include "devtools/bot/bot_actions.h"
 #include "devtools/bot/selection/default_selector.h"
 #include "devtools/bot/selection/kind_selectors.h"
+#include "devtools/mode/dev_mode_signals.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/state_controller.h"
+#include "level/states/game_manager.h"
 #include "level/sublevels/sub_level_manager.h"
 #include "tests/devtools/bot/bot_targets.h"
 #include "tests/level/authoring/level_test.h"
@@ -52,6 +54,13 @@ TEST_F(StaircaseFilterTest, AWayDownComesAfterTheWorkOfTheFloorAndBeforeTheWaysU
     EXPECT_EQ(selector.Select(level, {foot, stair}), stair);
     // A stair's foot is a home, but no home that the bot upgrades.
     EXPECT_EQ(MainBuildingSelector().Select(level, {foot}), nullptr);
+}
+
+// Down the stair, the wood and the rubble below, the shut stair further down once they are done: the bot plays it all.
+TEST_F(StaircaseFilterTest, TheBotPlaysTheFloorsToTheWin) {
+    Bus().Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
+    EXPECT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Victory; }, 280));
+    EXPECT_EQ(Get<SubLevelManager>().GetSubLevelType(), ESubLevelType::SubDown0);
 }
 
 }  // namespace
