@@ -20,7 +20,7 @@ namespace {
 using namespace testing;
 
 /// The test map of two floors, joined by a stair and a pair of trolleys.
-constexpr int TwoFloors = 98;
+constexpr int TwoFloors = 39;
 
 class StaircaseFilterTest : public Testing::LevelTest {
 protected:

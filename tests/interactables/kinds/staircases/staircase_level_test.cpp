@@ -29,7 +29,7 @@ namespace {
 using namespace testing;
 
 /// The test map of two floors: a choked stair down from the cottage's floor, its foot below, and a pair of trolleys.
-constexpr int TwoFloors = 98;
+constexpr int TwoFloors = 39;
 
 class StaircaseLevelTest : public Testing::PlayTest {
 protected:
