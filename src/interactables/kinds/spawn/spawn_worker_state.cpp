@@ -15,6 +15,7 @@
 #include "map/paths/path_changed_signal.h"
 #include "map/paths/way_point.h"
 #include "map/workers/i_worker_manager.h"
+#include "workers/citizens/citizen_controller.h"
 #include "workers/i_worker_controller.h"
 #include "workers/worker_facade.h"
 
@@ -58,7 +59,9 @@ void SpawnWorkerState::SpawnWorker() {
         JoinTheCrew(*worker);
     } else {
         worker->GetWorkerController().SetGoalTarget(dynamic_cast<IGoalTarget*>(_stateController.Get()));
-        // TODO: a citizen takes `HomeTarget` as its home once citizens walk the levels.
+        if (auto* citizen = dynamic_cast<CitizenController*>(&worker->GetWorkerController())) {
+            citizen->SetHomeTarget(HomeTarget);
+        }
     }
     PlaceWorker(*worker);
     if (IsRegisterWorker) {
