@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/templates/template.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/framework/state_controller.h"
 #include "level/goals/goal_signals.h"
 #include "level/goals/worker_home_signals.h"
 #include "map/workers/i_worker_manager.h"
@@ -8,6 +10,7 @@
 #include "workers/ai/ai_movement_controller.h"
 #include "workers/citizens/citizen_comics_animation_controller.h"
 #include "workers/citizens/citizen_playing_handler.h"
+#include "workers/citizens/flooded_controller.h"
 #include "workers/worker_facade.h"
 
 namespace Game {
@@ -79,6 +82,23 @@ TEST_F(CitizenLevelTest, ItsComicsFigureShowsOnlySoManyTimes) {
         showing % 2 == 0 ? comics.Disable() : comics.Skip();
     }
     EXPECT_FALSE(comics.TryEnable(EComicsAnim::Idle));
+}
+
+// A flooded citizen below the floors that the markers lie on has no route: it is told, and walks to the cottage.
+TEST_F(CitizenLevelTest, AFloodedCitizenWithoutMarkersOnItsFloorsTakesTheWayToTheCottage) {
+    ASSERT_TRUE(Finish(Order("rubble")));
+    SceneObject& made = Level().GetContainer().Instantiate(Asset<Template>("workers/flooded_citizen"),
+                                                           {.Position = Object("house").GetPosition()});
+    Step();
+    auto& flooded = made.RequireComponent<WorkerFacade>();
+    flooded.SetSubLevelType(ESubLevelType::SubDown0);
+    auto& route = dynamic_cast<FloodedController&>(flooded.GetWorkerController());
+    route.TargetController = &Object("house").RequireComponent<StateController>();
+    route.GoHomeTask(0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("FloodedController: Points \"Wait\" and \"Resolve\" set wrong")));
+
+    ASSERT_TRUE(StepUntil([&] { return made.IsDestroyed(); }, 60)) << "it never arrived";
+    EXPECT_THAT(_heard, ElementsAre("goal")) << "a flooded citizen fires no signals of walking home";
 }
 
 }  // namespace
