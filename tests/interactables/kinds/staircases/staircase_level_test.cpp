@@ -230,6 +230,8 @@ TEST_F(StaircaseLevelTest, AWorkerOfAnotherKindVanishesOnceAPassageOverTheStair)
     tinker.GetMovementController().MoveTo(Object("stair"), true);
     ASSERT_TRUE(StepUntil([&] { return !tinker.GetMovementController().IsMoving(); }, 20));
     EXPECT_TRUE(IsShown(tinker));
+    // On its way it passes under the skin switcher's arch, which has no colours for its kind and says so.
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("[SkinSwitcherEntity] Skin for type Dinosaur no found!!!")));
 }
 
 }  // namespace
