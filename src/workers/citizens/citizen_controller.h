@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "workers/orders/citizen_home.h"
 #include "workers/pipeline/worker_controller.h"
 
 namespace Engine {
@@ -19,7 +20,7 @@ struct GamePauseChangedSignal;
 /// A citizen to be rescued: it takes no task, and as soon as its way is open it walks off the map by the markers of
 /// the level. To the "Resolve" marker, waiting at "Wait" while the way on is shut, then to "Finish", usually a boat,
 /// which it boards; then it counts for the goals and is gone. A citizen sent to a home target walks there instead.
-class CitizenController : public WorkerController {
+class CitizenController : public WorkerController, public ICitizenHome {
 public:
     static constexpr std::string_view FinishTag = "Finish";
     static constexpr std::string_view WaitTag = "Wait";
@@ -35,7 +36,7 @@ public:
     void StartExitSequence(Engine::SceneObject& /*exitTarget*/, float /*delay*/) override {}
 
     Engine::SceneObject* HomeTarget() const { return _homeTarget; }
-    void SetHomeTarget(Engine::SceneObject* target) { _homeTarget = target; }
+    void SetHomeTarget(Engine::SceneObject* target) override { _homeTarget = target; }
 
 protected:
     void FireGoalEvent() const;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "workers/citizens/citizen_controller.h"
+#include "workers/orders/rescue_target.h"
 
 namespace Game {
 
@@ -11,7 +12,7 @@ class StateController;
 /// A citizen caught on a flooded map of several floors. Once the way from it to the main crew's home opens, it makes
 /// its way floor by floor, by one "Wait" and one "Resolve" marker a floor, waiting beside a "Wait" marker whenever
 /// the way on is still shut, and at last boards its rescue boat. It never gives up a route once started.
-class FloodedController final : public CitizenController {
+class FloodedController final : public CitizenController, public IRescueTarget {
 public:
     /// The markers that one leg waits for: the way to any of them open lets it go on.
     using WaitGroup = std::vector<Engine::SceneObject*>;
@@ -19,6 +20,7 @@ public:
     /// The rescue boat, which the flooded spawn state gives it.
     StateController* TargetController = nullptr;
 
+    void SetTargetController(StateController* target) override { TargetController = target; }
     /// Builds the route once; the delay is not used.
     void GoHomeTask(float delay) override;
 
