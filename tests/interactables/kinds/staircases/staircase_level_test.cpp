@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/transitions/transition_manager.h"
+#include "engine/assets/templates/template.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
@@ -23,6 +24,7 @@
 #include "ui/level/floors/floor_tag.h"
 #include "ui/level/hud/game_play_panel.h"
 #include "workers/ai/ai_movement_controller.h"
+#include "workers/citizens/flooded_controller.h"
 #include "workers/i_worker_view.h"
 #include "workers/movement/worker_movement_controller.h"
 #include "workers/worker_facade.h"
@@ -224,6 +226,33 @@ TEST_F(StaircaseLevelTest, TheHudAndThePinsOnTheStairsSayOnWhichFloorAGoalWaits)
     ASSERT_TRUE(Finish(Order("rubble")));
     StepSeconds(1);
     EXPECT_EQ(HudFloor("rockfalls"), "") << "a goal met waits nowhere";
+}
+
+// A flooded citizen takes the route of its own floor and those below, by the "Wait" marker of each that lies nearest to
+// it; with the way to its boat barred it waits beside that marker, and boards only once the boat is ready.
+TEST_F(StaircaseLevelTest, AFloodedCitizenGoesByTheNearestMarkersOfItsFloorAndWaitsBesideOneWhileItsBoatIsBarred) {
+    GoDown();
+    SceneObject& made = Level().GetContainer().Instantiate(Asset<Template>("workers/flooded_citizen"),
+                                                           {.Position = Vector3{-5, -18.4f, 0}});
+    Step();
+    auto& citizen = made.RequireComponent<WorkerFacade>();
+    citizen.SetSubLevelType(ESubLevelType::SubDown0);
+    auto& route = dynamic_cast<FloodedController&>(citizen.GetWorkerController());
+    // The rubble stands on its way point: the way to it is barred, and it is not in the state that takes passengers.
+    route.TargetController = &Object("rubble").RequireComponent<StateController>();
+    route.GoHomeTask(0);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    const auto distanceTo = [&](const std::string& marker) {
+        const Vector3 apart = made.GetPosition() - Level().Find("Scenery/" + marker)->GetPosition();
+        return Vector2{apart.X, apart.Y}.Length();
+    };
+    ASSERT_TRUE(StepUntil([&] { return distanceTo("resolve_below") < 0.3f; }, 30))
+        << "it never reached the \"Resolve\" marker of its floor";
+    ASSERT_TRUE(StepUntil([&] { return std::abs(distanceTo("wait_near") - 0.5f) < 0.05f; }, 30));
+    StepSeconds(3);
+    EXPECT_NEAR(distanceTo("wait_near"), 0.5f, 0.05f) << "it left before its boat was ready";
+    EXPECT_FALSE(made.IsDestroyed());
 }
 
 // A worker whose index lies past the seats rides without climbing clips instead of waiting for a seat it has not got.
