@@ -1,6 +1,9 @@
 #include "interactables/kinds/buttons/clamped_button_controller.h"
+#include "interactables/kinds/droppable/droppable_producing_building.h"
 #include "map/tasks/task.h"
+#include "map/tasks/task_manager.h"
 #include "tests/level/play/play_test.h"
+#include "workers/worker.h"
 
 namespace Game {
 namespace {
@@ -43,6 +46,30 @@ TEST_F(WorkedKindsPlayTest, AWorkerHoldsTheLeverUntilTheSecondTapLetsItGo) {
     EXPECT_TRUE(lever.IsEmpty());
     EXPECT_EQ(StateOf("spawned"), "Up");
     EXPECT_EQ(heard, (std::vector<std::string>{"pull@Held", "release@Up"}));
+}
+
+// The level has one worker at its start.
+TEST_F(WorkedKindsPlayTest, AWorkerSentIntoTheMillSawsUntilHeIsTakenOutAndHisLeavingLiftsTheHall) {
+    auto& mill = SpawnInPlaceOfTheWoodpile<DroppableProducingBuilding>("objects/droppable/plank_mill");
+    ASSERT_NE(Order("spawned"), nullptr);
+    ASSERT_TRUE(PlayUntil([&] { return mill.GetCurrentWorkerCount() == 1; }));
+    EXPECT_FALSE(mill.IsDroppableState() && Get<TaskManager>().TryPushRedropTask(mill))
+        << "nobody else is free to join him";
+    const int planks = Stock(EResourceType::Plank);
+    StepSeconds(9.8);
+    EXPECT_EQ(Stock(EResourceType::Plank), planks) << "a batch takes the whole period";
+    ASSERT_TRUE(PlayUntil([&] { return Stock(EResourceType::Plank) > planks; }, 1));
+    EXPECT_EQ(Stock(EResourceType::Plank), planks + 1);
+
+    IWorker* inside = mill.GetWorker();
+    ASSERT_NE(inside, nullptr);
+    StepSeconds(5);
+    inside->CancelTask();
+    ASSERT_TRUE(PlayUntil([&] { return mill.GetCurrentStateIndex() == 1; }, 2));
+    EXPECT_EQ(StateOf("spawned"), "Chimney") << "the worker's leaving lifts the hall";
+    EXPECT_EQ(mill.GetCurrentWorkerCount(), 0);
+    StepSeconds(10);
+    EXPECT_EQ(Stock(EResourceType::Plank), planks + 1) << "the half-sawn batch gives nothing";
 }
 
 }  // namespace
