@@ -1,5 +1,7 @@
 #include "interactables/kinds/buttons/clamped_button_controller.h"
 #include "interactables/kinds/droppable/droppable_producing_building.h"
+#include "interactables/kinds/production/producing_building.h"
+#include "interactables/kinds/production/producing_provider_state.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_manager.h"
 #include "tests/level/play/play_test.h"
@@ -46,6 +48,27 @@ TEST_F(WorkedKindsPlayTest, AWorkerHoldsTheLeverUntilTheSecondTapLetsItGo) {
     EXPECT_TRUE(lever.IsEmpty());
     EXPECT_EQ(StateOf("spawned"), "Up");
     EXPECT_EQ(heard, (std::vector<std::string>{"pull@Held", "release@Up"}));
+}
+
+TEST_F(WorkedKindsPlayTest, TheKitchenCooksOnlyWhileItsWorkerIsInsideAndRisesWhenHeLeaves) {
+    auto& kitchen = SpawnInPlaceOfTheWoodpile<ProducingBuilding>("objects/production/camp_kitchen");
+    const int food = Stock(EResourceType::Food);
+    StepSeconds(9);
+    EXPECT_EQ(Stock(EResourceType::Food), food) << "an empty kitchen cooks nothing";
+    const std::shared_ptr<Task> stay = Order("spawned");
+    ASSERT_NE(stay, nullptr);
+    auto& pot = dynamic_cast<ProducingProviderState&>(*kitchen.GetCurrentState());
+    ASSERT_TRUE(PlayUntil([&] { return pot.IsBusy(); }));
+    EXPECT_EQ(stay->GetStatus(), ETaskStatus::WaitingCancel);
+    StepSeconds(8.1);
+    EXPECT_EQ(Stock(EResourceType::Food), food + 2);
+    StepSeconds(7);
+    Get<TaskManager>().TryCancelTask(kitchen, true);
+    ASSERT_TRUE(Finish(stay, 5));
+    EXPECT_TRUE(pot.IsEmpty());
+    EXPECT_EQ(Stock(EResourceType::Food), food + 2) << "the pot taken off the fire a moment early gives nothing";
+    EXPECT_EQ(StateOf("spawned"), "BigPot");
+    EXPECT_TRUE(kitchen.IsInteractable()) << "its top level takes workers too";
 }
 
 // The level has one worker at its start.
