@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devtools/bot/selection/bot_target_view.h"
+#include "interactables/kinds/cooldowns/cooldown_state_controller.h"
 #include "interactables/kinds/random/restoreable_platform_random_state.h"
 #include "interactables/kinds/taps/tapable_switch_state.h"
 #include "level/goals/goal.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int GoalScore = 50;
 constexpr int RandomSourceScore = -10;
+/// An object on a timer: it will move on by itself.
+constexpr int TimedObjectScore = -5;
 /// A switch thrown by hand, as a turnstile that opens another when swung shut, is the last thing to do: it is thrown
 /// once nothing on this side is left to work.
 constexpr int HandSwitchScore = -20;
@@ -54,8 +57,11 @@ int DefaultSelector::Score(DiContainer& level, IInteractableTarget* target) {
     if (BotTargetView::CurrentStateAs<TapableSwitchState>(target)) {
         return HandSwitchScore;
     }
-    // TODO: score a CooldownStateController -5, or -10 when it blocks a random restorable source, and the staircases
-    // -1 and -2, once those kinds are built.
+    if (dynamic_cast<CooldownStateController*>(target)) {
+        // TODO: -10 for one that blocks a random restorable source, once the blocking toggle state is built.
+        return TimedObjectScore;
+    }
+    // TODO: score the staircases -1 and -2, once they are built.
     return 0;
 }
 
