@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "interactables/kinds/buttons/clamped_button_controller.h"
 #include "interactables/kinds/droppable/droppable_producing_building.h"
 #include "interactables/kinds/production/producing_building.h"
 #include "interactables/kinds/production/producing_provider_state.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_manager.h"
+#include "tests/devtools/bot/bot_targets.h"
 #include "tests/level/play/play_test.h"
 #include "workers/worker.h"
 
@@ -48,6 +51,18 @@ TEST_F(WorkedKindsPlayTest, AWorkerHoldsTheLeverUntilTheSecondTapLetsItGo) {
     EXPECT_TRUE(lever.IsEmpty());
     EXPECT_EQ(StateOf("spawned"), "Up");
     EXPECT_EQ(heard, (std::vector<std::string>{"pull@Held", "release@Up"}));
+}
+
+// The level's one worker is not enough to spare one for a lever that opens nothing.
+TEST_F(WorkedKindsPlayTest, TheBotLeavesAnIdleLeverAloneAndLetsAHeldOneGoAfterHalfAMinute) {
+    auto& lever = SpawnInPlaceOfTheWoodpile<ClampedButtonController>("objects/buttons/hold_lever");
+    const auto considered = [] { return ::Testing::ConsideredByTheBot(Get<GameplayBotBehaviour>()); };
+    EXPECT_THAT(considered(), ::testing::Not(::testing::Contains("spawned")));
+    ASSERT_NE(Order("spawned"), nullptr);
+    ASSERT_TRUE(PlayUntil([&] { return lever.IsBusy(); }));
+    EXPECT_THAT(considered(), ::testing::Not(::testing::Contains("spawned"))) << "held, it is first left alone";
+    StepSeconds(31);
+    EXPECT_THAT(considered(), ::testing::Contains("spawned")) << "to be let go";
 }
 
 TEST_F(WorkedKindsPlayTest, TheKitchenCooksOnlyWhileItsWorkerIsInsideAndRisesWhenHeLeaves) {
