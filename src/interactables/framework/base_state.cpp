@@ -137,14 +137,18 @@ void BaseState::Init() {
 void BaseState::Enter() {
     _signalBus->Fire(UpdateBonusSignal{BonusType::MultifunctionalHammer});
     _signalBus->Fire(UpdateBonusSignal{BonusType::FireworksStrikeBonus});
+    ShowAndPlace();
+    _isIgnoreOnFinishedFX = false;
+    PlayEnterSounds();
+}
+
+void BaseState::ShowAndPlace() {
     Object().SetActive(true);
     if (PathSettings.Attached) {
         _pathController->AttachToPath();
     } else {
         _pathController->DetachFromPath();
     }
-    _isIgnoreOnFinishedFX = false;
-    PlayEnterSounds();
 }
 
 void BaseState::PlayEnterSounds() {

@@ -279,6 +279,9 @@ protected:
     void PlayEffect(const Asset<Template>& effect, Vector3 position, float life) const;
     /// Once, through the level's sound player, where it plays out even when the state is left. True when it plays.
     bool PlaySound(const Asset<AudioClip>& clip);
+    /// What every entry does to the object, without the entry's bonus updates, effects and sounds: the state's own
+    /// object shows, and the object blocks its way point or frees it as `PathSettings` say.
+    void ShowAndPlace();
 
     Inject<IStateController> _stateController;
     Inject<IPathController> _pathController;

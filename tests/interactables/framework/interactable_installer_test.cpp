@@ -23,6 +23,7 @@
 #include "interactables/framework/portable_state_controller.h"
 #include "interactables/framework/several_worker_state_controller.h"
 #include "interactables/framework/skeleton_animation_pause_controller.h"
+#include "interactables/kinds/droppable/droppable_state_controller.h"
 #include "interactables/kinds/trade/trader_hammer_handler.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
@@ -36,7 +37,7 @@ namespace {
 
 using InteractableInstallerTest = ObjectTest;
 
-enum class Controller { Forward, Portable, SeveralWorker };
+enum class Controller { Forward, Portable, SeveralWorker, Droppable };
 
 void AddController(SceneObject& root, Controller controller) {
     switch (controller) {
@@ -48,6 +49,9 @@ void AddController(SceneObject& root, Controller controller) {
             break;
         case Controller::SeveralWorker:
             root.AddComponent<SeveralWorkerStateController>();
+            break;
+        case Controller::Droppable:
+            root.AddComponent<DroppableStateController>();
             break;
     }
 }
@@ -75,11 +79,12 @@ TEST_F(InteractableInstallerTest, EveryInstallerComposesItsObjectWithItsOutline)
         {"PortableInstaller", &Has<MulticlickOutlineHandler>, Controller::Portable},
         // The outlines that were made for the plain queue serve in either mode.
         {"SeveralWorkerInstaller", &Has<SeveralWorkerOutlineHandler>, Controller::SeveralWorker},
-        {"DroppableInstaller", &Has<DroppableProducingOutlineHandler>},
+        {"DroppableInstaller", &Has<DroppableProducingOutlineHandler>, Controller::Droppable},
         {"DroppableHiddenInstaller",
          [](DiContainer& container) {
              return Has<DroppableOutlineHandler>(container) && Has<NeedWaterHintHandler>(container);
-         }},
+         },
+         Controller::Droppable},
         {"CustomReturnOutlineInstaller", &Has<CustomReturnOutlineHandler>},
         {"SelectInstaller", &Has<MulticlickOutlineHandler>, Controller::Forward, true, false},
         {"FishingTraderInstaller",
@@ -109,11 +114,11 @@ TEST_F(InteractableInstallerTest, EveryInstallerComposesItsObjectWithItsOutline)
 }
 
 TEST_F(InteractableInstallerTest, InstallersThatChangeTheTapHandlerAddTheirOwn) {
-    const auto handlerOf = [this](const std::string& installer) {
+    const auto handlerOf = [this](const std::string& installer, Controller controller = Controller::Forward) {
         SceneObject& object = AddObject(
             2,
-            [](SceneObject& root) {
-                root.AddComponent<ForwardStateController>();
+            [controller](SceneObject& root) {
+                AddController(root, controller);
                 AddState(root, "Work");
             },
             installer);
@@ -122,8 +127,9 @@ TEST_F(InteractableInstallerTest, InstallersThatChangeTheTapHandlerAddTheirOwn) 
 
     EXPECT_NE(dynamic_cast<ClampedButtonInputHandler*>(handlerOf("ClampedButtonInstaller")), nullptr);
     EXPECT_NE(dynamic_cast<SelectInputHandler*>(handlerOf("SelectInstaller")), nullptr);
-    EXPECT_NE(dynamic_cast<DroppableInputHandler*>(handlerOf("DroppableInstaller")), nullptr);
-    EXPECT_NE(dynamic_cast<DroppableCustomInputHandler*>(handlerOf("DroppableHiddenInstaller")), nullptr);
+    EXPECT_NE(dynamic_cast<DroppableInputHandler*>(handlerOf("DroppableInstaller", Controller::Droppable)), nullptr);
+    EXPECT_NE(dynamic_cast<DroppableCustomInputHandler*>(handlerOf("DroppableHiddenInstaller", Controller::Droppable)),
+              nullptr);
     EXPECT_NE(dynamic_cast<HighStrikerInputHandler*>(handlerOf("HighStrikerInstaller")), nullptr);
     EXPECT_NE(ContainerOf(AddForward(3)).TryResolve<InputHandler>(), nullptr);
 }

@@ -4,6 +4,9 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/forward_state_controller.h"
 #include "interactables/framework/several_worker_state_controller.h"
+#include "interactables/kinds/buttons/clamped_button_controller.h"
+#include "interactables/kinds/droppable/droppable_producing_building.h"
+#include "interactables/kinds/droppable/droppable_producing_provider_state.h"
 #include "interactables/kinds/sequences/animation_after_interact_state.h"
 #include "interactables/kinds/staircases/staircase_entity.h"
 #include "interactables/kinds/taps/many_tap_state.h"
@@ -45,8 +48,16 @@ bool AviabilityFilter::IsKept(DiContainer& level, IInteractableTarget* target) {
     if (BotTargetView::CurrentStateAs<AnimationAfterInteractState>(target)) {
         return false;
     }
-    // TODO: keep a ClampedButtonController, and judge a DroppableProducingBuilding by its task and its providing
-    // state's workers, once those kinds are built.
+    if (dynamic_cast<ClampedButtonController*>(target)) {
+        return true;
+    }
+    if (dynamic_cast<DroppableProducingBuilding*>(target) && target->IsInteractable() && target->IsAvailable()) {
+        if (BotTargetView::GetTask(level, target)) {
+            return false;
+        }
+        const auto* producer = BotTargetView::CurrentStateAs<DroppableProducingProviderState>(target);
+        return producer == nullptr || producer->GetCurrentWorkerCount() == 0;
+    }
     if (dynamic_cast<ForwardStateController*>(target) && BotTargetView::CurrentStateAs<TapShakeObjectsState>(target) &&
         target->IsInteractable() && !BotTargetView::GetTask(level, target)) {
         return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devtools/bot/selection/bot_target_view.h"
+#include "interactables/kinds/cooldowns/cooldown_state_controller.h"
 #include "interactables/kinds/random/restoreable_platform_random_state.h"
 #include "interactables/kinds/staircases/staircase_building_entity.h"
 #include "interactables/kinds/taps/tapable_switch_state.h"
@@ -19,6 +20,8 @@ constexpr int GoalScore = 50;
 constexpr int RandomSourceScore = -10;
 constexpr int StaircaseDownScore = -1;
 constexpr int StaircaseUpScore = -2;
+/// An object on a timer: it will move on by itself.
+constexpr int TimedObjectScore = -5;
 /// A switch thrown by hand, as a turnstile that opens another when swung shut, is the last thing to do: it is thrown
 /// once nothing on this side is left to work.
 constexpr int HandSwitchScore = -20;
@@ -71,8 +74,10 @@ int DefaultSelector::Score(DiContainer& level, IInteractableTarget* target) {
     if (BotTargetView::CurrentStateAs<TapableSwitchState>(target)) {
         return HandSwitchScore;
     }
-    // TODO: score a CooldownStateController -5, or -10 when it blocks a random restorable source, once that kind is
-    // built.
+    if (dynamic_cast<CooldownStateController*>(target)) {
+        // TODO: -10 for one that blocks a random restorable source, once the blocking toggle state is built.
+        return TimedObjectScore;
+    }
     return StaircaseScore(level, target);
 }
 

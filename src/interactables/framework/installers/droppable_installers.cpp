@@ -8,7 +8,7 @@
 #include "interactables/framework/handlers/need_water_hint_handler.h"
 #include "interactables/framework/installers/custom_pipeline_installer.h"
 #include "interactables/framework/providers/droppable_target.h"
-#include "interactables/framework/state_controller.h"
+#include "interactables/kinds/droppable/droppable_state_controller.h"
 
 // Objects onto which the player drops a dragged worker. Their outlines were made for the plain queue; they are given
 // in either mode, as composition always asks for the multiclick one.
@@ -19,12 +19,9 @@ namespace Game {
 class DroppableInstaller : public CustomPipelineInstaller {
 protected:
     void BindController(DiContainer& container) override {
-        // TODO: require the drop controller here once the drop kinds land; until then the root's controller serves.
-        StateController& controller = Object().RequireComponent<StateController>();
+        auto& controller = Object().RequireComponent<DroppableStateController>();
         BindStateController(container, controller);
-        if (auto* target = dynamic_cast<IDroppableTarget*>(&controller)) {
-            container.BindInstance(*target);
-        }
+        container.BindInstance(controller).As<IDroppableTarget, IWorkerHandlerProvider>();
     }
 
     void BindInputHandler(DiContainer& container) override { BindNewInputHandler<DroppableInputHandler>(container); }

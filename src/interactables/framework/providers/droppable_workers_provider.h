@@ -3,7 +3,6 @@
 namespace Game {
 
 /// A drop target that keeps the workers dropped on it, such as a place where they rest or work together.
-// TODO: the droppable state controller answers it, once the drop-target kinds of level object are built.
 class IDroppableWorkersProvider {
 public:
     virtual ~IDroppableWorkersProvider() = default;
