@@ -24,7 +24,8 @@ public:
     bool IsPathWillUnblocked() const override;
     bool IsPathWillBeUnlockedDuringGameplay() const override;
 
-private:
+protected:
+    /// One depth layer further back, unless it is at the back already.
     void SinkOneLayer();
 };
 
