@@ -6,6 +6,7 @@
 #include "devtools/bot/bot_signals.h"
 #include "devtools/bot/bot_system.h"
 #include "devtools/bot/selection/aviability_filter.h"
+#include "devtools/bot/selection/clamped_button_filter.h"
 #include "devtools/bot/selection/cryptex_filter.h"
 #include "devtools/bot/selection/default_selector.h"
 #include "devtools/bot/selection/goal_reserve_filter.h"
@@ -16,6 +17,7 @@
 #include "devtools/bot/selection/switching_filter.h"
 #include "devtools/bot/selection/timeout_type_filter.h"
 #include "engine/container/installer.h"
+#include "interactables/kinds/buttons/button_controller.h"
 #include "interactables/kinds/taps/pickups/resource_tap_provider_state_switch.h"
 
 namespace Game {
@@ -27,22 +29,23 @@ public:
         container.DeclareSignal<BotLevelFailedSignal>();
         container.DeclareSignal<BotExtraTimeSignal>();
 
-        // The selectors, asked by priority; a map trigger's selector comes with the map triggers.
+        // The selectors, asked by priority.
         container.Bind<MetaResourceSelector>().As<IBotObjectSelectorWithPriority>();
         container.Bind<DefaultSelector>().As<IBotObjectSelectorWithPriority>();
         container.Bind<MainBuildingSelector>().As<IBotObjectSelectorWithPriority>();
         container.Bind<ResourceTapSelector>().As<IBotObjectSelectorWithPriority>();
         container.Bind<StorageSelector>().As<IBotObjectSelectorWithPriority>();
-        // TODO: bind MapTriggerSelector (priority 59), once the map triggers are built.
+        container.Bind<MapTriggerSelector>().As<IBotObjectSelectorWithPriority>();
         container.Bind<StandardBotObjectSelector>();
 
         // The filters; those of equal priority apply in this order.
-        // TODO: bind ClampedButtonFilter and StaircaseFilter first, once clamped buttons and staircases are built.
+        container.Bind<ClampedButtonFilter>().As<IBotObjectFilter>();
+        // TODO: bind StaircaseFilter after the clamped buttons' filter, once the staircases are built.
         container.Bind<CryptexFilter>().As<IBotObjectFilter>();
         container.Bind<SwitchingFilter>().As<IBotObjectFilter>();
         container.Bind<TimeoutTypeFilter<ResourceTapProviderStateSwitch>>().As<IBotObjectFilter>();
-        // TODO: bind TimeoutTypeFilter<InfinityButtonController> and WrongRuneButtonFilter, once those buttons are
-        // built.
+        container.Bind<TimeoutTypeFilter<InfinityButtonController>>().As<IBotObjectFilter>();
+        // TODO: bind WrongRuneButtonFilter, once the rune stones are built.
         container.Bind<OverfilledResouceFilter>().As<IBotObjectFilter>();
         container.Bind<GoalReserveFilter>().As<IBotObjectFilter>();
         container.Bind<AviabilityFilter>().As<IBotObjectFilter>();

@@ -56,10 +56,11 @@ void InteractableInstaller::InstallBindings(DiContainer& container) {
 }
 
 void InteractableInstaller::DeclareSignals(DiContainer& container) {
-    container.DeclareSignal<AviabilityChangedSignal, LightChangedSignal, StateChangedSignal,
-                            PathAviabilityChangedSignal, ResourcesAviabilityChangedSignal, InteractionFinishedSignal,
-                            AppliedBoosterSignal, LateCreatedSignal, AdditionalUpdateSignal, ProductionFinishedSignal,
-                            PostProductionFinishedSignal>();
+    container
+        .DeclareSignal<AviabilityChangedSignal, LightChangedSignal, StateChangedSignal, PathAviabilityChangedSignal,
+                       ResourcesAviabilityChangedSignal, InteractionFinishedSignal, AppliedBoosterSignal,
+                       LateCreatedSignal, AdditionalUpdateSignal, ProductionBuilding_ProductionFinishedSignal,
+                       ProductionBuilding_PostProductionFinishedSignal>();
 }
 
 void InteractableInstaller::BindBonusHandler(DiContainer& container) {

@@ -48,10 +48,10 @@ struct AdditionalUpdateSignal {};
 
 /// A production building's phase came to its end; `State` is the object of the state that ended it, so that the
 /// building moves on only for its current state.
-struct ProductionFinishedSignal {
+struct ProductionBuilding_ProductionFinishedSignal {
     Engine::SceneObject* State = nullptr;
 };
-struct PostProductionFinishedSignal {
+struct ProductionBuilding_PostProductionFinishedSignal {
     Engine::SceneObject* State = nullptr;
 };
 

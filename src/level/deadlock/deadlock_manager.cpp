@@ -12,6 +12,7 @@
 #include "interactables/framework/providers/moving_provider.h"
 #include "interactables/framework/providers/resource_consumer.h"
 #include "interactables/framework/providers/resource_provider.h"
+#include "interactables/kinds/buttons/clamped_button_controller.h"
 #include "interactables/kinds/sequences/animation_after_interact_state.h"
 #include "level/deadlock/deadlock_signals.h"
 #include "level/goals/goal_manager.h"
@@ -79,13 +80,19 @@ bool DeadlockManager::IsAnythingStillMoving() const {
     });
 }
 
+bool DeadlockManager::HasClampedButton() const {
+    // A worker who holds a button down opens what it opens for as long as the player lets him: never stuck.
+    return std::ranges::any_of(_interactableManager->GetInteractableTargets(), [](const IInteractableTarget* target) {
+        return dynamic_cast<const ClampedButtonController*>(target) != nullptr;
+    });
+}
+
 bool DeadlockManager::PassesWorkerRule(const ITaskTarget& target) const {
     return !target.IsAllWorkersAtOnce() ||
            _workerManager->GetWorkerCount(target.GetWorkerType()) >= target.GetWorkerCount();
 }
 
 std::set<EResourceType> DeadlockManager::CollectProducible() const {
-    // TODO: a level with a clamped button is never stuck, once the buttons are built.
     std::set<EResourceType> producible;
     for (const IInteractableTarget* interactable : _interactableManager->GetInteractableTargets()) {
         const auto* target = dynamic_cast<const ITaskTarget*>(interactable);
@@ -109,7 +116,7 @@ bool DeadlockManager::IsWinUnderWay() const {
 }
 
 std::optional<DeadlockManager::Finding> DeadlockManager::FindDeadlock() const {
-    if (IsWinUnderWay() || IsAnythingStillMoving()) {
+    if (IsWinUnderWay() || IsAnythingStillMoving() || HasClampedButton()) {
         return std::nullopt;
     }
     const std::set<EResourceType> producible = CollectProducible();

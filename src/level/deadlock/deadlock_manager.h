@@ -45,6 +45,7 @@ private:
     /// Every goal is met, and the level only waits to show the win.
     bool IsWinUnderWay() const;
     bool IsAnythingStillMoving() const;
+    bool HasClampedButton() const;
     bool PassesWorkerRule(const ITaskTarget& target) const;
     void ReportDeadlock(const Finding& finding);
     void OnGameStateChanged(const GameStateChangedSignal& signal);

@@ -25,7 +25,9 @@ public:
     void Blocked() override { IsShut = true; }
     void Unblocked() override { IsShut = false; }
     bool IsBlocked() const override { return IsShut; }
-    void NextState() override {}
+
+protected:
+    void NextStateAsProvider() override {}
 };
 
 /// The popups that the level hands out, and which of them are still out.

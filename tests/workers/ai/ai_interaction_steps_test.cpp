@@ -110,7 +110,9 @@ TEST_F(AIInteractionStepsTest, AWorkerArrivingAtFinishedProgressLeavesUntouched)
 
 TEST_F(AIInteractionStepsTest, AButtonOfAnEmptyProducerIsLetGoAtOnce) {
     struct Producer final : IProducingProvider {
+        bool IsBusy() const override { return false; }
         bool IsEmpty() const override { return true; }
+        void SetBusy() override {}
         void SetEmpty() override { ++Emptied; }
         int Emptied = 0;
     } producer;

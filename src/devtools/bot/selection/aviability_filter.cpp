@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/forward_state_controller.h"
 #include "interactables/framework/several_worker_state_controller.h"
+#include "interactables/kinds/buttons/clamped_button_controller.h"
 #include "interactables/kinds/sequences/animation_after_interact_state.h"
 #include "interactables/kinds/taps/many_tap_state.h"
 #include "interactables/kinds/taps/pickups/meta_resources_base_state.h"
@@ -44,8 +45,10 @@ bool AviabilityFilter::IsKept(DiContainer& level, IInteractableTarget* target) {
     if (BotTargetView::CurrentStateAs<AnimationAfterInteractState>(target)) {
         return false;
     }
-    // TODO: keep a ClampedButtonController, and judge a DroppableProducingBuilding by its task and its providing
-    // state's workers, once those kinds are built.
+    if (dynamic_cast<ClampedButtonController*>(target)) {
+        return true;
+    }
+    // TODO: judge a DroppableProducingBuilding by its task and its providing state's workers, once it is built.
     if (dynamic_cast<ForwardStateController*>(target) && BotTargetView::CurrentStateAs<TapShakeObjectsState>(target) &&
         target->IsInteractable() && !BotTargetView::GetTask(level, target)) {
         return true;

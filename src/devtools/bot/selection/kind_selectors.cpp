@@ -1,6 +1,7 @@
 #include "devtools/bot/selection/kind_selectors.h"
 
 #include "devtools/bot/selection/bot_target_view.h"
+#include "interactables/kinds/buttons/button_controller.h"
 #include "interactables/kinds/taps/pickups/meta_resources_base_state.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "interactables/kinds/trade/storage_state_controller.h"
@@ -24,6 +25,10 @@ bool MainBuildingSelector::IsOfKind(IInteractableTarget* target) const {
 
 bool StorageSelector::IsOfKind(IInteractableTarget* target) const {
     return dynamic_cast<StorageStateController*>(target) != nullptr;
+}
+
+bool MapTriggerSelector::IsOfKind(IInteractableTarget* target) const {
+    return dynamic_cast<MapTrigger*>(target) != nullptr;
 }
 
 }  // namespace Game

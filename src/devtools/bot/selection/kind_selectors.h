@@ -47,4 +47,9 @@ class StorageSelector final : public FirstOfKindSelector<60> {
     bool IsOfKind(IInteractableTarget* target) const override;
 };
 
+/// A push button that stays down, such as the one that lowers a bridge.
+class MapTriggerSelector final : public FirstOfKindSelector<59> {
+    bool IsOfKind(IInteractableTarget* target) const override;
+};
+
 }  // namespace Game

@@ -5,13 +5,23 @@
 #include "devtools/bot/bot_actions.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/kinds/buttons/clamped_button_controller.h"
 #include "interactables/kinds/chains/block_object_toggle_state.h"
+#include "map/tasks/task_manager.h"
 
 namespace Game {
 
-void StandardBotObjectActionPerformer::PerformAction(DiContainer& /*level*/, IInteractableTarget& target) {
-    // TODO: answer a SwitchRestoreableState with a random Food or Wood, and cancel the task of a busy
-    // ClampedButtonController, once those kinds are built.
+void StandardBotObjectActionPerformer::PerformAction(DiContainer& level, IInteractableTarget& target) {
+    // TODO: answer a SwitchRestoreableState with a random Food or Wood, once that kind is built.
+    if (auto* button = dynamic_cast<ClampedButtonController*>(&target); button != nullptr && button->IsBusy()) {
+        // A held button is let go, as the player's second tap does.
+        Log::Trace(GameLogTag::Bot, "Autoplay: Release: " + SceneObjectExtensions::GetScenePath(button->Object()));
+        if (const TaskPtr task = level.Resolve<TaskManager>().GetTaskForTarget(*button)) {
+            task->SetIgnoreCancel(false);
+        }
+        level.Resolve<TaskManager>().TryCancelTask(*button, true);
+        return;
+    }
     if (TapBlockedObject(target)) {
         return;
     }

@@ -14,7 +14,6 @@ struct TaskRemovedSignal;
 class CancelButtonManager final : public Service, public IInitializable, public IDisposable {
 public:
     /// Nothing when the target already has its button.
-    // TODO: The clamped button calls this over itself when its worker starts holding it, once the button is built.
     void Spawn(ITaskTarget& target);
     void Remove(const ITaskTarget& target);
     CancelButton* FindButton(const ITaskTarget& target) const;

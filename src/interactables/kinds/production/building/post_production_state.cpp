@@ -37,7 +37,7 @@ void PostProductionState::Finish() {
     }
     _isWaiting = false;
     _isFinishDue = false;
-    _signalBus->Fire(PostProductionFinishedSignal{.State = &Object()});
+    _signalBus->Fire(ProductionBuilding_PostProductionFinishedSignal{.State = &Object()});
 }
 
 void PostProductionState::Exit() {

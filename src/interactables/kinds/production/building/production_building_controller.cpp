@@ -50,13 +50,14 @@ void ProductionBuildingController::MoveOn(EProductionBuildingState phase) {
     NextState();
 }
 
-void ProductionBuildingController::OnProductionFinished(const ProductionFinishedSignal& signal) {
+void ProductionBuildingController::OnProductionFinished(const ProductionBuilding_ProductionFinishedSignal& signal) {
     if (IsCurrentStateObject(signal.State)) {
         MoveOn(EProductionBuildingState::PostProducing);
     }
 }
 
-void ProductionBuildingController::OnPostProductionFinished(const PostProductionFinishedSignal& signal) {
+void ProductionBuildingController::OnPostProductionFinished(
+    const ProductionBuilding_PostProductionFinishedSignal& signal) {
     if (IsCurrentStateObject(signal.State)) {
         MoveOn(EProductionBuildingState::Produced);
     }

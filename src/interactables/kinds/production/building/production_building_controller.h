@@ -7,8 +7,8 @@
 namespace Game {
 
 class IBuildingManager;
-struct PostProductionFinishedSignal;
-struct ProductionFinishedSignal;
+struct ProductionBuilding_PostProductionFinishedSignal;
+struct ProductionBuilding_ProductionFinishedSignal;
 
 /// Which production building a delivery of ingredients is meant for.
 enum class EProductionBuildingType { None, Bakery, SteamPress };
@@ -42,8 +42,8 @@ public:
     const CollectAggregator& GetCollectAggregator() const { return _collectAggregator; }
 
 private:
-    void OnProductionFinished(const ProductionFinishedSignal& signal);
-    void OnPostProductionFinished(const PostProductionFinishedSignal& signal);
+    void OnProductionFinished(const ProductionBuilding_ProductionFinishedSignal& signal);
+    void OnPostProductionFinished(const ProductionBuilding_PostProductionFinishedSignal& signal);
     /// The phase comes from the current state's own end, not from another's.
     bool IsCurrentStateObject(const Engine::SceneObject* state) const;
     void MoveOn(EProductionBuildingState phase);

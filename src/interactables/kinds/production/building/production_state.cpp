@@ -36,7 +36,7 @@ void ProductionState::Tick() {
     if (ToNextStateOnComplete) {
         _stateController->NextState();
     } else {
-        _signalBus->Fire(ProductionFinishedSignal{.State = &Object()});
+        _signalBus->Fire(ProductionBuilding_ProductionFinishedSignal{.State = &Object()});
     }
 }
 
