@@ -23,10 +23,6 @@ public:
     /// Finishing the current work frees the way point.
     bool IsPathWillUnblocked() const override;
     bool IsPathWillBeUnlockedDuringGameplay() const override;
-
-protected:
-    /// One depth layer further back, unless it is at the back already.
-    void SinkOneLayer();
 };
 
 }  // namespace Game

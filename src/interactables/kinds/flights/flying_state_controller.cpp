@@ -67,7 +67,7 @@ void FlyingStateController::LandOnWayPoint(WayPoint& point) {
         ClearWayPoint(point);
     }
     _isOutline = true;
-    SinkOneLayer();
+    SinkLayers();
     for (IState* state : GetStates()) {
         state->Init();
     }
