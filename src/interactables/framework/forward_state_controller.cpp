@@ -17,16 +17,8 @@ void ForwardStateController::Describe(Fields& fields) {
 void ForwardStateController::NextState() {
     StateController::NextState();
     if (IsLastState() && LastStateOnDownLayer) {
-        SinkOneLayer();
+        SinkLayers();
     }
-}
-
-void ForwardStateController::SinkOneLayer() {
-    if (Layer == EVirtualLayer::Layer0) {
-        return;
-    }
-    Layer = static_cast<EVirtualLayer>(static_cast<int>(Layer) - 1);
-    Realign();
 }
 
 void ForwardStateController::ToEndState() {

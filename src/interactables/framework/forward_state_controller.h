@@ -23,9 +23,6 @@ public:
     /// Finishing the current work frees the way point.
     bool IsPathWillUnblocked() const override;
     bool IsPathWillBeUnlockedDuringGameplay() const override;
-
-private:
-    void SinkOneLayer();
 };
 
 }  // namespace Game

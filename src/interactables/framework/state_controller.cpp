@@ -1,5 +1,7 @@
 #include "interactables/framework/state_controller.h"
 
+#include <algorithm>
+
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "engine/graph/state_graph.h"
@@ -568,6 +570,15 @@ void StateController::DetachFromPath() {
     }
     _signalBus->Fire(InteractableDeattachedSignal{this});
     _pathGraph->ToggleSceneObjectAttachment(*_wayPoint, Object(), false);
+}
+
+void StateController::SinkLayers(int layers) {
+    const int layer = std::max(static_cast<int>(Layer) - layers, static_cast<int>(EVirtualLayer::Layer0));
+    if (layer == static_cast<int>(Layer)) {
+        return;
+    }
+    Layer = static_cast<EVirtualLayer>(layer);
+    Realign();
 }
 
 void StateController::SetWayPoint(WayPoint* point) {

@@ -281,6 +281,8 @@ protected:
     /// Leaves the current state for the one at `index`, with no signal, script event or removal: for the kinds whose
     /// steps are their own affair. The same index leaves and enters it again.
     void StepQuietly(int index);
+    /// `layers` depth layers further back, stopping at the back, and its depth set again.
+    void SinkLayers(int layers = 1);
     /// Moves the object's place on the graph without detaching from the old one or attaching to the new one.
     void ReplaceWayPoint(WayPoint* point) { _wayPoint = point; }
     IAviabilityHandler& GetAviabilityHandler() const { return *_aviabilityHandler; }

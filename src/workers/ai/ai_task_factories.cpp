@@ -3,6 +3,7 @@
 #include "workers/ai/ai_drag_task.h"
 #include "workers/ai/ai_drop_task.h"
 #include "workers/ai/ai_fake_interact_task.h"
+#include "workers/ai/ai_fast_interact_task.h"
 #include "workers/ai/ai_function_task.h"
 #include "workers/ai/ai_interact_task.h"
 #include "workers/ai/ai_move_to_object_task.h"
@@ -32,6 +33,7 @@ void BindWorkerTaskFactories(Engine::DiContainer& container) {
     BindAITaskFactory<AIDragTask>(container);
     BindAITaskFactory<AIDropTask>(container);
     BindAITaskFactory<AIFakeInteractTask>(container);
+    BindAITaskFactory<AIFastInteractTask>(container);
 }
 
 }  // namespace Game

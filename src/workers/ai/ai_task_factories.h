@@ -28,6 +28,7 @@ class AIDragAndDropTask;
 class AIDragTask;
 class AIDropTask;
 class AIFakeInteractTask;
+class AIFastInteractTask;
 class AIFunctionTask;
 class AIInteractHungryTask;
 class AIInteractProgressOtherTask;
@@ -96,7 +97,8 @@ using AIInteractProgressPrimaryTaskFactory = Engine::Factory<AIInteractProgressP
 using AIInteractProgressOtherTaskFactory =
     Engine::Factory<AIInteractProgressOtherTask, float, IInteractableTarget&, AIWorkerAction, AIProgressCheck>;
 using AIPressingButtonTaskFactory = Engine::Factory<AIPressingButtonTask, IProducingProvider&, IInteractableTarget&>;
-// TODO: the fast work of tap puzzles, which the player's taps finish, comes with the many-interaction states.
+/// Interaction kind, the object, whose current state the player's taps finish.
+using AIFastInteractTaskFactory = Engine::Factory<AIFastInteractTask, float, IInteractableTarget&>;
 
 // Waiting.
 // TODO: the wait for a tap on the worker at the right moment comes with the ticket states.

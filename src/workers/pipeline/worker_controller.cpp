@@ -4,8 +4,11 @@
 
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/providers/resource_provider.h"
+#include "interactables/framework/providers/tap_interaction.h"
+#include "interactables/framework/state.h"
 #include "level/vocabulary/balance_settings.h"
 #include "level/vocabulary/balance_settings_provider.h"
 #include "map/buildings/worker_provider_building.h"
@@ -16,6 +19,7 @@
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "workers/ai/ai_controller.h"
+#include "workers/ai/ai_fast_interact_task.h"
 #include "workers/ai/ai_function_task.h"
 #include "workers/ai/ai_interact_task.h"
 #include "workers/ai/ai_move_to_object_task.h"
@@ -157,8 +161,7 @@ void WorkerController::BuildPrimaryPipeline(const std::shared_ptr<Task>& task, c
     _aiController->PushTask(_aiWaitingForOtherWorkersFactory->Create(task));
     PushStep([this, task] { SetStatus(task, ETaskStatus::Running); });
     if (auto* interactable = dynamic_cast<IInteractableTarget*>(&target)) {
-        _aiController->PushTask(_aiInteractTaskFactory->Create(
-            balance.InteractionTime, static_cast<float>(balance.InteractionType), *interactable, *_aiFacade, task));
+        PushInteraction(task, balance, *interactable);
     }
     PushStep([this, task] { SetStatus(task, ETaskStatus::Finished); });
     const EMoveType moveType = balance.MoveType;
@@ -169,6 +172,19 @@ void WorkerController::BuildPrimaryPipeline(const std::shared_ptr<Task>& task, c
     const Engine::Vector3 homePosition = GetHomePosition();
     const Engine::Vector3 homeSlot = GetWorkerPosition();
     PushStep([this, task, moveType, homePosition, homeSlot] { DeliverHome(task, moveType, homePosition, homeSlot); });
+}
+
+void WorkerController::PushInteraction(const std::shared_ptr<Task>& task, const BalanceSettings& balance,
+                                       IInteractableTarget& target) {
+    const auto interactionType = static_cast<float>(balance.InteractionType);
+    // The player's taps end that work, not the time.
+    const auto* controller = dynamic_cast<const IStateController*>(&target);
+    if (controller != nullptr && dynamic_cast<const ITapInteraction*>(controller->GetCurrentState()) != nullptr) {
+        _aiController->PushTask(_aiFastInteractTaskFactory->Create(interactionType, target));
+        return;
+    }
+    _aiController->PushTask(
+        _aiInteractTaskFactory->Create(balance.InteractionTime, interactionType, target, *_aiFacade, task));
 }
 
 void WorkerController::BuildSecondaryPipeline(const std::shared_ptr<Task>& task, const BalanceSettings& balance) {

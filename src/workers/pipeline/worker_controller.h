@@ -92,6 +92,9 @@ protected:
     void SetWorkerState(EWorkerState state);
     void FireWorkerFree();
     void FireWorkerBusy();
+    /// The work itself: timed, or ended by the player's taps.
+    void PushInteraction(const std::shared_ptr<Task>& task, const BalanceSettings& balance,
+                         IInteractableTarget& target);
     void SetStatus(const std::shared_ptr<Task>& task, ETaskStatus status);
     IWorker& Worker() const;
     IWorkerProviderBuilding* GetHome() const;
@@ -108,6 +111,7 @@ protected:
     Inject<AITimeoutTaskFactory> _aiTimeoutTaskFactory;
     Inject<AIWaitForOtherWorkersFactory> _aiWaitingForOtherWorkersFactory;
     Inject<AIFakeInteractTaskFactory> _aiFakeInteractTaskFactory;
+    Inject<AIFastInteractTaskFactory> _aiFastInteractTaskFactory;
     Inject<float> _goHomeTimeout{"GoHomeTimeout"};
     Inject<bool> _hideOnExit{"HideOnExit"};
     Inject<WorkerModel> _model;

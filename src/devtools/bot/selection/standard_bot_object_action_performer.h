@@ -11,6 +11,8 @@ public:
     void PerformAction(DiContainer& level, IInteractableTarget& target) override;
 
 private:
+    /// A target with a state that blocks another object: that object is freed and tapped. True when the target has one.
+    bool TapBlockedObject(IInteractableTarget& target);
     void TapOnMap(SceneObject& object);
 
     Inject<SignalBus> _signalBus;

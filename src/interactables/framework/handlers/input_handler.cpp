@@ -8,6 +8,7 @@
 #include "interactables/framework/providers/additional_target.h"
 #include "interactables/framework/providers/hammer_bonus_provider.h"
 #include "interactables/framework/providers/ignore_bonus_provider.h"
+#include "interactables/framework/providers/tap_interaction.h"
 #include "interactables/framework/providers/tapable.h"
 #include "interactables/framework/state.h"
 #include "interactables/framework/state_capabilities.h"
@@ -192,7 +193,11 @@ bool InputHandler::TryTapCurrentState() {
         _interactableTarget->OnInteractionFinished(1);
         return true;
     }
-    // TODO: a started many-interaction state takes the tap itself, once that kind of state exists.
+    // Once a worker has started, the player's taps drive the work.
+    if (auto* interaction = dynamic_cast<ITapInteraction*>(state); interaction != nullptr && interaction->IsStarted()) {
+        interaction->Tap();
+        return true;
+    }
     return false;
 }
 
