@@ -281,6 +281,9 @@ protected:
     /// Leaves the current state for the one at `index`, with no signal, script event or removal: for the kinds whose
     /// steps are their own affair. The same index leaves and enters it again.
     void StepQuietly(int index);
+    /// Makes the state at `index` current without leaving or entering any state: for a kind that leaves one state,
+    /// waits, and enters the next itself.
+    void SetCurrentIndexQuietly(int index) { _currentState = index; }
     /// Moves the object's place on the graph without detaching from the old one or attaching to the new one.
     void ReplaceWayPoint(WayPoint* point) { _wayPoint = point; }
     IAviabilityHandler& GetAviabilityHandler() const { return *_aviabilityHandler; }
