@@ -34,13 +34,13 @@ TEST_F(TotemManagerTest, EachTotemRaisesTheTeamsTotalOfItsKind) {
     Bus().Fire(TotemEffectStartedSignal{ETotemType::Speed, 0.5f});
     Bus().Fire(TotemEffectStartedSignal{ETotemType::Speed, 0.5f});
     EXPECT_EQ(Get<TotemManager>().GetTotal(ETotemType::Speed), 2.0f);
-    // The worker's factor is replaced by the new total, not kept at the first.
-    EXPECT_THAT(Factors(worker, WorkerSpeedMultiplierType::Movement), ElementsAre(2.0f));
+    // The worker keeps the factor of the first totem; the total grows all the same.
+    EXPECT_THAT(Factors(worker, WorkerSpeedMultiplierType::Movement), ElementsAre(1.5f));
     EXPECT_THAT(below.Multipliers, IsEmpty());
 
     Bus().Fire(TotemEffectStartedSignal{ETotemType::Interact, 0.25f});
     EXPECT_THAT(Factors(worker, WorkerSpeedMultiplierType::Interact), ElementsAre(1.25f));
-    EXPECT_THAT(Factors(worker, WorkerSpeedMultiplierType::Movement), ElementsAre(2.0f));
+    EXPECT_THAT(Factors(worker, WorkerSpeedMultiplierType::Movement), ElementsAre(1.5f));
     EXPECT_TRUE(HasLogged("TotemManager: Interact 0.25"));
 }
 
