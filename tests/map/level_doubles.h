@@ -77,15 +77,9 @@ public:
     bool IsContainsResources(EResourceType) const override { return false; }
     void ResetContainsResources() override {}
     float GetSpeed() const override { return Speed; }
-    /// As a real worker, it keeps the first factor of a kind and id.
     bool AddSpeedMultiplier(const WorkerSpeedMultiplier& multiplier) override {
-        const bool isHeld = std::ranges::any_of(Multipliers, [&multiplier](const WorkerSpeedMultiplier& held) {
-            return held.type == multiplier.type && held.id == multiplier.id;
-        });
-        if (!isHeld) {
-            Multipliers.push_back(multiplier);
-        }
-        return !isHeld;
+        Multipliers.push_back(multiplier);
+        return true;
     }
     bool RemoveSpeedMultiplier(const std::function<bool(const WorkerSpeedMultiplier&)>& predicate) override {
         return std::erase_if(Multipliers, predicate) > 0;
