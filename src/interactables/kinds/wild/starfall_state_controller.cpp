@@ -128,7 +128,8 @@ void StarfallStateController::ShowLook(const SceneObject* shown) {
 }
 
 void StarfallStateController::OnInteractionFinished(int multiplier) {
-    if (_isInteracted) {
+    // Only a star in flight is there to be caught; at rest it waits out of sight.
+    if (_isInteracted || !_isMoving) {
         return;
     }
     _isInteracted = true;

@@ -45,7 +45,7 @@ public:
 
     void Initialize() override;
     void Tick() override;
-    /// A catch: once per flight, and only by the flying star.
+    /// A catch: once per flight, only in flight, and only by the flying star.
     void OnInteractionFinished(int multiplier) override;
     void OnDestroy() override;
 
