@@ -283,6 +283,9 @@ protected:
     void StepQuietly(int index);
     /// `layers` depth layers further back, stopping at the back, and its depth set again.
     void SinkLayers(int layers = 1);
+    /// Makes the state at `index` current without leaving or entering any state: for a kind that leaves one state,
+    /// waits, and enters the next itself.
+    void SetCurrentIndexQuietly(int index) { _currentState = index; }
     /// Moves the object's place on the graph without detaching from the old one or attaching to the new one.
     void ReplaceWayPoint(WayPoint* point) { _wayPoint = point; }
     IAviabilityHandler& GetAviabilityHandler() const { return *_aviabilityHandler; }

@@ -38,10 +38,8 @@ void TotemManager::OnTotemEffectStarted(const TotemEffectStartedSignal& signal) 
 void TotemManager::ApplyToWorkers(ETotemType type, float total) const {
     const WorkerSpeedMultiplierType speed = SpeedOf(type);
     const WorkerSpeedMultiplier multiplier{speed, std::string(WorkerSpeedMultiplierIds::Totem), total, false, 0};
+    // A worker keeps the first totem factor of a kind: a later totem raises the total for workers without one.
     for (IWorker* worker : _workerManager->GetAllWorkers(ESubLevelType::Main)) {
-        worker->RemoveSpeedMultiplier([speed](const WorkerSpeedMultiplier& current) {
-            return current.type == speed && current.id == WorkerSpeedMultiplierIds::Totem;
-        });
         worker->AddSpeedMultiplier(multiplier);
     }
 }

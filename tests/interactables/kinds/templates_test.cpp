@@ -58,7 +58,7 @@ TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
         {"objects/sources/platform", 0, &IsOf<RestoreablePlatformState>},
         {"objects/sources/berry_sprig", 0, &IsOf<ResourceAttachTapState>},
         {"objects/taps/turnstile", 1, &IsOf<TapableSwitchState>},
-        {"objects/taps/meteor", 0, &IsOf<MeteorState>},
+        {"objects/taps/meteor", 1, &IsOf<MeteorState>},
         {"objects/taps/rattle", 0, &IsOf<TapShakeObjectsState>},
         {"objects/taps/lantern_row", 0, &IsOf<EffectForeachTapState>},
         {"objects/taps/spawn_rounds", 0, &IsOf<FinishTargetTapState>},

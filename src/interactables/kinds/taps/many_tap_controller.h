@@ -6,7 +6,7 @@ namespace Game {
 
 /// The controller of objects finished by a series of taps: it hands each tap to the current many-tap state and moves
 /// on only once that state's series is complete.
-class ManyTapController final : public ForwardStateController {
+class ManyTapController : public ForwardStateController {
 public:
     void OnInteractionFinished(int multiplier) override;
 };

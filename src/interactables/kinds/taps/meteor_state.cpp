@@ -8,6 +8,7 @@ namespace Game {
 
 void MeteorState::Enter() {
     ManyTapState::Enter();
+    PlaySound(AudioSettings.OnEnter);
     _signalBus->Fire(CameraShakedSignal{1.0f});
 }
 

@@ -4,7 +4,8 @@
 
 namespace Game {
 
-/// A fallen meteor that the player taps apart; its arrival shakes the level camera for a second.
+/// A fallen meteor that the player taps apart; its arrival thuds (its `OnEnter` sound) and shakes the level camera for
+/// a second.
 class MeteorState final : public ManyTapState {
 public:
     void Enter() override;

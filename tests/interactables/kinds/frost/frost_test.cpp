@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/figure_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/kinds/frost/ice_forward_state_controller.h"
+#include "interactables/kinds/frost/thermal_forward_state_controller.h"
+#include "interactables/kinds/frost/worker_speed_change_state.h"
+#include "interactables/kinds/taps/many_tap_state.h"
+#include "map/buildings/i_building_manager.h"
+#include "map/interactables/interactable_signals.h"
+#include "map/paths/i_path_graph.h"
+#include "map/paths/way_point.h"
+#include "tests/interactables/kinds/kind_test.h"
+
+namespace Game {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Field;
+
+/// A road of eight way points from the workers' cottage at the first to a spring at the last.
+class IceTest : public Testing::KindTest {
+protected:
+    static constexpr int SpringPoint = 7;
+    static constexpr Vector3 SpringPlace{14, 0, 0};
+
+    IceTest() {
+        std::vector<Vector3> points;
+        std::vector<std::pair<int, int>> links;
+        for (int index = 0; index <= SpringPoint; ++index) {
+            points.push_back({2.0f * static_cast<float>(index), 0, 0});
+            if (index > 0) {
+                links.insert(links.end(), {{index - 1, index}, {index, index - 1}});
+            }
+        }
+        LoadLevel(points, links);
+        Spawn("objects/homes/cottage", {0, 0, 0});
+        _spring = &Spawn("objects/production/spring", SpringPlace);
+    }
+
+    IceForwardStateController& SpawnIce(float freezingTime, bool frozen, float taps = 3) {
+        return Spawn<IceForwardStateController>("objects/frost/ice", SpringPlace, [=](IceForwardStateController& ice) {
+            ice.FreezingTime = freezingTime;
+            ice.IsFrozenOnStart = frozen;
+            Series(ice).BalanceSettings->FloatParam0 = taps;
+        });
+    }
+    static ManyTapState& Series(const IceForwardStateController& ice) {
+        return *ice.Object().GetComponentInChildren<ManyTapState>(Inactive::Include);
+    }
+    static WayPoint& Spot() { return *Get<IPathGraph>().GetWayPoint(SpringPoint); }
+    static bool IsBarring(const IceForwardStateController& ice) { return Spot().IsAttached(ice.Object()); }
+
+    StateController* _spring = nullptr;
+};
+
+TEST_F(IceTest, TheCountdownFreezesTheObjectAlsoWhenItLandsExactlyOnZero) {
+    ASSERT_NE(Get<IBuildingManager>().GetBuildingForWorkerType(EWorkerType::Worker, ESubLevelType::Main), nullptr);
+    const auto& reports = Record<FrozenStateChangedSignal>();
+    // Frames of play take the countdown from two frames' length to exactly 0, where it would stand for ever.
+    IceForwardStateController& ice = SpawnIce(static_cast<float>(2 * FrameSeconds), false);
+    EXPECT_FALSE(ice.IsFrozen());
+    EXPECT_FALSE(IsBarring(ice));
+
+    Step(3);
+    EXPECT_TRUE(ice.IsFrozen()) << "the ice waits for ever at a countdown of 0";
+    EXPECT_TRUE(IsBarring(ice));
+    EXPECT_THAT(reports, ElementsAre(Field(&FrozenStateChangedSignal::Flag, true)));
+    EXPECT_FALSE(_spring->IsAvailable()) << "a frozen spring still takes work";
+}
+
+TEST_F(IceTest, EachTapCracksTheIceAndOnlyTheFullSeriesThawsItUntilItFreezesAgain) {
+    IceForwardStateController& ice = SpawnIce(2, true, 3);
+    const auto& reports = Record<FrozenStateChangedSignal>();
+    ASSERT_TRUE(ice.IsFrozen());
+
+    ice.OnInteractionFinished(1);
+    Step();
+    EXPECT_TRUE(ice.IsFrozen()) << "the first tap broke the whole ice";
+    EXPECT_FALSE(ice.Object().IsDestroyed());
+    EXPECT_EQ(Series(ice).GetProcessInteractCount(), 1);
+
+    ice.OnInteractionFinished(1);
+    ice.OnInteractionFinished(1);
+    Step();
+    EXPECT_FALSE(ice.IsFrozen());
+    EXPECT_FALSE(IsBarring(ice));
+    EXPECT_FALSE(Series(ice).Object().IsActiveSelf()) << "the broken ice still shows";
+    EXPECT_EQ(Series(ice).GetProcessInteractCount(), 0) << "the series was not reset";
+    EXPECT_FALSE(ice.IsInteractable()) << "thawed ice asks for taps";
+
+    StepSeconds(2.1);
+    EXPECT_TRUE(ice.IsFrozen());
+    EXPECT_THAT(reports, ElementsAre(Field(&FrozenStateChangedSignal::Flag, false),
+                                     Field(&FrozenStateChangedSignal::Flag, true)));
+}
+
+TEST_F(IceTest, AWorkerAtTheObjectPutsTheFreezingOffAndAGoneObjectEndsTheIce) {
+    IceForwardStateController& ice = SpawnIce(0.5f, false);
+    _spring->OnInteractionStarted();
+    StepSeconds(0.6);
+    EXPECT_FALSE(ice.IsFrozen());
+    EXPECT_GT(ice.GetTimeout(), 1.5f) << "the freezing was not put off while a worker is busy";
+
+    const auto& reports = Record<FrozenStateChangedSignal>();
+    _spring->SafeDestroy(0);
+    Step(2);
+    EXPECT_TRUE(ice.Object().IsDestroyed());
+    ASSERT_FALSE(reports.empty());
+    EXPECT_FALSE(reports.back().Flag);
+    EXPECT_EQ(reports.back().Point, &Spot());
+}
+
+TEST_F(IceTest, IceOutOfReachOfItsWorkersDoesNotCountDown) {
+    // Four obstacles between the cottage and the spring, which blocks its own way point as the fifth.
+    for (int block = 1; block <= 4; ++block) {
+        Spawn("objects/obstacle", {2.0f * static_cast<float>(block), 0, 0});
+    }
+    IceForwardStateController& ice = SpawnIce(0.5f, false);
+    StepSeconds(1);
+    EXPECT_FALSE(ice.IsFrozen());
+    EXPECT_FLOAT_EQ(ice.GetTimeout(), 0.5f);
+}
+
+class ThermalTest : public Testing::KindTest {};
+
+TEST_F(ThermalTest, EachWarmingPlaysTheNextStepAndTheLastFadesTheThermometerOut) {
+    auto& vent = Spawn<ThermalForwardStateController>("objects/frost/thermal_vent");
+    FigureRenderer& thermometer = *vent.TemperatureAnimation;
+    EXPECT_EQ(thermometer.TimeScale, 0) << "the thermometer does not stand on its first frame";
+
+    std::vector<std::string> played;
+    for (int warming = 0; warming < 4; ++warming) {
+        vent.OnInteractionFinished(3);
+        played.push_back(thermometer.GetClipName());
+        StepSeconds(0.2);
+    }
+    EXPECT_THAT(played, ElementsAre("warm_1", "warm_2", "warm_3", "warm_4"));
+    EXPECT_EQ(thermometer.TimeScale, 1);
+    EXPECT_EQ(vent.GetCurrentStateIndex(), 4) << "a multiplier moved it on more than one state a warming";
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(thermometer.GetColor().A, 0);
+}
+
+/// A drift at the first way point of a road 0-1-2-3 with a side way 0-4, and a way point 5 that no road reaches.
+class SnowdriftTest : public Testing::KindTest {
+protected:
+    SnowdriftTest() {
+        LoadLevel({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}, {0, 2, 0}, {9, 9, 0}},
+                  {{0, 1}, {1, 2}, {2, 3}, {0, 4}, {4, 1}});
+    }
+
+    static WayPoint* Point(int index) { return Get<IPathGraph>().GetWayPoint(index); }
+    static std::vector<float> Multipliers() {
+        std::vector<float> multipliers;
+        for (int index = 0; index < 6; ++index) {
+            multipliers.push_back(Point(index)->SpeedMultiplier);
+        }
+        return multipliers;
+    }
+
+    StateController& SpawnDrift(bool inverse) {
+        return Spawn<StateController>("objects/frost/snowdrift", {0, 0, 0}, [inverse](StateController& drift) {
+            auto& slow = *drift.Object().GetComponentInChildren<WorkerSpeedChangeState>(Inactive::Include);
+            slow.EndPoints = {Point(3), Point(1), Point(5)};
+            slow.InverseBehavior = inverse;
+        });
+    }
+};
+
+TEST_F(SnowdriftTest, TheStretchesToReachableEndsAreSlowedUntilTheDriftIsCleared) {
+    StateController& drift = SpawnDrift(false);
+    // The first route found to 3 runs 0-1-2-3; to 1 it shares 1; 5 cannot be reached; the drift's own point keeps 1.
+    EXPECT_THAT(Multipliers(), ElementsAre(1, 0.4f, 0.4f, 0.4f, 1, 1));
+    EXPECT_EQ(drift.Object().GetComponentInChildren<WorkerSpeedChangeState>()->GetPathways().size(), 2);
+
+    drift.OnInteractionFinished(1);
+    EXPECT_THAT(Multipliers(), ElementsAre(1, 1, 1, 1, 1, 1));
+    EXPECT_EQ(drift.GetCurrentStateIndex(), 1) << "it moved on twice or not at all";
+}
+
+TEST_F(SnowdriftTest, AnInverseDriftSlowsTheRoadOnlyOnceCleared) {
+    StateController& drift = SpawnDrift(true);
+    EXPECT_THAT(Multipliers(), ElementsAre(1, 1, 1, 1, 1, 1));
+    drift.OnInteractionFinished(1);
+    EXPECT_THAT(Multipliers(), ElementsAre(1, 0.4f, 0.4f, 0.4f, 1, 1));
+}
+
+}  // namespace
+}  // namespace Game
