@@ -208,7 +208,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "free pump",  "berry_bush", "boulder",      "berry_bush", "sawmill",    "woodpile",   "woodpile",
                    "woodpile",   "woodpile_2", "berry_bush_2", "woodpile_2", "berry_bush", "woodpile_2", "berry_bush_2",
                    "woodpile_2", "berry_bush", "woodpile_2",   "stump",      "woodpile_2", "woodpile_2", "berry_bush_2",
-                   "stump_2",    "spring",     "lost_cog",     "lost_cog_2", "lost_cog_3"}}));
+                   "stump_2",    "spring",     "lost_cog",     "lost_cog_2", "lost_cog_3"}},
+        // The lower stair's wall first, from the wood at the door, then logs into the press and its planks for the
+        // upper stair, so that the walks to the top terrace go straight up; the last planks for the top rockfall.
+        RightTaps{12,
+                  {"woodpile", "woodpile", "wall", "woodpile", "steam_press", "berry_bush", "woodpile_2",
+                   "steam_press", "steam_press", "wall_2", "lost_cog", "lost_cog_2", "steam_press", "berry_bush_2",
+                   "wall_3", "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game
