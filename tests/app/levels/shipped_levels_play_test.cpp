@@ -211,18 +211,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "stump_2",    "spring",     "lost_cog",     "lost_cog_2", "lost_cog_3"}},
         // The lower stair's wall first, from the wood at the door, then logs into the press and its planks for the
         // upper stair, so that the walks to the top terrace go straight up; the last planks for the top rockfall.
-        RightTaps{12,
-                  {"woodpile", "woodpile", "wall", "woodpile", "steam_press", "berry_bush", "woodpile_2",
-                   "steam_press", "steam_press", "wall_2", "lost_cog", "lost_cog_2", "steam_press", "berry_bush_2",
-                   "wall_3", "lost_cog_3"}},
+        RightTaps{
+            12,
+            {"woodpile", "woodpile", "wall", "woodpile", "steam_press", "berry_bush", "woodpile_2", "steam_press",
+             "steam_press", "wall_2", "lost_cog", "lost_cog_2", "steam_press", "berry_bush_2", "wall_3", "lost_cog_3"}},
         // The chain kept busy from the start: fish to pay the trader, the trader's wood into the press at once and the
         // planks fetched as they come, and no food spent on a heap while the trader still wants paying.
-        RightTaps{13,
-                  {"platform",    "storehouse",  "cart",        "steam_press", "platform_2",  "storehouse",
-                   "cart",        "steam_press", "steam_press", "cargo",       "platform",    "cart",
-                   "steam_press", "steam_press", "platform_2",  "cargo_2",     "lost_cog",    "free berry_sprig",
-                   "steam_press", "steam_press", "platform",    "lost_cog_2",  "steam_press", "cargo_3",
-                   "lost_cog_3"}}));
+        RightTaps{13, {"platform",    "storehouse",  "cart",        "steam_press", "platform_2",  "storehouse",
+                       "cart",        "steam_press", "steam_press", "cargo",       "platform",    "cart",
+                       "steam_press", "steam_press", "platform_2",  "cargo_2",     "lost_cog",    "free berry_sprig",
+                       "steam_press", "steam_press", "platform",    "lost_cog_2",  "steam_press", "cargo_3",
+                       "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game
