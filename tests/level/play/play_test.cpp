@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "content/scenes/scene_manager.h"
+#include "engine/assets/templates/template.h"
+#include "engine/container/di_container.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
@@ -38,6 +40,19 @@ void PlayTest::PlayWithoutTheScript(int level) {
     ASSERT_NE(script, nullptr) << "level " << level << " has no script to take off";
     script->Destroy();
     Step();
+}
+
+Game::StateController& PlayTest::SpawnInPlaceOf(const std::string& name, const std::string& key) {
+    SceneObject& old = Object(name);
+    const Engine::Vector3 place = old.GetPosition();
+    SceneObject* parent = old.GetParent();
+    old.RequireComponent<Game::StateController>().SafeDestroy(0);
+    Step();
+    SceneObject& object =
+        GetContainer().Instantiate(Engine::Asset<Engine::Template>(key), {.Parent = parent, .Position = place});
+    object.SetName("spawned");
+    Step();
+    return object.RequireComponent<Game::StateController>();
 }
 
 void PlayTest::Replay(int level) {

@@ -11,6 +11,7 @@
 
 namespace Game {
 class IWorker;
+class StateController;
 class Task;
 }  // namespace Game
 
@@ -35,6 +36,9 @@ protected:
     void TapGround(Engine::Vector2 world);
     /// Orders a task on the object and plays it to its end.
     void Work(const std::string& name);
+    /// Takes the named object off the map, which frees its way point, and sets down an object of the template in its
+    /// place, named "spawned"; its controller.
+    Game::StateController& SpawnInPlaceOf(const std::string& name, const std::string& key);
 
     static int Stock(Game::EResourceType type);
     static Game::GameState State();

@@ -23,18 +23,8 @@ protected:
         PlayWithoutTheScript(4);
     }
 
-    /// Where the first woodpile stood: it is taken off the map first, and leaves its way point free.
-    StateController& SpawnInPlaceOfTheWoodpile(const std::string& key) {
-        SceneObject& woodpile = Object("woodpile");
-        const Vector3 place = woodpile.GetPosition();
-        SceneObject* parent = woodpile.GetParent();
-        woodpile.RequireComponent<StateController>().SafeDestroy(0);
-        Step();
-        SceneObject& object = GetContainer().Instantiate(Asset<Template>(key), {.Parent = parent, .Position = place});
-        object.SetName("spawned");
-        Step();
-        return object.RequireComponent<StateController>();
-    }
+    /// Where the first woodpile stood.
+    StateController& SpawnInPlaceOfTheWoodpile(const std::string& key) { return SpawnInPlaceOf("woodpile", key); }
 
     static void Give(int count, EResourceType type) { Get<IResourceManager>().Push({{count, type}}); }
 };

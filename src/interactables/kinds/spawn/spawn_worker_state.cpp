@@ -16,6 +16,8 @@
 #include "map/paths/way_point.h"
 #include "map/workers/i_worker_manager.h"
 #include "workers/i_worker_controller.h"
+#include "workers/orders/citizen_home.h"
+#include "workers/orders/runner_orders.h"
 #include "workers/worker_facade.h"
 
 namespace Game {
@@ -57,16 +59,19 @@ void SpawnWorkerState::SpawnWorker() {
     if (worker->GetWorkerType() == EWorkerType::Worker) {
         JoinTheCrew(*worker);
     } else {
-        worker->GetWorkerController().SetGoalTarget(dynamic_cast<IGoalTarget*>(_stateController.Get()));
-        // TODO: a citizen takes `HomeTarget` as its home once citizens walk the levels.
+        IWorkerController& controller = worker->GetWorkerController();
+        controller.SetGoalTarget(dynamic_cast<IGoalTarget*>(_stateController.Get()));
+        auto* citizen = dynamic_cast<ICitizenHome*>(&controller);
+        if (worker->GetWorkerType() == EWorkerType::Citizen && citizen != nullptr && HomeTarget != nullptr) {
+            citizen->SetHomeTarget(HomeTarget);
+        }
     }
     PlaceWorker(*worker);
     if (IsRegisterWorker) {
         _workerManager->RegisterWorker(*worker);
     }
-    const Vector3 position = worker->Object().GetPosition();
-    worker->SetSubLevelType(SubLevelManager::GetSubLevelTypeForObject(position.X, position.Y));
-    _signalBus->Fire(PathChangedSignal{});
+    SetSubLevelFromPosition(*worker);
+    TellThePathsChanged();
 }
 
 WorkerFacade* SpawnWorkerState::CreateWorker(int workerIndex) const {
@@ -98,6 +103,25 @@ void SpawnWorkerState::PlaceWorker(WorkerFacade& worker) const {
         return;
     }
     worker.Object().SetPosition(own.front()->ConnectedWayPoints.front()->Object().GetPosition());
+}
+
+void SpawnWorkerState::SetSubLevelFromPosition(WorkerFacade& worker) {
+    const Vector3 position = worker.Object().GetPosition();
+    worker.SetSubLevelType(SubLevelManager::GetSubLevelTypeForObject(position.X, position.Y));
+}
+
+void SpawnWorkerState::HandRunnerOrders(WorkerFacade& worker, const RunnerOrders& orders) const {
+    auto* runner = dynamic_cast<IRunnerOrdersTaker*>(&worker.GetWorkerController());
+    if (runner == nullptr) {
+        Log::TraceErrorFormat(GameLogTag::Level, &Object(), "{0}: the worker template {1} makes no runner",
+                              Object().GetPath(), worker.Object().GetName());
+        return;
+    }
+    runner->TakeOrders(orders);
+}
+
+void SpawnWorkerState::TellThePathsChanged() const {
+    _signalBus->Fire(PathChangedSignal{});
 }
 
 const ComponentType<SpawnWorkerState> spawnWorkerStateType;

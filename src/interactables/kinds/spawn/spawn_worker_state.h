@@ -6,13 +6,16 @@ namespace Game {
 
 class IBuildingManager;
 class IWorkerManager;
+class StateController;
 class WayPoint;
 class WorkerFacade;
+struct RunnerOrders;
 
 /// A state that puts a new worker on the map: a hut that sends the player a helper, a shelter that lets a villager
 /// go. It makes the worker from its template beside the object, once when a worker's interaction with it finishes or,
 /// with `SpawnOnEnter`, once each time it is entered. A standard worker joins the crew: the home of the main map takes
-/// it in and it waits there for work. A worker of any other kind names this object in its goal events.
+/// it in and it waits there for work. A worker of any other kind names this object in its goal events, and a citizen
+/// goes home to `HomeTarget` when that is set.
 class SpawnWorkerState : public BaseState {
 public:
     Asset<Template> WorkerTemplate;
@@ -42,6 +45,12 @@ protected:
     WorkerFacade* CreateWorker(int workerIndex) const;
     /// The main map's home of standard workers adopts the worker and takes it in.
     void JoinTheCrew(WorkerFacade& worker) const;
+    /// The worker walks on the floor of the map where it stands.
+    static void SetSubLevelFromPosition(WorkerFacade& worker);
+    /// Tells a runner where to run; a template that makes no runner is a fault of the level, logged.
+    void HandRunnerOrders(WorkerFacade& worker, const RunnerOrders& orders) const;
+    /// The spawn is over: ways may have opened or closed for everyone.
+    void TellThePathsChanged() const;
 
     Inject<IBuildingManager> _buildingManager;
     Inject<IWorkerManager> _workerManager;
