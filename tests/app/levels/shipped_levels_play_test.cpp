@@ -51,11 +51,19 @@ protected:
         if (name.starts_with(ShutPrefix)) {
             return StepPickingUp([] { return IsWholeCrewFree(); }, 90) && TapFree(name.substr(ShutPrefix.size()));
         }
+        if (name.starts_with(CrewPrefix)) {
+            return TapForOneMore(name.substr(CrewPrefix.size()));
+        }
         const std::shared_ptr<Task> open = _orders[name];
         if (open != nullptr &&
             !StepPickingUp([&] { return std::ranges::find(Removed(), open) != Removed().end(); }, 90)) {
             return false;
         }
+        return TapUntilOrdered(name);
+    }
+
+    /// Taps until the object takes an order, or the level is won without it.
+    [[nodiscard]] bool TapUntilOrdered(const std::string& name) {
         for (double waited = 0; waited < 90 && State() != GameState::Victory; waited += TapInterval) {
             SkipTheBubbles();
             PickUpTheTokens();
@@ -77,6 +85,17 @@ protected:
             StepSeconds(0.3);
         }
         return StateOf(name) != tapped;
+    }
+
+    /// Sends one more worker to an object that its crew works together: once a worker is free, one tap, which such an
+    /// object answers with no order of its own.
+    [[nodiscard]] bool TapForOneMore(const std::string& name) {
+        if (!StepPickingUp([] { return Get<IWorkerManager>().HasFreeWorkers(EWorkerType::Worker, 1); }, 90)) {
+            return false;
+        }
+        Tap(name);
+        StepSeconds(TapInterval);
+        return true;
     }
 
     static bool IsWholeCrewFree() {
@@ -113,6 +132,9 @@ protected:
     /// A tap written "shut NAME" swings a switch across a way, as a turnstile, once the whole crew is free, so that
     /// nobody is shut in behind it.
     static constexpr std::string_view ShutPrefix = "shut ";
+    /// A tap written "crew NAME" sends one more worker to an object that a crew works together, as the oak that each
+    /// tap sends one more to saw: there a tap adds a worker instead of taking an order back.
+    static constexpr std::string_view CrewPrefix = "crew ";
 
 private:
     std::map<std::string, std::shared_ptr<Task>> _orders;
@@ -221,7 +243,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "cart",        "steam_press", "steam_press", "cargo",       "platform",    "cart",
                        "steam_press", "steam_press", "platform_2",  "cargo_2",     "lost_cog",    "free berry_sprig",
                        "steam_press", "steam_press", "platform",    "lost_cog_2",  "steam_press", "cargo_3",
-                       "lost_cog_3"}}));
+                       "lost_cog_3"}},
+        // The crew grown first, a storey and the tinker, then three sent to the oak at once; the first boulder with the
+        // cottage's three, and the second only once the tinker makes four.
+        RightTaps{14, {"woodpile",   "woodpile",   "cottage",      "berry_bush", "tinker_hut", "woodpile",
+                       "woodpile",   "woodpile",   "berry_bush",   "cottage",    "crew oak",   "crew oak",
+                       "crew oak",   "berry_bush", "boulder",      "lost_cog",   "lost_cog_2", "woodpile_2",
+                       "woodpile_2", "woodpile_2", "berry_bush_2", "boulder_2",  "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game
