@@ -347,7 +347,9 @@ void CustomReturnState::PushFullInteraction(AIController& ai, const Errand& erra
 
 void CustomReturnState::MoveOn() {
     auto* forward = dynamic_cast<ForwardStateController*>(_stateController.Get());
-    if (forward == nullptr || forward->IsLastState()) {
+    // By place, not by `IsLastState`, which counts a state that takes no taps as the last: a big object's return takes
+    // none, and would never move on.
+    if (forward == nullptr || forward->GetCurrentStateIndex() >= forward->GetStatesCount() - 1) {
         return;
     }
     if (CustomNextState < 0) {
