@@ -48,7 +48,10 @@ protected:
         auto* popup = provider ? dynamic_cast<UIHintPopup*>(Get<UIHintManager>().GetActiveHint(*provider)) : nullptr;
         if (popup != nullptr && popup->Object().IsActiveInHierarchy() &&
             popup->Object().RequireComponent<Engine::CanvasGroup>().GetAlpha() > 0) {
-            seen.Popup = popup->GetHintType();
+            // The kind of the popup; the side it stands on is where the screen leaves it room.
+            constexpr int Sides =
+                static_cast<int>(HintType::Down) | static_cast<int>(HintType::Left) | static_cast<int>(HintType::Right);
+            seen.Popup = static_cast<HintType>(static_cast<int>(popup->GetHintType()) & ~Sides);
         }
         StepSeconds(3);
         return seen;

@@ -16,6 +16,7 @@
 #include "map/tasks/task_signals.h"
 #include "map/tasks/task_target.h"
 #include "meta/boosters/upgrade_building_signal.h"
+#include "workers/worker.h"
 
 namespace Game {
 
@@ -100,7 +101,6 @@ void InteractionBarManager::Start(const std::shared_ptr<Task>& task, float durat
     if (duration <= 0) {
         return;
     }
-    const ITaskTarget& target = *task->GetTarget();
     auto found = std::ranges::find_if(_timeouts, [&task](const TimeoutData& data) { return data.Task == task; });
     if (found == _timeouts.end()) {
         InteractionBar& bar = _interactionBarPool->Spawn();
@@ -111,7 +111,7 @@ void InteractionBarManager::Start(const std::shared_ptr<Task>& task, float durat
     }
     found->MaxTimeout = duration;
     found->Timeout = duration;
-    found->Bar->PlaceAt(GetBarPosition(target));
+    found->Bar->PlaceAt(GetBarPosition(*task));
     ShowSubLevel(*found, _subLevelManager->GetSubLevelType());
 }
 
@@ -132,12 +132,21 @@ float InteractionBarManager::GetDuration(const ITaskTarget& target) {
     return balance != nullptr ? balance->InteractionTime : DefaultDuration;
 }
 
-Vector3 InteractionBarManager::GetBarPosition(const ITaskTarget& target) {
+Vector3 InteractionBarManager::GetBarPosition(const Task& task) {
+    const ITaskTarget& target = *task.GetTarget();
+    Vector3 point;
     if (const auto* provider = dynamic_cast<const IProgressBarSettingsProvider*>(&target)) {
-        return provider->GetProgressBarPosition();
+        point = provider->GetProgressBarPosition();
+    } else if (const SceneObject* object = target.GetSceneObject()) {
+        point = object->GetPosition();
     }
-    const SceneObject* object = target.GetSceneObject();
-    return object != nullptr ? object->GetPosition() : Vector3();
+    // The workers stand about the point that the object gives for its bar; the bar rises over their heads.
+    for (const IWorker* worker : task.GetAssignedWorkers()) {
+        if (const SceneObject* body = worker != nullptr ? worker->GetSceneObject() : nullptr) {
+            point.Y = std::max(point.Y, body->GetPosition().Y + OverWorkersFeet);
+        }
+    }
+    return point;
 }
 
 void InteractionBarManager::ShowSubLevel(const TimeoutData& data, ESubLevelType subLevel) const {

@@ -27,6 +27,10 @@ public:
         InteractionBar* Bar = nullptr;
     };
 
+    /// How far, in map units, the middle of a bar stands at least above the feet of a worker at its job: clear of
+    /// the worker's head, which is 1.6 above them.
+    static constexpr float OverWorkersFeet = 1.95f;
+
     /// Set by the totems; the bars do not read it.
     float TotemMultiplier = 1;
 
@@ -46,7 +50,8 @@ private:
     void Start(const std::shared_ptr<Task>& task, float duration);
     void Stop(const Task& task);
     static float GetDuration(const ITaskTarget& target);
-    static Vector3 GetBarPosition(const ITaskTarget& target);
+    /// Where the object asks for its bar, raised where its workers would hide it.
+    static Vector3 GetBarPosition(const Task& task);
     void ShowSubLevel(const TimeoutData& data, ESubLevelType subLevel) const;
 
     std::vector<TimeoutData> _timeouts;

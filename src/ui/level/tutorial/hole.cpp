@@ -38,6 +38,17 @@ void Hole::Show(Vector3 center1, Vector3 center2, Vector2 radius) {
     FadeTo(_originalAlpha);
 }
 
+void Hole::Narrow(Vector3 center, Vector2 radius) {
+    const float alpha = GetAlpha();
+    SetHoles(center, center, radius);
+    SetAlpha(alpha);
+}
+
+bool Hole::HasOneOpening() const {
+    const Vector4 holes = _image->Material.GetVector(HolesProperty);
+    return holes.X == holes.Y && holes.Z == holes.W;
+}
+
 void Hole::Hide() {
     if (Object().IsActiveInHierarchy()) {
         FadeTo(0);

@@ -21,6 +21,10 @@ public:
     void Show(Vector3 center, Vector2 radius);
     /// Two openings of the same size.
     void Show(Vector3 center1, Vector3 center2, Vector2 radius);
+    /// Moves the openings to one at `center` while the darkening stays as dark as it is.
+    void Narrow(Vector3 center, Vector2 radius);
+    /// Whether the two openings have become one.
+    bool HasOneOpening() const;
     /// Fades the darkening out; nothing when it is not on screen.
     void Hide();
     /// Switches the image on or off, openings and all.

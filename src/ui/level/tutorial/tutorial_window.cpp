@@ -370,6 +370,7 @@ void TutorialWindow::LayoutGoal() {
         first = ToWindow(target->GetPosition() + Vector3{0, 1, 0});
     }
     _hole->Show(first, _goalPosition, {radius, radius});
+    _targetOpening = {first, {radius, radius}};
     if (_state == Goal) {
         const Vector2 centre = bounds.Center();
         SpawnStroke({centre.X, centre.Y, 0}, radius / MapUnit());
@@ -420,7 +421,9 @@ void TutorialWindow::ShowOneHand() {
     const bool asksForTap = _state == Goal && !_textContent->IsBlocked();
     _arrow->Object().SetActive(asksForTap);
     if (asksForTap) {
+        // The counter has been read; the page that asks for the tap lights only what is to be tapped.
         _arrow2->Stop();
+        _hole->Narrow(_targetOpening.Centre, _targetOpening.Radius);
     }
 }
 

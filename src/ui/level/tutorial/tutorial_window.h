@@ -188,6 +188,11 @@ private:
     ArrowTutorial::EArrowType _arrow2Type = ArrowTutorial::EArrowType::DownRight;
     std::function<void()> _callback;
     Vector3 _goalPosition;
+    /// The opening on the step's object, which a goal step keeps alone once it asks for the tap.
+    struct Opening {
+        Vector3 Centre;
+        Vector2 Radius;
+    } _targetOpening;
     TutorialAdditionalParams _tutorialAdditionalParams;
     std::shared_ptr<IBonus> _bonus;
     TutorialTimebar* _timeBar = nullptr;

@@ -69,6 +69,7 @@ void LifeStorageWindow::SubConstruct() {
     bar.SetLocalPosition(bar.GetLocalPosition() - Vector3{0, _loading->GetSize().Y, 0});
     _loadingBarDefaultLocalPosition = bar.GetLocalPosition();
     bar.SetActive(false);
+    _loadingStripHeight = RectTransform::Of(_storageItemsScroll->Object()).GetOffsetMin().Y;
     _isFreeRestore = false;
 }
 
@@ -187,6 +188,10 @@ void LifeStorageWindow::ShowLoadingBar(bool isShown) {
     Tweens::Kill(&bar);
     bar.SetLocalPosition(_loadingBarDefaultLocalPosition);
     bar.SetActive(isShown);
+    // The list leaves the bar a strip of its own while the rows come, and takes it back once they are all there, so
+    // that no empty band stays beneath the last row.
+    RectTransform& list = RectTransform::Of(_storageItemsScroll->Object());
+    list.SetOffsetMin({list.GetOffsetMin().X, isShown ? _loadingStripHeight : 0});
 }
 
 Routine LifeStorageWindow::SpawnRows(SceneObject* underTransform, std::vector<EnergyStorage> packs) {
@@ -201,7 +206,7 @@ Routine LifeStorageWindow::SpawnRows(SceneObject* underTransform, std::vector<En
         co_await Seconds(RowSeconds);
     }
     co_await Tweens::LocalMoveY(this, &bar, _loadingBarDefaultLocalPosition.Y, LoadingBarSeconds);
-    bar.SetActive(false);
+    ShowLoadingBar(false);
 }
 
 void LifeStorageWindow::DespawnAllListElements() {

@@ -102,6 +102,8 @@ private:
     std::vector<LifeStorageListItem*> _listItems;
     RoutineHandle _spawnRoutine;
     Vector3 _loadingBarDefaultLocalPosition;
+    /// How much of the page beneath the list the loading bar needs while it shows.
+    float _loadingStripHeight = 0;
     int _restoredCount = 0;
     bool _isFreeRestore = false;
     float _secondsTimer = 0;

@@ -1,5 +1,6 @@
 #include "ui/menu/tutorial/menu_tutorial_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/localization/localization_system.h"
@@ -100,6 +101,8 @@ void MenuTutorialWindow::SubConstruct() {
     _canvasGroup->Interactable = false;
     _canvasGroup->BlocksInput = false;
     _arrow = &_arrowGraphic->Object();
+    _noteHeight = RectTransform::Of(*_content).GetRect().Height();
+    _notePadding = _noteHeight - RectTransform::Of(_text->Object()).GetRect().Height();
     _windowManager->RegisterWindow(*this);
 }
 
@@ -160,6 +163,7 @@ void MenuTutorialWindow::Place(const MenuTutorialWindowParams& params) {
     const Vector3 direction = GetNormalDirection(params.Align);
     _arrowGraphic->SetEnabled(false);
     _text->SetText(_localizationSystem->_(params.IdTutorial));
+    FitNoteToText();
     const Vector3 element = params.Object ? PositionOf(*params.Object) : Object().GetPosition();
     _back->SetPosition(element + params.Offset);
     _back->SetLocalScale(Vector3::Uniform(params.SizeHole));
@@ -168,6 +172,14 @@ void MenuTutorialWindow::Place(const MenuTutorialWindowParams& params) {
     _arrow->SetPosition(element + params.Offset + direction * (arrowOffset * 0.5f + ArrowGap));
     _arrow->SetLocalRotation(GetArrowDegrees(params.Align));
     _content->SetPosition(element + direction * (arrowOffset * 0.5f + ArrowGap + contentOffset * 0.5f));
+}
+
+void MenuTutorialWindow::FitNoteToText() {
+    // A short tip takes a short note, which then stands nearer its element and covers less of what is around it.
+    RectTransform& note = RectTransform::Of(*_content);
+    note.SetHeight(_noteHeight);
+    const float textHeight = _text->GetPreferredHeight(RectTransform::Of(_text->Object()).GetRect().Width());
+    note.SetHeight(std::min(_noteHeight, textHeight + _notePadding));
 }
 
 void MenuTutorialWindow::OnShown(const MenuTutorialWindowParams& params) {

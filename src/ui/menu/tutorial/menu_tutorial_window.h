@@ -48,6 +48,8 @@ private:
     void SubConstruct();
     Routine ShowAfterDelay(std::shared_ptr<MenuTutorialWindowParams> params);
     void Place(const MenuTutorialWindowParams& params);
+    /// Shrinks the note to its text, never past its designed height.
+    void FitNoteToText();
     void OnShown(const MenuTutorialWindowParams& params);
     void PlayClick();
     void OnElementClick();
@@ -55,6 +57,9 @@ private:
     Engine::Text* _text = nullptr;
     Engine::Graphic* _arrowGraphic = nullptr;
     SceneObject* _content = nullptr;
+    /// The note's height as designed, the most that it takes, and the room about its text.
+    float _noteHeight = 0;
+    float _notePadding = 0;
     SceneObject* _back = nullptr;
     SceneObject* _arrow = nullptr;
 

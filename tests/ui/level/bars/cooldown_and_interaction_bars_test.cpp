@@ -1,17 +1,22 @@
 #include "engine/container/signal_bus.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
 #include "interactables/framework/base_state.h"
 #include "level/feedback/cooldown_signals.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
+#include "map/tasks/i_task_manager.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
+#include "map/tasks/task_target.h"
 #include "meta/boosters/upgrade_building_signal.h"
 #include "tests/level/authoring/level_test.h"
 #include "tests/map/level_doubles.h"
 #include "ui/level/bars/cooldown_bar_manager.h"
 #include "ui/level/bars/interaction_bar_manager.h"
+#include "workers/worker.h"
 
 namespace Game {
 namespace {
@@ -104,6 +109,25 @@ TEST_F(LevelBarsTest, ABuildingUpgradeShowsABarAsLongAsItsTasksCreationTime) {
 
     Bus().Fire(FXUpgradeBuildingSignal{upgrade, ETaskStatus::Finished});
     EXPECT_EQ(Get<InteractionBarManager>().FindBar(*upgrade), nullptr);
+}
+
+TEST_F(LevelBarsTest, AJobsBarStandsClearOverTheHeadOfTheWorkerAtIt) {
+    Tap("woodpile");
+    const auto* target = Object("woodpile").GetComponentInChildren<ITaskTarget>();
+    ASSERT_NE(target, nullptr);
+    std::shared_ptr<Task> job;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            job = Get<ITaskManager>().GetTaskForTarget(*target);
+            return job != nullptr && Get<InteractionBarManager>().FindBar(*job) != nullptr;
+        },
+        30));
+    ASSERT_EQ(job->GetAssignedWorkersCount(), 1);
+    Step();
+    const Vector3 feet = job->GetAssignedWorkers().front()->GetSceneObject()->GetPosition();
+    const float headOnScreen = Camera::Main()->WorldToScreen(feet + Vector3{0, 1.6f, 0}).Y;
+    const Rect bar = RectTransform::Of(Get<InteractionBarManager>().FindBar(*job)->Object()).GetScreenRect();
+    EXPECT_GT(bar.Min.Y, headOnScreen);
 }
 
 }  // namespace

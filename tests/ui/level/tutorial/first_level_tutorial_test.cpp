@@ -25,6 +25,7 @@
 #include "ui/level/hud/game_play_panel.h"
 #include "ui/level/hud/game_play_panel_item.h"
 #include "ui/level/tutorial/arrow_tutorial.h"
+#include "ui/level/tutorial/hole.h"
 #include "ui/level/tutorial/text_content.h"
 #include "ui/level/tutorial/tutorial_window.h"
 
@@ -130,11 +131,16 @@ TEST_F(FirstLevelTutorialTest, ANewcomerFollowsEveryStepByPointerAndThenWinsTheL
         const int closed = Closed;
         StepSeconds(0.6f);
         EXPECT_EQ(Hands(), 1) << step.Name << ": one hand at a time, on the first page";
+        const Hole& hole = Window().Object().RequireComponentInChildren<Hole>();
+        const bool isLitTwice = step.Kind == EState::Goal || step.Kind == EState::Resource;
+        EXPECT_EQ(hole.HasOneOpening(), !isLitTwice) << step.Name << ": the object and its counter are lit";
         // The lesson on cost shows the stump's own popup of it before the stump is tapped.
         EXPECT_EQ(Popups(), step.Kind == EState::Resource ? 1 : 0) << step.Name;
         // On the last page the corner mark asks for a touch exactly when a touch anywhere goes on.
         TurnPages();
         EXPECT_EQ(Hands(), 1) << step.Name << ": and on the last";
+        // The page that asks for the tap lights only what is to be tapped; the counter's glow goes with its hand.
+        EXPECT_EQ(hole.HasOneOpening(), step.Kind != EState::Resource) << step.Name << ": on the last page";
         EXPECT_EQ(Text().IsShowingMark(), step.Target == nullptr) << step.Name;
         if (step.Target) {
             // Only the step's object takes taps: a touch beside it changes nothing.

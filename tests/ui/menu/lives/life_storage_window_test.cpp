@@ -2,9 +2,11 @@
 
 #include "core/localization/localization_system.h"
 #include "engine/assets/templates/scene_loading.h"
+#include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "meta/currency/coin_manager.h"
 #include "meta/lives/energy_storage_manager.h"
@@ -164,6 +166,29 @@ TEST_F(LifeStorageWindowTest, TheStoreTabListsThePacksOneByOneAndTakingOneTurnsI
     StepSeconds(0.5);
     EXPECT_FALSE(Window().IsShowing());
     EXPECT_THAT(Window().ListItems(), IsEmpty());
+}
+
+TEST_F(LifeStorageWindowTest, TheListOfPacksFillsItsPageAndTheWheelScrollsItToItsLastRow) {
+    EmptyTheStore();
+    PushPacks(6);
+    Show(LifeStorageWindow::StorageTabIndex);
+    StepSeconds(1.5f);
+    ASSERT_EQ(At(Rows).GetChildren().size(), 6);
+    SceneObject& last = *At(Rows).GetChildren().back();
+    EXPECT_FALSE(Ui::IsVisible(last));
+
+    // With every row there, the list reaches down to the page's foot: no band stays empty beneath it.
+    const Rect list = RectTransform::Of(*At(Rows).GetParent()).GetScreenRect();
+    EXPECT_NEAR(list.Min.Y, RectTransform::Of(*At(Rows).GetParent()->GetParent()).GetScreenRect().Min.Y, 0.5f);
+    InputQueue::MoveMouse(list.Center());
+    Step();
+    for (int notch = 0; notch < 10; ++notch) {
+        InputQueue::TurnWheel({0, -1});
+        Step();
+    }
+    StepSeconds(1);
+    EXPECT_TRUE(Ui::IsVisible(last));
+    EXPECT_FALSE(Ui::IsVisible(*At(Rows).GetChildren().front()));
 }
 
 TEST_F(LifeStorageWindowTest, AnEmptyStoreShowsItsPictureAndNoRow) {

@@ -91,6 +91,12 @@ TEST_P(BoosterTipsPlayTest, TheBriefingTeachesTheBoosterThatOpensOnTheLevel) {
     EXPECT_EQ(ShownTip()->Object, &Engine::RectTransform::Of(slot->Object())) << "The tip points at another booster";
     EXPECT_TRUE(Get<Game::ISaveManager>().GetActiveStorage().GetIsTutorialAlreadyVisible("tutorial_boosters"));
 
+    // The note stands above its booster, short enough to leave the goals' caption above it readable.
+    Engine::SceneObject* caption = Windows().GetWindow<BriefingWindow>().Object().Find("Window/Main/GoalsTitle");
+    ASSERT_NE(caption, nullptr);
+    const Engine::Rect note = Engine::RectTransform::Of(*Tip().Object().Find("Content")).GetScreenRect();
+    EXPECT_LT(note.Max.Y, Engine::RectTransform::Of(*caption).GetScreenRect().Min.Y) << "The note covers the caption";
+
     const Screenshot shot("booster_tip_level" + std::to_string(GetParam().Level + 1));
     if (GetParam().TapsTheBooster) {
         ClickOn(slot->Object());
