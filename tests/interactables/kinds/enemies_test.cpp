@@ -145,6 +145,21 @@ TEST_F(EnemiesTest, AMirroredNestThrowsFromTheMirroredStartButTheCloudLandsWhere
     EXPECT_EQ(nest.GetEndResourceDropSettings().XY(), (Vector2{2, -0.5}));
 }
 
+// The second figure plays the throw in place of the nest's own, until the enemy leaves at its end.
+TEST_F(EnemiesTest, ANestWithASecondFigureThrowsOnItAndShowsItsOwnAgainAsTheCloudLeaves) {
+    StateController& nest = Spawn("objects/test/barrel_nest");
+    SceneObject& rest = *nest.Object().FindDescendant("Rest");
+    SceneObject& barrel = *nest.Object().FindDescendant("Barrel");
+    Step();
+    ASSERT_EQ(Enemies("wasps").size(), 0) << "the cloud waits inside until the press ends";
+    EXPECT_FALSE(rest.IsActiveSelf());
+    EXPECT_TRUE(barrel.IsActiveSelf());
+    StepSeconds(1.3);
+    EXPECT_EQ(Enemies("wasps").size(), 1);
+    EXPECT_TRUE(rest.IsActiveSelf());
+    EXPECT_FALSE(barrel.IsActiveSelf());
+}
+
 /// A bramble stock with three places to fill.
 class BrambleTest : public EnemiesTest {
 protected:
