@@ -6,6 +6,7 @@
 #include "engine/application/frame_meter.h"
 #include "engine/device/memory_usage.h"
 #include "engine/device/resident_memory.h"
+#include "engine/graphics/rendering.h"
 #include "engine/script/script_command.h"
 
 namespace Engine {
@@ -36,9 +37,12 @@ void PrintMemory() {
     constexpr std::int64_t BytesInKilobyte = 1024;
     const ResidentMemory memory = ResidentMemory::Read();
     const MemoryUsage heap = MemoryUsage::Read();
-    std::cout << fmt::format("meter memory: resident {} kB, peak {} kB, heap in use {} kB of {} kB",
+    // The driver's copies of the textures are in the heap too, with a software driver.
+    const std::int64_t textures = Rendering::GetStatistics().TextureBytes;
+    std::cout << fmt::format("meter memory: resident {} kB, peak {} kB, heap in use {} kB of {} kB, textures {} kB",
                              memory.Now / BytesInKilobyte, memory.Peak / BytesInKilobyte,
-                             heap.Allocated / BytesInKilobyte, heap.Reserved / BytesInKilobyte)
+                             heap.Allocated / BytesInKilobyte, heap.Reserved / BytesInKilobyte,
+                             textures / BytesInKilobyte)
               << std::endl;
 }
 

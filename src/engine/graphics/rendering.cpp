@@ -66,6 +66,12 @@ public:
         _drawn.reset();
     }
 
+    void ReleaseHiddenArt() {
+        if (_painter) {
+            _painter->ReleaseHiddenArtSoon();
+        }
+    }
+
     Bitmap Capture(Vector2 size) {
         Compose();
         PaintTargets();
@@ -269,6 +275,10 @@ bool Rendering::DrawFrameIfChanged(unsigned framebuffer, bool isPictureKept) {
 
 void Rendering::ForgetPicture() {
     Runtime::Get<Compositor>().ForgetPicture();
+}
+
+void Rendering::ReleaseHiddenArt() {
+    Runtime::Get<Compositor>().ReleaseHiddenArt();
 }
 
 Bitmap Rendering::Capture() {

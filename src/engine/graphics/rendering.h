@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,8 +12,9 @@ namespace Engine {
 struct DrawStatistics {
     int DrawCalls = 0;
     int Triangles = 0;
-    /// The textures that the driver holds a copy of once the picture is drawn.
+    /// The textures that the driver holds a copy of once the picture is drawn, and the bytes of their texels.
     int Textures = 0;
+    std::int64_t TextureBytes = 0;
     /// The share of the surface that was drawn again, 1 for all of it.
     float Redrawn = 1;
 };
@@ -34,6 +36,10 @@ void DrawFrame(unsigned framebuffer = 0);
 bool DrawFrameIfChanged(unsigned framebuffer = 0, bool isPictureKept = false);
 /// Makes the next `DrawFrameIfChanged` draw whatever it finds, and all of it: the window lost what it showed.
 void ForgetPicture();
+
+/// For a scene switch, which brings the next scene's art: the driver's copies of what the last few pictures have not
+/// drawn go with the next picture, instead of some seconds later, while the new art arrives.
+void ReleaseHiddenArt();
 
 /// The same picture in memory. With no current context it makes one that needs no display.
 Bitmap Capture();

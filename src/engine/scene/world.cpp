@@ -7,6 +7,7 @@
 #include "engine/container/di_container.h"
 #include "engine/container/scope.h"
 #include "engine/device/resident_memory.h"
+#include "engine/graphics/rendering.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/composer.h"
 
@@ -146,6 +147,8 @@ void World::FreeBuried() {
     _buriedScenes.clear();
     // The pictures and sounds that only the old scenes held would otherwise stay in memory until the next switch.
     Assets::ReleaseUnused();
+    // What the old scenes showed a while ago, and the new ones may not, would otherwise meet the new scene's art.
+    Rendering::ReleaseHiddenArt();
     // A scene's many small objects leave the heap with holes that it would keep for good.
     ResidentMemory::ReturnFreePages();
 }

@@ -167,8 +167,20 @@ TEST_F(DrawingTest, ABakedSmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
     }
     const std::string bytes = BakeTexture(BakedTexture{Side, Side, 1, 1}, texels);
     const Texture page(AssetData{.Key = "small", .Bytes = bytes});
-    Sketch::Add(
-        [&](DrawList& list) { list.AddQuad(&page, {{0, 0}, {Side / 4, Side / 4}}, page.GetUv({0, 0, Side, Side})); });
+    float side = Side;
+    Sketch::Add([&](DrawList& list) { list.AddQuad(&page, {{0, 0}, {side, side}}, page.GetUv({0, 0, Side, Side})); });
+    // Drawn first at its size, as a page of small sprites may be, and then small.
+    const Screenshot whole;
+    int whitePixels = 0;
+    for (int y = 8; y < 12; ++y) {
+        for (int x = 8; x < 12; ++x) {
+            whitePixels += whole.Shows({x + 0.5f, y + 0.5f}, White) ? 1 : 0;
+            EXPECT_TRUE(whole.Shows({x + 0.5f, y + 0.5f}, White) || whole.Shows({x + 0.5f, y + 0.5f}, Black));
+        }
+    }
+    EXPECT_EQ(whitePixels, 1) << "its own texels";
+
+    side = Side / 4;
     const Screenshot shot;
     for (const Vector2 point : {Vector2{1, 1}, {8, 8}, {14, 3}}) {
         EXPECT_TRUE(shot.Shows(point, Color{1.0f / 16, 1.0f / 16, 1.0f / 16}));
@@ -205,6 +217,40 @@ TEST_F(DrawingTest, ATextureThatNoPictureDrawsForAWhileLeavesTheDriverAndComesBa
     const Screenshot shot;
     EXPECT_TRUE(shot.Shows({50, 50}, Red));
     EXPECT_TRUE(shot.Shows({150, 50}, Green));
+}
+
+TEST_F(DrawingTest, AtASceneSwitchWhatTheLastPicturesDidNotDrawLeavesTheDriverAtOnce) {
+    const Texture hidden(Bitmap(8, 8, Pixel::From(Red)));
+    const Texture shown(Bitmap(4, 2, Pixel::From(Green)));
+    constexpr std::int64_t BothBytes = (8 * 8 + 4 * 2) * 4;
+    bool isHiddenDrawn = true;
+    Sketch::Add([&](DrawList& list) {
+        if (isHiddenDrawn) {
+            list.AddQuad(&hidden, {{0, 0}, {100, 100}}, hidden.GetUv({0, 0, 8, 8}));
+        }
+        list.AddQuad(&shown, {{100, 0}, {200, 100}}, shown.GetUv({0, 0, 4, 2}));
+    });
+    const auto drawPictures = [](std::int64_t count) {
+        for (std::int64_t picture = 0; picture < count; ++picture) {
+            Rendering::Capture(2);
+        }
+    };
+    drawPictures(1);
+    EXPECT_EQ(Rendering::GetStatistics().TextureBytes, BothBytes);
+
+    isHiddenDrawn = false;
+    drawPictures(GlTextures::SwitchIdlePictures / 2);
+    Rendering::ReleaseHiddenArt();
+    drawPictures(1);
+    EXPECT_EQ(Rendering::GetStatistics().TextureBytes, BothBytes) << "drawn a moment ago";
+    drawPictures(GlTextures::SwitchIdlePictures);
+    EXPECT_EQ(Rendering::GetStatistics().TextureBytes, BothBytes) << "only at the picture after a switch";
+
+    Rendering::ReleaseHiddenArt();
+    drawPictures(1);
+    EXPECT_EQ(Rendering::GetStatistics().TextureBytes, 4 * 2 * 4);
+    isHiddenDrawn = true;
+    EXPECT_TRUE(Screenshot().Shows({50, 50}, Red));
 }
 
 TEST_F(DrawingTest, ASmallCaptureIsTheScreenScaledDown) {

@@ -112,6 +112,7 @@ void GlPainter::Draw(const Batcher& batcher, unsigned framebuffer, std::optional
     DrawBatches(batcher, nullptr);
     _statistics.Redrawn = 1;
     _statistics.Textures = _textures.CountCopies();
+    _statistics.TextureBytes = _textures.CountCopiedBytes();
 }
 
 void GlPainter::Redraw(const Batcher& batcher, unsigned framebuffer, std::span<const Rect> areas) {
@@ -137,6 +138,7 @@ void GlPainter::Redraw(const Batcher& batcher, unsigned framebuffer, std::span<c
     }
     _statistics.Redrawn = pixels / (_size.X * _size.Y);
     _statistics.Textures = _textures.CountCopies();
+    _statistics.TextureBytes = _textures.CountCopiedBytes();
 }
 
 unsigned GlPainter::GetKeptPicture(Vector2 size) {

@@ -37,6 +37,8 @@ public:
     Bitmap DrawToBitmap(const Batcher& batcher, Vector2 size);
 
     DrawStatistics GetStatistics() const { return _statistics; }
+    /// See `GlTextures::ReleaseHiddenSoon`.
+    void ReleaseHiddenArtSoon() { _textures.ReleaseHiddenSoon(); }
 
     /// A surface of its own that keeps the picture from frame to frame, at `size`, for a window that does not. A new
     /// size loses what it held.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -69,6 +70,34 @@ void AllocateMipmaps(const Texture& texture) {
     }
 }
 
+std::int64_t CountTexelBytes(const Texture& texture, bool withMipmaps) {
+    std::int64_t bytes = 0;
+    for (int level = 0; level <= (withMipmaps ? SmallestMipmap : 0); ++level) {
+        bytes += static_cast<std::int64_t>(texture.GetWidth() >> level) * (texture.GetHeight() >> level) *
+                 GetTexelSize(texture);
+    }
+    return bytes;
+}
+
+/// Each texel of `to` the rounded mean of the two by two below it. With the number of channels known here, the
+/// compiler keeps the channels of a texel apart without dividing for each byte, which a page of some megabytes felt.
+template <int Channels>
+void HalveRows(const std::uint8_t* texels, int width, int halfRows, std::uint8_t* to) {
+    const int halfWidth = width / 2;
+    const size_t rowSize = static_cast<size_t>(width) * Channels;
+    for (int y = 0; y < halfRows; ++y) {
+        const std::uint8_t* above = texels + 2 * y * rowSize;
+        const std::uint8_t* below = above + rowSize;
+        for (int x = 0; x < halfWidth; ++x) {
+            for (int channel = 0; channel < Channels; ++channel) {
+                const int from = 2 * x * Channels + channel;
+                *to++ = static_cast<std::uint8_t>(
+                    (above[from] + above[from + Channels] + below[from] + below[from + Channels] + 2) / 4);
+            }
+        }
+    }
+}
+
 /// Uploads the halvings of a strip of rows that starts at `firstRow` of the level above `level`. An odd last column
 /// or row is left out, as the driver's smaller levels leave it.
 void UploadHalvings(const Texture& texture, const std::uint8_t* texels, int width, int firstRow, int rowCount,
@@ -77,16 +106,10 @@ void UploadHalvings(const Texture& texture, const std::uint8_t* texels, int widt
     const int halfWidth = width / 2;
     const int halfRows = rowCount / 2;
     std::vector<std::uint8_t> half(static_cast<size_t>(halfWidth) * halfRows * channels);
-    const size_t rowSize = static_cast<size_t>(width) * channels;
-    for (int y = 0; y < halfRows; ++y) {
-        const std::uint8_t* above = texels + 2 * y * rowSize;
-        const std::uint8_t* below = above + rowSize;
-        std::uint8_t* to = &half[static_cast<size_t>(y) * halfWidth * channels];
-        for (int x = 0; x < halfWidth * channels; ++x) {
-            const int from = x / channels * 2 * channels + x % channels;
-            to[x] = static_cast<std::uint8_t>(
-                (above[from] + above[from + channels] + below[from] + below[from + channels] + 2) / 4);
-        }
+    if (channels == 4) {
+        HalveRows<4>(texels, width, halfRows, half.data());
+    } else {
+        HalveRows<1>(texels, width, halfRows, half.data());
     }
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow / 2, halfWidth, halfRows, GetPixelFormat(texture),
                     GL_UNSIGNED_BYTE, half.data());
@@ -123,9 +146,10 @@ GlTextures::GlTextures()
 
 void GlTextures::BeginPicture() {
     ++_pictures;
+    const std::int64_t idlePictures = std::exchange(_releasesHiddenSoon, false) ? SwitchIdlePictures : IdlePictures;
     const auto isOrphan = [](const auto& entry) { return !entry.second.Original.IsAlive(); };
-    const auto isIdle = [this, &isOrphan](const auto& entry) {
-        return isOrphan(entry) || _pictures - entry.second.LastPicture > IdlePictures;
+    const auto isIdle = [this, idlePictures, &isOrphan](const auto& entry) {
+        return isOrphan(entry) || _pictures - entry.second.LastPicture > idlePictures;
     };
     for (auto& entry : _copies) {
         if (isIdle(entry)) {
@@ -141,6 +165,14 @@ void GlTextures::BeginPicture() {
     std::erase_if(_targets, isOrphan);
 }
 
+std::int64_t GlTextures::CountCopiedBytes() const {
+    std::int64_t bytes = 0;
+    for (const auto& entry : _copies) {
+        bytes += entry.second.Bytes;
+    }
+    return bytes;
+}
+
 void GlTextures::BindMain(const Texture* texture, bool withMipmaps, const Rect& shrunkUv) {
     glActiveTexture(GL_TEXTURE0 + MainUnit);
     Copy& copy = BindCopy(texture ? *texture : _white);
@@ -152,6 +184,7 @@ void GlTextures::BindMain(const Texture* texture, bool withMipmaps, const Rect& 
 
 void GlTextures::MakeMipmaps(const Texture* texture, Copy& copy, const Rect& shrunkUv) {
     copy.HasMipmaps = true;
+    copy.Bytes = CountTexelBytes(texture ? *texture : _white, true);
     if (texture && IsLarge(*texture) && !texture->IsDrawnSmall() && !copy.WasWarned) {
         WarnOfLargeMipmaps(*texture, shrunkUv);
         copy.WasWarned = true;
@@ -208,8 +241,20 @@ GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
     glGenTextures(1, &copy.Name);
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     AllocateBoundTexture(texture);
-    // A page of sprites drawn small is soon read again for its mipmaps, from the same memory.
-    texture.ReadRows(upload, texture.IsDrawnSmall());
+    // A page of sprites drawn small is mostly drawn with mipmaps, which come from the same reading of its texels
+    // instead of a second one.
+    const bool withMipmaps = texture.IsDrawnSmall() && MakesOwnMipmaps(texture);
+    if (withMipmaps) {
+        AllocateMipmaps(texture);
+    }
+    texture.ReadRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
+        upload(firstRow, rowCount, texels);
+        if (withMipmaps) {
+            UploadHalvings(texture, texels, texture.GetWidth(), firstRow, rowCount, 1);
+        }
+    });
+    copy.HasMipmaps = withMipmaps;
+    copy.Bytes = CountTexelBytes(texture, withMipmaps);
     return copy;
 }
 

@@ -23,6 +23,8 @@ public:
     /// A copy that this many pictures in a row have not drawn is freed: some seconds at a player's pace, so that what
     /// hides for a moment, such as a window between two of its pages, is not copied anew.
     static constexpr std::int64_t IdlePictures = 180;
+    /// At a scene switch, what this many pictures have not drawn: the cover that hides a switch shows for more.
+    static constexpr std::int64_t SwitchIdlePictures = 10;
 
     GlTextures();
 
@@ -31,6 +33,11 @@ public:
     void BeginPicture();
     /// The textures that the driver holds a copy of.
     int CountCopies() const { return static_cast<int>(_copies.size()); }
+    /// The bytes of texels that those copies take, mipmaps included.
+    std::int64_t CountCopiedBytes() const;
+    /// A scene switch is about to bring the next scene's art: at the next picture, the copies that the last few
+    /// pictures have not drawn go at once instead of after a while, as what is hidden then mostly stays hidden.
+    void ReleaseHiddenSoon() { _releasesHiddenSoon = true; }
 
     /// Brings the copy up to date and binds it to `MainUnit`. Null is plain white. With mipmaps, `shrunkUv` is where a
     /// shape that needs them reads it.
@@ -54,6 +61,7 @@ private:
         bool WasWarned = false;
         /// The picture that bound it last.
         std::int64_t LastPicture = 0;
+        std::int64_t Bytes = 0;
     };
 
     struct TargetCopy {
@@ -71,6 +79,7 @@ private:
     unsigned _mipmapSampler = 0;
     std::unordered_map<const Texture*, Copy> _copies;
     std::int64_t _pictures = 0;
+    bool _releasesHiddenSoon = false;
     std::unordered_map<const RenderTarget*, TargetCopy> _targets;
 };
 

@@ -74,15 +74,13 @@ void Texture::Write(TexelRect block, std::span<const std::uint8_t> texels) {
     _isOpaque = false;
 }
 
-void Texture::ReadRows(const RowReader& read, bool isReadAgain) const {
+void Texture::ReadRows(const RowReader& read) const {
     if (_baked.Bytes.empty()) {
         read(0, _height, _texels.data());
     } else {
         DecompressRows(_baked, GetTexelSize() * _width, _height, read);
-        if (!isReadAgain) {
-            // The driver keeps the texels now.
-            _baked.ReleaseBytes();
-        }
+        // The driver keeps the texels now.
+        _baked.ReleaseBytes();
     }
     _changedBegin = _changedEnd = 0;
 }

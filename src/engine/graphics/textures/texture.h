@@ -64,8 +64,8 @@ public:
     using RowReader = std::function<void(int firstRow, int rowCount, const std::uint8_t* texels)>;
 
     /// For the driver's copy: hands over, in strips, all rows or only those written since the last reading. A baked
-    /// texture lets go of its packed texels after a reading, unless it is to be read again (for its mipmaps).
-    void ReadRows(const RowReader& read, bool isReadAgain = false) const;
+    /// texture lets go of the memory of its packed texels after a reading, and maps them again for the next.
+    void ReadRows(const RowReader& read) const;
     void ReadChangedRows(const RowReader& read) const;
     /// Whether texels were written since the last reading.
     bool HasUnreadChanges() const { return _changedBegin < _changedEnd; }
