@@ -249,7 +249,13 @@ INSTANTIATE_TEST_SUITE_P(
         RightTaps{14, {"woodpile",   "woodpile",   "cottage",      "berry_bush", "tinker_hut", "woodpile",
                        "woodpile",   "woodpile",   "berry_bush",   "cottage",    "crew oak",   "crew oak",
                        "crew oak",   "berry_bush", "boulder",      "lost_cog",   "lost_cog_2", "woodpile_2",
-                       "woodpile_2", "woodpile_2", "berry_bush_2", "boulder_2",  "lost_cog_3"}}));
+                       "woodpile_2", "woodpile_2", "berry_bush_2", "boulder_2",  "lost_cog_3"}},
+        // The terraces' work first and the stock filled for the mine, where no wood grows; then the stair cleared and
+        // the crew taken down all together, with what the props below want.
+        RightTaps{15, {"woodpile",   "woodpile", "berry_bush", "woodpile_2", "woodpile",   "cottage",      "rockfall",
+                       "woodpile_2", "lost_cog", "woodpile",   "woodpile_2", "berry_bush", "berry_bush_2", "woodpile",
+                       "woodpile_2", "stair",    "stair",      "prop_3",     "prop_2",     "lost_cog_3",   "timbers",
+                       "timbers",    "prop",     "timbers_2",  "lost_cog_2"}}));
 
 }  // namespace
 }  // namespace Game
