@@ -226,6 +226,9 @@ void LevelFile::ReadObjects(const YamlNode& objects) {
         YamlNode made = object;
         made.Remove("attach");
         made.Set("name", Text(name, object.Place));
+        if (const YamlNode* stops = object.Find("stops")) {
+            made.Set("stops", LinkWayPoints(*stops));
+        }
         list.Add(PlaceInDepth(std::move(made), at));
     }
     // A level without a worker home is refused at its objects.
@@ -263,6 +266,22 @@ std::vector<int> LevelFile::FindAttachPoints(const YamlNode& object, Vector2 at)
         points.push_back(point);
     }
     return points;
+}
+
+YamlNode LevelFile::LinkWayPoints(const YamlNode& places) const {
+    if (!places.IsList()) {
+        places.Fail("stops lists places on the roads, such as [[0, 1], [4, 1]]");
+    }
+    YamlNode links{.Type = YamlNode::Kind::List, .Place = places.Place};
+    for (const YamlNode& place : places.Children) {
+        const auto [point, distance] = _network->FindNearest(ReadPoint(place));
+        if (distance > RoadNetwork::MaxLink) {
+            place.Fail(Format("no road reaches this stop: the nearest way point lies {0:F1} units away", distance));
+        }
+        // From the object's root: up through Objects to the scene, then down to the way point.
+        links.Add(Text(Format("../../WayPoints/WayPoint{0}", point), place.Place));
+    }
+    return links;
 }
 
 void LevelFile::ReadScenery(const YamlNode& scenery) {

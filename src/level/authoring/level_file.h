@@ -46,6 +46,8 @@ private:
     /// The way points that the object is attached to: the nearest to each place that it lists under `attach`, or
     /// else the nearest to where it stands.
     std::vector<int> FindAttachPoints(const Engine::YamlNode& object, Engine::Vector2 at) const;
+    /// An object's stops, places on the roads, as links from its root to the way points there.
+    Engine::YamlNode LinkWayPoints(const Engine::YamlNode& places) const;
     static Engine::YamlNode PlaceInDepth(Engine::YamlNode object, Engine::Vector2 at);
     Engine::YamlNode MakeWayPoints(const std::vector<std::vector<std::string>>& attached) const;
     Engine::YamlNode MakePaintedRoad(const Engine::SourcePlace& place) const;
