@@ -255,7 +255,14 @@ INSTANTIATE_TEST_SUITE_P(
         RightTaps{15, {"woodpile",   "woodpile", "berry_bush", "woodpile_2", "woodpile",   "cottage",      "rockfall",
                        "woodpile_2", "lost_cog", "woodpile",   "woodpile_2", "berry_bush", "berry_bush_2", "woodpile",
                        "woodpile_2", "stair",    "stair",      "prop_3",     "prop_2",     "lost_cog_3",   "timbers",
-                       "timbers",    "prop",     "timbers_2",  "lost_cog_2"}}));
+                       "timbers",    "prop",     "timbers_2",  "lost_cog_2"}},
+        // The terraces first, then the trolley straight down to the deep floor with the stock for it, the ladder
+        // fetched at once; up the deep stair to the gallery, whose minecart is pushed aside before its prop.
+        RightTaps{16,
+                  {"woodpile",    "woodpile_3", "woodpile",   "woodpile",     "rockfall",   "woodpile_3", "lost_cog",
+                   "woodpile_2",  "berry_bush", "woodpile_2", "berry_bush_2", "woodpile_2", "woodpile",   "trolley",
+                   "ladder_rack", "timbers_3",  "prop_2",     "timbers_3",    "lost_cog_3", "timbers_2",  "deep_foot",
+                   "minecart",    "prop",       "timbers",    "lost_cog_2"}}));
 
 }  // namespace
 }  // namespace Game
