@@ -5,17 +5,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "level/states/game_state_signals.h"
+#include "workers/animation/animator_parameters.h"
 #include "workers/i_worker_view.h"
 #include "workers/worker_facade.h"
 
 namespace Game {
-namespace {
-
-constexpr std::string_view Working = "action";
-constexpr std::string_view Welcome = "hello";
-
-}  // namespace
-
 void CloudAnimationController::Initialize() {
     SetIgnorePause(true);
     _signalBus->Subscribe(this, &CloudAnimationController::OnPauseChanged);
@@ -35,12 +29,12 @@ void CloudAnimationController::SetState(EAIAnimationState state, bool /*force*/)
         return;
     }
     for (Animator* animator : _animators) {
-        animator->SetBool(Working, state == EAIAnimationState::Working);
+        animator->SetBool(AnimatorParameter::Action, state == EAIAnimationState::Working);
     }
     SetApply(state == EAIAnimationState::Dancing);
     if (state == EAIAnimationState::Appearing) {
         for (Animator* animator : _animators) {
-            animator->SetTrigger(Welcome);
+            animator->SetTrigger(AnimatorParameter::Hello);
         }
     }
     _currentState = state;

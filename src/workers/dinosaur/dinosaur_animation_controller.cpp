@@ -8,6 +8,7 @@
 #include "level/states/game_state_signals.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_target.h"
+#include "workers/animation/animator_parameters.h"
 #include "workers/animation/worker_animator_event_listener.h"
 #include "workers/i_worker_view.h"
 #include "workers/movement/worker_movement_controller.h"
@@ -17,13 +18,7 @@
 namespace Game {
 namespace {
 
-namespace Parameter {
-constexpr std::string_view Action = "action";
-constexpr std::string_view ActionIndex = "action_idx";
-constexpr std::string_view Dancing = "dancing";
-constexpr std::string_view MoveType = "move_type";
-constexpr std::string_view Speed = "speed";
-}  // namespace Parameter
+namespace Parameter = AnimatorParameter;
 
 /// Up and to the right, down and to the left, up and to the left; everything else, straight up or down included,
 /// faces down and to the right.

@@ -62,11 +62,25 @@ void DinosaurHungryController::RunTask(const std::shared_ptr<Task>& task) {
 }
 
 void DinosaurHungryController::BuildCustomPipeline(const std::shared_ptr<Task>& task, bool isPrimary) {
-    SetStatus(task, ETaskStatus::Preparing);
+    SetStatusUnlessDone(task, ETaskStatus::Preparing);
     auto& target = dynamic_cast<IInteractableTarget&>(*task->GetTarget());
     target.ProvisionCustomPipeline(*_aiController, task, *_aiFacade, isPrimary);
-    PushStep([this, task, isPrimary] { FinishWork(task, isPrimary); });
+    PushStep([this, task, isPrimary] {
+        if (isPrimary) {
+            FinishWork(task, true);
+            return;
+        }
+        SetStatusUnlessDone(task, ETaskStatus::Finished);
+        FinishWork(task, false);
+    });
     PushStep([this] { GoHomeTask(*_goHomeTimeout); });
+}
+
+void DinosaurHungryController::SetStatusUnlessDone(const std::shared_ptr<Task>& task, ETaskStatus status) {
+    // Once the primary worker has ended the task, a status set by another would bring it back.
+    if (task->GetStatus() != ETaskStatus::Done) {
+        SetStatus(task, status);
+    }
 }
 
 void DinosaurHungryController::BuildPrimaryPipeline(const std::shared_ptr<Task>& task) {
@@ -105,7 +119,6 @@ void DinosaurHungryController::BuildSecondaryPipeline(const std::shared_ptr<Task
 void DinosaurHungryController::FinishWork(const std::shared_ptr<Task>& task, bool isPrimary) {
     _isInteraction = true;
     if (!isPrimary) {
-        // The primary worker ends the task; a status set after its end would bring the task back.
         return;
     }
     SetStatus(task, ETaskStatus::Finished);

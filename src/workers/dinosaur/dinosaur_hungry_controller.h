@@ -36,6 +36,8 @@ private:
     void BuildSecondaryPipeline(const std::shared_ptr<Task>& task);
     /// The work ends: the primary worker also ends the task.
     void FinishWork(const std::shared_ptr<Task>& task, bool isPrimary);
+    /// The workers of an object's own pipeline all move the task on, but none after the primary worker ended it.
+    void SetStatusUnlessDone(const std::shared_ptr<Task>& task, ETaskStatus status);
     /// Decided when the queue reaches it, on whether it has worked since it was last hungry.
     void WalkHome();
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/animation/animator.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/di_container.h"
@@ -113,6 +115,41 @@ TEST_F(KangarooLodgePlayTest, ALodgeWaitingForAStateWakesByItselfWhenTheObjectRe
     ASSERT_NE(Courier(), nullptr);
     EXPECT_EQ(lodge.GetCurrentStateIndex(), 1);
     EXPECT_TRUE(Courier()->GetWorkerView().GetVisibility());
+}
+
+TEST_F(KangarooLodgePlayTest, ACourierGivenAHomePointOfItsOwnHopsBackThereAndNotToTheLodge) {
+    Replace("woodpile", "tests/roo_parcels", "parcels");
+    // A free way point on the lane up to the berry bush.
+    SceneObject& point = SceneObject::Create("burrow", &Level());
+    point.SetPosition({0.9f, 1.4f, 0});
+    CustomWorkerBuilding& lodge =
+        SetUpLodge([&point](CustomWorkerBuilding& home) { home._customHomePosition = &point; });
+    Wake();
+    WorkerFacade& courier = *Courier();
+    StepSeconds(8);
+    EXPECT_LT(PlaneDistance(courier.Object().GetPosition(), point.GetPosition()), 1.5f) << "its first trip home";
+    EXPECT_EQ(courier.GetWorkerState(), EWorkerState::Free);
+    const std::shared_ptr<Task> round = Order("parcels");
+    ASSERT_NE(round, nullptr);
+    ASSERT_TRUE(Finish(round, 40));
+    StepSeconds(8);
+    EXPECT_EQ(courier.GetWorkerState(), EWorkerState::Free);
+    EXPECT_LT(PlaneDistance(courier.Object().GetPosition(), point.GetPosition()), 1.5f) << "at its own home point";
+    EXPECT_GT(PlaneDistance(courier.Object().GetPosition(), lodge.GetWorkerPosition(0)), 2.0f);
+}
+
+TEST_F(KangarooLodgePlayTest, AHomePointWithoutAWorkerOfTheLodgesKindToTakeItIsLogged) {
+    Replace("woodpile", "tests/roo_parcels", "parcels");
+    CustomWorkerBuilding& lodge = SetUpLodge([](CustomWorkerBuilding& home) {
+        home._customHomePosition = &Object("berry_bush");
+        // It makes kangaroos, but says it is the home of clouds.
+        home.WorkerType = EWorkerType::Cloud;
+    });
+    lodge.OnInteractionFinished(1);
+    EXPECT_THAT(
+        TakeErrors(),
+        testing::ElementsAre(testing::HasSubstr(
+            "CustomWorkerBuilding: CustomHomePosition for worker [Cloud] exists, but worker not found. Scene: ")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "interactables/kinds/geyser/geyser.h"
+#include "level/feedback/producing_signals.h"
 #include "level/goals/worker_home_signals.h"
 #include "level/states/game_pause_manager.h"
 #include "map/input/input_signals.h"
@@ -79,6 +80,8 @@ TEST_F(GeyserPlayTest, TheCloudFliesStraightToItsWorkIsHomeAtOnceAndComesOutRech
 
     const auto& leaving = Record<WorkerMovingToHomeSignal>();
     const auto& arrived = Record<WorkerMovedToHomeSignal>();
+    const auto& barsShown = Record<ProducingStartSignal>();
+    const auto& barsHidden = Record<ProducingStopSignal>();
     ASSERT_TRUE(Finish(shower, 20));
     for (int frame = 0; frame < 600 && leaving.empty(); ++frame) {
         Step();
@@ -88,6 +91,9 @@ TEST_F(GeyserPlayTest, TheCloudFliesStraightToItsWorkIsHomeAtOnceAndComesOutRech
     EXPECT_LT(PlaneDistance(cloud.Object().GetPosition(), geyser.GetWorkerPosition(0)), 0.01f);
     EXPECT_EQ(geyser.GetCurrentStateIndex(), 2);
     EXPECT_EQ(cloud.GetWorkerState(), EWorkerState::InBuilding);
+    ASSERT_THAT(barsShown, SizeIs(1)) << "the recharge shows a producing bar";
+    EXPECT_FLOAT_EQ(barsShown.front().Value, 6);
+    EXPECT_FLOAT_EQ(barsShown.front().Speed, 1);
 
     StepSeconds(5.95);
     EXPECT_EQ(cloud.GetAnimationController().GetState(), EAIAnimationState::Appearing) << "just before the end";
@@ -95,6 +101,7 @@ TEST_F(GeyserPlayTest, TheCloudFliesStraightToItsWorkIsHomeAtOnceAndComesOutRech
     StepSeconds(0.2);
     EXPECT_EQ(geyser.GetCurrentStateIndex(), 1);
     EXPECT_EQ(cloud.GetWorkerState(), EWorkerState::Free);
+    EXPECT_THAT(barsHidden, SizeIs(1));
 
     ASSERT_NE(Send(cloud), nullptr);
     StepSeconds(8);
