@@ -196,11 +196,12 @@ void FXFloatingResourcesManager::OnTaskCreated(const TaskFirstWorkerAssignedSign
 }
 
 void FXFloatingResourcesManager::OnTaskResourcesBorrowed(const TaskResourcesBorrowedSignal& signal) {
-    if (_subLevelManager->GetSubLevelType() != ESubLevelType::Main || signal.Task->GetTarget() == nullptr) {
+    if (signal.Task->GetTarget() == nullptr) {
         return;
     }
-    const IWorkerProviderBuilding* home =
-        _buildingManager->GetBuildingForWorkerType(signal.Task->GetTarget()->GetWorkerType(), ESubLevelType::Main);
+    // The icons fly to the home of the task's crew on the floor shown, the floor that the tap was made on.
+    const IWorkerProviderBuilding* home = _buildingManager->GetBuildingForWorkerType(
+        signal.Task->GetTarget()->GetWorkerType(), _subLevelManager->GetSubLevelType());
     const SceneObject* object = home != nullptr ? home->GetSceneObject() : nullptr;
     if (object == nullptr) {
         // No home provides the task's workers: the icons would have nowhere to go.

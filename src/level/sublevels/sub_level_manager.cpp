@@ -7,8 +7,10 @@
 #include "interactables/framework/state_controller.h"
 #include "level/goals/goal.h"
 #include "level/goals/goal_manager.h"
+#include "level/goals/goal_target.h"
 #include "level/states/game_state_signals.h"
 #include "level/sublevels/sub_level_signals.h"
+#include "level/vocabulary/map_entity.h"
 #include "map/cameras/i_camera_manager.h"
 
 namespace Game {
@@ -40,6 +42,18 @@ Vector2 SubLevelManager::GetCameraPosition(ESubLevelType type) {
 
 Vector3 SubLevelManager::GetCameraPositionStatic(ESubLevelType type) {
     return {0, GetCameraPosition(type).Y, CameraDepth};
+}
+
+std::optional<ESubLevelType> SubLevelManager::GetGoalSubLevel(const IGoal& goal) {
+    std::optional<ESubLevelType> found;
+    for (const IGoalTarget* target : goal.GetAliveGoalTargets()) {
+        const auto* entity = dynamic_cast<const MapEntity*>(target);
+        if (entity == nullptr || (found && *found != entity->GetInitSubLevelType())) {
+            return std::nullopt;
+        }
+        found = entity->GetInitSubLevelType();
+    }
+    return found;
 }
 
 void SubLevelManager::Initialize() {
@@ -86,6 +100,20 @@ void SubLevelManager::Register(StateController& controller) {
     } else {
         _registry.emplace_back(&controller, subLevel);
     }
+}
+
+bool SubLevelManager::HasSeveralSubLevels() const {
+    return std::ranges::any_of(_registry, [](const auto& entry) { return entry.second != ESubLevelType::Main; });
+}
+
+std::vector<StateController*> SubLevelManager::GetObjectsOn(ESubLevelType type) const {
+    std::vector<StateController*> objects;
+    for (const auto& [controller, subLevel] : _registry) {
+        if (subLevel == type) {
+            objects.push_back(controller);
+        }
+    }
+    return objects;
 }
 
 void SubLevelManager::Unregister(const StateController& controller) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace Game {
 
 class GoalManager;
 class ICameraManager;
+class IGoal;
 class StateController;
 struct GameStateStartChangeSignal;
 
@@ -26,6 +28,9 @@ public:
     static Vector2 GetCameraPosition(ESubLevelType type);
     /// With the cameras' depth.
     static Vector3 GetCameraPositionStatic(ESubLevelType type);
+    /// The sub-level where all that is left of the goal lies: none when what is left of it lies on several, or is no
+    /// object of the map (a count of the stock, say).
+    static std::optional<ESubLevelType> GetGoalSubLevel(const IGoal& goal);
 
     ESubLevelType GetSubLevelType() const { return _subLevelType; }
     /// Shows that sub-level and its objects, and takes the cameras there; workers call it when they go down or up.
@@ -37,6 +42,10 @@ public:
 
     void Register(StateController& controller);
     void Unregister(const StateController& controller);
+    /// The map reaches below its main sub-level: some object was set up on another.
+    bool HasSeveralSubLevels() const;
+    /// The level objects set up on that sub-level, in the order they registered.
+    std::vector<StateController*> GetObjectsOn(ESubLevelType type) const;
 
     void Initialize() override;
     void Dispose() override;

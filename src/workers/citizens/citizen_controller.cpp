@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/kinds/boats/ship_boat_state.h"
 #include "level/goals/goal_signals.h"
 #include "level/goals/goal_target.h"
 #include "level/goals/worker_home_signals.h"
@@ -20,7 +21,6 @@
 #include "workers/ai/ai_move_to_object_task.h"
 #include "workers/ai/ai_timeout_task.h"
 #include "workers/ai/ai_wait_aviability_path_task.h"
-#include "workers/citizens/passenger_boat.h"
 #include "workers/i_worker_view.h"
 #include "workers/worker.h"
 #include "workers/worker_facade.h"
@@ -118,7 +118,7 @@ void CitizenController::Board(Engine::SceneObject& finish) const {
     for (Engine::SceneObject* object : point->ConnectedSceneObjects) {
         auto* controller = object != nullptr ? object->GetComponent<StateController>() : nullptr;
         if (auto* boat =
-                controller != nullptr ? dynamic_cast<IPassengerBoat*>(controller->GetCurrentState()) : nullptr) {
+                controller != nullptr ? dynamic_cast<ShipBoatState*>(controller->GetCurrentState()) : nullptr) {
             boat->Passenger(*_nameSkin);
         }
     }

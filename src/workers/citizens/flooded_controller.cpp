@@ -1,6 +1,7 @@
 #include "workers/citizens/flooded_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -9,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/kinds/boats/ship_boat_state.h"
 #include "level/sublevels/sub_level_manager.h"
 #include "map/paths/i_path_graph.h"
 #include "map/paths/path.h"
@@ -17,7 +19,6 @@
 #include "workers/ai/ai_timeout_task.h"
 #include "workers/ai/ai_wait_aviability_path_task.h"
 #include "workers/ai/ai_wait_state_tasks.h"
-#include "workers/citizens/passenger_boat.h"
 #include "workers/worker.h"
 
 namespace Game {
@@ -79,7 +80,7 @@ std::vector<Engine::SceneObject*> FloodedController::RouteMarkers(std::string_vi
         const float length = PathLengthToCitizen(*marker);
         const auto found = nearest.find(floor);
         // Paths less than a unit apart are as near as each other.
-        if (found == nearest.end() || static_cast<int>(length - found->second.second) < 0) {
+        if (found == nearest.end() || std::trunc(length - found->second.second) < 0) {
             nearest[floor] = {marker, length};
         }
     }
@@ -142,7 +143,7 @@ void FloodedController::PushWaitForTheBoat(Engine::SceneObject& marker) {
 void FloodedController::PushBoarding() {
     _aiController->PushTask(_aiMoveToObjectTaskFactory->Create(TargetController->Object(), Wading, true));
     PushStep([this] {
-        if (auto* boat = dynamic_cast<IPassengerBoat*>(TargetController->GetCurrentState())) {
+        if (auto* boat = dynamic_cast<ShipBoatState*>(TargetController->GetCurrentState())) {
             boat->Passenger(*_nameSkin);
         }
         FireGoalEvent();

@@ -9,6 +9,7 @@
 #include "map/paths/way_point.h"
 #include "map/workers/i_worker_manager.h"
 #include "meta/bonuses/bonus_signals.h"
+#include "workers/ai/ai_movement_controller.h"
 #include "workers/ai/ai_view_controller.h"
 #include "workers/i_worker_view.h"
 #include "workers/worker.h"
@@ -83,11 +84,21 @@ void StaircaseEntity::Teleported(IAIFacade& worker) {
     // Within its reach of the way point it arrives; farther off it is only turning toward it.
     const Engine::Vector3 at = facade->Object().GetPosition() - GetWayPoint()->Object().GetPosition();
     const bool isArriving = Engine::Vector2{at.X, at.Y}.Length() < facade->GetEpsilon();
-    if (isArriving && _approaching.erase(&worker) > 0) {
-        return;
-    }
-    if (!isArriving) {
-        _approaching.insert(&worker);
+    const IAIMovementController& movement = facade->GetMovementController();
+    if (isArriving) {
+        const auto approach = _approaching.find(&worker);
+        // The turn was made from the way point it comes from: in this frame, its latest; later, its previous.
+        const bool isSamePassage =
+            approach != _approaching.end() &&
+            (approach->second == movement.GetLatestWayPoint() || approach->second == movement.GetPreviousWayPoint());
+        if (approach != _approaching.end()) {
+            _approaching.erase(approach);
+        }
+        if (isSamePassage) {
+            return;
+        }
+    } else {
+        _approaching[&worker] = movement.GetLatestWayPoint();
     }
     IWorkerView& view = facade->GetWorkerView();
     const bool wasVisible = view.GetVisibility();

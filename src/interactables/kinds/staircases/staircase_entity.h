@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 
 #include "interactables/framework/state_controller.h"
 #include "interactables/kinds/staircases/staircase_providers.h"
@@ -10,6 +10,7 @@ namespace Game {
 
 class IWorkerManager;
 class StaircaseState;
+class WayPoint;
 class WorkerFacade;
 
 /// A level object that joins two sub-levels of a tall map. Once it is usable (its current state is a staircase
@@ -66,8 +67,9 @@ private:
     int CountWorkersHere(EWorkerType type) const;
 
     Inject<IWorkerManager> _workerManager;
-    /// Workers hidden or shown on turning toward the way point, whose arrival there is the same passage.
-    std::set<const IAIFacade*> _approaching;
+    /// Workers hidden or shown on turning toward the way point, by the way point they turned from: their arrival from
+    /// there is the same passage.
+    std::map<const IAIFacade*, const WayPoint*> _approaching;
 };
 
 }  // namespace Game

@@ -68,9 +68,20 @@ void TrolleyState::ProvisionCustomPipeline(AIController& ai, const std::shared_p
                                            bool isPrimaryMode) {
     _ai = &ai;
     auto* facade = dynamic_cast<WorkerFacade*>(&worker);
-    // A worker past the seats rides as one without a seat of its own: no climbing clips.
     const int index = facade != nullptr ? facade->GetWorkerIndex() : -1;
+    TrolleyState* counterpart = CounterpartTrolley();
+    if (facade != nullptr && counterpart != nullptr) {
+        // No tap on the other end until this worker has come out of it.
+        counterpart->Interactable = false;
+    }
+    // A worker past the seats of either trolley rides as one without a seat of its own: no climbing clips at all,
+    // rather than climbing out of a seat it never climbed into.
     TrolleyWorkerAnimationHandler* seat = GetSeat(index);
+    TrolleyWorkerAnimationHandler* exitSeat = counterpart != nullptr ? counterpart->GetSeat(index) : nullptr;
+    if (seat == nullptr || exitSeat == nullptr) {
+        seat = nullptr;
+        exitSeat = nullptr;
+    }
     if (isPrimaryMode) {
         PlayOwnAnimation();
     }
@@ -92,12 +103,6 @@ void TrolleyState::ProvisionCustomPipeline(AIController& ai, const std::shared_p
         Step([seat] { seat->Stop(); });
     }
     PushWalkToCounterpart(worker);
-    TrolleyState* counterpart = CounterpartTrolley();
-    TrolleyWorkerAnimationHandler* exitSeat = nullptr;
-    if (facade != nullptr && counterpart != nullptr) {
-        counterpart->Interactable = false;
-        exitSeat = counterpart->GetSeat(index);
-    }
     if (exitSeat != nullptr) {
         Step([exitSeat] { exitSeat->PrePlay(); });
     }

@@ -4,6 +4,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/ui/images/image.h"
 #include "interactables/framework/providers/goal_attention_settings_provider.h"
+#include "ui/level/floors/floor_tag.h"
 
 namespace Game {
 
@@ -19,11 +20,21 @@ const ComponentType<GoalAttentionIcon> goalAttentionIconType;
 
 void GoalAttentionIcon::Describe(Fields& fields) {
     fields("Pin", _pin);
+    fields("FloorTag", _floorTag);
 }
 
 void GoalAttentionIcon::Reinitialize(IGoalAttentionSettingsProvider* target) {
     _position.Set(Object(), target->GetGoalAttentionPosition());
     SetUnderSmoke(false);
+    ShowFloor(std::nullopt, ESubLevelType::Main);
+}
+
+void GoalAttentionIcon::ShowFloor(std::optional<ESubLevelType> floor, ESubLevelType shown) {
+    if (floor) {
+        _floorTag->Show(*floor, shown);
+    } else {
+        _floorTag->Hide();
+    }
 }
 
 void GoalAttentionIcon::SetUnderSmoke(bool isUnderSmoke) {

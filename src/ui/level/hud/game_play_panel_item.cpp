@@ -18,11 +18,14 @@
 #include "engine/ui/images/image.h"
 #include "level/goals/goal.h"
 #include "level/goals/goal_signals.h"
+#include "level/sublevels/sub_level_manager.h"
+#include "level/sublevels/sub_level_signals.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/resources/resource_changed_signal.h"
 #include "map/tasks/task_signals.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
+#include "ui/level/floors/floor_tag.h"
 
 namespace Game {
 
@@ -64,12 +67,14 @@ void GamePlayPanelItem::Describe(Fields& fields) {
     fields("CountText", _countText);
     fields("CompleteMark", _completeMark);
     fields("NotEnoughArrow", _notEnoughArrow);
+    fields("FloorTag", _floorTag);
     fields("ItemsSettings", _itemsSettings);
 }
 
 void GamePlayPanelItem::Construct() {
     _completeMark->SetActive(false);
     _notEnoughArrow->SetActive(false);
+    _floorTag->Hide();
 }
 
 Asset<Sprite> GamePlayPanelItem::Icon() const {
@@ -95,6 +100,7 @@ void GamePlayPanelItem::Reinitialize(SceneObject* underTransform, Asset<Sprite> 
     _countText->Object().SetActive(true);
     _completeMark->SetActive(false);
     _notEnoughArrow->SetActive(false);
+    _floorTag->Hide();
 }
 
 void GamePlayPanelItem::SetResource(EResourceType resourceType, IResourceManager& resourceManager) {
@@ -115,6 +121,18 @@ void GamePlayPanelItem::SetGoal(IGoal& goal) {
     _signalBus->UnsubscribeAll(this);
     _signalBus->Subscribe(this, &GamePlayPanelItem::OnGoalProgressUpdated);
     _signalBus->Subscribe(this, &GamePlayPanelItem::OnGoalComplete);
+    _signalBus->Subscribe<SubLevelChangedSignal>(this, [this] { ShowGoalFloor(); });
+    ShowGoalFloor();
+}
+
+void GamePlayPanelItem::ShowGoalFloor() {
+    const std::optional<ESubLevelType> floor =
+        Goal != nullptr && !Goal->IsComplete() ? SubLevelManager::GetGoalSubLevel(*Goal) : std::nullopt;
+    if (!_subLevelManager || !_subLevelManager->HasSeveralSubLevels() || !floor) {
+        _floorTag->Hide();
+        return;
+    }
+    _floorTag->Show(*floor, _subLevelManager->GetSubLevelType());
 }
 
 void GamePlayPanelItem::Despawned() {
@@ -172,6 +190,7 @@ void GamePlayPanelItem::OnGoalProgressUpdated(const GoalProgressUpdated& signal)
         return;
     }
     SetVisible(!Goal->IsHidden());
+    ShowGoalFloor();
     if (Goal->GetCurrentCount() != _currentCount) {
         AnimateCountTo(Goal->GetCurrentCount());
     }
@@ -183,6 +202,7 @@ void GamePlayPanelItem::OnGoalComplete(const GoalCompleteSignal& signal) {
     }
     _countText->Object().SetActive(false);
     _completeMark->SetActive(true);
+    _floorTag->Hide();
 }
 
 void GamePlayPanelItem::AnimateCountTo(int target) {

@@ -13,12 +13,15 @@ class Text;
 namespace Game {
 
 class AsyncManager;
+class FloorTag;
 class IGoal;
 class IResourceManager;
 class ISaveManager;
+class SubLevelManager;
 enum class EResourceType;
 struct GoalCompleteSignal;
 struct GoalProgressUpdated;
+struct SubLevelChangedSignal;
 struct TaskCreationFailedNotEnoughResourcesSignal;
 
 enum class GameplayPanelItemState { Resource, Goal };
@@ -35,7 +38,8 @@ struct ItemSettings {
 
 /// One counter of the HUD strip: a resource of the stock or a level goal, with its icon and a count that rolls to
 /// each new value. A goal's item shows a mark once it is done; a resource's shakes an arrow when a tap lacks it, on
-/// the first levels only.
+/// the first levels only. On a map of several floors a goal's item wears the number of the floor where what is left
+/// of it lies, with an arrow that way while another floor is shown.
 class GamePlayPanelItem final : public Component {
 public:
     using Pool = Engine::Pool<GamePlayPanelItem, SceneObject*, Asset<Sprite>>;
@@ -75,6 +79,7 @@ private:
     void OnGoalComplete(const GoalCompleteSignal& signal);
     void OnNotEnoughResources(const TaskCreationFailedNotEnoughResourcesSignal& signal);
     void ShakeNotEnoughArrow();
+    void ShowGoalFloor();
     void AnimateCountTo(int target);
     Routine AnimateCount(float from, int target);
     void ShowCount(int count);
@@ -84,6 +89,7 @@ private:
     Engine::Text* _countText = nullptr;
     SceneObject* _completeMark = nullptr;
     SceneObject* _notEnoughArrow = nullptr;
+    FloorTag* _floorTag = nullptr;
     std::vector<ItemSettings> _itemsSettings;
 
     GameplayPanelItemState _currentState = GameplayPanelItemState::Resource;
@@ -95,6 +101,7 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<AsyncManager> _asyncManager;
     Inject<ISaveManager> _saveManager;
+    InjectOptional<SubLevelManager> _subLevelManager;
 };
 
 }  // namespace Game

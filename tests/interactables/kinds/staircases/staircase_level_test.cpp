@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/transitions/transition_manager.h"
+#include "engine/assets/templates/template.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
@@ -18,7 +19,12 @@
 #include "tests/support/screenshot.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/attention/goal_attention_manager.h"
+#include "ui/level/canvas/ui_game_canvas.h"
+#include "ui/level/floors/floor_tag.h"
+#include "ui/level/hud/game_play_panel.h"
 #include "workers/ai/ai_movement_controller.h"
+#include "workers/citizens/flooded_controller.h"
 #include "workers/i_worker_view.h"
 #include "workers/movement/worker_movement_controller.h"
 #include "workers/worker_facade.h"
@@ -52,6 +58,24 @@ protected:
         });
     }
     static ESubLevelType Shown() { return Get<SubLevelManager>().GetSubLevelType(); }
+    /// What a floor tag reads: its number and the way its arrow points, or nothing while it is hidden.
+    static std::string Reading(const FloorTag* tag) {
+        if (tag == nullptr || !tag->Object().IsActiveInHierarchy()) {
+            return "";
+        }
+        const std::string number = tag->Object().Find("Number")->RequireComponent<Engine::Text>().GetText();
+        const bool isDown = tag->Object().Find("Down")->IsActiveSelf();
+        const bool isUp = tag->Object().Find("Up")->IsActiveSelf();
+        return number + (isDown ? " down" : "") + (isUp ? " up" : "");
+    }
+    static std::string HudFloor(std::string_view goalId) {
+        const GamePlayPanelItem* item = Get<UIGameCanvas>().GetGamePlayPanel().GetItem(goalId);
+        return item != nullptr ? Reading(item->Object().Find("Floor")->GetComponent<FloorTag>()) : "no item";
+    }
+    static std::string PinFloor(const std::string& name) {
+        const GoalAttentionIcon* pin = Get<GoalAttentionManager>().FindIcon(Staircase(name));
+        return pin != nullptr ? Reading(pin->GetFloorTag()) : "no pin";
+    }
 
     /// Clears the stair's head and sends the crew down it, to the end of the trip.
     void GoDown() {
@@ -188,6 +212,57 @@ TEST_F(StaircaseLevelTest, AShutStairOpensOnceTheGoalsOfItsFloorAreDoneAndSaysWh
     ASSERT_TRUE(Finish(Order("rubble")));
     Step();
     EXPECT_TRUE(shut.IsInteractable());
+}
+
+// On a tall map the HUD says on which floor a goal waits, and the stairs that lead there wear a pin naming that floor:
+// from the top floor the rubble waits on the second, down; there it is this floor's, and nothing points anywhere.
+TEST_F(StaircaseLevelTest, TheHudAndThePinsOnTheStairsSayOnWhichFloorAGoalWaits) {
+    StepSeconds(1);
+    Testing::Screenshot("floors_top");
+    EXPECT_EQ(HudFloor("rockfalls"), "2 down");
+    EXPECT_EQ(HudFloor("Wood"), "") << "a count of the stock lies on no floor";
+    EXPECT_EQ(PinFloor("stair"), "2 down");
+    EXPECT_EQ(PinFloor("trolley"), "2 down");
+
+    GoDown();
+    StepSeconds(1);
+    Testing::Screenshot("floors_below");
+    EXPECT_EQ(HudFloor("rockfalls"), "2");
+    EXPECT_EQ(PinFloor("stair_foot"), "no pin") << "no goal waits above";
+    EXPECT_EQ(PinFloor("stair_shut"), "no pin") << "no goal waits below";
+    EXPECT_NE(Get<GoalAttentionManager>().FindIcon(Object("rubble").RequireComponent<StateController>()), nullptr);
+
+    ASSERT_TRUE(Finish(Order("woodpile"))) << "the rubble costs wood";
+    ASSERT_TRUE(Finish(Order("rubble")));
+    StepSeconds(1);
+    EXPECT_EQ(HudFloor("rockfalls"), "") << "a goal met waits nowhere";
+}
+
+// A flooded citizen takes the route of its own floor and those below, by the "Wait" marker of each that lies nearest to
+// it; with the way to its boat barred it waits beside that marker, and boards only once the boat is ready.
+TEST_F(StaircaseLevelTest, AFloodedCitizenGoesByTheNearestMarkersOfItsFloorAndWaitsBesideOneWhileItsBoatIsBarred) {
+    GoDown();
+    SceneObject& made = Level().GetContainer().Instantiate(Asset<Template>("workers/flooded_citizen"),
+                                                           {.Position = Vector3{-5, -18.4f, 0}});
+    Step();
+    auto& citizen = made.RequireComponent<WorkerFacade>();
+    citizen.SetSubLevelType(ESubLevelType::SubDown0);
+    auto& route = dynamic_cast<FloodedController&>(citizen.GetWorkerController());
+    // The rubble stands on its way point: the way to it is barred, and it is not in the state that takes passengers.
+    route.TargetController = &Object("rubble").RequireComponent<StateController>();
+    route.GoHomeTask(0);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    const auto distanceTo = [&](const std::string& marker) {
+        const Vector3 apart = made.GetPosition() - Level().Find("Scenery/" + marker)->GetPosition();
+        return Vector2{apart.X, apart.Y}.Length();
+    };
+    ASSERT_TRUE(StepUntil([&] { return distanceTo("resolve_below") < 0.3f; }, 30))
+        << "it never reached the \"Resolve\" marker of its floor";
+    ASSERT_TRUE(StepUntil([&] { return std::abs(distanceTo("wait_near") - 0.5f) < 0.05f; }, 30));
+    StepSeconds(3);
+    EXPECT_NEAR(distanceTo("wait_near"), 0.5f, 0.05f) << "it left before its boat was ready";
+    EXPECT_FALSE(made.IsDestroyed());
 }
 
 // A worker whose index lies past the seats rides without climbing clips instead of waiting for a seat it has not got.
