@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "interactables/kinds/accumulators/accumulator_state.h"
+#include "interactables/kinds/boats/ship_boat_state.h"
 #include "interactables/kinds/chains/finished_target_object_state.h"
 #include "interactables/kinds/crews/big_object_custom_return_state.h"
-#include "interactables/kinds/boats/ship_boat_state.h"
 #include "interactables/kinds/fetch/go_and_get_it_state.h"
 #include "interactables/kinds/ladders/ladder_base_state.h"
 #include "interactables/kinds/ladders/ladder_place_base_state.h"
