@@ -22,9 +22,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// The customers not yet fully served, in the queue's order.
-    const std::vector<StateController*>& GetControllers() const { return _controllers; }
-
 protected:
     void Construct() override;
     /// The queue changed state: a new customer at the serving point switches the serving object on, once.
@@ -39,6 +36,7 @@ private:
 
     Inject<SignalBus> _signalBus;
     Inject<StateController> _stateController;
+    /// The customers not yet fully served, in the queue's order.
     std::vector<StateController*> _controllers;
     std::vector<StateController*> _alreadyActivateControllers;
 };

@@ -36,9 +36,6 @@ public:
     void Describe(Fields& fields) override;
 
     std::vector<Vector3> GetQueuePath() const override;
-    const std::vector<QueuePoint>& GetInternalPath() const { return _internalPath; }
-    /// The customer at the serving point, or on its way there.
-    StateController* GetCurrentController() const { return _currentController; }
 
     void Initialize() override;
     void Tick() override;
@@ -63,6 +60,7 @@ protected:
     /// Links the customer to the way points, or frees them of it.
     void Block(const std::vector<WayPoint*>& points, StateController& customer, bool block) const;
 
+    /// The customer at the serving point, or on its way there.
     StateController* _currentController = nullptr;
 
 private:
