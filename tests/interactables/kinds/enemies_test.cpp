@@ -199,6 +199,30 @@ TEST_F(BrambleTest, TheEntryFillsEveryPlaceAndOneCountdownRefillsAllThatWereCutM
     EXPECT_EQ(Loops(stock.AudioSettings.Interaction), 0);
 }
 
+// The countdown's hum ends with the stock, whether it is grubbed up or taken off the map during a countdown.
+TEST_F(BrambleTest, NoHumOutlivesTheStockThatCountsDown) {
+    for (const bool grubbed : {true, false}) {
+        SCOPED_TRACE(grubbed ? "grubbed up" : "taken off");
+        SpawnManyEnemyState& stock = Stock();
+        Step();
+        Swat(*Brambles()[0]);
+        Step(2);
+        ASSERT_EQ(Loops(stock.AudioSettings.Interaction), 1);
+        if (grubbed) {
+            _spawner->OnInteractionFinished(1);
+            ASSERT_EQ(_spawner->GetCurrentStateIndex(), 1);
+        } else {
+            _spawner->SafeDestroy(0);
+        }
+        Step(2);
+        EXPECT_EQ(Loops(stock.AudioSettings.Interaction), 0);
+        for (StateController* bramble : Brambles()) {
+            Swat(*bramble);
+        }
+        Step();
+    }
+}
+
 TEST_F(BrambleTest, WithoutTheFirstDropTheEntryFillsNothing) {
     Stock(false);
     Step();

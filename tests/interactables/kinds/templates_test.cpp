@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "interactables/kinds/accumulators/accumulator_state.h"
+#include "interactables/kinds/accumulators/accumulator_with_goal_state.h"
 #include "interactables/kinds/boats/ship_boat_state.h"
 #include "interactables/kinds/chains/finished_target_object_state.h"
 #include "interactables/kinds/crews/big_object_custom_return_state.h"
@@ -75,6 +76,7 @@ TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
         {"objects/crews/crate", 1, &IsOf<BigObjectCustomReturnState>},
         {"objects/spawn/wasp_nest", 0, &IsOf<SpawnEnemyState>},
         {"objects/spawn/bramble_root", 0, &IsOf<SpawnManyEnemyState>},
+        {"objects/queue/soup_queue", 1, &IsOf<AccumulatorWithGoalState>},
         {"objects/spawn/felled_pine", 0, &IsOf<SpawnAndMoveObjectState>},
         {"objects/spawn/loaded_cart", 0, &IsOf<SpawnAndMoveBigObjectState>},
         {"objects/runners/messenger_hut", 0, &IsOf<SpawnRunnerWorkerState>},

@@ -23,17 +23,7 @@ Vector3 BigObjectCustomReturnState::StandOrigin() const {
 void BigObjectCustomReturnState::ProvisionCustomPipeline(AIController& ai, const std::shared_ptr<Task>& task,
                                                          IAIFacade& worker, bool isPrimaryMode) {
     const int stand = isPrimaryMode ? 0 : 1;
-    CrewSteps steps(ai,
-                    {.Function = _aiFunctionTaskFactory.Get(),
-                     .MoveToObject = _aiMoveToObjectTaskFactory.Get(),
-                     .MoveToPosition = _aiMoveToPositionTaskFactory.Get(),
-                     .FakeInteract = _aiFakeInteractTaskFactory.Get(),
-                     .WaitForOthers = _aiWaitingForOtherWorkersFactory.Get(),
-                     .Interact = _aiInteractTaskFactory.Get(),
-                     .SecondaryInteract = _aiSecondaryInteractTaskFactory.Get(),
-                     .Tasks = _taskManager.Get(),
-                     .Floating = _fxFloatingResourcesManager.Get()},
-                    task, worker);
+    CrewSteps steps(ai, _stepFactories.Get(_fxFloatingResourcesManager.Get()), task, worker);
     steps.ShowWorker();
     steps.Approach(isPrimaryMode, _isReturnHome, GetWorkerPosition(0), GetWorkerPosition(stand), false);
     steps.WorkTogether(isPrimaryMode);

@@ -25,14 +25,7 @@ protected:
     Vector3 StandOrigin() const override;
 
 private:
-    Inject<AIFunctionTaskFactory> _aiFunctionTaskFactory;
-    Inject<AIMoveToPositionTaskFactory> _aiMoveToPositionTaskFactory;
-    Inject<AIMoveToObjectTaskFactory> _aiMoveToObjectTaskFactory;
-    Inject<AIFakeInteractTaskFactory> _aiFakeInteractTaskFactory;
-    Inject<AIWaitForOtherWorkersFactory> _aiWaitingForOtherWorkersFactory;
-    Inject<AIInteractTaskFactory> _aiInteractTaskFactory;
-    Inject<AISecondaryInteractTaskFactory> _aiSecondaryInteractTaskFactory;
-    Inject<ITaskManager> _taskManager;
+    CrewStepFactories _stepFactories;
 };
 
 }  // namespace Game

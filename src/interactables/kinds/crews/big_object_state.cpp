@@ -18,15 +18,7 @@ Vector3 BigObjectState::StandOrigin() const {
 }
 
 CrewSteps::Factories BigObjectState::StepFactories() const {
-    return {.Function = _aiFunctionTaskFactory.Get(),
-            .MoveToObject = _aiMoveToObjectTaskFactory.Get(),
-            .MoveToPosition = _aiMoveToPositionTaskFactory.Get(),
-            .FakeInteract = _aiFakeInteractTaskFactory.Get(),
-            .WaitForOthers = _aiWaitingForOtherWorkersFactory.Get(),
-            .Interact = _aiInteractTaskFactory.Get(),
-            .SecondaryInteract = _aiSecondaryInteractTaskFactory.Get(),
-            .Tasks = _taskManager.Get(),
-            .Floating = _fxFloatingResourcesManager.Get()};
+    return _stepFactories.Get(_fxFloatingResourcesManager.Get());
 }
 
 void BigObjectState::ProvisionCustomPipeline(AIController& ai, const std::shared_ptr<Task>& task, IAIFacade& worker,

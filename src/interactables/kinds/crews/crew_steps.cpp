@@ -43,6 +43,18 @@ float PlaneDistance(Engine::Vector3 a, Engine::Vector3 b) {
 
 }  // namespace
 
+CrewSteps::Factories CrewStepFactories::Get(FXFloatingResourcesManager* floating) const {
+    return {.Function = Function.Get(),
+            .MoveToObject = MoveToObject.Get(),
+            .MoveToPosition = MoveToPosition.Get(),
+            .FakeInteract = FakeInteract.Get(),
+            .WaitForOthers = WaitForOthers.Get(),
+            .Interact = Interact.Get(),
+            .SecondaryInteract = SecondaryInteract.Get(),
+            .Tasks = Tasks.Get(),
+            .Floating = floating};
+}
+
 CrewSteps::CrewSteps(AIController& ai, const Factories& factories, const std::shared_ptr<Task>& task, IAIFacade& worker)
     : _ai(ai), _factories(factories), _task(task), _worker(worker) {}
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/container/inject.h"
 #include "engine/math/vector.h"
 #include "level/vocabulary/level_enums.h"
 #include "level/vocabulary/move_type.h"
@@ -62,6 +63,21 @@ private:
     Factories _factories;
     std::shared_ptr<Task> _task;
     IAIFacade& _worker;
+};
+
+/// What a state that makes crew steps takes from its object's container for them, in one member.
+struct CrewStepFactories {
+    Inject<AIFunctionTaskFactory> Function;
+    Inject<AIMoveToObjectTaskFactory> MoveToObject;
+    Inject<AIMoveToPositionTaskFactory> MoveToPosition;
+    Inject<AIFakeInteractTaskFactory> FakeInteract;
+    Inject<AIWaitForOtherWorkersFactory> WaitForOthers;
+    Inject<AIInteractTaskFactory> Interact;
+    Inject<AISecondaryInteractTaskFactory> SecondaryInteract;
+    Inject<ITaskManager> Tasks;
+
+    /// With the level's floating counts, or null where it shows none.
+    CrewSteps::Factories Get(FXFloatingResourcesManager* floating) const;
 };
 
 }  // namespace Game

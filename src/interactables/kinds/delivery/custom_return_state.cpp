@@ -9,6 +9,7 @@
 #include "interactables/framework/forward_state_controller.h"
 #include "interactables/framework/state_controller.h"
 #include "interactables/kinds/accumulators/accumulator_state.h"
+#include "interactables/kinds/ladders/ladder_place_base_state.h"
 #include "interactables/kinds/spawn/spawn_many_enemy_state.h"
 #include "level/sublevels/sub_level_manager.h"
 #include "map/buildings/i_building_manager.h"
@@ -179,8 +180,9 @@ bool CustomReturnState::IsCandidate(const StateController& controller) const {
     if (!Covers(controller.GetCostResources(), give)) {
         return false;
     }
-    // TODO: a ladder's place takes the ladder as its current state needs it, once ladders are built.
-    return controller.IsInteractable() || dynamic_cast<const AccumulatorState*>(CurrentBase(&controller)) != nullptr;
+    const BaseState* current = CurrentBase(&controller);
+    return controller.IsInteractable() || dynamic_cast<const AccumulatorState*>(current) != nullptr ||
+           dynamic_cast<const LadderPlaceBaseState*>(current) != nullptr;
 }
 
 StateController* CustomReturnState::FindReceiver() const {

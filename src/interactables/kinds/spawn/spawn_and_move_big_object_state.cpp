@@ -33,18 +33,9 @@ Vector3 SpawnAndMoveBigObjectState::StandOrigin() const {
 void SpawnAndMoveBigObjectState::ProvisionCustomPipeline(AIController& ai, const std::shared_ptr<Task>& task,
                                                          IAIFacade& worker, bool isPrimaryMode) {
     const int stand = isPrimaryMode ? 0 : 1;
-    CrewSteps steps(ai,
-                    {.Function = _aiFunctionTaskFactory.Get(),
-                     .MoveToObject = _aiMoveToObjectTaskFactory.Get(),
-                     .MoveToPosition = _aiMoveToPositionTaskFactory.Get(),
-                     .MoveToPositionWithStop = _aiMoveToPositionWithStopCallbackTaskFactory.Get(),
-                     .FakeInteract = _aiFakeInteractTaskFactory.Get(),
-                     .WaitForOthers = _aiWaitingForOtherWorkersFactory.Get(),
-                     .Interact = _aiInteractTaskFactory.Get(),
-                     .SecondaryInteract = _aiSecondaryInteractTaskFactory.Get(),
-                     .Tasks = _taskManager.Get(),
-                     .Floating = _fxFloatingResourcesManager.Get()},
-                    task, worker);
+    CrewSteps::Factories factories = _stepFactories.Get(_fxFloatingResourcesManager.Get());
+    factories.MoveToPositionWithStop = _aiMoveToPositionWithStopCallbackTaskFactory.Get();
+    CrewSteps steps(ai, factories, task, worker);
     steps.ShowWorker();
     steps.Approach(isPrimaryMode, _isReturnHome, GetWorkerPosition(0), GetWorkerPosition(stand), false);
     steps.WorkTogether(isPrimaryMode);

@@ -34,15 +34,8 @@ protected:
 private:
     void OnMoveComplete(const FlyingStateControllerMoveCompleteSignal& signal);
 
-    Inject<AIFunctionTaskFactory> _aiFunctionTaskFactory;
-    Inject<AIInteractTaskFactory> _aiInteractTaskFactory;
-    Inject<AIMoveToPositionTaskFactory> _aiMoveToPositionTaskFactory;
+    CrewStepFactories _stepFactories;
     Inject<AIMoveToPositionWithStopCallbackTaskFactory> _aiMoveToPositionWithStopCallbackTaskFactory;
-    Inject<AIMoveToObjectTaskFactory> _aiMoveToObjectTaskFactory;
-    Inject<AIFakeInteractTaskFactory> _aiFakeInteractTaskFactory;
-    Inject<AISecondaryInteractTaskFactory> _aiSecondaryInteractTaskFactory;
-    Inject<AIWaitForOtherWorkersFactory> _aiWaitingForOtherWorkersFactory;
-    Inject<ITaskManager> _taskManager;
     Inject<DiContainer> _container;
     SpawnAndMove _spawn;
 };

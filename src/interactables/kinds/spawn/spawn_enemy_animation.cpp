@@ -1,7 +1,11 @@
 #include "interactables/kinds/spawn/spawn_enemy_animation.h"
 
 #include "engine/animation/figure_player.h"
+#include "engine/assets/templates/template.h"
+#include "engine/container/di_container.h"
 #include "engine/data/fields.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/base_state.h"
 
 namespace Game {
 
@@ -26,6 +30,15 @@ void SpawnEnemyAnimation::Throw(Engine::FigurePlayer* figure, const Owner* owner
     if (!IdleAnimationName.empty()) {
         figure->Queue(IdleAnimationName, true);
     }
+}
+
+SceneObject& MakeEnemy(DiContainer& container, const Asset<Template>& enemy, const BaseState& spawner, Vector3 at) {
+    SceneObject& made = container.Instantiate(enemy, {.Parent = spawner.Object().GetParent(),
+                                                      .Position = at,
+                                                      .Prepare = [](SceneObject& object) { object.SetActive(false); }});
+    made.SetParent(nullptr);
+    made.SetLocalScale({1, 1, 1});
+    return made;
 }
 
 }  // namespace Game

@@ -70,12 +70,8 @@ void SpawnEnemyState::DropResources() {
     if (!ResourceDropSettings.ResourceTemplate) {
         return;
     }
-    SceneObject& enemy = _container->Instantiate(ResourceDropSettings.ResourceTemplate,
-                                                 {.Parent = Object().GetParent(),
-                                                  .Position = GetStartResourceDropSettings(),
-                                                  .Prepare = [](SceneObject& made) { made.SetActive(false); }});
-    enemy.SetParent(nullptr);
-    enemy.SetLocalScale({1, 1, 1});
+    SceneObject& enemy =
+        MakeEnemy(*_container, ResourceDropSettings.ResourceTemplate, *this, GetStartResourceDropSettings());
     _enemy = &enemy;
     SetResource(&enemy);
     ThrowEnemy(enemy);

@@ -116,12 +116,8 @@ void SpawnManyEnemyState::DropResources() {
         if (!mayFill || (GetEnemy(i) != nullptr && !_isFirstDrop) || !ResourceDropSettings.ResourceTemplate) {
             continue;
         }
-        SceneObject& enemy = _container->Instantiate(ResourceDropSettings.ResourceTemplate,
-                                                     {.Parent = Object().GetParent(),
-                                                      .Position = GetStartResourceDropSettings(),
-                                                      .Prepare = [](SceneObject& made) { made.SetActive(false); }});
-        enemy.SetParent(nullptr);
-        enemy.SetLocalScale({1, 1, 1});
+        SceneObject& enemy =
+            MakeEnemy(*_container, ResourceDropSettings.ResourceTemplate, *this, GetStartResourceDropSettings());
         _resource = &enemy;
         ResourceDropSettings.EndObjects[i].Resource = &enemy;
         Keep(i, &enemy);
