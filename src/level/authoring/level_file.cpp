@@ -226,6 +226,9 @@ void LevelFile::ReadObjects(const YamlNode& objects) {
         YamlNode made = object;
         made.Remove("attach");
         made.Set("name", Text(name, object.Place));
+        if (const YamlNode* stops = object.Find("stops")) {
+            made.Set("stops", LinkWayPoints(*stops));
+        }
         list.Add(PlaceInDepth(std::move(made), at));
     }
     // A level without a worker home is refused at its objects.
@@ -251,10 +254,7 @@ std::vector<int> LevelFile::FindAttachPoints(const YamlNode& object, Vector2 at)
     }
     std::vector<int> points;
     for (const Vector2 place : places) {
-        const auto [point, distance] = _network->FindNearest(place);
-        if (distance > RoadNetwork::MaxLink) {
-            object.Fail(Format("no road reaches this object: the nearest way point lies {0:F1} units away", distance));
-        }
+        const int point = ReachingWayPoint(object, place, "object");
         if (std::ranges::find(points, point) != points.end()) {
             object.Fail(Format("the object stands twice at the way point at [{0}, {1}]",
                                _network->GetPoints()[static_cast<size_t>(point)].X,
@@ -263,6 +263,27 @@ std::vector<int> LevelFile::FindAttachPoints(const YamlNode& object, Vector2 at)
         points.push_back(point);
     }
     return points;
+}
+
+int LevelFile::ReachingWayPoint(const YamlNode& source, Vector2 place, std::string_view what) const {
+    const auto [point, distance] = _network->FindNearest(place);
+    if (distance > RoadNetwork::MaxLink) {
+        source.Fail(Format("no road reaches this {0}: the nearest way point lies {1:F1} units away", what, distance));
+    }
+    return point;
+}
+
+YamlNode LevelFile::LinkWayPoints(const YamlNode& places) const {
+    if (!places.IsList()) {
+        places.Fail("stops lists places on the roads, such as [[0, 1], [4, 1]]");
+    }
+    YamlNode links{.Type = YamlNode::Kind::List, .Place = places.Place};
+    for (const YamlNode& place : places.Children) {
+        const int point = ReachingWayPoint(place, ReadPoint(place), "stop");
+        // From the object's root: up through Objects to the scene, then down to the way point.
+        links.Add(Text(Format("../../WayPoints/WayPoint{0}", point), place.Place));
+    }
+    return links;
 }
 
 void LevelFile::ReadScenery(const YamlNode& scenery) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/yaml.h"
@@ -46,6 +47,10 @@ private:
     /// The way points that the object is attached to: the nearest to each place that it lists under `attach`, or
     /// else the nearest to where it stands.
     std::vector<int> FindAttachPoints(const Engine::YamlNode& object, Engine::Vector2 at) const;
+    /// The way point nearest to the place, refused at the source when no road comes near enough to it.
+    int ReachingWayPoint(const Engine::YamlNode& source, Engine::Vector2 place, std::string_view what) const;
+    /// An object's stops, places on the roads, as links from its root to the way points there.
+    Engine::YamlNode LinkWayPoints(const Engine::YamlNode& places) const;
     static Engine::YamlNode PlaceInDepth(Engine::YamlNode object, Engine::Vector2 at);
     Engine::YamlNode MakeWayPoints(const std::vector<std::vector<std::string>>& attached) const;
     Engine::YamlNode MakePaintedRoad(const Engine::SourcePlace& place) const;

@@ -51,11 +51,19 @@ protected:
         if (name.starts_with(ShutPrefix)) {
             return StepPickingUp([] { return IsWholeCrewFree(); }, 90) && TapFree(name.substr(ShutPrefix.size()));
         }
+        if (name.starts_with(CrewPrefix)) {
+            return TapForOneMore(name.substr(CrewPrefix.size()));
+        }
         const std::shared_ptr<Task> open = _orders[name];
         if (open != nullptr &&
             !StepPickingUp([&] { return std::ranges::find(Removed(), open) != Removed().end(); }, 90)) {
             return false;
         }
+        return TapUntilOrdered(name);
+    }
+
+    /// Taps until the object takes an order, or the level is won without it.
+    [[nodiscard]] bool TapUntilOrdered(const std::string& name) {
         for (double waited = 0; waited < 90 && State() != GameState::Victory; waited += TapInterval) {
             SkipTheBubbles();
             PickUpTheTokens();
@@ -77,6 +85,17 @@ protected:
             StepSeconds(0.3);
         }
         return StateOf(name) != tapped;
+    }
+
+    /// Sends one more worker to an object that its crew works together: once a worker is free, one tap, which such an
+    /// object answers with no order of its own.
+    [[nodiscard]] bool TapForOneMore(const std::string& name) {
+        if (!StepPickingUp([] { return Get<IWorkerManager>().HasFreeWorkers(EWorkerType::Worker, 1); }, 90)) {
+            return false;
+        }
+        Tap(name);
+        StepSeconds(TapInterval);
+        return true;
     }
 
     static bool IsWholeCrewFree() {
@@ -113,6 +132,9 @@ protected:
     /// A tap written "shut NAME" swings a switch across a way, as a turnstile, once the whole crew is free, so that
     /// nobody is shut in behind it.
     static constexpr std::string_view ShutPrefix = "shut ";
+    /// A tap written "crew NAME" sends one more worker to an object that a crew works together, as the oak that each
+    /// tap sends one more to saw: there a tap adds a worker instead of taking an order back.
+    static constexpr std::string_view CrewPrefix = "crew ";
 
 private:
     std::map<std::string, std::shared_ptr<Task>> _orders;
@@ -208,7 +230,39 @@ INSTANTIATE_TEST_SUITE_P(
                    "free pump",  "berry_bush", "boulder",      "berry_bush", "sawmill",    "woodpile",   "woodpile",
                    "woodpile",   "woodpile_2", "berry_bush_2", "woodpile_2", "berry_bush", "woodpile_2", "berry_bush_2",
                    "woodpile_2", "berry_bush", "woodpile_2",   "stump",      "woodpile_2", "woodpile_2", "berry_bush_2",
-                   "stump_2",    "spring",     "lost_cog",     "lost_cog_2", "lost_cog_3"}}));
+                   "stump_2",    "spring",     "lost_cog",     "lost_cog_2", "lost_cog_3"}},
+        // The lower stair's wall first, from the wood at the door, then logs into the press and its planks for the
+        // upper stair, so that the walks to the top terrace go straight up; the last planks for the top rockfall.
+        RightTaps{
+            12,
+            {"woodpile", "woodpile", "wall", "woodpile", "steam_press", "berry_bush", "woodpile_2", "steam_press",
+             "steam_press", "wall_2", "lost_cog", "lost_cog_2", "steam_press", "berry_bush_2", "wall_3", "lost_cog_3"}},
+        // The chain kept busy from the start: fish to pay the trader, the trader's wood into the press at once and the
+        // planks fetched as they come, and no food spent on a heap while the trader still wants paying.
+        RightTaps{13, {"platform",    "storehouse",  "cart",        "steam_press", "platform_2",  "storehouse",
+                       "cart",        "steam_press", "steam_press", "cargo",       "platform",    "cart",
+                       "steam_press", "steam_press", "platform_2",  "cargo_2",     "lost_cog",    "free berry_sprig",
+                       "steam_press", "steam_press", "platform",    "lost_cog_2",  "steam_press", "cargo_3",
+                       "lost_cog_3"}},
+        // The crew grown first, a storey and the tinker, then three sent to the oak at once; the first boulder with the
+        // cottage's three, and the second only once the tinker makes four.
+        RightTaps{14, {"woodpile",   "woodpile",   "cottage",      "berry_bush", "tinker_hut", "woodpile",
+                       "woodpile",   "woodpile",   "berry_bush",   "cottage",    "crew oak",   "crew oak",
+                       "crew oak",   "berry_bush", "boulder",      "lost_cog",   "lost_cog_2", "woodpile_2",
+                       "woodpile_2", "woodpile_2", "berry_bush_2", "boulder_2",  "lost_cog_3"}},
+        // The terraces' work first and the stock filled for the mine, where no wood grows; then the stair cleared and
+        // the crew taken down all together, with what the props below want.
+        RightTaps{15, {"woodpile",   "woodpile", "berry_bush", "woodpile_2", "woodpile",   "cottage",      "rockfall",
+                       "woodpile_2", "lost_cog", "woodpile",   "woodpile_2", "berry_bush", "berry_bush_2", "woodpile",
+                       "woodpile_2", "stair",    "stair",      "prop_3",     "prop_2",     "lost_cog_3",   "timbers",
+                       "timbers",    "prop",     "timbers_2",  "lost_cog_2"}},
+        // The terraces first, then the trolley straight down to the deep floor with the stock for it, the ladder
+        // fetched at once; up the deep stair to the gallery, whose minecart is pushed aside before its prop.
+        RightTaps{16,
+                  {"woodpile",    "woodpile_3", "woodpile",   "woodpile",     "rockfall",   "woodpile_3", "lost_cog",
+                   "woodpile_2",  "berry_bush", "woodpile_2", "berry_bush_2", "woodpile_2", "woodpile",   "trolley",
+                   "ladder_rack", "timbers_3",  "prop_2",     "timbers_3",    "lost_cog_3", "timbers_2",  "deep_foot",
+                   "minecart",    "prop",       "timbers",    "lost_cog_2"}}));
 
 }  // namespace
 }  // namespace Game

@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <fstream>
 #include <regex>
 
 #include "tests/app/loop/game_run_test.h"
+#include "tests/support/child_process.h"
 
 namespace Game {
 namespace {
@@ -18,6 +21,20 @@ protected:
         return match.empty() ? 0 : std::stod(match[2]);
     }
 
+    /// The number of the game's last level, counted from 1: the highest of the level scenes that the bake lists.
+    static int LastLevel() {
+        std::ifstream catalog(std::filesystem::path(Testing::BuiltProgram("assets")) / "catalog.tsv");
+        const std::regex scene("\tSceneAsset\tlevel_(\\d+)\t");
+        int last = 0;
+        for (std::string line; std::getline(catalog, line);) {
+            std::smatch number;
+            if (std::regex_search(line, number, scene)) {
+                last = std::max(last, std::stoi(number[1]) + 1);
+            }
+        }
+        return last;
+    }
+
     /// From the home screen through the briefing of the challenge into play, which the bot wins.
     static std::string WinAChallenge() {
         return "tap " + std::string(PlayButton) + "\nuntil " + BriefingStart + "\nwait 1\ntap " + BriefingStart +
@@ -27,9 +44,12 @@ protected:
 
 TEST_F(ChallengeRunTest, AfterTheLastLevelChallengesFillAGiftThatIsTakenAndPlayGoesOn) {
     ArriveAsANewPlayer();
+    // From level 11 on to the last level, and past it.
     SetSaved("current_lvl", "10");
-    const std::string online = Run("state Menu\nbot 2\nstate Menu\nwait 2\n" + Dump("past_the_end") + WinAChallenge());
-    EXPECT_THAT(online, HasSubstr("level 12 won"));
+    const int last = LastLevel();
+    const std::string online = Run("state Menu\nbot " + std::to_string(last - 10) + "\nstate Menu\nwait 2\n" +
+                                   Dump("past_the_end") + WinAChallenge());
+    EXPECT_THAT(online, HasSubstr("level " + std::to_string(last) + " won"));
     EXPECT_EQ(ReadDump("past_the_end").at(ChallengePoints), "0/10");
     // The first challenge is level 11 again, in less time than the level itself gave.
     EXPECT_LT(TimeAllowed(online, "challenge level 11"), TimeAllowed(online, "level 11"));

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "interactables/kinds/accumulators/accumulator_state.h"
+#include "interactables/kinds/accumulators/accumulator_with_goal_state.h"
 #include "interactables/kinds/boats/ship_boat_state.h"
 #include "interactables/kinds/chains/finished_target_object_state.h"
+#include "interactables/kinds/crews/big_object_custom_return_state.h"
 #include "interactables/kinds/fetch/go_and_get_it_state.h"
 #include "interactables/kinds/ladders/ladder_base_state.h"
 #include "interactables/kinds/ladders/ladder_place_base_state.h"
@@ -16,6 +19,10 @@
 #include "interactables/kinds/runners/spawn_worker_with_found_state.h"
 #include "interactables/kinds/sources/restoreable_platform_state.h"
 #include "interactables/kinds/sources/storage_restoreable_state.h"
+#include "interactables/kinds/spawn/spawn_and_move_big_object_state.h"
+#include "interactables/kinds/spawn/spawn_and_move_object_state.h"
+#include "interactables/kinds/spawn/spawn_enemy_state.h"
+#include "interactables/kinds/spawn/spawn_many_enemy_state.h"
 #include "interactables/kinds/spawn/spawn_worker_state.h"
 #include "interactables/kinds/taps/effect_foreach_tap_state.h"
 #include "interactables/kinds/taps/finish_target_tap_state.h"
@@ -64,6 +71,14 @@ TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
         {"objects/taps/spawn_rounds", 0, &IsOf<FinishTargetTapState>},
         {"objects/taps/hoist", 2, &IsOf<FinishedTargetObjectState>},
         {"objects/production/woodcutters_camp", 1, &IsOf<Converter::ProductionState>},
+        {"objects/accumulators/building_site", 0, &IsOf<AccumulatorState>},
+        {"objects/delivery/log_pile", 0, &IsOf<CustomReturnState>},
+        {"objects/crews/crate", 1, &IsOf<BigObjectCustomReturnState>},
+        {"objects/spawn/wasp_nest", 0, &IsOf<SpawnEnemyState>},
+        {"objects/spawn/bramble_root", 0, &IsOf<SpawnManyEnemyState>},
+        {"objects/queue/soup_queue", 1, &IsOf<AccumulatorWithGoalState>},
+        {"objects/spawn/felled_pine", 0, &IsOf<SpawnAndMoveObjectState>},
+        {"objects/spawn/loaded_cart", 0, &IsOf<SpawnAndMoveBigObjectState>},
         {"objects/runners/messenger_hut", 0, &IsOf<SpawnRunnerWorkerState>},
         {"objects/runners/signal_post", 0, &IsOf<OccupiedState>},
         {"objects/runners/messenger_cage", 1, &IsOf<SpawnWorkerWithFoundState>},

@@ -116,6 +116,26 @@ TEST(LevelFileTest, AttachesAnObjectToTheWayPointOfEachPlaceThatItLists) {
     EXPECT_EQ(raft.Find("attach"), nullptr);
 }
 
+TEST(LevelFileTest, LinksAnObjectsStopsToTheWayPointsAtThosePlaces) {
+    const LevelFile level = Read(MeadowWith(
+        "objects:\n  - {use: homes/cottage, at: [-8, 2]}\n  - {use: portable/minecart, at: [0, -1], stops: [[7, -1], "
+        "[1, 3]]}"));
+    const YamlNode& scene = level.GetScene();
+    const YamlNode& cart = Child(scene, "Objects")["children"].Children[1];
+
+    std::vector<std::string> places;
+    for (const YamlNode& link : cart["stops"].Children) {
+        const std::string name = link.Scalar.substr(link.Scalar.rfind('/') + 1);
+        for (const YamlNode& point : Child(scene, "WayPoints")["children"].Children) {
+            if (point["name"].Scalar == name) {
+                places.push_back(point["at"].ToJson().ToString());
+            }
+        }
+        EXPECT_TRUE(link.Scalar.starts_with("../../WayPoints/")) << link.Scalar;
+    }
+    EXPECT_THAT(places, testing::ElementsAre("[7,-1]", "[1,3]"));
+}
+
 TEST(LevelFileTest, WalksATunnelButPaintsOnlyTheRoads) {
     // A tunnel from the end of the long road down to a stair's foot on the floor below.
     const LevelFile level = Read(MeadowWith("tunnels: [[[7, -1], [7, -6], [7, -12]]]"));
@@ -150,6 +170,8 @@ TEST(LevelFileTest, RefusesFaultsAtTheirLine) {
         {"objects:\n  - {use: taps/raft, at: [0, -1], attach: [[0, -1], [0.1, -1.1]]}",
          "level_4.yaml:7: the object stands twice at the way point at [0, -1]"},
         {"objects:\n  - {use: taps/raft, at: [0, -1], attach: []}", "level_4.yaml:7: attach lists the places"},
+        {"objects:\n  - {use: portable/minecart, at: [0, -1], stops: [[20, 2]]}",
+         "level_4.yaml:7: no road reaches this stop: the nearest way point lies 13.3 units away"},
         {"settings: {goals: [{clear: logs, collect: 2 Wood}]}", "level_4.yaml:2: a goal is one of"},
         {"settings: {goals: [{collect: lots of Wood}]}", "level_4.yaml:2: a count and a kind of resource"},
         {"settings: {Level: 3}", "level_4.yaml:2: the level's number is the one in its file name"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devtools/bot/selection/bot_target_view.h"
+#include "interactables/framework/state_controller.h"
 #include "interactables/kinds/cooldowns/cooldown_state_controller.h"
 #include "interactables/kinds/random/restoreable_platform_random_state.h"
 #include "interactables/kinds/staircases/staircase_building_entity.h"
@@ -22,6 +23,9 @@ constexpr int StaircaseDownScore = -1;
 constexpr int StaircaseUpScore = -2;
 /// An object on a timer: it will move on by itself.
 constexpr int TimedObjectScore = -5;
+/// A way to a floor where no goal waits any more comes after every way that leads to one: two lower floors with a way
+/// down between them would otherwise send the crew to and fro below while the goals that are left wait above.
+constexpr int StaircaseToDoneFloorScore = -3;
 /// A switch thrown by hand, as a turnstile that opens another when swung shut, is the last thing to do: it is thrown
 /// once nothing on this side is left to work.
 constexpr int HandSwitchScore = -20;
@@ -36,14 +40,31 @@ bool IsTargetOfUnfinishedGoal(DiContainer& level, IInteractableTarget* target) {
         goals, [goalTarget](const IGoal* goal) { return !goal->IsComplete() && goal->HasTarget(*goalTarget); });
 }
 
-/// After the ordinary work: a way down first, then the ways up and the stairs' feet, which are homes.
-int StaircaseScore(DiContainer& level, IInteractableTarget* target) {
-    if (dynamic_cast<StaircaseBuildingEntity*>(target)) {
-        return StaircaseUpScore;
+/// Whether a goal still waits for an object of that floor that is not yet in its last state.
+bool HasGoalWorkOn(DiContainer& level, ESubLevelType floor) {
+    for (const IGoal* goal : level.Resolve<GoalManager>().GetCurrentGoals()) {
+        for (IGoalTarget* target : goal->IsComplete() ? std::vector<IGoalTarget*>{} : goal->GetAliveGoalTargets()) {
+            const auto* controller = dynamic_cast<const StateController*>(target);
+            if (controller != nullptr && controller->GetInitSubLevelType() == floor && !controller->IsLastState()) {
+                return true;
+            }
+        }
     }
+    return false;
+}
+
+/// After the ordinary work: a way down first, then the ways up and the stairs' feet, which are homes; last a way to a
+/// floor whose goals are done.
+int StaircaseScore(DiContainer& level, IInteractableTarget* target) {
     const auto* staircase = dynamic_cast<StaircaseEntity*>(target);
     if (staircase == nullptr) {
         return 0;
+    }
+    if (!HasGoalWorkOn(level, staircase->TargetSubLevel())) {
+        return StaircaseToDoneFloorScore;
+    }
+    if (dynamic_cast<StaircaseBuildingEntity*>(target)) {
+        return StaircaseUpScore;
     }
     const ESubLevelType shown = level.Resolve<SubLevelManager>().GetSubLevelType();
     return staircase->TargetSubLevel() > shown ? StaircaseDownScore : StaircaseUpScore;

@@ -4,8 +4,8 @@
 
 namespace Game {
 
-/// A level object that moves along the map on its own, such as a cart or a creature that wanders, or that another
-/// object launches to a point.
+/// A level object that moves along the map on its own, such as a cart or a creature that wanders, and that a spawner
+/// or a launcher can send off to a point.
 class IMovingProvider {
 public:
     virtual ~IMovingProvider() = default;

@@ -18,15 +18,7 @@ Vector3 BigObjectState::StandOrigin() const {
 }
 
 CrewSteps::Factories BigObjectState::StepFactories() const {
-    return {.Function = _aiFunctionTaskFactory.Get(),
-            .MoveToObject = _aiMoveToObjectTaskFactory.Get(),
-            .MoveToPosition = _aiMoveToPositionTaskFactory.Get(),
-            .FakeInteract = _aiFakeInteractTaskFactory.Get(),
-            .WaitForOthers = _aiWaitingForOtherWorkersFactory.Get(),
-            .Interact = _aiInteractTaskFactory.Get(),
-            .SecondaryInteract = _aiSecondaryInteractTaskFactory.Get(),
-            .Tasks = _taskManager.Get(),
-            .Floating = _fxFloatingResourcesManager.Get()};
+    return _stepFactories.Get(_fxFloatingResourcesManager.Get());
 }
 
 void BigObjectState::ProvisionCustomPipeline(AIController& ai, const std::shared_ptr<Task>& task, IAIFacade& worker,
@@ -35,11 +27,8 @@ void BigObjectState::ProvisionCustomPipeline(AIController& ai, const std::shared
     const int number = task->GetAssignedWorkersCount() - 1;
     CrewSteps steps(ai, StepFactories(), task, worker);
     steps.ShowWorker();
-    if (isPrimaryMode && steps.NeedsCostFetched(_isReturnHome) && steps.FetchCostFromHome()) {
-        steps.MoveTo(GetWorkerPosition(0), steps.CarryingMoveType(), MoveToInteractPosition);
-    } else {
-        steps.MoveTo(GetWorkerPosition(number), EMoveType::Empty, MoveToInteractPosition);
-    }
+    steps.Approach(isPrimaryMode, _isReturnHome, GetWorkerPosition(0), GetWorkerPosition(number),
+                   MoveToInteractPosition);
     steps.WorkTogether(isPrimaryMode);
     if (!GetWorkerAfterInteractPositions().empty()) {
         steps.MoveTo(GetWorkerAfterInteractPosition(number), EMoveType::Empty);

@@ -26,14 +26,7 @@ protected:
     CrewSteps::Factories StepFactories() const;
 
 private:
-    Inject<AIFunctionTaskFactory> _aiFunctionTaskFactory;
-    Inject<AIInteractTaskFactory> _aiInteractTaskFactory;
-    Inject<AIMoveToPositionTaskFactory> _aiMoveToPositionTaskFactory;
-    Inject<AIMoveToObjectTaskFactory> _aiMoveToObjectTaskFactory;
-    Inject<AIFakeInteractTaskFactory> _aiFakeInteractTaskFactory;
-    Inject<AISecondaryInteractTaskFactory> _aiSecondaryInteractTaskFactory;
-    Inject<AIWaitForOtherWorkersFactory> _aiWaitingForOtherWorkersFactory;
-    Inject<ITaskManager> _taskManager;
+    CrewStepFactories _stepFactories;
 };
 
 }  // namespace Game

@@ -43,6 +43,18 @@ float PlaneDistance(Engine::Vector3 a, Engine::Vector3 b) {
 
 }  // namespace
 
+CrewSteps::Factories CrewStepFactories::Get(FXFloatingResourcesManager* floating) const {
+    return {.Function = Function.Get(),
+            .MoveToObject = MoveToObject.Get(),
+            .MoveToPosition = MoveToPosition.Get(),
+            .FakeInteract = FakeInteract.Get(),
+            .WaitForOthers = WaitForOthers.Get(),
+            .Interact = Interact.Get(),
+            .SecondaryInteract = SecondaryInteract.Get(),
+            .Tasks = Tasks.Get(),
+            .Floating = floating};
+}
+
 CrewSteps::CrewSteps(AIController& ai, const Factories& factories, const std::shared_ptr<Task>& task, IAIFacade& worker)
     : _ai(ai), _factories(factories), _task(task), _worker(worker) {}
 
@@ -89,6 +101,15 @@ EMoveType CrewSteps::CarryingMoveType() const {
     const BalanceSettings* balance = BalanceOf(*_task);
     const EMoveType before = balance != nullptr ? balance->MoveTypeBefore : EMoveType::None;
     return before == EMoveType::None ? EMoveType::Box : before;
+}
+
+void CrewSteps::Approach(bool isPrimary, bool isReturnHome, Engine::Vector3 firstStand, Engine::Vector3 ownStand,
+                         bool inclusive) {
+    if (isPrimary && NeedsCostFetched(isReturnHome) && FetchCostFromHome()) {
+        MoveTo(firstStand, CarryingMoveType(), inclusive);
+    } else {
+        MoveTo(ownStand, EMoveType::Empty, inclusive);
+    }
 }
 
 void CrewSteps::MoveTo(Engine::Vector3 stand, EMoveType moveType, bool inclusive) {

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "engine/container/inject.h"
 #include "engine/math/vector.h"
 #include "level/vocabulary/level_enums.h"
+#include "level/vocabulary/move_type.h"
 #include "map/tasks/task_enums.h"
 #include "workers/ai/ai_task_factories.h"
 
@@ -40,6 +42,10 @@ public:
     /// Walks home and picks up what the task borrowed, showing it spent there unless home stands at the object; then
     /// the walk to the object is a carrying one. False, with nothing pushed, for a worker with no home.
     bool FetchCostFromHome();
+    /// The walk to the object: the primary worker of a return-home crew fetches the cost first and carries it to
+    /// `firstStand`; everyone else walks empty-handed to `ownStand`.
+    void Approach(bool isPrimary, bool isReturnHome, Engine::Vector3 firstStand, Engine::Vector3 ownStand,
+                  bool inclusive);
     void MoveTo(Engine::Vector3 stand, EMoveType moveType, bool inclusive = false);
     /// A walk that calls `onStop` as it ends, arrived or cut short.
     void MoveToThenCall(Engine::Vector3 stand, AIWorkerAction onStop);
@@ -57,6 +63,21 @@ private:
     Factories _factories;
     std::shared_ptr<Task> _task;
     IAIFacade& _worker;
+};
+
+/// What a state that makes crew steps takes from its object's container for them, in one member.
+struct CrewStepFactories {
+    Inject<AIFunctionTaskFactory> Function;
+    Inject<AIMoveToObjectTaskFactory> MoveToObject;
+    Inject<AIMoveToPositionTaskFactory> MoveToPosition;
+    Inject<AIFakeInteractTaskFactory> FakeInteract;
+    Inject<AIWaitForOtherWorkersFactory> WaitForOthers;
+    Inject<AIInteractTaskFactory> Interact;
+    Inject<AISecondaryInteractTaskFactory> SecondaryInteract;
+    Inject<ITaskManager> Tasks;
+
+    /// With the level's floating counts, or null where it shows none.
+    CrewSteps::Factories Get(FXFloatingResourcesManager* floating) const;
 };
 
 }  // namespace Game

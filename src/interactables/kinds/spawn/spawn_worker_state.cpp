@@ -9,6 +9,7 @@
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/path_controller.h"
 #include "interactables/homes/worker_building.h"
+#include "interactables/kinds/spawn/spawn_placement.h"
 #include "level/goals/goal_target.h"
 #include "level/sublevels/sub_level_manager.h"
 #include "map/buildings/i_building_manager.h"
@@ -94,15 +95,7 @@ void SpawnWorkerState::JoinTheCrew(WorkerFacade& worker) const {
 }
 
 void SpawnWorkerState::PlaceWorker(WorkerFacade& worker) const {
-    if (SpawnPoint != nullptr) {
-        worker.Object().SetPosition(SpawnPoint->Object().GetPosition());
-        return;
-    }
-    const std::vector<WayPoint*> own = _pathController->GetWayPoints();
-    if (own.empty() || own.front() == nullptr || own.front()->ConnectedWayPoints.empty()) {
-        return;
-    }
-    worker.Object().SetPosition(own.front()->ConnectedWayPoints.front()->Object().GetPosition());
+    PlaceBesideObject(worker, SpawnPoint, *_pathController);
 }
 
 void SpawnWorkerState::SetSubLevelFromPosition(WorkerFacade& worker) {

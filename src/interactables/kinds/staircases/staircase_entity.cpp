@@ -1,5 +1,7 @@
 #include "interactables/kinds/staircases/staircase_entity.h"
 
+#include <algorithm>
+
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
@@ -10,6 +12,7 @@
 #include "workers/ai/ai_movement_controller.h"
 #include "workers/ai/ai_view_controller.h"
 #include "workers/i_worker_view.h"
+#include "workers/worker.h"
 #include "workers/worker_facade.h"
 
 namespace Game {
@@ -48,8 +51,17 @@ int StaircaseEntity::GetWorkerCount() const {
     if (GetStaircaseState() == nullptr || balance == nullptr) {
         return StateController::GetWorkerCount();
     }
-    const int registered = _workerManager->GetWorkerCount(balance->WorkerType);
+    const int registered = CountWorkersHere(balance->WorkerType);
     return _checkWorkerCount && registered >= balance->WorkerCount ? balance->WorkerCount : registered;
+}
+
+// The crew is those of the kind on this end's own floor: one left on another floor, as a tinkerer woken in the cottage
+// while the others work below, cannot come to this end and must not hold the trip of those who can.
+int StaircaseEntity::CountWorkersHere(EWorkerType type) const {
+    const std::vector<IWorker*> here = _workerManager->GetAllWorkers(GetSubLevelType());
+    const auto count =
+        std::ranges::count_if(here, [type](const IWorker* worker) { return worker->GetWorkerType() == type; });
+    return count > 0 ? static_cast<int>(count) : _workerManager->GetWorkerCount(type);
 }
 
 Engine::Vector3 StaircaseEntity::GetExitPoint() const {

@@ -30,7 +30,7 @@ public:
     void Initialize() override;
     /// A staircase being built or repaired moves on; a usable one stays as it is.
     void OnInteractionFinished(int multiplier) override;
-    /// While usable: all registered workers of the kind, or the balance's count (see `_checkWorkerCount`).
+    /// While usable: all workers of the kind on this end's floor, or the balance's count (see `_checkWorkerCount`).
     int GetWorkerCount() const override;
 
     // IStaircaseProvider
@@ -62,6 +62,9 @@ private:
     ESubLevelType _targetSubLevel = ESubLevelType::Main;
     /// A tap sends the balance's number of workers when that many are registered, rather than all of them.
     bool _checkWorkerCount = false;
+
+    /// The workers of that kind on this end's floor; all of them when none is there.
+    int CountWorkersHere(EWorkerType type) const;
 
     Inject<IWorkerManager> _workerManager;
     /// Workers hidden or shown on turning toward the way point, by the way point they turned from: their arrival from

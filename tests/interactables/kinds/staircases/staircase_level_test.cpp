@@ -86,6 +86,16 @@ protected:
     }
 };
 
+TEST_F(StaircaseLevelTest, ATinkererOnAnotherFloorDoesNotHoldTheCrewsTrip) {
+    ASSERT_TRUE(Finish(Order("stair")));
+    // One of the crew stands on the floor below, as a tinkerer does who was left there or woken up here meanwhile.
+    Crew()[1]->SetSubLevelType(ESubLevelType::SubDown0);
+    const std::shared_ptr<Task> trip = Order("stair");
+    ASSERT_NE(trip, nullptr);
+    EXPECT_EQ(trip->GetTarget()->GetWorkerCount(), 1) << "the trip takes those who can come to it";
+    EXPECT_TRUE(StepUntil([&] { return Shown() == ESubLevelType::SubDown0; }, 20)) << "and it goes";
+}
+
 TEST_F(StaircaseLevelTest, TheWholeCrewGoesDownComesOutOneAfterAnotherAndLivesAtTheFoot) {
     ASSERT_TRUE(Finish(Order("stair")));
     const std::shared_ptr<Task> trip = Order("stair");

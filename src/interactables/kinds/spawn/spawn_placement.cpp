@@ -1,4 +1,4 @@
-#include "interactables/kinds/runners/spawn_placement.h"
+#include "interactables/kinds/spawn/spawn_placement.h"
 
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/path_controller.h"

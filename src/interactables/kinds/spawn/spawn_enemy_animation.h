@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/prelude.h"
+
+namespace Engine {
+class FigurePlayer;
+}
+
+namespace Game {
+
+class BaseState;
+
+/// How an enemy spawner's figure throws: the clip played once for a throw, the one looped after it, and whether the
+/// enemy leaves the hand at an event of the throw or at its end.
+struct SpawnEnemyAnimation {
+    std::string DropAnimationName = "throw";
+    std::string IdleAnimationName = "idle";
+    bool SpawnOnEvent = true;
+
+    void Describe(Fields& fields);
+
+    /// Plays the throw on `figure` and queues the idle loop after it; `release` runs as the enemy leaves the hand. A
+    /// spawner without a figure, or with none that knows the throw, releases at once, so that no enemy waits for ever.
+    void Throw(Engine::FigurePlayer* figure, const Owner* owner, const std::function<void()>& release) const;
+};
+
+/// A new enemy of the template, made by the spawner's container at `at` with no parent and at its own size, and
+/// inactive until its throw releases it.
+SceneObject& MakeEnemy(DiContainer& container, const Asset<Template>& enemy, const BaseState& spawner, Vector3 at);
+
+}  // namespace Game

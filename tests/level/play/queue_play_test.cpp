@@ -1,0 +1,75 @@
+#include <span>
+
+#include "engine/assets/templates/template.h"
+#include "engine/container/di_container.h"
+#include "engine/container/signal_bus.h"
+#include "engine/scene/scene_object.h"
+#include "interactables/framework/base_state.h"
+#include "interactables/framework/state_controller.h"
+#include "interactables/kinds/delivery/custom_return_state.h"
+#include "interactables/kinds/queue/queue_accumulate_state_controller.h"
+#include "level/goals/goal_signals.h"
+#include "level/states/game_state_signals.h"
+#include "map/paths/path_changed_signal.h"
+#include "map/tasks/task.h"
+#include "tests/level/play/play_test.h"
+
+namespace Game {
+namespace {
+
+/// The soup stall with its line of three neighbours at the end of the spur where the sixth level's sawmill stood.
+/// The corner is set down in a level already in play, so it is told of the start as a level's objects are.
+class QueuePlayTest : public Testing::PlayTest {
+protected:
+    void SetUp() override {
+        PlayWithoutTheScript(5);
+        SceneObject& sawmill = Object("sawmill");
+        const Vector3 place = sawmill.GetPosition();
+        sawmill.RequireComponent<StateController>().SafeDestroy(0);
+        Step();
+        SceneObject& corner = GetContainer().Instantiate(Asset<Template>("objects/test/soup_corner"),
+                                                         {.Parent = sawmill.GetParent(), .Position = place});
+        corner.SetName("spawned");
+        Step();
+        Get<SignalBus>().Fire(GameStateChangedSignal{GameState::PreGameplay, GameState::Gameplay});
+        Get<SignalBus>().Fire(PathChangedSignal{});
+        Step();
+    }
+
+    static StateController& Controller(const std::string& name) {
+        return Object("spawned/" + name).RequireComponent<StateController>();
+    }
+    static bool IsStallOpen() {
+        const auto* state = dynamic_cast<const BaseState*>(Controller("stall").GetCurrentState());
+        return state != nullptr && state->Interactable;
+    }
+    static StateController* Current() {
+        return Object("spawned/queue").RequireComponent<QueueAccumulateStateController>().CurrentController();
+    }
+};
+
+TEST_F(QueuePlayTest, EachTapOnTheStallFeedsTheNeighbourAtItsCounterAndTheNextStepsUp) {
+    const auto& served = Record<GoalEventSignal>();
+    for (const char* name : {"ann", "ben", "cid"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(StepUntil([] { return IsStallOpen(); }, 20)) << "a neighbour waits at the counter";
+        ASSERT_EQ(Current(), &Controller(name));
+        EXPECT_EQ(Controller(name).GetCurrentStateIndex(), 1);
+        const std::shared_ptr<Task> task = Order("spawned/stall");
+        ASSERT_NE(task, nullptr);
+        EXPECT_EQ(Order("spawned/stall"), nullptr) << "one ladleful at a time";
+        ASSERT_TRUE(Finish(task, 30));
+        ASSERT_TRUE(StepUntil([&] { return Controller(name).GetCurrentStateIndex() == 0; }, 30)) << "he walks off";
+    }
+    StepSeconds(8);
+    EXPECT_EQ(served.size(), 3);
+    EXPECT_EQ(Controller("stall").GetCurrentStateIndex(), 3) << "the stove goes cold";
+    for (const IState* ladle : std::span(Controller("stall").GetStates()).first(3)) {
+        EXPECT_EQ(dynamic_cast<const CustomReturnState&>(*ladle).InteractType,
+                  CustomReturnState::CustomReturnInteractType::ShortInteraction)
+            << "every bowl went to a neighbour, none home";
+    }
+}
+
+}  // namespace
+}  // namespace Game
