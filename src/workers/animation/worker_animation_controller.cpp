@@ -11,6 +11,7 @@
 #include "map/tasks/task.h"
 #include "map/tasks/task_target.h"
 #include "map/workers/worker_signals.h"
+#include "workers/animation/animator_parameters.h"
 #include "workers/animation/worker_animator_event_listener.h"
 #include "workers/i_worker_view.h"
 #include "workers/movement/worker_movement_controller.h"
@@ -21,19 +22,7 @@
 namespace Game {
 namespace {
 
-namespace Parameter {
-constexpr std::string_view Speed = "speed";
-constexpr std::string_view Action = "action";
-constexpr std::string_view ActionIndex = "action_idx";
-constexpr std::string_view MoveType = "move_type";
-constexpr std::string_view MoveSpeed = "move_speed";
-constexpr std::string_view ActionSpeed = "action_speed";
-constexpr std::string_view Dancing = "dancing";
-constexpr std::string_view DanceIndex = "dance_idx";
-constexpr std::string_view Sad = "sad";
-constexpr std::string_view Hello = "hello";
-constexpr std::string_view HelloIndex = "hello_idx";
-}  // namespace Parameter
+namespace Parameter = AnimatorParameter;
 
 float AsNumber(bool value) {
     return value ? 1.0f : 0.0f;
