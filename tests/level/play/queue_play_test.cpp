@@ -1,5 +1,7 @@
 #include <span>
 
+#include "devtools/bot/bot_actions.h"
+#include "devtools/bot/selection/aviability_filter.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/di_container.h"
 #include "engine/container/signal_bus.h"
@@ -69,6 +71,22 @@ TEST_F(QueuePlayTest, EachTapOnTheStallFeedsTheNeighbourAtItsCounterAndTheNextSt
                   CustomReturnState::CustomReturnInteractType::ShortInteraction)
             << "every bowl went to a neighbour, none home";
     }
+}
+
+// The bot plays the corner as it plays any object: it sees the stall while a neighbour waits at it, and not while the
+// stall is switched off between two neighbours.
+TEST_F(QueuePlayTest, TheBotSeesTheStallOnlyWhileANeighbourWaitsAtIt) {
+    DiContainer* level = BotActions::FindLevelContainer();
+    ASSERT_NE(level, nullptr);
+    auto& filter = Get<AviabilityFilter>();
+    IInteractableTarget* stall = &Controller("stall");
+    ASSERT_TRUE(StepUntil([] { return IsStallOpen(); }, 20));
+    EXPECT_EQ(filter.Filter(*level, {stall}).size(), 1);
+    ASSERT_TRUE(Finish(Order("spawned/stall"), 30));
+    ASSERT_FALSE(IsStallOpen());
+    EXPECT_TRUE(filter.Filter(*level, {stall}).empty());
+    ASSERT_TRUE(StepUntil([] { return IsStallOpen(); }, 20)) << "the next neighbour is at the counter";
+    EXPECT_EQ(filter.Filter(*level, {stall}).size(), 1);
 }
 
 }  // namespace

@@ -218,8 +218,7 @@ CustomReturnState::Errand CustomReturnState::PlanErrand(StateController* receive
     // Nobody needs it: it goes home into the stock, and so does every later give of this state.
     InteractType = CustomReturnInteractType::OnlyDropResources;
     errand.Type = InteractType;
-    // TODO: on a floor below the main one, the first staircase of that floor receives it at its stand for the worker,
-    // once staircases are built.
+    // TODO: below the main floor, that floor's first staircase takes it at the worker's stand, once staircases exist.
     auto* home = dynamic_cast<StateController*>(
         _buildingManager->GetBuildingForWorkerType(EWorkerType::Worker, ESubLevelType::Main));
     errand.Receiver = home;

@@ -53,6 +53,7 @@ void QueueAccumulateController::Initialize() {
     RecalculatePath();
     PlaceCustomers();
     GetSignalBus().Subscribe(this, &QueueAccumulateController::OnGamePauseChanged);
+    GetSignalBus().Subscribe(this, &QueueAccumulateController::OnGameStateChanged);
 }
 
 void QueueAccumulateController::RecalculatePath() {
@@ -77,13 +78,21 @@ void QueueAccumulateController::PlaceCustomers() {
 }
 
 void QueueAccumulateController::Tick() {
-    if (!std::exchange(_isStarted, true)) {
-        Start();
-    }
+    Start();
     StateController::Tick();
 }
 
+void QueueAccumulateController::OnGameStateChanged(const GameStateChangedSignal& signal) {
+    // Before the serving object puts the line to waiting as play is about to begin, should no frame have run yet.
+    if (signal.NewGameState == GameState::BoosterApplying || signal.NewGameState == GameState::PreGameplay) {
+        Start();
+    }
+}
+
 void QueueAccumulateController::Start() {
+    if (std::exchange(_isStarted, true)) {
+        return;
+    }
     TakeNextCustomer();
     if (_currentController != nullptr) {
         _currentController->NextState();

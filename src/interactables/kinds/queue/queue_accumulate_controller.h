@@ -7,6 +7,7 @@
 namespace Game {
 
 struct GamePauseChangedSignal;
+struct GameStateChangedSignal;
 
 /// A line of customers served one at a time at a serving point: other level objects that stand along a path, step up
 /// in turn, ask for what they want, receive it by deliveries and walk off along the rest of the path while the next
@@ -64,9 +65,10 @@ protected:
     StateController* _currentController = nullptr;
 
 private:
-    /// The line's customers stand at their places and the first steps up; runs once every object of the level has
-    /// started, so that the customers are ready for it.
+    /// The first customer steps up, once: on the first frame, when every object of the level has started and the
+    /// customers are ready for it, or as the level gets ready for play, whichever comes first.
     void Start();
+    void OnGameStateChanged(const GameStateChangedSignal& signal);
     void RecalculatePath();
     void PlaceCustomers();
     void WalkOff(StateController& customer);
