@@ -44,10 +44,10 @@ protected:
 
 TEST_F(ChallengeRunTest, AfterTheLastLevelChallengesFillAGiftThatIsTakenAndPlayGoesOn) {
     ArriveAsANewPlayer();
-    // From level 11 on to the last level, and past it.
+    // From level 11 on to the last level, and past it, at the bot's quick scale: the levels grow in number.
     SetSaved("current_lvl", "10");
     const int last = LastLevel();
-    const std::string online = Run("state Menu\nbot " + std::to_string(last - 10) + "\nstate Menu\nwait 2\n" +
+    const std::string online = Run("state Menu\nbot " + std::to_string(last - 10) + " 50\nstate Menu\nwait 2\n" +
                                    Dump("past_the_end") + WinAChallenge());
     EXPECT_THAT(online, HasSubstr("level " + std::to_string(last) + " won"));
     EXPECT_EQ(ReadDump("past_the_end").at(ChallengePoints), "0/10");
