@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/figure_player.h"
+#include "interactables/kinds/farm/last_farm_truck_state.h"
+#include "interactables/kinds/farm/truck_state_controller.h"
+#include "interactables/kinds/farm/woodpile_counter_component.h"
+#include "map/interactables/interactable_signals.h"
+#include "tests/interactables/kinds/kind_test.h"
+
+namespace Game {
+namespace {
+
+class FarmKindsTest : public Testing::KindTest {
+protected:
+    FarmKindsTest() { Get<GameManager>().ChangeState(GameState::PreGameplay); }
+
+    static void Enter(GameState state) { Get<GameManager>().ChangeState(state); }
+
+    static void Load(StateController& target, int times) {
+        for (int load = 0; load < times; ++load) {
+            target.OnInteractionFinished(1);
+        }
+    }
+};
+
+// Bought extra time enters play again; the full rack announced itself empty a second time and the count grew.
+TEST_F(FarmKindsTest, RacksAndTrucksSayTheyAreEmptyOnlyOnTheFirstEntryIntoPlay) {
+    const auto& trucks = Record<FarmTruckStateChangedSignal>();
+    const auto& racks = Record<WoodpileStateChangedSignal>();
+    const auto& checks = Record<CheckFreeWoodpileSignal>();
+    Spawn("objects/farm/farm_truck");
+    auto& rack = Spawn("objects/farm/log_rack");
+    auto& stump = Spawn("objects/farm/stump");
+    const auto* counter = stump.Object().GetComponent<WoodpileCounterComponent>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_FALSE(counter->IsWoodpileAvailable()) << "before play nothing has room";
+    Enter(GameState::BoosterApplying);
+    EXPECT_TRUE(racks.empty());
+
+    Enter(GameState::Gameplay);
+    ASSERT_EQ(trucks.size(), 1);
+    EXPECT_FALSE(trucks[0].IsTruckFull);
+    ASSERT_EQ(racks.size(), 1);
+    EXPECT_EQ(checks.size(), 1);
+    EXPECT_TRUE(counter->IsWoodpileAvailable());
+
+    Load(rack, 3);
+    EXPECT_EQ(rack.GetCurrentStateIndex(), 3);
+    ASSERT_EQ(racks.size(), 2);
+    EXPECT_TRUE(racks[1].IsWoodpileFull);
+    EXPECT_EQ(stump.GetCurrentStateIndex(), 2) << "with every rack full the stump crumbles at once";
+
+    Enter(GameState::GameOver);
+    Enter(GameState::Gameplay);
+    EXPECT_EQ(trucks.size(), 1);
+    EXPECT_EQ(racks.size(), 2);
+    EXPECT_FALSE(counter->IsWoodpileAvailable()) << "the full rack stays counted full";
+}
+
+TEST_F(FarmKindsTest, AStumpOfAFieldWithoutRacksCrumblesAtTheNextCheckWhateverItsState) {
+    auto& rack = Spawn("objects/farm/log_rack");
+    Enter(GameState::Gameplay);
+    auto& stump = Spawn("objects/farm/stump");
+    stump.SetState(1);
+    Bus().Fire(CheckFreeWoodpileSignal{});
+    EXPECT_EQ(stump.GetCurrentStateIndex(), 2) << "it came after the rack's announcement and counts none";
+    EXPECT_EQ(rack.GetCurrentStateIndex(), 0);
+}
+
+TEST_F(FarmKindsTest, ALoadedFarmTruckSaysSoAndDrivesOffThroughItsClipsInOrder) {
+    const auto& trucks = Record<FarmTruckStateChangedSignal>();
+    const auto& checks = Record<CheckFreeTruckSignal>();
+    auto& truck = Spawn("objects/farm/farm_truck");
+    auto& quiet = Spawn("objects/farm/farm_truck");
+    auto& last = StateOf<LastFarmTruckState>(truck, 3);
+    StateOf<LastFarmTruckState>(quiet, 3).Animations.clear();
+    last.LoopLatest = false;
+    Enter(GameState::Gameplay);
+
+    Load(truck, 3);
+    ASSERT_EQ(truck.GetCurrentStateIndex(), 3);
+    ASSERT_EQ(trucks.size(), 3);
+    EXPECT_TRUE(trucks.back().IsTruckFull);
+    EXPECT_EQ(checks.size(), 3);
+    ASSERT_NE(last.SkeletonAnimation, nullptr);
+    EXPECT_EQ(last.SkeletonAnimation->GetClipName(), "loaded");
+    StepSeconds(0.9f);
+    EXPECT_EQ(last.SkeletonAnimation->GetClipName(), "honk");
+    StepSeconds(4);
+    EXPECT_EQ(last.SkeletonAnimation->GetClipName(), "gone") << "and it stays on the last";
+
+    Load(quiet, 3);
+    EXPECT_EQ(trucks.size(), 4) << "a truck with no clips still says it is full";
+    EXPECT_TRUE(trucks.back().IsTruckFull);
+}
+
+TEST_F(FarmKindsTest, APlainTruckReportsFullOnlyForALoadAtItsLastState) {
+    const auto& full = Record<TruckStateChangedSignal>();
+    auto& truck = Spawn<TruckStateController>("objects/farm/corn_truck", {}, [](TruckStateController& controller) {
+        controller.truckType = ETruckType::Bread;
+    });
+    Enter(GameState::Gameplay);
+    truck.OnInteractionFinished(3);
+    truck.OnInteractionFinished(1);
+    EXPECT_EQ(truck.GetCurrentStateIndex(), 2);
+    EXPECT_TRUE(full.empty());
+    truck.OnInteractionFinished(1);
+    EXPECT_EQ(truck.GetCurrentStateIndex(), 2);
+    ASSERT_EQ(full.size(), 1);
+    EXPECT_EQ(full[0].TruckType, ETruckType::Bread);
+    EXPECT_TRUE(full[0].TruckIsFull);
+}
+
+}  // namespace
+}  // namespace Game
