@@ -4,6 +4,7 @@
 
 #include "interactables/framework/base_state.h"
 #include "map/interactables/interactable_signals.h"
+#include "map/paths/path_changed_signal.h"
 #include "map/tasks/i_task_manager.h"
 #include "map/tasks/task.h"
 #include "tests/interactables/kinds/worker_road.h"
@@ -50,6 +51,28 @@ TEST_F(ConsumersCheckerTest, TheStackIsOpenOnlyWhileSomethingOnTheLevelAsksForIt
     EXPECT_EQ(Stack->GetCurrentStateIndex(), 1);
     EXPECT_FALSE(covered.Interactable);
     EXPECT_FALSE(Checker->IsConsumerExists());
+}
+
+// Both tables wait laid while a truck wants food; fetching from one blocks the other until that task leaves the queue.
+TEST_F(ConsumersCheckerTest, WhileOneActorTableIsServedTheOtherWaitsItsTurn) {
+    Spawn("objects/farm/farm_truck", {0, 3, 0});
+    auto& first = Spawn("objects/consumers/serving_table", {1, 0, 0});
+    auto& second = Spawn("objects/consumers/serving_table", {2, 0, 0});
+    auto* waiting = second.Object().GetComponent<ConsumersChecker>();
+    // Objects that come after the start of play learn their ways at the next change.
+    Bus().Fire(PathChangedSignal{});
+    EXPECT_EQ(first.GetCurrentStateIndex(), 0) << "tables switch no states";
+    EXPECT_TRUE(waiting->IsConsumerExists());
+
+    ASSERT_TRUE(Get<ITaskManager>().TryPushTask(first, false, false));
+    EXPECT_TRUE(waiting->Blocked);
+    EXPECT_FALSE(StateOf<BaseState>(second, 0).Interactable);
+    EXPECT_FALSE(first.Object().GetComponent<ConsumersChecker>()->Blocked);
+
+    ASSERT_TRUE(Get<ITaskManager>().TryCancelTask(first, false));
+    ASSERT_TRUE(StepUntil([&] { return Get<ITaskManager>().GetTaskForTarget(first) == nullptr; }, 5));
+    EXPECT_FALSE(waiting->Blocked);
+    EXPECT_TRUE(StateOf<BaseState>(second, 0).Interactable) << "back to its own last result";
 }
 
 }  // namespace
