@@ -12,6 +12,7 @@
 #include "fx/drops/fx_drop_resources_manager.h"
 #include "fx/drops/level_canvas_points.h"
 #include "interactables/framework/providers/task_marker_position_provider.h"
+#include "interactables/homes/custom_worker_building.h"
 #include "level/settings/level_settings.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/sublevels/sub_level_manager.h"
@@ -205,9 +206,11 @@ void FXFloatingResourcesManager::OnTaskResourcesBorrowed(const TaskResourcesBorr
         // No home provides the task's workers: the icons would have nowhere to go.
         return;
     }
-    // TODO: a custom worker building sends the icons to its custom home position, once that building is built.
-    _fxDropResourcesManager->SpendResources(object->GetPosition(), signal.Task->GetBorrowedResources(),
-                                            MulticlickSpendTime);
+    // A custom worker's home sends them from the home point that it gave its worker.
+    const auto* customHome = dynamic_cast<const CustomWorkerBuilding*>(home);
+    const SceneObject* customPoint = customHome != nullptr ? customHome->GetCustomHomePosition() : nullptr;
+    const Vector3 from = customPoint != nullptr ? customPoint->GetPosition() : object->GetPosition();
+    _fxDropResourcesManager->SpendResources(from, signal.Task->GetBorrowedResources(), MulticlickSpendTime);
 }
 
 }  // namespace Game

@@ -330,20 +330,25 @@ std::vector<Vector3> WorkerBuilding::Positions(const std::vector<Vector3>& offse
     return positions;
 }
 
-std::vector<Vector3> WorkerBuilding::StartOffsets() const {
-    std::vector<Vector3> offsets;
-    for (const WorkerBuildingSettings::StartPosition& start : WorkerBuildingSettings.WorkerStartPositions) {
-        offsets.push_back(start.position);
+std::vector<Vector3> WorkerStartPositions(const WorkerBuildingSettings& settings, Vector3 home) {
+    std::vector<Vector3> positions;
+    for (const WorkerBuildingSettings::StartPosition& start : settings.WorkerStartPositions) {
+        positions.push_back(home + start.position);
     }
-    return offsets;
+    return positions;
+}
+
+Vector3 WorkerStartPosition(const WorkerBuildingSettings& settings, Vector3 home, int number) {
+    const auto& starts = settings.WorkerStartPositions;
+    return number >= 0 && number < static_cast<int>(starts.size()) ? home + starts[number].position : home;
 }
 
 std::vector<Vector3> WorkerBuilding::GetWorkerPositions() const {
-    return Positions(StartOffsets());
+    return WorkerStartPositions(WorkerBuildingSettings, Object().GetPosition());
 }
 
 Vector3 WorkerBuilding::GetWorkerPosition(int number) const {
-    return Offset(StartOffsets(), number);
+    return WorkerStartPosition(WorkerBuildingSettings, Object().GetPosition(), number);
 }
 
 Vector3 WorkerBuilding::GetWorkerPosition(const IWorker& worker) const {

@@ -81,7 +81,6 @@ using AIStepToCrewPlaceTaskFactory = Engine::Factory<AIStepToCrewPlaceTask, Engi
 // Working. Interaction time in seconds, interaction kind (an `EInteractionType`), the object, the worker, the task.
 using AIInteractTaskFactory =
     Engine::Factory<AIInteractTask, float, float, IInteractableTarget&, IAIFacade&, std::shared_ptr<Task>>;
-// TODO: the hungry dinosaur's installer binds the hungry work, hungry share and food wait factories, once it exists.
 using AIInteractHungryTaskFactory =
     Engine::Factory<AIInteractHungryTask, float, float, IInteractableTarget&, IAIFacade&, std::shared_ptr<Task>>;
 using AISecondaryInteractTaskFactory =

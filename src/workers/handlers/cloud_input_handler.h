@@ -18,7 +18,6 @@ struct InputPreDownSignal;
 struct WorkerDropedSignal;
 
 /// A tap on a free cloud sends it to the nearest object of its kind, if that object can be worked on now.
-// TODO: the cloud worker's installer binds this in place of `WorkerInputHandler` once the cloud worker is built.
 class CloudInputHandler final : public Service, public IInitializable, public IDisposable {
 public:
     void Initialize() override;
