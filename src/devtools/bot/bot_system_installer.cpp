@@ -11,6 +11,7 @@
 #include "devtools/bot/selection/goal_reserve_filter.h"
 #include "devtools/bot/selection/kind_selectors.h"
 #include "devtools/bot/selection/overfilled_resouce_filter.h"
+#include "devtools/bot/selection/staircase_filter.h"
 #include "devtools/bot/selection/standard_bot_object_action_performer.h"
 #include "devtools/bot/selection/standard_bot_object_selector.h"
 #include "devtools/bot/selection/switching_filter.h"
@@ -37,7 +38,8 @@ public:
         container.Bind<StandardBotObjectSelector>();
 
         // The filters; those of equal priority apply in this order.
-        // TODO: bind ClampedButtonFilter and StaircaseFilter first, once clamped buttons and staircases are built.
+        // TODO: bind ClampedButtonFilter first, once clamped buttons are built.
+        container.Bind<StaircaseFilter>().As<IBotObjectFilter>();
         container.Bind<CryptexFilter>().As<IBotObjectFilter>();
         container.Bind<SwitchingFilter>().As<IBotObjectFilter>();
         container.Bind<TimeoutTypeFilter<ResourceTapProviderStateSwitch>>().As<IBotObjectFilter>();

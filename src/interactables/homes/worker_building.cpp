@@ -243,7 +243,10 @@ void WorkerBuilding::CopyLastingMultipliers(IWorker& worker) const {
 void WorkerBuilding::WorkerEnter(IWorker& worker) {
     DressInHomeLooks(worker);
     worker.SetSkin(worker.GetWorkerType() == EWorkerType::Worker ? GetWorkerSkinType() : WorkerSkinType::Simple);
-    _workersInBuilding.push_back(&worker);
+    // A worker coming out of a staircase is handed to its new home before it walks in as well.
+    if (std::ranges::find(_workersInBuilding, &worker) == _workersInBuilding.end()) {
+        _workersInBuilding.push_back(&worker);
+    }
     worker.WorkerEnter(*this);
     if (_workerIcons) {
         _workerIcons->OnWorkerEnter(worker);
@@ -314,41 +317,12 @@ bool WorkerBuilding::IsReady() const {
     return van == nullptr || van->IsReady();
 }
 
-Vector3 WorkerBuilding::Offset(const std::vector<Vector3>& offsets, int number) const {
-    const Vector3 home = Object().GetPosition();
-    if (number < 0 || number >= static_cast<int>(offsets.size())) {
-        return home;
-    }
-    return home + offsets[number];
-}
-
-std::vector<Vector3> WorkerBuilding::Positions(const std::vector<Vector3>& offsets) const {
-    std::vector<Vector3> positions;
-    for (const Vector3& offset : offsets) {
-        positions.push_back(Object().GetPosition() + offset);
-    }
-    return positions;
-}
-
-std::vector<Vector3> WorkerStartPositions(const WorkerBuildingSettings& settings, Vector3 home) {
-    std::vector<Vector3> positions;
-    for (const WorkerBuildingSettings::StartPosition& start : settings.WorkerStartPositions) {
-        positions.push_back(home + start.position);
-    }
-    return positions;
-}
-
-Vector3 WorkerStartPosition(const WorkerBuildingSettings& settings, Vector3 home, int number) {
-    const auto& starts = settings.WorkerStartPositions;
-    return number >= 0 && number < static_cast<int>(starts.size()) ? home + starts[number].position : home;
-}
-
 std::vector<Vector3> WorkerBuilding::GetWorkerPositions() const {
-    return WorkerStartPositions(WorkerBuildingSettings, Object().GetPosition());
+    return WorkerBuildingSettings.GetStands(Object().GetPosition());
 }
 
 Vector3 WorkerBuilding::GetWorkerPosition(int number) const {
-    return WorkerStartPosition(WorkerBuildingSettings, Object().GetPosition(), number);
+    return WorkerBuildingSettings.GetStand(Object().GetPosition(), number);
 }
 
 Vector3 WorkerBuilding::GetWorkerPosition(const IWorker& worker) const {
@@ -358,11 +332,11 @@ Vector3 WorkerBuilding::GetWorkerPosition(const IWorker& worker) const {
 }
 
 std::vector<Vector3> WorkerBuilding::GetPositionWorkerIcons() const {
-    return Positions(WorkerBuildingSettings.WorkerIcons);
+    return WorkerBuildingSettings.GetIcons(Object().GetPosition());
 }
 
 Vector3 WorkerBuilding::GetPositionWorkerIcon(int number) const {
-    return Offset(WorkerBuildingSettings.WorkerIcons, number);
+    return WorkerBuildingSettings.GetIcon(Object().GetPosition(), number);
 }
 
 bool WorkerBuilding::IsReverseIcon() const {

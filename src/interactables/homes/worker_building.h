@@ -17,11 +17,6 @@ class WorkerIconController;
 struct WorkerBusySignal;
 struct WorkerFreeSignal;
 
-/// The places of a home's workers: the home's position moved by the offset of each start place.
-std::vector<Vector3> WorkerStartPositions(const WorkerBuildingSettings& settings, Vector3 home);
-/// The place of that number; the home's own position when it has none of that number.
-Vector3 WorkerStartPosition(const WorkerBuildingSettings& settings, Vector3 home, int number);
-
 /// The home of one kind of workers. Its states are its levels: it makes its first workers when the level is set up and
 /// one more each time it is upgraded, registers as its kind's home, gives every worker its place and icon, and dresses
 /// them in the simple or the super look.
@@ -99,9 +94,6 @@ private:
     void DressInHomeLooks(IWorker& worker) const;
     void DressAll(WorkerSkinType skinType) const;
     void ClimbToLastState();
-    /// The home's position moved by the offset of that number; the home's own without one.
-    Vector3 Offset(const std::vector<Vector3>& offsets, int number) const;
-    std::vector<Vector3> Positions(const std::vector<Vector3>& offsets) const;
     /// Its own workers' icons dim while they work and light again when they are free.
     void OnWorkerBusy(const WorkerBusySignal& signal);
     void OnWorkerFree(const WorkerFreeSignal& signal);

@@ -119,13 +119,13 @@ std::string BaseName(const std::string& use) {
 }  // namespace
 
 LevelFile::LevelFile(const std::string& key, const YamlNode& source) {
-    source.AllowOnly({"base", "settings", "roads", "objects", "scenery", "script"});
+    source.AllowOnly({"base", "settings", "roads", "tunnels", "objects", "scenery", "script"});
     ReadKey(key, source);
     _scene = {.Place = source.Place};
     _scene.Set("use", source["base"]);
     _goalTags = {.Type = YamlNode::Kind::List, .Place = source.Place};
     ReadSettings(source["settings"]);
-    ReadRoads(source["roads"]);
+    ReadRoads(source["roads"], source.Find("tunnels"));
     ReadObjects(source["objects"]);
     if (const YamlNode* scenery = source.Find("scenery")) {
         ReadScenery(*scenery);
@@ -181,7 +181,20 @@ void LevelFile::ReadGoals(const YamlNode& goals) {
     _settings.Set("GoalDefinitions", std::move(definitions));
 }
 
-void LevelFile::ReadRoads(const YamlNode& roads) {
+void LevelFile::ReadRoads(const YamlNode& roads, const YamlNode* tunnels) {
+    std::vector<RoadCurve> curves = ReadCurves(roads);
+    if (curves.empty()) {
+        roads.Fail("a level has at least one road");
+    }
+    _paintedRoads = curves.size();
+    if (tunnels != nullptr) {
+        std::ranges::move(ReadCurves(*tunnels), std::back_inserter(curves));
+    }
+    _network = std::make_unique<RoadNetwork>(curves);
+    _roadsPlace = roads.Place;
+}
+
+std::vector<RoadCurve> LevelFile::ReadCurves(const YamlNode& roads) {
     std::vector<RoadCurve> curves;
     for (const YamlNode& road : roads.AsList()) {
         if (road.AsList().size() < 2) {
@@ -192,11 +205,7 @@ void LevelFile::ReadRoads(const YamlNode& roads) {
             curve.push_back(ReadPoint(point));
         }
     }
-    if (curves.empty()) {
-        roads.Fail("a level has at least one road");
-    }
-    _network = std::make_unique<RoadNetwork>(curves);
-    _roadsPlace = roads.Place;
+    return curves;
 }
 
 void LevelFile::ReadObjects(const YamlNode& objects) {
@@ -318,7 +327,8 @@ bool LevelFile::IsJoined(size_t lineIndex, Vector2 end) const {
 
 YamlNode LevelFile::MakePaintedRoad(const SourcePlace& place) const {
     YamlNode lines{.Type = YamlNode::Kind::List, .Place = place};
-    for (size_t index = 0; index < _network->GetLines().size(); ++index) {
+    // Tunnels, the ways hidden inside staircases between the floors of a map, are walked but never drawn.
+    for (size_t index = 0; index < _paintedRoads; ++index) {
         const std::vector<Vector2>& line = _network->GetLines()[index];
         YamlNode points{.Type = YamlNode::Kind::List, .Place = place};
         for (const Vector2 point : line) {

@@ -6,10 +6,9 @@
 
 #include "engine/assets/yaml.h"
 #include "engine/math/vector.h"
+#include "level/authoring/road_network.h"
 
 namespace Game {
-
-class RoadNetwork;
 
 /// A level as its author writes it under `assets/levels/`, made into the two assets that the game loads: the level
 /// scene, which extends the landscape template named by `base`, and the level's settings record.
@@ -39,7 +38,9 @@ private:
     void ReadKey(const std::string& key, const Engine::YamlNode& source);
     void ReadSettings(const Engine::YamlNode& settings);
     void ReadGoals(const Engine::YamlNode& goals);
-    void ReadRoads(const Engine::YamlNode& roads);
+    /// The roads, and the tunnels that join the way points of staircases between sub-levels out of sight.
+    void ReadRoads(const Engine::YamlNode& roads, const Engine::YamlNode* tunnels);
+    static std::vector<RoadCurve> ReadCurves(const Engine::YamlNode& roads);
     void ReadObjects(const Engine::YamlNode& objects);
     void ReadScenery(const Engine::YamlNode& scenery);
     /// The way points that the object is attached to: the nearest to each place that it lists under `attach`, or
@@ -57,6 +58,8 @@ private:
     Engine::YamlNode _settings;
     Engine::YamlNode _goalTags;
     std::unique_ptr<RoadNetwork> _network;
+    /// The first lines of the network are the painted roads; the tunnels follow.
+    size_t _paintedRoads = 0;
     Engine::SourcePlace _roadsPlace;
 };
 

@@ -38,6 +38,12 @@ struct WorkerBuildingSettings {
 
     /// Mirrors the icons, for a building seen from the other side.
     void ReverseIcon();
+    /// The workers' places around a building standing at `home`.
+    std::vector<Vector3> GetStands(Vector3 home) const;
+    /// The place of that number; `home` itself for a number that has none.
+    Vector3 GetStand(Vector3 home, int number) const;
+    std::vector<Vector3> GetIcons(Vector3 home) const;
+    Vector3 GetIcon(Vector3 home, int number) const;
     void Describe(Fields& fields);
 };
 

@@ -116,6 +116,19 @@ TEST(LevelFileTest, AttachesAnObjectToTheWayPointOfEachPlaceThatItLists) {
     EXPECT_EQ(raft.Find("attach"), nullptr);
 }
 
+TEST(LevelFileTest, WalksATunnelButPaintsOnlyTheRoads) {
+    // A tunnel from the end of the long road down to a stair's foot on the floor below.
+    const LevelFile level = Read(MeadowWith("tunnels: [[[7, -1], [7, -6], [7, -12]]]"));
+    const YamlNode& scene = level.GetScene();
+
+    EXPECT_EQ(Child(scene, "Road")["PaintedRoad"]["Lines"].Children.size(), 2u);
+    std::vector<std::string> points;
+    for (const YamlNode& point : Child(scene, "WayPoints")["children"].Children) {
+        points.push_back(point["at"].ToJson().ToString());
+    }
+    EXPECT_THAT(points, testing::Contains("[7,-12]"));
+}
+
 TEST(LevelFileTest, CarriesItsScriptIntoTheSceneAsAGraph) {
     const std::string script = "script: {Start: Intro, States: {Intro: {On: {ON_GAME_STARTED: Intro}}}}";
     const LevelFile level = Read(MeadowWith(script));

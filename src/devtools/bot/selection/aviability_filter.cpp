@@ -5,6 +5,7 @@
 #include "interactables/framework/forward_state_controller.h"
 #include "interactables/framework/several_worker_state_controller.h"
 #include "interactables/kinds/sequences/animation_after_interact_state.h"
+#include "interactables/kinds/staircases/staircase_entity.h"
 #include "interactables/kinds/taps/many_tap_state.h"
 #include "interactables/kinds/taps/pickups/meta_resources_base_state.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
@@ -69,7 +70,10 @@ bool AviabilityFilter::IsKept(DiContainer& level, IInteractableTarget* target) {
         BotTargetView::CurrentStateAs<MetaResourcesBaseState>(target)) {
         return true;
     }
-    // TODO: keep a StaircaseBuildingEntity or a StaircaseEntity, once the staircases are built.
+    // A stair takes the whole crew, however many of it are free now; the trip waits for the rest.
+    if (dynamic_cast<StaircaseEntity*>(target)) {
+        return true;
+    }
     return BotTargetView::HasEnoughFreeWorkers(level, target);
 }
 

@@ -1,6 +1,7 @@
 #include "devtools/bot/selection/kind_selectors.h"
 
 #include "devtools/bot/selection/bot_target_view.h"
+#include "interactables/kinds/staircases/staircase_building_entity.h"
 #include "interactables/kinds/taps/pickups/meta_resources_base_state.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "interactables/kinds/trade/storage_state_controller.h"
@@ -18,8 +19,9 @@ bool ResourceTapSelector::IsOfKind(IInteractableTarget* target) const {
 }
 
 bool MainBuildingSelector::IsOfKind(IInteractableTarget* target) const {
-    // TODO: leave out a StaircaseBuildingEntity, once the staircases are built.
-    return dynamic_cast<IWorkerProviderBuilding*>(target) != nullptr;
+    // A stair's foot houses the crew that came down it, but tapping it is a trip, not an upgrade.
+    return dynamic_cast<IWorkerProviderBuilding*>(target) != nullptr &&
+           dynamic_cast<StaircaseBuildingEntity*>(target) == nullptr;
 }
 
 bool StorageSelector::IsOfKind(IInteractableTarget* target) const {

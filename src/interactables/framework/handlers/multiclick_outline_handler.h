@@ -12,7 +12,7 @@ struct TaskStatusChangedSignal;
 struct WorkerBusySignal;
 struct WorkerFreeSignal;
 
-// TODO: the go-and-get-it and staircase outlines derive from this one once their states land.
+// TODO: the go-and-get-it outline derives from this one, as the staircase outline does, once its state lands.
 /// Outlines a level object while the queue takes taps ahead of busy workers: green when a tap would start work now or
 /// soon, red when the stock or the number of workers of its kind falls short, none while a worker cannot reach it, it
 /// has a task, or a worker is being dragged.

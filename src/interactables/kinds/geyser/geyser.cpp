@@ -140,11 +140,11 @@ WorkerSkinType Geyser::GetWorkerSkinType() const {
 }
 
 std::vector<Vector3> Geyser::GetWorkerPositions() const {
-    return WorkerStartPositions(WorkerBuildingSettings, Object().GetPosition());
+    return WorkerBuildingSettings.GetStands(Object().GetPosition());
 }
 
 Vector3 Geyser::GetWorkerPosition(int number) const {
-    return WorkerStartPosition(WorkerBuildingSettings, Object().GetPosition(), number);
+    return WorkerBuildingSettings.GetStand(Object().GetPosition(), number);
 }
 
 Vector3 Geyser::GetWorkerPosition(const IWorker& worker) const {

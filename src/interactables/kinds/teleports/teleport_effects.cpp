@@ -1,0 +1,37 @@
+#include "interactables/kinds/teleports/teleport_effects.h"
+
+#include "engine/assets/templates/template.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "fx/sound/audio_manager.h"
+#include "level/vocabulary/map_object_settings.h"
+
+namespace Game {
+
+namespace {
+
+/// In front of the mouth.
+constexpr Engine::Vector3 Forward{0, 0, -2};
+constexpr float EffectLife = 0.5f;
+
+void PlayEffect(const Asset<Template>& effect, Engine::Vector3 position) {
+    if (effect) {
+        Instantiate(effect, {.Position = position + Forward}).Destroy(EffectLife);
+    }
+}
+
+}  // namespace
+
+void TeleportEffects::PlayStart(const FXSettings& effects, const AudioSettings& sounds, Engine::Vector3 position,
+                                AudioManager& audio) {
+    PlayEffect(effects.OnStarted, position + effects.Position);
+    audio.Play(sounds.Interaction);
+}
+
+void TeleportEffects::PlayFinish(const FXSettings& effects, const AudioSettings& sounds, Engine::Vector3 position,
+                                 AudioManager& audio) {
+    PlayEffect(effects.OnFinished, position);
+    audio.Play(sounds.Finish);
+}
+
+}  // namespace Game
