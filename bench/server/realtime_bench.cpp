@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -261,20 +263,24 @@ double Percentile(std::vector<double> values, double share) {
     return values.at(std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size()))));
 }
 
-/// An event to each of 1,000 players in one call: milliseconds from the call until the last player has it.
+/// An event to each of 1,000 players in one call: milliseconds from the call until the last player has it. The players
+/// answer on as many threads as the benchmark's argument tells: on one, the last waits behind the others' reading of
+/// their answers, as a thousand players on machines of their own would not.
 void MeasureEventToManyPlayers(benchmark::State& state, const Server::ServerOptions& options) {
     RaiseFileLimit();
     const Server::LocalServer server(options);
     asio::io_context network;
-    int round = -1;
-    int reached = 0;
+    std::atomic<int> round = -1;
+    std::atomic<int> reached = 0;
     Clock::time_point sentAt;
     std::vector<double> lastMilliseconds;
     std::vector<double> storedMilliseconds;
+    std::mutex heardMutex;
     std::vector<double> eachMilliseconds;
     const auto players = ConnectPlayers(network, server.GetUrl(), ReachedPlayers, [&](Player&, const Json& data) {
         for (const Json& event : data["events"].Items()) {
             if (event["data"].AsInt() == round) {
+                const std::lock_guard lock(heardMutex);
                 eachMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sentAt).count());
                 ++reached;
             }
@@ -292,30 +298,38 @@ void MeasureEventToManyPlayers(benchmark::State& state, const Server::ServerOpti
                               "application/json")
                         ->body)["data"]["sessionId"]
             .AsString();
+    const auto working = asio::make_work_guard(network);
+    std::vector<std::jthread> answering;
+    for (std::int64_t index = 0; index < state.range(0); ++index) {
+        answering.emplace_back([&] { network.run(); });
+    }
     for ([[maybe_unused]] auto run : state) {
         for (round = 0; round < Broadcasts; ++round) {
             // Sent once every player holds a poll again, as players who are connected do between two events.
             while (server.CountHeldPolls() < ReachedPlayers) {
-                network.poll();
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             reached = 0;
             const Json call = Json::Object({{"scriptName", "bench/broadcast"},
-                                            {"scriptData", Json::Object({{"to", everyone}, {"round", round}})}});
-            sentAt = Clock::now();
-            std::jthread send([&] {
-                sender.Post("/backend/script/run", {{"Authorization", "Bearer " + session}}, call.ToString(),
-                            "application/json");
-                storedMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sentAt).count());
-            });
-            while (reached < ReachedPlayers) {
-                network.run_one();
+                                            {"scriptData", Json::Object({{"to", everyone}, {"round", round.load()}})}});
+            {
+                const std::lock_guard lock(heardMutex);
+                sentAt = Clock::now();
             }
+            sender.Post("/backend/script/run", {{"Authorization", "Bearer " + session}}, call.ToString(),
+                        "application/json");
+            storedMilliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sentAt).count());
+            while (reached < ReachedPlayers) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+            const std::lock_guard lock(heardMutex);
             lastMilliseconds.push_back(eachMilliseconds.back());
         }
     }
+    network.stop();
     state.counters["players"] = static_cast<double>(players.size());
     state.counters["last_p50_ms"] = Percentile(lastMilliseconds, 0.5);
+    state.counters["last_p90_ms"] = Percentile(lastMilliseconds, 0.9);
     state.counters["last_p99_ms"] = Percentile(lastMilliseconds, 0.99);
     state.counters["each_p99_ms"] = Percentile(eachMilliseconds, 0.99);
     // Until the call that sends is answered: its events are durable and the players woken.
@@ -325,7 +339,13 @@ void MeasureEventToManyPlayers(benchmark::State& state, const Server::ServerOpti
 void RealtimeEventToManyPlayers(benchmark::State& state) {
     MeasureEventToManyPlayers(state, {.DataDirectory = PrepareDataFolder("bench-reach-data")});
 }
-BENCHMARK(RealtimeEventToManyPlayers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(RealtimeEventToManyPlayers)
+    ->ArgName("player_threads")
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 /// The same on a PostgreSQL server of the benchmark's own, which waits for the disk at every commit.
 void PostgresEventToManyPlayers(benchmark::State& state) {
@@ -334,6 +354,12 @@ void PostgresEventToManyPlayers(benchmark::State& state) {
     Testing::PostgresCluster cluster(folder, true);
     MeasureEventToManyPlayers(state, {.DataDirectory = folder / "server", .Database = cluster.NewDatabase()});
 }
-BENCHMARK(PostgresEventToManyPlayers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(PostgresEventToManyPlayers)
+    ->ArgName("player_threads")
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

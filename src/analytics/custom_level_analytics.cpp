@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/kinds/delivery/custom_return_state.h"
 #include "interactables/kinds/taps/pickups/meta_resources_base_state.h"
 #include "level/goals/goal_signals.h"
 #include "level/states/game_state_signals.h"
@@ -70,9 +71,9 @@ bool IsFreeResource(const IInteractableTarget* target) {
     bool givesSomething = false;
     for (const IState* state : controller->GetStates()) {
         const auto* base = dynamic_cast<const BaseState*>(state);
-        // TODO: the custom return state also counts, once it is built.
         const bool isPlainKind =
-            base && (typeid(*base) == typeid(BaseState) || typeid(*base) == typeid(MetaResourcesBaseState));
+            base && (typeid(*base) == typeid(BaseState) || typeid(*base) == typeid(MetaResourcesBaseState) ||
+                     typeid(*base) == typeid(CustomReturnState));
         if (!isPlainKind || !base->GetCostResources().empty()) {
             return false;
         }

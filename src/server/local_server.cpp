@@ -37,7 +37,7 @@ std::string GetSession(const IncomingRequest& request) {
 class LocalServer::Listener final {
 public:
     explicit Listener(const ServerOptions& options)
-        : _http(options.BindAddress, options.Port),
+        : _http(options.BindAddress, options.Port, options.MaxConnections),
           _content(options.ContentDirectory),
           _backend(options),
           _reports(options.DataDirectory),
@@ -58,7 +58,7 @@ public:
 private:
     void Route(IncomingRequest request, Respond respond) {
         if (request.Path == ChannelPath && IsCall(request)) {
-            _channel.Poll(GetSession(request), std::move(request.Body), std::move(respond));
+            _channel.Poll(GetSession(request), std::move(request.Body), std::move(respond), request.WhenGone);
             return;
         }
         boost::asio::post(

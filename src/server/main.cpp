@@ -15,7 +15,7 @@ constexpr int DefaultPort = 8470;
 constexpr int HighestPort = 65535;
 constexpr std::string_view Usage =
     "usage: brassvale-server [--bind ADDRESS] [--port N] [--data-dir DIR] [--content-dir DIR]\n"
-    "                        [--database sqlite:PATH|postgresql://...]";
+    "                        [--database sqlite:PATH|postgresql://...] [--max-connections N]";
 
 /// Beside the program in a build folder, under share/games/ when installed.
 std::filesystem::path FindContent() {
@@ -30,6 +30,14 @@ int ParsePort(const std::string& text) {
         throw std::invalid_argument("'" + text + "' is not a port");
     }
     return port;
+}
+
+int ParseConnections(const std::string& text) {
+    const int count = Engine::ParseInt(text).value_or(0);
+    if (count < 1) {
+        throw std::invalid_argument("'" + text + "' is not a number of connections");
+    }
+    return count;
 }
 
 Server::ServerOptions ParseOptions(const std::vector<std::string>& arguments) {
@@ -48,6 +56,8 @@ Server::ServerOptions ParseOptions(const std::vector<std::string>& arguments) {
             options.ContentDirectory = arguments[index + 1];
         } else if (hasValue && name == "--database") {
             options.Database = arguments[index + 1];
+        } else if (hasValue && name == "--max-connections") {
+            options.MaxConnections = ParseConnections(arguments[index + 1]);
         } else {
             throw std::invalid_argument("bad option '" + name + "'\n" + std::string(Usage));
         }

@@ -20,6 +20,9 @@ struct ServerOptions {
     std::filesystem::path ContentDirectory;
     /// How many requests are worked on at once. A held poll of the real-time channel is not worked on.
     int ThreadCount = 64;
+    /// How many connections are served at once; those past it wait to be accepted until one closes. 0 takes as many
+    /// as the limit of open files leaves, beside those that the database and the served files need.
+    int MaxConnections = 0;
     /// How long the real-time channel holds a poll that finds no event. 0 answers every poll at once, as a scripted
     /// run needs, whose requests to a server in its own process complete one at a time within the frame.
     int ChannelHoldSeconds = 25;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <libpq-fe.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -60,10 +61,12 @@ class EventChannelTest : public testing::Test {
 protected:
     EventChannelTest() { Start(1); }
 
-    void Start(int holdSeconds) {
+    void Start(int holdSeconds, int maxConnections = 0) {
         Server.reset();
-        Server.emplace(
-            ServerOptions{.DataDirectory = Folder.Path(), .ThreadCount = 2, .ChannelHoldSeconds = holdSeconds});
+        Server.emplace(ServerOptions{.DataDirectory = Folder.Path(),
+                                     .ThreadCount = 2,
+                                     .MaxConnections = maxConnections,
+                                     .ChannelHoldSeconds = holdSeconds});
         const Json logIn = Json::Object({{"anonymousId", std::string(32, 'a')}, {"mayCreate", true}});
         const Json reply = Post("authentication/anonymous", "", logIn.ToString())["data"];
         Session = reply["sessionId"].AsString();
@@ -178,6 +181,39 @@ TEST_F(EventChannelTest, AFloodOfIdleHalfSentAndHeldConnectionsStarvesNoCall) {
     EXPECT_EQ(woken.get()["events"].Size(), 1);
 }
 
+TEST_F(EventChannelTest, AHeldPollIsLetGoWhenItsClientLeavesAndTheOthersStayHeld) {
+    Start(25);
+    const std::string poll = Json::Object({{"after", Poll("{}")["data"]["cursor"]}}).ToString();
+    const std::string heldPoll = "POST /backend/realtime/poll HTTP/1.1\r\nAuthorization: Bearer " + Session +
+                                 "\r\nContent-Length: " + std::to_string(poll.size()) + "\r\n\r\n" + poll;
+    std::optional<RawConnection> leaving(std::in_place, GetPort(), heldPoll);
+    const RawConnection staying(GetPort(), heldPoll);
+    WaitForHeld(2);
+    leaving.reset();
+    for (int tries = 0; Server->CountHeldPolls() > 1 && tries < 500; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Long before the hold ends.
+    EXPECT_EQ(Server->CountHeldPolls(), 1);
+    std::future<Json> woken = PollLater(Poll("{}")["data"]["cursor"].AsInt64());
+    Send("after");
+    EXPECT_EQ(woken.get()["events"].Size(), 1);
+}
+
+TEST_F(EventChannelTest, ACallPastTheMostConnectionsWaitsUntilOneCloses) {
+    Start(25, 3);
+    std::vector<RawConnection> idle;
+    for (int index = 0; index < 3; ++index) {
+        idle.emplace_back(GetPort(), "");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto call = std::async(std::launch::async, [this] { return Post("entity/list", Session, "{entityType: 'save'}"); });
+    EXPECT_EQ(call.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
+    idle.pop_back();
+    ASSERT_EQ(call.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(call.get()["status"].AsInt(), 200);
+}
+
 /// On PostgreSQL, two servers in the test's process stand for two processes: the polls are held by the one, and the
 /// call that sends goes to the other. The test's own scripts are not in the server program.
 class EventChannelEngineTest : public testing::TestWithParam<Testing::ServerSetup> {
@@ -235,6 +271,30 @@ TEST_P(EventChannelEngineTest, AHeldPollIsWokenByAnEventSentThroughAnotherServer
     EXPECT_EQ(woken.get().ToString(), R"([{"service":"chat","operation":"INCOMING","data":"across"}])");
 }
 
+TEST_P(EventChannelEngineTest, AnEventSentBetweenAnAnswerAndTheNextPollAnswersThatPoll) {
+    const Json logIn = Post(SendingUrl, "authentication/anonymous", "",
+                            Json::Object({{"anonymousId", std::string(32, 'b')}, {"mayCreate", true}}));
+    const std::string session = logIn["sessionId"].AsString();
+    const auto send = [&](const std::string& text) {
+        const Json data = Json::Object({{"to", logIn["profileId"]}, {"text", text}});
+        Post(SendingUrl, "script/run", session,
+             Json::Object({{"scriptName", "test/send_event_to"}, {"scriptData", data}}));
+    };
+    const auto poll = [&](const Json& cursor) {
+        return Post(Holding.GetUrl(), "realtime/poll", session, Json::Object({{"after", cursor}}));
+    };
+    const Json start = Post(Holding.GetUrl(), "realtime/poll", session, Json::Object());
+    auto first = std::async(std::launch::async, poll, start["cursor"]);
+    WaitForHeld(1);
+    send("first");
+    const Json answer = first.get();
+    EXPECT_EQ(answer["events"].Size(), 1);
+    // Neither held nor read when it is sent: the next poll must not take the last answer's read for its own.
+    send("between");
+    EXPECT_EQ(poll(answer["cursor"])["events"].ToString(),
+              R"([{"service":"chat","operation":"INCOMING","data":"between"}])");
+}
+
 // More players than one notification of PostgreSQL can name, read together when they wake.
 TEST_P(EventChannelEngineTest, OneCallToACrowdOfHeldPollsAnswersEachOnceWithItsOwnEvent) {
     constexpr int Crowd = 250;
@@ -259,6 +319,32 @@ TEST_P(EventChannelEngineTest, OneCallToACrowdOfHeldPollsAnswersEachOnceWithItsO
 
 INSTANTIATE_TEST_SUITE_P(Engines, EventChannelEngineTest,
                          testing::Values(Testing::ServerSetup::Sqlite, Testing::ServerSetup::Postgres),
+                         [](const auto& setup) { return Testing::NameOf(setup.param); });
+
+using EventChannelSharedTest = EventChannelEngineTest;
+
+/// Ends the connections that listen for the database's notifications, as a restart of the database would.
+void EndListeningConnections(const std::string& url) {
+    const std::unique_ptr<PGconn, void (*)(PGconn*)> connection(PQconnectdb(url.c_str()), PQfinish);
+    PQclear(PQexec(connection.get(), R"(
+        SELECT pg_terminate_backend(pid) FROM pg_stat_activity
+        WHERE datname = current_database() AND query LIKE 'LISTEN%' AND pid <> pg_backend_pid())"));
+}
+
+TEST_P(EventChannelSharedTest, AnEventSentWhileTheHoldingServerCannotListenReachesItsHeldPoll) {
+    auto [logIn, woken] = LogInAndPoll(0);
+    WaitForHeld(1);
+    EndListeningConnections(Options.Database);
+    // Sent before the holding server listens again, so that its notification reaches nobody.
+    const Json data = Json::Object({{"to", logIn["profileId"]}, {"text", "unheard"}});
+    Post(SendingUrl, "script/run", logIn["sessionId"].AsString(),
+         Json::Object({{"scriptName", "test/send_event_to"}, {"scriptData", data}}));
+    // Before the hold of 25 seconds ends, which would answer with no event.
+    ASSERT_EQ(woken.wait_for(std::chrono::seconds(15)), std::future_status::ready);
+    EXPECT_EQ(woken.get().ToString(), R"([{"service":"chat","operation":"INCOMING","data":"unheard"}])");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EventChannelSharedTest, testing::Values(Testing::ServerSetup::Postgres),
                          [](const auto& setup) { return Testing::NameOf(setup.param); });
 
 }  // namespace

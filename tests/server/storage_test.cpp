@@ -227,5 +227,75 @@ TEST(ServerMigrationTest, ADatabaseOfTheServerBeforeVersionsKeepsItsRowsAndTheir
     });
 }
 
+/// A database whose events were stored with one row for each player, as they were before the players had a table.
+class EventsMigrationTest : public testing::TestWithParam<ServerSetup> {
+protected:
+    void StoreOldEvents() const {
+        Storage::Connect(Options)->TransactAlone([](Transaction& store) {
+            const bool isSqlite = store.GetDialect() == Dialect::Sqlite;
+            store.RunScript(isSqlite ? SqlText(R"(
+                CREATE TABLE events (
+                    id INTEGER PRIMARY KEY AUTOINCREMENT, profile_id TEXT NOT NULL, sent_at INTEGER NOT NULL,
+                    body TEXT NOT NULL))")
+                                     : SqlText(R"(
+                CREATE TABLE events (
+                    id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, profile_id TEXT NOT NULL,
+                    sent_at BIGINT NOT NULL, body TEXT NOT NULL))"));
+            store.RunScript(R"(
+                CREATE INDEX events_by_player ON events (profile_id, id);
+                CREATE INDEX events_by_age ON events (sent_at);
+                CREATE TABLE schema_versions (part TEXT PRIMARY KEY, version BIGINT NOT NULL);
+                INSERT INTO schema_versions VALUES ('events', 2))");
+            for (const auto& [player, body] :
+                 {std::pair{"p", R"({"n":1})"}, {"q", R"({"n":2})"}, {"p", R"({"n":3})"}}) {
+                store.Run("INSERT INTO events (profile_id, sent_at, body) VALUES (?, ?, ?)", player, Now, body);
+            }
+        });
+    }
+
+    static std::string BodiesOf(const FoundEvents& found) {
+        std::string bodies;
+        for (const std::string& event : found.Events) {
+            bodies += event;
+        }
+        return bodies;
+    }
+
+    static constexpr std::int64_t Now = 1'000'000'000'000;
+    Testing::TemporaryFolder Folder;
+    ServerOptions Options{
+        .DataDirectory = Folder.Path(),
+        .Database = GetParam() == ServerSetup::Sqlite ? "" : Testing::PostgresCluster::Get().NewDatabase()};
+};
+
+TEST_P(EventsMigrationTest, StoredEventsReachTheirPlayersOnceAndNewOnesComeAfterThem) {
+    StoreOldEvents();
+    const auto storage = Storage::Open(Options);
+    storage->Transact([](Transaction& store) {
+        const EventCursor polls[] = {{.ProfileId = "p", .After = 0}, {.ProfileId = "q", .After = 0}};
+        const std::vector<FoundEvents> answers = ReadEvents(store, polls);
+        EXPECT_EQ(BodiesOf(answers.at(0)), R"({"n":1}{"n":3})");
+        EXPECT_EQ(BodiesOf(answers.at(1)), R"({"n":2})");
+        EXPECT_EQ(answers.at(0).Cursor, 3);
+    });
+    storage->Transact([&](Transaction& store) {
+        std::vector<std::string> woken;
+        const Json arguments = Json::Object();
+        const Call call{.Store = store, .Options = Options, .Arguments = arguments, .Now = Now, .Woken = woken};
+        // A player named twice has the event once.
+        const std::vector<std::string> players = {"q", "p", "q"};
+        PushEvents(call, players, "chat", "line", "new");
+        const EventCursor polls[] = {{.ProfileId = "p", .After = 3}, {.ProfileId = "q", .After = 3}};
+        for (const FoundEvents& answer : ReadEvents(store, polls)) {
+            EXPECT_EQ(BodiesOf(answer), R"({"service":"chat","operation":"line","data":"new"})");
+            EXPECT_EQ(answer.Cursor, 4);
+        }
+        EXPECT_THAT(woken, testing::ElementsAre("q", "p"));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EventsMigrationTest, testing::Values(ServerSetup::Sqlite, ServerSetup::Postgres),
+                         [](const auto& setup) { return Testing::NameOf(setup.param); });
+
 }  // namespace
 }  // namespace Server

@@ -22,8 +22,21 @@ constexpr std::string_view PollOperation = "realtime/poll";
 /// after an answer does, need not ask the database.
 constexpr std::int64_t SessionTrustMilliseconds = 5 * 60'000;
 
+/// A crowd woken together is read in parts of this size, on several threads at once where the database serves
+/// several readers, so that the first of them are answered while the rest are read.
+constexpr size_t MostInOneRead = 250;
+constexpr int MostReadersAtOnce = 4;
+
+/// The next poll comes as soon as the answer arrives; one that does not come within this was not sent.
+constexpr auto SettledPatience = std::chrono::seconds(30);
+
 std::string AnswerOf(Json data) {
     return Json::Object({{"data", std::move(data)}, {"status", 200}}).ToString();
+}
+
+/// The same, written from the stored texts of the events.
+std::string AnswerOf(const FoundEvents& found, std::int64_t waitSeconds) {
+    return R"({"data":)" + found.ToText(waitSeconds) + R"(,"status":200})";
 }
 
 }  // namespace
@@ -41,6 +54,10 @@ struct EventChannel::Waiting {
     std::atomic<std::int64_t> After = 0;
     /// Whether it waits in the queue for a read. The queue's lock is held.
     bool IsQueued = false;
+    std::mutex HoldMutex;
+    /// Known once it is held. The hold's lock is held.
+    std::optional<HeldPolls::Ticket> Held;
+    bool HasClientLeft = false;
 };
 
 EventChannel::EventChannel(Backend& backend, EventWakeups& wakeups, std::chrono::seconds hold, Post post)
@@ -50,11 +67,23 @@ EventChannel::EventChannel(Backend& backend, EventWakeups& wakeups, std::chrono:
             alive->Wake(profileIds);
         }
     });
+    wakeups.ListenForMissed([held = std::weak_ptr(_held)] {
+        if (const auto alive = held.lock()) {
+            alive->WakeAll();
+        }
+    });
 }
 
-void EventChannel::Poll(std::string session, std::string body, Answer answer) {
+void EventChannel::Poll(std::string session, std::string body, Answer answer, const WhenGone& whenGone) {
     const std::optional<Json> arguments = Json::TryParse(body);
     auto poll = std::make_shared<Waiting>();
+    if (whenGone) {
+        whenGone([this, weak = std::weak_ptr(poll)] {
+            if (const auto alive = weak.lock()) {
+                LetGo(*alive);
+            }
+        });
+    }
     poll->MayHold = _hold.count() > 0 && arguments && (*arguments)["after"].IsInteger();
     poll->End = HeldPolls::Clock::now() + _hold;
     poll->Respond = std::move(answer);
@@ -62,7 +91,7 @@ void EventChannel::Poll(std::string session, std::string body, Answer answer) {
         if (std::optional<std::string> profileId = FindKnownSession(session)) {
             poll->ProfileId = std::move(*profileId);
             poll->After = (*arguments)["after"].AsInt64();
-            HoldAndRead(poll);
+            HoldAndRead(poll, TakeSettled(poll->ProfileId, poll->After));
             return;
         }
     }
@@ -91,14 +120,36 @@ void EventChannel::ReadFirst(const std::shared_ptr<Waiting>& poll) {
     HoldAndRead(poll);
 }
 
-void EventChannel::HoldAndRead(const std::shared_ptr<Waiting>& poll) {
-    const HeldPolls::Ticket ticket = _held->Hold(
-        poll->ProfileId, poll->End, [this, poll](const HeldPolls::Ticket& woken) { Queue(poll, woken); },
-        [poll, hold = _hold.count()] {
-            poll->Respond({.Body = AnswerOf(Json::Object(
-                               {{"cursor", poll->After.load()}, {"events", Json::Array()}, {"waitSeconds", hold}}))});
-        });
-    Queue(poll, ticket);
+void EventChannel::HoldAndRead(const std::shared_ptr<Waiting>& poll, std::optional<HeldPolls::Mark> settledAt) {
+    HeldPolls::Woken woken = [this, poll](const HeldPolls::Ticket& ticket) { Queue(poll, ticket); };
+    HeldPolls::Ended ended = [poll, hold = _hold.count()] {
+        poll->Respond({.Body = AnswerOf(FoundEvents{.Cursor = poll->After.load()}, hold)});
+    };
+    // The read is needed only when an event may have been stored since the last read found none past the cursor.
+    const HeldPolls::Holding holding =
+        settledAt
+            ? _held->HoldIfQuiet(poll->ProfileId, poll->End, std::move(woken), std::move(ended), *settledAt)
+            : HeldPolls::Holding{.Held = _held->Hold(poll->ProfileId, poll->End, std::move(woken), std::move(ended))};
+    const HeldPolls::Ticket& ticket = holding.Held;
+    {
+        const std::lock_guard lock(poll->HoldMutex);
+        poll->Held = ticket;
+        if (poll->HasClientLeft) {
+            _held->Cancel(ticket);
+            return;
+        }
+    }
+    if (!holding.IsQuiet) {
+        Queue(poll, ticket);
+    }
+}
+
+void EventChannel::LetGo(Waiting& poll) {
+    const std::lock_guard lock(poll.HoldMutex);
+    poll.HasClientLeft = true;
+    if (poll.Held) {
+        _held->Cancel(*poll.Held);
+    }
 }
 
 void EventChannel::Queue(std::shared_ptr<Waiting> poll, const HeldPolls::Ticket& ticket) {
@@ -107,9 +158,10 @@ void EventChannel::Queue(std::shared_ptr<Waiting> poll, const HeldPolls::Ticket&
         if (!std::exchange(poll->IsQueued, true)) {
             _queued.push_back({.Poll = std::move(poll), .Ticket = ticket});
         }
-        if (std::exchange(_isReading, true)) {
+        if (_readers > 0) {
             return;
         }
+        ++_readers;
     }
     _post([this] { ReadQueued(); });
 }
@@ -117,17 +169,26 @@ void EventChannel::Queue(std::shared_ptr<Waiting> poll, const HeldPolls::Ticket&
 void EventChannel::ReadQueued() {
     for (;;) {
         std::vector<Reading> batch;
+        bool isHelpNeeded = false;
         {
             const std::lock_guard lock(_queueMutex);
             if (_queued.empty()) {
-                _isReading = false;
+                --_readers;
                 return;
             }
-            batch = std::exchange(_queued, {});
+            // The first to be queued are read first.
+            const auto end = _queued.begin() + static_cast<std::ptrdiff_t>(std::min(_queued.size(), MostInOneRead));
+            batch.assign(std::make_move_iterator(_queued.begin()), std::make_move_iterator(end));
+            _queued.erase(_queued.begin(), end);
             // A wake-up from now on may come after the read has looked, so it queues the poll again.
             for (const Reading& reading : batch) {
                 reading.Poll->IsQueued = false;
             }
+            isHelpNeeded = !_queued.empty() && _readers < MostReadersAtOnce;
+            _readers += isHelpNeeded ? 1 : 0;
+        }
+        if (isHelpNeeded) {
+            _post([this] { ReadQueued(); });
         }
         ReadBatch(batch);
     }
@@ -138,9 +199,12 @@ void EventChannel::ReadBatch(const std::vector<Reading>& batch) {
     for (const Reading& reading : batch) {
         cursors.push_back({.ProfileId = reading.Poll->ProfileId, .After = reading.Poll->After});
     }
-    std::vector<Json> answers;
+    // Taken before the read's snapshot, so that any wake-up of an event that the read cannot see comes after it.
+    const HeldPolls::Mark mark = _held->MarkNow();
+    const HeldPolls::Clock::time_point markedAt = HeldPolls::Clock::now();
+    std::vector<FoundEvents> answers;
     try {
-        _backend.GetStorage().Transact([&](Transaction& store) { answers = ReadEvents(store, cursors); });
+        _backend.GetStorage().Read([&](Transaction& store) { answers = ReadEvents(store, cursors); });
     } catch (const std::exception& error) {
         std::cerr << "The held polls could not read their events: " << error.what() << '\n';
         const Reply failure = Refusal(500, Reason::InternalError, "The server could not complete the call").ToReply();
@@ -152,16 +216,38 @@ void EventChannel::ReadBatch(const std::vector<Reading>& batch) {
         return;
     }
     for (size_t index = 0; index < batch.size(); ++index) {
-        Json& data = answers[index];
+        const FoundEvents& found = answers[index];
         const Reading& reading = batch[index];
-        if (data["events"].Size() == 0) {
+        if (found.Events.empty()) {
             // It stays held. No event of the player's lies up to the cursor, since ids commit in order.
-            reading.Poll->After = data["cursor"].AsInt64();
+            reading.Poll->After = found.Cursor;
         } else if (_held->Cancel(reading.Ticket)) {
-            data["waitSeconds"] = _hold.count();
-            reading.Poll->Respond({.Body = AnswerOf(std::move(data))});
+            Settle(reading.Poll->ProfileId, Settled{.Cursor = found.Cursor, .Mark = mark, .When = markedAt});
+            reading.Poll->Respond({.Body = AnswerOf(found, _hold.count())});
         }
     }
+}
+
+void EventChannel::Settle(const std::string& profileId, const Settled& settled) {
+    const HeldPolls::Clock::time_point now = HeldPolls::Clock::now();
+    const std::lock_guard lock(_settledMutex);
+    _settled.insert_or_assign(profileId, settled);
+    if (now - _lastSettledSweep > SettledPatience) {
+        std::erase_if(_settled, [now](const auto& entry) { return now - entry.second.When > SettledPatience; });
+        _lastSettledSweep = now;
+    }
+}
+
+std::optional<HeldPolls::Mark> EventChannel::TakeSettled(const std::string& profileId, std::int64_t after) {
+    const std::lock_guard lock(_settledMutex);
+    const auto settled = _settled.find(profileId);
+    if (settled == _settled.end()) {
+        return std::nullopt;
+    }
+    const Settled found = settled->second;
+    _settled.erase(settled);
+    const bool isFresh = HeldPolls::Clock::now() - found.When <= SettledPatience;
+    return found.Cursor == after && isFresh ? std::optional(found.Mark) : std::nullopt;
 }
 
 std::optional<std::string> EventChannel::FindKnownSession(const std::string& session) {

@@ -28,13 +28,16 @@ class EventWakeups;
 class EventChannel {
 public:
     using Answer = std::function<void(Reply reply)>;
+    /// Takes what is to hear that the poll's client left.
+    using WhenGone = std::function<void(std::function<void()> gone)>;
     /// Runs work on a thread that may wait for the database.
     using Post = std::function<void(std::function<void()> work)>;
 
     /// A hold of 0 answers every poll at once, as a run that must repeat exactly needs.
     EventChannel(Backend& backend, EventWakeups& wakeups, std::chrono::seconds hold, Post post);
 
-    void Poll(std::string session, std::string body, Answer answer);
+    /// A held poll whose client leaves is let go at once, unanswered.
+    void Poll(std::string session, std::string body, Answer answer, const WhenGone& whenGone = {});
 
     size_t CountHeld() const { return _held->CountHeld(); }
 
@@ -45,6 +48,12 @@ private:
         std::shared_ptr<Waiting> Poll;
         HeldPolls::Ticket Ticket;
     };
+    /// That a player had no event past the cursor when a read that began at the mark, at that time, answered it.
+    struct Settled {
+        std::int64_t Cursor = 0;
+        HeldPolls::Mark Mark = 0;
+        HeldPolls::Clock::time_point When;
+    };
     struct KnownSession {
         std::string ProfileId;
         std::int64_t CheckedAt = 0;
@@ -52,11 +61,18 @@ private:
 
     void ReadFirst(const std::shared_ptr<Waiting>& poll);
     /// Holds the poll, then reads once, since an event stored before the hold had its wake-up before anyone listened.
-    void HoldAndRead(const std::shared_ptr<Waiting>& poll);
+    void HoldAndRead(const std::shared_ptr<Waiting>& poll, std::optional<HeldPolls::Mark> settledAt = std::nullopt);
+    void LetGo(Waiting& poll);
     void Queue(std::shared_ptr<Waiting> poll, const HeldPolls::Ticket& ticket);
-    /// Until no held poll waits for a read, one batch at a time.
+    /// Until no held poll waits for a read, one batch at a time, with more readers started while many wait.
     void ReadQueued();
     void ReadBatch(const std::vector<Reading>& batch);
+
+    /// Remembered for the poll that the answer's client sends next, which then need not read again unless a wake-up
+    /// came since.
+    void Settle(const std::string& profileId, const Settled& settled);
+    /// Once, for a poll after that cursor.
+    std::optional<HeldPolls::Mark> TakeSettled(const std::string& profileId, std::int64_t after);
 
     /// The player of a session that the database found good a short while ago.
     std::optional<std::string> FindKnownSession(const std::string& session);
@@ -69,10 +85,13 @@ private:
     std::shared_ptr<HeldPolls> _held = std::make_shared<HeldPolls>();
     std::mutex _queueMutex;
     std::vector<Reading> _queued;
-    bool _isReading = false;
+    int _readers = 0;
     std::mutex _sessionsMutex;
     std::unordered_map<std::string, KnownSession> _knownSessions;
     std::int64_t _lastSweep = 0;
+    std::mutex _settledMutex;
+    std::unordered_map<std::string, Settled> _settled;
+    HeldPolls::Clock::time_point _lastSettledSweep;
 };
 
 }  // namespace Server

@@ -13,6 +13,7 @@ namespace Server {
 class EventWakeups {
 public:
     using Listener = std::function<void(std::span<const std::string> profileIds)>;
+    using MissedListener = std::function<void()>;
 
     virtual ~EventWakeups() = default;
 
@@ -22,6 +23,9 @@ public:
     /// The listener hears every announcement, made in this process or in another on the same database, on a thread
     /// of the implementation's choosing; it must return quickly.
     virtual void Listen(Listener listener) = 0;
+    /// The listener hears that announcements may have gone by unheard, as while the database could not be reached,
+    /// so that every waiting connection reads again.
+    virtual void ListenForMissed(MissedListener /*listener*/) {}
 };
 
 }  // namespace Server

@@ -75,11 +75,18 @@ void PostgresEventWakeups::Listen(Listener listener) {
     _listeners.push_back(std::move(listener));
 }
 
+void PostgresEventWakeups::ListenForMissed(MissedListener listener) {
+    const std::lock_guard lock(_listening);
+    _missedListeners.push_back(std::move(listener));
+}
+
 void PostgresEventWakeups::Hear(std::stop_token stop, std::unique_ptr<PostgresConnection> connection) {
     while (!stop.stop_requested()) {
         try {
             if (!connection) {
                 connection = OpenListening();
+                // Whatever was announced while no connection listened went by unheard.
+                TellMissed();
             }
             HearOn(stop, *connection);
         } catch (const std::exception& error) {
@@ -124,6 +131,13 @@ void PostgresEventWakeups::Tell(std::string_view payload) {
     const std::lock_guard lock(_listening);
     for (const Listener& listener : _listeners) {
         listener(profileIds);
+    }
+}
+
+void PostgresEventWakeups::TellMissed() {
+    const std::lock_guard lock(_listening);
+    for (const MissedListener& listener : _missedListeners) {
+        listener();
     }
 }
 

@@ -23,6 +23,8 @@ public:
     /// A failure is logged and costs only the wake-up.
     void Announce(std::span<const std::string> profileIds) override;
     void Listen(Listener listener) override;
+    /// Heard once it listens again after its connection broke.
+    void ListenForMissed(MissedListener listener) override;
 
 private:
     void Hear(std::stop_token stop, std::unique_ptr<PostgresConnection> connection);
@@ -31,12 +33,14 @@ private:
     std::unique_ptr<PostgresConnection> OpenListening() const;
     void Notify(const std::string& payload);
     void Tell(std::string_view payload);
+    void TellMissed();
 
     std::string _url;
     std::mutex _announcing;
     std::unique_ptr<PostgresConnection> _announcer;
     std::mutex _listening;
     std::vector<Listener> _listeners;
+    std::vector<MissedListener> _missedListeners;
     int _stopSignal = -1;
     std::jthread _hearing;
 };

@@ -22,6 +22,9 @@ PostgresConnection::PostgresConnection(const std::string& url) : _connection(PQc
     }
     // Notices, such as that a table exists already, are not for the server's log.
     PQsetNoticeProcessor(Get(), [](void*, const char*) {}, nullptr);
+    // The server's statements are short, and a plan that the statistics of a young table overprice would otherwise
+    // be compiled, at each run, for longer than it takes to run.
+    Execute("SET jit = off");
 }
 
 bool PostgresConnection::IsOpen() const {

@@ -82,7 +82,10 @@ public:
     explicit Connection(const std::string& url) : _connection(url) {}
 
     bool IsOpen() const { return _connection.IsOpen(); }
-    void Begin() { _connection.Execute("BEGIN ISOLATION LEVEL SERIALIZABLE"); }
+    void Begin(bool isReadOnly) {
+        _connection.Execute(isReadOnly ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"
+                                       : "BEGIN ISOLATION LEVEL SERIALIZABLE");
+    }
     void Commit() { _connection.Execute("COMMIT"); }
 
     /// Leaves the connection as it was before `Begin`, if it still stands.
@@ -177,10 +180,15 @@ void PostgresStorage::TransactAlone(const std::function<void(Transaction&)>& wor
     lease.Held->Run("SELECT pg_advisory_unlock(?)", AloneLock);
 }
 
-void PostgresStorage::Attempt(Connection& connection, const std::function<void(Transaction&)>& work) {
+void PostgresStorage::Read(const std::function<void(Transaction&)>& work) {
+    const Lease lease(*this);
+    Attempt(*lease.Held, work, true);
+}
+
+void PostgresStorage::Attempt(Connection& connection, const std::function<void(Transaction&)>& work, bool isReadOnly) {
     for (int attempt = 1;; ++attempt) {
         try {
-            connection.Begin();
+            connection.Begin(isReadOnly);
             work(connection);
             connection.Commit();
             return;

@@ -19,6 +19,9 @@ public:
 
     void Transact(const std::function<void(Transaction&)>& work) override;
     void TransactAlone(const std::function<void(Transaction&)>& work) override;
+    /// Without the predicate locks of a serializable transaction, which a read of a crowd's events would take for
+    /// each of them.
+    void Read(const std::function<void(Transaction&)>& work) override;
     EventWakeups& GetEventWakeups() override { return _wakeups; }
 
 private:
@@ -33,7 +36,7 @@ private:
         std::unique_ptr<Connection> Held;
     };
 
-    void Attempt(Connection& connection, const std::function<void(Transaction&)>& work);
+    void Attempt(Connection& connection, const std::function<void(Transaction&)>& work, bool isReadOnly = false);
     std::unique_ptr<Connection> Borrow();
     void GiveBack(std::unique_ptr<Connection> connection);
 

@@ -44,6 +44,11 @@ SqliteStorage::SqliteStorage(const std::filesystem::path& file)
     // An event sent to a crowd touches a page of the index by player for almost each of them: with the small cache
     // of the default, the call reads most of them from the file again.
     _database.RunScript("PRAGMA cache_size = -32768");
+    // Each checkpoint waits for the disk once more, and copies pages that the saves of the next few moments would
+    // change again: with 64 players pushing 50 kB saves, the default of 4 MB checkpoints several times a second.
+    // The log is left at its largest size between checkpoints, since cutting it costs more than the checkpoints
+    // save; it goes when the file is closed.
+    _database.RunScript("PRAGMA wal_autocheckpoint = 16384");
 }
 
 SqliteStorage::~SqliteStorage() = default;

@@ -24,6 +24,9 @@ public:
     /// nothing of it is kept and the exception arrives here. The work may run on another thread, and more than once
     /// when another transaction got in its way, so it must touch nothing but the transaction.
     virtual void Transact(const std::function<void(Transaction&)>& work) = 0;
+    /// Runs work that only reads, in a transaction that sees what was committed before it began, and never gets in
+    /// another's way.
+    virtual void Read(const std::function<void(Transaction&)>& work) { Transact(work); }
     /// The same, alone among all the servers of the database, and seeing everything that they committed before.
     virtual void TransactAlone(const std::function<void(Transaction&)>& work) = 0;
     /// Reaches every process that serves this database.

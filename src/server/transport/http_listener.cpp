@@ -1,6 +1,8 @@
 #include "server/transport/http_listener.h"
 
 #include <charconv>
+#include <limits>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -10,6 +12,8 @@
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <sys/resource.h>
+#include <sys/socket.h>
 
 namespace Server {
 
@@ -29,6 +33,18 @@ constexpr size_t MaxDrainedBytes = 4 * MaxBodyBytes;
 constexpr int NetworkThreads = 2;
 /// When the process is out of file descriptors, accepting again at once would only spin.
 constexpr auto AcceptPause = std::chrono::milliseconds(50);
+/// Files that the connections leave to the rest of the process: the database's, the served content's, the logs'.
+constexpr rlim_t ReservedFiles = 256;
+constexpr int FewestConnections = 16;
+
+int CountConnectionsAllowed() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::numeric_limits<int>::max();
+    }
+    const rlim_t left = limit.rlim_cur > ReservedFiles ? limit.rlim_cur - ReservedFiles : 0;
+    return static_cast<int>(std::clamp<rlim_t>(left, FewestConnections, std::numeric_limits<int>::max()));
+}
 
 std::string DecodePath(beast::string_view whole) {
     std::string_view target(whole.data(), whole.size());
@@ -58,9 +74,52 @@ IncomingRequest MakeRequest(http::request<http::string_body>& message) {
     return request;
 }
 
+/// Counts the open connections, and has the listener accept again when one closes below the most.
+class Admission {
+public:
+    explicit Admission(int most) : _most(most) {}
+
+    /// False when the connection just accepted is the last allowed, so that accepting stops.
+    bool Enter() {
+        const std::lock_guard lock(_mutex);
+        _isPaused = ++_open >= _most;
+        return !_isPaused;
+    }
+
+    void Leave() {
+        std::function<void()> resume;
+        {
+            const std::lock_guard lock(_mutex);
+            --_open;
+            if (_isPaused && _open < _most) {
+                _isPaused = false;
+                resume = _resume;
+            }
+        }
+        if (resume) {
+            resume();
+        }
+    }
+
+    /// Empty once the listener stops.
+    void SetResume(std::function<void()> resume) {
+        const std::lock_guard lock(_mutex);
+        _resume = std::move(resume);
+    }
+
+private:
+    std::mutex _mutex;
+    const int _most;
+    int _open = 0;
+    bool _isPaused = false;
+    std::function<void()> _resume;
+};
+
 class Connection final : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, const RequestHandler& handler) : _stream(std::move(socket)), _handler(handler) {}
+    Connection(tcp::socket socket, const RequestHandler& handler, std::shared_ptr<Admission> admission)
+        : _stream(std::move(socket)), _handler(handler), _admission(std::move(admission)) {}
+    ~Connection() { _admission->Leave(); }
 
     void ReadHeader() {
         _parser.emplace();
@@ -111,10 +170,53 @@ private:
         _isKeptAlive = message.keep_alive();
         _isHead = message.method() == http::verb::head;
         _version = message.version();
-        _handler(MakeRequest(message), [self = shared_from_this()](Reply reply) {
+        IncomingRequest request = MakeRequest(message);
+        request.WhenGone = [weak = weak_from_this()](Gone gone) {
+            if (const auto self = weak.lock()) {
+                asio::post(self->_stream.get_executor(),
+                           [self, gone = std::move(gone)]() mutable { self->TellWhenGone(std::move(gone)); });
+            }
+        };
+        _isAnswering = true;
+        WatchForDeparture();
+        _handler(std::move(request), [self = shared_from_this()](Reply reply) {
             asio::post(self->_stream.get_executor(),
                        [self, reply = std::move(reply)]() mutable { self->Send(std::move(reply)); });
         });
+    }
+
+    /// While the request is worked on, the client may only close the connection or send its next request.
+    void WatchForDeparture() {
+        // Weakly, so that a request that is dropped unanswered closes the connection.
+        _stream.socket().async_wait(tcp::socket::wait_read, [weak = weak_from_this()](beast::error_code error) {
+            const auto self = weak.lock();
+            if (error || !self || !self->_isAnswering) {
+                return;
+            }
+            char byte = 0;
+            const ssize_t peeked = recv(self->_stream.socket().native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+            if (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+                self->WatchForDeparture();
+            } else if (peeked <= 0) {
+                self->Leave();
+            }
+            // Else the next request came early: it waits in the socket for the answer to this one.
+        });
+    }
+
+    void Leave() {
+        _hasLeft = true;
+        if (_gone) {
+            std::exchange(_gone, {})();
+        }
+    }
+
+    void TellWhenGone(Gone gone) {
+        if (_hasLeft) {
+            gone();
+        } else if (_isAnswering) {
+            _gone = std::move(gone);
+        }
     }
 
     void Refuse() {
@@ -124,6 +226,10 @@ private:
     }
 
     void Send(Reply reply) {
+        _isAnswering = false;
+        _gone = {};
+        beast::error_code ignored;
+        _stream.socket().cancel(ignored);
         auto response = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.Status),
                                                                             _version, std::move(reply.Body));
         response->set(http::field::content_type, reply.ContentType);
@@ -169,8 +275,13 @@ private:
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     const RequestHandler& _handler;
+    std::shared_ptr<Admission> _admission;
     bool _isKeptAlive = false;
     bool _isHead = false;
+    /// From the request's arrival until its answer is sent.
+    bool _isAnswering = false;
+    bool _hasLeft = false;
+    Gone _gone;
     unsigned _version = 11;
     size_t _drainedBytes = 0;
 };
@@ -184,11 +295,16 @@ const std::string& IncomingRequest::GetHeader(const std::string& lowerCaseName) 
 }
 
 struct HttpListener::State {
+    explicit State(int maxConnections)
+        : Admitted(std::make_shared<Admission>(maxConnections > 0 ? maxConnections : CountConnectionsAllowed())) {}
+
     asio::io_context Network{NetworkThreads};
     tcp::acceptor Acceptor{Network};
     asio::steady_timer Pause{Network};
     RequestHandler Handler;
     std::vector<std::thread> Threads;
+    /// Shared with the connections, which the network may destroy after the rest of the state.
+    std::shared_ptr<Admission> Admitted;
 
     void Accept() {
         Acceptor.async_accept(asio::make_strand(Network), [this](beast::error_code error, tcp::socket socket) {
@@ -202,13 +318,17 @@ struct HttpListener::State {
             }
             beast::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
-            std::make_shared<Connection>(std::move(socket), Handler)->ReadHeader();
-            Accept();
+            const bool mayAcceptMore = Admitted->Enter();
+            std::make_shared<Connection>(std::move(socket), Handler, Admitted)->ReadHeader();
+            if (mayAcceptMore) {
+                Accept();
+            }
         });
     }
 };
 
-HttpListener::HttpListener(const std::string& address, int port) : _state(std::make_unique<State>()) {
+HttpListener::HttpListener(const std::string& address, int port, int maxConnections)
+    : _state(std::make_unique<State>(maxConnections)) {
     try {
         const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(port));
         tcp::acceptor& acceptor = _state->Acceptor;
@@ -229,6 +349,7 @@ HttpListener::~HttpListener() {
 
 void HttpListener::Start(RequestHandler handler) {
     _state->Handler = std::move(handler);
+    _state->Admitted->SetResume([state = _state.get()] { asio::post(state->Network, [state] { state->Accept(); }); });
     _state->Accept();
     for (int index = 0; index < NetworkThreads; ++index) {
         _state->Threads.emplace_back([this] { _state->Network.run(); });
@@ -240,6 +361,7 @@ void HttpListener::Stop() {
     for (std::thread& thread : std::exchange(_state->Threads, {})) {
         thread.join();
     }
+    _state->Admitted->SetResume({});
 }
 
 }  // namespace Server

@@ -9,6 +9,9 @@
 
 namespace Server {
 
+/// Hears, at most once and on a thread of the listener, that the client closed its connection before the answer.
+using Gone = std::function<void()>;
+
 /// A request as the listener hands it on: read whole, with a body of at most 2 MiB.
 struct IncomingRequest {
     /// "GET", "HEAD", "POST"...
@@ -18,6 +21,9 @@ struct IncomingRequest {
     /// By lower-case name.
     std::map<std::string, std::string> Headers;
     std::string Body;
+    /// Takes what is to hear that the client left, so that an answer held back for long need not wait for nobody.
+    /// It may be called from any thread; it hears at once when the client left before.
+    std::function<void(Gone gone)> WhenGone;
 
     const std::string& GetHeader(const std::string& lowerCaseName) const;
 };
@@ -34,9 +40,10 @@ using RequestHandler = std::function<void(IncomingRequest request, Respond respo
 /// 2 MiB is refused with 413, so that neither a slow nor a greedy client keeps what others need.
 class HttpListener {
 public:
-    /// Listens at once, but serves only from `Start`. Port 0 takes any free port. Throws when the address is not
-    /// usable.
-    HttpListener(const std::string& address, int port);
+    /// Listens at once, but serves only from `Start`. Port 0 takes any free port. Past `maxConnections` open ones,
+    /// or with 0 past what the limit of open files leaves to connections, it accepts no more until one closes. Throws
+    /// when the address is not usable.
+    HttpListener(const std::string& address, int port, int maxConnections = 0);
     /// Stops, when it has not yet.
     ~HttpListener();
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "interactables/kinds/accumulators/accumulator_state.h"
 #include "interactables/kinds/chains/finished_target_object_state.h"
+#include "interactables/kinds/crews/big_object_custom_return_state.h"
 #include "interactables/kinds/production/building/wait_resource_state.h"
 #include "interactables/kinds/production/production_state.h"
 #include "interactables/kinds/production/resource_building_with_worker.h"
@@ -8,6 +10,10 @@
 #include "interactables/kinds/production/resource_with_worker_provider_state.h"
 #include "interactables/kinds/sources/restoreable_platform_state.h"
 #include "interactables/kinds/sources/storage_restoreable_state.h"
+#include "interactables/kinds/spawn/spawn_and_move_big_object_state.h"
+#include "interactables/kinds/spawn/spawn_and_move_object_state.h"
+#include "interactables/kinds/spawn/spawn_enemy_state.h"
+#include "interactables/kinds/spawn/spawn_many_enemy_state.h"
 #include "interactables/kinds/spawn/spawn_worker_state.h"
 #include "interactables/kinds/taps/effect_foreach_tap_state.h"
 #include "interactables/kinds/taps/finish_target_tap_state.h"
@@ -56,6 +62,13 @@ TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
         {"objects/taps/spawn_rounds", 0, &IsOf<FinishTargetTapState>},
         {"objects/taps/hoist", 2, &IsOf<FinishedTargetObjectState>},
         {"objects/production/woodcutters_camp", 1, &IsOf<Converter::ProductionState>},
+        {"objects/accumulators/building_site", 0, &IsOf<AccumulatorState>},
+        {"objects/delivery/log_pile", 0, &IsOf<CustomReturnState>},
+        {"objects/crews/crate", 1, &IsOf<BigObjectCustomReturnState>},
+        {"objects/spawn/wasp_nest", 0, &IsOf<SpawnEnemyState>},
+        {"objects/spawn/bramble_root", 0, &IsOf<SpawnManyEnemyState>},
+        {"objects/spawn/felled_pine", 0, &IsOf<SpawnAndMoveObjectState>},
+        {"objects/spawn/loaded_cart", 0, &IsOf<SpawnAndMoveBigObjectState>},
     };
     for (const auto& [key, index, isOfKind] : kinds) {
         const StateController& object = Spawn(key);

@@ -63,6 +63,7 @@ class FakeWanderer final : public Fakes::IdleInteractable, public IMovingProvide
 public:
     FakeWanderer() : IdleInteractable(false) {}
     bool IsTutorial() const override { return false; }
+    void SetTargetPoint(Vector3 /*point*/) override {}
 };
 
 TEST_F(DeadlockManagerTest, AnObjectThatMovesOnItsOwnKeepsTheLevelGoing) {

@@ -1,6 +1,11 @@
+#include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/kinds/accumulators/accumulator_state.h"
 #include "interactables/kinds/crews/several_worker_state.h"
+#include "map/interactables/interactable_signals.h"
+#include "map/paths/path_changed_signal.h"
 #include "map/tasks/i_task_manager.h"
 #include "map/tasks/task.h"
 #include "tests/level/play/play_test.h"
@@ -113,6 +118,52 @@ TEST_F(CrewKindsPlayTest, TheWholeCrewOfABoulderSetsToWorkOnlyOnceTheLastOfItSta
     StepSeconds(0.3);
     EXPECT_EQ(StateOf("spawned"), "Rolled");
     EXPECT_TRUE(Finish(push, 40)) << "and the crew goes home";
+}
+
+// The crate's crew lifts it where the first rockfall stood; the first of them carries its planks on to the building
+// site in place of the second, and none reach the stock.
+TEST_F(CrewKindsPlayTest, TheCrewLiftsTheCrateAndItsFirstWorkerCarriesThePlanksOnToTheSite) {
+    SpawnInPlaceOf("rockfall", "objects/crews/crate").Object().SetName("crate");
+    StateController& site = SpawnInPlaceOf("rockfall_2", "objects/accumulators/building_site");
+    Get<SignalBus>().Fire(PathChangedSignal{});
+    Step();
+    auto& accumulator = dynamic_cast<AccumulatorState&>(*site.GetCurrentState());
+    const int wood = Stock(EResourceType::Wood);
+    const std::shared_ptr<Task> lift = Order("crate");
+    ASSERT_NE(lift, nullptr);
+    Step(3);
+    EXPECT_EQ(lift->GetAssignedWorkersCount(), 2);
+
+    ASSERT_TRUE(StepUntil([] { return StateOf("crate") == "Empty"; }, 60)) << "it moves on as the planks set out";
+    EXPECT_EQ(accumulator.GetCostResources(), (ResourceStacks{{2, EResourceType::Wood}}));
+    EXPECT_TRUE(
+        StepUntil([&] { return accumulator.GetNeedResources() == ResourceStacks{{2, EResourceType::Wood}}; }, 40));
+    EXPECT_EQ(Stock(EResourceType::Wood), wood);
+}
+
+// Two push the cart off from their stands; the first to reach his place after the work sets it rolling, and the other
+// makes no second one. The cart's stand moves on only once the cart reports its landing.
+TEST_F(CrewKindsPlayTest, TheFirstOfTheCrewBackAtHisPlaceSetsOneCartRollingWhoseLandingClearsTheStand) {
+    SpawnInPlaceOf("rockfall", "objects/spawn/loaded_cart");
+    const auto carts = [] {
+        std::vector<StateController*> found;
+        for (StateController* controller : Scenes::FindComponents<StateController>()) {
+            if (controller->Object().GetName() == "cart_run") {
+                found.push_back(controller);
+            }
+        }
+        return found;
+    };
+    const std::shared_ptr<Task> push = Order("spawned");
+    ASSERT_NE(push, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !carts().empty(); }, 60));
+    ASSERT_TRUE(Finish(push, 40));
+    ASSERT_EQ(carts().size(), 1);
+    EXPECT_EQ(StateOf("spawned"), "Work");
+
+    Get<SignalBus>().Fire(FlyingStateControllerMoveCompleteSignal{carts().front()});
+    EXPECT_EQ(StateOf("spawned"), "Gone");
+    EXPECT_EQ(carts().front()->GetCurrentStateIndex(), 1);
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 #include "engine/graphics/renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/framework/providers/movement_provider.h"
 #include "workers/view/worker_view.h"
 #include "workers/worker_installer.h"
 
 namespace Game {
 
-// TODO: add `EnemyMovingInstaller`, which takes the view once and binds the walking enemy's movement, with the enemies.
-
 const ComponentType<InteractableWithViewInstaller> interactableWithViewInstallerType;
+const ComponentType<EnemyMovingInstaller> enemyMovingInstallerType;
 
 void InteractableWithViewInstaller::InstallBindings(DiContainer& container) {
     InteractableInstaller::InstallBindings(container);
@@ -27,6 +27,14 @@ void InteractableWithViewInstaller::BindView(DiContainer& container, WorkerView&
         for (Renderer* renderer : EnabledFacingRenderers(view, facing.Figure)) {
             container.BindInstance(*renderer).WithId(std::string(facing.Id)).For<WorkerView>();
         }
+    }
+}
+
+void EnemyMovingInstaller::InstallBindings(DiContainer& container) {
+    InteractableInstaller::InstallBindings(container);
+    BindView(container, Object().RequireComponentInChildren<WorkerView>());
+    if (auto* movement = Object().GetComponent<IMovementProvider>()) {
+        container.BindInstance(*movement);
     }
 }
 

@@ -17,4 +17,11 @@ protected:
     void BindView(DiContainer& container, WorkerView& view);
 };
 
+/// Composes an enemy that walks the map as a worker does: its worker's figure as above, and the object's own walk
+/// along the way points for its states.
+class EnemyMovingInstaller : public InteractableWithViewInstaller {
+public:
+    void InstallBindings(DiContainer& container) override;
+};
+
 }  // namespace Game

@@ -35,11 +35,8 @@ void BigObjectState::ProvisionCustomPipeline(AIController& ai, const std::shared
     const int number = task->GetAssignedWorkersCount() - 1;
     CrewSteps steps(ai, StepFactories(), task, worker);
     steps.ShowWorker();
-    if (isPrimaryMode && steps.NeedsCostFetched(_isReturnHome) && steps.FetchCostFromHome()) {
-        steps.MoveTo(GetWorkerPosition(0), steps.CarryingMoveType(), MoveToInteractPosition);
-    } else {
-        steps.MoveTo(GetWorkerPosition(number), EMoveType::Empty, MoveToInteractPosition);
-    }
+    steps.Approach(isPrimaryMode, _isReturnHome, GetWorkerPosition(0), GetWorkerPosition(number),
+                   MoveToInteractPosition);
     steps.WorkTogether(isPrimaryMode);
     if (!GetWorkerAfterInteractPositions().empty()) {
         steps.MoveTo(GetWorkerAfterInteractPosition(number), EMoveType::Empty);

@@ -91,6 +91,15 @@ EMoveType CrewSteps::CarryingMoveType() const {
     return before == EMoveType::None ? EMoveType::Box : before;
 }
 
+void CrewSteps::Approach(bool isPrimary, bool isReturnHome, Engine::Vector3 firstStand, Engine::Vector3 ownStand,
+                         bool inclusive) {
+    if (isPrimary && NeedsCostFetched(isReturnHome) && FetchCostFromHome()) {
+        MoveTo(firstStand, CarryingMoveType(), inclusive);
+    } else {
+        MoveTo(ownStand, EMoveType::Empty, inclusive);
+    }
+}
+
 void CrewSteps::MoveTo(Engine::Vector3 stand, EMoveType moveType, bool inclusive) {
     _ai.PushTask(_factories.MoveToPosition->Create(stand, static_cast<float>(moveType), inclusive));
 }

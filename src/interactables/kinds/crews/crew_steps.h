@@ -4,6 +4,7 @@
 
 #include "engine/math/vector.h"
 #include "level/vocabulary/level_enums.h"
+#include "level/vocabulary/move_type.h"
 #include "map/tasks/task_enums.h"
 #include "workers/ai/ai_task_factories.h"
 
@@ -40,6 +41,10 @@ public:
     /// Walks home and picks up what the task borrowed, showing it spent there unless home stands at the object; then
     /// the walk to the object is a carrying one. False, with nothing pushed, for a worker with no home.
     bool FetchCostFromHome();
+    /// The walk to the object: the primary worker of a return-home crew fetches the cost first and carries it to
+    /// `firstStand`; everyone else walks empty-handed to `ownStand`.
+    void Approach(bool isPrimary, bool isReturnHome, Engine::Vector3 firstStand, Engine::Vector3 ownStand,
+                  bool inclusive);
     void MoveTo(Engine::Vector3 stand, EMoveType moveType, bool inclusive = false);
     /// A walk that calls `onStop` as it ends, arrived or cut short.
     void MoveToThenCall(Engine::Vector3 stand, AIWorkerAction onStop);

@@ -61,8 +61,12 @@ void ResourceTapProviderState::OnDestroy() {
     StopCountdown();
 }
 
-void ResourceTapProviderState::StopCountdown() {
+void ResourceTapProviderState::StopCountdownSound() {
     _audioManager->Stop(_playableAudio);
+}
+
+void ResourceTapProviderState::StopCountdown() {
+    StopCountdownSound();
     _signalBus->Fire(RoundBarStopSignal{this});
 }
 

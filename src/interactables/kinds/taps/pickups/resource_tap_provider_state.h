@@ -38,6 +38,10 @@ protected:
     using ResourceProviderState::DropResources;
     /// A cycle restarts only through `RestartProvider`.
     void Restart() override {}
+    /// What lies thrown on the map now, whose going restarts the countdown.
+    void SetResource(SceneObject* resource) { _resource = resource; }
+    /// Ends the looped sound of a running countdown.
+    void StopCountdownSound();
 
 private:
     void Throw(SceneObject& resource);
