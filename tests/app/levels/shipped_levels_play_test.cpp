@@ -249,7 +249,12 @@ INSTANTIATE_TEST_SUITE_P(
         RightTaps{14, {"woodpile",   "woodpile",   "cottage",      "berry_bush", "tinker_hut", "woodpile",
                        "woodpile",   "woodpile",   "berry_bush",   "cottage",    "crew oak",   "crew oak",
                        "crew oak",   "berry_bush", "boulder",      "lost_cog",   "lost_cog_2", "woodpile_2",
-                       "woodpile_2", "woodpile_2", "berry_bush_2", "boulder_2",  "lost_cog_3"}}));
+                       "woodpile_2", "woodpile_2", "berry_bush_2", "boulder_2",  "lost_cog_3"}},
+        // The rubble before the hill's pipe first, so that the walks to the top terrace go through the hill; wood
+        // enough for the mine carried down with the crew, and the mine's pipe cleared before its lower gallery.
+        RightTaps{20, {"woodpile", "woodpile",   "rubble",     "berry_bush", "woodpile", "woodpile",  "berry_bush_2",
+                       "wall",     "lost_cog",   "lost_cog_2", "woodpile",   "woodpile", "stair",     "stair",
+                       "rubble_2", "lost_cog_3", "woodpile_2", "woodpile_2", "wall_2",   "lost_cog_4"}}));
 
 }  // namespace
 }  // namespace Game
