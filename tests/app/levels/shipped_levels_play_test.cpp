@@ -254,7 +254,12 @@ INSTANTIATE_TEST_SUITE_P(
         // enough for the mine carried down with the crew, and the mine's pipe cleared before its lower gallery.
         RightTaps{20, {"woodpile", "woodpile",   "rubble",     "berry_bush", "woodpile", "woodpile",  "berry_bush_2",
                        "wall",     "lost_cog",   "lost_cog_2", "woodpile",   "woodpile", "stair",     "stair",
-                       "rubble_2", "lost_cog_3", "woodpile_2", "woodpile_2", "wall_2",   "lost_cog_4"}}));
+                       "rubble_2", "lost_cog_3", "woodpile_2", "woodpile_2", "wall_2",   "lost_cog_4"}},
+        // The geyser opened with the first wood, and its cloud sent to the next parched field as soon as it is out
+        // again, so that a crop is always ripening while the crew brings in the last one.
+        RightTaps{21, {"woodpile", "woodpile", "geyser",     "field",   "woodpile", "field",     "field_2",  "field_3",
+                       "field_2",  "woodpile", "wall",       "field_3", "field_5",  "field_4",   "lost_cog", "field_5",
+                       "field_6",  "field_4",  "lost_cog_2", "field_6", "wall_2",   "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game
