@@ -480,6 +480,11 @@ void BaseState::AppliedBooster(const BoosterSceneSettings& settings) {
     _signalBus->Fire(AppliedBoosterSignal{settings.BoosterType});
 }
 
+void BaseState::ForgetAppliedBoosters(BoosterType type) {
+    std::erase_if(_appliedBoosters,
+                  [type](const BoosterSceneSettings& booster) { return booster.BoosterType == type; });
+}
+
 void BaseState::SetAdditionalResources(const ResourceStacks& stacks, bool isAdditional) {
     _additionalResourceStacks = stacks;
     _isAdditionalResources = isAdditional;

@@ -272,6 +272,8 @@ protected:
     void SetAdditionalResources(const ResourceStacks& stacks, bool isAdditional);
     /// Mirrors an offset along with the object.
     Vector3 FlipOnX(Vector3 offset) const;
+    /// Drops the boosters of that type from those the state shows as applied; what they did stays.
+    void ForgetAppliedBoosters(BoosterType type);
     /// Plays an effect template at `position`, apart from the object so that it outlives the object's removal; a life
     /// of 0 lets it live until it ends itself.
     void PlayEffect(const Asset<Template>& effect, Vector3 position, float life) const;

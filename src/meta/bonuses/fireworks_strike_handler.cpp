@@ -19,6 +19,7 @@
 #include "fx/sound/audio_manager.h"
 #include "interactables/framework/occupied_state_controller.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/kinds/runners/spawn_runner_worker_state.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "level/goals/goal.h"
 #include "level/goals/goal_manager.h"
@@ -59,6 +60,33 @@ WayPoint* FirstWayPoint(const StateController& target) {
     const std::vector<WayPoint*> points = target.GetWayPoints();
     return points.empty() ? nullptr : points.front();
 }
+
+/// Lets at most as many runner senders through a pass as the level has spots waiting for a runner, so that rockets
+/// do not send more runners than can be received. Every sender that the pass looks at counts, also one that it
+/// turns away for another reason. A level without spots sets no limit.
+class RunnerLimit {
+public:
+    explicit RunnerLimit(const std::vector<IInteractableTarget*>& targets) {
+        for (IInteractableTarget* target : targets) {
+            const auto* spot = dynamic_cast<const OccupiedStateController*>(target);
+            if (spot != nullptr && dynamic_cast<const IOccupiedState*>(spot->GetCurrentState()) != nullptr) {
+                ++_spots;
+            }
+        }
+    }
+
+    bool Admits(const StateController& target) {
+        if (_spots == 0 || dynamic_cast<const SpawnRunnerWorkerState*>(target.GetCurrentState()) == nullptr) {
+            return true;
+        }
+        ++_senders;
+        return _senders <= _spots;
+    }
+
+private:
+    int _spots = 0;
+    int _senders = 0;
+};
 
 }  // namespace
 
@@ -193,15 +221,20 @@ void FireworksStrikeHandler::SortByWeight(std::vector<StateController*>& targets
 }
 
 std::vector<StateController*> FireworksStrikeHandler::GetBonusTargets() const {
-    // TODO: admit at most as many runner-spawning objects as there are occupied ones, once the runner state exists.
     const std::vector<StateController*> candidates = Candidates(true);
     std::vector<StateController*> drawn;
     std::vector<StateController*> idle;
+    RunnerLimit limit(_interactableManager->GetInteractableTargets());
     for (StateController* target : candidates) {
+        const bool admitted = limit.Admits(*target);
         if (IsWorkerHome(target)) {
             continue;
         }
-        (target->GetAllConsumedResources().empty() ? idle : drawn).push_back(target);
+        if (target->GetAllConsumedResources().empty()) {
+            idle.push_back(target);
+        } else if (admitted) {
+            drawn.push_back(target);
+        }
     }
     SortByWeight(drawn, 1);
     const size_t wanted = static_cast<size_t>(std::max(_currentSettings->RocketTargets, 0));
@@ -220,6 +253,7 @@ std::vector<StateController*> FireworksStrikeHandler::GetBonusTargets() const {
 std::vector<StateController*> FireworksStrikeHandler::ObstaclesOnTheWay(
     const std::vector<StateController*>& drawn) const {
     std::vector<StateController*> result;
+    RunnerLimit limit(_interactableManager->GetInteractableTargets());
     const auto* home = dynamic_cast<const StateController*>(
         _buildingManager->GetBuildingForWorkerType(EWorkerType::Worker, ESubLevelType::Main));
     const WayPoint* homePoint = home ? FirstWayPoint(*home) : nullptr;
@@ -235,8 +269,8 @@ std::vector<StateController*> FireworksStrikeHandler::ObstaclesOnTheWay(
         for (const WayPoint* point : path->WayPoints) {
             for (SceneObject* object : point->GetSceneObjects()) {
                 auto* controller = object ? object->GetComponent<StateController>() : nullptr;
-                if (controller && controller->CanBeFireworkRocketTarget() && !IsActiveTarget(controller) &&
-                    !ArrayExtensions::Contains(result, controller)) {
+                if (controller && limit.Admits(*controller) && controller->CanBeFireworkRocketTarget() &&
+                    !IsActiveTarget(controller) && !ArrayExtensions::Contains(result, controller)) {
                     result.push_back(controller);
                 }
             }

@@ -36,12 +36,16 @@ protected:
     }
 
     /// A new level scene in place of the last, with way points at the positions, in that order, and the roads
-    /// between them that `links` names by their indices.
-    void LoadLevel(const std::vector<Vector3>& wayPoints, const std::vector<std::pair<int, int>>& links = {}) {
-        Scenes::Load("level", [&wayPoints, &links](SceneObject* parent) -> SceneObject& {
+    /// between them that `links` names by their indices; `more` are further installers of the level's scope.
+    void LoadLevel(const std::vector<Vector3>& wayPoints, const std::vector<std::pair<int, int>>& links = {},
+                   const std::vector<std::string>& more = {}) {
+        Scenes::Load("level", [&wayPoints, &links, &more](SceneObject* parent) -> SceneObject& {
             SceneObject& root = SceneObject::CreateDormant("GameSceneContext", parent);
             root.AddComponent<Scope>();
             for (const char* type : LevelInstallers) {
+                ComponentKind::Find(type)->AddTo(root);
+            }
+            for (const std::string& type : more) {
                 ComponentKind::Find(type)->AddTo(root);
             }
             std::vector<WayPoint*> points;

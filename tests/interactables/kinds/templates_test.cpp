@@ -1,13 +1,21 @@
 #include <gmock/gmock.h>
 
 #include "interactables/kinds/accumulators/accumulator_state.h"
+#include "interactables/kinds/boats/ship_boat_state.h"
 #include "interactables/kinds/chains/finished_target_object_state.h"
 #include "interactables/kinds/crews/big_object_custom_return_state.h"
+#include "interactables/kinds/fetch/go_and_get_it_state.h"
+#include "interactables/kinds/ladders/ladder_base_state.h"
+#include "interactables/kinds/ladders/ladder_place_base_state.h"
+#include "interactables/kinds/portable/portable_state.h"
 #include "interactables/kinds/production/building/wait_resource_state.h"
 #include "interactables/kinds/production/production_state.h"
 #include "interactables/kinds/production/resource_building_with_worker.h"
 #include "interactables/kinds/production/resource_generator_state.h"
 #include "interactables/kinds/production/resource_with_worker_provider_state.h"
+#include "interactables/kinds/runners/occupied_state.h"
+#include "interactables/kinds/runners/spawn_runner_worker_state.h"
+#include "interactables/kinds/runners/spawn_worker_with_found_state.h"
 #include "interactables/kinds/sources/restoreable_platform_state.h"
 #include "interactables/kinds/sources/storage_restoreable_state.h"
 #include "interactables/kinds/spawn/spawn_and_move_big_object_state.h"
@@ -69,6 +77,14 @@ TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
         {"objects/spawn/bramble_root", 0, &IsOf<SpawnManyEnemyState>},
         {"objects/spawn/felled_pine", 0, &IsOf<SpawnAndMoveObjectState>},
         {"objects/spawn/loaded_cart", 0, &IsOf<SpawnAndMoveBigObjectState>},
+        {"objects/runners/messenger_hut", 0, &IsOf<SpawnRunnerWorkerState>},
+        {"objects/runners/signal_post", 0, &IsOf<OccupiedState>},
+        {"objects/runners/messenger_cage", 1, &IsOf<SpawnWorkerWithFoundState>},
+        {"objects/portable/minecart", 0, &IsOf<PortableState>},
+        {"objects/ladders/ladder_shed", 0, &IsOf<LadderBaseState>},
+        {"objects/ladders/ladder_place", 0, &IsOf<LadderPlaceBaseState>},
+        {"objects/fetch/key_chest", 0, &IsOf<GoAndGetItState>},
+        {"objects/boats/ship_boat", 0, &IsOf<ShipBoatState>},
     };
     for (const auto& [key, index, isOfKind] : kinds) {
         const StateController& object = Spawn(key);

@@ -29,8 +29,6 @@ protected:
     }
 };
 
-// TODO: add `GoAndGetItInstaller`, whose outline is the go-and-get-it one, once that handler and its state land.
-
 const ComponentType<CustomReturnOutlineInstaller> customReturnOutlineInstallerType;
 
 }  // namespace Game

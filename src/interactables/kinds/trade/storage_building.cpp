@@ -12,7 +12,6 @@ void StorageBuilding::Initialize() {
     _buildingManager->RegisterBuilding(*this);
 }
 
-// TODO: the go-and-get-it state asks this of the level's storehouses once it exists.
 bool StorageBuilding::CheckResources(const ResourceStacks& stacks) const {
     const ResourceStacks give = GetGiveResources();
     const auto isCovered = [&give](const ResourceStack& wanted) {

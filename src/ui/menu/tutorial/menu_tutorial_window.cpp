@@ -101,8 +101,8 @@ void MenuTutorialWindow::SubConstruct() {
     _canvasGroup->Interactable = false;
     _canvasGroup->BlocksInput = false;
     _arrow = &_arrowGraphic->Object();
-    _noteHeight = RectTransform::Of(*_content).GetRect().Height();
-    _notePadding = _noteHeight - RectTransform::Of(_text->Object()).GetRect().Height();
+    _noteSize = RectTransform::Of(*_content).GetSize();
+    _notePadding = _noteSize - RectTransform::Of(_text->Object()).GetSize();
     _windowManager->RegisterWindow(*this);
 }
 
@@ -171,15 +171,29 @@ void MenuTutorialWindow::Place(const MenuTutorialWindowParams& params) {
     const float contentOffset = GetOffset(params.Align, RectTransform::Of(*_content).GetRect().Size());
     _arrow->SetPosition(element + params.Offset + direction * (arrowOffset * 0.5f + ArrowGap));
     _arrow->SetLocalRotation(GetArrowDegrees(params.Align));
+    HangNote(element, direction);
     _content->SetPosition(element + direction * (arrowOffset * 0.5f + ArrowGap + contentOffset * 0.5f));
 }
 
+void MenuTutorialWindow::HangNote(const Vector3& element, const Vector3& direction) {
+    // The note's point lies on the line from the element through the arrow; straight above a booster that is across
+    // the briefing's goals. Hung from its point towards the nearer side of the screen, it keeps off them where there is
+    // room there. A note beside its element or aslant from it already stands clear, and stays centred on its point.
+    float across = 0.5f;
+    if (direction.X == 0 && direction.Y != 0) {
+        across = element.X < Object().GetPosition().X ? 1.0f : 0.0f;
+    }
+    RectTransform::Of(*_content).SetPivot({across, 0.5f});
+}
+
 void MenuTutorialWindow::FitNoteToText() {
-    // A short tip takes a short note, which then stands nearer its element and covers less of what is around it.
+    // A short tip takes a small note, which then stands nearer its element and covers less of what is around it.
     RectTransform& note = RectTransform::Of(*_content);
-    note.SetHeight(_noteHeight);
-    const float textHeight = _text->GetPreferredHeight(RectTransform::Of(_text->Object()).GetRect().Width());
-    note.SetHeight(std::min(_noteHeight, textHeight + _notePadding));
+    note.SetSize(_noteSize);
+    const float textWidth = std::min(_noteSize.X - _notePadding.X, _text->GetPreferredWidth());
+    note.SetWidth(textWidth + _notePadding.X);
+    const float textHeight = _text->GetPreferredHeight(textWidth);
+    note.SetHeight(std::min(_noteSize.Y, textHeight + _notePadding.Y));
 }
 
 void MenuTutorialWindow::OnShown(const MenuTutorialWindowParams& params) {

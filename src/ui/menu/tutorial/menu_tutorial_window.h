@@ -48,7 +48,9 @@ private:
     void SubConstruct();
     Routine ShowAfterDelay(std::shared_ptr<MenuTutorialWindowParams> params);
     void Place(const MenuTutorialWindowParams& params);
-    /// Shrinks the note to its text, never past its designed height.
+    /// Hangs a note above or below its element from its point towards the side of the screen that the element is on.
+    void HangNote(const Vector3& element, const Vector3& direction);
+    /// Shrinks the note to its text, never past its designed size.
     void FitNoteToText();
     void OnShown(const MenuTutorialWindowParams& params);
     void PlayClick();
@@ -57,9 +59,9 @@ private:
     Engine::Text* _text = nullptr;
     Engine::Graphic* _arrowGraphic = nullptr;
     SceneObject* _content = nullptr;
-    /// The note's height as designed, the most that it takes, and the room about its text.
-    float _noteHeight = 0;
-    float _notePadding = 0;
+    /// The note's size as designed, the most that it takes, and the room about its text.
+    Vector2 _noteSize;
+    Vector2 _notePadding;
     SceneObject* _back = nullptr;
     SceneObject* _arrow = nullptr;
 

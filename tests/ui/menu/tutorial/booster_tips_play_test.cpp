@@ -4,6 +4,7 @@
 #include "content/network/network_time_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/runtime/clock.h"
+#include "engine/ui/geometry.h"
 #include "engine/ui/rect_transform.h"
 #include "level/settings/level_settings.h"
 #include "level/settings/level_settings_signals.h"
@@ -32,7 +33,13 @@ struct BoosterTip {
     BoosterType Booster = BoosterType::None;
     /// The player taps the booster itself, as the tip says, rather than its cross.
     bool TapsTheBooster = false;
+    /// The booster, at an end of its row, leaves room beside the goals for a note that covers neither them nor it.
+    bool ClearsTheGoals = false;
 };
+
+Engine::Rect ScreenRectOf(Engine::SceneObject& object) {
+    return Engine::RectTransform::Of(object).GetScreenRect();
+}
 
 void PrintTo(const BoosterTip& tip, std::ostream* out) {
     *out << "level " << tip.Level + 1;
@@ -92,10 +99,25 @@ TEST_P(BoosterTipsPlayTest, TheBriefingTeachesTheBoosterThatOpensOnTheLevel) {
     EXPECT_TRUE(Get<Game::ISaveManager>().GetActiveStorage().GetIsTutorialAlreadyVisible("tutorial_boosters"));
 
     // The note stands above its booster, short enough to leave the goals' caption above it readable.
-    Engine::SceneObject* caption = Windows().GetWindow<BriefingWindow>().Object().Find("Window/Main/GoalsTitle");
+    Engine::SceneObject& briefing = Windows().GetWindow<BriefingWindow>().Object();
+    Engine::SceneObject* caption = briefing.Find("Window/Main/GoalsTitle");
     ASSERT_NE(caption, nullptr);
-    const Engine::Rect note = Engine::RectTransform::Of(*Tip().Object().Find("Content")).GetScreenRect();
-    EXPECT_LT(note.Max.Y, Engine::RectTransform::Of(*caption).GetScreenRect().Min.Y) << "The note covers the caption";
+    const Engine::Rect note = ScreenRectOf(*Tip().Object().Find("Content"));
+    EXPECT_LT(note.Max.Y, ScreenRectOf(*caption).Min.Y) << "The note covers the caption";
+    if (GetParam().ClearsTheGoals) {
+        const Engine::Rect cross = ScreenRectOf(*Tip().Object().Find("Content/Close"));
+        std::vector<std::pair<std::string, Engine::Rect>> covered{{"the booster", ScreenRectOf(slot->Object())}};
+        for (const char* goal : {"First", "Second", "Third"}) {
+            Engine::SceneObject* icon = briefing.Find(std::string("Window/Main/Goals/") + goal);
+            if (icon != nullptr && icon->IsActiveInHierarchy()) {
+                covered.emplace_back(goal + std::string(" goal"), ScreenRectOf(*icon));
+            }
+        }
+        for (const auto& [name, rect] : covered) {
+            EXPECT_FALSE(Engine::HasArea(Engine::Intersect(note, rect))) << "The note covers " << name;
+            EXPECT_FALSE(Engine::HasArea(Engine::Intersect(cross, rect))) << "The note's cross covers " << name;
+        }
+    }
 
     const Screenshot shot("booster_tip_level" + std::to_string(GetParam().Level + 1));
     if (GetParam().TapsTheBooster) {
@@ -112,9 +134,10 @@ TEST_P(BoosterTipsPlayTest, TheBriefingTeachesTheBoosterThatOpensOnTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, BoosterTipsPlayTest,
-    testing::Values(BoosterTip{.Level = 4, .Booster = BoosterType::QuickResources, .TapsTheBooster = true},
-                    BoosterTip{.Level = 5}, BoosterTip{.Level = 6, .Booster = BoosterType::ProductionVan},
-                    BoosterTip{.Level = 9, .Booster = BoosterType::FireworksStrikeBooster}));
+    testing::Values(
+        BoosterTip{.Level = 4, .Booster = BoosterType::QuickResources, .TapsTheBooster = true, .ClearsTheGoals = true},
+        BoosterTip{.Level = 5}, BoosterTip{.Level = 6, .Booster = BoosterType::ProductionVan},
+        BoosterTip{.Level = 9, .Booster = BoosterType::FireworksStrikeBooster, .ClearsTheGoals = true}));
 
 }  // namespace
 }  // namespace Testing
