@@ -259,7 +259,14 @@ INSTANTIATE_TEST_SUITE_P(
         // again, so that a crop is always ripening while the crew brings in the last one.
         RightTaps{21, {"woodpile", "woodpile", "geyser",     "field",   "woodpile", "field",     "field_2",  "field_3",
                        "field_2",  "woodpile", "wall",       "field_3", "field_5",  "field_4",   "lost_cog", "field_5",
-                       "field_6",  "field_4",  "lost_cog_2", "field_6", "wall_2",   "lost_cog_3"}}));
+                       "field_6",  "field_4",  "lost_cog_2", "field_6", "wall_2",   "lost_cog_3"}},
+        // The courier woken with the berries at hand, and kept hopping to its ledges; the den fed just before each
+        // boulder, so that no berries wait in the trough while the crew still wants them.
+        RightTaps{22, {"lodge",        "ledge_pile",   "berry_bush",   "woodpile",  "ledge_pile", "berry_bush",
+                       "den",          "boulder",      "woodpile",     "cottage",   "ledge_pile", "berry_bush",
+                       "berry_bush_2", "den",          "boulder_2",    "lost_cog",  "ledge_pile", "woodpile",
+                       "berry_bush",   "berry_bush_2", "den",          "boulder_3", "lost_cog_2", "ledge_pile_2",
+                       "ledge_pile_2", "berry_bush",   "berry_bush_2", "rockfall",  "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game
