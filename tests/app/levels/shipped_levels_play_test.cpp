@@ -262,7 +262,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {"woodpile",    "woodpile_3", "woodpile",   "woodpile",     "rockfall",   "woodpile_3", "lost_cog",
                    "woodpile_2",  "berry_bush", "woodpile_2", "berry_bush_2", "woodpile_2", "woodpile",   "trolley",
                    "ladder_rack", "timbers_3",  "prop_2",     "timbers_3",    "lost_cog_3", "timbers_2",  "deep_foot",
-                   "minecart",    "prop",       "timbers",    "lost_cog_2"}}));
+                   "minecart",    "prop",       "timbers",    "lost_cog_2"}},
+        // The rubble before the hill's pipe first, so that the walks to the top terrace go through the hill; wood
+        // enough for the mine carried down with the crew, and the mine's pipe cleared before its lower gallery.
+        RightTaps{20, {"woodpile", "woodpile",   "rubble",     "berry_bush", "woodpile", "woodpile",  "berry_bush_2",
+                       "wall",     "lost_cog",   "lost_cog_2", "woodpile",   "woodpile", "stair",     "stair",
+                       "rubble_2", "lost_cog_3", "woodpile_2", "woodpile_2", "wall_2",   "lost_cog_4"}},
+        // The geyser opened with the first wood, and its cloud sent to the next parched field as soon as it is out
+        // again, so that a crop is always ripening while the crew brings in the last one.
+        RightTaps{21, {"woodpile", "woodpile", "geyser",     "field",   "woodpile", "field",     "field_2",  "field_3",
+                       "field_2",  "woodpile", "wall",       "field_3", "field_5",  "field_4",   "lost_cog", "field_5",
+                       "field_6",  "field_4",  "lost_cog_2", "field_6", "wall_2",   "lost_cog_3"}},
+        // The courier woken with the berries at hand, and kept hopping to its ledges; the den fed just before each
+        // boulder, so that no berries wait in the trough while the crew still wants them.
+        RightTaps{22, {"lodge",        "ledge_pile",   "berry_bush",   "woodpile",  "ledge_pile", "berry_bush",
+                       "den",          "boulder",      "woodpile",     "cottage",   "ledge_pile", "berry_bush",
+                       "berry_bush_2", "den",          "boulder_2",    "lost_cog",  "ledge_pile", "woodpile",
+                       "berry_bush",   "berry_bush_2", "den",          "boulder_3", "lost_cog_2", "ledge_pile_2",
+                       "ledge_pile_2", "berry_bush",   "berry_bush_2", "rockfall",  "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game
