@@ -46,11 +46,23 @@ bool Path::OnPath(const WayPoint* point) const {
     return std::find(WayPoints.begin(), WayPoints.end(), point) != WayPoints.end();
 }
 
+namespace {
+
+bool Blocks(const WayPoint* point) {
+    return !point->IsTeleport() && IsOccupied(*point) && std::ranges::none_of(point->GetSceneObjects(), IsHome);
+}
+
+}  // namespace
+
 int Path::CountBlockedPoints() const {
-    const auto blocks = [](const WayPoint* point) {
-        return !point->IsTeleport() && IsOccupied(*point) && std::ranges::none_of(point->GetSceneObjects(), IsHome);
-    };
-    return static_cast<int>(std::ranges::count_if(WayPoints, blocks));
+    return static_cast<int>(std::ranges::count_if(WayPoints, Blocks));
+}
+
+int Path::CountBlockedPointsBeforeEnd() const {
+    if (WayPoints.empty()) {
+        return 0;
+    }
+    return static_cast<int>(std::count_if(WayPoints.begin(), WayPoints.end() - 1, Blocks));
 }
 
 int Path::CountActiveTeleports() const {

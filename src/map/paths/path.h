@@ -28,6 +28,8 @@ struct Path {
     bool OnPath(const WayPoint* point) const;
     /// The way points on it that block a worker: occupied, not by a worker home, and not an open teleport.
     int CountBlockedPoints() const;
+    /// The same, leaving out its end, where the object that it leads to may hold its own way point.
+    int CountBlockedPointsBeforeEnd() const;
     /// The dotted preview, from the end back toward the start, a dot every `step` units; the dots turn white once
     /// they have passed an occupied way point. Past open teleports the dots are left out.
     std::vector<PathStep> GetSteppedPathFull(float step) const;

@@ -23,7 +23,8 @@ void AIWaitAviabilityOneOfSeveralPathsTask::Start(IAIFacade& worker) {
 }
 
 bool AIWaitAviabilityOneOfSeveralPathsTask::Tick(IAIFacade& /*worker*/) {
-    const bool isOpen = std::ranges::any_of(_paths, [](const auto& path) { return path->CountBlockedPoints() == 0; });
+    const bool isOpen =
+        std::ranges::any_of(_paths, [](const auto& path) { return path->CountBlockedPointsBeforeEnd() == 0; });
     return isOpen || _forceStop;
 }
 

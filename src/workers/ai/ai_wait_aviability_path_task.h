@@ -13,7 +13,8 @@ class IPathGraph;
 struct Path;
 struct StateChangedGlobalSignal;
 
-/// Holds the queue while the way from where the worker stood to one of the objects exists but is blocked. The ways are
+/// Holds the queue while the way from where the worker stood to one of the objects exists but is blocked short of it
+/// (the object itself may hold the way point at its end, as a boat holds its landing). The ways are
 /// searched again whenever some level object changes its state. Where no way exists at all, it does not wait.
 class AIWaitAviabilityOneOfSeveralPathsTask : public AITask, public Service {
 public:

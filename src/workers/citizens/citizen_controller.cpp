@@ -111,7 +111,11 @@ void CitizenController::PushDirectRoute(Engine::SceneObject& target) {
 }
 
 void CitizenController::Board(Engine::SceneObject& finish) const {
-    const auto* point = finish.GetComponent<WayPoint>();
+    // A marker laid on the landing stands for the way point under it, which the boat holds.
+    const WayPoint* point = finish.GetComponent<WayPoint>();
+    if (point == nullptr) {
+        point = _pathGraph->GetWayPoint(finish.GetPosition());
+    }
     if (point == nullptr) {
         return;
     }

@@ -263,6 +263,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "woodpile_2",  "berry_bush", "woodpile_2", "berry_bush_2", "woodpile_2", "woodpile",   "trolley",
                    "ladder_rack", "timbers_3",  "prop_2",     "timbers_3",    "lost_cog_3", "timbers_2",  "deep_foot",
                    "minecart",    "prop",       "timbers",    "lost_cog_2"}},
+        // The third worker first, then the crates lifted by two while the fish is fetched; the cargo before the
+        // rubble behind it, and the nets to the boat last, once the food for them is in.
+        RightTaps{17,
+                  {"woodpile", "woodpile", "platform", "platform_2", "woodpile", "cottage", "crate", "woodpile",
+                   "crate_2", "woodpile", "platform", "cargo", "platform_2", "rubble", "platform", "heap", "platform_2",
+                   "platform", "nets"}},
         // The rubble before the hill's pipe first, so that the walks to the top terrace go through the hill; wood
         // enough for the mine carried down with the crew, and the mine's pipe cleared before its lower gallery.
         RightTaps{20, {"woodpile", "woodpile",   "rubble",     "berry_bush", "woodpile", "woodpile",  "berry_bush_2",

@@ -3,6 +3,8 @@
 #include "engine/assets/templates/template.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/kinds/boats/ship_boat_state.h"
+#include "interactables/kinds/boats/skeleton_animation_ship_passenger.h"
 #include "level/goals/goal_signals.h"
 #include "level/goals/worker_home_signals.h"
 #include "map/workers/i_worker_manager.h"
@@ -70,6 +72,10 @@ TEST_F(CitizenLevelTest, OnceItsWayIsOpenItWaitsForTheLandingAndThenBoardsAndCou
     ASSERT_TRUE(StepUntil([] { return Citizen() == nullptr; }, 60)) << "it never left";
     EXPECT_THAT(_heard, ElementsAre("moving", "moved", "goal"));
     EXPECT_THAT(CompletedGoals(), Contains("townsfolk"));
+    // The "Finish" marker lies on the landing, whose way point the boat holds: he sits in its first seat of his look.
+    SceneObject& seat =
+        *Object("boat").GetComponentInChildren<ShipBoatState>()->Object().Find("Passengers")->Find("chief");
+    EXPECT_FALSE(seat.RequireComponent<SkeletonAnimationShipPassenger>().IsAvaibility()) << "he never boarded";
 }
 
 TEST_F(CitizenLevelTest, ItsComicsFigureShowsOnlySoManyTimes) {
