@@ -263,6 +263,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "woodpile_2",  "berry_bush", "woodpile_2", "berry_bush_2", "woodpile_2", "woodpile",   "trolley",
                    "ladder_rack", "timbers_3",  "prop_2",     "timbers_3",    "lost_cog_3", "timbers_2",  "deep_foot",
                    "minecart",    "prop",       "timbers",    "lost_cog_2"}},
+        // The stair cleared and the quay's lane and boat seen to first, with the food for the doors put by; then the
+        // crew goes down once, and the houses are opened as the wreck before each is cleared.
+        RightTaps{18, {"woodpile",  "woodpile",  "berry_bush", "platform",    "stair",    "woodpile",
+                       "cargo",     "woodpile",  "berry_bush", "rescue_boat", "platform", "woodpile",
+                       "stair",     "driftwood", "driftwood",  "flotsam",     "house",    "driftwood",
+                       "wreck",     "house_2",   "house_3"}},
         // The rubble before the hill's pipe first, so that the walks to the top terrace go through the hill; wood
         // enough for the mine carried down with the crew, and the mine's pipe cleared before its lower gallery.
         RightTaps{20, {"woodpile", "woodpile",   "rubble",     "berry_bush", "woodpile", "woodpile",  "berry_bush_2",
