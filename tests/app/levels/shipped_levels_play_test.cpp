@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "level/deadlock/deadlock_signals.h"
+#include "level/sublevels/sub_level_manager.h"
 #include "level/timer/time_manager.h"
 #include "map/tasks/task.h"
 #include "map/workers/i_worker_manager.h"
@@ -151,7 +153,15 @@ TEST_P(ShippedLevelsPlayTest, TheRightTapsWinWithTimeToSpareAndNoRescue) {
     Screen::SetSize(1280, 720);
     Step(3);
     const float fullTime = Get<TimeManager>().GetFullTime();
+    // Each lower floor as the player first comes down to it.
+    std::set<ESubLevelType> shown{ESubLevelType::Main};
     for (const std::string& tap : GetParam().Taps) {
+        const ESubLevelType floor = Get<SubLevelManager>().GetSubLevelType();
+        if (shown.insert(floor).second) {
+            StepSeconds(2);
+            const Testing::Screenshot shot(
+                    Format("level_{0}_floor_{1}", GetParam().Level + 1, static_cast<int>(floor) + 1));
+        }
         ASSERT_TRUE(TapWhenReady(tap)) << tap << " never took the order, in its state " << StateOf(tap) << ", with "
                                        << Stock(EResourceType::Wood) << " wood, " << Stock(EResourceType::Plank)
                                        << " planks and " << Stock(EResourceType::Food) << " food";
