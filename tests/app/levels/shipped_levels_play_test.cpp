@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -160,7 +160,7 @@ TEST_P(ShippedLevelsPlayTest, TheRightTapsWinWithTimeToSpareAndNoRescue) {
         if (shown.insert(floor).second) {
             StepSeconds(2);
             const Testing::Screenshot shot(
-                    Format("level_{0}_floor_{1}", GetParam().Level + 1, static_cast<int>(floor) + 1));
+                Format("level_{0}_floor_{1}", GetParam().Level + 1, static_cast<int>(floor) + 1));
         }
         ASSERT_TRUE(TapWhenReady(tap)) << tap << " never took the order, in its state " << StateOf(tap) << ", with "
                                        << Stock(EResourceType::Wood) << " wood, " << Stock(EResourceType::Plank)
@@ -275,10 +275,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "minecart",    "prop",       "timbers",    "lost_cog_2"}},
         // The stair cleared and the quay's lane and boat seen to first, with the food for the doors put by; then the
         // crew goes down once, and the houses are opened as the wreck before each is cleared.
-        RightTaps{18, {"woodpile",  "woodpile",  "berry_bush", "platform",    "stair",    "woodpile",
-                       "cargo",     "woodpile",  "berry_bush", "rescue_boat", "platform", "woodpile",
-                       "stair",     "driftwood", "driftwood",  "flotsam",     "house",    "driftwood",
-                       "wreck",     "house_2",   "house_3"}},
+        RightTaps{18, {"woodpile",  "woodpile",   "berry_bush",  "platform",  "stair",    "woodpile", "cargo",
+                       "woodpile",  "berry_bush", "rescue_boat", "platform",  "woodpile", "stair",    "driftwood",
+                       "driftwood", "flotsam",    "house",       "driftwood", "wreck",    "house_2",  "house_3"}},
         // The rubble before the hill's pipe first, so that the walks to the top terrace go through the hill; wood
         // enough for the mine carried down with the crew, and the mine's pipe cleared before its lower gallery.
         RightTaps{20, {"woodpile", "woodpile",   "rubble",     "berry_bush", "woodpile", "woodpile",  "berry_bush_2",
