@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "level/deadlock/deadlock_signals.h"
+#include "level/sublevels/sub_level_manager.h"
 #include "level/timer/time_manager.h"
 #include "map/tasks/task.h"
 #include "map/workers/i_worker_manager.h"
@@ -151,7 +153,15 @@ TEST_P(ShippedLevelsPlayTest, TheRightTapsWinWithTimeToSpareAndNoRescue) {
     Screen::SetSize(1280, 720);
     Step(3);
     const float fullTime = Get<TimeManager>().GetFullTime();
+    // Each lower floor as the player first comes down to it.
+    std::set<ESubLevelType> shown{ESubLevelType::Main};
     for (const std::string& tap : GetParam().Taps) {
+        const ESubLevelType floor = Get<SubLevelManager>().GetSubLevelType();
+        if (shown.insert(floor).second) {
+            StepSeconds(2);
+            const Testing::Screenshot shot(
+                Format("level_{0}_floor_{1}", GetParam().Level + 1, static_cast<int>(floor) + 1));
+        }
         ASSERT_TRUE(TapWhenReady(tap)) << tap << " never took the order, in its state " << StateOf(tap) << ", with "
                                        << Stock(EResourceType::Wood) << " wood, " << Stock(EResourceType::Plank)
                                        << " planks and " << Stock(EResourceType::Food) << " food";
@@ -269,6 +279,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"woodpile", "woodpile", "platform", "platform_2", "woodpile", "cottage", "crate", "woodpile",
                    "crate_2", "woodpile", "platform", "cargo", "platform_2", "rubble", "platform", "heap", "platform_2",
                    "platform", "nets"}},
+        // The stair cleared and the quay's lane and boat seen to first, with the food for the doors put by; then the
+        // crew goes down once, and the houses are opened as the wreck before each is cleared.
+        RightTaps{18, {"woodpile",  "woodpile",   "berry_bush",  "platform",  "stair",    "woodpile", "cargo",
+                       "woodpile",  "berry_bush", "rescue_boat", "platform",  "woodpile", "stair",    "driftwood",
+                       "driftwood", "flotsam",    "house",       "driftwood", "wreck",    "house_2",  "house_3"}},
         // The rubble before the hill's pipe first, so that the walks to the top terrace go through the hill; wood
         // enough for the mine carried down with the crew, and the mine's pipe cleared before its lower gallery.
         RightTaps{20, {"woodpile", "woodpile",   "rubble",     "berry_bush", "woodpile", "woodpile",  "berry_bush_2",

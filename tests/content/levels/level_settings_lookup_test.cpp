@@ -93,15 +93,17 @@ TEST_F(LevelSettingsLookupTest, ARecordThatCannotBeFetchedIsAnsweredWithNull) {
 }
 
 TEST_F(LevelSettingsLookupTest, TheCollectorAnswersNullForALevelWithoutSettingsOnTheDevice) {
+    constexpr int NotMade = 23;
     StartProviders();
-    // The pack of level 18, which is not made yet, is not on the device: at once, without a look at the catalog.
-    Collector().GetLevelSettings(18, GameLevelGroup::D, Answer());
+    // The pack of the level that file level_23 will hold, which is not made yet, is not on the device: at once, without
+    // a look at the catalog.
+    Collector().GetLevelSettings(NotMade, GameLevelGroup::D, Answer());
     EXPECT_THAT(Answers, ElementsAre(nullptr));
 
-    Collector().TryLoadLevelPack(18, EPackType::Simple);
-    ASSERT_TRUE(StepUntil([] { return Collector().IsLoadedLevelPackForLevel(18, EPackType::Simple); }, 10));
-    // The packs hold no record of level 18, nor the strike-five and halloween ones asked for.
-    Collector().GetLevelSettings(18, GameLevelGroup::D, Answer());
+    Collector().TryLoadLevelPack(NotMade, EPackType::Simple);
+    ASSERT_TRUE(StepUntil([] { return Collector().IsLoadedLevelPackForLevel(NotMade, EPackType::Simple); }, 10));
+    // The packs hold no record of that level, nor the strike-five and halloween ones asked for.
+    Collector().GetLevelSettings(NotMade, GameLevelGroup::D, Answer());
     Collector().GetStrikeLevelSettings(3, GameLevelGroup::A, Answer());
     Collector().GetHalloweenLevelSettings(0, GameLevelGroup::B, Answer());
     ASSERT_TRUE(StepUntil([&] { return Answers.size() == 4; }, 5));

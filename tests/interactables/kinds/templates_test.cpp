@@ -22,6 +22,7 @@
 #include "interactables/kinds/spawn/spawn_and_move_big_object_state.h"
 #include "interactables/kinds/spawn/spawn_and_move_object_state.h"
 #include "interactables/kinds/spawn/spawn_enemy_state.h"
+#include "interactables/kinds/spawn/spawn_flooded_state.h"
 #include "interactables/kinds/spawn/spawn_many_enemy_state.h"
 #include "interactables/kinds/spawn/spawn_worker_state.h"
 #include "interactables/kinds/taps/effect_foreach_tap_state.h"
@@ -87,6 +88,8 @@ TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
         {"objects/ladders/ladder_place", 0, &IsOf<LadderPlaceBaseState>},
         {"objects/fetch/key_chest", 0, &IsOf<GoAndGetItState>},
         {"objects/boats/ship_boat", 0, &IsOf<ShipBoatState>},
+        {"objects/boats/rescue_boat", 1, &IsOf<ShipBoatState>},
+        {"objects/homes/flooded_house", 0, &IsOf<SpawnFloodedState>},
     };
     for (const auto& [key, index, isOfKind] : kinds) {
         const StateController& object = Spawn(key);
