@@ -284,6 +284,12 @@ INSTANTIATE_TEST_SUITE_P(
         RightTaps{18, {"woodpile",  "woodpile",   "berry_bush",  "platform",  "stair",    "woodpile", "cargo",
                        "woodpile",  "berry_bush", "rescue_boat", "platform",  "woodpile", "stair",    "driftwood",
                        "driftwood", "flotsam",    "house",       "driftwood", "wreck",    "house_2",  "house_3"}},
+        // The fish steps kept busy from the start, the first chest's planks on the cargo that bars the east; then the
+        // stall served each time a neighbour steps up, and the food for the hut, the east cargo and the pen in turn.
+        RightTaps{19,
+                  {"platform", "key_chest", "platform", "cargo", "platform_2", "stall", "key_chest_2", "platform",
+                   "stall", "platform_2", "messenger_hut", "platform", "platform_2", "cargo_2", "stall", "platform",
+                   "platform_2", "pen"}},
         // The rubble before the hill's pipe first, so that the walks to the top terrace go through the hill; wood
         // enough for the mine carried down with the crew, and the mine's pipe cleared before its lower gallery.
         RightTaps{20, {"woodpile", "woodpile",   "rubble",     "berry_bush", "woodpile", "woodpile",  "berry_bush_2",

@@ -192,10 +192,10 @@ protected:
 
 TEST_F(SceneManagerDownloadTest, ALevelOfALaterPackIsDownloadedFirst) {
     std::optional<bool> answer;
-    Manager().SwitchScene("level_19", [&](bool isLoaded) { answer = isLoaded; });
+    Manager().SwitchScene("level_19B", [&](bool isLoaded) { answer = isLoaded; });
     ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }, 5));
     EXPECT_TRUE(*answer);
-    EXPECT_EQ(Scenes::GetActive().Name, "level_19");
+    EXPECT_EQ(Scenes::GetActive().Name, "level_19B");
     EXPECT_FLOAT_EQ(Manager().GetSceneProgress(), 1);
 }
 
