@@ -88,7 +88,8 @@ TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
         {"objects/ladders/ladder_place", 0, &IsOf<LadderPlaceBaseState>},
         {"objects/fetch/key_chest", 0, &IsOf<GoAndGetItState>},
         {"objects/boats/ship_boat", 0, &IsOf<ShipBoatState>},
-        {"objects/boats/rescue_boat", 1, &IsOf<ShipBoatState>},
+        {"objects/boats/rescue_boat", 0, &IsOf<ShipBoatState>},
+        {"objects/boats/swamped_boat", 1, &IsOf<ShipBoatState>},
         {"objects/homes/flooded_house", 0, &IsOf<SpawnFloodedState>},
     };
     for (const auto& [key, index, isOfKind] : kinds) {
