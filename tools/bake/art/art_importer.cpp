@@ -1,6 +1,7 @@
 #include "tools/bake/art/art_importer.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -32,6 +33,8 @@ void CheckSlices(const Drawing& drawing, Engine::Vector2 size) {
     }
 }
 
+constexpr std::string_view WindowAtlasPrefix = "windows/";
+
 /// Drawn on the reference screen, where an art pixel is a pixel, at less than half its texels, it needs mipmaps. The
 /// driver makes them for a whole page at once, and for a large page they cost a third of it again, so such sprites get
 /// pages of their own.
@@ -39,6 +42,13 @@ bool IsDrawnSmall(const Drawing& drawing, const RasterShape& shape) {
     constexpr float MipmapShrink = 2;
     const float longerSide = std::max(shape.Size.X, shape.Size.Y);
     return drawing.DrawnAt && drawing.Scale * longerSide > MipmapShrink * *drawing.DrawnAt;
+}
+
+/// The small pages of the shared atlases are one set, as an icon is mostly drawn on a small frame of another. A
+/// window's atlas keeps its small sprites apart as well, on pages that leave with the window, so that what the menus'
+/// windows draw small is not held by a level that draws the rest.
+std::string GetSmallSet(const std::string& atlas) {
+    return atlas.starts_with(WindowAtlasPrefix) ? atlas : "";
 }
 
 }  // namespace
@@ -73,9 +83,9 @@ void ArtImporter::MakeSprites(std::span<const Source> sources) {
     for (const Piece& piece : pieces) {
         if (!piece.Raster.IsEmpty()) {
             const std::string label = _baking.GetLabel(Engine::TypeOf<Engine::Sprite>()->Name, piece.Drawing.Key);
-            // The small pages of all atlases are one set, as an icon is mostly drawn on a small frame of another.
             const bool isSmall = IsDrawnSmall(piece.Drawing, piece.Raster.GetShape());
-            byPages[{label, isSmall ? "" : piece.Drawing.Atlas, isSmall}].push_back(&piece);
+            const std::string atlas = isSmall ? GetSmallSet(piece.Drawing.Atlas) : piece.Drawing.Atlas;
+            byPages[{label, atlas, isSmall}].push_back(&piece);
         }
     }
     for (const auto& [name, members] : byPages) {

@@ -63,6 +63,8 @@ TEST_F(ArtImporterTest, SpritesDrawnAtLessThanHalfTheirTexelsSharePagesOfTheirOw
         <g id="dot" data-sprite="" data-frame="0 0 40 40"><circle cx="20" cy="20" r="20"/></g>
         <g id="large" data-sprite="" data-frame="0 0 40 40" data-drawn="40"><circle cx="20" cy="20" r="20"/></g></svg>)");
     Write("art/other/tiny.svg", "<svg viewBox='0 0 40 40' data-drawn='8'><path d='M0 0h40v40H0z'/></svg>");
+    Write("art/other/slot.svg",
+          "<svg viewBox='0 0 40 40' data-drawn='8' data-atlas='windows/shop'><path d='M0 0h40v40H0z'/></svg>");
     ASSERT_EQ(Bake(), "");
     const auto atlasOf = [](const char* key) { return Asset<Sprite>(key)->Atlas; };
     EXPECT_EQ(atlasOf("kit/near"), atlasOf("kit/plain"));
@@ -71,6 +73,8 @@ TEST_F(ArtImporterTest, SpritesDrawnAtLessThanHalfTheirTexelsSharePagesOfTheirOw
     EXPECT_EQ(atlasOf("kit/small"), atlasOf("kit/tiny"));
     EXPECT_EQ(atlasOf("kit/sheet/dot"), atlasOf("kit/tiny"));
     EXPECT_EQ(atlasOf("other/tiny"), atlasOf("kit/tiny")) << "whatever their atlas";
+    EXPECT_NE(atlasOf("other/slot"), atlasOf("kit/tiny")) << "but a window's, which leave with it";
+    EXPECT_TRUE(atlasOf("other/slot")->IsDrawnSmall());
     EXPECT_LT(atlasOf("kit/tiny")->GetWidth() * atlasOf("kit/tiny")->GetHeight(), 200 * 200);
 }
 
