@@ -17,6 +17,7 @@
 #include "devtools/bot/selection/standard_bot_object_selector.h"
 #include "devtools/bot/selection/switching_filter.h"
 #include "devtools/bot/selection/timeout_type_filter.h"
+#include "devtools/bot/selection/wrong_rune_button_filter.h"
 #include "engine/container/installer.h"
 #include "interactables/kinds/buttons/button_controller.h"
 #include "interactables/kinds/taps/pickups/resource_tap_provider_state_switch.h"
@@ -46,7 +47,7 @@ public:
         container.Bind<SwitchingFilter>().As<IBotObjectFilter>();
         container.Bind<TimeoutTypeFilter<ResourceTapProviderStateSwitch>>().As<IBotObjectFilter>();
         container.Bind<TimeoutTypeFilter<InfinityButtonController>>().As<IBotObjectFilter>();
-        // TODO: bind WrongRuneButtonFilter, once the rune stones are built.
+        container.Bind<WrongRuneButtonFilter>().As<IBotObjectFilter>();
         container.Bind<OverfilledResouceFilter>().As<IBotObjectFilter>();
         container.Bind<GoalReserveFilter>().As<IBotObjectFilter>();
         container.Bind<AviabilityFilter>().As<IBotObjectFilter>();

@@ -101,7 +101,7 @@ using AIPressingButtonTaskFactory = Engine::Factory<AIPressingButtonTask, IProdu
 using AIFastInteractTaskFactory = Engine::Factory<AIFastInteractTask, float, IInteractableTarget&>;
 
 // Waiting.
-// TODO: the wait for a tap on the worker at the right moment comes with the ticket states.
+// TODO: the wait for a tap on the worker at the right moment, which needs the restorable ticket state.
 using AIFunctionTaskFactory = Engine::Factory<AIFunctionTask, AIWorkerAction>;
 /// Seconds.
 using AITimeoutTaskFactory = Engine::Factory<AITimeoutTask, float>;

@@ -5,6 +5,8 @@
 #include "interactables/kinds/spawn/spawn_many_enemy_state.h"
 #include "level/feedback/round_bar_signals.h"
 #include "map/interactables/interactable_signals.h"
+#include "map/paths/i_path_graph.h"
+#include "map/paths/path.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_signals.h"
 #include "tests/interactables/kinds/kind_test.h"
@@ -200,6 +202,20 @@ TEST_F(BrambleTest, TheEntryFillsEveryPlaceAndOneCountdownRefillsAllThatWereCutM
 }
 
 // The countdown's hum ends with the stock, whether it is grubbed up or taken off the map during a countdown.
+TEST_F(BrambleTest, EachRunnerComesDownAcrossTheWayPointOfItsPlaceAndBarsIt) {
+    LoadLevel({{2, 0, 0}, {0, 2, 0}, {-2, 0, 0}});
+    SpawnManyEnemyState& stock = Stock();
+    Step();
+    StepSeconds(1.2);
+    for (int place = 0; place < 3; ++place) {
+        SceneObject* runner = stock.GetEnemy(place);
+        ASSERT_NE(runner, nullptr);
+        const WayPoint& point = *Get<IPathGraph>().GetWayPoint(place);
+        EXPECT_EQ(PlaneDistance(runner->GetPosition(), point.Object().GetPosition()), 0) << place;
+        EXPECT_TRUE(point.IsAttached(*runner)) << place;
+    }
+}
+
 TEST_F(BrambleTest, NoHumOutlivesTheStockThatCountsDown) {
     for (const bool grubbed : {true, false}) {
         SCOPED_TRACE(grubbed ? "grubbed up" : "taken off");

@@ -3,6 +3,7 @@
 #include "interactables/kinds/accumulators/accumulator_state.h"
 #include "interactables/kinds/queue/camera_accumulates_queue_component.h"
 #include "interactables/kinds/queue/queue_accumulate_state_controller.h"
+#include "interactables/kinds/select/actor_state_controller.h"
 #include "level/states/game_state_signals.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/tasks/task.h"
@@ -172,6 +173,51 @@ TEST_F(QueueTest, AWalkFreesTheWayPointsOfItsOwnWalkerWhoeverIsCurrentAtItsEnd) 
     StepSeconds(10);
     EXPECT_FALSE(point.IsAttached(Neighbour("ben").Object()));
     EXPECT_FALSE(point.IsAttached(Neighbour("cid").Object()));
+}
+
+/// Two actors in a line served by a queue that walks them itself, on a map in play.
+class ActorQueueTest : public Testing::KindTest {
+protected:
+    void SetUp() override {
+        LoadLevel({{0, -1, 0}, {0, 8, 0}});
+        _line = &Instantiate(Asset<Template>("objects/test/actor_line"));
+        Step(2);
+        Bus().Fire(GameStateChangedSignal{GameState::PreGameplay, GameState::Gameplay});
+        StepSeconds(8);
+    }
+
+    ActorStateController& Actor(const std::string& name) const {
+        return _line->Find(name)->RequireComponent<ActorStateController>();
+    }
+    QueueAccumulateController& Queue() const {
+        return _line->Find("queue")->RequireComponent<QueueAccumulateController>();
+    }
+    AccumulatorState& Wants() const { return StateOf<AccumulatorState>(Queue(), 1); }
+    void Bring() const {
+        Wants().PreAccumulate({{1, EResourceType::Food}});
+        Wants().Accumulate({{1, EResourceType::Food}});
+    }
+    float X(const std::string& name) const { return Actor(name).Object().GetPosition().X; }
+
+    SceneObject* _line = nullptr;
+};
+
+TEST_F(ActorQueueTest, AnActorShowsWhatItGotThenRunsOffAtItsOwnPace) {
+    ASSERT_EQ(Queue().GetCurrentStateIndex(), 1) << "ann stands at the counter";
+    Bring();
+    EXPECT_TRUE(Actor("ann").HasFirstResource()) << "the first bowl of two draws her reaction";
+    Bring();
+    const float start = X("ann");
+    StepSeconds(1.2);
+    EXPECT_EQ(X("ann"), start) << "she slurps before she goes";
+    StepSeconds(0.4);
+    EXPECT_EQ(StateOf<BaseState>(Actor("ann"), Actor("ann").GetCurrentStateIndex()).Object().GetName(), "Running")
+        << "her slurp of 1.4 s is over";
+    // Then six units in twice the queue's time, 2.5 s doubled, evenly.
+    StepSeconds(2.5);
+    EXPECT_NEAR(X("ann"), start + 6 * 2.7f / 5, 0.3f);
+    StepSeconds(3);
+    EXPECT_EQ(_line->Find("ann"), nullptr) << "she is gone at the end";
 }
 
 }  // namespace

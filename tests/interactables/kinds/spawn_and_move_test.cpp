@@ -66,5 +66,20 @@ TEST_F(SpawnAndMoveTest, ARocketBeforeAnyStrokeMovesOnlyThePineOnAndOnlyOnce) {
     EXPECT_EQ(_pine->GetCurrentStateIndex(), 1);
 }
 
+TEST_F(SpawnAndMoveTest, TheFelledTrunkFliesToItsLandingAndItsOwnLandingClearsTheRoad) {
+    SpawnAndMoveObjectState& pine = Pine();
+    pine.OnInteractionFinished(1);
+    ASSERT_EQ(Logs().size(), 1);
+    StateController& log = *Logs().front();
+    EXPECT_EQ(_pine->GetCurrentStateIndex(), 0) << "in the air";
+    StepSeconds(1.1);
+    // The template's landing, from the pine.
+    const Vector3 landing = _pine->Object().GetPosition() + Vector3{3, -2, 0};
+    EXPECT_NEAR(log.Object().GetPosition().X, landing.X, 0.01f);
+    EXPECT_NEAR(log.Object().GetPosition().Y, landing.Y, 0.01f);
+    EXPECT_EQ(log.GetCurrentStateIndex(), 1);
+    EXPECT_EQ(_pine->GetCurrentStateIndex(), 1);
+}
+
 }  // namespace
 }  // namespace Game

@@ -19,14 +19,16 @@ namespace Game::Testing {
 /// and one real worker standing there, out of it, registered.
 class WorkerRoadTest : public KindTest {
 protected:
-    /// The way points and the roads between them, both ways.
-    void LoadMap(const std::vector<Vector3>& points, const std::vector<std::pair<int, int>>& roads) {
+    /// The way points and the roads between them, both ways; `more` are further installers of the level's scope.
+    void LoadMap(const std::vector<Vector3>& points, const std::vector<std::pair<int, int>>& roads,
+                 std::vector<std::string> more = {}) {
         std::vector<std::pair<int, int>> links;
         for (const auto [from, to] : roads) {
             links.emplace_back(from, to);
             links.emplace_back(to, from);
         }
-        LoadLevel(points, links, {"RunnerGoalSignalsInstaller"});
+        more.emplace_back("RunnerGoalSignalsInstaller");
+        LoadLevel(points, links, more);
         IPathGraph& graph = Get<IPathGraph>();
         SceneObject& root = *Scenes::GetActive().LoadedRoot;
         Home = &SceneObject::Create("Home", &root).AddComponent<::Testing::TestHome>();

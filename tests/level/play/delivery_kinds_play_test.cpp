@@ -2,6 +2,7 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/state_controller.h"
 #include "interactables/kinds/accumulators/accumulator_state.h"
+#include "interactables/kinds/cooldowns/cooldown_state.h"
 #include "interactables/kinds/delivery/custom_return_state.h"
 #include "level/goals/goal_signals.h"
 #include "map/paths/path_changed_signal.h"
@@ -91,6 +92,20 @@ TEST_F(DeliveryKindsPlayTest, LogsThatNobodyWantsGoHomeAndThePileDropsEveryLater
     ASSERT_TRUE(StepUntil(IsTaken, 40));
     EXPECT_EQ(pile.InteractType, Interact::OnlyDropResources);
     EXPECT_TRUE(StepUntil([&] { return Stock(EResourceType::Wood) == wood + 2; }, 40));
+}
+
+TEST_F(DeliveryKindsPlayTest, ABasketThatTheLogsAreBroughtToHoldsItsCountdownWhileTheyAreOnTheirWay) {
+    Object("rockfall_2").RequireComponent<StateController>().SafeDestroy(0);
+    Step();
+    auto& basket =
+        dynamic_cast<CooldownState&>(*SpawnInPlaceOf("rockfall", "objects/test/wood_basket").GetCurrentState());
+    Pile(Interact::FullInteraction);
+    Order("pile");
+    ASSERT_TRUE(StepUntil(IsTaken, 40));
+    EXPECT_EQ(basket.GetState(), CooldownState::EState::Waiting);
+    const float left = basket.GetLastTime();
+    StepSeconds(1);
+    EXPECT_EQ(basket.GetLastTime(), left) << "held while the worker walks";
 }
 
 // A site that is gone while the worker walks to it with the logs: he is let go as after any errand.

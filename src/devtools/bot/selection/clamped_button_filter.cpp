@@ -6,6 +6,13 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/kinds/buttons/clamped_button_controller.h"
+#include "interactables/kinds/gates/return_steering_state_controller.h"
+#include "map/buildings/i_building_manager.h"
+#include "map/buildings/worker_provider_building.h"
+#include "map/paths/i_path_graph.h"
+#include "map/paths/path.h"
+#include "map/paths/way_point.h"
+#include "map/tasks/task_manager.h"
 
 namespace Game {
 
@@ -38,9 +45,55 @@ std::vector<IInteractableTarget*> ClampedButtonFilter::Filter(DiContainer& level
 }
 
 std::vector<const ClampedButtonController*> ClampedButtonFilter::FindBlockingButtons(
-    DiContainer& /*level*/, const std::vector<IInteractableTarget*>& /*targets*/) {
-    // TODO: the buttons of the return-steering gates on the targets' blocked ways, once those gates are built.
-    return {};
+    DiContainer& level, const std::vector<IInteractableTarget*>& targets) {
+    std::vector<const ReturnSteeringStateController*> gates;
+    for (IInteractableTarget* target : targets) {
+        const auto* controller = BotTargetView::AsController(target);
+        if (controller != nullptr && dynamic_cast<const ReturnSteeringStateController*>(controller) == nullptr) {
+            AddGatesOnBlockedWay(level, *controller, gates);
+        }
+    }
+    std::vector<const ClampedButtonController*> buttons;
+    for (const ReturnSteeringStateController* gate : gates) {
+        for (const ButtonController* button : gate->Buttons) {
+            if (const auto* clamped = dynamic_cast<const ClampedButtonController*>(button)) {
+                buttons.push_back(clamped);
+            }
+        }
+    }
+    return buttons;
+}
+
+void ClampedButtonFilter::AddGatesOnBlockedWay(DiContainer& level, const StateController& target,
+                                               std::vector<const ReturnSteeringStateController*>& gates) {
+    const IBuildingManager& buildings = level.Resolve<IBuildingManager>();
+    const IWorkerProviderBuilding* home =
+        buildings.GetBuildingForWorkerType(target.GetWorkerType(), ESubLevelType::Main);
+    if (home == nullptr) {
+        home = buildings.GetBuildingForWorkerType(EWorkerType::Worker, ESubLevelType::Main);
+    }
+    if (home == nullptr || home->GetSceneObject() == nullptr || target.GetSceneObject() == nullptr) {
+        return;
+    }
+    IPathGraph& graph = level.Resolve<IPathGraph>();
+    const int from = graph.GetWayPointIndex(*home->GetSceneObject());
+    const int to = graph.GetWayPointIndex(*target.GetSceneObject());
+    if (from < 0 || to < 0) {
+        return;
+    }
+    const PathPtr path = graph.SearchPathFull(from, to, false);
+    if (path->PathStatus != Path::EPathStatus::Blocked) {
+        return;
+    }
+    const TaskManager& tasks = level.Resolve<TaskManager>();
+    for (const WayPoint* point : path->WayPoints) {
+        for (const SceneObject* object : point->GetSceneObjects()) {
+            const auto* gate = object ? object->GetComponent<ReturnSteeringStateController>() : nullptr;
+            if (gate != nullptr && tasks.CheckPathAvailable(*gate) && std::ranges::find(gates, gate) == gates.end()) {
+                gates.push_back(gate);
+            }
+        }
+    }
 }
 
 bool ClampedButtonFilter::IsKept(DiContainer& level, IInteractableTarget* target, ClampedButtonController& button) {

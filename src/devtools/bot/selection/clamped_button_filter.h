@@ -8,6 +8,8 @@
 namespace Game {
 
 class ClampedButtonController;
+class ReturnSteeringStateController;
+class StateController;
 
 /// Lets the bot hold a button down only where it helps: a button that opens a blocked way, or one pressed before, or
 /// one held now. A held button is let go after 30 s of game time; an idle one is pressed only while two workers are
@@ -32,6 +34,9 @@ private:
     /// The buttons of the gates on the blocked ways of the targets.
     std::vector<const ClampedButtonController*> FindBlockingButtons(DiContainer& level,
                                                                     const std::vector<IInteractableTarget*>& targets);
+    /// Adds the held gates that bar the way from the home of the object's workers to it, each once.
+    static void AddGatesOnBlockedWay(DiContainer& level, const StateController& target,
+                                     std::vector<const ReturnSteeringStateController*>& gates);
     bool IsKept(DiContainer& level, IInteractableTarget* target, ClampedButtonController& button);
     Pressed* Find(const SceneObject* object);
 

@@ -4,6 +4,7 @@
 
 #include "devtools/bot/selection/bot_target_view.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/kinds/chains/block_object_toggle_state.h"
 #include "interactables/kinds/cooldowns/cooldown_state_controller.h"
 #include "interactables/kinds/random/restoreable_platform_random_state.h"
 #include "interactables/kinds/staircases/staircase_building_entity.h"
@@ -70,6 +71,19 @@ int StaircaseScore(DiContainer& level, IInteractableTarget* target) {
     return staircase->TargetSubLevel() > shown ? StaircaseDownScore : StaircaseUpScore;
 }
 
+/// A timer that blocks a random source in turn ranks with that source; any other timer before it.
+int CooldownScore(const CooldownStateController& cooldown) {
+    for (IState* state : cooldown.GetStates()) {
+        if (const auto* toggle = dynamic_cast<const BlockObjectToggleState*>(state)) {
+            const StateController* blocked = toggle->GetTargetObject();
+            const bool blocksRandomSource = blocked != nullptr && !blocked->IsDestroyed() &&
+                                            dynamic_cast<RestoreablePlatformRandomState*>(blocked->GetCurrentState());
+            return blocksRandomSource ? RandomSourceScore : TimedObjectScore;
+        }
+    }
+    return TimedObjectScore;
+}
+
 }  // namespace
 
 IInteractableTarget* DefaultSelector::Select(DiContainer& level, const std::vector<IInteractableTarget*>& targets) {
@@ -95,9 +109,8 @@ int DefaultSelector::Score(DiContainer& level, IInteractableTarget* target) {
     if (BotTargetView::CurrentStateAs<TapableSwitchState>(target)) {
         return HandSwitchScore;
     }
-    if (dynamic_cast<CooldownStateController*>(target)) {
-        // TODO: -10 for one that blocks a random restorable source, once the blocking toggle state is built.
-        return TimedObjectScore;
+    if (const auto* cooldown = dynamic_cast<CooldownStateController*>(target)) {
+        return CooldownScore(*cooldown);
     }
     return StaircaseScore(level, target);
 }

@@ -7,6 +7,7 @@
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/object_signals.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/kinds/select/actor_state_controller.h"
 #include "level/feedback/ui_hint.h"
 #include "map/interactables/interactable_signals.h"
 
@@ -43,7 +44,9 @@ void AccumulatorState::Accumulate(const ResourceStacks& stacks) {
     } else {
         AnnounceChange();
     }
-    // TODO: an actor controller in `CurrentStateController` shows the delivery (`TryAnimate`), once actors exist.
+    if (auto* actor = dynamic_cast<ActorStateController*>(CurrentStateController)) {
+        actor->TryAnimate(stacks, AccumulateExecutor);
+    }
 }
 
 ResourceStacks AccumulatorState::GetNeedResources() const {

@@ -9,8 +9,10 @@
 #include "interactables/framework/forward_state_controller.h"
 #include "interactables/framework/state_controller.h"
 #include "interactables/kinds/accumulators/accumulator_state.h"
+#include "interactables/kinds/cooldowns/cooldown_state.h"
 #include "interactables/kinds/ladders/ladder_place_base_state.h"
 #include "interactables/kinds/spawn/spawn_many_enemy_state.h"
+#include "interactables/kinds/staircases/staircase_building_entity.h"
 #include "level/sublevels/sub_level_manager.h"
 #include "map/buildings/i_building_manager.h"
 #include "map/buildings/worker_provider_building.h"
@@ -218,12 +220,32 @@ CustomReturnState::Errand CustomReturnState::PlanErrand(StateController* receive
     // Nobody needs it: it goes home into the stock, and so does every later give of this state.
     InteractType = CustomReturnInteractType::OnlyDropResources;
     errand.Type = InteractType;
-    // TODO: below the main floor, that floor's first staircase takes it at the worker's stand, once staircases exist.
+    if (StaircaseBuildingEntity* staircase = FindShownFloorStaircase()) {
+        errand.Receiver = staircase;
+        const auto* walker = dynamic_cast<const IWorker*>(&worker);
+        errand.Destination =
+            walker != nullptr ? staircase->GetWorkerPosition(*walker) : staircase->GetWorkerPosition(0);
+        return errand;
+    }
     auto* home = dynamic_cast<StateController*>(
         _buildingManager->GetBuildingForWorkerType(EWorkerType::Worker, ESubLevelType::Main));
     errand.Receiver = home;
     errand.Destination = home != nullptr ? home->Object().GetPosition() : GetPosition();
     return errand;
+}
+
+StaircaseBuildingEntity* CustomReturnState::FindShownFloorStaircase() const {
+    const ESubLevelType shown = _subLevelManager->GetSubLevelType();
+    if (shown == ESubLevelType::Main) {
+        return nullptr;
+    }
+    for (IBuilding* building : _buildingManager->GetAllBuildings()) {
+        auto* staircase = dynamic_cast<StaircaseBuildingEntity*>(building);
+        if (staircase != nullptr && staircase->GetInitSubLevelType() == shown) {
+            return staircase;
+        }
+    }
+    return nullptr;
 }
 
 EMoveType CustomReturnState::ErrandMoveType(const StateController* receiver) const {
@@ -257,7 +279,9 @@ void CustomReturnState::PushReservation(AIController& ai, const Errand& errand) 
             return;
         }
         *errand.Reserved = state;
-        // TODO: a cooldown receiver holds its countdown while the worker walks, once cooldowns are built.
+        if (auto* cooldown = dynamic_cast<CooldownState*>(state)) {
+            cooldown->PauseTimer();
+        }
         if (auto* spawner = dynamic_cast<SpawnManyEnemyState*>(state)) {
             spawner->PauseTimer();
         }

@@ -11,6 +11,7 @@ class IBuildingManager;
 class IInteractableManager;
 class IPathGraph;
 class ITaskManager;
+class StaircaseBuildingEntity;
 class SubLevelManager;
 
 /// A state whose worker, once the work is done, carries what it gave not home but to the nearest object of the level
@@ -55,6 +56,8 @@ private:
     bool IsCandidate(const StateController& controller) const;
     /// Where the worker takes the give: the receiver's first way point, or home when there is no open way to one.
     Errand PlanErrand(StateController* receiver, IAIFacade& worker);
+    /// Below the main floor, the first stair foot of the floor shown, which takes a give that nobody there needs.
+    StaircaseBuildingEntity* FindShownFloorStaircase() const;
     EMoveType ErrandMoveType(const StateController* receiver) const;
     void PushReservation(AIController& ai, const Errand& errand);
     void PushHandOver(AIController& ai, const Errand& errand, IAIFacade& worker);

@@ -9,6 +9,7 @@
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/object_signals.h"
 #include "interactables/kinds/accumulators/accumulator_state.h"
+#include "interactables/kinds/select/actor_state_controller.h"
 #include "interactables/kinds/taps/tapable_switch_state.h"
 #include "level/states/game_state_signals.h"
 #include "map/paths/i_path_graph.h"
@@ -156,7 +157,6 @@ void QueueAccumulateController::FillAccumulator() {
     GetSignalBus().Fire(AdditionalUpdateSignal{});
 }
 
-// TODO: a customer that is an actor plays its animations and walks at its own speed, once actor controllers are built.
 void QueueAccumulateController::WalkOff(StateController& customer) {
     const std::vector<Vector3> points = LeavingPoints();
     if (points.empty()) {
@@ -164,10 +164,41 @@ void QueueAccumulateController::WalkOff(StateController& customer) {
     }
     const float seconds = QueuePath::PlanarDistance(points.front(), points.back()) / 2;
     Block(_blockedPointAfterController, customer, true);
+    if (auto* actor = dynamic_cast<ActorStateController*>(&customer)) {
+        ActOff(*actor, points.back(), seconds);
+        return;
+    }
     const Engine::Tween move =
         WithoutAcceleration
             ? Tweens::Move(this, &customer.Object(), points.back(), seconds * MoveSpeedMultiplier).SetEase(Ease::Linear)
             : Tweens::Path(this, &customer.Object(), points, seconds, PathShape::Linear);
+    KeepLeaving(move, customer);
+}
+
+void QueueAccumulateController::ActOff(ActorStateController& actor, Vector3 end, float seconds) {
+    // The actor shows once more what it was given, then runs off as that ends.
+    const Engine::TrackHandle shown = actor.PlayOnce(actor.GetCurrentAnimation());
+    Weak<ActorStateController> walker = &actor;
+    const auto runOff = [walker] {
+        if (ActorStateController* running = walker.Get()) {
+            running->PlayOnce(running->RunAnimationName);
+            running->NextState();
+        }
+    };
+    float pause = 0;
+    if (shown != nullptr) {
+        shown->TimeScale = 1;
+        pause = shown->GetDuration();
+        shown->OnComplete.Add(this, runOff);
+    } else {
+        runOff();
+    }
+    const Engine::Tween walk =
+        Tweens::Move(this, &actor.Object(), end, seconds * actor.ActorSpeedMultiplier).SetEase(Ease::Linear);
+    KeepLeaving(Tweens::Sequence(this).AppendInterval(pause).Append(walk), actor);
+}
+
+void QueueAccumulateController::KeepLeaving(const Engine::Tween& move, StateController& customer) {
     Weak<StateController> walker = &customer;
     Keep(move.OnComplete([this, walker] {
         if (StateController* leaving = walker.Get()) {
@@ -185,9 +216,15 @@ void QueueAccumulateController::WalkUp(StateController& customer) {
     const float seconds = QueuePath::PlanarDistance(points.front(), points.back());
     customer.NextState();
     Block(_blockedPointBeforeController, customer, true);
-    const Engine::Tween move =
-        WithoutAcceleration ? Tweens::Move(this, &customer.Object(), points.back(), seconds * MoveSpeedMultiplier)
-                            : Tweens::Path(this, &customer.Object(), points, seconds, PathShape::Linear);
+    const auto* actor = dynamic_cast<const ActorStateController*>(&customer);
+    Engine::Tween move;
+    if (actor != nullptr) {
+        move = Tweens::Move(this, &customer.Object(), points.back(), seconds * actor->ActorSpeedMultiplier);
+    } else if (WithoutAcceleration) {
+        move = Tweens::Move(this, &customer.Object(), points.back(), seconds * MoveSpeedMultiplier);
+    } else {
+        move = Tweens::Path(this, &customer.Object(), points, seconds, PathShape::Linear);
+    }
     Weak<StateController> walker = &customer;
     Keep(move.OnComplete([this, walker] {
         if (StateController* arrived = walker.Get()) {

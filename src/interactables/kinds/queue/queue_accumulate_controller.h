@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class ActorStateController;
 struct GamePauseChangedSignal;
 struct GameStateChangedSignal;
 
@@ -72,6 +73,10 @@ private:
     void RecalculatePath();
     void PlaceCustomers();
     void WalkOff(StateController& customer);
+    /// An actor walks off at its own pace once it has shown what it was given.
+    void ActOff(ActorStateController& actor, Vector3 end, float seconds);
+    /// Keeps a walk off, which frees the leaving places of that customer and moves it on at its end.
+    void KeepLeaving(const Engine::Tween& move, StateController& customer);
     void WalkUp(StateController& customer);
     void OnGamePauseChanged(const GamePauseChangedSignal& signal);
 

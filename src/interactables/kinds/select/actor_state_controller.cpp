@@ -31,8 +31,8 @@ const std::string& ActorStateController::GetCurrentAnimation() const {
     return _haveSecondResource ? FirstWithSecondResourceAnim : DressUpAnimationName;
 }
 
-void ActorStateController::TryAnimate(const ResourceStacks& stacks, bool isStillNeeding) {
-    if (!isStillNeeding) {
+void ActorStateController::TryAnimate(const ResourceStacks& stacks, const AccumulateExecutor& executor) {
+    if (!executor.IsNeedResources()) {
         return;
     }
     if (Contains(stacks, FirstResource) && !FirstResourceAnim.empty()) {
@@ -48,9 +48,18 @@ bool ActorStateController::Contains(const ResourceStacks& stacks, EResourceType 
     return std::ranges::any_of(stacks, [type](const ResourceStack& stack) { return stack.ResourceType == type; });
 }
 
-void ActorStateController::Play(const std::string& clip, const std::string& idle) {
+Engine::TrackHandle ActorStateController::PlayOnce(const std::string& clip) {
+    Engine::FigurePlayer* figure = GetFigure();
+    return figure != nullptr && !clip.empty() ? figure->Play(clip) : nullptr;
+}
+
+Engine::FigurePlayer* ActorStateController::GetFigure() const {
     const auto* state = dynamic_cast<const BaseState*>(GetCurrentState());
-    Engine::FigurePlayer* figure = state != nullptr ? state->GetAnimator() : nullptr;
+    return state != nullptr ? state->GetAnimator() : nullptr;
+}
+
+void ActorStateController::Play(const std::string& clip, const std::string& idle) {
+    Engine::FigurePlayer* figure = GetFigure();
     if (figure == nullptr) {
         return;
     }

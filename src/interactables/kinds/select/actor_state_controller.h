@@ -2,7 +2,13 @@
 
 #include <string>
 
+#include "engine/animation/track_entry.h"
 #include "interactables/framework/forward_state_controller.h"
+#include "interactables/kinds/accumulators/accumulate_executor.h"
+
+namespace Engine {
+class FigurePlayer;
+}
 
 namespace Game {
 
@@ -26,14 +32,17 @@ public:
 
     /// The walk's clip: what the received resources call for, or the dress-up one before any.
     const std::string& GetCurrentAnimation() const;
-    /// Called by the accumulator after each delivery; `isStillNeeding` is whether its executor still needs
-    /// resources, and the actor reacts only then.
-    void TryAnimate(const ResourceStacks& stacks, bool isStillNeeding);
+    /// Called by the accumulator after each delivery; the actor reacts only while the executor still needs
+    /// resources.
+    void TryAnimate(const ResourceStacks& stacks, const AccumulateExecutor& executor);
+    /// Plays the clip once on the current state's figure; none without a figure or a clip.
+    Engine::TrackHandle PlayOnce(const std::string& clip);
 
     bool HasFirstResource() const { return _haveFirstResource; }
     bool HasSecondResource() const { return _haveSecondResource; }
 
 private:
+    Engine::FigurePlayer* GetFigure() const;
     static bool Contains(const ResourceStacks& stacks, EResourceType type);
     void Play(const std::string& clip, const std::string& idle);
 

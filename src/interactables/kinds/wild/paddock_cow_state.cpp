@@ -4,12 +4,17 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/path_controller.h"
 #include "interactables/framework/state_controller.h"
+#include "level/vocabulary/alignable_entity.h"
 #include "map/paths/way_point.h"
 
 namespace Game {
 
 void PaddockCowState::Enter() {
     BaseState::Enter();
+    _movementProvider = dynamic_cast<IMovementProvider*>(_stateController.Get());
+    if (auto* aligned = dynamic_cast<IAlignableEntity*>(_movementProvider)) {
+        _transform = &aligned->GetTransform();
+    }
     for (const WayPoint* point : _pathController->GetWayPoints()) {
         if (point == nullptr) {
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interactables/framework/base_state.h"
+#include "interactables/kinds/movers/movement_provider.h"
 
 namespace Game {
 
@@ -10,7 +11,11 @@ class PaddockCowState final : public BaseState {
 public:
     void Enter() override;
 
-    // TODO: keep the aligned transform of the object's movement provider, once the way-point movers are built.
+private:
+    /// What walks the cow along the way points, when its controller does.
+    IMovementProvider* _movementProvider = nullptr;
+    /// The object whose position sets the walker's depth, remembered as the cow comes in.
+    Engine::SceneObject* _transform = nullptr;
 };
 
 }  // namespace Game

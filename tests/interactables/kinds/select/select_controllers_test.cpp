@@ -108,11 +108,15 @@ TEST_F(SelectControllersTest, AStallWithNothingElseToOfferStaysAsItIs) {
 TEST_F(SelectControllersTest, AnActorRemembersWhatItWasGivenAndWalksOffAccordingly) {
     auto& actor = Spawn<ActorStateController>("objects/test/actor");
     EXPECT_EQ(actor.GetCurrentAnimation(), "dress");
-    actor.TryAnimate({{2, EResourceType::Wood}}, false);
+    AccumulateExecutor served;
+    served.SetResources({});
+    AccumulateExecutor wanting;
+    wanting.SetResources({{4, EResourceType::Wood}});
+    actor.TryAnimate({{2, EResourceType::Wood}}, served);
     EXPECT_FALSE(actor.HasSecondResource()) << "an executor that needs nothing more draws no reaction";
-    actor.TryAnimate({{2, EResourceType::Wood}}, true);
+    actor.TryAnimate({{2, EResourceType::Wood}}, wanting);
     EXPECT_EQ(actor.GetCurrentAnimation(), "walk_full");
-    actor.TryAnimate({{1, EResourceType::Food}}, true);
+    actor.TryAnimate({{1, EResourceType::Food}}, wanting);
     EXPECT_TRUE(actor.HasFirstResource());
     EXPECT_EQ(actor.GetCurrentAnimation(), "walk_both");
 }

@@ -12,6 +12,7 @@
 #include "level/sublevels/sub_level_manager.h"
 #include "map/buildings/worker_provider_building.h"
 #include "map/cameras/i_main_camera.h"
+#include "map/paths/path.h"
 #include "map/paths/way_point.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_target.h"
@@ -141,6 +142,22 @@ TEST_F(StaircaseLevelTest, TheWholeCrewGoesDownComesOutOneAfterAnotherAndLivesAt
     EXPECT_EQ(foot->WorkerCount(), 2);
     EXPECT_FALSE(Object("berry_bush").IsActiveSelf()) << "the floor above is out of sight";
     EXPECT_EQ(StateOf("stair"), "Open") << "a finished trip does not move the stair on";
+}
+
+// Below, a give that nobody there wants goes up the way the crew came: the worker leaves it at the foot of the stair.
+TEST_F(StaircaseLevelTest, LogsThatNobodyBelowWantsAreLeftAtTheFootOfTheStair) {
+    GoDown();
+    StateController& pile = SpawnInPlaceOf("woodpile", "objects/delivery/log_pile");
+    const int wood = Stock(EResourceType::Wood);
+    const std::shared_ptr<Task> task = Order("spawned");
+    ASSERT_NE(task, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !task->GetAssignedWorkers().empty(); }));
+    IWorker* worker = task->GetAssignedWorkers().front();
+    ASSERT_TRUE(StepUntil([&] { return Stock(EResourceType::Wood) == wood + 2; }, 40));
+    const auto& foot = dynamic_cast<IWorkerProviderBuilding&>(Staircase("stair_foot"));
+    const Vector3 at = dynamic_cast<WorkerFacade&>(*worker).Object().GetPosition();
+    EXPECT_LT(PlaneDistance(at, foot.GetWorkerPosition(*worker)), 2.0f) << "not up at the cottage";
+    EXPECT_EQ(pile.GetCurrentStateIndex(), 1);
 }
 
 // The floor change reads at once: a circle closes over the stair's head, and opens on its foot below.
