@@ -88,6 +88,8 @@ TEST_F(IceTest, EachTapCracksTheIceAndOnlyTheFullSeriesThawsItUntilItFreezesAgai
     EXPECT_FALSE(Series(ice).Object().IsActiveSelf()) << "the broken ice still shows";
     EXPECT_EQ(Series(ice).GetProcessInteractCount(), 0) << "the series was not reset";
     EXPECT_FALSE(ice.IsInteractable()) << "thawed ice asks for taps";
+    ice.OnInteractionFinished(1);
+    EXPECT_EQ(Series(ice).GetProcessInteractCount(), 0) << "a tap on thawed ice cracked the next ice in advance";
 
     StepSeconds(2.1);
     EXPECT_TRUE(ice.IsFrozen());
