@@ -131,7 +131,6 @@ void IceForwardStateController::OnInteractionFinished(int multiplier) {
     if (!_isFrozen || series->IsCompleted()) {
         return;
     }
-    SendFsmEvent("ON_INTERACTION_FINISHED");
     series->OnInteractionFinished(multiplier);
 }
 

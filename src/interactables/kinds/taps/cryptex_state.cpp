@@ -44,7 +44,7 @@ void CryptexState::Enter() {
     BaseState::Enter();
     _codeArray = ParseCode(_code);
     _items = OrderedItems();
-    _initialized = _items.size() == _codeArray.size() && _tapableSwitchables.size() == _codeArray.size();
+    _initialized = _items.size() == _codeArray.size();
     if (!_initialized) {
         return;
     }
@@ -94,7 +94,8 @@ void CryptexState::OnDialChanged(const TapableSwitchableChangedSignal& signal) {
         return;
     }
     const int index = IndexOf(*signal.Tapable);
-    if (index < 0) {
+    // A dial beyond the code has no window to answer to.
+    if (index < 0 || static_cast<size_t>(index) >= _items.size()) {
         return;
     }
     CryptexItemState& item = *_items[index];

@@ -11,6 +11,8 @@
 #include "map/paths/i_path_graph.h"
 #include "map/paths/way_point.h"
 #include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/worker_road.h"
+#include "workers/movement/worker_movement_controller.h"
 
 namespace Game {
 namespace {
@@ -88,6 +90,8 @@ TEST_F(IceTest, EachTapCracksTheIceAndOnlyTheFullSeriesThawsItUntilItFreezesAgai
     EXPECT_FALSE(Series(ice).Object().IsActiveSelf()) << "the broken ice still shows";
     EXPECT_EQ(Series(ice).GetProcessInteractCount(), 0) << "the series was not reset";
     EXPECT_FALSE(ice.IsInteractable()) << "thawed ice asks for taps";
+    ice.OnInteractionFinished(1);
+    EXPECT_EQ(Series(ice).GetProcessInteractCount(), 0) << "a tap on thawed ice cracked the next ice in advance";
 
     StepSeconds(2.1);
     EXPECT_TRUE(ice.IsFrozen());
@@ -184,6 +188,39 @@ TEST_F(SnowdriftTest, AnInverseDriftSlowsTheRoadOnlyOnceCleared) {
     EXPECT_THAT(Multipliers(), ElementsAre(1, 1, 1, 1, 1, 1));
     drift.OnInteractionFinished(1);
     EXPECT_THAT(Multipliers(), ElementsAre(1, 0.4f, 0.4f, 0.4f, 1, 1));
+}
+
+/// A road of seven way points one unit apart, the workers' home and a worker at the first, and a drift there too.
+class SnowdriftWalkTest : public Testing::WorkerRoadTest {
+protected:
+    static float X(const WorkerFacade& worker) { return worker.Object().GetPosition().X; }
+    /// The way walked in the next `seconds`.
+    float Walked(double seconds) {
+        const float from = X(*Worker);
+        StepSeconds(seconds);
+        return std::abs(X(*Worker) - from);
+    }
+};
+
+TEST_F(SnowdriftWalkTest, AWorkerCrossesTheSlowedStretchAtItsShareOfItsSpeedAndWalksOnAtFullSpeed) {
+    LoadRoad(7);
+    StateController& drift = Spawn<StateController>("objects/frost/snowdrift", {0, 0, 0}, [](StateController& snow) {
+        auto& slow = *snow.Object().GetComponentInChildren<WorkerSpeedChangeState>(Inactive::Include);
+        slow.EndPoints = {Point(4)};
+        slow.PathSettings.Attached = false;
+    });
+    const float speed = Worker->GetSpeed();
+    Worker->GetWorkerMovementController().MoveTo(Point(6)->Object().GetPosition(), true);
+    StepSeconds(0.5);
+    EXPECT_NEAR(Walked(2), 2 * 0.4f * speed, 0.05f) << "the stretch is not walked at its share of the speed";
+    StepSeconds(3);
+    ASSERT_GT(X(*Worker), 4);
+    EXPECT_NEAR(Walked(0.25), 0.25f * speed, 0.05f) << "the way past the stretch is slowed";
+
+    drift.OnInteractionFinished(1);
+    Worker->GetWorkerMovementController().MoveTo(Point(0)->Object().GetPosition(), true);
+    StepSeconds(0.5);
+    EXPECT_NEAR(Walked(1), speed, 0.05f) << "the cleared drift still slows the way";
 }
 
 }  // namespace

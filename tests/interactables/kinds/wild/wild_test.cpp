@@ -184,6 +184,11 @@ TEST_F(WildTest, AStarfallFliesAfterItsPauseAndACatchDropsOnceAndRestsAgain) {
     });
     EXPECT_GE(star.GetTimeout(), 11);
     EXPECT_LE(star.GetTimeout(), 13);
+    const size_t resting = Lying();
+    star.OnInteractionFinished(1);
+    StepSeconds(0.5);
+    EXPECT_EQ(Lying(), resting) << "a star at rest was caught";
+    EXPECT_FALSE(star.IsInteracted());
 
     StepSeconds(13.1);
     ASSERT_TRUE(star.IsMoving());
