@@ -1,33 +1,15 @@
 #include "services/store/server_store_service.h"
 
-#include <atomic>
-
 #include <gmock/gmock.h>
 
 #include "engine/data/json.h"
-#include "engine/net/http.h"
-#include "server/local_server.h"
-#include "services/backend/http_backend_client.h"
-#include "tests/support/child_process.h"
-#include "tests/support/engine_test.h"
+#include "tests/services/store/store_on_server.h"
 
 namespace Services {
 namespace {
 
 using Engine::Json;
 using testing::ElementsAre;
-
-/// The player at the payment sheet, who answers each as the test tells.
-class ScriptedSheet final : public IStoreSheet {
-public:
-    void Show(const StoreSheetRequest& request, Answer answer) override {
-        Shown.push_back(request);
-        answer(Choice);
-    }
-
-    StoreSheetChoice Choice = StoreSheetChoice::Buy;
-    std::vector<StoreSheetRequest> Shown;
-};
 
 /// Hears the store as the game's purchase wrapper does, leaving each purchase pending until the test confirms it.
 class HeardStore final : public IStoreListener {
@@ -48,19 +30,13 @@ public:
     std::vector<StoreProduct> Delivered;
 };
 
-class ServerStoreServiceTest : public Testing::EngineTest {
+class ServerStoreServiceTest : public Testing::StoreOnServerTest {
 protected:
     ServerStoreServiceTest() { StartRun(); }
 
     /// A new run of the game on the same server and the same player.
     void StartRun() {
-        Store.reset();
-        Backend.reset();
-        Restart();
-        Engine::Http::SetAlias("http://game.local", {.Target = _server.GetUrl(), .IsEmbedded = true});
-        Backend.emplace(BackendSettings{.Url = "http://game.local/backend", .TimeoutSeconds = 5});
-        Backend->AuthenticateAnonymous({this, [](const std::string&) {}, [](const BackendFailure&) {}});
-        Store.emplace(*Backend, Sheet, [] { return StoreLocale{.Currency = "EUR", .Language = "ru"}; });
+        StartStoreRun();
         Listener = HeardStore();
         Store->Initialize(Listener, {"bv_coins_1", "bv_no_ads", "bv_not_sold"});
         Step(3);
@@ -75,20 +51,7 @@ protected:
         return verdict;
     }
 
-    std::atomic<std::int64_t> Now = 1'800'000'000'000;
-    ScriptedSheet Sheet;
     HeardStore Listener;
-    std::optional<HttpBackendClient> Backend;
-    std::optional<ServerStoreService> Store;
-
-private:
-    Server::LocalServer _server{
-        {.DataDirectory = DataFolder.Path() / "server",
-         .ContentDirectory = std::filesystem::path(Testing::BuiltProgram("brassvale-server")).parent_path() / "content",
-         .ThreadCount = 2,
-         .ChannelHoldSeconds = 0,
-         .Clock = [this] { return Now.load(); },
-         .Seed = 1}};
 };
 
 TEST_F(ServerStoreServiceTest, APurchaseIsPricedForThePlayerVerifiedOnceAndConsumedOnlyWhenConfirmed) {
