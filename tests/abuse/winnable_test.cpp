@@ -24,6 +24,8 @@ using Engine::Format;
 constexpr int RandomMoves = 80;
 /// Taps on the intro comic before the level shows, at most.
 constexpr int ComicTaps = 30;
+/// A touch of the screen stops the bot, here where it reaches nothing.
+constexpr char StopTheBot[] = "tap 20 700\nwait 1\n";
 
 /// Whether the path is the window's, or of something in it.
 bool IsIn(std::string_view path, std::string_view window) {
@@ -71,11 +73,6 @@ struct Sight {
             std::ranges::any_of(Paths, [&](std::string_view path) { return isGoal(path, "/Count"); });
         return Shows("win") || (isAnyMet && !isAnyOpen);
     }
-    /// The home screen waits with its Play button.
-    bool ShowsPlay() const {
-        return std::ranges::any_of(Tappable,
-                                   [](std::string_view path) { return path.ends_with("/Home/Bottom/Play/Button"); });
-    }
     bool Shows(std::string_view window) const {
         return std::ranges::any_of(Paths, [window](std::string_view path) { return IsIn(path, window); });
     }
@@ -95,17 +92,16 @@ public:
     RandomPlayer(const std::filesystem::path& data, int seed)
         : _game(HeadlessGame(data, seed)), _random(static_cast<unsigned>(seed)) {}
 
-    /// Into the level, as a new player: one of the game's own packs straight after the intro comic; a downloaded one
-    /// from the home screen of a player who has reached it, whose Play brings its pack down and starts it.
-    [[nodiscard]] bool Reach(const GameLevel& level) {
-        bool isSeen = Send(Format("level {0}\nuntil Buttons/First\nwait 1\ntap Buttons/First\nwait 2\n", level.Number));
-        const auto isThere = [&] { return level.IsShipped ? _sight.IsInPlay() : _sight.ShowsPlay(); };
-        for (int tap = 0; isSeen && !isThere() && tap < ComicTaps; ++tap) {
-            isSeen = Send("tap 640 360\nwait 0.5\n");
+    /// Into the level, as a new player: one of the game's own packs straight after the intro comic, a downloaded one
+    /// after the bot has played into it from the last level before it that comes with the game.
+    [[nodiscard]] bool Reach(const GameLevel& level, const GameLevel& startFrom) {
+        if (!level.IsShipped) {
+            return Send(Format("level {0}\nbot {1} 50\nstate PreGameplay\n{2}", startFrom.Number,
+                               level.Number - startFrom.Number, StopTheBot));
         }
-        if (isSeen && !level.IsShipped && isThere()) {
-            isSeen = Send(
-                "tap Play/Button\nuntil briefing/Window/Start\nwait 1\ntap briefing/Window/Start\nstate PreGameplay\n");
+        bool isSeen = Send(Format("level {0}\nuntil Buttons/First\nwait 1\ntap Buttons/First\nwait 2\n", level.Number));
+        for (int tap = 0; isSeen && !_sight.IsInPlay() && tap < ComicTaps; ++tap) {
+            isSeen = Send("tap 640 360\nwait 0.5\n");
         }
         return isSeen && _sight.IsInPlay();
     }
@@ -174,6 +170,17 @@ private:
     Sight _sight;
 };
 
+/// The last level before this one that comes with the game, from which the bot can play into a downloaded one.
+GameLevel LastShippedBefore(const GameLevel& level) {
+    GameLevel last;
+    for (const GameLevel& other : GameLevels()) {
+        if (other.IsShipped && other.Number < level.Number) {
+            last = other;
+        }
+    }
+    return last;
+}
+
 class WinnableTest : public TestWithParam<GameLevel> {};
 
 /// Whatever a player taps, in any order, and whatever orders they take back, the level can still be won: by its own
@@ -189,7 +196,7 @@ TEST_P(WinnableTest, NoTapsLeaveTheLevelWithoutAWayToItsGoals) {
             return Format("level {0}, round {1}: the game on --seed {2} played\n{3}{4}", level.Number, round, seed,
                           player.GetScript(), Tail(player.GetOutput()));
         };
-        ASSERT_TRUE(player.Reach(level)) << replay();
+        ASSERT_TRUE(player.Reach(level, LastShippedBefore(level))) << replay();
         ASSERT_TRUE(player.TapAtRandom()) << replay();
         const std::string outcome = player.PlayOn(level);
         EXPECT_THAT(outcome, StartsWith(Format("level {0} won", level.Number))) << replay();
