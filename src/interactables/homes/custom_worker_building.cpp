@@ -1,15 +1,23 @@
 #include "interactables/homes/custom_worker_building.h"
 
+#include <limits>
+
 #include "core/logging/game_log_tag.h"
 #include "core/logging/log.h"
+#include "engine/assets/content_check.h"
 #include "engine/container/signal_bus.h"
+#include "engine/data/field_context.h"
 #include "engine/data/fields.h"
+#include "engine/data/format.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "interactables/framework/base_state.h"
 #include "interactables/framework/i_aviability_handler.h"
 #include "interactables/framework/state_capabilities.h"
 #include "map/interactables/interactable_signals.h"
+#include "map/paths/path.h"
+#include "map/paths/way_point.h"
 #include "workers/custom/custom_worker_hungry_controller.h"
 #include "workers/worker_facade.h"
 
@@ -120,5 +128,49 @@ void CustomWorkerBuilding::CheckTargetState(const StateChangedGlobalSignal& sign
 }
 
 const ComponentType<CustomWorkerBuilding> customWorkerBuildingType;
+
+namespace {
+
+/// The way point of the map nearest to the place, or none on a tree without way points, as a template on its own.
+const WayPoint* NearestWayPoint(SceneObject& root, Vector3 place) {
+    const WayPoint* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const WayPoint* point : root.GetComponentsInChildren<WayPoint>(Inactive::Include)) {
+        const float distance = PlaneDistance(point->Object().GetPosition(), place);
+        if (distance < best) {
+            best = distance;
+            nearest = point;
+        }
+    }
+    return nearest;
+}
+
+/// Whether the object stands on its way point as the level begins: its first state keeps it in the way-point graph.
+bool BarsItsWayPoint(SceneObject& object) {
+    const std::vector<BaseState*> states = object.GetComponentsInChildren<BaseState>(Inactive::Include);
+    return !states.empty() && states.front()->PathSettings.Attached;
+}
+
+}  // namespace
+
+// A worker sent home to a way point that another object bars can never arrive, and stays busy for ever.
+const ContentCheck<CustomWorkerBuilding> customHomePositionCheck([](const CustomWorkerBuilding& home) {
+    const SceneObject* point = home.GetCustomHomePosition();
+    if (point == nullptr) {
+        return;
+    }
+    const WayPoint* nearest = NearestWayPoint(home.Object().GetRoot(), point->GetPosition());
+    if (nearest == nullptr) {
+        return;
+    }
+    for (SceneObject* object : nearest->GetSceneObjects()) {
+        if (object != nullptr && object != &home.Object() && BarsItsWayPoint(*object)) {
+            throw FieldError("_customHomePosition",
+                             Format("the home point {0} lies on the way point of {1}, which {1} bars: the worker "
+                                    "would never get home and stay busy for ever; give it a free way point",
+                                    point->GetName(), object->GetName()));
+        }
+    }
+});
 
 }  // namespace Game

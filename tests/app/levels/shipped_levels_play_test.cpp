@@ -56,6 +56,9 @@ protected:
         if (name.starts_with(CrewPrefix)) {
             return TapForOneMore(name.substr(CrewPrefix.size()));
         }
+        if (name.starts_with(PestPrefix)) {
+            return TapPest(name.substr(PestPrefix.size()));
+        }
         const std::shared_ptr<Task> open = _orders[name];
         if (open != nullptr &&
             !StepPickingUp([&] { return std::ranges::find(Removed(), open) != Removed().end(); }, 90)) {
@@ -100,6 +103,35 @@ protected:
         return true;
     }
 
+    /// Taps a pest that a spawner threw onto the map until it takes an order: the first one out of that name that no
+    /// earlier tap has sent a worker to. Pests lie at the scene's root, not among the level's objects.
+    [[nodiscard]] bool TapPest(const std::string& name) {
+        for (double waited = 0; waited < 90 && State() != GameState::Victory; waited += TapInterval) {
+            SkipTheBubbles();
+            PickUpTheTokens();
+            if (Engine::SceneObject* pest = UnorderedPest(name)) {
+                const size_t before = Created().size();
+                Tap(*pest);
+                if (Created().size() > before) {
+                    _orderedPests.insert(pest);
+                    return true;
+                }
+            }
+            StepSeconds(TapInterval);
+        }
+        return State() == GameState::Victory;
+    }
+
+    Engine::SceneObject* UnorderedPest(const std::string& name) const {
+        for (Engine::SceneObject* root : Engine::Scenes::GetRoots()) {
+            if (root->GetName() == name && root->IsActiveSelf() && !root->IsDestroyed() &&
+                !_orderedPests.contains(root)) {
+                return root;
+            }
+        }
+        return nullptr;
+    }
+
     static bool IsWholeCrewFree() {
         const IWorkerManager& workers = Get<IWorkerManager>();
         return workers.HasFreeWorkers(EWorkerType::Worker, workers.GetWorkerCount(EWorkerType::Worker));
@@ -137,9 +169,12 @@ protected:
     /// A tap written "crew NAME" sends one more worker to an object that a crew works together, as the oak that each
     /// tap sends one more to saw: there a tap adds a worker instead of taking an order back.
     static constexpr std::string_view CrewPrefix = "crew ";
+    /// A tap written "pest NAME" sends a worker to a pest that a spawner threw onto the map, such as a flock of gulls.
+    static constexpr std::string_view PestPrefix = "pest ";
 
 private:
     std::map<std::string, std::shared_ptr<Task>> _orders;
+    std::set<const Engine::SceneObject*> _orderedPests;
 };
 
 TEST_P(ShippedLevelsPlayTest, TheRightTapsWinWithTimeToSpareAndNoRescue) {
@@ -306,7 +341,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "den",          "boulder",      "woodpile",     "cottage",   "ledge_pile", "berry_bush",
                        "berry_bush_2", "den",          "boulder_2",    "lost_cog",  "ledge_pile", "woodpile",
                        "berry_bush",   "berry_bush_2", "den",          "boulder_3", "lost_cog_2", "ledge_pile_2",
-                       "ledge_pile_2", "berry_bush",   "berry_bush_2", "rockfall",  "lost_cog_3"}}));
+                       "ledge_pile_2", "berry_bush",   "berry_bush_2", "rockfall",  "lost_cog_3"}},
+        // The first flock shooed off as it comes down and the gulls' nest swept off its pile at once; the logs and the
+        // crate carried to the plot while the woodpile is emptied, and the quay done before the crew goes down with
+        // food; below, the crab pot hauled upright before the crabs are shooed, so that none come again.
+        RightTaps{23,
+                  {"pest gulls", "gull_perch", "woodpile",  "woodpile", "log_pile",   "crate",      "woodpile",
+                   "platform",   "woodpile",   "chandlery", "woodpile", "platform_2", "stair",      "woodpile",
+                   "lost_cog",   "platform",   "stair",     "crab_pot", "pest crab",  "pest crab",  "pest crab",
+                   "driftwood",  "platform_3", "driftwood", "wreck",    "handcart",   "lost_cog_2", "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "interactables/kinds/teleports/teleporter_walk.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/scene/scene_object.h"
@@ -99,13 +100,22 @@ void TeleporterWalk::Pass(IAIFacade& worker, TeleporterPart::State place, const 
     }
 }
 
+bool TeleporterWalk::HasTunnelSpeed(const WorkerFacade& worker) {
+    return std::ranges::any_of(worker.GetAllSpeedMultipliers(), [](const WorkerSpeedMultiplier& multiplier) {
+        return multiplier.type == WorkerSpeedMultiplierType::Movement &&
+               multiplier.id == WorkerSpeedMultiplierIds::Teleport;
+    });
+}
+
 // Hiding forgets the worker's place: the caller records the new one.
 void TeleporterWalk::Hide(IAIFacade& worker) {
     _teleport.erase(&worker);
     if (IAIViewController* view = worker.GetViewController()) {
         view->SetVisibility(false);
     }
-    if (auto* facade = dynamic_cast<WorkerFacade*>(&worker)) {
+    // A passage hides the worker at the mouth and again at every inner point: the factor goes on at the first.
+    auto* facade = dynamic_cast<WorkerFacade*>(&worker);
+    if (facade != nullptr && !HasTunnelSpeed(*facade)) {
         facade->AddSpeedMultiplier({.type = WorkerSpeedMultiplierType::Movement,
                                     .id = std::string(WorkerSpeedMultiplierIds::Teleport),
                                     .multiplier = _isInstant ? InstantSpeed : 1});

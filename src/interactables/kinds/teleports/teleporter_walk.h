@@ -15,6 +15,7 @@ struct Vector3;
 namespace Game {
 
 class IPathGraph;
+class WorkerFacade;
 
 /// What both kinds of teleporter share: their own way points with a mouth on each, and the place of every worker
 /// that walks through them. A worker steps in from outside, vanishes at the mouth, walks the tunnel hidden, and shows
@@ -42,6 +43,7 @@ public:
 private:
     enum class EState { Outer, Enter, Inner };
 
+    static bool HasTunnelSpeed(const WorkerFacade& worker);
     void Hide(IAIFacade& worker);
     void Show(IAIFacade& worker);
 

@@ -50,6 +50,7 @@ TEST_F(TeleporterLevelTest, AWorkerVanishesAtOneHatchAndShowsAgainAtTheOther) {
     EXPECT_FALSE(wasSeenInside) << "the worker showed inside the pipe";
     EXPECT_TRUE(worker.GetWorkerView().GetVisibility());
     EXPECT_FALSE(HasTeleportSpeed(worker));
+    EXPECT_FALSE(HasLogged("with id teleport already exists")) << "the pipe's speed is added once a passage";
     EXPECT_TRUE(Finish(picking));
 }
 
