@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/container/scope.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/kinds/droppable/droppable_producing_building.h"
 #include "interactables/kinds/droppable/droppable_producing_provider_state.h"
 #include "interactables/kinds/droppable/hidden_droppable_provider_state.h"
 #include "interactables/kinds/select/select_state_controller.h"
 #include "map/paths/i_path_graph.h"
-#include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/worker_road.h"
+#include "workers/ai/ai_controller.h"
 
 namespace Game {
 namespace {
@@ -72,6 +74,25 @@ TEST_F(DroppableKindsTest, AWateringSpotTakesWorkersOnlyWhileItsFlowerIsFree) {
 
     EXPECT_FALSE(lonely.IsDroppableState());
     EXPECT_FALSE(lonely.IsInteractable()) << "a spot with no flower never takes a worker";
+}
+
+using ChoppingBlockTest = Testing::WorkerRoadTest;
+
+TEST_F(ChoppingBlockTest, AnOrdinaryWorkerChopsForItsGiveAndACloudIsGivenNoSteps) {
+    LoadRoad(6);
+    auto& block = Spawn<DroppableStateController>("objects/droppable/chopping_block", {4, 0, 0});
+    EXPECT_TRUE(block.IsDroppableState());
+    const int wood = Stock(EResourceType::Wood);
+    ASSERT_TRUE(Work(block));
+    EXPECT_TRUE(StepUntil([&] { return Stock(EResourceType::Wood) == wood + 2; }, 20)) << "he brings the logs home";
+
+    SceneObject& cloud = Instantiate(Asset<Template>("workers/cloud"), {.Parent = Scenes::GetActive().LoadedRoot});
+    Step();
+    auto& steps = cloud.RequireComponent<Scope>().GetContainer().Resolve<AIController>();
+    const int queued = steps.GetTaskCount();
+    const auto task = std::make_shared<Task>(&block, ResourceStacks{}, 0, ETaskPriority::Low, false, ETaskType::Sync);
+    block.ProvisionCustomPipeline(steps, task, cloud.RequireComponent<WorkerFacade>(), true);
+    EXPECT_EQ(steps.GetTaskCount(), queued);
 }
 
 }  // namespace
