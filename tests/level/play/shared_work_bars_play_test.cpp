@@ -84,6 +84,25 @@ TEST_F(SharedWorkBarsPlayTest, BarsFillAtTheirWorkersPaceOnlyInPlayAndTheProduce
     EXPECT_EQ(Bars().FindSeveralWorkerBar(&oak), nullptr);
 }
 
+TEST_F(SharedWorkBarsPlayTest, ABarGoesWithAnObjectThatIsDestroyedBeforeItsStop) {
+    StateController& fallen = SpawnInPlaceOf("rockfall", "objects/crews/fallen_oak");
+    StateController& mills = SpawnInPlaceOf("rockfall_2", "objects/droppable/plank_mill");
+    auto& oak = dynamic_cast<SeveralWorkerState&>(*fallen.GetCurrentState());
+    auto& mill = dynamic_cast<DroppableProducingProviderState&>(*mills.GetCurrentState());
+    Bus().Fire(SeveralWorkerInteractStartSignal{&oak, 1, 10, 1, 1});
+    Bus().Fire(DroppableProducingStartSignal{&mill, 1, 10, 1});
+    SeveralWorkerBar* job = Bars().FindSeveralWorkerBar(&oak);
+    ASSERT_NE(job, nullptr);
+    ASSERT_NE(Bars().FindDroppableBar(&mill), nullptr);
+
+    fallen.SafeDestroy(0);
+    mills.SafeDestroy(0);
+    Step(2);
+    EXPECT_EQ(Bars().FindSeveralWorkerBar(&oak), nullptr);
+    EXPECT_EQ(Bars().FindDroppableBar(&mill), nullptr);
+    EXPECT_FALSE(job->Object().IsActiveSelf()) << "back in its pool";
+}
+
 TEST_F(SharedWorkBarsPlayTest, TheCrewsButtonSendsOneOfSeveralAwayButNotTheOnlySawyerPastHalfway) {
     auto& oak = InPlaceOf<SeveralWorkerState>("rockfall", "objects/crews/fallen_oak");
     TapTimes(2);

@@ -105,7 +105,6 @@ void GardenBedTapState::OnGrown() {
     _allowedTap = true;
     ShowWaterSign(true);
     ++_currentAnim;
-    CheckTruckState();
 }
 
 const ComponentType<GardenBedTapState> gardenBedTapStateType;

@@ -58,6 +58,7 @@ TEST_F(ChainStatesTest, EachTapOfTheWinchMovesItsTargetOnAndTheLastWindsItUp) {
 TEST_F(ChainStatesTest, TogglesBlockAnIdleObjectAfterAFrameAndFreeOneAtOnce) {
     EXPECT_TRUE(IsCurrentWorkable("shut")) << "freed on entry";
     EXPECT_EQ(Current("freer"), 1);
+    EXPECT_EQ(Current("loose"), 1) << "with nothing to block it passes on";
 
     Step(2);
     EXPECT_FALSE(IsCurrentWorkable("well"));

@@ -69,10 +69,14 @@ TEST_F(FarmKindsTest, AStumpOfAFieldWithoutRacksCrumblesAtTheNextCheckWhateverIt
     auto& rack = Spawn("objects/farm/log_rack");
     Enter(GameState::Gameplay);
     auto& stump = Spawn("objects/farm/stump");
+    auto& felled = Spawn("objects/farm/stump");
     stump.SetState(1);
+    felled.SafeDestroy(0);
+    Step();
     Bus().Fire(CheckFreeWoodpileSignal{});
     EXPECT_EQ(stump.GetCurrentStateIndex(), 2) << "it came after the rack's announcement and counts none";
     EXPECT_EQ(rack.GetCurrentStateIndex(), 0);
+    EXPECT_EQ(felled.GetCurrentStateIndex(), 0) << "a stump that is gone hears no more checks";
 }
 
 TEST_F(FarmKindsTest, ALoadedFarmTruckSaysSoAndDrivesOffThroughItsClipsInOrder) {

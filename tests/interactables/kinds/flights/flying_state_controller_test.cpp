@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene_object.h"
+#include "level/states/game_pause_manager.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/paths/i_path_graph.h"
 #include "map/paths/way_point.h"
@@ -47,13 +48,20 @@ TEST_F(FlyingStateControllerTest, ALandingBarsItsWayPointAtOnceAndClearsItOnlyWh
     EXPECT_TRUE(landings.empty()) << "a landing on the graph reports nothing";
 }
 
-TEST_F(FlyingStateControllerTest, APlainFlightKeepsNoWayPointAndReportsOnce) {
+TEST_F(FlyingStateControllerTest, APlainFlightKeepsNoWayPointHangsInAPauseAndReportsOnce) {
     FlyingStateController& bundle = SpawnBundle(false);
     const auto& landings = Record<FlyingStateControllerMoveCompleteSignal>();
 
     bundle.SetTargetPoint({3, 2});
     EXPECT_FALSE(Get<IPathGraph>().GetWayPoint(0)->IsAttached(bundle.Object()));
-    StepSeconds(1.5);
+    StepSeconds(0.5);
+    Get<GamePauseManager>().SetGamePaused(true);
+    const Vector3 midair = bundle.Object().GetPosition();
+    StepSeconds(2);
+    EXPECT_EQ(bundle.Object().GetPosition(), midair) << "the flight pauses with the game";
+    EXPECT_TRUE(landings.empty());
+    Get<GamePauseManager>().SetGamePaused(false);
+    StepSeconds(1);
 
     ASSERT_EQ(landings.size(), 1);
     EXPECT_EQ(landings[0].StateController, &bundle);

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/figure_player.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/framework/handlers/material_animator.h"
 #include "interactables/kinds/buttons/button_controller.h"
 #include "interactables/kinds/buttons/clamped_button_controller.h"
 #include "interactables/kinds/gates/rune_stones_controller.h"
+#include "level/states/game_manager.h"
 #include "map/paths/i_path_graph.h"
 #include "map/paths/way_point.h"
 #include "tests/interactables/kinds/kind_test.h"
@@ -100,11 +104,21 @@ TEST_F(ButtonGatesTest, TheWallStandsInItsRubbleASecondThenFadesAndGoes) {
     EXPECT_TRUE(wall.IsDestroyed());
 }
 
+// With the default times it stands opaque for a second, then drops to about a third and fades out; the timer runs in
+// every game state.
 TEST_F(ButtonGatesTest, ClearedRubbleFadesAwayOnItsLastState) {
     StateController& rubble = Spawn("objects/gates/rubble_heap", {6, 0});
+    const auto& stones = rubble.Object().Find("Cleared/Body")->RequireComponent<SpriteRenderer>().Material;
+    const auto alpha = [&stones] { return stones.GetColor(MaterialAnimator::Tint).A; };
+    Get<GameManager>().ChangeState(GameState::GameOver);
     rubble.OnInteractionFinished(1);
     ASSERT_EQ(rubble.GetCurrentStateIndex(), 1);
-    StepSeconds(1.4);
+    StepSeconds(0.9);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    StepSeconds(0.2);
+    EXPECT_NEAR(alpha(), 0.3f, 0.1f);
+    StepSeconds(0.3);
+    EXPECT_LT(alpha(), 0.15f);
     EXPECT_FALSE(rubble.IsDestroyed());
     StepSeconds(0.3);
     EXPECT_TRUE(rubble.IsDestroyed());

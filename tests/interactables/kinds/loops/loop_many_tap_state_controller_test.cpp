@@ -4,9 +4,11 @@
 
 #include "engine/scene/scene_object.h"
 #include "fx/sound/playable_audio.h"
+#include "interactables/framework/base_state.h"
 #include "level/feedback/cooldown_signals.h"
 #include "level/states/game_pause_manager.h"
 #include "tests/interactables/kinds/kind_test.h"
+#include "ui/level/bars/cooldown_bar_manager.h"
 
 namespace Game {
 namespace {
@@ -75,12 +77,20 @@ TEST_F(LoopManyTapStateControllerTest, APauseHoldsTheTimer) {
     EXPECT_EQ(_beetle->GetCurrentStateIndex(), 1);
 }
 
-TEST_F(LoopManyTapStateControllerTest, ATapCatchesThePlainElementAndTheObjectGoes) {
-    StepSeconds(1);
+// Its going runs no exit of the caught element: the warning and the bar must end with the object.
+TEST_F(LoopManyTapStateControllerTest, ATapCatchesThePlainElementAndTheObjectGoesWithItsWarningAndBar) {
+    const auto* spot = dynamic_cast<const BaseState*>(_beetle->GetCurrentState());
+    ASSERT_TRUE(
+        StepUntil([this] { return _beetle->GetLoopState() == LoopManyTapStateController::EState::PreComplete; }, 5));
+    ASSERT_TRUE(IsTicking());
+    ASSERT_NE(Get<CooldownBarManager>().FindBar(spot), nullptr);
+
     _beetle->OnInteractionFinished(1);
     EXPECT_FALSE(_beetle->IsLoopActive());
-    Step();
+    Step(2);
     EXPECT_TRUE(_beetle->IsDestroyed());
+    EXPECT_FALSE(IsTicking());
+    EXPECT_EQ(Get<CooldownBarManager>().FindBar(spot), nullptr);
 }
 
 }  // namespace

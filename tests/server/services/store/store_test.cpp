@@ -173,6 +173,54 @@ TEST_P(StoreTest, AnUnansweredSheetGivesWayToANewOrderAndADeclinedOneGrantsNothi
     EXPECT_EQ(Call("purchases", session, Json::Object())["data"]["purchases"].Size(), 0);
 }
 
+TEST_P(StoreTest, TheDesktopStoreSellsTheSameCatalogueAndFinalisesAPaidPurchaseOnce) {
+    Start();
+    const std::string buyer = Client->LogIn('a');
+    const std::string other = Client->LogIn('b');
+    const auto desktop = [&](const std::string& operation, const std::string& session, Json arguments) {
+        arguments["storeId"] = "steam";
+        return Client->Post("appStore/" + operation, session, arguments.ToString());
+    };
+    const Json inventory = desktop("getSalesInventory", buyer, Json::Object({{"userCurrency", "EUR"}}));
+    EXPECT_EQ(inventory["data"]["productInventory"].Items().at(1),
+              Json::Parse(R"({"itemId": "bv_coins_2", "priceData": {"price": 549, "referencePrice": 499,
+                              "itemId": "bv_coins_2", "currency": "EUR"}})"));
+
+    const auto start = [&](const std::string& item) {
+        return desktop(
+            "startPurchase", buyer,
+            Json::Object({{"purchaseData", Json::Object({{"language", "en-US"}, {"itemId", item}})}}))["data"];
+    };
+    const auto finalize = [&](const std::string& session, const std::string& transaction) {
+        return desktop("finalizePurchase", session,
+                       Json::Object({{"transactionId", transaction},
+                                     {"transactionData", Json::Object({{"transId", transaction}})}}));
+    };
+    const Json started = start("bv_coins_2");
+    const std::string transaction = started["transactionId"].AsString();
+    EXPECT_FALSE(started["transactionSummary"]["params"]["orderid"].AsString().empty());
+    EXPECT_EQ(finalize(buyer, transaction)["data"]["transactionSummary"]["error"]["errorcode"].AsInt(), 5);
+    Call("pay", buyer, Json::Object({{"orderId", transaction}, {"choice", "buy"}}));
+    EXPECT_EQ(finalize(other, transaction)["status"].AsInt(), 403);
+    const Json finalised = finalize(buyer, transaction);
+    EXPECT_TRUE(finalised["data"]["processed"].AsBool());
+    EXPECT_EQ(finalize(buyer, transaction)["reason_code"].AsInt(), 40902);
+
+    const std::string declined = start("bv_coins_1")["transactionId"].AsString();
+    Call("pay", buyer, Json::Object({{"orderId", declined}, {"choice", "decline"}}));
+    const Json turnedDown = finalize(buyer, declined)["data"];
+    EXPECT_FALSE(turnedDown["processed"].AsBool());
+    EXPECT_EQ(turnedDown["transactionSummary"]["error"]["errorcode"].AsInt(), 10);
+
+    EXPECT_EQ(start("bv_gold_bars"), Json());
+    const Json elsewhere = Client->Post("appStore/getSalesInventory", buyer, R"({"storeId": "other"})");
+    EXPECT_EQ(elsewhere["status"].AsInt(), 400);
+    const Json mismatched =
+        desktop("finalizePurchase", buyer,
+                Json::Object({{"transactionId", declined}, {"transactionData", Json::Object({{"transId", "x"}})}}));
+    EXPECT_EQ(mismatched["status"].AsInt(), 400);
+}
+
 INSTANTIATE_TEST_SUITE_P(Setups, StoreTest,
                          testing::Values(ServerSetup::Sqlite, ServerSetup::Postgres, ServerSetup::TwoProcesses),
                          [](const auto& setup) { return Testing::NameOf(setup.param); });
