@@ -21,9 +21,11 @@
 #include "interactables/framework/handlers/several_worker_outline_handler.h"
 #include "interactables/framework/i_input_handler.h"
 #include "interactables/framework/portable_state_controller.h"
+#include "interactables/framework/providers/movement_provider.h"
 #include "interactables/framework/several_worker_state_controller.h"
 #include "interactables/framework/skeleton_animation_pause_controller.h"
 #include "interactables/kinds/droppable/droppable_state_controller.h"
+#include "interactables/kinds/movers/moving_state_controller.h"
 #include "interactables/kinds/trade/trader_hammer_handler.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
@@ -156,6 +158,23 @@ TEST_F(InteractableInstallerTest, TheHighStrikerAloneWalksItsWorkersToTheTicket)
 
     EXPECT_TRUE(ticketStepIn("HighStrikerInstaller"));
     EXPECT_FALSE(ticketStepIn("CustomPipelineInstaller"));
+}
+
+// The movers once declared a walking interface of their own under the framework's name, so that the installer of
+// walking objects found no walker on a mover.
+TEST_F(InteractableInstallerTest, TheInstallerOfWalkingObjectsBindsAWayPointMoverAsTheirWalker) {
+    MovingStateController* mover = nullptr;
+    SceneObject& object = AddObject(
+        2,
+        [&](SceneObject& root) {
+            mover = &root.AddComponent<MovingStateController>();
+            AddState(root, "Stand");
+            SceneObject::Create("Figure", &root).AddComponent<WorkerView>();
+        },
+        "EnemyMovingInstaller");
+
+    EXPECT_EQ(ContainerOf(object.RequireComponent<StateController>()).TryResolve<IMovementProvider>(),
+              static_cast<IMovementProvider*>(mover));
 }
 
 TEST_F(InteractableInstallerTest, AnObjectWithAWorkersFigureTurnsItByItsFacings) {

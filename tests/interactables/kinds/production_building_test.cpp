@@ -91,15 +91,21 @@ TEST_F(ProductionBuildingTest, TheAccelerationBoosterHalvesThePressingAndTellsTh
     EXPECT_EQ(press.GetProductionBuildingState(), Phase::PostProducing);
 }
 
-// Without a figure the finish would wait for a clip that never ends, and the press would stand still for good.
-TEST_F(ProductionBuildingTest, AFinishWithoutItsFigureMovesOnAtItsFirstFrame) {
-    ProductionBuildingController& press = SpawnPress("objects/test/bare_press");
+// A finish is heard from its figure alone: a press whose finish has none stays at its finish, while a whole press
+// finishes again on its second load, although its figure played the clip once already.
+TEST_F(ProductionBuildingTest, AFinishEndsWithItsFigureOnEveryLoadAndWithoutOneNever) {
+    ProductionBuildingController& press = SpawnPress();
     press.OnInteractionFinished(1);
-    StepSeconds(8.1);
-    Step();
-    Step();
-    EXPECT_EQ(press.GetProductionBuildingState(), Phase::Produced);
-    EXPECT_EQ(press.GetCurrentStateIndex(), 3);
+    ASSERT_TRUE(PressToTheEnd(press));
+    press.OnInteractionFinished(1);
+    press.OnInteractionFinished(1);
+    EXPECT_TRUE(PressToTheEnd(press)) << "the second load";
+
+    ProductionBuildingController& bare = SpawnPress("objects/test/bare_press");
+    bare.OnInteractionFinished(1);
+    StepSeconds(12);
+    EXPECT_EQ(bare.GetProductionBuildingState(), Phase::PostProducing);
+    EXPECT_EQ(bare.GetCurrentStateIndex(), 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "fx/sound/audio_manager.h"
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/providers/hammer_bonus_provider.h"
+#include "interactables/kinds/cooldowns/timed_state_controller.h"
 #include "level/feedback/cooldown_signals.h"
 #include "level/states/game_state_signals.h"
 #include "level/sublevels/sub_level_manager.h"
@@ -58,7 +59,7 @@ void CooldownState::Tick() {
         }
         return;
     }
-    if (_maxTime <= 0 || _lastTime / _maxTime < WarningShare) {
+    if (_maxTime <= 0 || _lastTime / _maxTime < TimedStateController::WarningShare) {
         _state = EState::PreComplete;
         StartJolting();
         if (_precompleteAudio.Get() == nullptr && AudioSettings.Special1) {

@@ -23,9 +23,6 @@ class CooldownState final : public BaseState {
 public:
     enum class EState { Start, Waiting, Process, PreComplete, Completed };
 
-    /// The share of the period left at which the warning starts, here and in the cooldown controller.
-    static constexpr float WarningShare = 0.2f;
-
     void OnInteractionStarted() override;
     void OnInteractionFinished(int multiplier) override;
     void Enter() override;

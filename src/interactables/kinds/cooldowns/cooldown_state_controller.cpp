@@ -8,15 +8,12 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
-#include "fx/sound/audio_manager.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/handlers/handler_signals.h"
 #include "interactables/kinds/cooldowns/cooldown_state.h"
 #include "level/feedback/cooldown_signals.h"
 #include "level/states/game_manager.h"
-#include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
-#include "level/sublevels/sub_level_manager.h"
 #include "map/interactables/i_interactable_manager.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/tasks/task.h"
@@ -52,8 +49,7 @@ void CooldownStateController::Initialize() {
 
 void CooldownStateController::OnDestroy() {
     GetSignalBus().UnsubscribeAll(this);
-    StopPrecompleteAudio();
-    ForwardStateController::OnDestroy();
+    TimedStateController::OnDestroy();
 }
 
 bool CooldownStateController::IsCurrentIn(const std::vector<BaseState*>& states) const {
@@ -69,8 +65,7 @@ float CooldownStateController::GetMaxTime() const {
 }
 
 void CooldownStateController::Tick() {
-    if (_gameManager->GetCurrentState() != GameState::Gameplay || _gamePauseManager->IsPaused() ||
-        !Object().IsActiveInHierarchy()) {
+    if (!IsTimedNow()) {
         return;
     }
     if (_state != EState::Off) {
@@ -97,7 +92,7 @@ void CooldownStateController::CooldownTick() {
     if (_state != EState::Process && _state != EState::PreComplete) {
         return;
     }
-    if (_subLevelManager->GetSubLevelType() != GetSubLevelType() || !Object().IsActiveInHierarchy()) {
+    if (!IsOnShownSubLevel() || !Object().IsActiveInHierarchy()) {
         return;
     }
     _time -= Time::Delta();
@@ -107,15 +102,9 @@ void CooldownStateController::CooldownTick() {
         }
         return;
     }
-    if (_maxTime <= 0 || _time / _maxTime < CooldownState::WarningShare) {
+    if (_maxTime <= 0 || _time / _maxTime < WarningShare) {
         _state = EState::PreComplete;
-        auto* state = dynamic_cast<BaseState*>(GetCurrentState());
-        if (JoltingOnLowTime && state != nullptr) {
-            state->StartJolting();
-        }
-        if (_precompleteAudio.Get() == nullptr && state != nullptr && state->AudioSettings.Special1) {
-            _precompleteAudio = _audioManager->Play(state->AudioSettings.Special1, EPlayMode::Loop);
-        }
+        StartWarning(JoltingOnLowTime);
     }
 }
 
@@ -167,24 +156,12 @@ void CooldownStateController::NextState() {
     if (_state == EState::Off) {
         return;
     }
-    if (auto* state = dynamic_cast<BaseState*>(GetCurrentState())) {
-        state->StopJolting();
-    }
+    StopJolting();
     StopPrecompleteAudio();
     if (!IsCurrentIn(HideBarOnCooldownStates)) {
         HideBar();
     }
     ForwardStateController::NextState();
-    Restart();
-}
-
-void CooldownStateController::SetState(int index) {
-    if (auto* state = dynamic_cast<BaseState*>(GetCurrentState())) {
-        state->StopJolting();
-    }
-    StopPrecompleteAudio();
-    HideBar();
-    ForwardStateController::SetState(index);
     Restart();
 }
 
@@ -211,27 +188,16 @@ void CooldownStateController::OnInteractionFinished(int multiplier) {
     }
     if (_isInCooldownList) {
         _state = EState::Complete;
-        if (auto* state = dynamic_cast<BaseState*>(GetCurrentState())) {
-            state->StopJolting();
-        }
+        StopJolting();
         HideBar();
     }
     ForwardStateController::OnInteractionFinished(multiplier);
-}
-
-void CooldownStateController::StopPrecompleteAudio() {
-    _audioManager->Stop(_precompleteAudio);
-    _precompleteAudio = nullptr;
 }
 
 void CooldownStateController::ShowBar() {
     if (!IsCurrentIn(HideBarOnCooldownStates)) {
         GetSignalBus().Fire(CooldownStartSignal{dynamic_cast<BaseState*>(GetCurrentState()), _time, _maxTime});
     }
-}
-
-void CooldownStateController::HideBar() {
-    GetSignalBus().Fire(CooldownStopSignal{dynamic_cast<BaseState*>(GetCurrentState())});
 }
 
 bool CooldownStateController::IsOwnTask(const TaskCreatedSignal& signal) const {
@@ -243,9 +209,7 @@ void CooldownStateController::OnTaskCreated(const TaskCreatedSignal& signal) {
         return;
     }
     _state = EState::Waiting;
-    if (auto* state = dynamic_cast<BaseState*>(GetCurrentState())) {
-        state->StopJolting();
-    }
+    StopJolting();
     HideBar();
 }
 

@@ -2,16 +2,11 @@
 
 #include <vector>
 
-#include "interactables/framework/forward_state_controller.h"
+#include "interactables/kinds/cooldowns/timed_state_controller.h"
 
 namespace Game {
 
-class AudioManager;
-class GameManager;
-class GamePauseManager;
 class IInteractableManager;
-class PlayableAudio;
-class SubLevelManager;
 struct GameStateChangedSignal;
 struct TaskCreatedSignal;
 struct TaskRemovedSignal;
@@ -20,7 +15,7 @@ struct TaskRemovedSignal;
 /// runs out the object moves on, as after a finished work. It also hosts `CooldownState`s, whose worker's finish ends
 /// the object with "COOLDOWN_FINISHED". With `TurnOffIfNoConsumers` it goes back to its first state and off while no
 /// object on the map costs what it provides. Its timers run only in play, unpaused, on the sub-level the player sees.
-class CooldownStateController final : public ForwardStateController {
+class CooldownStateController final : public TimedStateController {
 public:
     enum class EState { Start, Waiting, Process, PreComplete, Complete, Off };
 
@@ -38,7 +33,6 @@ public:
     void Tick() override;
     void OnDestroy() override;
     void NextState() override;
-    void SetState(int index) override;
     void OnInteractionStarted() override;
     void OnInteractionFinished(int multiplier) override;
 
@@ -51,11 +45,9 @@ private:
     void CheckActive();
     /// The objects whose current cost holds every stack that this one provides, equal in kind and count.
     bool HasConsumers() const;
-    void StopPrecompleteAudio();
     void ShowBar();
-    void HideBar();
     /// Forgets the old state's countdown and works the flags out for the new current state.
-    void Restart();
+    void Restart() override;
     bool IsCurrentIn(const std::vector<BaseState*>& states) const;
     bool IsOwnTask(const TaskCreatedSignal& signal) const;
     void OnTaskCreated(const TaskCreatedSignal& signal);
@@ -63,14 +55,7 @@ private:
     void OnGameStateChanged(const GameStateChangedSignal& signal);
 
     Inject<IInteractableManager> _interactableManager;
-    Inject<AudioManager> _audioManager;
-    Inject<GameManager> _gameManager;
-    Inject<GamePauseManager> _gamePauseManager;
-    Inject<SubLevelManager> _subLevelManager;
-    Weak<PlayableAudio> _precompleteAudio;
     EState _state = EState::Start;
-    float _time = -1;
-    float _maxTime = 0;
     bool _isCooldownState = false;
     bool _isInCooldownList = false;
     ResourceStacks _allProvidedResources;

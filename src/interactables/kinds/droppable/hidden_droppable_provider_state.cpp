@@ -121,6 +121,8 @@ void HiddenDroppableProviderState::ProvisionCustomPipeline(AIController& ai, con
     if (auto* select = dynamic_cast<IStateController*>(_selectStateProvider)) {
         ai.PushTask(_aiWaitAviabilityTaskFactory->Create(*select));
     }
+    // Out of sight only while the select object holds him: he walks home where the player sees him.
+    ai.PushTask(_aiFunctionTaskFactory->Create([](IAIFacade& each) { AIWorkerAccess::SetVisible(each, true); }));
 }
 
 void HiddenDroppableProviderState::Begin(IAIFacade& worker, const std::shared_ptr<Task>& task) {

@@ -8,14 +8,10 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
-#include "fx/sound/audio_manager.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/kinds/taps/effect_foreach_tap_state.h"
 #include "interactables/kinds/taps/many_tap_state.h"
 #include "level/feedback/cooldown_signals.h"
-#include "level/states/game_manager.h"
-#include "level/states/game_pause_manager.h"
-#include "level/sublevels/sub_level_manager.h"
 
 namespace Game {
 
@@ -53,14 +49,9 @@ void LoopManyTapStateController::Tick() {
         default:
             break;
     }
-    if (_subLevelManager->GetSubLevelType() == GetSubLevelType() && _isLoopActive) {
+    if (IsOnShownSubLevel() && _isLoopActive) {
         CountDown();
     }
-}
-
-bool LoopManyTapStateController::IsTimedNow() const {
-    return _loopGameManager->GetCurrentState() == GameState::Gameplay && !_loopPauseManager->IsPaused() &&
-           Object().IsActiveInHierarchy();
 }
 
 void LoopManyTapStateController::StartElement() {
@@ -89,28 +80,8 @@ void LoopManyTapStateController::CountDown() {
     if (series != nullptr && series->GetProcessInteractCount() > 0) {
         return;
     }
-    Warn();
-}
-
-void LoopManyTapStateController::Warn() {
     _state = EState::PreComplete;
-    auto* state = dynamic_cast<BaseState*>(GetCurrentState());
-    if (state == nullptr) {
-        return;
-    }
-    if (JoltingOnLowTime) {
-        state->StartJolting();
-    }
-    if (!_precompleteAudio && state->AudioSettings.Special1) {
-        _precompleteAudio = _audioManager->Play(state->AudioSettings.Special1, AudioManager::EPlayMode::Loop);
-    }
-}
-
-void LoopManyTapStateController::StopWarning() {
-    if (_precompleteAudio) {
-        _audioManager->Stop(_precompleteAudio);
-    }
-    _precompleteAudio = {};
+    StartWarning(JoltingOnLowTime);
 }
 
 void LoopManyTapStateController::NextState() {
@@ -120,9 +91,9 @@ void LoopManyTapStateController::NextState() {
             series->ResetState();
         }
     }
-    StopWarning();
+    StopPrecompleteAudio();
     if (IsBarShownFor(_currentLoopElement)) {
-        StopBar();
+        HideBar();
     }
     if (_isLoopActive) {
         _currentLoopElement = (_currentLoopElement + 1) % static_cast<int>(CooldownStates.size());
@@ -132,17 +103,10 @@ void LoopManyTapStateController::NextState() {
     } else {
         ForwardStateController::NextState();
     }
-    _state = EState::Start;
-    Recompute();
+    Restart();
 }
 
-void LoopManyTapStateController::SetState(int index) {
-    if (auto* state = dynamic_cast<BaseState*>(GetCurrentState())) {
-        state->StopJolting();
-    }
-    StopWarning();
-    StopBar();
-    ForwardStateController::SetState(index);
+void LoopManyTapStateController::Restart() {
     _state = EState::Start;
     Recompute();
 }
@@ -150,7 +114,7 @@ void LoopManyTapStateController::SetState(int index) {
 void LoopManyTapStateController::OnInteractionStarted() {
     ForwardStateController::OnInteractionStarted();
     if (CurrentElement() == nullptr) {
-        StopWarning();
+        StopPrecompleteAudio();
     }
 }
 
@@ -158,10 +122,8 @@ void LoopManyTapStateController::OnInteractionFinished(int multiplier) {
     IState* current = GetCurrentState();
     if (CurrentElement() == nullptr) {
         _state = EState::Complete;
-        if (auto* state = dynamic_cast<BaseState*>(current)) {
-            state->StopJolting();
-        }
-        StopBar();
+        StopJolting();
+        HideBar();
         ForwardStateController::OnInteractionFinished(multiplier);
         return;
     }
@@ -176,11 +138,6 @@ void LoopManyTapStateController::OnInteractionFinished(int multiplier) {
     }
     SendFsmEvent("COOLDOWN_FINISHED");
     SafeDestroy(0);
-}
-
-void LoopManyTapStateController::OnDestroy() {
-    ForwardStateController::OnDestroy();
-    StopWarning();
 }
 
 const LoopSettings* LoopManyTapStateController::CurrentElement() const {
@@ -204,10 +161,6 @@ int LoopManyTapStateController::IndexOf(const BaseState* state) const {
 
 void LoopManyTapStateController::Recompute() {
     _isCooldownState = CurrentElement() != nullptr;
-}
-
-void LoopManyTapStateController::StopBar() {
-    GetSignalBus().Fire(CooldownStopSignal{dynamic_cast<BaseState*>(GetCurrentState())});
 }
 
 const ComponentType<LoopManyTapStateController> loopManyTapStateControllerType;

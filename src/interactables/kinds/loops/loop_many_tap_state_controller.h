@@ -2,16 +2,11 @@
 
 #include <vector>
 
-#include "interactables/framework/forward_state_controller.h"
+#include "interactables/kinds/cooldowns/timed_state_controller.h"
 
 namespace Game {
 
-class AudioManager;
 class BaseState;
-class GameManager;
-class GamePauseManager;
-class PlayableAudio;
-class SubLevelManager;
 
 /// One element of a loop: one of the object's own states, and how long it stays current.
 struct LoopSettings {
@@ -27,12 +22,9 @@ struct LoopSettings {
 /// stays current for a random time, shakes and sounds a warning over its last fifth, and hands on to the next, the
 /// last to the first. A tap on an element stops the cycle for good; an element that is not a tap series with effects
 /// is then caught: the object goes. The timer runs only in play, unpaused, while the object's screen is shown.
-class LoopManyTapStateController final : public ForwardStateController {
+class LoopManyTapStateController final : public TimedStateController {
 public:
     enum class EState { Start, Waiting, Process, PreComplete, Complete };
-
-    /// Below this share of its time left, an element warns.
-    static constexpr float WarningShare = 0.2f;
 
     bool JoltingOnLowTime = true;
     std::vector<LoopSettings> CooldownStates;
@@ -40,11 +32,9 @@ public:
     void Describe(Fields& fields) override;
     void Initialize() override;
     void Tick() override;
-    void OnDestroy() override;
 
     /// On to the next element while the cycle runs; once it has stopped, out of the block.
     void NextState() override;
-    void SetState(int index) override;
     void OnInteractionStarted() override;
     void OnInteractionFinished(int multiplier) override;
 
@@ -52,26 +42,16 @@ public:
     bool IsLoopActive() const { return _isLoopActive; }
 
 private:
-    bool IsTimedNow() const;
     void StartElement();
     void CountDown();
-    void Warn();
-    void StopWarning();
     /// The element whose state is the current one; none outside the block.
     const LoopSettings* CurrentElement() const;
     bool IsBarShownFor(int element) const;
     int IndexOf(const BaseState* state) const;
     void Recompute();
-    void StopBar();
+    void Restart() override;
 
-    Inject<AudioManager> _audioManager;
-    Inject<GameManager> _loopGameManager;
-    Inject<GamePauseManager> _loopPauseManager;
-    Inject<SubLevelManager> _subLevelManager;
-    Weak<PlayableAudio> _precompleteAudio;
     EState _state = EState::Start;
-    float _time = -1;
-    float _maxTime = 0;
     int _currentLoopElement = 0;
     bool _isCooldownState = false;
     bool _isLoopActive = false;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "interactables/framework/base_state.h"
-#include "interactables/kinds/movers/movement_provider.h"
+#include "interactables/framework/providers/movement_provider.h"
 
 namespace Engine {
 class FigurePlayer;

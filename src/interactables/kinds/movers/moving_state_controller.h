@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "interactables/framework/forward_state_controller.h"
-#include "interactables/kinds/movers/movement_provider.h"
+#include "interactables/framework/providers/movement_provider.h"
 
 namespace Game {
 

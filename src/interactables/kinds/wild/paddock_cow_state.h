@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interactables/framework/base_state.h"
-#include "interactables/kinds/movers/movement_provider.h"
+#include "interactables/framework/providers/movement_provider.h"
 
 namespace Game {
 

@@ -76,5 +76,28 @@ TEST_F(CooldownsTest, ACartsStayVariesByAFifthAndATaskHidesItsBarUntilItIsRemove
     EXPECT_EQ(starts[1].MaxTime, stay) << "the bar shows the time left of the same stay";
 }
 
+// A consumer must cost the cart's give to the count: one that wants more planks than it gives does not keep it.
+TEST_F(CooldownsTest, ACartWithNobodyToBuyItsWholeGiveWaitsOffUntilSomebodyDoes) {
+    Spawn("objects/test/greedy_plank_buyer", {4, 0, 0});
+    const auto& stops = Record<CooldownStopSignal>();
+    auto& cart = Spawn<CooldownStateController>(
+        "objects/cooldowns/pedlar_cart", {}, [](CooldownStateController& each) { each.TurnOffIfNoConsumers = true; });
+    EXPECT_EQ(cart.GetState(), CooldownStateController::EState::Off);
+    EXPECT_FALSE(cart.IsInteractable());
+    EXPECT_FALSE(stops.empty()) << "its bar is gone";
+    const float time = cart.GetTime();
+    StepSeconds(60);
+    EXPECT_FALSE(cart.Object().IsDestroyed()) << "off, it never drives on";
+    EXPECT_EQ(cart.GetTime(), time);
+
+    const auto& starts = Record<CooldownStartSignal>();
+    Spawn("objects/test/plank_buyer", {-4, 0, 0});
+    Step();
+    EXPECT_TRUE(cart.IsInteractable());
+    EXPECT_EQ(cart.GetState(), CooldownStateController::EState::Process);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].Time, starts[0].MaxTime) << "its stay starts anew";
+}
+
 }  // namespace
 }  // namespace Game

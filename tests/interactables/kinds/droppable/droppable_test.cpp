@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "engine/container/scope.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/kinds/droppable/droppable_producing_building.h"
 #include "interactables/kinds/droppable/droppable_producing_provider_state.h"
 #include "interactables/kinds/droppable/hidden_droppable_provider_state.h"
 #include "interactables/kinds/select/select_state_controller.h"
 #include "map/paths/i_path_graph.h"
-#include "tests/interactables/kinds/kind_test.h"
+#include "tests/interactables/kinds/worker_road.h"
+#include "workers/ai/ai_controller.h"
+#include "workers/ai/ai_view_controller.h"
+#include "workers/i_worker_view.h"
 
 namespace Game {
 namespace {
@@ -72,6 +76,51 @@ TEST_F(DroppableKindsTest, AWateringSpotTakesWorkersOnlyWhileItsFlowerIsFree) {
 
     EXPECT_FALSE(lonely.IsDroppableState());
     EXPECT_FALSE(lonely.IsInteractable()) << "a spot with no flower never takes a worker";
+}
+
+using DroppableJobsTest = Testing::WorkerRoadTest;
+
+TEST_F(DroppableJobsTest, AChoppingBlockGivesAnOrdinaryWorkerItsLogsAndACloudNoSteps) {
+    LoadRoad(6);
+    auto& block = Spawn<DroppableStateController>("objects/droppable/chopping_block", {4, 0, 0});
+    EXPECT_TRUE(block.IsDroppableState());
+    const int wood = Stock(EResourceType::Wood);
+    ASSERT_TRUE(Work(block));
+    EXPECT_TRUE(StepUntil([&] { return Stock(EResourceType::Wood) == wood + 2; }, 20)) << "he brings the logs home";
+
+    SceneObject& cloud = Instantiate(Asset<Template>("workers/cloud"), {.Parent = Scenes::GetActive().LoadedRoot});
+    Step();
+    auto& steps = cloud.RequireComponent<Scope>().GetContainer().Resolve<AIController>();
+    const int queued = steps.GetTaskCount();
+    const auto task = std::make_shared<Task>(&block, ResourceStacks{}, 0, ETaskPriority::Low, false, ETaskType::Sync);
+    block.ProvisionCustomPipeline(steps, task, cloud.RequireComponent<WorkerFacade>(), true);
+    EXPECT_EQ(steps.GetTaskCount(), queued);
+}
+
+// Once the flower let him go, he walked home unseen.
+TEST_F(DroppableJobsTest, AWateringWorkerBlocksTheFlowerAndStaysOutOfSightUntilItIsPicked) {
+    LoadRoad(6);
+    auto& flower = Spawn<SelectStateController>("objects/select/thirsty_flower", {5, 0, 0});
+    auto& spot = Spawn<DroppableStateController>("objects/select/watering_spot", {3, 0, 0});
+    Point(3)->ConnectedSceneObjects.push_back(&flower.Object());
+    Get<GameManager>().ChangeState(GameState::PreGameplay);
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+    const auto isSeen = [this] { return dynamic_cast<IWorkerView&>(*Worker->GetViewController()).GetVisibility(); };
+    // A worker who has walked the roads knows his way home from wherever he is carried.
+    ASSERT_TRUE(Work(Spawn("objects/base", {1, 0, 0})));
+    ASSERT_TRUE(StepUntil([this] { return Worker->GetWorkerState() != EWorkerState::Busy; }, 20));
+
+    ASSERT_TRUE(Get<ITaskManager>().TryPushTask(spot, false, false));
+    ASSERT_TRUE(StepUntil([&] { return flower.IsBlocked(); }, 2)) << "from the first step of his job";
+    EXPECT_FALSE(spot.IsDroppableState());
+    ASSERT_TRUE(StepUntil([&] { return flower.GetCurrentStateIndex() == 1; }, 20)) << "watered, the bud ripens";
+    EXPECT_FALSE(isSeen());
+    StepSeconds(3);
+    EXPECT_FALSE(isSeen()) << "he waits out of sight while the flower is ripe";
+    EXPECT_EQ(Worker->GetWorkerState(), EWorkerState::Busy);
+
+    flower.OnInteractionFinished(1);
+    EXPECT_TRUE(StepUntil(isSeen, 1)) << "picked, the flower lets him go, and he walks home in sight";
 }
 
 }  // namespace

@@ -59,5 +59,35 @@ TEST_F(MovingStateTest, ARocketSendsTheGoatStraightToItsLastStop) {
     EXPECT_EQ(Goat->GetCurrentStateIndex(), 2);
 }
 
+/// A road of nine way points, and food for the goats.
+class LoopingGoatTest : public Testing::WorkerRoadTest {
+protected:
+    LoopingGoatTest() {
+        LoadRoad(9);
+        Get<IResourceManager>().Push({{5, EResourceType::Food}});
+    }
+};
+
+TEST_F(LoopingGoatTest, ItTrotsOnFromItsRestWhileStopsRemainAndLeavesPastItsFarewell) {
+    auto& goat = Spawn<CustomMovingStateController>(
+        "objects/test/looping_goat", {1, 0, 0},
+        [](CustomMovingStateController& each) { each._wayPoints = {Point(4), Point(7)}; });
+    EXPECT_EQ(goat.FirstLoopStateIndex, 2);
+    EXPECT_EQ(goat.MovingStateIndex, 1);
+    EXPECT_EQ(goat.ExitStateIndex, 3);
+
+    ASSERT_TRUE(Work(goat));
+    StepSeconds(2.5);
+    EXPECT_FLOAT_EQ(goat.Object().GetPosition().X, 4);
+    EXPECT_EQ(goat.GetCurrentStateIndex(), 2) << "a stop remains: it rests after its walk";
+    EXPECT_FALSE(Get<IPathGraph>().IsPathOk(0, 5)) << "resting, it bars its stop";
+
+    ASSERT_TRUE(Work(goat));
+    EXPECT_EQ(goat.GetCurrentStateIndex(), 1) << "fed at its rest, it trots on";
+    StepSeconds(2.5);
+    EXPECT_FLOAT_EQ(goat.Object().GetPosition().X, 7);
+    EXPECT_EQ(goat.GetCurrentStateIndex(), 4) << "after its last stop it goes on past its farewell";
+}
+
 }  // namespace
 }  // namespace Game

@@ -16,34 +16,27 @@ void PostProductionState::Describe(Fields& fields) {
 void PostProductionState::Enter() {
     BaseState::Enter();
     PlaySound(AudioSettings.Finish);
-    _isWaiting = true;
-    FigurePlayer* figure = GetAnimator();
-    _isFinishDue = figure == nullptr || !figure->HasClip(Clip);
-    if (!_isFinishDue) {
-        figure->Play(Clip)->OnComplete.Add(this, [this] { Finish(); });
-    }
-}
-
-void PostProductionState::Tick() {
-    BaseState::Tick();
-    if (_isFinishDue) {
-        Finish();
-    }
-}
-
-void PostProductionState::Finish() {
-    if (!_isWaiting) {
+    _postProductionAnimation = GetAnimator();
+    if (_postProductionAnimation == nullptr) {
         return;
     }
-    _isWaiting = false;
-    _isFinishDue = false;
+    // A figure plays a clip once only, so each entry starts the finish again before it listens for the end.
+    if (_postProductionAnimation->HasClip(Clip)) {
+        _postProductionAnimation->Play(Clip);
+    }
+    _postProductionAnimation->OnComplete.Add(this, &PostProductionState::OnAnimationComplete);
+}
+
+void PostProductionState::OnAnimationComplete(const Engine::TrackHandle& /*entry*/) {
     _signalBus->Fire(ProductionBuilding_PostProductionFinishedSignal{.State = &Object()});
 }
 
 void PostProductionState::Exit() {
     BaseState::Exit();
-    _isWaiting = false;
-    _isFinishDue = false;
+    if (_postProductionAnimation != nullptr) {
+        _postProductionAnimation->OnComplete.Remove(this);
+    }
+    _postProductionAnimation = nullptr;
 }
 
 const ComponentType<PostProductionState> postProductionStateType;
