@@ -71,6 +71,19 @@ TEST_F(AccumulatorTest, DeliveriesOnTheirWayAreNotAskedForAgainAndTheLastArrival
     EXPECT_EQ(StateIndex(), 1) << "the frame stands";
 }
 
+// One that only collects deliveries, as a queue's wish, is shut to taps while they are on their way and stays so once
+// they are in: only one that took taps before takes them again.
+TEST_F(AccumulatorTest, TheLastArrivalOpensTheSiteToTapsOnlyIfItTookThemBefore) {
+    AccumulatorState& site = Site();
+    site.Interactable = false;
+    site.PreAccumulate({{1, EResourceType::Wood}});
+    site.PreAccumulate({{1, EResourceType::Wood}});
+    site.Accumulate({{1, EResourceType::Wood}});
+    site.Accumulate({{1, EResourceType::Wood}});
+    EXPECT_FALSE(site.Interactable);
+    EXPECT_EQ(site.GetNeedResources(), (Stacks{{2, EResourceType::Wood}}));
+}
+
 TEST_F(AccumulatorTest, ADeliveryOfAnUnwantedKindCountsAsAnArrivalAndChangesNothingElse) {
     AccumulatorState& site = Site();
     site.PreAccumulate({{2, EResourceType::Food}});

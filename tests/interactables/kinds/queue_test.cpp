@@ -146,6 +146,16 @@ TEST_F(QueueTest, EachServedNeighbourWalksOffAsTheNextWalksUpAndTheLastIsNotPutB
     EXPECT_EQ(Queue().GetCurrentStateIndex(), 0) << "nobody steps up";
 }
 
+// The wish collects only what the counter's worker brings: a served neighbour leaves it shut to taps for the next, so
+// that nobody can hand the next his bowl straight from the stock while the counter's worker carries one to him.
+TEST_F(QueueTest, TheWishTakesNoTapForTheNextNeighbourEither) {
+    EXPECT_FALSE(Queue().IsInteractable());
+    Serve();
+    ASSERT_TRUE(StepUntil([this] { return Queue().GetCurrentStateIndex() == 1; }, 10));
+    EXPECT_EQ(Queue().CurrentController(), &Neighbour("ben"));
+    EXPECT_FALSE(Queue().IsInteractable());
+}
+
 TEST_F(QueueTest, APausedGameHoldsTheWalkersWhereTheyAre) {
     Serve();
     StepSeconds(1);

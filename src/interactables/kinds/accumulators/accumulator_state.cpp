@@ -28,6 +28,11 @@ void AccumulatorState::Init() {
 }
 
 void AccumulatorState::PreAccumulate(const ResourceStacks& stacks) {
+    // The state takes no tap while deliveries are on their way; once they are in, it takes taps again only if it did
+    // before, so that one that collects deliveries alone, as a queue's wish, never comes to take taps.
+    if (_accumulatedCount == _preaccumulatedCount) {
+        _interactableBeforeDeliveries = Interactable;
+    }
     Interactable = false;
     ++_preaccumulatedCount;
     AccumulateExecutor.TryPreAccummulate(stacks);
@@ -37,7 +42,7 @@ void AccumulatorState::PreAccumulate(const ResourceStacks& stacks) {
 void AccumulatorState::Accumulate(const ResourceStacks& stacks) {
     ++_accumulatedCount;
     if (_accumulatedCount == _preaccumulatedCount) {
-        Interactable = true;
+        Interactable = _interactableBeforeDeliveries;
     }
     if (AccumulateExecutor.TryAccummulate(stacks)) {
         dynamic_cast<IInteractableTarget&>(*_stateController).OnInteractionFinished(1);

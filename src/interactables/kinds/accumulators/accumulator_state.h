@@ -40,6 +40,8 @@ private:
 
     int _preaccumulatedCount = 0;
     int _accumulatedCount = 0;
+    /// Whether the state took taps before the deliveries now on their way were sent.
+    bool _interactableBeforeDeliveries = true;
 };
 
 }  // namespace Game
