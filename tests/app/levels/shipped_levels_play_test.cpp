@@ -81,15 +81,17 @@ protected:
         return State() == GameState::Victory;
     }
 
-    /// Taps an object that takes no order but the finger itself (a stuck pump, a star stone) until it moves on.
+    /// Taps an object that takes no order but the finger itself (a stuck pump, a star stone) until it moves on. A part
+    /// written "NAME/PART", as the mole at one of its two hills, is tapped where it stands and watched on its object.
     [[nodiscard]] bool TapFree(const std::string& name) {
-        const std::string tapped = StateOf(name);
-        for (int tap = 0; tap < 30 && StateOf(name) == tapped; ++tap) {
+        const std::string owner = name.substr(0, name.find('/'));
+        const std::string tapped = StateOf(owner);
+        for (int tap = 0; tap < 30 && StateOf(owner) == tapped; ++tap) {
             SkipTheBubbles();
             Tap(name);
             StepSeconds(0.3);
         }
-        return StateOf(name) != tapped;
+        return StateOf(owner) != tapped;
     }
 
     /// Sends one more worker to an object that its crew works together: once a worker is free, one tap, which such an
@@ -349,7 +351,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {"pest gulls", "gull_perch", "woodpile",  "woodpile", "log_pile",   "crate",      "woodpile",
                    "platform",   "woodpile",   "chandlery", "woodpile", "platform_2", "stair",      "woodpile",
                    "lost_cog",   "platform",   "stair",     "crab_pot", "pest crab",  "pest crab",  "pest crab",
-                   "driftwood",  "platform_3", "driftwood", "wreck",    "handcart",   "lost_cog_2", "lost_cog_3"}}));
+                   "driftwood",  "platform_3", "driftwood", "wreck",    "handcart",   "lost_cog_2", "lost_cog_3"}},
+        // The west first while the mole bars the lane east: the cottage raised, the flower there kept picked for the
+        // fence and for the far fence to come; then, with the whole crew home, the mole tapped under, to come up at
+        // the west flower's hill, and the east opened.
+        RightTaps{26, {"woodpile",           "woodpile",       "cottage",    "fruit_flower", "woodpile",   "woodpile_2",
+                       "fruit_flower",       "fence",          "lost_cog",   "fruit_flower", "woodpile_2", "woodpile_2",
+                       "shut mole/NearMole", "fruit_flower_2", "woodpile_3", "woodpile_3",   "woodpile_3", "fence_2",
+                       "lost_cog_2",         "lost_cog_3"}},
+        // The keeper's hut before anything else, with the first log, so that the tiger is led off with the food at
+        // hand; the cottage raised before the hole is filled, and both flowers kept picked for the cow and the fence.
+        RightTaps{27, {"woodpile",     "keeper_Handler", "tiger",          "woodpile",
+                       "woodpile",     "cottage",        "fruit_flower",   "woodpile_2",
+                       "woodpile_2",   "piranha_hole",   "fruit_flower_2", "lost_cog",
+                       "fruit_flower", "woodpile_2",     "woodpile_2",     "fruit_flower_2",
+                       "cow",          "fence",          "lost_cog_3",     "lost_cog_2"}}));
 
 }  // namespace
 }  // namespace Game
