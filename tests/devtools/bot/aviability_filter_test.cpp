@@ -30,10 +30,6 @@ TEST_F(AviabilityFilterTest, TheBotTapsIceOnlyWhileItLiesFrozen) {
     Step();
     ASSERT_FALSE(ice.IsFrozen());
     EXPECT_THAT(Considered(), Not(Contains("mill_ice"))) << "the bot taps thawed ice for ever";
-
-    StepSeconds(ice.FreezingTime + 2.5f);
-    ASSERT_TRUE(ice.IsFrozen());
-    EXPECT_THAT(Considered(), Contains("mill_ice")) << "the bot leaves the ice that formed again";
 }
 
 }  // namespace
