@@ -11,6 +11,7 @@
 #include "engine/data/format.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
+#include "interactables/kinds/frost/ice_forward_state_controller.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "level/deadlock/deadlock_signals.h"
 #include "level/sublevels/sub_level_manager.h"
@@ -59,6 +60,9 @@ protected:
         if (name.starts_with(PestPrefix)) {
             return TapPest(name.substr(PestPrefix.size()));
         }
+        if (name.starts_with(ThawPrefix)) {
+            return TapThawed(name.substr(ThawPrefix.size()));
+        }
         const std::shared_ptr<Task> open = _orders[name];
         if (open != nullptr &&
             !StepPickingUp([&] { return std::ranges::find(Removed(), open) != Removed().end(); }, 90)) {
@@ -92,6 +96,17 @@ protected:
             StepSeconds(0.3);
         }
         return StateOf(owner) != tapped;
+    }
+
+    /// Taps ice until it breaks, or not at all when it lies thawed: its state stays the same either way.
+    [[nodiscard]] bool TapThawed(const std::string& name) {
+        const auto& ice = Object(name).RequireComponent<IceForwardStateController>();
+        for (int tap = 0; tap < 30 && ice.IsFrozen(); ++tap) {
+            SkipTheBubbles();
+            Tap(name);
+            StepSeconds(0.3);
+        }
+        return !ice.IsFrozen();
     }
 
     /// Sends one more worker to an object that its crew works together: once a worker is free, one tap, which such an
@@ -173,6 +188,8 @@ protected:
     static constexpr std::string_view CrewPrefix = "crew ";
     /// A tap written "pest NAME" sends a worker to a pest that a spawner threw onto the map, such as a flock of gulls.
     static constexpr std::string_view PestPrefix = "pest ";
+    /// A tap written "thaw NAME" breaks the ice NAME, if it lies frozen, with as many taps as it takes.
+    static constexpr std::string_view ThawPrefix = "thaw ";
 
 private:
     std::map<std::string, std::shared_ptr<Task>> _orders;
@@ -352,6 +369,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "platform",   "woodpile",   "chandlery", "woodpile", "platform_2", "stair",      "woodpile",
                    "lost_cog",   "platform",   "stair",     "crab_pot", "pest crab",  "pest crab",  "pest crab",
                    "driftwood",  "platform_3", "driftwood", "wreck",    "handcart",   "lost_cog_2", "lost_cog_3"}},
+        // The sawmill tapped free first, so that it saws while the crew fetches the wood; each vent's ice broken just
+        // before its warmings, which follow each other before the ice can form again.
+        RightTaps{
+            24, {"thaw mill_ice", "woodpile", "woodpile", "thaw vent_ice", "vent",          "berry_bush",      "vent",
+                 "woodpile",      "vent",     "vent",     "lost_cog",      "thaw mill_ice", "thaw vent_ice_2", "vent_2",
+                 "woodpile_2",    "vent_2",   "vent_2",   "vent_2",        "lost_cog_2",    "lost_cog_3"}},
+        // The drift by the hut shovelled aside first and the one on the way down next, so that every walk after them
+        // goes at full pace; the cart freed with the first wood, the rubble once the wood for the goal is in hand.
+        RightTaps{25,
+                  {"drift", "woodpile", "drift_2", "woodpile", "woodpile_2", "cart", "berry_bush", "woodpile",
+                   "lost_cog", "woodpile_2", "woodpile", "berry_bush", "rubble", "woodpile_2", "berry_bush_2",
+                   "woodpile_2", "lost_cog_2"}},
         // The west first while the mole bars the lane east: the cottage raised, the flower there kept picked for the
         // fence and for the far fence to come; then, with the whole crew home, the mole tapped under, to come up at
         // the west flower's hill, and the east opened.
