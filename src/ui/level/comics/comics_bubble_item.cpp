@@ -81,7 +81,9 @@ void ComicsBubbleItem::GrowToText() {
     _text->SetSettings(smallest);
     const float needed = _text->GetPreferredHeight(room.Width());
     _text->SetSettings(shown);
-    _rectTransformParent->SetHeight(_designedHeight + std::max(0.0f, needed - room.Height()));
+    // The lines may reach halfway into the paper's margin about them, never onto its rim.
+    const float held = (room.Height() + RectTransform::Of(*_background).GetRect().Height()) / 2;
+    _rectTransformParent->SetHeight(_designedHeight + std::max(0.0f, needed - held));
 }
 
 void ComicsBubbleItem::SetScales(float x) {

@@ -202,7 +202,7 @@ TEST_F(ComicsBubbleWindowTest, FitsTheScreenAtEveryShapeInEachLanguage) {
     }
 }
 
-/// A line longer than the paper holds at the text's smallest size gets a taller paper instead of running over its rim.
+/// A line longer than the paper holds at the text's smallest size gets a taller paper instead of running onto its rim.
 TEST_F(ComicsBubbleWindowTest, EveryBubbleOfTheLevelsHoldsItsLineInEachLanguage) {
     const std::pair<ELanguage, const char*> languages[] = {{ELanguage::EN, "en"}, {ELanguage::RU, "ru"}};
     for (const auto& [language, name] : languages) {
@@ -221,7 +221,8 @@ TEST_F(ComicsBubbleWindowTest, EveryBubbleOfTheLevelsHoldsItsLineInEachLanguage)
             probe.SetSettings(smallest);
             probe.SetText(text.GetText());
             const Rect room = RectTransform::Of(text.Object()).GetRect();
-            EXPECT_LE(probe.GetPreferredHeight(room.Width()), room.Height() + 1) << name << " " << key;
+            const float paper = RectTransform::Of(Part("UpRight/Body")).GetRect().Height();
+            EXPECT_LE(probe.GetPreferredHeight(room.Width()), (room.Height() + paper) / 2 + 1) << name << " " << key;
         }
     }
 }
