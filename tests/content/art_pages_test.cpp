@@ -3,6 +3,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/textures/texture.h"
 #include "tests/app/game_test.h"
 
 namespace Game {
@@ -29,8 +30,8 @@ TEST_F(ArtPagesTest, NoPageHoldsTheGroundOrRoadOfTwoLandscapes) {
     for (const char* folder : {"levels/", "ground/"}) {
         for (const std::string& key : Assets::GetKeys<Sprite>(folder)) {
             const Texture* page = &*Asset<Sprite>(key)->Atlas;
-            const auto [entry, isNew] = landscapeOfPage.try_emplace(page, GetLandscape(key));
-            EXPECT_EQ(entry->second, GetLandscape(key)) << key << " shares the page \"" << page->GetKey() << "\"";
+            const auto entry = landscapeOfPage.try_emplace(page, GetLandscape(key));
+            EXPECT_EQ(entry.first->second, GetLandscape(key)) << key << " shares the page \"" << page->GetKey() << "\"";
         }
     }
     EXPECT_GE(landscapeOfPage.size(), 10) << "a ground and a road page for each landscape";
