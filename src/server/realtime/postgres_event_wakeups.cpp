@@ -39,32 +39,38 @@ PostgresEventWakeups::~PostgresEventWakeups() {
 
 void PostgresEventWakeups::Announce(std::span<const std::string> profileIds) {
     // A JSON array of the players, since a player's id may hold any character.
+    Engine::Json payloads = Engine::Json::Array();
     Engine::Json players = Engine::Json::Array();
     size_t bytes = 0;
     for (const std::string& profileId : profileIds) {
         Engine::Json player(profileId);
         const size_t playerBytes = player.ToString().size() + 1;
         if (bytes + playerBytes > MostPayloadBytes && players.Size() > 0) {
-            Notify(std::exchange(players, Engine::Json::Array()).ToString());
+            payloads.Add(std::exchange(players, Engine::Json::Array()).ToString());
             bytes = 0;
         }
         players.Add(std::move(player));
         bytes += playerBytes;
     }
     if (players.Size() > 0) {
-        Notify(players.ToString());
+        payloads.Add(players.ToString());
+    }
+    if (payloads.Size() > 0) {
+        Notify(payloads.ToString());
     }
 }
 
-void PostgresEventWakeups::Notify(const std::string& payload) {
+void PostgresEventWakeups::Notify(const std::string& payloads) {
     const std::lock_guard lock(_announcing);
-    const char* values[] = {Channel, payload.c_str()};
+    // One statement for every part of the announcement: one round trip, and one commit that sends them all.
+    const char* values[] = {Channel, payloads.c_str()};
     try {
         if (!_announcer->IsOpen()) {
             _announcer = std::make_unique<PostgresConnection>(_url);
         }
-        _announcer->Check(
-            PQexecParams(_announcer->Get(), "SELECT pg_notify($1, $2)", 2, nullptr, values, nullptr, nullptr, 0));
+        _announcer->Check(PQexecParams(_announcer->Get(),
+                                       "SELECT pg_notify($1, payload) FROM json_array_elements_text($2::json) payload",
+                                       2, nullptr, values, nullptr, nullptr, 0));
     } catch (const std::exception& error) {
         std::cerr << "An event's wake-up was lost: " << error.what() << '\n';
     }

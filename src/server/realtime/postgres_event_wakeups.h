@@ -31,7 +31,8 @@ private:
     /// Until it breaks or the stop is requested.
     void HearOn(std::stop_token stop, PostgresConnection& connection);
     std::unique_ptr<PostgresConnection> OpenListening() const;
-    void Notify(const std::string& payload);
+    /// The payloads, as a JSON array of their texts.
+    void Notify(const std::string& payloads);
     void Tell(std::string_view payload);
     void TellMissed();
 
