@@ -120,6 +120,8 @@ TEST_F(ChoiceTest, AHammerOpensTheChoiceAndThePickEmptiesTheSourceWithNobodySent
     EXPECT_TRUE(std::ranges::none_of(removed, [](const TaskRemovedSignal& signal) {
         return signal.Task != nullptr && !signal.Task->GetAssignedWorkers().empty();
     })) << "a worker was sent";
+    Larder().Tap();
+    EXPECT_EQ(Panel(), nullptr) << "a restoring source opened a choice";
 }
 
 TEST_F(ChoiceTest, AnotherHammerWhileAPlainChoiceIsOpenClosesIt) {

@@ -1,3 +1,5 @@
+#include "devtools/bot/bot_actions.h"
+#include "devtools/bot/selection/standard_bot_object_action_performer.h"
 #include "engine/assets/templates/template.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
@@ -5,6 +7,7 @@
 #include "interactables/framework/state_controller.h"
 #include "interactables/kinds/choice/switch_restoreable_state.h"
 #include "map/resources/i_resource_manager.h"
+#include "map/tasks/i_task_manager.h"
 #include "tests/level/authoring/level_test.h"
 #include "tests/support/screenshot.h"
 #include "ui/level/choice/ui_selectable_resources_manager.h"
@@ -50,6 +53,33 @@ TEST_F(ChoicePanelTest, ATapOpensThePanelOverTheLarderAndAClickOnWoodSendsAWorke
     EXPECT_EQ(Get<IResourceManager>().GetResourceCount(EResourceType::Wood), woodBefore + 2);
     EXPECT_EQ(Get<IResourceManager>().GetResourceCount(EResourceType::Food), food);
     EXPECT_TRUE(Larder().IsRestore());
+}
+
+TEST_F(ChoicePanelTest, ACancelledWorkerGivesTheLarderBackForTheNextChoice) {
+    Tap(*_larder);
+    Step(2);
+    Get<UISelectableResourcesManager>().FindPanel(Larder())->GetButtons().at(0)->Press();
+    ASSERT_TRUE(Larder().IsWaiting());
+
+    Get<ITaskManager>().TryCancelTask(_larder->RequireComponent<StateController>(), true);
+    Step(2);
+
+    EXPECT_TRUE(Larder().IsReady());
+    Tap(*_larder);
+    Step(2);
+    EXPECT_NE(Get<UISelectableResourcesManager>().FindPanel(Larder()), nullptr);
+}
+
+TEST_F(ChoicePanelTest, TheBotAnswersTheChoiceThatItsTapOpenedWithOneOfTheOfferedKinds) {
+    DiContainer* level = BotActions::FindLevelContainer();
+    ASSERT_NE(level, nullptr);
+
+    Get<StandardBotObjectActionPerformer>().PerformAction(*level, _larder->RequireComponent<StateController>());
+
+    EXPECT_EQ(Get<UISelectableResourcesManager>().FindPanel(Larder()), nullptr) << "the bot left the choice open";
+    EXPECT_TRUE(Larder().IsWaiting());
+    const EResourceType chosen = Larder().GetCurrentType();
+    EXPECT_TRUE(chosen == EResourceType::Food || chosen == EResourceType::Wood);
 }
 
 }  // namespace
