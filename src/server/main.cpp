@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -6,22 +7,37 @@
 
 #include <sys/resource.h>
 
+#include "engine/data/files.h"
 #include "engine/data/numbers.h"
+#include "engine/data/strings.h"
 #include "server/local_server.h"
 
 namespace {
 
 constexpr int DefaultPort = 8470;
 constexpr int HighestPort = 65535;
+constexpr size_t MinimumStoreKeyBytes = 32;
 constexpr std::string_view Usage =
     "usage: brassvale-server [--bind ADDRESS] [--port N] [--data-dir DIR] [--content-dir DIR]\n"
-    "                        [--database sqlite:PATH|postgresql://...] [--max-connections N]";
+    "                        [--database sqlite:PATH|postgresql://...] [--max-connections N]\n"
+    "                        [--store-key-file PATH]";
 
 /// Beside the program in a build folder, under share/games/ when installed.
 std::filesystem::path FindContent() {
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const std::filesystem::path installed = folder / "../share/games/brassvale/content";
     return std::filesystem::exists(installed) ? installed : folder / "content";
+}
+
+/// The key that signs the store's receipts, kept in a file that only the server reads. Several servers on one
+/// database must be given the same.
+std::string ReadStoreKey(const std::filesystem::path& file) {
+    const std::optional<std::string> text = Engine::TryReadFile(file);
+    const std::string key = text ? Engine::Trim(*text) : "";
+    if (key.size() < MinimumStoreKeyBytes) {
+        throw std::invalid_argument("'" + file.string() + "' holds no store key of at least 32 characters");
+    }
+    return key;
 }
 
 int ParsePort(const std::string& text) {
@@ -56,6 +72,8 @@ Server::ServerOptions ParseOptions(const std::vector<std::string>& arguments) {
             options.ContentDirectory = arguments[index + 1];
         } else if (hasValue && name == "--database") {
             options.Database = arguments[index + 1];
+        } else if (hasValue && name == "--store-key-file") {
+            options.StoreKey = ReadStoreKey(arguments[index + 1]);
         } else if (hasValue && name == "--max-connections") {
             options.MaxConnections = ParseConnections(arguments[index + 1]);
         } else {

@@ -26,6 +26,9 @@ enum class Reason {
     SessionExpired = 40303,
     TokenDoesNotMatchUser = 40307,
     MissingRecord = 40345,
+    ReceiptRefused = 40360,
+    PurchasePending = 40901,
+    AlreadyConsumed = 40902,
     InternalError = 50000,
 };
 

@@ -28,6 +28,10 @@ struct ServerOptions {
     int ChannelHoldSeconds = 25;
     /// Milliseconds since 1970, asked from the server's threads. The system's clock when empty.
     std::function<std::int64_t()> Clock;
+    /// Signs the store's receipts; empty takes the data folder's own. Never sent, logged or stored in the database.
+    std::string StoreKey;
+    /// How long a payment that the player chose to complete later waits before it is paid.
+    int StorePendingSeconds = 20;
     /// Makes ids and sessions repeatable, and therefore guessable. Only for scripted runs and tests.
     std::optional<std::uint64_t> Seed;
 };

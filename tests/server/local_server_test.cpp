@@ -10,6 +10,7 @@
 
 #include "engine/data/files.h"
 #include "engine/data/json.h"
+#include "tests/server/server_client.h"
 #include "tests/server/server_setups.h"
 #include "tests/support/temporary_folder.h"
 
@@ -30,16 +31,10 @@ protected:
     }
 
     Json Post(const std::string& operation, const std::string& session, const std::string& body) const {
-        const auto result = httplib::Client(Url).Post("/backend/" + operation, {{"Authorization", "Bearer " + session}},
-                                                      body, "application/json");
-        // A proxy answers a server that has gone away with a page of its own.
-        return result ? Json::TryParse(result->body).value_or(Json()) : Json();
+        return Testing::ServerClient(Url).Post(operation, session, body);
     }
 
-    std::string LogIn(char player) const {
-        const Json arguments = Json::Object({{"anonymousId", std::string(32, player)}, {"mayCreate", true}});
-        return Post("authentication/anonymous", "", arguments.ToString())["data"]["sessionId"].AsString();
-    }
+    std::string LogIn(char player) const { return Testing::ServerClient(Url).LogIn(player); }
 
     std::string CreateSave(const std::string& session) const {
         return Post("entity/create", session,

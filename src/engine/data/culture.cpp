@@ -69,13 +69,25 @@ std::string Culture::GetCurrencyCode() const {
 }
 
 std::string Culture::FormatCurrency(double amount) const {
+    return FormatCurrency(amount, GetCurrencyCode());
+}
+
+std::string Culture::FormatCurrency(double amount, std::string_view currencyCode) const {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = LocaleNamed(_name);
     // The game's fonts have no other digits.
     locale.setKeywordValue("numbers", "latn", status);
     const std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createCurrencyInstance(locale, status));
+    if (!format) {
+        return ToString(amount, "0.00");
+    }
+    const std::string code = ToUpper(currencyCode);
+    if (code.size() == 3) {
+        icu::UnicodeString currency = icu::UnicodeString::fromUTF8(code);
+        format->setCurrency(currency.getTerminatedBuffer(), status);
+    }
     icu::UnicodeString text;
-    return format ? ToUtf8(format->format(amount, text)) : ToString(amount, "0.00");
+    return ToUtf8(format->format(amount, text));
 }
 
 std::string Culture::GetMonthName(int month) const {

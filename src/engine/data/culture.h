@@ -26,6 +26,8 @@ public:
     std::string GetCurrencyCode() const;
     /// In the region's own currency, with its symbol, separators and number of decimals.
     std::string FormatCurrency(double amount) const;
+    /// In another currency, as this culture writes it: "4,99 $" in "ru-RU" for "USD".
+    std::string FormatCurrency(double amount, std::string_view currencyCode) const;
     /// From 1 to 12, in the form that follows a day's number.
     std::string GetMonthName(int month) const;
 

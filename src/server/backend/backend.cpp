@@ -5,6 +5,7 @@
 
 #include "server/backend/operation.h"
 #include "server/backend/sessions.h"
+#include "server/services/store/store_key.h"
 
 namespace Server {
 
@@ -20,6 +21,9 @@ std::int64_t ReadSystemClock() {
 Backend::Backend(ServerOptions options) : _options(std::move(options)), _storage(Storage::Open(_options)) {
     if (!_options.Clock) {
         _options.Clock = ReadSystemClock;
+    }
+    if (_options.StoreKey.empty()) {
+        _options.StoreKey = LoadOrMakeStoreKey(_options.DataDirectory);
     }
 }
 

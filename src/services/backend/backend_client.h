@@ -18,6 +18,9 @@ constexpr int UnableToValidatePlayer = 40302;
 constexpr int PlayerSessionExpired = 40303;
 constexpr int TokenDoesNotMatchUser = 40307;
 constexpr int MissingRecord = 40345;
+constexpr int ReceiptRefused = 40360;
+constexpr int PurchasePending = 40901;
+constexpr int AlreadyConsumed = 40902;
 constexpr int TokenInvalid = 550008;
 constexpr int TokenExpired = 550009;
 /// These two come from the client itself.

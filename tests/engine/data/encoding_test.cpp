@@ -14,6 +14,8 @@ namespace {
 TEST(Encoding, MatchesKnownAnswers) {
     EXPECT_EQ(Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_TRUE(Sha1("abc").starts_with("a9993e36") && Sha256("abc").starts_with("ba7816bf"));
+    EXPECT_EQ(HmacSha256("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
     for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFF\xFE\xFD", "//79"}}) {
         EXPECT_EQ(EncodeBase64(bytes), text);
         EXPECT_EQ(DecodeBase64(text), bytes);
