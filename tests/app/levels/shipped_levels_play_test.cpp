@@ -364,11 +364,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The first flock shooed off as it comes down and the gulls' nest swept off its pile at once; the logs and the
         // crate carried to the plot while the woodpile is emptied, and the quay done before the crew goes down with
         // food; below, the crab pot hauled upright before the crabs are shooed, so that none come again.
-        RightTaps{23,
-                  {"pest gulls", "gull_perch", "woodpile",  "woodpile", "log_pile",   "crate",      "woodpile",
-                   "platform",   "woodpile",   "chandlery", "woodpile", "platform_2", "stair",      "woodpile",
-                   "lost_cog",   "platform",   "stair",     "crab_pot", "pest crab",  "pest crab",  "pest crab",
-                   "driftwood",  "platform_3", "driftwood", "wreck",    "handcart",   "lost_cog_2", "lost_cog_3"}},
+        RightTaps{23, {"pest gulls", "gull_perch", "woodpile",  "woodpile", "log_pile",   "crate",      "woodpile",
+                       "platform",   "woodpile",   "chandlery", "woodpile", "platform_2", "stair",      "woodpile",
+                       "lost_cog",   "platform",   "stair",     "crab_pot", "pest crab",  "pest crab",  "pest crab",
+                       "driftwood",  "platform_3", "driftwood", "wreck",    "handcart",   "lost_cog_2", "lost_cog_3"}},
         // The sawmill tapped free first, so that it saws while the crew fetches the wood; each vent's ice broken just
         // before its warmings, which follow each other before the ice can form again.
         RightTaps{
