@@ -81,20 +81,18 @@ void Initialize::OnStart() {
 
 Routine Initialize::StartUp() {
     co_await CheckIDFA();
+    // The card's first picture comes first; then each step follows the one before it at once, as a frame between
+    // them would only add its wait to the start.
     co_await NextFrame();
     StartPrefetch();
-    co_await NextFrame();
     co_await Backend->Authenticate();
-    co_await NextFrame();
     _localSaveStorage = GetLocalSaveStorage();
     if (_localSaveStorage) {
         UpdateLocalSaveData(*_localSaveStorage);
     }
-    co_await NextFrame();
     if (BrainCloudInitializer::IsAuthenticated) {
         co_await ReconcileWithCloud();
     }
-    co_await NextFrame();
     // Loading the next scene ends this object, and with it the routine and the prefetch that it hosts: the scene is
     // not held up for "ab.json", and the services do without the file when it has not arrived by then.
     co_await LoadNextScene();

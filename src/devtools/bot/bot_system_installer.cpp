@@ -38,6 +38,7 @@ public:
         container.Bind<ResourceTapSelector>().As<IBotObjectSelectorWithPriority>();
         container.Bind<StorageSelector>().As<IBotObjectSelectorWithPriority>();
         container.Bind<MapTriggerSelector>().As<IBotObjectSelectorWithPriority>();
+        container.Bind<TicketTapSelector>().As<IBotObjectSelectorWithPriority>();
         container.Bind<StandardBotObjectSelector>();
 
         // The filters; those of equal priority apply in this order.

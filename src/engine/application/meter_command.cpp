@@ -13,7 +13,7 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* MeterArguments = "start FILE.tsv | stop | clock | memory | cpu";
+constexpr const char* MeterArguments = "start FILE.tsv | stop | clock | memory | textures | cpu";
 
 /// Times are seconds since 1970, so that whoever started the program can compare them with its own clock.
 void PrintClock() {
@@ -46,6 +46,14 @@ void PrintMemory() {
               << std::endl;
 }
 
+/// The driver's copies of textures, the largest first, to see what a screen holds.
+void PrintTextures() {
+    for (const std::string& line : Rendering::DescribeTextures()) {
+        std::cout << "meter texture: " << line << '\n';
+    }
+    std::cout << std::flush;
+}
+
 void RunMeter(const ScriptLine& line) {
     if (line.Count() == 0) {
         throw ScriptError(std::string("meter ") + MeterArguments);
@@ -62,6 +70,8 @@ void RunMeter(const ScriptLine& line) {
         PrintClock();
     } else if (action == "memory") {
         PrintMemory();
+    } else if (action == "textures") {
+        PrintTextures();
     } else if (action == "cpu") {
         PrintProcessorTime();
     } else {

@@ -80,6 +80,10 @@ public:
 
     DrawStatistics GetStatistics() const { return _painter ? _painter->GetStatistics() : DrawStatistics{}; }
 
+    std::vector<std::string> DescribeTextures() const {
+        return _painter ? _painter->DescribeTextures() : std::vector<std::string>{};
+    }
+
     std::vector<std::string> DescribeBatches() {
         _batcher.NameSources(true);
         Compose();
@@ -300,6 +304,10 @@ void Rendering::SaveScreenshot(const std::filesystem::path& pngFile) {
 
 DrawStatistics Rendering::GetStatistics() {
     return Runtime::Get<Compositor>().GetStatistics();
+}
+
+std::vector<std::string> Rendering::DescribeTextures() {
+    return Runtime::Get<Compositor>().DescribeTextures();
 }
 
 std::vector<std::string> Rendering::DescribeBatches() {

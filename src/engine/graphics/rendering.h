@@ -51,6 +51,9 @@ void SaveScreenshot(const std::filesystem::path& pngFile);
 /// Of the latest picture.
 DrawStatistics GetStatistics();
 
+/// The textures that the driver holds a copy of, one line each, the largest first: key, size, bytes, mipmaps.
+std::vector<std::string> DescribeTextures();
+
 /// The draw calls that the screen's picture takes now, one line each: its texture, its shapes, what drew the first of
 /// them and where, and for a call whose texture an earlier call has too, which call in between its first shape
 /// overlaps. For finding what breaks a batch; it composes a picture of its own, which is slower than a frame.

@@ -21,6 +21,7 @@ World::World() : _emptyContainer(std::make_unique<DiContainer>()) {
     Runtime::On(FramePhase::Cleanup).Add(this, &World::DestroyDue);
     // A scene that came in this frame's loading is drawn without the old one's pictures beside it in memory.
     Runtime::On(FramePhase::Cleanup).Add(this, &World::FreeBuried);
+    Runtime::On(FramePhase::Cleanup).Add(this, &World::TrimHeapNowAndThen);
     Runtime::OnPause().Add(this, [this](bool isPaused) {
         Broadcast([isPaused](Component& component) { component.OnApplicationPause(isPaused); });
     });
@@ -151,6 +152,16 @@ void World::FreeBuried() {
     Rendering::ReleaseHiddenArt();
     // A scene's many small objects leave the heap with holes that it would keep for good.
     ResidentMemory::ReturnFreePages();
+    _stepsSinceTrim = 0;
+}
+
+void World::TrimHeapNowAndThen() {
+    // Some seconds at a player's pace: a level's load, its windows and its effects leave free pages between switches.
+    constexpr int StepsBetweenTrims = 300;
+    if (++_stepsSinceTrim >= StepsBetweenTrims) {
+        ResidentMemory::ReturnFreePages();
+        _stepsSinceTrim = 0;
+    }
 }
 
 // The frame

@@ -49,6 +49,8 @@ private:
     void UnloadAll();
     void Bury();
     void FreeBuried();
+    /// Gives the heap's free pages back to the system every few seconds, as a scene switch does.
+    void TrimHeapNowAndThen();
 
     void StartPending();
     void Update();
@@ -74,6 +76,7 @@ private:
     std::vector<Component*> _updating;
     std::vector<Component*> _lateUpdating;
     std::vector<Doomed> _doomed;
+    int _stepsSinceTrim = 0;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "level/authoring/level_file.h"
 
 #include <algorithm>
+#include <array>
 #include <regex>
 #include <set>
 
@@ -16,6 +17,12 @@ namespace {
 
 using Engine::SourcePlace;
 using Engine::YamlNode;
+
+/// The parameters of an object that list places on the roads, with what leads from where they are read to the
+/// scene's way points: a cart's stops from its root, up through Objects to the scene; the others from any depth, by
+/// the nearest object named so.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> WayPointLists{
+    {{"stops", "../../"}, {"ends", ""}, {"hold", ""}}};
 
 YamlNode Plain(std::string text, const SourcePlace& place) {
     return {.Type = YamlNode::Kind::Plain, .Scalar = std::move(text), .Place = place};
@@ -226,8 +233,13 @@ void LevelFile::ReadObjects(const YamlNode& objects) {
         YamlNode made = object;
         made.Remove("attach");
         made.Set("name", Text(name, object.Place));
-        if (const YamlNode* stops = object.Find("stops")) {
-            made.Set("stops", LinkWayPoints(*stops));
+        // The stops of a cart are read on the object's root; the ends of a drift's stretches and the points that a
+        // rolling cart holds are read on one of its states, whatever its depth, so their links find the scene's way
+        // points by name.
+        for (const auto& [key, prefix] : WayPointLists) {
+            if (const YamlNode* places = object.Find(key)) {
+                made.Set(std::string(key), LinkWayPoints(*places, prefix));
+            }
         }
         list.Add(PlaceInDepth(std::move(made), at));
     }
@@ -273,15 +285,14 @@ int LevelFile::ReachingWayPoint(const YamlNode& source, Vector2 place, std::stri
     return point;
 }
 
-YamlNode LevelFile::LinkWayPoints(const YamlNode& places) const {
+YamlNode LevelFile::LinkWayPoints(const YamlNode& places, std::string_view prefix) const {
     if (!places.IsList()) {
-        places.Fail("stops lists places on the roads, such as [[0, 1], [4, 1]]");
+        places.Fail(Format("{0} lists places on the roads, such as [[0, 1], [4, 1]]", places.Key));
     }
     YamlNode links{.Type = YamlNode::Kind::List, .Place = places.Place};
     for (const YamlNode& place : places.Children) {
         const int point = ReachingWayPoint(place, ReadPoint(place), "stop");
-        // From the object's root: up through Objects to the scene, then down to the way point.
-        links.Add(Text(Format("../../WayPoints/WayPoint{0}", point), place.Place));
+        links.Add(Text(Format("{0}WayPoints/WayPoint{1}", prefix, point), place.Place));
     }
     return links;
 }

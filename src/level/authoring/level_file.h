@@ -49,8 +49,9 @@ private:
     std::vector<int> FindAttachPoints(const Engine::YamlNode& object, Engine::Vector2 at) const;
     /// The way point nearest to the place, refused at the source when no road comes near enough to it.
     int ReachingWayPoint(const Engine::YamlNode& source, Engine::Vector2 place, std::string_view what) const;
-    /// An object's stops, places on the roads, as links from its root to the way points there.
-    Engine::YamlNode LinkWayPoints(const Engine::YamlNode& places) const;
+    /// Places on the roads, as links to the way points there: `prefix` leads from where the template puts the list to
+    /// the scene's way points.
+    Engine::YamlNode LinkWayPoints(const Engine::YamlNode& places, std::string_view prefix) const;
     static Engine::YamlNode PlaceInDepth(Engine::YamlNode object, Engine::Vector2 at);
     Engine::YamlNode MakeWayPoints(const std::vector<std::vector<std::string>>& attached) const;
     Engine::YamlNode MakePaintedRoad(const Engine::SourcePlace& place) const;

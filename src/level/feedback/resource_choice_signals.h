@@ -1,6 +1,7 @@
 #pragma once
 
-// The choice of a resource for an object that can restore more than one, declared by the level canvas.
+// The choice of a resource for an object that can restore more than one, declared by the installer of the choice
+// panels.
 
 namespace Game {
 

@@ -5,6 +5,10 @@
 // The level-wide signals of level objects, declared with the interactable registry on the level scene's bus. A level
 // object fires them on its own bus, and they pass up to the scene's.
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Game {
 
 class IInteractableTarget;
@@ -32,10 +36,12 @@ struct InteractableDeattachedSignal {
     IInteractableTarget* InteractableTarget = nullptr;
 };
 
-/// The objects at a way point froze (`Flag` true) or thawed.
+/// The objects at a way point froze (`Flag` true) or thawed. `Ice` is the object that froze them, which takes no part
+/// in its own freezing.
 struct FrozenStateChangedSignal {
     WayPoint* Point = nullptr;
     bool Flag = false;
+    const Engine::SceneObject* Ice = nullptr;
 };
 
 struct FarmTruckStateChangedSignal {

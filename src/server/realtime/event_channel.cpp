@@ -24,8 +24,8 @@ constexpr std::int64_t SessionTrustMilliseconds = 5 * 60'000;
 
 /// A crowd woken together is read in parts of this size, on several threads at once where the database serves
 /// several readers, so that the first of them are answered while the rest are read.
-constexpr size_t MostInOneRead = 250;
-constexpr int MostReadersAtOnce = 4;
+constexpr size_t MostInOneRead = 125;
+constexpr int MostReadersAtOnce = 8;
 
 /// The next poll comes as soon as the answer arrives; one that does not come within this was not sent.
 constexpr auto SettledPatience = std::chrono::seconds(30);

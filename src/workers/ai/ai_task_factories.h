@@ -22,6 +22,7 @@ class IInteractableTarget;
 class IProducingProvider;
 class IStateController;
 class IWorker;
+class RestoreableTicketState;
 class Task;
 
 class AIDragAndDropTask;
@@ -52,6 +53,7 @@ class AIWaitAviabilityTask;
 class AIWaitFoodTask;
 class AIWaitForOtherWorkers;
 class AIWaitPlayingAnimationTask;
+class AIWaitTapOnWorkerTask;
 class AIWaitTargetStateTask;
 class AIWaitWhileBusyTask;
 class AIWaitWhileTask;
@@ -101,7 +103,8 @@ using AIPressingButtonTaskFactory = Engine::Factory<AIPressingButtonTask, IProdu
 using AIFastInteractTaskFactory = Engine::Factory<AIFastInteractTask, float, IInteractableTarget&>;
 
 // Waiting.
-// TODO: the wait for a tap on the worker at the right moment, which needs the restorable ticket state.
+/// The ticket object, the worker.
+using AIWaitTapOnWorkerTaskFactory = Engine::Factory<AIWaitTapOnWorkerTask, RestoreableTicketState&, IAIFacade&>;
 using AIFunctionTaskFactory = Engine::Factory<AIFunctionTask, AIWorkerAction>;
 /// Seconds.
 using AITimeoutTaskFactory = Engine::Factory<AITimeoutTask, float>;

@@ -11,6 +11,7 @@
 #include "engine/data/format.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
+#include "interactables/kinds/frost/ice_forward_state_controller.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "level/deadlock/deadlock_signals.h"
 #include "level/sublevels/sub_level_manager.h"
@@ -59,6 +60,9 @@ protected:
         if (name.starts_with(PestPrefix)) {
             return TapPest(name.substr(PestPrefix.size()));
         }
+        if (name.starts_with(ThawPrefix)) {
+            return TapThawed(name.substr(ThawPrefix.size()));
+        }
         const std::shared_ptr<Task> open = _orders[name];
         if (open != nullptr &&
             !StepPickingUp([&] { return std::ranges::find(Removed(), open) != Removed().end(); }, 90)) {
@@ -81,15 +85,28 @@ protected:
         return State() == GameState::Victory;
     }
 
-    /// Taps an object that takes no order but the finger itself (a stuck pump, a star stone) until it moves on.
+    /// Taps an object that takes no order but the finger itself (a stuck pump, a star stone) until it moves on. A part
+    /// written "NAME/PART", as the mole at one of its two hills, is tapped where it stands and watched on its object.
     [[nodiscard]] bool TapFree(const std::string& name) {
-        const std::string tapped = StateOf(name);
-        for (int tap = 0; tap < 30 && StateOf(name) == tapped; ++tap) {
+        const std::string owner = name.substr(0, name.find('/'));
+        const std::string tapped = StateOf(owner);
+        for (int tap = 0; tap < 30 && StateOf(owner) == tapped; ++tap) {
             SkipTheBubbles();
             Tap(name);
             StepSeconds(0.3);
         }
-        return StateOf(name) != tapped;
+        return StateOf(owner) != tapped;
+    }
+
+    /// Taps ice until it breaks, or not at all when it lies thawed: its state stays the same either way.
+    [[nodiscard]] bool TapThawed(const std::string& name) {
+        const auto& ice = Object(name).RequireComponent<IceForwardStateController>();
+        for (int tap = 0; tap < 30 && ice.IsFrozen(); ++tap) {
+            SkipTheBubbles();
+            Tap(name);
+            StepSeconds(0.3);
+        }
+        return !ice.IsFrozen();
     }
 
     /// Sends one more worker to an object that its crew works together: once a worker is free, one tap, which such an
@@ -171,6 +188,8 @@ protected:
     static constexpr std::string_view CrewPrefix = "crew ";
     /// A tap written "pest NAME" sends a worker to a pest that a spawner threw onto the map, such as a flock of gulls.
     static constexpr std::string_view PestPrefix = "pest ";
+    /// A tap written "thaw NAME" breaks the ice NAME, if it lies frozen, with as many taps as it takes.
+    static constexpr std::string_view ThawPrefix = "thaw ";
 
 private:
     std::map<std::string, std::shared_ptr<Task>> _orders;
@@ -345,11 +364,36 @@ INSTANTIATE_TEST_SUITE_P(
         // The first flock shooed off as it comes down and the gulls' nest swept off its pile at once; the logs and the
         // crate carried to the plot while the woodpile is emptied, and the quay done before the crew goes down with
         // food; below, the crab pot hauled upright before the crabs are shooed, so that none come again.
-        RightTaps{23,
-                  {"pest gulls", "gull_perch", "woodpile",  "woodpile", "log_pile",   "crate",      "woodpile",
-                   "platform",   "woodpile",   "chandlery", "woodpile", "platform_2", "stair",      "woodpile",
-                   "lost_cog",   "platform",   "stair",     "crab_pot", "pest crab",  "pest crab",  "pest crab",
-                   "driftwood",  "platform_3", "driftwood", "wreck",    "handcart",   "lost_cog_2", "lost_cog_3"}}));
+        RightTaps{23, {"pest gulls", "gull_perch", "woodpile",  "woodpile", "log_pile",   "crate",      "woodpile",
+                       "platform",   "woodpile",   "chandlery", "woodpile", "platform_2", "stair",      "woodpile",
+                       "lost_cog",   "platform",   "stair",     "crab_pot", "pest crab",  "pest crab",  "pest crab",
+                       "driftwood",  "platform_3", "driftwood", "wreck",    "handcart",   "lost_cog_2", "lost_cog_3"}},
+        // The sawmill tapped free first, so that it saws while the crew fetches the wood; each vent's ice broken just
+        // before its warmings, which follow each other before the ice can form again.
+        RightTaps{
+            24, {"thaw mill_ice", "woodpile", "woodpile", "thaw vent_ice", "vent",          "berry_bush",      "vent",
+                 "woodpile",      "vent",     "vent",     "lost_cog",      "thaw mill_ice", "thaw vent_ice_2", "vent_2",
+                 "woodpile_2",    "vent_2",   "vent_2",   "vent_2",        "lost_cog_2",    "lost_cog_3"}},
+        // The drift by the hut shovelled aside first and the one on the way down next, so that every walk after them
+        // goes at full pace; the cart freed with the first wood, the rubble once the wood for the goal is in hand.
+        RightTaps{25,
+                  {"drift", "woodpile", "drift_2", "woodpile", "woodpile_2", "cart", "berry_bush", "woodpile",
+                   "lost_cog", "woodpile_2", "woodpile", "berry_bush", "rubble", "woodpile_2", "berry_bush_2",
+                   "woodpile_2", "lost_cog_2"}},
+        // The west first while the mole bars the lane east: the cottage raised, the flower there kept picked for the
+        // fence and for the far fence to come; then, with the whole crew home, the mole tapped under, to come up at
+        // the west flower's hill, and the east opened.
+        RightTaps{26, {"woodpile",           "woodpile",       "cottage",    "fruit_flower", "woodpile",   "woodpile_2",
+                       "fruit_flower",       "fence",          "lost_cog",   "fruit_flower", "woodpile_2", "woodpile_2",
+                       "shut mole/NearMole", "fruit_flower_2", "woodpile_3", "woodpile_3",   "woodpile_3", "fence_2",
+                       "lost_cog_2",         "lost_cog_3"}},
+        // The keeper's hut before anything else, with the first log, so that the tiger is led off with the food at
+        // hand; the cottage raised before the hole is filled, and both flowers kept picked for the cow and the fence.
+        RightTaps{27, {"woodpile",     "keeper_Handler", "tiger",          "woodpile",
+                       "woodpile",     "cottage",        "fruit_flower",   "woodpile_2",
+                       "woodpile_2",   "piranha_hole",   "fruit_flower_2", "lost_cog",
+                       "fruit_flower", "woodpile_2",     "woodpile_2",     "fruit_flower_2",
+                       "cow",          "fence",          "lost_cog_3",     "lost_cog_2"}}));
 
 }  // namespace
 }  // namespace Game

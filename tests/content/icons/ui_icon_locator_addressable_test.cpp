@@ -42,7 +42,7 @@ TEST_F(UIIconLocatorAddressableTest, AnIconThatTheAtlasLacksIsAnsweredWithNoSpri
     Locator().GetResourceTapIconAsync(EResourceType::Wood, Answer());
     ASSERT_TRUE(StepUntil([&] { return !Answers.empty(); }, 5));
     Locator().GetResourceTapIconAsync(EResourceType::Wood, Answer());
-    Locator().GetResourceIconMiniAsync(EResourceType::Food, Answer());
+    Locator().GetResourceIconMiniAsync(EResourceType::Bone, Answer());
     Locator().GetWorkerIconAsync(EWorkerType::Witch, Answer());
 
     EXPECT_THAT(Answers, ElementsAre("none", "none", "none", "none"));

@@ -4,6 +4,7 @@
 #include "interactables/kinds/accumulators/accumulator_with_goal_state.h"
 #include "interactables/kinds/boats/ship_boat_state.h"
 #include "interactables/kinds/chains/finished_target_object_state.h"
+#include "interactables/kinds/choice/switch_restoreable_state.h"
 #include "interactables/kinds/crews/big_object_custom_return_state.h"
 #include "interactables/kinds/fetch/go_and_get_it_state.h"
 #include "interactables/kinds/ladders/ladder_base_state.h"
@@ -38,6 +39,7 @@
 #include "interactables/kinds/taps/tap_shake_objects_state.h"
 #include "interactables/kinds/taps/tapable_switch_state.h"
 #include "interactables/kinds/taps/tapable_switchable_state.h"
+#include "interactables/kinds/tickets/restoreable_ticket_state.h"
 #include "tests/interactables/kinds/kind_test.h"
 
 namespace Game {
@@ -64,6 +66,8 @@ TEST_F(KindTemplatesTest, EveryKindHasATemplateThatStartsInItsState) {
         {"objects/production/busy_mill", 0, &IsOf<ResourceWithWorkerProviderState>},
         {"objects/production/drink_crate", 0, &IsOf<MetaResourcesBaseState>},
         {"objects/sources/platform", 0, &IsOf<RestoreablePlatformState>},
+        {"objects/choice/forest_larder", 0, &IsOf<SwitchRestoreableState>},
+        {"objects/tickets/high_striker", 0, &IsOf<RestoreableTicketState>},
         {"objects/sources/berry_sprig", 0, &IsOf<ResourceAttachTapState>},
         {"objects/taps/turnstile", 1, &IsOf<TapableSwitchState>},
         {"objects/taps/meteor", 1, &IsOf<MeteorState>},

@@ -116,24 +116,31 @@ TEST(LevelFileTest, AttachesAnObjectToTheWayPointOfEachPlaceThatItLists) {
     EXPECT_EQ(raft.Find("attach"), nullptr);
 }
 
-TEST(LevelFileTest, LinksAnObjectsStopsToTheWayPointsAtThosePlaces) {
-    const LevelFile level = Read(MeadowWith(
-        "objects:\n  - {use: homes/cottage, at: [-8, 2]}\n  - {use: portable/minecart, at: [0, -1], stops: [[7, -1], "
-        "[1, 3]]}"));
-    const YamlNode& scene = level.GetScene();
-    const YamlNode& cart = Child(scene, "Objects")["children"].Children[1];
+TEST(LevelFileTest, LinksTheListedPlacesOfAnObjectToTheWayPointsThere) {
+    // A cart's stops are read on its root; a drift's ends and the points that a rolling cart holds on one of its
+    // states, so their links find the way points by name from any depth.
+    const std::vector<std::pair<std::string, std::string>> lists{
+        {"stops", "../../WayPoints/"}, {"ends", "WayPoints/"}, {"hold", "WayPoints/"}};
+    for (const auto& [key, prefix] : lists) {
+        const LevelFile level =
+            Read(MeadowWith("objects:\n  - {use: homes/cottage, at: [-8, 2]}\n  - {use: base, at: "
+                            "[0, -1], " +
+                            key + ": [[7, -1], [1, 3]]}"));
+        const YamlNode& scene = level.GetScene();
+        const YamlNode& object = Child(scene, "Objects")["children"].Children[1];
 
-    std::vector<std::string> places;
-    for (const YamlNode& link : cart["stops"].Children) {
-        const std::string name = link.Scalar.substr(link.Scalar.rfind('/') + 1);
-        for (const YamlNode& point : Child(scene, "WayPoints")["children"].Children) {
-            if (point["name"].Scalar == name) {
-                places.push_back(point["at"].ToJson().ToString());
+        std::vector<std::string> places;
+        for (const YamlNode& link : object[key].Children) {
+            const std::string name = link.Scalar.substr(link.Scalar.rfind('/') + 1);
+            for (const YamlNode& point : Child(scene, "WayPoints")["children"].Children) {
+                if (point["name"].Scalar == name) {
+                    places.push_back(point["at"].ToJson().ToString());
+                }
             }
+            EXPECT_EQ(link.Scalar, prefix + name) << key;
         }
-        EXPECT_TRUE(link.Scalar.starts_with("../../WayPoints/")) << link.Scalar;
+        EXPECT_THAT(places, testing::ElementsAre("[7,-1]", "[1,3]")) << key;
     }
-    EXPECT_THAT(places, testing::ElementsAre("[7,-1]", "[1,3]"));
 }
 
 TEST(LevelFileTest, WalksATunnelButPaintsOnlyTheRoads) {
@@ -172,6 +179,8 @@ TEST(LevelFileTest, RefusesFaultsAtTheirLine) {
         {"objects:\n  - {use: taps/raft, at: [0, -1], attach: []}", "level_4.yaml:7: attach lists the places"},
         {"objects:\n  - {use: portable/minecart, at: [0, -1], stops: [[20, 2]]}",
          "level_4.yaml:7: no road reaches this stop: the nearest way point lies 13.3 units away"},
+        {"objects:\n  - {use: frost/snowdrift, at: [0, -1], ends: 3}",
+         "level_4.yaml:7: ends lists places on the roads"},
         {"settings: {goals: [{clear: logs, collect: 2 Wood}]}", "level_4.yaml:2: a goal is one of"},
         {"settings: {goals: [{collect: lots of Wood}]}", "level_4.yaml:2: a count and a kind of resource"},
         {"settings: {Level: 3}", "level_4.yaml:2: the level's number is the one in its file name"},

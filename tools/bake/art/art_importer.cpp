@@ -1,6 +1,7 @@
 #include "tools/bake/art/art_importer.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <tuple>
 
@@ -33,8 +34,6 @@ void CheckSlices(const Drawing& drawing, Engine::Vector2 size) {
     }
 }
 
-constexpr std::string_view WindowAtlasPrefix = "windows/";
-
 /// Drawn on the reference screen, where an art pixel is a pixel, at less than half its texels, it needs mipmaps. The
 /// driver makes them for a whole page at once, and for a large page they cost a third of it again, so such sprites get
 /// pages of their own.
@@ -44,11 +43,17 @@ bool IsDrawnSmall(const Drawing& drawing, const RasterShape& shape) {
     return drawing.DrawnAt && drawing.Scale * longerSide > MipmapShrink * *drawing.DrawnAt;
 }
 
+/// Atlases of what one window, one landscape or one kind of worker shows, whose small sprites leave with it.
+constexpr std::array OwnSmallSetPrefixes = {std::string_view("windows/"), std::string_view("levels/"),
+                                            std::string_view("ground/"), std::string_view("workers/")};
+
 /// The small pages of the shared atlases are one set, as an icon is mostly drawn on a small frame of another. A
 /// window's atlas keeps its small sprites apart as well, on pages that leave with the window, so that what the menus'
-/// windows draw small is not held by a level that draws the rest.
+/// windows draw small is not held by a level that draws the rest; so do a landscape's ground, whose road no level of
+/// another landscape draws, and a kind of worker that only some levels have, whose parts are drawn together.
 std::string GetSmallSet(const std::string& atlas) {
-    return atlas.starts_with(WindowAtlasPrefix) ? atlas : "";
+    const auto isOwn = [&](std::string_view prefix) { return atlas.starts_with(prefix); };
+    return std::ranges::any_of(OwnSmallSetPrefixes, isOwn) ? atlas : "";
 }
 
 }  // namespace

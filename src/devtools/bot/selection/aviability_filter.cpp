@@ -42,8 +42,9 @@ bool AviabilityFilter::IsKept(DiContainer& level, IInteractableTarget* target) {
     if (dynamic_cast<ResourceTap*>(target)) {
         return true;
     }
+    // A tap series needs no worker and no way to it, but only while it takes taps: thawed ice waits to form again.
     if (BotTargetView::CurrentStateAs<ManyTapState>(target)) {
-        return true;
+        return target->IsInteractable();
     }
     if (BotTargetView::CurrentStateAs<AnimationAfterInteractState>(target)) {
         return false;

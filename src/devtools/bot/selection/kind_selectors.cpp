@@ -5,8 +5,11 @@
 #include "interactables/kinds/staircases/staircase_building_entity.h"
 #include "interactables/kinds/taps/pickups/meta_resources_base_state.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
+#include "interactables/kinds/tickets/restoreable_ticket_state.h"
 #include "interactables/kinds/trade/storage_state_controller.h"
 #include "map/buildings/worker_provider_building.h"
+#include "map/interactables/i_interactable_manager.h"
+#include "map/tasks/task.h"
 
 namespace Game {
 
@@ -27,6 +30,20 @@ bool MainBuildingSelector::IsOfKind(IInteractableTarget* target) const {
 
 bool StorageSelector::IsOfKind(IInteractableTarget* target) const {
     return dynamic_cast<StorageStateController*>(target) != nullptr;
+}
+
+IInteractableTarget* TicketTapSelector::Select(DiContainer& level,
+                                               const std::vector<IInteractableTarget*>& /*targets*/) {
+    for (IInteractableTarget* target : level.Resolve<IInteractableManager>().GetInteractableTargets()) {
+        if (BotTargetView::CurrentStateAs<RestoreableTicketState>(target) == nullptr) {
+            continue;
+        }
+        const TaskPtr task = BotTargetView::GetTask(level, target);
+        if (task != nullptr && task->GetStatus() == ETaskStatus::WaitingAction) {
+            return target;
+        }
+    }
+    return nullptr;
 }
 
 bool MapTriggerSelector::IsOfKind(IInteractableTarget* target) const {

@@ -52,4 +52,14 @@ class MapTriggerSelector final : public FirstOfKindSelector<59> {
     bool IsOfKind(IInteractableTarget* target) const override;
 };
 
+/// A worker who waits at a ticket object for the player's tap on him: the bot taps the object, which passes the tap on.
+/// It looks at every object of the level, as no filter may keep the worker waiting for ever.
+class TicketTapSelector final : public Service, public IBotObjectSelectorWithPriority {
+public:
+    int Priority = 103;
+
+    int GetPriority() const override { return Priority; }
+    IInteractableTarget* Select(DiContainer& level, const std::vector<IInteractableTarget*>& targets) override;
+};
+
 }  // namespace Game

@@ -3,16 +3,19 @@
 #include "core/logging/log.h"
 #include "core/scene/scene_object_extensions.h"
 #include "devtools/bot/bot_actions.h"
+#include "engine/data/format.h"
+#include "engine/runtime/random.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/state_controller.h"
 #include "interactables/kinds/buttons/clamped_button_controller.h"
 #include "interactables/kinds/chains/block_object_toggle_state.h"
+#include "interactables/kinds/choice/switch_restoreable_state.h"
 #include "map/tasks/task_manager.h"
+#include "ui/level/choice/ui_selectable_resources_manager.h"
 
 namespace Game {
 
 void StandardBotObjectActionPerformer::PerformAction(DiContainer& level, IInteractableTarget& target) {
-    // TODO: answer a SwitchRestoreableState with a random Food or Wood, once that kind is built.
     if (auto* button = dynamic_cast<ClampedButtonController*>(&target); button != nullptr && button->IsBusy()) {
         // A held button is let go, as the player's second tap does.
         Log::Trace(GameLogTag::Bot, "Autoplay: Release: " + SceneObjectExtensions::GetScenePath(button->Object()));
@@ -27,7 +30,29 @@ void StandardBotObjectActionPerformer::PerformAction(DiContainer& level, IIntera
     }
     if (SceneObject* object = target.GetSceneObject()) {
         TapOnMap(*object);
+        AnswerChoice(level, target);
     }
+}
+
+void StandardBotObjectActionPerformer::AnswerChoice(DiContainer& level, IInteractableTarget& target) {
+    const auto* controller = dynamic_cast<const StateController*>(&target);
+    auto* state =
+        controller != nullptr ? dynamic_cast<SwitchRestoreableState*>(controller->GetCurrentState()) : nullptr;
+    auto* panels = level.TryResolve<UISelectableResourcesManager>();
+    UISelectableResources* panel = state != nullptr && panels != nullptr ? panels->FindPanel(*state) : nullptr;
+    if (panel == nullptr) {
+        return;
+    }
+    // Any of the offered kinds, through the panel's own buttons; a panel without one is dismissed.
+    const std::vector<UISelectableResourcesButton*> buttons = panel->GetButtons();
+    if (buttons.empty()) {
+        panel->Dismiss();
+        return;
+    }
+    UISelectableResourcesButton& chosen = *buttons[Random::Range(0, static_cast<int>(buttons.size()))];
+    Log::Trace(GameLogTag::Bot, Format("Autoplay: Choose {0} at: {1}", chosen.GetType(),
+                                       SceneObjectExtensions::GetScenePath(controller->Object())));
+    chosen.Press();
 }
 
 bool StandardBotObjectActionPerformer::TapBlockedObject(IInteractableTarget& target) {

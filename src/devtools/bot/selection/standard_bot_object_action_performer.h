@@ -14,6 +14,8 @@ private:
     /// A target with a state that blocks another object: that object is freed and tapped. True when the target has one.
     bool TapBlockedObject(IInteractableTarget& target);
     void TapOnMap(SceneObject& object);
+    /// A tap that opened a resource choice is answered with one of the offered kinds.
+    static void AnswerChoice(DiContainer& level, IInteractableTarget& target);
 
     Inject<SignalBus> _signalBus;
 };

@@ -41,11 +41,10 @@ void NoteDriverFacts() {
     facts.GraphicsVersion = ask(GL_VERSION);
 }
 
+/// A software driver keeps a megabyte or so for each program it has compiled, so a plain shape takes the tinted
+/// program, whose tint of white costs a pixel next to nothing, instead of one of its own.
 const char* GetCheapestSource(const Batch& batch) {
-    if (batch.NeedsVeil || batch.NeedsMipmaps) {
-        return ShaderSources::Full;
-    }
-    return batch.NeedsTint ? ShaderSources::Tinted : ShaderSources::Bare;
+    return batch.NeedsVeil || batch.NeedsMipmaps ? ShaderSources::Full : ShaderSources::Tinted;
 }
 
 const char* GetEffectSource(Shader shader) {

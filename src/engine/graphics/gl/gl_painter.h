@@ -37,6 +37,7 @@ public:
     Bitmap DrawToBitmap(const Batcher& batcher, Vector2 size);
 
     DrawStatistics GetStatistics() const { return _statistics; }
+    std::vector<std::string> DescribeTextures() const { return _textures.DescribeCopies(); }
     /// See `GlTextures::ReleaseHiddenSoon`.
     void ReleaseHiddenArtSoon() { _textures.ReleaseHiddenSoon(); }
 

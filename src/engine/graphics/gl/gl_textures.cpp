@@ -173,6 +173,21 @@ std::int64_t GlTextures::CountCopiedBytes() const {
     return bytes;
 }
 
+std::vector<std::string> GlTextures::DescribeCopies() const {
+    std::vector<std::pair<const Texture*, const Copy*>> copies;
+    for (const auto& [texture, copy] : _copies) {
+        copies.emplace_back(texture, &copy);
+    }
+    std::ranges::sort(copies, std::greater(), [](const auto& entry) { return entry.second->Bytes; });
+    std::vector<std::string> lines;
+    for (const auto& [texture, copy] : copies) {
+        const std::string key = texture->GetKey().empty() ? "(made in the game)" : texture->GetKey();
+        lines.push_back(fmt::format("{} {} x {}, {} kB{}", key, texture->GetWidth(), texture->GetHeight(),
+                                    copy->Bytes / 1024, copy->HasMipmaps ? ", with mipmaps" : ""));
+    }
+    return lines;
+}
+
 void GlTextures::BindMain(const Texture* texture, bool withMipmaps, const Rect& shrunkUv) {
     glActiveTexture(GL_TEXTURE0 + MainUnit);
     Copy& copy = BindCopy(texture ? *texture : _white);

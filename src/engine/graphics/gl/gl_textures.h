@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/lifetime.h"
 #include "engine/graphics/gl/gl_surface.h"
@@ -35,6 +37,8 @@ public:
     int CountCopies() const { return static_cast<int>(_copies.size()); }
     /// The bytes of texels that those copies take, mipmaps included.
     std::int64_t CountCopiedBytes() const;
+    /// One line for each copy, the largest first: the texture's key, its size, its bytes and whether it has mipmaps.
+    std::vector<std::string> DescribeCopies() const;
     /// A scene switch is about to bring the next scene's art: at the next picture, the copies that the last few
     /// pictures have not drawn go at once instead of after a while, as what is hidden then mostly stays hidden.
     void ReleaseHiddenSoon() { _releasesHiddenSoon = true; }

@@ -60,8 +60,7 @@ vec2 InBounds() { return (vPixel - Bounds.xy) / Bounds.zw; }
 float Reach(vec2 center, vec2 radii) { return length((InViewport() - center) / max(radii, 1e-6)); }
 )";
 
-/// Nearly every pixel of a frame goes through one of these two.
-inline constexpr char Bare[] = "void main() { result = texture(Main, vUv); }";
+/// Nearly every pixel of a frame goes through this one.
 inline constexpr char Tinted[] = "void main() { result = texture(Main, vUv) * vTint; }";
 
 inline constexpr char Full[] = "void main() { result = Picture(); }";

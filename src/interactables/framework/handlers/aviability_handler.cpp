@@ -93,7 +93,9 @@ void AviabilityHandler::OnGameStateChanged(const GameStateChangedSignal& signal)
 }
 
 void AviabilityHandler::OnFrozenStateChanged(const FrozenStateChangedSignal& signal) {
-    if (!_pathController->CheckWayPoint(signal.Point)) {
+    // Ice bars the way point that it freezes, and must still take the taps that break it.
+    if (!_pathController->CheckWayPoint(signal.Point) ||
+        (signal.Ice != nullptr && signal.Ice == _taskTarget->GetSceneObject())) {
         return;
     }
     if (signal.Flag) {

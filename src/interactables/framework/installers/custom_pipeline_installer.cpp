@@ -17,6 +17,7 @@
 #include "workers/ai/ai_wait_inside_tasks.h"
 #include "workers/ai/ai_wait_playing_animation_task.h"
 #include "workers/ai/ai_wait_state_tasks.h"
+#include "workers/ai/ai_wait_tap_on_worker_task.h"
 
 namespace Game {
 
@@ -45,7 +46,7 @@ void CustomPipelineInstaller::SetupTaskFactories(DiContainer& container) {
     BindAITaskFactory<AITeleportToPositionTask>(container);
     BindAITaskFactory<AIDragAndDropTask>(container);
     BindAITaskFactory<AIWaitAviabilityTask>(container);
-    // TODO: bind the step that waits for a tap on the worker once the restorable ticket state lands.
+    BindAITaskFactory<AIWaitTapOnWorkerTask>(container);
     BindAITaskFactory<AIFakeInteractTask>(container);
     BindAITaskFactory<AIWaitWhileTask>(container);
     BindAITaskFactory<AIWaitPlayingAnimationTask>(container);

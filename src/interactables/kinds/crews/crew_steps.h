@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/prelude.h"
 #include "engine/container/inject.h"
 #include "engine/math/vector.h"
 #include "level/vocabulary/level_enums.h"

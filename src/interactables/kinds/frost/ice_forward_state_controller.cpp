@@ -102,7 +102,7 @@ void IceForwardStateController::Freeze() {
         _audio->Play(ice->AudioSettings.OnEnter);
     }
     AttachToPath();
-    GetSignalBus().Fire(FrozenStateChangedSignal{GetWayPoint(), true});
+    GetSignalBus().Fire(FrozenStateChangedSignal{GetWayPoint(), true, &Object()});
 }
 
 void IceForwardStateController::Thaw() {
@@ -112,14 +112,14 @@ void IceForwardStateController::Thaw() {
     _isFrozen = false;
     ShowIce(false);
     DetachFromPath();
-    GetSignalBus().Fire(FrozenStateChangedSignal{GetWayPoint(), false});
+    GetSignalBus().Fire(FrozenStateChangedSignal{GetWayPoint(), false, &Object()});
     _timeout = FreezingTime;
 }
 
 void IceForwardStateController::NextState() {
     _isFrozen = false;
     ForwardStateController::NextState();
-    GetSignalBus().Fire(FrozenStateChangedSignal{GetWayPoint(), false});
+    GetSignalBus().Fire(FrozenStateChangedSignal{GetWayPoint(), false, &Object()});
 }
 
 void IceForwardStateController::OnInteractionFinished(int multiplier) {

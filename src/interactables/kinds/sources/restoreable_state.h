@@ -75,6 +75,8 @@ protected:
     /// Shows the one visual step and hides the others; -1 hides them all.
     void ShowStep(int index);
     void HideWorkingAnimation();
+    /// Shows the visual step that the restore's progress has reached.
+    void ShowStepOfProgress();
     float GetPeriod() const;
 
     std::vector<Engine::SceneObject*> _childObjects;
@@ -88,7 +90,6 @@ protected:
 
 private:
     void OnFrozenStateChanged(const FrozenStateChangedSignal& signal);
-    void ShowStepOfProgress();
 };
 
 }  // namespace Game

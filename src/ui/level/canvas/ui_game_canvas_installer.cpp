@@ -4,7 +4,6 @@
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/components/full_screen_fade_signal.h"
-#include "level/feedback/resource_choice_signals.h"
 #include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/hud/game_play_panel_item.h"
 #include "ui/level/hud/hud_signals.h"
@@ -23,15 +22,14 @@ public:
     }
 
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<ResourcesSelectedSignal, ResourcesSelectingSignal>();
         container.DeclareSignal<GameCanvasFullScreenFadeEffectSignal, UIGamePauseButtonToggleSignal>();
         // The bonus panel's slot and refresh signals are declared with the panel, by the level panels' installer.
         container.BindPool<GamePlayPanelItem, SceneObject*, Asset<Sprite>>(GamePlayPanelItemTemplate,
                                                                            {.InitialSize = 8}, &Object());
         container.BindTemplate<UIGameCanvas>(LevelCanvasTemplate);
-        // The error flash, the hint popups, the cancel buttons and the goal markers have installers of their own
-        // beside this one in the level scope, and find their holders under the canvas when they show.
-        // TODO: Install the resource pickers under the canvas, once the sources that switch what they restore exist.
+        // The error flash, the hint popups, the cancel buttons, the resource choice panels and the goal markers have
+        // installers of their own beside this one in the level scope, and find their holders under the canvas when
+        // they show.
     }
 };
 

@@ -28,6 +28,7 @@ void ComicsBubbleItem::Describe(Fields& fields) {
 
 void ComicsBubbleItem::Construct() {
     _rectTransformParent = &RectTransform::Of(*this);
+    _designedHeight = _rectTransformParent->GetSize().Y;
     _canvasGroup = &Object().GetOrAddComponent<CanvasGroup>();
     _backgroundImage = _background->GetComponent<Image>();
 }
@@ -48,6 +49,7 @@ void ComicsBubbleItem::Show(Vector3 pos, const std::string& lockitId, int skinNu
 Routine ComicsBubbleItem::FitOnScreen() {
     // The size of the body is known only once its line has been laid out.
     co_await EndOfFrame{};
+    GrowToText();
     Layout::RebuildNow(RectTransform::Of(*_background));
     // The window covers the screen, so its right side is the screen's.
     const RectTransform* screen = _rectTransformParent->GetParent();
@@ -67,6 +69,21 @@ Routine ComicsBubbleItem::FitOnScreen() {
         SetScales(-1);
     }
     _canvasGroup->SetAlpha(1);
+}
+
+void ComicsBubbleItem::GrowToText() {
+    _rectTransformParent->SetHeight(_designedHeight);
+    const Rect room = RectTransform::Of(_text->Object()).GetRect();
+    const TextSettings shown = _text->GetSettings();
+    TextSettings smallest = shown;
+    smallest.AutoSize = false;
+    smallest.FontSize = shown.AutoSize ? shown.FontSizeMin : shown.FontSize;
+    _text->SetSettings(smallest);
+    const float needed = _text->GetPreferredHeight(room.Width());
+    _text->SetSettings(shown);
+    // The lines may reach halfway into the paper's margin about them, never onto its rim.
+    const float held = (room.Height() + RectTransform::Of(*_background).GetRect().Height()) / 2;
+    _rectTransformParent->SetHeight(_designedHeight + std::max(0.0f, needed - held));
 }
 
 void ComicsBubbleItem::SetScales(float x) {

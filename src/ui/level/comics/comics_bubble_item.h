@@ -15,8 +15,9 @@ namespace Game {
 class AsyncManager;
 class LocalizationSystem;
 
-/// One shape of comic bubble: a body with a tail, sized to its line and placed over a point of the map. It turns over
-/// when it would leave the right edge of the screen, with its text turned back so that it reads, and a bubble that
+/// One shape of comic bubble: a body with a tail, sized to its line and placed over a point of the map. A line too long
+/// for the paper at its text's smallest size makes the paper taller, away from the tail. It turns over when it would
+/// leave the right edge of the screen, with its text turned back so that it reads, and a bubble that
 /// would reach into the HUD's strip at the top hands its line to the shape that hangs below the point.
 class ComicsBubbleItem final : public Component {
 public:
@@ -34,6 +35,7 @@ public:
 private:
     void Construct() override;
     Routine FitOnScreen();
+    void GrowToText();
     void SetScales(float x);
 
     Engine::Text* _text = nullptr;
@@ -44,6 +46,8 @@ private:
     Vector3 _point;
     std::string _lockitId;
     int _skin = 0;
+    /// The height that the template gives; a long line adds to it.
+    float _designedHeight = 0;
     Engine::RectTransform* _rectTransformParent = nullptr;
     Engine::CanvasGroup* _canvasGroup = nullptr;
     Engine::Image* _backgroundImage = nullptr;

@@ -97,6 +97,16 @@ TEST_F(IceTest, EachTapCracksTheIceAndOnlyTheFullSeriesThawsItUntilItFreezesAgai
     EXPECT_TRUE(ice.IsFrozen());
     EXPECT_THAT(reports, ElementsAre(Field(&FrozenStateChangedSignal::Flag, false),
                                      Field(&FrozenStateChangedSignal::Flag, true)));
+
+    // The ice formed again bars its way point and is broken as the first was.
+    EXPECT_TRUE(ice.IsInteractable()) << "the ice took its own freezing and can no longer be tapped";
+    EXPECT_FALSE(_spring->IsInteractable());
+    for (int tap = 0; tap < 3; ++tap) {
+        ice.OnInteractionFinished(1);
+    }
+    Step();
+    EXPECT_FALSE(ice.IsFrozen());
+    EXPECT_TRUE(_spring->IsInteractable());
 }
 
 TEST_F(IceTest, AWorkerAtTheObjectPutsTheFreezingOffAndAGoneObjectEndsTheIce) {

@@ -227,6 +227,21 @@ TEST_F(WildTest, ACowComingHomeMovesOnEveryObjectAtItsWayPointButItself) {
     EXPECT_EQ(StateName(farGate), "Shut");
 }
 
+TEST_F(WildTest, AClosedKeepersHutAndAWanderingCowStandOnTheirWayPointsForTheWorkerToFindThemThere) {
+    StateController& keeper = Spawn("objects/wild/keeper_hut", At(1));
+    StateController& cow = Spawn("objects/wild/paddock_cow", At(3));
+    Point(3).AddSceneObjectLink(cow.Object());
+    EXPECT_EQ(Get<IPathGraph>().GetWayPointIndex(keeper.Object()), 1) << "no worker can find the way to the hut";
+    EXPECT_EQ(Get<IPathGraph>().GetWayPointIndex(cow.Object()), 3) << "no worker can find the way to the cow";
+
+    keeper.OnInteractionFinished(1);
+    cow.OnInteractionFinished(1);
+    EXPECT_EQ(StateName(keeper), "Ready");
+    EXPECT_EQ(StateName(cow), "Home");
+    EXPECT_FALSE(Point(1).IsAttached(keeper.Object())) << "the opened hut still bars its way point";
+    EXPECT_FALSE(Point(3).IsAttached(cow.Object())) << "the cow at home still bars its way point";
+}
+
 class TotemTest : public WildTest {
 protected:
     TotemTest() { LoadRow(3, {"TotemManagerInstaller"}); }

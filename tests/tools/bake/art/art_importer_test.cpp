@@ -63,8 +63,17 @@ TEST_F(ArtImporterTest, SpritesDrawnAtLessThanHalfTheirTexelsSharePagesOfTheirOw
         <g id="dot" data-sprite="" data-frame="0 0 40 40"><circle cx="20" cy="20" r="20"/></g>
         <g id="large" data-sprite="" data-frame="0 0 40 40" data-drawn="40"><circle cx="20" cy="20" r="20"/></g></svg>)");
     Write("art/other/tiny.svg", "<svg viewBox='0 0 40 40' data-drawn='8'><path d='M0 0h40v40H0z'/></svg>");
-    Write("art/other/slot.svg",
-          "<svg viewBox='0 0 40 40' data-drawn='8' data-atlas='windows/shop'><path d='M0 0h40v40H0z'/></svg>");
+    // A window's, a landscape's and a kind of worker's small sprites leave with them.
+    const std::pair<const char*, const char*> ownSets[] = {{"slot", "windows/shop"},
+                                                           {"road", "levels/harbour"},
+                                                           {"lane", "ground/meadow"},
+                                                           {"tail", "workers/dinosaur"},
+                                                           {"fin", "workers/dinosaur"}};
+    for (const auto& [name, atlas] : ownSets) {
+        Write(fmt::format("art/other/{}.svg", name),
+              fmt::format("<svg viewBox='0 0 40 40' data-drawn='8' data-atlas='{}'><path d='M0 0h40v40H0z'/></svg>",
+                          atlas));
+    }
     ASSERT_EQ(Bake(), "");
     const auto atlasOf = [](const char* key) { return Asset<Sprite>(key)->Atlas; };
     EXPECT_EQ(atlasOf("kit/near"), atlasOf("kit/plain"));
@@ -73,8 +82,12 @@ TEST_F(ArtImporterTest, SpritesDrawnAtLessThanHalfTheirTexelsSharePagesOfTheirOw
     EXPECT_EQ(atlasOf("kit/small"), atlasOf("kit/tiny"));
     EXPECT_EQ(atlasOf("kit/sheet/dot"), atlasOf("kit/tiny"));
     EXPECT_EQ(atlasOf("other/tiny"), atlasOf("kit/tiny")) << "whatever their atlas";
-    EXPECT_NE(atlasOf("other/slot"), atlasOf("kit/tiny")) << "but a window's, which leave with it";
-    EXPECT_TRUE(atlasOf("other/slot")->IsDrawnSmall());
+    for (const char* key : {"other/slot", "other/road", "other/lane", "other/tail"}) {
+        EXPECT_NE(atlasOf(key), atlasOf("kit/tiny")) << key << " is on the shared small page";
+        EXPECT_TRUE(atlasOf(key)->IsDrawnSmall()) << key;
+    }
+    EXPECT_NE(atlasOf("other/road"), atlasOf("other/lane"));
+    EXPECT_EQ(atlasOf("other/tail"), atlasOf("other/fin")) << "one kind's parts share their page";
     EXPECT_LT(atlasOf("kit/tiny")->GetWidth() * atlasOf("kit/tiny")->GetHeight(), 200 * 200);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/localization/localization_asset.h"
 #include "core/localization/localization_system.h"
 #include "engine/data/enum.h"
 #include "engine/data/format.h"
@@ -197,6 +198,31 @@ TEST_F(ComicsBubbleWindowTest, FitsTheScreenAtEveryShapeInEachLanguage) {
             StepSeconds(0.8);
             Ui::Click(Part("Next"));
             Step();
+        }
+    }
+}
+
+/// A line longer than the paper holds at the text's smallest size gets a taller paper instead of running onto its rim.
+TEST_F(ComicsBubbleWindowTest, EveryBubbleOfTheLevelsHoldsItsLineInEachLanguage) {
+    const std::pair<ELanguage, const char*> languages[] = {{ELanguage::EN, "en"}, {ELanguage::RU, "ru"}};
+    for (const auto& [language, name] : languages) {
+        Get<LocalizationSystem>().SelectAsset(language);
+        const Engine::Asset<LocalizationAsset> table(name);
+        for (const std::string& key : table->Keys) {
+            if (!key.starts_with("level") || key.find(".bubble.") == std::string::npos) {
+                continue;
+            }
+            Open({.Id = key, .Position = WorldAt({300, 300})});
+            auto& text = Part("UpRight/Body/Text").RequireComponent<Text>();
+            TextSettings smallest = text.GetSettings();
+            smallest.AutoSize = false;
+            smallest.FontSize = smallest.FontSizeMin;
+            Text probe;
+            probe.SetSettings(smallest);
+            probe.SetText(text.GetText());
+            const Rect room = RectTransform::Of(text.Object()).GetRect();
+            const float paper = RectTransform::Of(Part("UpRight/Body")).GetRect().Height();
+            EXPECT_LE(probe.GetPreferredHeight(room.Width()), (room.Height() + paper) / 2 + 1) << name << " " << key;
         }
     }
 }
