@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <regex>
 
 #include "tests/app/loop/game_run_test.h"
@@ -33,6 +34,13 @@ protected:
             }
         }
         return last;
+    }
+
+    /// A coin count as the counter shows it, with its groups apart ("1 080").
+    static int CountOf(const std::string& shown) {
+        std::string digits;
+        std::ranges::copy_if(shown, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+        return digits.empty() ? -1 : std::stoi(digits);
     }
 
     /// From the home screen through the briefing of the challenge into play, which the bot wins.
@@ -71,7 +79,7 @@ TEST_F(ChallengeRunTest, AfterTheLastLevelChallengesFillAGiftThatIsTakenAndPlayG
     const std::map<std::string, std::string> taken = ReadDump("gift_taken");
     EXPECT_EQ(taken.at(ChallengePoints), "0/10");
     EXPECT_FALSE(taken.contains(GiftBadge));
-    EXPECT_GT(std::stoi(taken.at(Coins)), std::stoi(ready.at(Coins))) << "the gift's coins were granted";
+    EXPECT_GT(CountOf(taken.at(Coins)), CountOf(ready.at(Coins))) << "the gift's coins were granted";
     // And the next challenge opens.
     EXPECT_TRUE(ReadDump("third").contains(BriefingStart));
     EXPECT_THAT(Faults(offline), IsEmpty());
