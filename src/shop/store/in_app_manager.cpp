@@ -4,6 +4,8 @@
 #include "core/context/configs.h"
 #include "engine/scene/scene_object.h"
 #include "shop/store/fake_purchase_manager.h"
+#include "shop/store/steam_purchase_manager.h"
+#include "shop/store/store_clients.h"
 #include "shop/store/store_purchase_manager.h"
 
 namespace Game {
@@ -28,11 +30,12 @@ void InAppManager::CreateImplementation() {
             _implementation = std::make_unique<FakePurchaseManager>();
             return;
         case Front::Desktop:
-            // TODO: the desktop store front, which buys through the desktop store's calls.
+            _implementation = std::make_unique<SteamPurchaseManager>(_storeClients->Steam(), _storeClients->AppStore());
+            return;
         case Front::Mobile:
             break;
     }
-    _implementation = std::make_unique<StorePurchaseManager>(*_networkManager, *_gameVersion, *_store);
+    _implementation = std::make_unique<StorePurchaseManager>(*_networkManager, *_gameVersion, _storeClients->Store());
 }
 
 void InAppManager::InitializeStore(const std::vector<PremiumProduct>& products, Success stuck) {

@@ -6,13 +6,10 @@
 #include "core/prelude.h"
 #include "shop/store/i_purchase_manager.h"
 
-namespace Services {
-class IStoreService;
-}
-
 namespace Game {
 
 class NetworkManager;
+class StoreClients;
 
 /// The one door between the shop and the stores, on a scene object of its own named "InAppManager" that outlives
 /// every scene. It chooses one store front when it is built and hands every call to it unchanged.
@@ -44,7 +41,7 @@ private:
 
     Inject<NetworkManager> _networkManager;
     Inject<GameVersion> _gameVersion;
-    Inject<Services::IStoreService> _store;
+    Inject<StoreClients> _storeClients;
     std::unique_ptr<IPurchaseManager> _implementation;
 };
 
