@@ -15,7 +15,6 @@
 #include "shop/store/store_clients.h"
 #include "tests/app/game_test.h"
 #include "tests/backend/local_backend.h"
-#include "tests/support/child_process.h"
 #include "ui/framework/windows/window_manager.h"
 
 namespace Game {
@@ -46,9 +45,7 @@ public:
 class StoreSheetWindowTest : public Testing::GameTest {
 protected:
     void SetUp() override {
-        const auto shipped = std::filesystem::path(Testing::BuiltProgram("brassvale-server")).parent_path() / "content";
-        std::ifstream catalogue(shipped / "store/catalogue.json");
-        Backend.PutContent("store/catalogue.json", {std::istreambuf_iterator<char>(catalogue), {}});
+        Backend.PutShippedContent("store/catalogue.json");
         LoadProject();
         SettleInTheMenu();
         ASSERT_TRUE(StepUntil([] { return BrainCloudInitializer::Wrapper->IsAuthenticated(); }, 20));
