@@ -5,7 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "shop/store/fake_purchase_manager.h"
 #include "shop/store/steam_purchase_manager.h"
-#include "shop/store/store_clients.h"
+#include "shop/store/steam_store_client.h"
 #include "shop/store/store_purchase_manager.h"
 
 namespace Game {
@@ -30,12 +30,13 @@ void InAppManager::CreateImplementation() {
             _implementation = std::make_unique<FakePurchaseManager>();
             return;
         case Front::Desktop:
-            _implementation = std::make_unique<SteamPurchaseManager>(_storeClients->Steam(), _storeClients->AppStore());
+            _implementation =
+                std::make_unique<SteamPurchaseManager>(_steamStoreClient->Steam(), _steamStoreClient->AppStore());
             return;
         case Front::Mobile:
             break;
     }
-    _implementation = std::make_unique<StorePurchaseManager>(*_networkManager, *_gameVersion, _storeClients->Store());
+    _implementation = std::make_unique<StorePurchaseManager>(*_networkManager, *_gameVersion, *_store);
 }
 
 void InAppManager::InitializeStore(const std::vector<PremiumProduct>& products, Success stuck) {

@@ -6,10 +6,14 @@
 #include "core/prelude.h"
 #include "shop/store/i_purchase_manager.h"
 
+namespace Services {
+class IStoreService;
+}
+
 namespace Game {
 
 class NetworkManager;
-class StoreClients;
+class SteamStoreClient;
 
 /// The one door between the shop and the stores, on a scene object of its own named "InAppManager" that outlives
 /// every scene. It chooses one store front when it is built and hands every call to it unchanged.
@@ -41,7 +45,8 @@ private:
 
     Inject<NetworkManager> _networkManager;
     Inject<GameVersion> _gameVersion;
-    Inject<StoreClients> _storeClients;
+    Inject<Services::IStoreService> _store;
+    Inject<SteamStoreClient> _steamStoreClient;
     std::unique_ptr<IPurchaseManager> _implementation;
 };
 

@@ -14,7 +14,7 @@
 #include "services/store/steam_manager.h"
 #include "shop/economic_system.h"
 #include "shop/economy.h"
-#include "shop/store/store_clients.h"
+#include "shop/store/steam_store_client.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/framework/windows/window_signals.h"
 
@@ -81,7 +81,7 @@ bool SteamDlcManager::IsDlcReceived(std::uint32_t dlcId) const {
 }
 
 bool SteamDlcManager::IsDlcInstalled(std::uint32_t dlcId) const {
-    return _storeClients->Steam().IsDlcInstalled(dlcId);
+    return _steamStoreClient->Steam().IsDlcInstalled(dlcId);
 }
 
 const PremiumProduct* SteamDlcManager::FindProduct(const std::string& productId) {

@@ -13,7 +13,7 @@ namespace Game {
 
 class EconomicSystem;
 class ISaveManager;
-class StoreClients;
+class SteamStoreClient;
 class WindowManager;
 struct WindowHideSignal;
 
@@ -75,7 +75,7 @@ private:
     Inject<ISaveManager> _saveManager;
     Inject<WindowManager> _windowManager;
     Inject<EconomicSystem> _economicSystem;
-    Inject<StoreClients> _storeClients;
+    Inject<SteamStoreClient> _steamStoreClient;
     Inject<SteamDlcSettings> _settings;
 };
 

@@ -8,7 +8,7 @@
 #include "save/storage/save_storage.h"
 #include "services/backend/backend_client.h"
 #include "services/store/steam_manager.h"
-#include "shop/store/store_clients.h"
+#include "shop/store/steam_store_client.h"
 #include "tests/app/game_test.h"
 #include "tests/backend/local_backend.h"
 
@@ -61,7 +61,7 @@ TEST_F(SteamDlcManagerTest, TheSavedListReadsItsIdsAndLogsWhatIsNoId) {
 TEST_F(SteamDlcManagerTest, AnOwnedDlcIsGrantedOnceUntilItsIdLeavesTheSave) {
     SteamDlcManager& manager = Get<SteamDlcManager>();
     // Off the desktop store, its client does not run, so nothing is owned.
-    Services::SteamManager& steam = Get<StoreClients>().Steam();
+    Services::SteamManager& steam = Get<SteamStoreClient>().Steam();
     steam.SetOwnedDlc({3120771, 3120772});
     manager.TryReceiveDlc();
     EXPECT_EQ(Saved(), "");

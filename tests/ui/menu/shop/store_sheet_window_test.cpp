@@ -11,8 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/ui.h"
 #include "services/backend/backend_client.h"
-#include "services/store/store_service.h"
-#include "shop/store/store_clients.h"
+#include "services/store/server_store_service.h"
 #include "tests/app/game_test.h"
 #include "tests/backend/local_backend.h"
 #include "ui/framework/windows/window_manager.h"
@@ -49,11 +48,13 @@ protected:
         LoadProject();
         SettleInTheMenu();
         ASSERT_TRUE(StepUntil([] { return BrainCloudInitializer::Wrapper->IsAuthenticated(); }, 20));
+        _store.emplace(*BrainCloudInitializer::Wrapper, Get<IStoreSheet>(),
+                       [] { return StoreLocale{.Currency = "USD", .Language = "en"}; });
         Store().Initialize(Listener, {"bv_coins_1", "bv_no_ads"});
         ASSERT_TRUE(StepUntil([this] { return Listener.IsInitialized; }, 5));
     }
 
-    static IStoreService& Store() { return Get<StoreClients>().Store(); }
+    IStoreService& Store() { return *_store; }
     static StoreSheetWindow& Sheet() { return Get<WindowManager>().GetWindow<StoreSheetWindow>(); }
     static SceneObject& At(std::string_view path) { return *Sheet().Object().Find(path); }
     static std::string TextAt(std::string_view path) { return At(path).RequireComponent<Engine::Text>().GetText(); }
@@ -80,6 +81,9 @@ protected:
     /// Connected from the start, so that the backend logs in once the network is found.
     Testing::LocalBackend Backend{DataFolder.Path()};
     HeardStore Listener;
+
+private:
+    std::optional<ServerStoreService> _store;
 };
 
 TEST_F(StoreSheetWindowTest, TheSheetShowsTheProductAndItsPriceAndEachAnswerReachesTheStoreOnce) {

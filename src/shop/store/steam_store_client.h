@@ -8,10 +8,9 @@
 
 namespace Services {
 class AppStoreService;
-class IStoreService;
 class IStoreSheet;
-class ServerStoreService;
 class SteamManager;
+struct StoreLocale;
 }  // namespace Services
 
 namespace Game {
@@ -19,10 +18,10 @@ namespace Game {
 class CurrencyManager;
 class LocalizationSystem;
 
-/// The clients of the stores that the game's own server plays, over the run's backend client: the phone stores'
-/// service, and the desktop store's client with its calls. Both show their purchases on the game's payment sheet,
-/// and price them for the player's region and language.
-class StoreClients final : public Service {
+/// The desktop store's client and its calls, over the run's backend client, played by the game's own server: the
+/// purchases show on the game's payment sheet, priced for the player's region and language as the phone stores'
+/// are. The client starts on desktop store builds only.
+class SteamStoreClient final : public Service {
 public:
     struct Settings {
         /// The game's application id on the desktop store.
@@ -34,22 +33,22 @@ public:
         void Describe(Fields& fields);
     };
 
-    ~StoreClients() override;
+    ~SteamStoreClient() override;
 
-    Services::IStoreService& Store() const;
     Services::SteamManager& Steam() const { return *_steam; }
     Services::AppStoreService& AppStore() const { return *_appStore; }
 
 private:
     void Construct() override;
+    /// The player's currency and language, as the store prices for them.
+    Services::StoreLocale Locale() const;
 
-    std::unique_ptr<Services::ServerStoreService> _store;
     std::unique_ptr<Services::SteamManager> _steam;
     std::unique_ptr<Services::AppStoreService> _appStore;
 
     Inject<Services::IStoreSheet> _sheet;
-    Inject<LocalizationSystem> _localizationSystem;
     Inject<CurrencyManager> _currencyManager;
+    Inject<LocalizationSystem> _localizationSystem;
     Inject<Settings> _settings;
 };
 
