@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@ class AsyncManager;
 class BonusManager;
 class BoosterManager;
 class CacheableDownloadHandler;
+class CheatSystem;
 class CoinManager;
 class CurrencyManager;
 class EconomicSystem;
@@ -104,7 +107,8 @@ private:
     std::shared_ptr<SaleV2> BuildSale(const SaleConfigV2& config, DateTime now);
     Sale BuildProduct(const SaleConfigV2& config, const SaleProductConfigV2& product);
     std::shared_ptr<SaleCustomArt> MakeArt(const std::string& id);
-    void DownloadArt(const std::shared_ptr<SaleCustomArt>& art, const std::string& failureText, bool isWarning);
+    using ArtFailure = std::function<void(const std::string& url, const std::exception& error)>;
+    void DownloadArt(const std::shared_ptr<SaleCustomArt>& art, ArtFailure onFailure);
     std::shared_ptr<SaleV2> FindSale(const std::string& name) const;
     void UpdatePrices();
 
@@ -112,6 +116,7 @@ private:
     void OnPurchase(const PremiumMarketIAPPurchaseSignal& signal);
     void OnGameStateChanged(const GameStateChangedSignal& signal);
     void OnApplicationPause(const ApplicationPauseSignal& signal);
+    void RegisterCheats();
 
     DateTime Now() const;
     bool IsClockReady() const;
@@ -138,7 +143,8 @@ private:
     Inject<CurrencyManager> _currencyManager;
     Inject<ABTestManager> _abTestManager;
     Inject<EconomicSystem> _economicSystem;
-    /// Read the sale file shipped with the project when the download fails, in editor runs.
+    Inject<CheatSystem> _cheatSystem;
+    /// In editor runs, read the project's own sale file when the download fails and no sale is saved.
     Inject<bool> _useProjectConfig{"UseProjectConfig"};
 };
 
