@@ -273,7 +273,8 @@ void SaleManager::LoadConfigFromProject() {
     if (!Configs::Get().IsEditor || !*_useProjectConfig) {
         return;
     }
-    const std::filesystem::path path = Engine::Runtime::Options().DataDirectory / "Game/DefaultData/Configs/sales.json";
+    const std::filesystem::path path =
+        Engine::Runtime::Options().DataDirectory.string() + "/Game/DefaultData/Configs/sales.json";
     Log::Trace(GameLogTag::Sale, "Editor mode! Try load from path: " + path.string());
     const std::optional<std::string> text = Engine::TryReadFile(path);
     if (!text) {

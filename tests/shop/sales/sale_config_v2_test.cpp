@@ -5,6 +5,7 @@
 #include "engine/assets/downloads/bundles.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
+#include "engine/graphics/textures/bitmap.h"
 #include "tests/support/engine_test.h"
 
 namespace Game {
@@ -130,7 +131,8 @@ TEST_F(SaleConfigV2Test, TheServedSaleFileIsValidAndNamesOnlyRegisteredProductsA
             EXPECT_TRUE(storeIds.contains("bv_" + product.product_id)) << product.product_id;
             for (const std::string& art : {product.custom_pack_config.pack_image, product.custom_pack_config.buy_image,
                                            product.custom_pack_config.premium_market_image}) {
-                EXPECT_TRUE(art.empty() || std::filesystem::is_regular_file(content / "1.0.0.0/common" / art)) << art;
+                const std::optional<std::string> bytes = Engine::TryReadFile(content / "1.0.0.0/common" / art);
+                EXPECT_TRUE(art.empty() || (bytes && Engine::Bitmap::Decode(*bytes))) << "a picture is served: " << art;
             }
         }
     }
