@@ -37,9 +37,13 @@ void GameTest::LoadProject() {
         LinkOwnServer();
     }
     // The real project, with the test doubles of outside content beside its installers.
-    Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
+    Scenes::LoadProject([this](SceneObject* parent) -> SceneObject& {
         SceneObject& root = Asset<Template>("scopes/project")->Build(parent);
-        ComponentKind::Find("GameTestDoublesInstaller")->AddTo(SceneObject::Create("TestDoubles", &root));
+        SceneObject& doubles = SceneObject::Create("TestDoubles", &root);
+        ComponentKind::Find("GameTestDoublesInstaller")->AddTo(doubles);
+        for (const std::string& type : TestInstallers) {
+            ComponentKind::Find(type)->AddTo(doubles);
+        }
         return root;
     });
     if (IsNewPlayer) {
