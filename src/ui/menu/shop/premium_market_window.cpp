@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "content/network/network_signals.h"
-#include "core/routines/async_manager.h"
 #include "core/logging/log.h"
+#include "core/routines/async_manager.h"
 #include "core/timing/format_helper.h"
 #include "engine/async/waits.h"
 #include "engine/data/fields.h"
@@ -37,6 +37,10 @@ constexpr float RevealEndAlpha = 0.95f;
 constexpr float FadedAlpha = 0.05f;
 
 }  // namespace
+
+void PremiumMarketWindow::ShowForCoins(WindowManager& windowManager) {
+    windowManager.Show<PremiumMarketWindow>({PremiumMarketType::HardGems});
+}
 
 void PremiumMarketWindow::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
@@ -268,8 +272,7 @@ void PremiumMarketWindow::Hide() {
     _isHiding = true;
     _fadeInRoutine.Stop();
     HideBlockLayer();
-    Tweens::AnchoredMove(this, _headerRectTransform,
-                         _headerRest + Vector2{0, _headerRectTransform->GetSize().Y}, 0.2f);
+    Tweens::AnchoredMove(this, _headerRectTransform, _headerRest + Vector2{0, _headerRectTransform->GetSize().Y}, 0.2f);
     Tweens::AnchoredMove(this, _closeRectTransform, _closeRest + Vector2{0, _closeRectTransform->GetSize().Y}, 0.2f);
     _fadeOutRoutine = _asyncManager->StartRoutine(ItemsFadeOut().EndsWith(this));
     BaseWindow::Hide();
