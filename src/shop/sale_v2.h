@@ -11,6 +11,8 @@ namespace Game {
 struct Sale : PremiumProduct {
     std::string SaleId;
     bool NonPayersOnly = false;
+
+    void Describe(Fields& fields);
 };
 
 /// An offer of one or more products, shown by the sale windows.
@@ -24,6 +26,8 @@ struct SaleV2 {
     bool IsInfiniteSale = false;
     EPlacement Placement = EPlacement::AfterLevel;
     std::vector<Sale> Products;
+
+    void Describe(Fields& fields);
 };
 
 }  // namespace Game
