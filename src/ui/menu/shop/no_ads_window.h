@@ -6,7 +6,7 @@
 #include "engine/async/routine.h"
 #include "shop/premium_market.h"
 #include "ui/framework/windows/base_window.h"
-#include "ui/menu/shop/item_slot_settings.h"
+#include "ui/menu/shop/item_slots.h"
 
 namespace Engine {
 class Text;

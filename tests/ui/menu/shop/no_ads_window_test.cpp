@@ -7,6 +7,7 @@
 #include "core/localization/localization_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas_group.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/game_test.h"
@@ -29,6 +30,8 @@ protected:
         Serve("available_configs.json", R"({"available_configs": ["noads.json"]})");
         Serve("noads.json", offer);
         Configs::Edit().Urls.UrlGcdnPackServer = Server.Url + "/content/";
+        // A development build, which buys from the fake store.
+        Configs::Edit().Version.VersionType = GameVersionType::QA;
         LoadProject();
         SettleInTheMenu();
         ASSERT_TRUE(StepUntil([] { return Get<RemoteSettingsManager>().GetRemoteNoAdsSettings().has_value(); }, 20));
@@ -82,7 +85,7 @@ TEST_F(NoAdsWindowTest, AnOfferOfCoinsOnlyShowsTheHeapAndOpeningItPutsTheOfferIn
 TEST_F(NoAdsWindowTest, AFullOfferListsItsLivesInDaysAndItsContentsAndHidesANilDiscount) {
     Start(R"({"noads": {"product_id": "bv_no_ads", "price": 599, "price_usd": 5.99, "price_title": "$5.99",
         "hard": 1500, "energy": 72, "discount": 0,
-        "boosters": [{"type": "Acceleration", "count": 3}, {"type": "ProductionVan", "count": 2}]}})");
+        "boosters": {"pre_level_boosters": [{"type": "Acceleration", "count": 3}, {"type": "ProductionVan", "count": 2}]}}})");
     Open();
     EXPECT_FALSE(IsOn("Content/CoinsOnly"));
     EXPECT_TRUE(IsOn("Content/Bonuses"));
