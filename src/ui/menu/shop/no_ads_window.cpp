@@ -98,6 +98,13 @@ void NoAdsWindow::UpdateItem() {
     _buyButton->Object().SetActive(true);
 }
 
+void NoAdsWindow::Localize() {
+    BaseWindow::Localize();
+    if (_product) {
+        SetLife();
+    }
+}
+
 void NoAdsWindow::SetLife() {
     _lifeCount->SetText(
         NoAdsLivesText(*_localizationSystem, _product->EnergyHours, _dayLocalizationKey, _hourLocalizationKey));

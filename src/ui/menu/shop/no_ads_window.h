@@ -42,6 +42,8 @@ public:
 
 protected:
     void ShowWindow(const WindowArgs& args) override;
+    /// The lives line is the only text that the window writes from a key.
+    void Localize() override;
 
 private:
     Routine ShowAfterInitialization(WindowArgs args);

@@ -63,10 +63,10 @@ TEST_F(NoAdsWindowTest, AnOfferOfCoinsOnlyShowsTheHeapAndOpeningItPutsTheOfferIn
     EXPECT_EQ(Save().GetNoAdsWindowLastShowTime(), 0);
     Open();
     ASSERT_TRUE(Window().IsShowing());
-    EXPECT_TRUE(IsOn("Content/CoinsOnly"));
-    EXPECT_FALSE(IsOn("Content/Bonuses"));
-    EXPECT_EQ(TextAt("Content/CoinsOnly/Coins/Value"), "2 500");
-    EXPECT_EQ(TextAt("Content/Bonuses/Coins/Value"), "2 500");
+    EXPECT_TRUE(IsOn("Offer/CoinsOnly"));
+    EXPECT_FALSE(IsOn("Offer/Bonuses"));
+    EXPECT_EQ(TextAt("Offer/CoinsOnly/Coins/Value"), "2 500");
+    EXPECT_EQ(TextAt("Offer/Bonuses/Coins/Value"), "2 500");
     EXPECT_EQ(TextAt("Discount/Value"), "-40%");
     EXPECT_EQ(TextAt("Buy/Label"), "$5.99");
     EXPECT_GT(Save().GetNoAdsWindowLastShowTime(), 0);
@@ -87,11 +87,11 @@ TEST_F(NoAdsWindowTest, AFullOfferListsItsLivesInDaysAndItsContentsAndHidesANilD
         "hard": 1500, "energy": 72, "discount": 0,
         "boosters": {"pre_level_boosters": [{"type": "Acceleration", "count": 3}, {"type": "ProductionVan", "count": 2}]}}})");
     Open();
-    EXPECT_FALSE(IsOn("Content/CoinsOnly"));
-    EXPECT_TRUE(IsOn("Content/Bonuses"));
-    EXPECT_EQ(TextAt("Content/Bonuses/Lives/Value"), Get<LocalizationSystem>()._("ui.no_ads.days", {"3"}));
-    EXPECT_THAT((std::vector{IsOn("Content/Bonuses/Items/Slot1"), IsOn("Content/Bonuses/Items/Slot2"),
-                             IsOn("Content/Bonuses/Items/Slot3")}),
+    EXPECT_FALSE(IsOn("Offer/CoinsOnly"));
+    EXPECT_TRUE(IsOn("Offer/Bonuses"));
+    EXPECT_EQ(TextAt("Offer/Bonuses/Lives/Value"), Get<LocalizationSystem>()._("ui.no_ads.days", {"3"}));
+    EXPECT_THAT((std::vector{IsOn("Offer/Bonuses/Items/Slot1"), IsOn("Offer/Bonuses/Items/Slot2"),
+                             IsOn("Offer/Bonuses/Items/Slot3")}),
                 ElementsAre(true, true, false));
     EXPECT_FALSE(IsOn("Discount"));
     ForEachShapeAndLanguage("no_ads");
