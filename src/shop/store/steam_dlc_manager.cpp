@@ -12,11 +12,11 @@
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "services/store/steam_manager.h"
-#include "shop/economic_system.h"
-#include "shop/economy.h"
+#include "shop/premium_market.h"
 #include "shop/store/steam_store_client.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/framework/windows/window_signals.h"
+#include "ui/menu/shop/purchase_result_window.h"
 
 namespace Game {
 
@@ -50,8 +50,7 @@ void SteamDlcManager::Dispose() {
 }
 
 void SteamDlcManager::OnWindowHide(const WindowHideSignal& signal) {
-    // TODO: only when the hidden window is the purchase result window, once the shop's windows are built.
-    if (signal.Window) {
+    if (dynamic_cast<PurchaseResultWindow*>(signal.Window)) {
         TryReceiveDlc();
     }
 }
@@ -63,7 +62,7 @@ void SteamDlcManager::TryReceiveDlc() {
         if (IsDlcReceived(dlc.SteamDlcId) || !IsDlcInstalled(dlc.SteamDlcId)) {
             continue;
         }
-        const PremiumProduct* product = FindProduct(dlc.ProductId);
+        const PremiumProduct* product = _premiumMarket->GetProduct(dlc.ProductId);
         if (!product) {
             Log::TraceError(GameLogTag::PremiumMarket, "SteamDlcManager: No product " + dlc.ProductId +
                                                            " for the dlc " + std::to_string(dlc.SteamDlcId));
@@ -84,24 +83,16 @@ bool SteamDlcManager::IsDlcInstalled(std::uint32_t dlcId) const {
     return _steamStoreClient->Steam().IsDlcInstalled(dlcId);
 }
 
-const PremiumProduct* SteamDlcManager::FindProduct(const std::string& productId) {
-    const std::vector<PremiumProduct>& products = _economicSystem->CurrentEconomy().PremiumMarketSettings.Products;
-    const auto found = std::ranges::find(products, productId, &PremiumProduct::Id);
-    return found == products.end() ? nullptr : &*found;
-}
-
 void SteamDlcManager::ReceiveDlcPurchase(std::uint32_t dlcId, const PremiumProduct& product) {
-    // TODO: grant it through PremiumMarket::ProcessDlcPurchasing(product, std::to_string(dlcId)) once it is built.
-    Log::TraceFormat(GameLogTag::PremiumMarket, "SteamDlcManager: The dlc {0} grants {1}", dlcId, product.Id);
+    _premiumMarket->ProcessDlcPurchasing(product, std::to_string(dlcId));
     _receivedDlc.push_back(dlcId);
     UpdateDlcInfoInSave(*_saveManager, _receivedDlc);
     _signalBus->Fire(DebugSteamDlcReceiveSignal{.Id = dlcId});
 }
 
 void SteamDlcManager::ShowPurchaseResultWindow(const PremiumProduct& product) {
-    // TODO: show PurchaseResultWindow {State = Success, Items = ContentsOf(product)} once the shop's windows are built.
-    Log::TraceFormat(GameLogTag::PremiumMarket, "SteamDlcManager: {0} holds {1} rewards", product.Id,
-                     ContentsOf(product).size());
+    _windowManager->Show<PurchaseResultWindow>({PurchaseResultWindow::WindowParams{
+        .State = PurchaseResultWindow::WindowState::Success, .Items = ContentsOf(product)}});
 }
 
 std::vector<ChestRewardItem> SteamDlcManager::ContentsOf(const PremiumProduct& product) {

@@ -11,8 +11,8 @@
 
 namespace Game {
 
-class EconomicSystem;
 class ISaveManager;
+class PremiumMarket;
 class SteamStoreClient;
 class WindowManager;
 struct WindowHideSignal;
@@ -66,7 +66,6 @@ public:
 
 private:
     void OnWindowHide(const WindowHideSignal& signal);
-    const PremiumProduct* FindProduct(const std::string& productId);
     static void UpdateDlcInfoInSave(ISaveManager& saveManager, const std::vector<std::uint32_t>& list);
 
     std::vector<std::uint32_t> _receivedDlc;
@@ -74,7 +73,7 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<ISaveManager> _saveManager;
     Inject<WindowManager> _windowManager;
-    Inject<EconomicSystem> _economicSystem;
+    Inject<PremiumMarket> _premiumMarket;
     Inject<SteamStoreClient> _steamStoreClient;
     Inject<SteamDlcSettings> _settings;
 };

@@ -4,6 +4,7 @@
 
 #include "backend/startup/brain_cloud_initializer.h"
 #include "core/context/configs.h"
+#include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "services/backend/backend_client.h"
@@ -11,6 +12,8 @@
 #include "shop/store/steam_store_client.h"
 #include "tests/app/game_test.h"
 #include "tests/backend/local_backend.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/menu/shop/purchase_result_window.h"
 
 namespace Game {
 namespace {
@@ -70,12 +73,24 @@ TEST_F(SteamDlcManagerTest, AnOwnedDlcIsGrantedOnceUntilItsIdLeavesTheSave) {
     steam.Initialize();
     ASSERT_TRUE(StepUntil([&] { return steam.Initialized(); }, 5));
     const auto& granted = Record<DebugSteamDlcReceiveSignal>();
+    const int coins = Get<CoinManager>().GetCount();
     manager.TryReceiveDlc();
-    manager.TryReceiveDlc();
-    manager.TryReceiveDlc();
-    EXPECT_EQ(Saved(), "3120771 3120772");
+    // One a pass: the second comes when the first one's result window closes.
+    EXPECT_EQ(Saved(), "3120771");
+    PurchaseResultWindow& result = Get<WindowManager>().GetWindow<PurchaseResultWindow>();
+    ASSERT_TRUE(StepUntil([&] { return result.IsShowing(); }, 2));
+    EXPECT_EQ(result.CurrentState(), PurchaseResultWindow::WindowState::Success);
+    EXPECT_GT(Get<CoinManager>().GetCount(), coins);
+    StepSeconds(1);
+    result.OnOkClick();
+    ASSERT_TRUE(StepUntil([] { return Saved() == "3120771 3120772"; }, 3));
     ASSERT_EQ(granted.size(), 2u);
     EXPECT_EQ(granted[1].Id, 3120772u);
+    StepSeconds(1);
+    Get<WindowManager>().GetWindow<PurchaseResultWindow>().OnOkClick();
+    StepSeconds(1);
+    manager.TryReceiveDlc();
+    EXPECT_EQ(granted.size(), 2u);
 
     SteamDlcManager::RemoveDlcIdFromSave(Save(), 3120771);
     manager.TryReceiveDlc();
