@@ -10,7 +10,7 @@ SteamInAppWrapper::SteamInAppWrapper(SteamManager& client) : _client(client) {
         TransactionResponse.Invoke(appId, order, authorized);
     });
     _client.InitializeCompleted.Add(this, &SteamInAppWrapper::OnClientInitialized);
-    if (_client.Initialized()) {
+    if (_client.IsCurrencyKnown()) {
         StartRoutine(AnnounceRunningClient());
     }
 }

@@ -21,7 +21,8 @@ public:
     static constexpr std::string_view DefaultCurrency = "USD";
     static constexpr std::string_view DefaultCulture = "en-US";
 
-    /// `PurchasesInitialized` comes once the client runs, on a later frame, or at once when it already does.
+    /// `PurchasesInitialized` comes once the client knows the player's currency, on a later frame when it already
+    /// does.
     explicit SteamInAppWrapper(SteamManager& client);
 
     /// The client's answer to a micro-transaction: the application, the order, and 1 when it was authorised.

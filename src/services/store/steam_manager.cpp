@@ -23,10 +23,11 @@ SteamManager::SteamManager(IBackendClient& backend, IStoreSheet& sheet, ServerSt
     : _backend(backend), _sheet(sheet), _locale(std::move(locale)), _appId(appId) {}
 
 void SteamManager::Initialize() {
+    _isStarted = true;
     const StoreLocale locale = _locale();
     _backend.Call("store/catalogue", Json::Object({{"currency", locale.Currency}, {"language", locale.Language}}),
                   {this, [this](const std::string& reply) { OnCatalogue(Json::Parse(reply)["data"]); },
-                   [this](const BackendFailure&) { _isInitialized = false; }});
+                   [](const BackendFailure&) {}});
 }
 
 void SteamManager::OnCatalogue(const Json& data) {
@@ -36,8 +37,7 @@ void SteamManager::OnCatalogue(const Json& data) {
                                             .PriceText = product["priceText"].AsString()};
         _currency = product["currency"].AsString();
     }
-    _isInitialized = !_items.empty();
-    if (_isInitialized) {
+    if (IsCurrencyKnown()) {
         InitializeCompleted.Invoke();
     }
 }
@@ -46,7 +46,7 @@ void SteamManager::ShowTransaction(const std::string& itemId, const std::string&
                                    const std::string& orderId) {
     const std::uint64_t order = OrderNumber(orderId);
     const auto item = _items.find(itemId);
-    if (!_isInitialized || _isShowing || item == _items.end()) {
+    if (!_isStarted || _isShowing || item == _items.end()) {
         StartRoutine(TurnDown(order));
         return;
     }
@@ -81,7 +81,7 @@ void SteamManager::Respond(std::uint64_t order, bool isAuthorized) {
 }
 
 bool SteamManager::IsDlcInstalled(std::uint32_t dlcId) const {
-    return _isInitialized && _ownedDlc.contains(dlcId);
+    return _isStarted && _ownedDlc.contains(dlcId);
 }
 
 void SteamManager::SetOwnedDlc(std::vector<std::uint32_t> dlcIds) {

@@ -34,10 +34,12 @@ public:
     void Initialize();
     Engine::Event<> InitializeCompleted;
 
-    /// The client runs: the store has told what it sells and at which prices.
-    bool Initialized() const { return _isInitialized; }
+    /// The client runs: it was started, as on a desktop store build.
+    bool Initialized() const { return _isStarted; }
     /// The overlay, here the payment sheet, can show a purchase.
-    bool IsOverlayEnabled() const { return _isInitialized; }
+    bool IsOverlayEnabled() const { return _isStarted; }
+    /// The store has told the player's currency and what it sells; `InitializeCompleted` has come.
+    bool IsCurrencyKnown() const { return !_items.empty(); }
     std::uint32_t GetAppId() const { return _appId; }
     /// The player's store currency, once initialised: that of the player's region where the store sells in it, US
     /// dollars otherwise.
@@ -69,7 +71,7 @@ private:
     IStoreSheet& _sheet;
     ServerStoreService::LocaleSource _locale;
     std::uint32_t _appId;
-    bool _isInitialized = false;
+    bool _isStarted = false;
     bool _isShowing = false;
     std::string _currency;
     std::map<std::string, Item> _items;
