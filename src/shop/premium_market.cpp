@@ -60,7 +60,6 @@ constexpr std::string_view FontCurrencyCheatId = "font_currency_check";
 /// Enough for every purchase that a store may still deliver again: it lets go of one as soon as it is confirmed.
 constexpr std::size_t GrantedTransactionsKept = 200;
 constexpr int MaxCoinIcons = 30;
-constexpr float RevenueCoefficientWithoutLocation = 0.7f;
 
 /// A receipt or signature proves a payment, so a log shows only its length and ends.
 std::string Masked(const std::string& secret) {
@@ -506,6 +505,7 @@ bool PremiumMarket::TryLogRevenue(const PremiumProduct& product, BuyResultArgs r
     }
     const float maximum = save.GetMaximumPayUser();
     const auto pay = static_cast<float>(result.Price);
+    // Without a saved location the record reads as its default, whose coefficient is 0.7.
     const float coefficient = save.GetLocationInfo().revenue;
     save.SetTotalRevenue(save.GetTotalRevenue() + pay);
     save.IncreaseNumberOfPurchase();

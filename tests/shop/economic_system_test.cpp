@@ -42,7 +42,9 @@ TEST_F(EconomicSystemTest, APresetStatesOnlyWhatDiffersFromTheBase) {
     EXPECT_EQ(inflation.ClansSettings.CoinsForHelp, current.ClansSettings.CoinsForHelp);
     EXPECT_EQ(inflation.CoinSettings.StartCoinsValue, current.CoinSettings.StartCoinsValue);
     EXPECT_GT(inflation.CoinSettings.PricePerOneEnergy, current.CoinSettings.PricePerOneEnergy);
-    EXPECT_EQ(inflation.PremiumMarketSettings.Products, current.PremiumMarketSettings.Products);
+    EXPECT_GT(inflation.PremiumMarketSettings.Products[0].Coins, current.PremiumMarketSettings.Products[0].Coins);
+    EXPECT_EQ(inflation.PremiumMarketSettings.HardProducts.size(), current.PremiumMarketSettings.HardProducts.size());
+    EXPECT_EQ(richer.PremiumMarketSettings.Products, current.PremiumMarketSettings.Products);
     EXPECT_EQ(inflation.ChestSetSettings.AdChestSets.size(), current.ChestSetSettings.AdChestSets.size());
 
     // A list is replaced whole.
