@@ -2,7 +2,10 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "ui/menu/home/home_screen.h"
+#include "ui/menu/home/hs_chest_ad_button.h"
+#include "ui/menu/home/hs_chest_level_button.h"
 #include "ui/menu/home/hs_coins_button.h"
+#include "ui/menu/home/hs_drop_list_button.h"
 #include "ui/menu/home/hs_exit_button.h"
 #include "ui/menu/home/hs_life_storage_button.h"
 #include "ui/menu/home/hs_lifes_button.h"
@@ -23,9 +26,10 @@ public:
         // TODO: HSProfileButton, once ProfileWindow and the player profiles exist.
         // TODO: HSSettingsButton, once SettingsWindow exists.
         // TODO: HSDevMenuButton, once DevMenuWindow exists.
-        // TODO: the chest buttons, the drop-down list with HSCloudSaveButton and the events side scroll, once built.
-        BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton>(container,
-                                                                                                   homeScreen.Object());
+        // TODO: HSChestBoosterButton, once the booster chest's manager exists.
+        // TODO: HSCloudSaveButton in the drop-down list, and the events side scroll, once built.
+        BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton, HSChestLevelButton,
+                    HSChestAdButton, HSDropListButton>(container, homeScreen.Object());
         container.BindComponents(homeScreen.Object().GetComponentsInChildren<HomeScreenButton>(Inactive::Include));
     }
 
