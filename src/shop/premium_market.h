@@ -1,0 +1,189 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/prelude.h"
+#include "shop/premium_market_signals.h"
+#include "shop/premium_product.h"
+#include "shop/sale_v2.h"
+#include "shop/store/buy_result.h"
+
+namespace Game {
+
+class ABTestManager;
+class AdSystem;
+class AsyncManager;
+class BonusManager;
+class BoosterManager;
+class CheatSystem;
+class CoinManager;
+class EconomicSystem;
+class EnergyManager;
+class FXDroppableItemManager;
+class GameManager;
+class IAppsFlyerAnalyticsSystem;
+class IGameAnalyticsGroup;
+class InAppManager;
+class ISaveManager;
+class RemoteSettingsManager;
+class SaleManager;
+class WindowManager;
+struct ABTestSettingsChangedSignal;
+struct LevelGroupChangedSignal;
+struct RemoteSettingsLoadedSignal;
+struct SaveReloadSignal;
+
+/// The last price that the store named for a product, kept in the save so that the shop shows it before the store
+/// answers.
+struct PremiumActualPrice {
+    std::string Id;
+    std::string PriceTitle;
+    int Price = 0;
+    double PriceUSD = 0;
+
+    void Describe(Fields& fields);
+};
+
+/// Where a purchase was made; reported with the revenue.
+enum class PurchasePlacement { Unknown = 0, Shop = 1, Window = 2, SteamDlc = 3 };
+
+/// A sale whose product is being bought. The market keeps every pair until the purchase is granted, and saves them,
+/// so that a sale paid for later or in a killed run is still granted as the sale's product.
+struct SaleProductPair {
+    std::shared_ptr<SaleV2> Sale;  ///< The sale manager's own record.
+    Game::Sale Product;            ///< The sale's product, whole: never a plain `PremiumProduct`.
+
+    void Describe(Fields& fields);
+};
+
+/// The real-money shop: the bundles, coin packs and the no-ads bundle sold through the store front, with the prices
+/// that the store names. A purchase is granted only once the store has delivered it as verified, and only once: the
+/// granted transaction ids are saved with the grant, before the store front is told to confirm.
+///
+///     _premiumMarket->PurchaseProduct(buttonPosition, *_premiumMarket->GetProduct("bv_coins_1"),
+///                                     [this] { OnBought(); }, [this](BuyRequestFailureReason reason) { ... });
+///
+/// Purchases that reach the store front without a request of this run (paid later, or in a run that was killed) are
+/// granted as they arrive, as a sale's product when a saved pair names it, and announced by the success window.
+class PremiumMarket final : public Service, public IInitializable, public IDisposable {
+public:
+    using SuccessCallback = std::function<void()>;
+    using FailureCallback = std::function<void(BuyRequestFailureReason reason)>;
+
+    // The catalogue
+
+    /// In the shop's order. The records are the economy preset's own unless the boosters experiment or the store
+    /// patch made copies.
+    const std::vector<PremiumProduct>& GetProducts() const;
+    const std::vector<HardProduct>& GetHardProducts() const;
+    /// The first product of that id; null when the list has none.
+    const PremiumProduct* GetProduct(const std::string& id) const;
+    /// The store has named its prices; purchases are accepted.
+    bool IsInitialized() const { return _initialized; }
+
+    // Buying
+
+    /// Buys a shop product. `screenPosition` is where the reward flight starts. Exactly one callback answers.
+    void PurchaseProduct(Vector3 screenPosition, const PremiumProduct& product, SuccessCallback success,
+                         FailureCallback failure);
+    /// Buys one product of a sale (the sale windows and the no-ads offers).
+    void PurchaseProduct(Vector3 screenPosition, std::shared_ptr<SaleV2> sale, const Sale& product,
+                         PurchasePlacement placement, SuccessCallback success, FailureCallback failure);
+    /// Books and grants a desktop DLC bought outside the shop.
+    void ProcessDlcPurchasing(const PremiumProduct& product, const std::string& dlcId);
+
+    /// The sales whose purchase is in flight or not yet granted.
+    const std::vector<std::shared_ptr<SaleProductPair>>& GetSaleProductPairs() const { return _saleProductPairs; }
+
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void Construct() override;
+
+    void SetupProducts();
+    std::vector<PremiumProduct> ConvertToABTestItems(const std::vector<PremiumProduct>& products) const;
+    void OnRemoteSettingsLoaded(const RemoteSettingsLoadedSignal& signal);
+    void OnLevelGroupChanged(const LevelGroupChangedSignal& signal);
+    void OnSaveReload(const SaveReloadSignal& signal);
+    void OnABTestChanged(const ABTestSettingsChangedSignal& signal);
+    void Rebuild();
+
+    Routine InitializeRoutine();
+    void ApplyActualPrices();
+    void ReadStorePrices();
+    std::string StorePriceTitle(const PremiumProduct& product, double storePrice) const;
+    void SaveActualPrices() const;
+
+    bool RefuseEarly(const std::string& productId, const FailureCallback& failure) const;
+    void OnShopProductBought(const PremiumProduct& product, const BuyResultArgs& result, Vector3 screenPosition,
+                             const SuccessCallback& success, const FailureCallback& failure);
+    void OnSaleProductBought(const std::shared_ptr<SaleProductPair>& pair, const BuyResultArgs& result,
+                             Vector3 screenPosition, PurchasePlacement placement, const SuccessCallback& success,
+                             const FailureCallback& failure);
+    void OnPurchaseFailed(BuyRequestFailureReason reason, const FailureCallback& failure);
+
+    /// Books, grants and announces a delivered purchase, unless its transaction was granted before. False when it
+    /// was: the store front is then only told to confirm it again.
+    bool ProcessPurchasing(const PremiumProduct& product, const BuyResultArgs& result, Vector3 screenPosition,
+                           PurchasePlacement placement, const std::string& saleName, bool deferred);
+    bool TryLogRevenue(const PremiumProduct& product, BuyResultArgs result, PurchasePlacement placement,
+                       const std::string& saleName);
+    void BookRevenue(const PremiumProduct& product, float pay);
+    void BookHighestPack(const PremiumProduct& product);
+    void ReportRevenue(const PremiumProduct& product, const BuyResultArgs& result, PurchasePlacement placement,
+                       const std::string& saleName);
+    void ReceiveProduct(const PremiumProduct& product, Vector3 screenPosition, bool animate);
+    void ReceiveCoins(const PremiumProduct& product, Vector3 screenPosition, bool animate);
+    void ReceiveBoosters(const PremiumProduct& product, Vector3 screenPosition, bool animate);
+    void ReceiveBonuses(const PremiumProduct& product, Vector3 screenPosition, bool animate);
+    void TryAnimateDropItems(Vector3 screenPosition, int count, const Asset<Sprite>& icon, bool animate);
+
+    void DeferredProductApply(const BuyResultArgs& result);
+    void ApplyDeferredSale(const std::shared_ptr<SaleProductPair>& pair, const BuyResultArgs& result);
+    void ApplyDeferredProduct(const PremiumProduct& product, const BuyResultArgs& result);
+    std::shared_ptr<SaleProductPair> FindPair(const std::string& storeId) const;
+    void AddPair(const std::shared_ptr<SaleProductPair>& pair);
+    void RemovePair(const std::shared_ptr<SaleProductPair>& pair);
+    void LoadPairs();
+    void SavePairs() const;
+
+    bool WasGranted(const std::string& transactionId) const;
+    void MarkGranted(const std::string& transactionId);
+    void ReportException(const std::string& message);
+
+    void RegisterCheats();
+    void ShowFontCurrencyCheck();
+
+    /// The preset's own array, or `_ownProducts` for converted or patched copies.
+    std::vector<PremiumProduct>* _products = nullptr;
+    std::vector<PremiumProduct> _ownProducts;
+    std::vector<HardProduct> _hardProducts;
+    std::vector<std::shared_ptr<SaleProductPair>> _saleProductPairs;
+    bool _initialized = false;
+
+    Inject<CoinManager> _coinManager;
+    Inject<BoosterManager> _boosterManager;
+    Inject<BonusManager> _bonusManager;
+    Inject<EnergyManager> _energyManager;
+    Inject<FXDroppableItemManager> _fxDroppableItemManager;
+    Inject<WindowManager> _windowManager;
+    Inject<GameManager> _gameManager;
+    Inject<IGameAnalyticsGroup> _gameAnalyticsGroup;
+    Inject<IAppsFlyerAnalyticsSystem> _appsFlyerAnalyticsSystem;
+    Inject<ISaveManager> _saveManager;
+    Inject<SignalBus> _signalBus;
+    Inject<AsyncManager> _asyncManager;
+    Inject<InAppManager> _inAppManager;
+    Inject<RemoteSettingsManager> _remoteSettingsManager;
+    Inject<ABTestManager> _abTestManager;
+    Inject<SaleManager> _saleManager;
+    Inject<AdSystem> _adSystem;
+    Inject<EconomicSystem> _economicSystem;
+    Inject<CheatSystem> _cheatSystem;
+};
+
+}  // namespace Game
