@@ -6,10 +6,17 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "engine/async/routine.h"
 #include "shop/premium_market_signals.h"
 #include "shop/premium_product.h"
+#include "shop/purchase_placement.h"
 #include "shop/sale_v2.h"
 #include "shop/store/buy_result.h"
+
+namespace Services {
+class IReceiptVerifier;
+struct VerifiedReceipt;
+}  // namespace Services
 
 namespace Game {
 
@@ -22,6 +29,7 @@ class CheatSystem;
 class CoinManager;
 class EconomicSystem;
 class EnergyManager;
+class FXDroppableItem;
 class FXDroppableItemManager;
 class GameManager;
 class IAppsFlyerAnalyticsSystem;
@@ -29,7 +37,6 @@ class IGameAnalyticsGroup;
 class InAppManager;
 class ISaveManager;
 class RemoteSettingsManager;
-class SaleManager;
 class WindowManager;
 struct ABTestSettingsChangedSignal;
 struct LevelGroupChangedSignal;
@@ -46,9 +53,6 @@ struct PremiumActualPrice {
 
     void Describe(Fields& fields);
 };
-
-/// Where a purchase was made; reported with the revenue.
-enum class PurchasePlacement { Unknown = 0, Shop = 1, Window = 2, SteamDlc = 3 };
 
 /// A sale whose product is being bought. The market keeps every pair until the purchase is granted, and saves them,
 /// so that a sale paid for later or in a killed run is still granted as the sale's product.
@@ -102,6 +106,18 @@ public:
     void Dispose() override;
 
 private:
+    /// A delivered purchase on its way to the grant, with whom to answer.
+    struct Delivery {
+        const PremiumProduct* Product = nullptr;  ///< A record of the list, or a pair's own sale product.
+        std::shared_ptr<SaleProductPair> Pair;    ///< For a sale's product.
+        BuyResultArgs Result;
+        Vector3 ScreenPosition;
+        PurchasePlacement Placement = PurchasePlacement::Shop;
+        bool Deferred = false;
+        SuccessCallback OnSuccess;
+        FailureCallback OnFailure;
+    };
+
     void Construct() override;
 
     void SetupProducts();
@@ -119,51 +135,52 @@ private:
     void SaveActualPrices() const;
 
     bool RefuseEarly(const std::string& productId, const FailureCallback& failure) const;
-    void OnShopProductBought(const PremiumProduct& product, const BuyResultArgs& result, Vector3 screenPosition,
-                             const SuccessCallback& success, const FailureCallback& failure);
-    void OnSaleProductBought(const std::shared_ptr<SaleProductPair>& pair, const BuyResultArgs& result,
-                             Vector3 screenPosition, PurchasePlacement placement, const SuccessCallback& success,
-                             const FailureCallback& failure);
-    void OnPurchaseFailed(BuyRequestFailureReason reason, const FailureCallback& failure);
+    void OnStoreFailure(BuyRequestFailureReason reason, const std::shared_ptr<SaleProductPair>& pair,
+                        const FailureCallback& failure);
 
-    /// Books, grants and announces a delivered purchase, unless its transaction was granted before. False when it
-    /// was: the store front is then only told to confirm it again.
-    bool ProcessPurchasing(const PremiumProduct& product, const BuyResultArgs& result, Vector3 screenPosition,
+    /// Grants only what the game's server says was paid: a receipt that it refuses, or that it has consumed before,
+    /// grants nothing. The fake store's and the desktop store's purchases are already checked by their fronts.
+    void VerifyThenGrant(Delivery delivery);
+    void OnVerified(Delivery delivery, const Services::VerifiedReceipt& receipt);
+    bool NeedsVerification(const BuyResultArgs& result) const;
+    /// Grants once, saves the transaction with the grant and then lets the store consume it; answers exactly once.
+    void Grant(Delivery delivery);
+    void Answer(const Delivery& delivery, bool granted, BuyRequestFailureReason reason) const;
+    void ReportGrantError(const Delivery& delivery, const std::exception& exception);
+
+    void ProcessPurchasing(const PremiumProduct& product, const BuyResultArgs& result, Vector3 screenPosition,
                            PurchasePlacement placement, const std::string& saleName, bool deferred);
     bool TryLogRevenue(const PremiumProduct& product, BuyResultArgs result, PurchasePlacement placement,
                        const std::string& saleName);
-    void BookRevenue(const PremiumProduct& product, float pay);
     void BookHighestPack(const PremiumProduct& product);
-    void ReportRevenue(const PremiumProduct& product, const BuyResultArgs& result, PurchasePlacement placement,
-                       const std::string& saleName);
     void ReceiveProduct(const PremiumProduct& product, Vector3 screenPosition, bool animate);
     void ReceiveCoins(const PremiumProduct& product, Vector3 screenPosition, bool animate);
     void ReceiveBoosters(const PremiumProduct& product, Vector3 screenPosition, bool animate);
     void ReceiveBonuses(const PremiumProduct& product, Vector3 screenPosition, bool animate);
-    void TryAnimateDropItems(Vector3 screenPosition, int count, const Asset<Sprite>& icon, bool animate);
+    std::vector<FXDroppableItem*> TryAnimateDropItems(Vector3 screenPosition, int count, const Asset<Sprite>& icon,
+                                                      bool animate);
 
     void DeferredProductApply(const BuyResultArgs& result);
-    void ApplyDeferredSale(const std::shared_ptr<SaleProductPair>& pair, const BuyResultArgs& result);
-    void ApplyDeferredProduct(const PremiumProduct& product, const BuyResultArgs& result);
     std::shared_ptr<SaleProductPair> FindPair(const std::string& storeId) const;
     void AddPair(const std::shared_ptr<SaleProductPair>& pair);
     void RemovePair(const std::shared_ptr<SaleProductPair>& pair);
-    void LoadPairs();
-    void SavePairs() const;
+    void SavePairs();
 
     bool WasGranted(const std::string& transactionId) const;
     void MarkGranted(const std::string& transactionId);
-    void ReportException(const std::string& message);
 
     void RegisterCheats();
     void ShowFontCurrencyCheck();
 
-    /// The preset's own array, or `_ownProducts` for converted or patched copies.
+    /// Where the list lives: the copy of the first economy's products, which keeps the store prices written into it
+    /// across rebuilds, or the converted or patched copies.
     std::vector<PremiumProduct>* _products = nullptr;
+    std::vector<PremiumProduct> _presetProducts;
     std::vector<PremiumProduct> _ownProducts;
     std::vector<HardProduct> _hardProducts;
     std::vector<std::shared_ptr<SaleProductPair>> _saleProductPairs;
     bool _initialized = false;
+    RoutineHandle _initialization;
 
     Inject<CoinManager> _coinManager;
     Inject<BoosterManager> _boosterManager;
@@ -178,9 +195,9 @@ private:
     Inject<SignalBus> _signalBus;
     Inject<AsyncManager> _asyncManager;
     Inject<InAppManager> _inAppManager;
+    Inject<Services::IReceiptVerifier> _receiptVerifier;
     Inject<RemoteSettingsManager> _remoteSettingsManager;
     Inject<ABTestManager> _abTestManager;
-    Inject<SaleManager> _saleManager;
     Inject<AdSystem> _adSystem;
     Inject<EconomicSystem> _economicSystem;
     Inject<CheatSystem> _cheatSystem;

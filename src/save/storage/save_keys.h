@@ -222,6 +222,9 @@ inline constexpr SaveKey<float> MaximumPayUser{"maximum_pay_in_dollar"};
 inline constexpr SaveKey<int> MaxBundle{"Bundle_pack"};
 inline constexpr SaveKey<int> MaxHardPack{"hard_pack"};
 inline constexpr SaveKey<std::vector<PremiumActualPrice>> ActualPrices{"actual_prices"};
+/// The latest store transactions whose products were granted, saved with the grant, so that one delivered again
+/// before the store consumed it is not granted twice.
+inline constexpr SaveKey<Texts> GrantedTransactions{"granted_transactions"};
 inline constexpr SaveKey<std::vector<BuyResultArgs>> DefereedProducts{"defereed_products", {}, "List<BuyResultArgs>"};
 inline constexpr SaveKey<double> NoAdsWindowLastShowTime{"noads_window_last_show_time"};
 

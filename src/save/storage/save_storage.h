@@ -522,6 +522,8 @@ public:
     void SetActualPrices(const ValueOf<Key>& value) {
         Write(Key, value);
     }
+    SaveKeys::Texts GetGrantedTransactions() const { return Read(SaveKeys::GrantedTransactions); }
+    void SetGrantedTransactions(const SaveKeys::Texts& value) { Write(SaveKeys::GrantedTransactions, value); }
     template <auto& Key = SaveKeys::DefereedProducts>
     auto GetDefereedProducts() const {
         return Read(Key);

@@ -197,7 +197,7 @@ void PremiumMarketItemPack::OnBuyButton() {
         GameLogTag::Behaviour, LogType::Log, "PremiumMarket: FailureReason: ");
 }
 
-void PremiumMarketItemPack::Buy(const PurchaseStart& start, int failureTag, LogType failureType,
+void PremiumMarketItemPack::Buy(const PurchaseStart& start, int failureTag, Tvn::LogType failureType,
                                 std::string_view failurePrefix) {
     _buyButton->SetInteractable(false);
     // The market may answer after the shop has rebuilt and given this view another product, or none.

@@ -87,7 +87,7 @@ protected:
     void ShowNoAdsBanner(bool onDesktop);
     /// The buy click of every pack: checks the network, starts, and ends in the result window with the shop closed.
     /// A failure is traced under the tag, of the type, after the prefix.
-    void Buy(const PurchaseStart& start, int failureTag, LogType failureType, std::string_view failurePrefix);
+    void Buy(const PurchaseStart& start, int failureTag, Tvn::LogType failureType, std::string_view failurePrefix);
     /// The hours of the product: days above a day, else hours, each in its counted form.
     std::string LivesText() const;
 

@@ -27,9 +27,8 @@ void PremiumMarketNoAdsItem::Describe(Fields& fields) {
 void PremiumMarketNoAdsItem::Reinitialize(std::shared_ptr<SaleV2> sale, SceneObject* parent) {
     _sale = std::move(sale);
     const bool hasProduct = _sale && !_sale->Products.empty();
-    PremiumMarketItemPack::Reinitialize(hasProduct ? std::optional<PremiumProduct>(_sale->Products.front())
-                                                   : std::nullopt,
-                                        parent);
+    PremiumMarketItemPack::Reinitialize(
+        hasProduct ? std::optional<PremiumProduct>(_sale->Products.front()) : std::nullopt, parent);
 }
 
 void PremiumMarketNoAdsItem::UpdateItem() {
@@ -55,8 +54,8 @@ void PremiumMarketNoAdsItem::UpdateItem() {
 
 void PremiumMarketNoAdsItem::SetLifes() {
     Log::TraceFormat(GameLogTag::Sale, "{0}, EnergyHours: {1}", "SetLifes", _product->EnergyHours);
-    _lifesCount->SetText(NoAdsLivesText(*_localizationSystem, _product->EnergyHours, _dayLocalizationKey,
-                                        _hourLocalizationKey));
+    _lifesCount->SetText(
+        NoAdsLivesText(*_localizationSystem, _product->EnergyHours, _dayLocalizationKey, _hourLocalizationKey));
     _lifesCount->Object().GetParent()->SetActive(_product->EnergyHours > 0);
 }
 

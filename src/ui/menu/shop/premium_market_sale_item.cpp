@@ -56,8 +56,8 @@ void PremiumMarketSaleItem::OnBuyButton() {
                 return false;
             }
             _gameAnalyticsGroup->ClickBuyButton(_saleProduct->Id, _sale->Name, "shop");
-            _premiumMarket->PurchaseProduct(position, _sale, *_saleProduct, PurchasePlacement::Shop,
-                                            std::move(success), std::move(failure));
+            _premiumMarket->PurchaseProduct(position, _sale, *_saleProduct, PurchasePlacement::Shop, std::move(success),
+                                            std::move(failure));
             return true;
         },
         GameLogTag::PremiumMarket, LogType::Warning, "FailureReason: ");

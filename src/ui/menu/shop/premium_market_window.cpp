@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "content/network/network_signals.h"
-#include "core/routines/async_manager.h"
 #include "core/logging/log.h"
+#include "core/routines/async_manager.h"
 #include "core/timing/format_helper.h"
 #include "engine/async/waits.h"
 #include "engine/data/fields.h"
@@ -24,6 +24,7 @@
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_window.h"
 #include "ui/menu/shop/no_ads_offer.h"
+#include "ui/menu/shop/shop_choice.h"
 
 namespace Game {
 
@@ -37,6 +38,10 @@ constexpr float RevealEndAlpha = 0.95f;
 constexpr float FadedAlpha = 0.05f;
 
 }  // namespace
+
+void PremiumMarketWindow::ShowForCoins(WindowManager& windowManager) {
+    windowManager.Show<PremiumMarketWindow>({PremiumMarketType::HardGems});
+}
 
 void PremiumMarketWindow::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
@@ -104,39 +109,22 @@ bool PremiumMarketWindow::IsPayUser() const {
 
 Routine PremiumMarketWindow::BuildPacks() {
     const Catalogue catalogue = SortedCatalogue();
-    const auto& packs = catalogue.Packs;
-    const auto& coins = catalogue.Coins;
-    const int packCount = static_cast<int>(packs.size());
-    const int coinCount = static_cast<int>(coins.size());
-    std::vector<int> packIndices;
-    std::vector<int> coinIndices;
-    if (!IsPayUser()) {
-        if (std::shared_ptr<SaleV2> offer = EligibleNoAdsOffer()) {
-            SpawnNoAds(std::move(offer));
-            packIndices = packCount > 0 ? std::vector{0} : std::vector<int>{};
-        } else if (packCount >= 4) {
-            packIndices = {0, 2};
-        } else if (packCount == 3) {
-            packIndices = {0, 1};
-        }
-        coinIndices = {0, 1, 2};
-    } else {
-        const ISaveStorage& save = _saveManager->GetActiveStorage();
-        const int c = std::min(save.GetMaxBundle() + 4, packCount);
-        const int a = std::min(save.GetMaxHardPack() + 4, coinCount);
-        packIndices = {c - 3, c - 1};
-        coinIndices = {a - 1, a - 2, a - 3};
+    const ISaveStorage& save = _saveManager->GetActiveStorage();
+    std::shared_ptr<SaleV2> offer = save.GetIsPayUser() ? nullptr : EligibleNoAdsOffer();
+    const ShopChoice choice = ChooseShopProducts({.PackCount = static_cast<int>(catalogue.Packs.size()),
+                                                  .CoinCount = static_cast<int>(catalogue.Coins.size()),
+                                                  .IsPayUser = save.GetIsPayUser(),
+                                                  .MaxBundle = save.GetMaxBundle(),
+                                                  .MaxHardPack = save.GetMaxHardPack(),
+                                                  .HasEligibleNoAds = offer != nullptr});
+    if (choice.NoAds) {
+        SpawnNoAds(std::move(offer));
     }
-    // A catalogue too small for a rule leaves out the positions that it does not have.
-    for (const int index : packIndices) {
-        if (index >= 0 && index < packCount) {
-            SpawnPack(packs[index]);
-        }
+    for (const int position : choice.Packs) {
+        SpawnPack(catalogue.Packs[position]);
     }
-    for (const int index : coinIndices) {
-        if (index >= 0 && index < coinCount) {
-            SpawnCoins(coins[index]);
-        }
+    for (const int position : choice.Coins) {
+        SpawnCoins(catalogue.Coins[position]);
     }
     if (_fullButton) {
         if (auto* group = _fullButton->Object().GetComponentInParent<CanvasGroup>(Inactive::Include)) {
@@ -268,8 +256,7 @@ void PremiumMarketWindow::Hide() {
     _isHiding = true;
     _fadeInRoutine.Stop();
     HideBlockLayer();
-    Tweens::AnchoredMove(this, _headerRectTransform,
-                         _headerRest + Vector2{0, _headerRectTransform->GetSize().Y}, 0.2f);
+    Tweens::AnchoredMove(this, _headerRectTransform, _headerRest + Vector2{0, _headerRectTransform->GetSize().Y}, 0.2f);
     Tweens::AnchoredMove(this, _closeRectTransform, _closeRest + Vector2{0, _closeRectTransform->GetSize().Y}, 0.2f);
     _fadeOutRoutine = _asyncManager->StartRoutine(ItemsFadeOut().EndsWith(this));
     BaseWindow::Hide();

@@ -32,6 +32,9 @@ public:
     /// The show argument that some callers give; the shop looks the same whatever it is.
     enum class PremiumMarketType { Packs = 0, Boosters = 1, HardGems = 2 };
 
+    /// Opens the shop for a player who lacks coins.
+    static void ShowForCoins(WindowManager& windowManager);
+
     void Describe(Fields& fields) override;
     void Initialize() override;
     void Dispose() override;

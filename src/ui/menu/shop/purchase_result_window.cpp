@@ -31,15 +31,15 @@ void PurchaseResultWindow::WindowStateDescription::Describe(Fields& fields) {
 
 PurchaseResultWindow::WindowState PurchaseResultWindow::StateOf(BuyRequestFailureReason reason) {
     switch (reason) {
-    case BuyRequestFailureReason::DuplicateTransaction:
-        return WindowState::Duplicate;
-    case BuyRequestFailureReason::PurchaseDeferred:
-        return WindowState::Deferred;
-    case BuyRequestFailureReason::UserCancelled:
-    case BuyRequestFailureReason::Steam_TransactionDeniedUser:
-        return WindowState::Cancel;
-    default:
-        return WindowState::GeneralError;
+        case BuyRequestFailureReason::DuplicateTransaction:
+            return WindowState::Duplicate;
+        case BuyRequestFailureReason::PurchaseDeferred:
+            return WindowState::Deferred;
+        case BuyRequestFailureReason::UserCancelled:
+        case BuyRequestFailureReason::Steam_TransactionDeniedUser:
+            return WindowState::Cancel;
+        default:
+            return WindowState::GeneralError;
     }
 }
 

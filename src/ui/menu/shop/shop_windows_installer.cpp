@@ -36,8 +36,8 @@ public:
                                                 &Object());
         container.Bind<PremiumMarketItemPack::Pool>(BlueprintHandle(PackTemplate), PoolSettings{.InitialSize = 5},
                                                     &Object());
-        container.Bind<PremiumMarketNoAdsItem::Pool>(BlueprintHandle(NoAdsItemTemplate),
-                                                     PoolSettings{.InitialSize = 1}, &Object());
+        container.Bind<PremiumMarketNoAdsItem::Pool>(BlueprintHandle(NoAdsItemTemplate), PoolSettings{.InitialSize = 1},
+                                                     &Object());
         container.Bind<PremiumMarketSaleItem::Pool>(BlueprintHandle(SaleItemTemplate), PoolSettings{.InitialSize = 1},
                                                     &Object());
         // The full shop is a shop too: the short one registers first, so that asking for it never finds the other.
