@@ -190,7 +190,8 @@ private:
     Inject<WindowManager> _windowManager;
     Inject<GameManager> _gameManager;
     Inject<IGameAnalyticsGroup> _gameAnalyticsGroup;
-    Inject<IAppsFlyerAnalyticsSystem> _appsFlyerAnalyticsSystem;
+    /// Absent until the attribution provider is built.
+    InjectOptional<IAppsFlyerAnalyticsSystem> _appsFlyerAnalyticsSystem;
     Inject<ISaveManager> _saveManager;
     Inject<SignalBus> _signalBus;
     Inject<AsyncManager> _asyncManager;

@@ -11,12 +11,6 @@
 
 namespace Game {
 
-void ItemSlotSettings::Describe(Fields& fields) {
-    fields("Icon", Icon);
-    fields("Slot", Slot);
-    fields("Text", Text);
-}
-
 namespace {
 
 /// Fills the next free slot, if there is one and an icon to put in it.

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/prelude.h"
+#include "ui/framework/widgets/tabs/item_slot_settings.h"
 
 namespace Engine {
 class Image;
@@ -14,16 +15,6 @@ namespace Game {
 class BonusManager;
 class BoosterManager;
 struct PremiumProduct;
-
-/// One place for a booster or bonus of a product, with its icon and its count.
-struct ItemSlotSettings {
-    Engine::Image* Icon = nullptr;
-    SceneObject* Slot = nullptr;
-    Engine::Text* Text = nullptr;
-
-    bool IsValid() const { return Icon && Slot && Text; }
-    void Describe(Fields& fields);
-};
 
 /// Puts the product's boosters, then its bonuses, into the slots in order, each with its market icon and "x3".
 /// A sub-product without an icon is left out, and those beyond the last slot too; exactly the filled slots show.

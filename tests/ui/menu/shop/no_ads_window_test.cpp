@@ -7,6 +7,7 @@
 #include "core/localization/localization_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas_group.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/game_test.h"
