@@ -52,8 +52,9 @@ protected:
     static bool IsOn(std::string_view path) { return Named(path).IsActiveInHierarchy(); }
 
     /// Moves the pointer over the middle of the object and clicks, as a player does.
-    void Click(std::string_view path) {
-        const Vector2 middle = Engine::RectTransform::Of(Named(path)).GetScreenRect().Center();
+    void Click(std::string_view path) { Press(Named(path)); }
+    void Press(SceneObject& object) {
+        const Vector2 middle = Engine::RectTransform::Of(object).GetScreenRect().Center();
         Engine::InputQueue::MoveMouse(middle);
         Step();
         Engine::InputQueue::Click(middle);
