@@ -16,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
 #include "level/settings/level_settings.h"
 #include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
@@ -36,6 +37,7 @@
 #include "ui/level/briefing/briefing_window.h"
 #include "ui/menu/home/hs_play_button.h"
 #include "ui/menu/lives/life_storage_window.h"
+#include "ui/menu/shop/premium_market_window.h"
 
 namespace Game {
 namespace {
@@ -134,7 +136,9 @@ TEST_F(HomeScreenTest, TheCoinCounterKeepsToTheBalanceInGroupsOfThree) {
     // A reward flight announces rising counts on its way; the counter still shows the balance.
     Bus().Fire(CoinsUpdatedSignal{.Count = 12});
     EXPECT_EQ(Shown("Coins/Value"), "1 234 567");
-    EXPECT_FALSE(Named("Coins").RequireComponent<UIButton2022>().Interactable()) << "no shop to open yet";
+    Ui::Click(Named("Coins"));
+    StepSeconds(1);
+    EXPECT_TRUE(Get<WindowManager>().IsShowingWindow<PremiumMarketWindow>()) << "a tap opens the shop";
 }
 
 TEST_F(HomeScreenTest, TheLivesCounterShowsTheFullMarkTheTimeToTheNextLifeOrTheUnlimitedTime) {
