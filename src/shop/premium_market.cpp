@@ -514,7 +514,9 @@ bool PremiumMarket::TryLogRevenue(const PremiumProduct& product, BuyResultArgs r
                                      .Placement = placement,
                                      .SaleName = saleName,
                                      .Coefficient = coefficient});
-    _appsFlyerAnalyticsSystem->TrySendAfRevenue10Cents();
+    if (_appsFlyerAnalyticsSystem) {
+        _appsFlyerAnalyticsSystem->TrySendAfRevenue10Cents();
+    }
     return true;
 }
 

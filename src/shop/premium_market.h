@@ -190,7 +190,8 @@ private:
     Inject<WindowManager> _windowManager;
     Inject<GameManager> _gameManager;
     Inject<IGameAnalyticsGroup> _gameAnalyticsGroup;
-    Inject<IAppsFlyerAnalyticsSystem> _appsFlyerAnalyticsSystem;
+    /// Bound only where the attribution service runs.
+    InjectOptional<IAppsFlyerAnalyticsSystem> _appsFlyerAnalyticsSystem;
     Inject<ISaveManager> _saveManager;
     Inject<SignalBus> _signalBus;
     Inject<AsyncManager> _asyncManager;

@@ -12,6 +12,8 @@
 #include "engine/assets/asset_store.h"
 #include "engine/data/files.h"
 #include "engine/scene/scenes.h"
+#include "tools/bake/art/art_library.h"
+#include "tools/bake/art/server_picture.h"
 #include "tools/bake/child_process.h"
 #include "tools/bake/output.h"
 #include "tools/bake/product_cache.h"
@@ -137,9 +139,34 @@ private:
     }
 
     void Write() {
-        _output->Write(_assets, GetSources("server", ""));
+        std::vector<Source> serverFiles = GetSources("server", "");
+        DrawServerPictures(serverFiles);
+        _output->Write(_assets, serverFiles);
         _assets.clear();
         _output.reset();
+    }
+
+    /// The content folder hands out its SVG pictures as PNG files, which every client can decode. They may use the
+    /// palette and each other.
+    void DrawServerPictures(std::vector<Source>& files) {
+        ArtLibrary library;
+        for (const Source& source : GetSources("art", "/palette.svg")) {
+            if (source.Key == ArtLibrary::PaletteKey) {
+                library.Add(source.Key, source.Text);
+            }
+        }
+        for (const Source& file : files) {
+            if (file.Extension == ".svg") {
+                Attempt(file.At(), [&] { library.Add(file.Key, file.Text); });
+            }
+        }
+        ForEach(files.size(), [&](size_t index) {
+            Source& file = files[index];
+            if (file.Extension == ".svg") {
+                Attempt(file.At(), [&] { file.Text = DrawServerPicture(library, file.Key); });
+                file.Extension = ".png";
+            }
+        });
     }
 
     void Check() {

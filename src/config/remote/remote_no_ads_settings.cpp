@@ -75,9 +75,9 @@ SaleV2 RemoteNoAdsSettings::GetNoAdsSaleV2() const {
     }
     return {.Name = "no_ads_offer",
             .Icon = SaleV2::EIcon::Default,
+            .Placement = SaleV2::EPlacement::AfterLevel,
             .NonPayersOnly = true,
             .IsInfiniteSale = true,
-            .Placement = SaleV2::EPlacement::AfterLevel,
             .Products = {product}};
 }
 
