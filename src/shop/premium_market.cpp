@@ -514,8 +514,8 @@ bool PremiumMarket::TryLogRevenue(const PremiumProduct& product, BuyResultArgs r
                                      .Placement = placement,
                                      .SaleName = saleName,
                                      .Coefficient = coefficient});
-    if (IAppsFlyerAnalyticsSystem* attribution = _appsFlyerAnalyticsSystem.Get()) {
-        attribution->TrySendAfRevenue10Cents();
+    if (_appsFlyerAnalyticsSystem) {
+        _appsFlyerAnalyticsSystem->TrySendAfRevenue10Cents();
     }
     return true;
 }

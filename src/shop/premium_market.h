@@ -190,7 +190,7 @@ private:
     Inject<WindowManager> _windowManager;
     Inject<GameManager> _gameManager;
     Inject<IGameAnalyticsGroup> _gameAnalyticsGroup;
-    /// Absent until the attribution provider is built.
+    /// Bound only where the attribution service runs.
     InjectOptional<IAppsFlyerAnalyticsSystem> _appsFlyerAnalyticsSystem;
     Inject<ISaveManager> _saveManager;
     Inject<SignalBus> _signalBus;

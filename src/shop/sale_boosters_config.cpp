@@ -33,7 +33,7 @@ const Slot* FindSlot(const std::string& name) {
     return nullptr;
 }
 
-void ReadEntries(SaleBoostersConfig& config, const Engine::Json& list) {
+void ParseBoosters(SaleBoostersConfig& config, const Engine::Json& list) {
     for (const Engine::Json& entry : list.Items()) {
         const Slot* slot = FindSlot(entry["type"].AsString());
         const int count = entry["count"].AsInt();
@@ -50,10 +50,10 @@ void ReadEntries(SaleBoostersConfig& config, const Engine::Json& list) {
 SaleBoostersConfig SaleBoostersConfig::FromJson(const Engine::Json& node) {
     SaleBoostersConfig config;
     for (const Engine::JsonMember& member : node.Members()) {
-        ReadEntries(config, member.Value);
+        ParseBoosters(config, member.Value);
     }
     for (const Engine::Json& child : node.Items()) {
-        ReadEntries(config, child);
+        ParseBoosters(config, child);
     }
     return config;
 }

@@ -36,11 +36,10 @@ bool SaleV2::IsInitialized() const {
 
 void SaleV2::SetupProduct(int maxPayer) {
     std::ranges::stable_sort(Products, {}, &Sale::Price);
-    const auto dearer = std::ranges::find_if(Products, [maxPayer](const Sale& product) {
-        return int64_t{product.Price} * 100 > maxPayer;
-    });
-    ProductIndex = dearer == Products.end() ? static_cast<int>(Products.size()) - 1
-                                            : static_cast<int>(dearer - Products.begin());
+    const auto dearer = std::ranges::find_if(
+        Products, [maxPayer](const Sale& product) { return int64_t{product.Price} * 100 > maxPayer; });
+    ProductIndex =
+        dearer == Products.end() ? static_cast<int>(Products.size()) - 1 : static_cast<int>(dearer - Products.begin());
 }
 
 const Sale* SaleV2::GetOfferedProduct() const {
@@ -56,8 +55,8 @@ std::vector<std::shared_ptr<SaleCustomArt>> SaleV2::GetSaleCustomArts() const {
         arts.push_back(CustomSaleSettings->WindowImage);
         arts.push_back(CustomSaleSettings->CustomCloseImage);
     }
-    for (auto image : {&CustomPackSettings::PackImage, &CustomPackSettings::BuyImage,
-                       &CustomPackSettings::PremiumMarketImage}) {
+    for (auto image :
+         {&CustomPackSettings::PackImage, &CustomPackSettings::BuyImage, &CustomPackSettings::PremiumMarketImage}) {
         for (const Sale& product : Products) {
             if (product.CustomPackSettings) {
                 arts.push_back((*product.CustomPackSettings).*image);

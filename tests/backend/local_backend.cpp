@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include "engine/data/hash.h"
+#include "tests/support/child_process.h"
 
 namespace Testing {
 
@@ -31,6 +32,12 @@ void LocalBackend::PutContent(const std::string& path, const std::string& text) 
     const std::filesystem::path file = _content / path;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
+}
+
+void LocalBackend::PutShippedContent(const std::string& path) const {
+    const auto shipped = std::filesystem::path(BuiltProgram("brassvale-server")).parent_path() / "content";
+    std::ifstream file(shipped / path, std::ios::binary);
+    PutContent(path, {std::istreambuf_iterator<char>(file), {}});
 }
 
 Json LocalBackend::Post(const std::string& operation, const std::string& session, const Json& arguments) const {

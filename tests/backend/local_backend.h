@@ -36,6 +36,8 @@ public:
 
     /// Puts a file under "/content/".
     void PutContent(const std::string& path, const std::string& text) const;
+    /// Puts the shipped server content's file of that path under "/content/", such as the store's catalogue.
+    void PutShippedContent(const std::string& path) const;
 
     /// Posts a call straight to the server, bypassing any client: the reply's "data", or its refusal.
     Engine::Json Post(const std::string& operation, const std::string& session, const Engine::Json& arguments) const;

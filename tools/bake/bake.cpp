@@ -146,16 +146,24 @@ private:
         _output.reset();
     }
 
-    /// The content folder hands out its SVG pictures as PNG files, which every client can decode.
+    /// The content folder hands out its SVG pictures as PNG files, which every client can decode. They may use the
+    /// palette and each other.
     void DrawServerPictures(std::vector<Source>& files) {
-        std::string palette;
+        ArtLibrary library;
         for (const Source& source : GetSources("art", "/palette.svg")) {
-            palette = source.Key == ArtLibrary::PaletteKey ? source.Text : palette;
+            if (source.Key == ArtLibrary::PaletteKey) {
+                library.Add(source.Key, source.Text);
+            }
+        }
+        for (const Source& file : files) {
+            if (file.Extension == ".svg") {
+                Attempt(file.At(), [&] { library.Add(file.Key, file.Text); });
+            }
         }
         ForEach(files.size(), [&](size_t index) {
             Source& file = files[index];
             if (file.Extension == ".svg") {
-                Attempt(file.At(), [&] { file.Text = DrawServerPicture(file.Key, file.Text, palette); });
+                Attempt(file.At(), [&] { file.Text = DrawServerPicture(library, file.Key); });
                 file.Extension = ".png";
             }
         });

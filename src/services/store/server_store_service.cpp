@@ -10,20 +10,6 @@ using Engine::Json;
 
 constexpr std::string_view StoreName = "BrassvaleTestStore";
 
-std::string_view ChoiceName(StoreSheetChoice choice) {
-    switch (choice) {
-        case StoreSheetChoice::Buy:
-            return "buy";
-        case StoreSheetChoice::PayLater:
-            return "later";
-        case StoreSheetChoice::Decline:
-            return "decline";
-        case StoreSheetChoice::Cancel:
-            break;
-    }
-    return "cancel";
-}
-
 /// The receipt as a platform's store writes it, around the server's signed record.
 std::string MakeReceipt(const Json& purchase) {
     const Json payload =
@@ -110,13 +96,16 @@ void ServerStoreService::InitiatePurchase(std::string_view productId) {
 void ServerStoreService::ShowSheet(const std::string& productId, const std::string& orderId) {
     const StoreProduct& product = *FindProduct(productId);
     const Engine::Lifetime alive = GetLifetime();
-    _sheet.Show({.ProductId = productId, .Title = product.LocalizedTitle, .PriceString = product.LocalizedPriceString},
+    _sheet.Show({.ProductId = productId,
+                 .Title = product.LocalizedTitle,
+                 .PriceString = product.LocalizedPriceString,
+                 .OrderId = orderId},
                 [this, alive, productId, orderId](StoreSheetChoice choice) {
                     if (!alive.IsAlive()) {
                         return;
                     }
                     _backend.Call(
-                        "store/pay", Json::Object({{"orderId", orderId}, {"choice", ChoiceName(choice)}}),
+                        "store/pay", Json::Object({{"orderId", orderId}, {"choice", PayChoiceName(choice)}}),
                         {this, [this, productId](const std::string& reply) { OnPaid(productId, DataOf(reply)); },
                          [this, productId](const BackendFailure& failure) {
                              Fail(productId, StorePurchaseFailure::Unknown, failure);

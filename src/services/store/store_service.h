@@ -81,11 +81,28 @@ enum class StoreSheetChoice {
     Decline,
 };
 
+/// The choice as the server's "store/pay" takes it.
+constexpr std::string_view PayChoiceName(StoreSheetChoice choice) {
+    switch (choice) {
+        case StoreSheetChoice::Buy:
+            return "buy";
+        case StoreSheetChoice::PayLater:
+            return "later";
+        case StoreSheetChoice::Decline:
+            return "decline";
+        case StoreSheetChoice::Cancel:
+            break;
+    }
+    return "cancel";
+}
+
 /// What the payment sheet shows.
 struct StoreSheetRequest {
     std::string ProductId;
     std::string Title;
     std::string PriceString;
+    /// The store's order, which the test store's sheet shows in small print.
+    std::string OrderId;
 };
 
 /// The store's own payment sheet, drawn over the game. The game provides it, since the store has no screen of its own

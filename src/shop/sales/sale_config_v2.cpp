@@ -61,26 +61,27 @@ SaleProductConfigV2 SaleProductConfigV2::FromJson(const Engine::Json& node) {
 
 SaleConfigV2 SaleConfigV2::FromJson(const Engine::Json& node) {
     RequireObject(node, "A sale");
-    SaleConfigV2 config{.name = PatchValue::Text(node["name"]),
-                        .titles = ReadTitles(node["titles"]),
-                        .countries = SaleConfigReading::NonEmptyTexts(node["countries"]),
-                        .currencies = SaleConfigReading::NonEmptyTexts(node["currencies"]),
-                        .icon = PatchValue::Text(node["icon"]),
-                        .custom_art = PatchValue::Text(node["custom_art"]),
-                        .is_custom_sale = SaleConfigReading::Bool(node["is_custom_sale"]),
-                        .custom_sale_config = CustomSaleConfig::FromJson(node["custom_sale_config"]),
-                        .min_level = PatchValue::Int(node["min_level"]),
-                        .max_level = PatchValue::Int(node["max_level"]),
-                        .trigger_date = PatchValue::Text(node["trigger_date"]),
-                        .trigger_coins = PatchValue::Text(node["trigger_coins"]),
-                        .trigger_boosts = PatchValue::Text(node["trigger_boosts"]),
-                        .placement = PatchValue::Text(node["placement"]),
-                        .duration = PatchValue::Text(node["duration"]),
-                        .loop = PatchValue::Text(node["loop"]),
-                        .non_payers_only = PatchValue::Int(node["non_payers_only"]),
-                        .ignore_max_price = node.Contains("ignore_max_price") ? PatchValue::Int(node["ignore_max_price"]) : 1,
-                        .after_loss = PatchValue::Int(node["after_loss"]),
-                        .infinite_sale = PatchValue::Int(node["infinite_sale"])};
+    SaleConfigV2 config{
+        .name = PatchValue::Text(node["name"]),
+        .titles = ReadTitles(node["titles"]),
+        .countries = SaleConfigReading::NonEmptyTexts(node["countries"]),
+        .currencies = SaleConfigReading::NonEmptyTexts(node["currencies"]),
+        .icon = PatchValue::Text(node["icon"]),
+        .custom_art = PatchValue::Text(node["custom_art"]),
+        .is_custom_sale = SaleConfigReading::Bool(node["is_custom_sale"]),
+        .custom_sale_config = CustomSaleConfig::FromJson(node["custom_sale_config"]),
+        .min_level = PatchValue::Int(node["min_level"]),
+        .max_level = PatchValue::Int(node["max_level"]),
+        .trigger_date = PatchValue::Text(node["trigger_date"]),
+        .trigger_coins = PatchValue::Text(node["trigger_coins"]),
+        .trigger_boosts = PatchValue::Text(node["trigger_boosts"]),
+        .placement = PatchValue::Text(node["placement"]),
+        .duration = PatchValue::Text(node["duration"]),
+        .loop = PatchValue::Text(node["loop"]),
+        .non_payers_only = PatchValue::Int(node["non_payers_only"]),
+        .ignore_max_price = node.Contains("ignore_max_price") ? PatchValue::Int(node["ignore_max_price"]) : 1,
+        .after_loss = PatchValue::Int(node["after_loss"]),
+        .infinite_sale = PatchValue::Int(node["infinite_sale"])};
     for (const Engine::Json& product : node["sale_products"].Items()) {
         config.sale_products.push_back(SaleProductConfigV2::FromJson(product));
     }

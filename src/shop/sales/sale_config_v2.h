@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/prelude.h"
 #include "engine/data/date_time.h"
 #include "engine/data/time_span.h"
 #include "shop/sale_boosters_config.h"

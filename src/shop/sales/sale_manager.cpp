@@ -8,17 +8,17 @@
 #include "config/experiments/ab_test_manager_installer.h"
 #include "content/downloads/cacheable_download_handler.h"
 #include "content/network/content_address.h"
-#include "content/services/free_space_manager.h"
 #include "content/network/network_time_manager.h"
+#include "content/services/free_space_manager.h"
 #include "core/context/configs.h"
 #include "core/localization/localization_system.h"
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
 #include "core/timing/currency_formatter.h"
+#include "core/web/async_web_request.h"
 #include "devtools/cheats/cheat_system.h"
 #include "engine/async/routine.h"
 #include "engine/container/signal_bus.h"
-#include "core/web/async_web_request.h"
 #include "engine/data/culture.h"
 #include "engine/data/enum.h"
 #include "engine/data/files.h"
@@ -138,9 +138,8 @@ void KeepHighest(std::vector<const SaleConfigV2*>& sales, Measure measure) {
     if (sales.empty()) {
         return;
     }
-    const int highest = measure(**std::ranges::max_element(sales, {}, [&](const SaleConfigV2* sale) {
-        return measure(*sale);
-    }));
+    const int highest =
+        measure(**std::ranges::max_element(sales, {}, [&](const SaleConfigV2* sale) { return measure(*sale); }));
     Keep(sales, [&](const SaleConfigV2& sale) { return measure(sale) == highest; });
 }
 
@@ -274,7 +273,8 @@ void SaleManager::LoadConfigFromProject() {
     if (!Configs::Get().IsEditor || !*_useProjectConfig) {
         return;
     }
-    const std::filesystem::path path = Engine::Runtime::Options().DataDirectory / "Game/DefaultData/Configs/sales.json";
+    const std::filesystem::path path =
+        Engine::Runtime::Options().DataDirectory.string() + "/Game/DefaultData/Configs/sales.json";
     Log::Trace(GameLogTag::Sale, "Editor mode! Try load from path: " + path.string());
     const std::optional<std::string> text = Engine::TryReadFile(path);
     if (!text) {
@@ -391,8 +391,9 @@ std::vector<const SaleConfigV2*> SaleManager::FilterSales(const CheckContext& co
     NarrowToEconomy(context);
     std::vector<const SaleConfigV2*> sales;
     for (const SaleConfigV2& sale : _serverSaleConfigs->sales) {
-        if (std::ranges::any_of(sale.sale_products,
-                                [&](const SaleProductConfigV2& product) { return product.economy == context.Economy; })) {
+        if (std::ranges::any_of(sale.sale_products, [&](const SaleProductConfigV2& product) {
+                return product.economy == context.Economy;
+            })) {
             sales.push_back(&sale);
         }
     }
@@ -431,8 +432,8 @@ bool SaleManager::TryStart(const SaleConfigV2& config, const CheckContext& conte
     Log::Trace(GameLogTag::Sale, "Check sale: " + config.name);
     const std::shared_ptr<SaleV2> saved = FindSale(config.name);
     const bool byTime = context.Seconds - _saveManager->GetActiveStorage().GetLastTimeEndSale() > SecondsBetweenSales;
-    const bool byPrevious = !saved || (saved->Loop >= 1 && (context.Now - saved->LastShowTime).TotalSeconds() >
-                                                                 saved->Loop * 3600.0);
+    const bool byPrevious =
+        !saved || (saved->Loop >= 1 && (context.Now - saved->LastShowTime).TotalSeconds() > saved->Loop * 3600.0);
     const bool byLanguage =
         !config.is_custom_sale || Engine::ToLower(config.custom_sale_config.language) == context.Language;
     if (!(byTime && byPrevious && byLanguage) && config.infinite_sale != 1) {
@@ -695,8 +696,8 @@ void SaleManager::SaveSales() {
 
 std::string SaleManager::GetCustomArtUrl(const std::string& id) const {
     const UrlSettings& urls = Configs::Get().Urls;
-    return urls.GetPackServer() + Configs::Get().Version.Version + "/" + std::string(UrlSettings::S3CommonArtDirectory) +
-           "/" + id;
+    return urls.GetPackServer() + Configs::Get().Version.Version + "/" +
+           std::string(UrlSettings::S3CommonArtDirectory) + "/" + id;
 }
 
 std::shared_ptr<SaleCustomArt> SaleManager::MakeArt(const std::string& id) {

@@ -1,5 +1,6 @@
 #include "shop/store/backend_store.h"
 
+#include "backend/backend_manager.h"
 #include "backend/startup/brain_cloud_initializer.h"
 #include "core/localization/localization_system.h"
 #include "core/logging/game_log_tag.h"
@@ -13,19 +14,21 @@
 namespace Game {
 
 void BackendStore::Initialize(Services::IStoreListener& listener, std::vector<std::string> productIds) {
-    Services::IBackendClient* client = BrainCloudInitializer::Wrapper;
-    if (!client || !_sheet) {
-        Log::TraceWarning(GameLogTag::IAP, "BackendStore: no backend or no payment sheet, the store cannot start");
-        _asyncManager->StartRoutine(FailToStart(listener).EndsWith(this));
-        return;
-    }
-    _store.emplace(*client, *_sheet, [this] { return Locale(); });
-    _store->Initialize(listener, std::move(productIds));
+    _start.Stop();
+    _start = _asyncManager->StartRoutine(Start(listener, std::move(productIds)).EndsWith(this));
 }
 
-Routine BackendStore::FailToStart(Services::IStoreListener& listener) {
-    co_await NextFrame{};
-    listener.OnInitializeFailed(Services::StoreStartFailure::PurchasingUnavailable, "The store cannot be reached");
+Routine BackendStore::Start(Services::IStoreListener& listener, std::vector<std::string> productIds) {
+    if (!_sheet) {
+        co_await NextFrame{};
+        Log::TraceWarning(GameLogTag::IAP, "BackendStore: there is no payment sheet, the store cannot start");
+        listener.OnInitializeFailed(Services::StoreStartFailure::PurchasingUnavailable, "No payment sheet");
+        co_return;
+    }
+    // The store's calls are the player's own, in the session of the backend's log-in.
+    co_await Until{[this] { return BrainCloudInitializer::Wrapper && _backendManager->IsAuthenticated(); }};
+    _store.emplace(*BrainCloudInitializer::Wrapper, *_sheet, [this] { return Locale(); });
+    _store->Initialize(listener, std::move(productIds));
 }
 
 Services::StoreLocale BackendStore::Locale() const {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/prelude.h"
+#include "engine/async/routine.h"
 #include "services/store/server_store_service.h"
 
 namespace Services {
@@ -12,6 +13,7 @@ class IStoreSheet;
 namespace Game {
 
 class AsyncManager;
+class BackendManager;
 class CurrencyManager;
 class LocalizationSystem;
 
@@ -19,8 +21,8 @@ class LocalizationSystem;
 /// backend client that both talk through exists only once the backend has started, so the store is made when the
 /// front first starts it, and a check asks the client of that moment.
 ///
-/// Without a payment sheet to show, or before the backend has started, the store fails to start and a check
-/// answers `Unreachable`, so that nothing is bought or granted unchecked.
+/// The store starts once the backend has logged in; without a payment sheet to show it fails to start. A check
+/// without a backend client answers `Unreachable`, so that nothing is granted unchecked.
 class BackendStore final : public Service, public Services::IStoreService, public Services::IReceiptVerifier {
 public:
     void Initialize(Services::IStoreListener& listener, std::vector<std::string> productIds) override;
@@ -37,15 +39,17 @@ public:
 
 private:
     Services::StoreLocale Locale() const;
-    Routine FailToStart(Services::IStoreListener& listener);
+    Routine Start(Services::IStoreListener& listener, std::vector<std::string> productIds);
     Routine AnswerUnreachable(Answer answer);
 
     std::optional<Services::ServerStoreService> _store;
+    RoutineHandle _start;
 
     InjectOptional<Services::IStoreSheet> _sheet;
     Inject<CurrencyManager> _currencyManager;
     Inject<LocalizationSystem> _localizationSystem;
     Inject<AsyncManager> _asyncManager;
+    Inject<BackendManager> _backendManager;
 };
 
 }  // namespace Game

@@ -4,6 +4,8 @@
 #include "core/context/configs.h"
 #include "engine/scene/scene_object.h"
 #include "shop/store/fake_purchase_manager.h"
+#include "shop/store/steam_purchase_manager.h"
+#include "shop/store/steam_store_client.h"
 #include "shop/store/store_purchase_manager.h"
 
 namespace Game {
@@ -28,7 +30,9 @@ void InAppManager::CreateImplementation() {
             _implementation = std::make_unique<FakePurchaseManager>();
             return;
         case Front::Desktop:
-            // TODO: the desktop store front, which buys through the desktop store's calls.
+            _implementation =
+                std::make_unique<SteamPurchaseManager>(_steamStoreClient->Steam(), _steamStoreClient->AppStore());
+            return;
         case Front::Mobile:
             break;
     }

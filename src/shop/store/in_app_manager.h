@@ -13,6 +13,7 @@ class IStoreService;
 namespace Game {
 
 class NetworkManager;
+class SteamStoreClient;
 
 /// The one door between the shop and the stores, on a scene object of its own named "InAppManager" that outlives
 /// every scene. It chooses one store front when it is built and hands every call to it unchanged.
@@ -45,6 +46,7 @@ private:
     Inject<NetworkManager> _networkManager;
     Inject<GameVersion> _gameVersion;
     Inject<Services::IStoreService> _store;
+    Inject<SteamStoreClient> _steamStoreClient;
     std::unique_ptr<IPurchaseManager> _implementation;
 };
 

@@ -107,8 +107,7 @@ double StorePurchaseManager::GetReferencePrice(const std::string& productId) con
 void StorePurchaseManager::BuyProductID(const PremiumProduct& product, Success success, Failure failure) {
     _currentProduct = product;
     StartPurchase(product, std::move(success), failure).Catch(this, [failure](const std::exception& error) {
-        Log::TraceFormat(GameLogTag::IAP, LogType::Warning, "StorePurchaseManager: The purchase failed: {0}",
-                         error.what());
+        Log::TraceException(error);
         failure(BuyRequestFailureReason::Exception);
     });
 }

@@ -18,9 +18,14 @@ public:
     void Show(const Services::StoreSheetRequest& request, Answer answer) override {
         Shown.push_back(request);
         answer(Choice);
+        if (AfterAnswer) {
+            AfterAnswer(request);
+        }
     }
 
     Services::StoreSheetChoice Choice = Services::StoreSheetChoice::Buy;
+    /// What else happens as the player answers, such as another device spending the same order.
+    std::function<void(const Services::StoreSheetRequest& request)> AfterAnswer;
     std::vector<Services::StoreSheetRequest> Shown;
 };
 

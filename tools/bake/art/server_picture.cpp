@@ -15,10 +15,7 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 
 }  // namespace
 
-std::string DrawServerPicture(const std::string& key, std::string svg, std::string palette) {
-    ArtLibrary library;
-    library.Add(std::string(ArtLibrary::PaletteKey), std::move(palette));
-    library.Add(key, std::move(svg));
+std::string DrawServerPicture(const ArtLibrary& library, const std::string& key) {
     const std::vector<Drawing> drawings = library.GetDrawings(key);
     if (drawings.size() != 1) {
         throw ArtError(1, "a picture of the content folder holds exactly one sprite");

@@ -6,7 +6,7 @@
 #include "shop/store/buy_result.h"
 #include "ui/framework/windows/base_window.h"
 #include "ui/menu/sale/sale_window_param.h"
-#include "ui/menu/shop/item_slot_settings.h"
+#include "ui/menu/shop/item_slots.h"
 
 namespace Engine {
 class Text;

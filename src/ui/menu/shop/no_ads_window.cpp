@@ -98,6 +98,13 @@ void NoAdsWindow::UpdateItem() {
     _buyButton->Object().SetActive(true);
 }
 
+void NoAdsWindow::Localize() {
+    BaseWindow::Localize();
+    if (_product) {
+        SetLife();
+    }
+}
+
 void NoAdsWindow::SetLife() {
     _lifeCount->SetText(
         NoAdsLivesText(*_localizationSystem, _product->EnergyHours, _dayLocalizationKey, _hourLocalizationKey));
@@ -131,7 +138,7 @@ void NoAdsWindow::OnBuyButton() {
     const Weak<NoAdsWindow> self = this;
     WindowManager* windowManager = &*_windowManager;
     _premiumMarket->PurchaseProduct(
-        _buyButton->Object().GetPosition(), _currentParam->Sale, _currentParam->Product, PurchasePlacement::Window,
+        FlightStartOf(*_buyButton), _currentParam->Sale, _currentParam->Product, PurchasePlacement::Window,
         [self, windowManager] {
             ShowPurchaseSuccess(*windowManager);
             if (NoAdsWindow* window = self.Get()) {

@@ -6,7 +6,7 @@
 #include "engine/async/routine.h"
 #include "shop/premium_market.h"
 #include "ui/framework/windows/base_window.h"
-#include "ui/menu/shop/item_slot_settings.h"
+#include "ui/menu/shop/item_slots.h"
 
 namespace Engine {
 class Text;
@@ -42,6 +42,8 @@ public:
 
 protected:
     void ShowWindow(const WindowArgs& args) override;
+    /// The lives line is the only text that the window writes from a key.
+    void Localize() override;
 
 private:
     Routine ShowAfterInitialization(WindowArgs args);

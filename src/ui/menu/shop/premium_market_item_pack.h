@@ -7,7 +7,7 @@
 #include "core/prelude.h"
 #include "engine/container/pool.h"
 #include "shop/premium_market.h"
-#include "ui/menu/shop/item_slot_settings.h"
+#include "ui/menu/shop/item_slots.h"
 
 namespace Engine {
 class CanvasGroup;

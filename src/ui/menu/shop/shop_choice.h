@@ -24,8 +24,8 @@ struct ShopChooser {
 };
 
 /// A player who has never paid gets the cheapest: the no-ads offer and the first bundle, or else two bundles apart,
-/// and the three cheapest coin packs. A payer gets two bundles and three coin packs (the most valuable first) just above
-/// what he has bought, up to the top. Positions that a small catalogue lacks are left out.
+/// and the three cheapest coin packs. A payer gets two bundles and three coin packs (the most valuable first) just
+/// above what he has bought, up to the top. Positions that a small catalogue lacks are left out.
 ShopChoice ChooseShopProducts(const ShopChooser& chooser);
 
 }  // namespace Game

@@ -4,7 +4,6 @@
 #include "engine/scene/scene_object.h"
 #include "ui/framework/canvas/ui_global_canvas.h"
 #include "ui/framework/windows/window_binding.h"
-#include "ui/game/rewards/inbox_message_reward_item.h"
 #include "ui/menu/shop/premium_market_window.h"
 #include "ui/menu/shop/purchase_result_window.h"
 
@@ -21,7 +20,6 @@ public:
     Asset<Template> PackTemplate{"windows/shop_pack"};
     Asset<Template> NoAdsItemTemplate{"windows/shop_no_ads"};
     Asset<Template> SaleItemTemplate{"windows/shop_sale"};
-    Asset<Template> RewardItemTemplate{"kit/reward_item"};
 
     void Describe(Fields& fields) override {
         fields("PremiumMarketWindow", PremiumMarketWindowTemplate);
@@ -31,7 +29,6 @@ public:
         fields("Pack", PackTemplate);
         fields("NoAdsItem", NoAdsItemTemplate);
         fields("SaleItem", SaleItemTemplate);
-        fields("RewardItem", RewardItemTemplate);
     }
 
     void InstallBindings(DiContainer& container) override {
@@ -43,9 +40,6 @@ public:
                                                      &Object());
         container.Bind<PremiumMarketSaleItem::Pool>(BlueprintHandle(SaleItemTemplate), PoolSettings{.InitialSize = 1},
                                                     &Object());
-        // The rewards of a purchase in the result window.
-        container.Bind<InboxMessageRewardItem::Pool>(BlueprintHandle(RewardItemTemplate),
-                                                     PoolSettings{.InitialSize = 3}, &Object());
         // The full shop is a shop too: the short one registers first, so that asking for it never finds the other.
         BindWindow<PremiumMarketWindow, UIGlobalCanvas>(container, PremiumMarketWindowTemplate,
                                                         "UI2022/Windows/PremiumMarket");

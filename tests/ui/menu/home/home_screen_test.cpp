@@ -89,6 +89,7 @@ TEST_F(HomeScreenTest, TheCoinCounterKeepsToTheBalanceInGroupsOfThree) {
     Bus().Fire(CoinsUpdatedSignal{.Count = 12});
     EXPECT_EQ(Shown("Coins/Value"), "1 234 567");
     Click("Coins");
+    StepSeconds(1);
     EXPECT_TRUE(Get<WindowManager>().IsShowingWindow<PremiumMarketWindow>()) << "a tap opens the shop";
 }
 

@@ -30,6 +30,8 @@ protected:
         Serve("available_configs.json", R"({"available_configs": ["noads.json"]})");
         Serve("noads.json", offer);
         Configs::Edit().Urls.UrlGcdnPackServer = Server.Url + "/content/";
+        // A development build, which buys from the fake store.
+        Configs::Edit().Version.VersionType = GameVersionType::QA;
         LoadProject();
         SettleInTheMenu();
         ASSERT_TRUE(StepUntil([] { return Get<RemoteSettingsManager>().GetRemoteNoAdsSettings().has_value(); }, 20));
@@ -61,10 +63,10 @@ TEST_F(NoAdsWindowTest, AnOfferOfCoinsOnlyShowsTheHeapAndOpeningItPutsTheOfferIn
     EXPECT_EQ(Save().GetNoAdsWindowLastShowTime(), 0);
     Open();
     ASSERT_TRUE(Window().IsShowing());
-    EXPECT_TRUE(IsOn("Content/CoinsOnly"));
-    EXPECT_FALSE(IsOn("Content/Bonuses"));
-    EXPECT_EQ(TextAt("Content/CoinsOnly/Coins/Value"), "2 500");
-    EXPECT_EQ(TextAt("Content/Bonuses/Coins/Value"), "2 500");
+    EXPECT_TRUE(IsOn("Offer/CoinsOnly"));
+    EXPECT_FALSE(IsOn("Offer/Bonuses"));
+    EXPECT_EQ(TextAt("Offer/CoinsOnly/Coins/Value"), "2 500");
+    EXPECT_EQ(TextAt("Offer/Bonuses/Coins/Value"), "2 500");
     EXPECT_EQ(TextAt("Discount/Value"), "-40%");
     EXPECT_EQ(TextAt("Buy/Label"), "$5.99");
     EXPECT_GT(Save().GetNoAdsWindowLastShowTime(), 0);
@@ -83,13 +85,13 @@ TEST_F(NoAdsWindowTest, AnOfferOfCoinsOnlyShowsTheHeapAndOpeningItPutsTheOfferIn
 TEST_F(NoAdsWindowTest, AFullOfferListsItsLivesInDaysAndItsContentsAndHidesANilDiscount) {
     Start(R"({"noads": {"product_id": "bv_no_ads", "price": 599, "price_usd": 5.99, "price_title": "$5.99",
         "hard": 1500, "energy": 72, "discount": 0,
-        "boosters": [{"type": "Acceleration", "count": 3}, {"type": "ProductionVan", "count": 2}]}})");
+        "boosters": {"pre_level_boosters": [{"type": "Acceleration", "count": 3}, {"type": "ProductionVan", "count": 2}]}}})");
     Open();
-    EXPECT_FALSE(IsOn("Content/CoinsOnly"));
-    EXPECT_TRUE(IsOn("Content/Bonuses"));
-    EXPECT_EQ(TextAt("Content/Bonuses/Lives/Value"), Get<LocalizationSystem>()._("ui.no_ads.days", {"3"}));
-    EXPECT_THAT((std::vector{IsOn("Content/Bonuses/Items/Slot1"), IsOn("Content/Bonuses/Items/Slot2"),
-                             IsOn("Content/Bonuses/Items/Slot3")}),
+    EXPECT_FALSE(IsOn("Offer/CoinsOnly"));
+    EXPECT_TRUE(IsOn("Offer/Bonuses"));
+    EXPECT_EQ(TextAt("Offer/Bonuses/Lives/Value"), Get<LocalizationSystem>()._("ui.no_ads.days", {"3"}));
+    EXPECT_THAT((std::vector{IsOn("Offer/Bonuses/Items/Slot1"), IsOn("Offer/Bonuses/Items/Slot2"),
+                             IsOn("Offer/Bonuses/Items/Slot3")}),
                 ElementsAre(true, true, false));
     EXPECT_FALSE(IsOn("Discount"));
     ForEachShapeAndLanguage("no_ads");

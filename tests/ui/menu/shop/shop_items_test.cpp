@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "content/network/network_manager.h"
+#include "core/context/configs.h"
+#include "core/localization/localization_system.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
-#include "core/localization/localization_system.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/rect_transform.h"
@@ -23,10 +24,13 @@ namespace {
 
 using namespace testing;
 
-/// The item views of the shop, lent out by their own pools under a holder of the test's.
+/// The item views of the shop, lent out by their own pools under a holder of the test's, with products that the market
+/// does not sell, so that the views show them as they are.
 class ShopItemsTest : public Testing::GameTest {
 protected:
     void SetUp() override {
+        // A development build, which buys from the fake store.
+        Configs::Edit().Version.VersionType = GameVersionType::QA;
         LoadProject();
         SettleInTheMenu();
         Holder = &SceneObject::Create("Holder", nullptr);
@@ -42,11 +46,11 @@ protected:
     static bool IsOn(Component& item, std::string_view path) { return At(item, path).IsActiveSelf(); }
 
     static PremiumProduct Bundle(std::string label, int energyHours = 0) {
-        return {.Boosters = {{.BoosterType = BoosterType::Acceleration, .Count = 2},
-                             {.BoosterType = BoosterType::SuperWorker, .Count = 3}},
-                .Bonuses = {{.BonusType = BonusType::QuickResources, .Count = 4}},
+        return {.Boosters = {{.BoosterType = BoosterType::ProductionVan, .Count = 2},
+                             {.BoosterType = BoosterType::FireworksStrikeBooster, .Count = 3}},
+                .Bonuses = {{.BonusType = BonusType::Acceleration, .Count = 4}},
                 .Coins = 2500,
-                .Id = "bv_bundle_1",
+                .Id = "test_bundle",
                 .EnergyHours = energyHours,
                 .Label = std::move(label),
                 .Sprite = "shop/bundle_1",
@@ -63,9 +67,9 @@ TEST_F(ShopItemsTest, ABundleShowsItsContentsAndAPooledOneKeepsNothingOfTheProdu
     EXPECT_EQ(TextAt(pack, "Body/Lives/Value"), "2 days");
     EXPECT_TRUE(IsOn(pack, "PlayersChoice"));
     EXPECT_FALSE(IsOn(pack, "BestDeal"));
-    EXPECT_THAT((std::vector{IsOn(pack, "Body/Items/Slot1"), IsOn(pack, "Body/Items/Slot3"),
-                             IsOn(pack, "Body/Items/Slot4")}),
-                ElementsAre(true, true, false));
+    EXPECT_THAT(
+        (std::vector{IsOn(pack, "Body/Items/Slot1"), IsOn(pack, "Body/Items/Slot3"), IsOn(pack, "Body/Items/Slot4")}),
+        ElementsAre(true, true, false));
     EXPECT_EQ(TextAt(pack, "Body/Items/Slot3/Count"), "x4");
     const auto& grid = At(pack, "Body/Items").RequireComponent<GridLayout>();
     EXPECT_FLOAT_EQ(RectTransform::Of(At(pack, "Body/Items")).GetSize().Y,

@@ -1,6 +1,5 @@
-#include "ui/menu/shop/item_slot_settings.h"
+#include "ui/menu/shop/item_slots.h"
 
-#include "engine/data/fields.h"
 #include "engine/data/format.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"

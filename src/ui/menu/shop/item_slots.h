@@ -5,11 +5,6 @@
 #include "core/prelude.h"
 #include "ui/framework/widgets/tabs/item_slot_settings.h"
 
-namespace Engine {
-class Image;
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class BonusManager;
