@@ -12,8 +12,6 @@
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/images/image.h"
-#include "engine/ui/layout/grid_layout.h"
-#include "engine/ui/rect_transform.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "meta/boosters/booster_manager.h"
 #include "meta/rewards/enum_extensions.h"
@@ -106,7 +104,7 @@ void SaleWindow::SetItems() {
     for (int index = 0; index < static_cast<int>(_itemSlotSettings.size()); ++index) {
         _itemSlotSettings[index].Slot->SetActive(index < filled);
     }
-    FitItemsContainer();
+    FitItemsGrid(*_itemsContainer);
 }
 
 void SaleWindow::FillLives(int& filled) {
@@ -132,19 +130,6 @@ void SaleWindow::FillSlot(int& filled, const Asset<Sprite>& icon, std::string te
     slot.Icon->SetSprite(icon);
     slot.Text->SetText(std::move(text));
     ++filled;
-}
-
-void SaleWindow::FitItemsContainer() {
-    const int shown = CountActiveChildren(*_itemsContainer);
-    const auto* grid = _itemsContainer->GetComponent<Engine::GridLayout>();
-    if (grid != nullptr && shown >= 1 && shown <= 5) {
-        // One, two or three rows of cells: two and four items stand in two rows, three and five in three.
-        const int rows = shown == 1 ? 1 : (shown % 2 == 0 ? 2 : 3);
-        const float height =
-            static_cast<float>(rows) * grid->GetCellSize().Y + static_cast<float>(rows - 1) * grid->GetSpacing().Y;
-        Engine::RectTransform::Of(*_itemsContainer).SetHeight(height);
-    }
-    _itemsContainer->SetActive(shown > 0);
 }
 
 void SaleWindow::Localize() {

@@ -57,7 +57,6 @@ private:
     void SetItems();
     void FillLives(int& filled);
     void FillSlot(int& filled, const Asset<Sprite>& icon, std::string text);
-    void FitItemsContainer();
     std::string LivesText(int hours) const;
     void HideUnshown();
     void OnPurchased();
