@@ -653,6 +653,8 @@ void SaleManager::OnPurchase(const PremiumMarketIAPPurchaseSignal& signal) {
         }
         bought->IsPurchased = true;
         if (std::ranges::any_of(sale->Products, isOpen)) {
+            // A purchase delivered at a later start is announced without the market's own save of the sales.
+            SaveSales();
             return;
         }
     }

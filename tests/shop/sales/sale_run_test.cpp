@@ -123,6 +123,33 @@ TEST_F(SaleRunTest, ALaunchSaleStartsAtTheFirstMenuIsBoughtThroughTheStoreAndEnd
     ClaimFlightErrors();
 }
 
+TEST_F(SaleRunTest, ASaleProductPaidLaterInAKilledRunIsBoughtForTheSaleAtTheNextStart) {
+    StartAtLevel(4);
+    ASSERT_TRUE(WaitForSale("tinkers_welcome"));
+    ASSERT_TRUE(StepUntil([] { return Sales().GetActiveSale()->IsInitialized(); }, 5));
+    ShowActiveSale();
+    std::optional<BuyRequestFailureReason> failed;
+    Market().PurchaseProduct(
+        {}, Sales().GetActiveSale(), *Sales().GetActiveProduct(), PurchasePlacement::Window,
+        [] { FAIL() << "granted at once"; }, [&failed](BuyRequestFailureReason reason) { failed = reason; });
+    ASSERT_TRUE(StepUntil([] { return Sheet().IsSettled(); }, 10));
+    ClickOn(Sheet(), "Window/Content/TestAnswers/PayLater");
+    ASSERT_TRUE(StepUntil([&] { return failed.has_value(); }, 10));
+    EXPECT_EQ(failed, BuyRequestFailureReason::PurchaseDeferred);
+    EXPECT_FALSE(Sales().GetActiveSale()->Products[0].IsPurchased);
+
+    // Killed before the payment completes, which it does while the game is closed.
+    Restart();
+    Backend.Now += 60'000;
+    Start();
+    ASSERT_TRUE(
+        StepUntil([] { return Sales().GetActiveSale() && Sales().GetActiveSale()->Products[0].IsPurchased; }, 20))
+        << "The paid product was not bought for its sale";
+    EXPECT_EQ(Sales().GetActiveSale()->Name, "tinkers_welcome") << "its other product is still on sale";
+    EXPECT_TRUE(Save().GetSalesV2()[0].Products[0].IsPurchased);
+    ClaimFlightErrors();
+}
+
 TEST_F(SaleRunTest, AShownSaleEndsOnTimeAndNoOtherStartsForFourHours) {
     StartAtLevel(4);
     ASSERT_TRUE(WaitForSale("tinkers_welcome"));
