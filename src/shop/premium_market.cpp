@@ -44,10 +44,12 @@
 #include "services/store/store_service.h"
 #include "shop/economic_system.h"
 #include "shop/economy.h"
+#include "shop/sales/sale_manager.h"
 #include "shop/store/in_app_manager.h"
 #include "shop/store/store_purchase_manager.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/menu/shop/purchase_result_window.h"
 
 namespace Game {
 
@@ -400,8 +402,15 @@ void PremiumMarket::Grant(Delivery delivery) {
     if (delivery.Pair) {
         RemovePair(delivery.Pair);
     }
+    if (delivery.Pair && !delivery.Deferred) {
+        _saleManager->SaveSales();
+    }
     _saveManager->Save(true);
     _inAppManager->ConfirmPurchase(result);
+    if (delivery.Deferred) {
+        _windowManager->Show<PurchaseResultWindow>(
+            {PurchaseResultWindow::WindowParams{.State = PurchaseResultWindow::WindowState::Success}});
+    }
     Answer(delivery, true, BuyRequestFailureReason::Unknown);
 }
 
@@ -632,7 +641,6 @@ void PremiumMarket::DeferredProductApply(const BuyResultArgs& result) {
     if (const std::shared_ptr<SaleProductPair> pair = FindPair(id)) {
         Log::Trace(Tag, "Deferred Purchase " + id + " is sale!");
         VerifyThenGrant({.Product = &pair->Product, .Pair = pair, .Result = result, .Deferred = true});
-        // TODO: show PurchaseResultWindow {State = Success} once the shop windows are part of the game.
         return;
     }
     if (!product) {

@@ -37,6 +37,7 @@ class IGameAnalyticsGroup;
 class InAppManager;
 class ISaveManager;
 class RemoteSettingsManager;
+class SaleManager;
 class WindowManager;
 struct ABTestSettingsChangedSignal;
 struct LevelGroupChangedSignal;
@@ -199,6 +200,7 @@ private:
     Inject<Services::IReceiptVerifier> _receiptVerifier;
     Inject<RemoteSettingsManager> _remoteSettingsManager;
     Inject<ABTestManager> _abTestManager;
+    Inject<SaleManager> _saleManager;
     Inject<AdSystem> _adSystem;
     Inject<EconomicSystem> _economicSystem;
     Inject<CheatSystem> _cheatSystem;

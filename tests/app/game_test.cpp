@@ -37,13 +37,9 @@ void GameTest::LoadProject() {
         LinkOwnServer();
     }
     // The real project, with the test doubles of outside content beside its installers.
-    Scenes::LoadProject([this](SceneObject* parent) -> SceneObject& {
+    Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
         SceneObject& root = Asset<Template>("scopes/project")->Build(parent);
-        SceneObject& doubles = SceneObject::Create("TestDoubles", &root);
-        ComponentKind::Find("GameTestDoublesInstaller")->AddTo(doubles);
-        for (const std::string& type : TestInstallers) {
-            ComponentKind::Find(type)->AddTo(doubles);
-        }
+        ComponentKind::Find("GameTestDoublesInstaller")->AddTo(SceneObject::Create("TestDoubles", &root));
         return root;
     });
     if (IsNewPlayer) {

@@ -21,8 +21,6 @@ protected:
     void LoadProject();
     /// Whether `LoadProject` leaves the save as a first run finds it, before the consent and the intro.
     bool IsNewPlayer = false;
-    /// Installers of test doubles that `LoadProject` puts beside the project's own, by type name.
-    std::vector<std::string> TestInstallers;
     /// Steps until the run has come to the menu, behind a covered screen that takes every tap.
     void SettleInTheMenu();
     /// Steps until the scene switch has taken its cover off the screen, so that presses reach what lies below.

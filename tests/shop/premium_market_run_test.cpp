@@ -1,36 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "core/context/configs.h"
-#include "engine/container/installer.h"
-#include "engine/data/files.h"
 #include "engine/device/device.h"
-#include "engine/scene/component_type.h"
 #include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "shop/premium_market.h"
 #include "shop/store/in_app_manager.h"
 #include "tests/app/loop/loop_test.h"
-#include "tests/services/store/store_on_server.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/menu/shop/store_sheet_window.h"
 
 namespace Game {
-
-/// The player at the test store's payment sheet; one for every run of a test.
-static Testing::ScriptedSheet& TheScriptedStoreSheet() {
-    static Testing::ScriptedSheet sheet;
-    return sheet;
-}
-
-/// Puts the scripted payment sheet where the game looks for the test store's sheet.
-class ScriptedStoreSheetInstaller final : public Installer {
-public:
-    void InstallBindings(DiContainer& container) override {
-        container.BindInstance<Services::IStoreSheet>(TheScriptedStoreSheet());
-    }
-};
-
-const ComponentType<ScriptedStoreSheetInstaller> scriptedStoreSheetInstallerType;
-
 namespace {
 
 using namespace testing;
@@ -38,14 +19,7 @@ using namespace testing;
 /// A released build, which buys from the store of the game's own server with the shipped catalogue.
 class PremiumMarketRunTest : public Testing::LoopTest {
 protected:
-    PremiumMarketRunTest() {
-        TestInstallers = {"ScriptedStoreSheetInstaller"};
-        TheScriptedStoreSheet() = {};
-        const std::filesystem::path shipped =
-            std::filesystem::path(Testing::BuiltProgram("brassvale-server")).parent_path() /
-            "content/store/catalogue.json";
-        Backend.PutContent("store/catalogue.json", ReadFile(shipped));
-    }
+    PremiumMarketRunTest() { Backend.PutShippedContent("store/catalogue.json"); }
 
     /// The game starts as a released build does, and waits until the store has named its prices.
     void StartReleased() {
@@ -54,16 +28,24 @@ protected:
         ASSERT_TRUE(StepUntil([] { return Market().IsInitialized(); }, 20)) << "The store did not start";
     }
 
-    /// Buys through the market as the shop does; the answer, once it has come.
+    /// Buys through the market as the shop does and pays on the sheet by the pointer; the failure, if any.
     std::optional<BuyRequestFailureReason> Buy(const std::string& id, bool& bought) {
         std::optional<BuyRequestFailureReason> failed;
         Market().PurchaseProduct(
             {}, *Market().GetProduct(id), [&bought] { bought = true; },
             [&failed](BuyRequestFailureReason reason) { failed = reason; });
+        Answer("Window/Content/Buttons/Buy");
         EXPECT_TRUE(StepUntil([&] { return bought || failed.has_value(); }, 20)) << "The purchase got no answer";
         return failed;
     }
 
+    /// Clicks a button of the payment sheet once the sheet has come into view.
+    void Answer(std::string_view button) {
+        ASSERT_TRUE(StepUntil([] { return Sheet().IsSettled(); }, 10)) << "No payment sheet showed";
+        ClickOn(Sheet(), button);
+    }
+
+    static StoreSheetWindow& Sheet() { return Get<WindowManager>().GetWindow<StoreSheetWindow>(); }
     static PremiumMarket& Market() { return Get<PremiumMarket>(); }
     static int Coins() { return Get<CoinManager>().GetCount(); }
 };
@@ -78,8 +60,6 @@ TEST_F(PremiumMarketRunTest, ACoinPackPaidOnTheServerIsGrantedOnceAndItsDelivery
     bool bought = false;
     EXPECT_EQ(Buy("bv_coins_1", bought), std::nullopt);
     EXPECT_TRUE(bought);
-    ASSERT_EQ(TheScriptedStoreSheet().Shown.size(), 1u);
-    EXPECT_EQ(TheScriptedStoreSheet().Shown[0].PriceString, "$1.99");
     StepSeconds(3);
     EXPECT_EQ(Coins(), before + 1000);
 
@@ -98,7 +78,7 @@ TEST_F(PremiumMarketRunTest, ACoinPackPaidOnTheServerIsGrantedOnceAndItsDelivery
     StepSeconds(3);
     EXPECT_TRUE(HasLogged("was granted before, nothing granted"));
     EXPECT_EQ(Coins(), before + 2000);
-    EXPECT_EQ(TheScriptedStoreSheet().Shown.size(), 2u);
+    EXPECT_FALSE(Sheet().IsShowing()) << "nothing was bought anew";
 }
 
 TEST_F(PremiumMarketRunTest, ASalePaidLaterInAKilledRunIsGrantedAsTheSaleAtTheNextStartOnce) {
@@ -108,11 +88,11 @@ TEST_F(PremiumMarketRunTest, ASalePaidLaterInAKilledRunIsGrantedAsTheSaleAtTheNe
     product.Id = product.SaleId = "sale_5";
     product.Coins = 700;
     sale->Products = {product};
-    TheScriptedStoreSheet().Choice = Services::StoreSheetChoice::PayLater;
     std::optional<BuyRequestFailureReason> failed;
     Market().PurchaseProduct(
         {}, sale, product, PurchasePlacement::Window, [] { FAIL() << "granted at once"; },
         [&failed](BuyRequestFailureReason reason) { failed = reason; });
+    Answer("Window/Content/TestAnswers/PayLater");
     ASSERT_TRUE(StepUntil([&] { return failed.has_value(); }, 10));
     EXPECT_EQ(failed, BuyRequestFailureReason::PurchaseDeferred);
     EXPECT_THAT(Get<ISaveManager>().GetActiveStorage().GetSaleProductPairs(), SizeIs(1)) << "kept for the payment";
@@ -124,6 +104,7 @@ TEST_F(PremiumMarketRunTest, ASalePaidLaterInAKilledRunIsGrantedAsTheSaleAtTheNe
     StartReleased();
     ASSERT_TRUE(StepUntil([&] { return Coins() == coins + 700; }, 20)) << "The paid sale was not granted";
     EXPECT_TRUE(HasLogged("Deferred Purchase bv_sale_5 is sale!"));
+    EXPECT_TRUE(HasLogged("ShowWindow: PurchaseResultWindow")) << "the player hears of it";
     StepSeconds(3);
     EXPECT_EQ(Coins(), coins + 700);
     EXPECT_THAT(Get<ISaveManager>().GetActiveStorage().GetSaleProductPairs(), IsEmpty());

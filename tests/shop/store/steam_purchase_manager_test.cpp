@@ -87,7 +87,7 @@ TEST_F(SteamPurchaseManagerTest, ThePlayersAnswerOnTheSheetDecidesWhatTheFinalis
         EXPECT_THAT(answers.Heard, ElementsAre(each.Heard)) << Services::PayChoiceName(each.Choice);
         EXPECT_FALSE(Front->IsDuplicated("bv_coins_2"));
     }
-    EXPECT_EQ(Sheet.Shown.at(0).Title, "A pouch of coins");
+    EXPECT_EQ(Sheet.Shown.at(0).Title, "Purse of coins");
     EXPECT_EQ(Sheet.Shown.at(0).PriceString, "€5.49");
 
     // The payment chosen for later is still pending, so the store will not start another of that product.

@@ -27,7 +27,7 @@ struct StoreOffer {
 /// each currency of its own, by tiers, so the file lists them all rather than converting:
 ///
 ///     {"currencies": ["USD", "EUR"], "products": [{"id": "bv_coins_1", "kind": "coins",
-///      "title": {"en": "A purse of coins"}, "prices": {"USD": "1.99", "EUR": "1.99"}}]}
+///      "title": {"en": "Pouch of coins"}, "prices": {"USD": "1.99", "EUR": "1.99"}}]}
 class StoreCatalogue {
 public:
     /// Refuses a file that cannot be read as a catalogue.

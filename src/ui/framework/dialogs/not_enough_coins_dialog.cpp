@@ -5,14 +5,18 @@
 
 namespace Game {
 
-void ShowNotEnoughCoinsDialog(WindowManager& windowManager, std::function<void()> onClosed) {
+void ShowNotEnoughCoinsDialog(WindowManager& windowManager, std::function<void()> onOk,
+                              std::function<void()> onClosed) {
     // Only its button closes it, so that the caller always gets its window back.
-    windowManager.Show<GenericDialogWindow>({GenericDialogWindow::WindowParams{
-        .HeaderText = "ui.popup.nogems.header",
-        .DescriptionText = "ui.popup.nogems",
-        .LocalizeText = true,
-        .CanBeClosed = ECanBeClosed::False,
-        .Buttons = {{.Text = "ui.common.ok", .LocalizeText = true, .OnHideComplete = std::move(onClosed)}}}});
+    windowManager.Show<GenericDialogWindow>(
+        {GenericDialogWindow::WindowParams{.HeaderText = "ui.popup.nogems.header",
+                                           .DescriptionText = "ui.popup.nogems",
+                                           .LocalizeText = true,
+                                           .CanBeClosed = ECanBeClosed::False,
+                                           .Buttons = {{.ClickAction = std::move(onOk),
+                                                        .Text = "ui.common.ok",
+                                                        .LocalizeText = true,
+                                                        .OnHideComplete = std::move(onClosed)}}}});
 }
 
 }  // namespace Game

@@ -29,6 +29,7 @@
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/level/fail/event_result_bubble.h"
 #include "ui/level/fail/goal_list_view.h"
+#include "ui/menu/shop/premium_market_window.h"
 
 namespace Game {
 
@@ -105,9 +106,10 @@ void FailWindow::OnBuyClick() {
         return;
     }
     if (!_levelTimeMarket->PurchaseAdditionalLevelTime(_currentParams.TryCount)) {
-        // TODO: open the coin shop (PremiumMarketWindow, HardGems) from the dialog once the shop exists.
-        // The dialog shows over this window, which stays open beneath it.
-        ShowNotEnoughCoinsDialog(*_windowManager);
+        // The dialog and then the shop show over this window, which stays open beneath them.
+        WindowManager* windowManager = &*_windowManager;
+        ShowNotEnoughCoinsDialog(*_windowManager,
+                                 [windowManager] { PremiumMarketWindow::ShowForCoins(*windowManager); });
         return;
     }
     _isButtonPressed = true;

@@ -27,10 +27,10 @@
 #include "save/storage/save_storage.h"
 #include "shop/coin_market.h"
 #include "shop/premium_market_signals.h"
-#include "ui/framework/dialogs/not_enough_coins_dialog.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_window.h"
+#include "ui/menu/shop/premium_market_window.h"
 
 namespace Game {
 
@@ -253,14 +253,8 @@ bool BonusBoosterWindow::BuyProduct() {
         _boosterManager->IncreaseBoosterCount(_boosterProduct.BoosterType, _boosterProduct.Count);
         return true;
     }
-    // TODO: open the coin shop (PremiumMarketWindow, coin packs) here, once the shop exists.
-    const bool returnsToBriefing = !_windowParams.IsBonus && _windowParams.WindowState == State::Buy &&
-                                   ReopensBriefing(_gameManager->GetCurrentState());
-    ShowNotEnoughCoinsDialog(*_windowManager, [this, returnsToBriefing] {
-        if (returnsToBriefing) {
-            ReopenBriefing();
-        }
-    });
+    // Closing the shop in the game-over state brings the briefing back by itself.
+    PremiumMarketWindow::ShowForCoins(*_windowManager);
     return false;
 }
 

@@ -8,6 +8,8 @@
 #include "fx/installers/ui_display_signals.h"
 #include "meta/currency/coin_manager.h"
 #include "meta/currency/coin_signals.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/menu/shop/premium_market_window.h"
 
 namespace Game {
 
@@ -22,9 +24,12 @@ void HSCoinsButton::OnCreate() {
     HomeScreenButton::OnCreate();
     ShowBalance();
     _signalBus->Subscribe(this, &HSCoinsButton::OnCoinsUpdated);
-    // TODO: open PremiumMarketWindow on the project's windows once the shop exists; until then it takes no taps.
-    SetInteractable(false);
     RegisterEffectTarget(UIDisplayElementType::CoinCounter);
+}
+
+void HSCoinsButton::OnButtonClick() {
+    HomeScreenButton::OnButtonClick();
+    _windowManager->Show<PremiumMarketWindow>();
 }
 
 void HSCoinsButton::OnCoinsUpdated(const CoinsUpdatedSignal& /*signal*/) {

@@ -29,6 +29,7 @@
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/widgets/tabs/window_tabs_controller.h"
 #include "ui/framework/windows/menu_window_manager.h"
+#include "ui/menu/shop/premium_market_window.h"
 
 namespace Game {
 
@@ -245,10 +246,11 @@ void LifeStorageWindow::OnRestoreClick() {
     if (_isFreeRestore) {
         _saveManager->GetActiveStorage().SetIsTutorialAlreadyVisible(FreeRestoreTutorialId);
     } else if (!_energyMarket->PurchaseEnergy(_energyManager->NotEnoughEnergy(), _energyManager->TimeToRestore())) {
-        // TODO: Hide this window and open PremiumMarketWindow (HardGems) from the dialog's button once the shop exists.
         const Weak<LifeStorageWindow> self = this;
         ShowNotEnoughCoinsDialog(*_windowManager, [self] {
             if (LifeStorageWindow* window = self.Get()) {
+                window->HideThis();
+                PremiumMarketWindow::ShowForCoins(*window->_windowManager);
                 window->SetRestoreButtonsInteractable(true);
             }
         });

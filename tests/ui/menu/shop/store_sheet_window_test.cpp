@@ -88,7 +88,7 @@ private:
 
 TEST_F(StoreSheetWindowTest, TheSheetShowsTheProductAndItsPriceAndEachAnswerReachesTheStoreOnce) {
     Buy("bv_coins_1");
-    EXPECT_EQ(TextAt("Window/Content/Product/Title"), "A purse of coins");
+    EXPECT_EQ(TextAt("Window/Content/Product/Title"), "Pouch of coins");
     EXPECT_THAT(TextAt("Window/Content/Product/Price"), HasSubstr("1.99"));
     EXPECT_THAT(TextAt("Window/Content/Product/Order"), StartsWith("Order "));
     ForEachShapeAndLanguage("store_sheet");

@@ -1,0 +1,52 @@
+#include "ui/menu/shop/item_slots.h"
+
+#include "engine/data/format.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
+#include "engine/ui/images/image.h"
+#include "meta/bonuses/bonus_manager.h"
+#include "meta/boosters/booster_manager.h"
+#include "shop/premium_product.h"
+
+namespace Game {
+
+namespace {
+
+/// Fills the next free slot, if there is one and an icon to put in it.
+void FillNext(std::span<const ItemSlotSettings> slots, int& filled, const Asset<Sprite>& icon, int count) {
+    if (!icon || filled >= static_cast<int>(slots.size())) {
+        return;
+    }
+    const ItemSlotSettings& slot = slots[filled];
+    slot.Icon->SetSprite(icon);
+    slot.Text->SetText(Format("x{0}", count));
+    ++filled;
+}
+
+}  // namespace
+
+int FillItemSlots(std::span<const ItemSlotSettings> slots, const PremiumProduct& product,
+                  const BoosterManager& boosters, const BonusManager& bonuses) {
+    int filled = 0;
+    for (const PremiumBoosterSubProduct& booster : product.Boosters) {
+        FillNext(slots, filled, boosters.GetMarketIcon(booster.BoosterType), booster.Count);
+    }
+    for (const PremiumBonusSubProduct& bonus : product.Bonuses) {
+        FillNext(slots, filled, bonuses.GetMarketIcon(bonus.BonusType), bonus.Count);
+    }
+    // A slot left from an earlier product shows nothing of this one.
+    for (int index = 0; index < static_cast<int>(slots.size()); ++index) {
+        slots[index].Slot->SetActive(index < filled);
+    }
+    return filled;
+}
+
+int CountActiveChildren(const SceneObject& container) {
+    int count = 0;
+    for (const SceneObject* child : container.GetChildren()) {
+        count += child->IsActiveSelf() ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace Game
