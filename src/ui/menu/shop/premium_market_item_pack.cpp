@@ -215,7 +215,7 @@ void PremiumMarketItemPack::Buy(const PurchaseStart& start, int failureTag, Tvn:
         return;
     }
     const bool started = start(
-        _buyButton->Object().GetPosition(),
+        FlightStartOf(*_buyButton),
         [windowManager, ended] {
             ShowPurchaseSuccess(*windowManager);
             ended();
