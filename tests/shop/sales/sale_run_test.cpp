@@ -15,7 +15,11 @@
 #include "shop/sales/sale_art_cache.h"
 #include "shop/sales/sale_manager.h"
 #include "tests/app/loop/loop_test.h"
+#include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/menu/home/home_screen.h"
+#include "ui/menu/home/hs_sale_button.h"
+#include "ui/menu/sale/sale_window.h"
 #include "ui/menu/shop/store_sheet_window.h"
 
 namespace Game {
@@ -120,6 +124,37 @@ TEST_F(SaleRunTest, ALaunchSaleStartsAtTheFirstMenuIsBoughtThroughTheStoreAndEnd
     const std::vector<SaleV2> saved = Save().GetSalesV2();
     ASSERT_THAT(saved, SizeIs(1));
     EXPECT_TRUE(saved[0].IsPurchased);
+    ClaimFlightErrors();
+}
+
+TEST_F(SaleRunTest, ALaunchSaleOpensOnTheHomeScreenIsBoughtInItsWindowByPointerAndEndsOnTime) {
+    StartAtLevel(4);
+    ASSERT_TRUE(WaitForSale("tinkers_welcome"));
+    ASSERT_TRUE(StepUntil([] { return Sales().GetActiveSale()->IsInitialized(); }, 5));
+    const std::shared_ptr<SaleV2> sale = Sales().GetActiveSale();
+    // TODO: the events side scroll spawns the active sale's button; until it is built, the test spawns it as it will.
+    HSSaleButton& button = Get<HSSaleButton::Pool>().Spawn(sale, &Get<HomeScreen>().Object());
+    ASSERT_TRUE(StepUntil([] { return Get<MenuWindowManager>().IsShowingWindow<SaleWindow>(); }, 5))
+        << "a launch sale opens by itself the first time that it is shown";
+    EXPECT_TRUE(button.Object().IsActiveSelf());
+    EXPECT_TRUE(sale->IsFirstShow);
+    StepSeconds(1);
+
+    const Sale offered = *Sales().GetActiveProduct();
+    const int coins = Get<CoinManager>().GetCount();
+    ClickOn(Get<MenuWindowManager>().GetWindow<SaleWindow>(), "Content/Buy");
+    ASSERT_TRUE(StepUntil([] { return Sheet().IsSettled(); }, 10)) << "The store showed no sheet";
+    EXPECT_EQ(Sheet().GetShownRequest()->ProductId, "bv_sale_5");
+    ClickOn(Sheet(), "Window/Content/Buttons/Buy");
+    ASSERT_TRUE(StepUntil([&] { return Get<CoinManager>().GetCount() == coins + offered.Coins; }, 20));
+    EXPECT_TRUE(sale->Products[0].IsPurchased);
+    EXPECT_EQ(Sales().GetActiveSale(), sale);
+
+    const int hours = static_cast<int>(sale->Duration.TotalHours());
+    Get<DevModeManager>().DevModeFlag = true;
+    Save().SetDevTimeOffset(hours + 1);
+    ASSERT_TRUE(StepUntil([] { return Sales().GetActiveSale() == nullptr; }, 3)) << "the sale did not end on time";
+    EXPECT_TRUE(sale->IsPurchased);
     ClaimFlightErrors();
 }
 
