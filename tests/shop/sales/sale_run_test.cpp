@@ -6,6 +6,7 @@
 #include "engine/assets/downloads/bundles.h"
 #include "engine/data/files.h"
 #include "engine/data/format.h"
+#include "engine/data/json.h"
 #include "level/vocabulary/level_enums.h"
 #include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
@@ -323,62 +324,23 @@ TEST_F(SaleRunTest, CustomArtIsDownloadedCachedInItsOwnFolderAndReadFromThereOnl
 }
 
 TEST_F(SaleRunTest, TheBrassFairShowsItsServedArtInItsWindowAtEveryShapeAndInBothLanguages) {
-    StartAtLevel(6);
-    const SaleArrayV2 file = SaleArrayV2::FromJson(ReadFile(BuiltContent() / "1.0.0.0/common/sale_v2_s1.json"));
-    const SaleConfigV2& fair = *std::ranges::find(file.sales, "brass_fair", &SaleConfigV2::name);
-    const DateTime now = Get<NetworkTimeManager>().GetUTCDateTimeWithTimeZone();
-    const auto area = [](const RectTransformConfig& rect) {
-        return RectTransformSettings{rect.x, rect.y, rect.w, rect.h};
-    };
-    SaleV2 sale = SavedCustomSale(
-        now, {fair.custom_sale_config.window_image, fair.custom_sale_config.custom_close_image, "", "", ""});
-    sale.CustomSaleSettings->WindowImageArea = area(fair.custom_sale_config.window_image_area);
-    sale.CustomSaleSettings->CloseArea = area(fair.custom_sale_config.close_area);
-    sale.Products.clear();
-    const std::string economy = Get<EconomicSystem>().CurrentEconomy().Name;
-    for (const SaleProductConfigV2& entry : fair.sale_products) {
-        if (entry.economy != economy) {
-            continue;
+    // The shipped fair, started at the first menu so that no level need be played for it.
+    Json file = Json::Parse(ReadFile(BuiltContent() / "1.0.0.0/common/sale_v2_s1.json"));
+    for (Json& sale : file["sales"].EditItems()) {
+        if (sale["name"].AsString() == "brass_fair") {
+            sale.Set("placement", "launch");
         }
-        const CustomPackConfig& pack = entry.custom_pack_config;
-        Sale product;
-        product.Id = product.SaleId = entry.product_id;
-        product.Price = entry.price;
-        product.Coins = entry.hard;
-        product.EnergyHours = entry.energy;
-        product.Discount = entry.discount;
-        product.Economy = economy;
-        const auto art = [](const std::string& id) {
-            return std::make_shared<SaleCustomArt>(SaleCustomArt{.CustomArtId = id});
-        };
-        product.CustomPackSettings = CustomPackSettings{.PremiumMarketImage = art(pack.premium_market_image),
-                                                        .BuyImage = art(pack.buy_image),
-                                                        .PackImage = art(pack.pack_image),
-                                                        .PackImageArea = area(pack.pack_image_area),
-                                                        .BuyArea = area(pack.buy_area),
-                                                        .TextSize = pack.text_size,
-                                                        .ActiveFaceColor = pack.active_face_color,
-                                                        .ActiveOutlineColor = pack.active_outline_color,
-                                                        .ActiveUnderlayColor = pack.active_underlay_color,
-                                                        .InactiveFaceColor = pack.inactive_face_color,
-                                                        .InactiveOutlineColor = pack.inactive_outline_color,
-                                                        .InactiveUnderlayColor = pack.inactive_underlay_color};
-        sale.Products.push_back(product);
     }
-    ASSERT_THAT(sale.Products, SizeIs(2));
-    Save().SetSalesV2({sale});
-    Get<ISaveManager>().Save(true);
-    RestartAfter(60);
+    for (const char* group : {"s1", "s2", "s3", "s4", "s5"}) {
+        Backend.PutContent(Format("1.0.0.0/common/sale_v2_{0}.json", group), file.ToString());
+    }
+    StartAtLevel(6);
+    ASSERT_TRUE(WaitForSale("brass_fair"));
     ASSERT_TRUE(StepUntil(
-        [] {
-            return Sales().GetActiveSale() && Sales().GetActiveSale()->IsAllCustomArtLoaded() &&
-                   Sales().GetActiveSale()->IsInitialized();
-        },
+        [] { return Sales().GetActiveSale()->IsAllCustomArtLoaded() && Sales().GetActiveSale()->IsInitialized(); },
         10));
     // TODO: the events side scroll spawns the active sale's button; until it is built, the test spawns it as it will.
-    HSSaleButton& button = Get<HSSaleButton::Pool>().Spawn(Sales().GetActiveSale(), &Get<HomeScreen>().Object());
-    Step();
-    ClickOn(button.Object());
+    Get<HSSaleButton::Pool>().Spawn(Sales().GetActiveSale(), &Get<HomeScreen>().Object());
     ASSERT_TRUE(StepUntil([] { return Get<MenuWindowManager>().IsShowingWindow<SaleCustomWindow>(); }, 5));
     StepSeconds(1);
     ForEachShapeAndLanguage("sale_brass_fair");
