@@ -44,10 +44,12 @@
 #include "services/store/store_service.h"
 #include "shop/economic_system.h"
 #include "shop/economy.h"
+#include "shop/sales/sale_manager.h"
 #include "shop/store/in_app_manager.h"
 #include "shop/store/store_purchase_manager.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/menu/shop/purchase_result_window.h"
 
 namespace Game {
 
@@ -270,7 +272,7 @@ void PremiumMarket::PurchaseProduct(Vector3 screenPosition, const PremiumProduct
     Log::Trace(Tag, "Try purchase bundle, product [" + product.Id + "]");
     _inAppManager->BuyProductID(
         product,
-        [this, product = &product, screenPosition, success, failure](const BuyResultArgs& result) {
+        [this, product, screenPosition, success, failure](const BuyResultArgs& result) {
             VerifyThenGrant({.Product = product,
                              .Result = result,
                              .ScreenPosition = screenPosition,
@@ -293,8 +295,7 @@ void PremiumMarket::PurchaseProduct(Vector3 screenPosition, std::shared_ptr<Sale
         pair->Product,
         [this, pair, screenPosition, placement, success, failure](const BuyResultArgs& result) {
             Log::Trace(Tag, "Purchased sale is [" + pair->Sale->Name + "], product [" + pair->Product.Id + "]");
-            VerifyThenGrant({.Product = &pair->Product,
-                             .Pair = pair,
+            VerifyThenGrant({.Pair = pair,
                              .Result = result,
                              .ScreenPosition = screenPosition,
                              .Placement = placement,
@@ -389,7 +390,7 @@ void PremiumMarket::Grant(Delivery delivery) {
         if (delivery.Deferred) {
             Log::Trace(Tag, "Deferred Purchasing");
         }
-        ProcessPurchasing(*delivery.Product, result, delivery.ScreenPosition, delivery.Placement, saleName,
+        ProcessPurchasing(ProductOf(delivery), result, delivery.ScreenPosition, delivery.Placement, saleName,
                           delivery.Deferred);
     } catch (const std::exception& exception) {
         ReportGrantError(delivery, exception);
@@ -400,8 +401,15 @@ void PremiumMarket::Grant(Delivery delivery) {
     if (delivery.Pair) {
         RemovePair(delivery.Pair);
     }
+    if (delivery.Pair && !delivery.Deferred) {
+        _saleManager->SaveSales();
+    }
     _saveManager->Save(true);
     _inAppManager->ConfirmPurchase(result);
+    if (delivery.Deferred) {
+        _windowManager->Show<PurchaseResultWindow>(
+            {PurchaseResultWindow::WindowParams{.State = PurchaseResultWindow::WindowState::Success}});
+    }
     Answer(delivery, true, BuyRequestFailureReason::Unknown);
 }
 
@@ -417,8 +425,16 @@ void PremiumMarket::Answer(const Delivery& delivery, bool granted, BuyRequestFai
     }
 }
 
+const PremiumProduct& PremiumMarket::ProductOf(const Delivery& delivery) const {
+    if (delivery.Pair) {
+        return delivery.Pair->Product;
+    }
+    const PremiumProduct* listed = GetProduct(delivery.Product->Id);
+    return listed ? *listed : *delivery.Product;
+}
+
 void PremiumMarket::ReportGrantError(const Delivery& delivery, const std::exception& exception) {
-    const std::string& id = delivery.Product->Id;
+    const std::string& id = ProductOf(delivery).Id;
     const std::string saleName = delivery.Pair && delivery.Pair->Sale ? delivery.Pair->Sale->Name : "";
     std::string report;
     std::string log;
@@ -589,11 +605,7 @@ void PremiumMarket::ReceiveBoosters(const PremiumProduct& product, Vector3 scree
         } else {
             _boosterManager->IncreaseBoosterCount(type, booster.Count);
         }
-        const std::vector<FXDroppableItem*> items =
-            TryAnimateDropItems(screenPosition, booster.Count, _boosterManager->GetMarketIcon(type), animate);
-        if (!items.empty()) {
-            _fxDroppableItemManager->CompleteItem(items, UIDisplayElementType::MainMenu, {}, {}, {}, 1);
-        }
+        FlyToMainMenu(screenPosition, booster.Count, _boosterManager->GetMarketIcon(type), animate);
     }
     Log::Trace(Tag, "increase Boosters end");
 }
@@ -606,13 +618,16 @@ void PremiumMarket::ReceiveBonuses(const PremiumProduct& product, Vector3 screen
     for (const PremiumBonusSubProduct& bonus : product.Bonuses) {
         const BonusType type = _bonusManager->ConvertToABTestItem(bonus.BonusType);
         _bonusManager->IncreaseBonusCount(type, bonus.Count);
-        const std::vector<FXDroppableItem*> items =
-            TryAnimateDropItems(screenPosition, bonus.Count, _bonusManager->GetMarketIcon(type), animate);
-        if (!items.empty()) {
-            _fxDroppableItemManager->CompleteItem(items, UIDisplayElementType::MainMenu, {}, {}, {}, 1);
-        }
+        FlyToMainMenu(screenPosition, bonus.Count, _bonusManager->GetMarketIcon(type), animate);
     }
     Log::Trace(Tag, "increase Bonuses end");
+}
+
+void PremiumMarket::FlyToMainMenu(Vector3 screenPosition, int count, const Asset<Sprite>& icon, bool animate) {
+    const std::vector<FXDroppableItem*> items = TryAnimateDropItems(screenPosition, count, icon, animate);
+    if (!items.empty()) {
+        _fxDroppableItemManager->CompleteItem(items, UIDisplayElementType::MainMenu, {}, {}, {}, 1);
+    }
 }
 
 std::vector<FXDroppableItem*> PremiumMarket::TryAnimateDropItems(Vector3 screenPosition, int count,
@@ -631,8 +646,7 @@ void PremiumMarket::DeferredProductApply(const BuyResultArgs& result) {
     const PremiumProduct* product = GetProduct(id);
     if (const std::shared_ptr<SaleProductPair> pair = FindPair(id)) {
         Log::Trace(Tag, "Deferred Purchase " + id + " is sale!");
-        VerifyThenGrant({.Product = &pair->Product, .Pair = pair, .Result = result, .Deferred = true});
-        // TODO: show PurchaseResultWindow {State = Success} once the shop windows are part of the game.
+        VerifyThenGrant({.Pair = pair, .Result = result, .Deferred = true});
         return;
     }
     if (!product) {
@@ -641,7 +655,7 @@ void PremiumMarket::DeferredProductApply(const BuyResultArgs& result) {
         return;
     }
     Log::Trace(Tag, "Deferred Purchase " + id + " is simple product!");
-    VerifyThenGrant({.Product = product, .Result = result, .Deferred = true});
+    VerifyThenGrant({.Product = *product, .Result = result, .Deferred = true});
 }
 
 std::shared_ptr<SaleProductPair> PremiumMarket::FindPair(const std::string& storeId) const {

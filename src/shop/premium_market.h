@@ -37,6 +37,7 @@ class IGameAnalyticsGroup;
 class InAppManager;
 class ISaveManager;
 class RemoteSettingsManager;
+class SaleManager;
 class WindowManager;
 struct ABTestSettingsChangedSignal;
 struct LevelGroupChangedSignal;
@@ -108,8 +109,10 @@ public:
 private:
     /// A delivered purchase on its way to the grant, with whom to answer.
     struct Delivery {
-        const PremiumProduct* Product = nullptr;  ///< A record of the list, or a pair's own sale product.
-        std::shared_ptr<SaleProductPair> Pair;    ///< For a sale's product.
+        /// A plain product as it was asked for. The list may be rebuilt before the store answers, so the grant
+        /// goes to the record of that id in the list of that moment.
+        std::optional<PremiumProduct> Product;
+        std::shared_ptr<SaleProductPair> Pair;  ///< For a sale's product, which is the pair's own.
         BuyResultArgs Result;
         Vector3 ScreenPosition;
         PurchasePlacement Placement = PurchasePlacement::Shop;
@@ -147,6 +150,7 @@ private:
     void Grant(Delivery delivery);
     void Answer(const Delivery& delivery, bool granted, BuyRequestFailureReason reason) const;
     void ReportGrantError(const Delivery& delivery, const std::exception& exception);
+    const PremiumProduct& ProductOf(const Delivery& delivery) const;
 
     void ProcessPurchasing(const PremiumProduct& product, const BuyResultArgs& result, Vector3 screenPosition,
                            PurchasePlacement placement, const std::string& saleName, bool deferred);
@@ -157,6 +161,8 @@ private:
     void ReceiveCoins(const PremiumProduct& product, Vector3 screenPosition, bool animate);
     void ReceiveBoosters(const PremiumProduct& product, Vector3 screenPosition, bool animate);
     void ReceiveBonuses(const PremiumProduct& product, Vector3 screenPosition, bool animate);
+    /// Boosters and bonuses land on the main menu's button.
+    void FlyToMainMenu(Vector3 screenPosition, int count, const Asset<Sprite>& icon, bool animate);
     std::vector<FXDroppableItem*> TryAnimateDropItems(Vector3 screenPosition, int count, const Asset<Sprite>& icon,
                                                       bool animate);
 
@@ -199,6 +205,7 @@ private:
     Inject<Services::IReceiptVerifier> _receiptVerifier;
     Inject<RemoteSettingsManager> _remoteSettingsManager;
     Inject<ABTestManager> _abTestManager;
+    Inject<SaleManager> _saleManager;
     Inject<AdSystem> _adSystem;
     Inject<EconomicSystem> _economicSystem;
     Inject<CheatSystem> _cheatSystem;

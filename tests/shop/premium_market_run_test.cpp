@@ -104,6 +104,7 @@ TEST_F(PremiumMarketRunTest, ASalePaidLaterInAKilledRunIsGrantedAsTheSaleAtTheNe
     StartReleased();
     ASSERT_TRUE(StepUntil([&] { return Coins() == coins + 700; }, 20)) << "The paid sale was not granted";
     EXPECT_TRUE(HasLogged("Deferred Purchase bv_sale_5 is sale!"));
+    EXPECT_TRUE(HasLogged("ShowWindow: PurchaseResultWindow")) << "the player hears of it";
     StepSeconds(3);
     EXPECT_EQ(Coins(), coins + 700);
     EXPECT_THAT(Get<ISaveManager>().GetActiveStorage().GetSaleProductPairs(), IsEmpty());
