@@ -300,11 +300,10 @@ bool SaleManager::IsClockReady() const {
 }
 
 Routine SaleManager::CheckSales() {
-    co_await Until{[this] { return IsStoreReady() || _inAppManager->IsInitializationFailed(); }};
-    if (Configs::Get().Version.VersionType != GameVersionType::QA && !IsStoreReady()) {
-        Log::Trace(GameLogTag::Sale, "IAP not initialized, reject");
-        co_return;
-    }
+    // A store that failed may start later, once the backend has logged in, so a check waits for it; only a QA build,
+    // which tests sales without a store, goes on without one.
+    const bool isQa = Configs::Get().Version.VersionType == GameVersionType::QA;
+    co_await Until{[this, isQa] { return IsStoreReady() || (isQa && _inAppManager->IsInitializationFailed()); }};
     if (_checkingInProgress) {
         Log::Trace(GameLogTag::Sale, "Check already in progress, reject");
         co_return;
@@ -654,6 +653,8 @@ void SaleManager::OnPurchase(const PremiumMarketIAPPurchaseSignal& signal) {
         }
         bought->IsPurchased = true;
         if (std::ranges::any_of(sale->Products, isOpen)) {
+            // A purchase delivered at a later start is announced without the market's own save of the sales.
+            SaveSales();
             return;
         }
     }

@@ -43,10 +43,12 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-protected:
-    virtual void UpdateNotification();
+    /// The number that the badge would show; the drop-down list sums those of its entries.
     virtual int CountNotifications() { return 0; }
     virtual bool IsAvailable() const { return true; }
+
+protected:
+    virtual void UpdateNotification();
     virtual void OnButtonClick() { UpdateNotification(); }
     virtual void OnWindowShow(const WindowShowSignal& /*signal*/) {}
     virtual void OnWindowHide(const WindowHideSignal& /*signal*/) { UpdateNotification(); }

@@ -1,12 +1,19 @@
+#include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
+#include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "ui/menu/home/home_screen.h"
+#include "ui/menu/home/hs_chest_ad_button.h"
+#include "ui/menu/home/hs_chest_level_button.h"
 #include "ui/menu/home/hs_coins_button.h"
+#include "ui/menu/home/hs_drop_list_button.h"
 #include "ui/menu/home/hs_exit_button.h"
 #include "ui/menu/home/hs_life_storage_button.h"
 #include "ui/menu/home/hs_lifes_button.h"
+#include "ui/menu/home/hs_no_ads_button.h"
 #include "ui/menu/home/hs_play_button.h"
+#include "ui/menu/home/hs_sale_button.h"
 
 namespace Game {
 
@@ -14,7 +21,16 @@ namespace Game {
 /// windows can ask for them. It comes after the menu's window manager, which they use.
 class HomeScreenInstaller final : public Installer {
 public:
+    Asset<Template> SaleButtonTemplate{"menu/sale_button"};
+    Asset<Template> NoAdsButtonTemplate{"menu/no_ads_button"};
+
+    void Describe(Fields& fields) override {
+        fields("SaleButton", SaleButtonTemplate);
+        fields("NoAdsButton", NoAdsButtonTemplate);
+    }
+
     void InstallBindings(DiContainer& container) override {
+        BindSideScrollPools(container);
         HomeScreen& homeScreen = Object().GetRoot().RequireComponentInChildren<HomeScreen>();
         container.BindComponent(homeScreen);
         // TODO: HSDailyRewardButton, once DailyRewardsWindow and the daily rewards exist.
@@ -23,13 +39,22 @@ public:
         // TODO: HSProfileButton, once ProfileWindow and the player profiles exist.
         // TODO: HSSettingsButton, once SettingsWindow exists.
         // TODO: HSDevMenuButton, once DevMenuWindow exists.
-        // TODO: the chest buttons, the drop-down list with HSCloudSaveButton and the events side scroll, once built.
-        BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton>(container,
-                                                                                                   homeScreen.Object());
+        // TODO: HSChestBoosterButton, once the booster chest's manager exists.
+        // TODO: HSCloudSaveButton in the drop-down list, and the events side scroll that spawns the pooled buttons.
+        BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton, HSChestLevelButton,
+                    HSChestAdButton, HSDropListButton>(container, homeScreen.Object());
         container.BindComponents(homeScreen.Object().GetComponentsInChildren<HomeScreenButton>(Inactive::Include));
     }
 
 private:
+    /// The buttons of the side scroll wait under the installer, parked, between two uses. They live with the menu,
+    /// whose window manager they open their windows through.
+    void BindSideScrollPools(DiContainer& container) {
+        // TODO: HSEventButton and HSMigrationButton, once the event windows and MigrationWindow exist.
+        container.Bind<HSSaleButton::Pool>(BlueprintHandle(SaleButtonTemplate), PoolSettings{}, &Object());
+        container.Bind<HSNoAdsButton::Pool>(BlueprintHandle(NoAdsButtonTemplate), PoolSettings{}, &Object());
+    }
+
     template <class... Buttons>
     static void BindButtons(DiContainer& container, SceneObject& screen) {
         (BindEach<Buttons>(container, screen), ...);

@@ -14,6 +14,10 @@ void HSExitButton::OnCreate() {
     Object().SetActive(GamePlatformHelper::IsDesktopPlatform());
 }
 
+bool HSExitButton::IsAvailable() const {
+    return GamePlatformHelper::IsDesktopPlatform();
+}
+
 void HSExitButton::OnButtonClick() {
     HomeScreenButton::OnButtonClick();
     _backButtonHandler->ShowQuitDialog();

@@ -4,6 +4,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/images/image.h"
+#include "engine/ui/layout/grid_layout.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "meta/boosters/booster_manager.h"
 #include "shop/premium_product.h"
@@ -47,6 +49,18 @@ int CountActiveChildren(const SceneObject& container) {
         count += child->IsActiveSelf() ? 1 : 0;
     }
     return count;
+}
+
+void FitItemsGrid(SceneObject& container) {
+    const int shown = CountActiveChildren(container);
+    const auto* grid = container.GetComponent<Engine::GridLayout>();
+    if (grid != nullptr && shown >= 1 && shown <= 5) {
+        const int rows = shown == 1 ? 1 : (shown % 2 == 0 ? 2 : 3);
+        const float height =
+            static_cast<float>(rows) * grid->GetCellSize().Y + static_cast<float>(rows - 1) * grid->GetSpacing().Y;
+        Engine::RectTransform::Of(container).SetHeight(height);
+    }
+    container.SetActive(shown > 0);
 }
 
 }  // namespace Game

@@ -20,4 +20,8 @@ int FillItemSlots(std::span<const ItemSlotSettings> slots, const PremiumProduct&
 /// How many children of the object are active.
 int CountActiveChildren(const SceneObject& container);
 
+/// Makes a grid of item slots as high as the rows of its shown items (one; two for two or four; three for three or
+/// five), and hides it when none shows.
+void FitItemsGrid(SceneObject& container);
+
 }  // namespace Game

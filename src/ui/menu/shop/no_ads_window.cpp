@@ -138,7 +138,7 @@ void NoAdsWindow::OnBuyButton() {
     const Weak<NoAdsWindow> self = this;
     WindowManager* windowManager = &*_windowManager;
     _premiumMarket->PurchaseProduct(
-        _buyButton->Object().GetPosition(), _currentParam->Sale, _currentParam->Product, PurchasePlacement::Window,
+        FlightStartOf(*_buyButton), _currentParam->Sale, _currentParam->Product, PurchasePlacement::Window,
         [self, windowManager] {
             ShowPurchaseSuccess(*windowManager);
             if (NoAdsWindow* window = self.Get()) {

@@ -88,7 +88,7 @@ void PremiumMarketItem::OnBuyButton() {
         }
     };
     _premiumMarket->PurchaseProduct(
-        _buyButton->Object().GetPosition(), MarketRecordOf(*_premiumMarket, *_product),
+        FlightStartOf(*_buyButton), MarketRecordOf(*_premiumMarket, *_product),
         [windowManager, ended] {
             ShowPurchaseSuccess(*windowManager);
             HideShopWindows(*windowManager);

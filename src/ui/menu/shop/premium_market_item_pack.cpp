@@ -73,8 +73,6 @@ void PremiumMarketItemPack::Construct() {
     }
     _canvasGroup = &Object().GetOrAddComponent<CanvasGroup>();
     _canvasGroup->SetAlpha(0);
-    _itemsGrid = _itemsContainer ? _itemsContainer->GetComponent<GridLayout>() : nullptr;
-    _itemsRect = _itemsContainer ? &RectTransform::Of(*_itemsContainer) : nullptr;
     _buyButton->onClick.Add(this, &PremiumMarketItemPack::OnBuyButton);
     SubscribeUpdates();
 }
@@ -167,13 +165,7 @@ void PremiumMarketItemPack::SetItems() {
 }
 
 void PremiumMarketItemPack::FitItemsAtContainer() {
-    const int shown = CountActiveChildren(*_itemsContainer);
-    if (_itemsGrid && shown >= 1 && shown <= 5) {
-        // One column of cells in two or three rows: the grid is as high as its rows.
-        const int rows = shown == 1 ? 1 : (shown % 2 == 0 ? 2 : 3);
-        _itemsRect->SetHeight(rows * _itemsGrid->GetCellSize().Y + (rows - 1) * _itemsGrid->GetSpacing().Y);
-    }
-    _itemsContainer->SetActive(shown > 0);
+    FitItemsGrid(*_itemsContainer);
 }
 
 void PremiumMarketItemPack::Localize() {
@@ -215,7 +207,7 @@ void PremiumMarketItemPack::Buy(const PurchaseStart& start, int failureTag, Tvn:
         return;
     }
     const bool started = start(
-        _buyButton->Object().GetPosition(),
+        FlightStartOf(*_buyButton),
         [windowManager, ended] {
             ShowPurchaseSuccess(*windowManager);
             ended();

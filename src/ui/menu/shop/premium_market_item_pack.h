@@ -114,8 +114,6 @@ protected:
 
     std::optional<PremiumProduct> _product;
     Engine::CanvasGroup* _canvasGroup = nullptr;
-    Engine::GridLayout* _itemsGrid = nullptr;
-    Engine::RectTransform* _itemsRect = nullptr;
 
     Inject<SignalBus> _signalBus;
     Inject<PremiumMarket> _premiumMarket;

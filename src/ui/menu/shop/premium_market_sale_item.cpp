@@ -10,6 +10,7 @@
 #include "engine/text/text.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
+#include "shop/sales/sale_manager.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 
 namespace Game {
@@ -21,8 +22,12 @@ void PremiumMarketSaleItem::Describe(Fields& fields) {
     fields("DiscountText", _discountText);
 }
 
+void PremiumMarketSaleItem::Construct() {
+    PremiumMarketItemPack::Construct();
+    _signalBus->Subscribe<SaleManagerUpdatedSignal>(this, &PremiumMarketSaleItem::UpdateItem);
+}
+
 void PremiumMarketSaleItem::Reinitialize(std::shared_ptr<SaleV2> sale, Sale product, SceneObject* parent) {
-    // TODO: refresh on SaleManagerUpdatedSignal too, once the sale manager announces its changes.
     _sale = std::move(sale);
     _saleProduct = std::move(product);
     PremiumMarketItemPack::Reinitialize(*_saleProduct, parent);
@@ -31,7 +36,8 @@ void PremiumMarketSaleItem::Reinitialize(std::shared_ptr<SaleV2> sale, Sale prod
 void PremiumMarketSaleItem::UpdateItem() {
     if (_product) {
         SetBanner();
-        // TODO: name the pack by its sale's custom settings once sales carry them.
+        // A pooled view keeps no name of the sale that it showed before.
+        _packName->SetText(_sale && _sale->CustomSaleSettings ? _sale->CustomSaleSettings->Name : std::string());
         _coinsCount->SetText(FormatHelper::FormatCoins(_product->Coins));
         _coinsCount->Object().GetParent()->SetActive(_product->Coins > 0);
         SetLifes();

@@ -24,6 +24,7 @@ public:
     };
 
     void Describe(Fields& fields) override;
+    void Construct() override;
 
     void UpdateItem() override;
     void Reinitialize(std::shared_ptr<SaleV2> sale, Sale product, SceneObject* parent);

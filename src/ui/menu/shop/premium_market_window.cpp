@@ -205,11 +205,11 @@ Routine PremiumMarketWindow::ItemsFadeIn() {
         fullButton->Object->SetLocalScale(Vector3::Uniform(0.5f));
     }
     for (const Element& element : elements) {
-        RevealElement(element);
+        DoItemFadeInSequence(element);
         co_await Until{[group = element.Group] { return group->GetAlpha() >= RevealNextAlpha; }};
     }
     if (fullButton && _fullButton->Object().IsActiveInHierarchy()) {
-        RevealElement(*fullButton);
+        DoItemFadeInSequence(*fullButton);
         co_await Until{[group = fullButton->Group] { return group->GetAlpha() >= RevealEndAlpha; }};
     }
 }
@@ -237,7 +237,7 @@ std::optional<PremiumMarketWindow::Element> PremiumMarketWindow::FullButtonEleme
     return Element{row, group};
 }
 
-void PremiumMarketWindow::RevealElement(const Element& element) {
+void PremiumMarketWindow::DoItemFadeInSequence(const Element& element) {
     Tweens::Complete(element.Object);
     Tweens::Complete(element.Group);
     Tweens::Sequence(this)
@@ -284,16 +284,16 @@ void PremiumMarketWindow::HideBlockLayer() {
 
 Routine PremiumMarketWindow::ItemsFadeOut() {
     for (const Element& element : VisibleElements()) {
-        FadeOutElement(element);
+        DoItemFadeOutSequence(element);
     }
     if (const std::optional<Element> fullButton = FullButtonElement()) {
-        FadeOutElement(*fullButton);
+        DoItemFadeOutSequence(*fullButton);
     }
     co_await While{[this] { return AllStillVisible(); }};
     DespawnAllListElements();
 }
 
-void PremiumMarketWindow::FadeOutElement(const Element& element) {
+void PremiumMarketWindow::DoItemFadeOutSequence(const Element& element) {
     Tweens::Complete(element.Object);
     Tweens::Complete(element.Group);
     Tweens::Scale(this, element.Object, 0.5f, 0.2f);

@@ -93,8 +93,8 @@ private:
     /// The full-shop button's row and the nearest fading group on the button or above it, when there is a button.
     std::optional<Element> FullButtonElement() const;
     Routine RevealOneByOne();
-    void RevealElement(const Element& element);
-    void FadeOutElement(const Element& element);
+    void DoItemFadeInSequence(const Element& element);
+    void DoItemFadeOutSequence(const Element& element);
     bool AllStillVisible() const;
     void StopRoutines();
     void SlideHeaderAndClose(bool down, float seconds, bool elastic);

@@ -1,7 +1,10 @@
 #include "ui/menu/shop/shop_purchase.h"
 
+#include "engine/math/rect.h"
+#include "engine/ui/rect_transform.h"
 #include "shop/premium_market.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
+#include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/menu/shop/premium_market_window.h"
 #include "ui/menu/shop/purchase_result_window.h"
@@ -30,6 +33,11 @@ void ShowPurchaseSuccess(WindowManager& windowManager) {
 void ShowPurchaseFailure(WindowManager& windowManager, BuyRequestFailureReason reason) {
     windowManager.Show<PurchaseResultWindow>(
         {PurchaseResultWindow::WindowParams{.State = PurchaseResultWindow::StateOf(reason)}});
+}
+
+Vector3 FlightStartOf(const UIButton2022& button) {
+    const Vector2 center = RectTransform::Of(button).GetScreenRect().Center();
+    return {center.X, center.Y, 0};
 }
 
 const PremiumProduct& MarketRecordOf(const PremiumMarket& market, const PremiumProduct& product) {

@@ -2,11 +2,13 @@
 
 #include <string_view>
 
+#include "core/prelude.h"
 #include "shop/store/buy_result.h"
 
 namespace Game {
 
 class PremiumMarket;
+class UIButton2022;
 class WindowManager;
 struct PremiumProduct;
 
@@ -19,6 +21,9 @@ void HideShopWindows(WindowManager& windowManager);
 void ShowPurchaseSuccess(WindowManager& windowManager);
 /// The result window in the state that the store's reason maps to.
 void ShowPurchaseFailure(WindowManager& windowManager, BuyRequestFailureReason reason);
+
+/// Where the flight of a purchase's rewards starts: the middle of the buy button, in screen points.
+Vector3 FlightStartOf(const UIButton2022& button);
 
 /// The market's own record of a product that a view keeps a copy of, so that the view shows and buys it at the price
 /// that the store named last; the copy when the market no longer sells it.

@@ -126,14 +126,16 @@ TEST_F(DialogsTest, ADialogClosedWithoutAClickRunsNoActionAndIsClickableAgain) {
     EXPECT_TRUE(ObjectAt(Dialog(), "Window/Buttons/First").RequireComponent<UIButton2022>().Interactable());
 }
 
-TEST_F(DialogsTest, TheNotEnoughCoinsDialogGivesTheWindowBeneathBackOnlyOnceItsButtonHasClosedIt) {
+TEST_F(DialogsTest, TheNotEnoughCoinsDialogsButtonActsAtOnceAndGivesTheWindowBeneathBackOnceItHasClosed) {
+    int clicks = 0;
     int returns = 0;
-    ShowNotEnoughCoinsDialog(Manager(), [&] { ++returns; });
+    ShowNotEnoughCoinsDialog(Manager(), [&] { ++clicks; }, [&] { ++returns; });
     StepSeconds(0.5);
     EXPECT_EQ(TextAt(Dialog(), "Window/Ribbon/Header").GetText(), "Not enough coins");
     EXPECT_FALSE(Dialog().CanBeClosed());
 
     Click(Dialog(), "Window/Buttons/First");
+    EXPECT_EQ(clicks, 1);
     EXPECT_EQ(returns, 0);
     StepSeconds(0.5);
     EXPECT_EQ(returns, 1);

@@ -22,6 +22,7 @@
 #include "ui/level/briefing/briefing_window.h"
 #include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/fail/event_result_bubble.h"
+#include "ui/menu/shop/premium_market_window.h"
 
 namespace Game {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(FailWindowTest, CoinsBuyTheOfferedSecondsAndThreeMoreAndEachTimeOutCostsT
     EXPECT_EQ(TextOf("Window/Buttons/Buy/Price/Count"), std::to_string(Price()));
 }
 
-TEST_F(FailWindowTest, TooFewCoinsSayWhyAndLeaveTheWindowOpen) {
+TEST_F(FailWindowTest, TooFewCoinsSayWhyAndOpenTheShopOverTheWindow) {
     Get<CoinManager>().SetCoins(0);
     TimeOut();
     ClickOn(Window(), "Window/Buttons/Buy");
@@ -120,6 +121,7 @@ TEST_F(FailWindowTest, TooFewCoinsSayWhyAndLeaveTheWindowOpen) {
     ClickOn(dialog, "Window/Buttons/First");
     StepSeconds(1);
     EXPECT_FALSE(dialog.IsShowing());
+    EXPECT_TRUE(Get<WindowManager>().IsShowingWindow<PremiumMarketWindow>());
     EXPECT_TRUE(Window().IsShowing());
     EXPECT_TRUE(IsPaused());
     EXPECT_EQ(Get<TimeManager>().GetRestTime(), 0);

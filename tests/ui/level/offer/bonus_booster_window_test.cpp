@@ -27,6 +27,7 @@
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_booster_slot.h"
 #include "ui/level/briefing/briefing_window.h"
+#include "ui/menu/shop/premium_market_window.h"
 
 namespace Game {
 namespace {
@@ -103,17 +104,14 @@ TEST_F(BonusBoosterWindowTest, AnOfferWithoutItsTextsGoesAndLeavesTheLevelRunnin
     EXPECT_FALSE(Get<GamePauseManager>().IsPaused());
 }
 
-TEST_F(BonusBoosterWindowTest, ShortOfCoinsNothingIsGrantedAndTheBriefingComesBackAfterTheNotice) {
+TEST_F(BonusBoosterWindowTest, ShortOfCoinsNothingIsGrantedAndTheCoinShopOpens) {
     const int owned = Get<BoosterManager>().GetBoosterCount(Booster);
     SetCoins(Price(Booster) - 1);
     Open({.WindowState = State::Buy, .BoosterType = Booster});
     ClickOk();
     EXPECT_EQ(Get<BoosterManager>().GetBoosterCount(Booster), owned);
-    ASSERT_TRUE(Manager().IsShowingWindow<GenericDialogWindow>());
+    EXPECT_TRUE(Manager().IsShowingWindow<PremiumMarketWindow>());
     EXPECT_FALSE(Manager().IsShowingWindow<BriefingWindow>());
-    Ui::Click(*Manager().GetWindow<GenericDialogWindow>().Object().Find("Window/Buttons/First"));
-    Step(60);
-    EXPECT_TRUE(Manager().IsShowingWindow<BriefingWindow>());
 }
 
 TEST_F(BonusBoosterWindowTest, AdviceIsAcceptedWhenOwnedOrBoughtAndNotWhenClosed) {

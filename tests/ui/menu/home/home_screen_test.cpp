@@ -27,6 +27,7 @@
 #include "tests/app/game_test.h"
 #include "tests/level/settings/fake_level_settings_provider.h"
 #include "tests/support/screenshot.h"
+#include "tests/ui/menu/home/home_screen_fixture.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/widgets/texts/text_localization.h"
 #include "ui/framework/windows/menu_window_manager.h"
@@ -36,6 +37,7 @@
 #include "ui/level/briefing/briefing_window.h"
 #include "ui/menu/home/hs_play_button.h"
 #include "ui/menu/lives/life_storage_window.h"
+#include "ui/menu/shop/premium_market_window.h"
 
 namespace Game {
 namespace {
@@ -59,54 +61,6 @@ public:
     bool IsHideMenuUIOnShow() const override { return HidesMenu; }
     bool IsHideGamePlayUIOnShow() const override { return false; }
     bool CanShowWithOther() const override { return true; }
-};
-
-/// The real game from its start to the home screen of the menu scene.
-class HomeScreenTest : public Testing::GameTest {
-protected:
-    void SetUp() override {
-        LoadProject();
-        SettleInTheMenu();
-        WaitForTheCover();
-        Step();
-    }
-
-    static SceneObject& Home() { return Get<HomeScreen>().Object(); }
-
-    /// By its path under the home screen or under one of its two bars.
-    static SceneObject& Named(std::string_view path) {
-        SceneObject* found = Home().Find(path);
-        for (const std::string_view bar : {"Top/", "Bottom/"}) {
-            if (found == nullptr) {
-                found = Home().Find(std::string(bar) + std::string(path));
-            }
-        }
-        if (found == nullptr) {
-            throw std::logic_error("The home screen has no " + std::string(path));
-        }
-        return *found;
-    }
-
-    static std::string Shown(std::string_view path) { return Named(path).RequireComponent<Engine::Text>().GetText(); }
-    static bool IsOn(std::string_view path) { return Named(path).IsActiveInHierarchy(); }
-
-    /// Moves the pointer over the middle of the object and clicks, as a player does.
-    void Click(std::string_view path) {
-        const Vector2 middle = RectTransform::Of(Named(path)).GetScreenRect().Center();
-        InputQueue::MoveMouse(middle);
-        Step();
-        InputQueue::Click(middle);
-        Step(2);
-    }
-
-    /// The record of the first level, which the game tests' packs hand out only when asked.
-    void OfferTheFirstLevel() {
-        const std::string key = LevelSettingsLookup::GetKey("", 0, GameLevelGroup::A);
-        Get<Fakes::FakeLevelSettings>().Records[0] = *Engine::Assets::Load<LevelSettings>(key);
-    }
-
-    static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
-    static void ReadProgressAgain() { Bus().Fire(LevelSettingsUpdatedSignal{}); }
 };
 
 TEST_F(HomeScreenTest, ARealClickOnPlayLeadsFromTheStartIntoTheBriefing) {
@@ -134,7 +88,9 @@ TEST_F(HomeScreenTest, TheCoinCounterKeepsToTheBalanceInGroupsOfThree) {
     // A reward flight announces rising counts on its way; the counter still shows the balance.
     Bus().Fire(CoinsUpdatedSignal{.Count = 12});
     EXPECT_EQ(Shown("Coins/Value"), "1 234 567");
-    EXPECT_FALSE(Named("Coins").RequireComponent<UIButton2022>().Interactable()) << "no shop to open yet";
+    Click("Coins");
+    StepSeconds(1);
+    EXPECT_TRUE(Get<WindowManager>().IsShowingWindow<PremiumMarketWindow>()) << "a tap opens the shop";
 }
 
 TEST_F(HomeScreenTest, TheLivesCounterShowsTheFullMarkTheTimeToTheNextLifeOrTheUnlimitedTime) {

@@ -18,6 +18,7 @@
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/pause/back_button_handler.h"
+#include "ui/menu/shop/premium_market_window.h"
 
 namespace Game {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(LifeStorageWindowTest, TheFirstRestoreOfAnEmptyStoreIsFreeAndTheNextOneCo
               std::to_string(Get<CoinMarket>().GetEnergyPrice(1, 0)));
 }
 
-TEST_F(LifeStorageWindowTest, ACoinRestoreShortOfCoinsKeepsTheWindowAndItsButtonAsleepUntilTheDialogIsGone) {
+TEST_F(LifeStorageWindowTest, ACoinRestoreShortOfCoinsAsksFirstAndTheDialogsButtonTradesTheWindowForTheShop) {
     Lives().RestoreEnergy(-2);
     Get<CoinManager>().SetCoins(Get<CoinMarket>().GetEnergyPrice(2, 0) - 1);
     Show();
@@ -108,11 +109,15 @@ TEST_F(LifeStorageWindowTest, ACoinRestoreShortOfCoinsKeepsTheWindowAndItsButton
 
     Ui::Click(*Dialog().Object().Find("Window/Buttons/First"));
     StepSeconds(0.5);
-    EXPECT_TRUE(Window().IsShowing());
+    EXPECT_FALSE(Window().IsShowing());
+    EXPECT_TRUE(Get<WindowManager>().IsShowingWindow<PremiumMarketWindow>());
     EXPECT_TRUE(restore.Interactable());
     EXPECT_EQ(Lives().NotEnoughEnergy(), 2);
+    Get<WindowManager>().Hide<PremiumMarketWindow>();
+    StepSeconds(0.5);
 
     Get<CoinManager>().SetCoins(1000);
+    Show();
     Ui::Click(At(RestoreButton));
     StepSeconds(0.5);
     EXPECT_TRUE(Lives().IsFull());

@@ -1,0 +1,17 @@
+#include "ui/menu/sale/custom_sale_pack.h"
+
+#include "engine/data/fields.h"
+#include "engine/scene/component_type.h"
+
+namespace Game {
+
+const ComponentType<CustomSalePack> customSalePackType;
+
+void CustomSalePack::Describe(Fields& fields) {
+    fields("PackTransform", PackTransform);
+    fields("Background", Background);
+    fields("BuyButton", BuyButton);
+    fields("BuyText", BuyText);
+}
+
+}  // namespace Game
