@@ -30,11 +30,13 @@ void FillNext(std::span<const ItemSlotSettings> slots, int& filled, const Asset<
 int FillItemSlots(std::span<const ItemSlotSettings> slots, const PremiumProduct& product,
                   const BoosterManager& boosters, const BonusManager& bonuses) {
     int filled = 0;
+    // As the market grants them: a kind that the boosters in play replace shows as its replacement.
     for (const PremiumBoosterSubProduct& booster : product.Boosters) {
-        FillNext(slots, filled, boosters.GetMarketIcon(booster.BoosterType), booster.Count);
+        FillNext(slots, filled, boosters.GetMarketIcon(boosters.ConvertToABTestItem(booster.BoosterType)),
+                 booster.Count);
     }
     for (const PremiumBonusSubProduct& bonus : product.Bonuses) {
-        FillNext(slots, filled, bonuses.GetMarketIcon(bonus.BonusType), bonus.Count);
+        FillNext(slots, filled, bonuses.GetMarketIcon(bonuses.ConvertToABTestItem(bonus.BonusType)), bonus.Count);
     }
     // A slot left from an earlier product shows nothing of this one.
     for (int index = 0; index < static_cast<int>(slots.size()); ++index) {

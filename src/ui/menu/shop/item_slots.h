@@ -11,7 +11,8 @@ class BonusManager;
 class BoosterManager;
 struct PremiumProduct;
 
-/// Puts the product's boosters, then its bonuses, into the slots in order, each with its market icon and "x3".
+/// Puts the product's boosters, then its bonuses, into the slots in order, each with the market icon of what the market
+/// grants for it and "x3".
 /// A sub-product without an icon is left out, and those beyond the last slot too; exactly the filled slots show.
 /// Answers how many were filled.
 int FillItemSlots(std::span<const ItemSlotSettings> slots, const PremiumProduct& product,
