@@ -54,6 +54,9 @@ protected:
         if (name.starts_with(ShutPrefix)) {
             return StepPickingUp([] { return IsWholeCrewFree(); }, 90) && TapFree(name.substr(ShutPrefix.size()));
         }
+        if (name.starts_with(LetGoPrefix)) {
+            return StepPickingUp([] { return IsCrewFreeButOne(); }, 90) && TapFree(name.substr(LetGoPrefix.size()));
+        }
         if (name.starts_with(CrewPrefix)) {
             return TapForOneMore(name.substr(CrewPrefix.size()));
         }
@@ -154,6 +157,12 @@ protected:
         return workers.HasFreeWorkers(EWorkerType::Worker, workers.GetWorkerCount(EWorkerType::Worker));
     }
 
+    /// Every worker free but the one who holds a lever down.
+    static bool IsCrewFreeButOne() {
+        const IWorkerManager& workers = Get<IWorkerManager>();
+        return workers.HasFreeWorkers(EWorkerType::Worker, workers.GetWorkerCount(EWorkerType::Worker) - 1);
+    }
+
     /// The player skips the speech bubbles of the level's script: what they say is the tap order here.
     static bool SkipTheBubbles() {
         Get<ISaveManager>().GetActiveStorage().SetSkipComics(true);
@@ -183,6 +192,9 @@ protected:
     /// A tap written "shut NAME" swings a switch across a way, as a turnstile, once the whole crew is free, so that
     /// nobody is shut in behind it.
     static constexpr std::string_view ShutPrefix = "shut ";
+    /// A tap written "let go NAME" lets a held lever go once every other worker is free, so that nobody is shut in
+    /// behind what it holds open.
+    static constexpr std::string_view LetGoPrefix = "let go ";
     /// A tap written "crew NAME" sends one more worker to an object that a crew works together, as the oak that each
     /// tap sends one more to saw: there a tap adds a worker instead of taking an order back.
     static constexpr std::string_view CrewPrefix = "crew ";
@@ -393,7 +405,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "woodpile",     "cottage",        "fruit_flower",   "woodpile_2",
                        "woodpile_2",   "piranha_hole",   "fruit_flower_2", "lost_cog",
                        "fruit_flower", "woodpile_2",     "woodpile_2",     "fruit_flower_2",
-                       "cow",          "fence",          "lost_cog_3",     "lost_cog_2"}}));
+                       "cow",          "fence",          "lost_cog_3",     "lost_cog_2"}},
+        // Both buttons of the lock gate pressed at once by the two workers; the lever held only once the crew is
+        // three, while the others fetch the cog and press the wall's button behind the shutter, and let go as soon
+        // as they are out; the wall's other button and the rockfall paid from the near piles.
+        RightTaps{30,
+                  {"button_a",   "button_b",   "woodpile",   "woodpile",   "berry_bush",   "woodpile",     "cottage",
+                   "woodpile_2", "woodpile_2", "lever",      "lost_cog",   "button_d",     "let go lever", "woodpile_2",
+                   "button_c",   "berry_bush", "woodpile_2", "woodpile_2", "berry_bush_2", "rockfall",     "lost_cog_2",
+                   "woodpile_3", "woodpile_3", "woodpile_3", "lost_cog_3", "woodpile_3"}}));
 
 }  // namespace
 }  // namespace Game
