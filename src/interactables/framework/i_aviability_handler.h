@@ -20,6 +20,8 @@ public:
     virtual void UpdateAviability() = 0;
     /// Tests the path now.
     virtual void RecalculatePathAviability() = 0;
+    /// Tests the stock for the cost now.
+    virtual void CheckResources() = 0;
     /// Tests the light now.
     virtual void InitializeLight() = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "interactables/kinds/frost/ice_forward_state_controller.h"
+#include "interactables/kinds/strikes/many_interact_state.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
 #include "level/deadlock/deadlock_signals.h"
 #include "level/sublevels/sub_level_manager.h"
@@ -54,6 +55,9 @@ protected:
         if (name.starts_with(ShutPrefix)) {
             return StepPickingUp([] { return IsWholeCrewFree(); }, 90) && TapFree(name.substr(ShutPrefix.size()));
         }
+        if (name.starts_with(LetGoPrefix)) {
+            return StepPickingUp([] { return IsCrewFreeButOne(); }, 90) && TapFree(name.substr(LetGoPrefix.size()));
+        }
         if (name.starts_with(CrewPrefix)) {
             return TapForOneMore(name.substr(CrewPrefix.size()));
         }
@@ -62,6 +66,9 @@ protected:
         }
         if (name.starts_with(ThawPrefix)) {
             return TapThawed(name.substr(ThawPrefix.size()));
+        }
+        if (name.starts_with(StrikePrefix)) {
+            return TapStrikes(name.substr(StrikePrefix.size()));
         }
         const std::shared_ptr<Task> open = _orders[name];
         if (open != nullptr &&
@@ -85,10 +92,17 @@ protected:
         return State() == GameState::Victory;
     }
 
-    /// Taps an object that takes no order but the finger itself (a stuck pump, a star stone) until it moves on. A part
-    /// written "NAME/PART", as the mole at one of its two hills, is tapped where it stands and watched on its object.
+    /// Taps an object that takes no order but the finger itself (a stuck pump, a star stone) until it moves on, once
+    /// its floor is shown. A part written "NAME/PART", as the mole at one of its two hills, is tapped where it stands
+    /// and watched on its object.
     [[nodiscard]] bool TapFree(const std::string& name) {
         const std::string owner = name.substr(0, name.find('/'));
+        // Only the floor shown takes taps: the player waits for the crew's trip to get there.
+        const Vector3 place = Object(owner).GetPosition();
+        const ESubLevelType floor = SubLevelManager::GetSubLevelTypeForObject(place.X, place.Y);
+        if (!StepPickingUp([floor] { return Get<SubLevelManager>().GetSubLevelType() == floor; }, 90)) {
+            return false;
+        }
         const std::string tapped = StateOf(owner);
         for (int tap = 0; tap < 30 && StateOf(owner) == tapped; ++tap) {
             SkipTheBubbles();
@@ -107,6 +121,14 @@ protected:
             StepSeconds(0.3);
         }
         return !ice.IsFrozen();
+    }
+
+    /// Waits until the worker sent to work that the taps drive has begun, and then taps it until it is done: a tap
+    /// before he begins would call him back.
+    [[nodiscard]] bool TapStrikes(const std::string& name) {
+        const auto& controller = Object(name).RequireComponent<StateController>();
+        const auto* strikes = dynamic_cast<const ManyInteractState*>(controller.GetCurrentState());
+        return strikes != nullptr && StepPickingUp([&] { return strikes->IsStarted(); }, 90) && TapFree(name);
     }
 
     /// Sends one more worker to an object that its crew works together: once a worker is free, one tap, which such an
@@ -154,6 +176,12 @@ protected:
         return workers.HasFreeWorkers(EWorkerType::Worker, workers.GetWorkerCount(EWorkerType::Worker));
     }
 
+    /// Every worker free but the one who holds a lever down.
+    static bool IsCrewFreeButOne() {
+        const IWorkerManager& workers = Get<IWorkerManager>();
+        return workers.HasFreeWorkers(EWorkerType::Worker, workers.GetWorkerCount(EWorkerType::Worker) - 1);
+    }
+
     /// The player skips the speech bubbles of the level's script: what they say is the tap order here.
     static bool SkipTheBubbles() {
         Get<ISaveManager>().GetActiveStorage().SetSkipComics(true);
@@ -183,6 +211,9 @@ protected:
     /// A tap written "shut NAME" swings a switch across a way, as a turnstile, once the whole crew is free, so that
     /// nobody is shut in behind it.
     static constexpr std::string_view ShutPrefix = "shut ";
+    /// A tap written "let go NAME" lets a held lever go once every other worker is free, so that nobody is shut in
+    /// behind what it holds open.
+    static constexpr std::string_view LetGoPrefix = "let go ";
     /// A tap written "crew NAME" sends one more worker to an object that a crew works together, as the oak that each
     /// tap sends one more to saw: there a tap adds a worker instead of taking an order back.
     static constexpr std::string_view CrewPrefix = "crew ";
@@ -190,6 +221,8 @@ protected:
     static constexpr std::string_view PestPrefix = "pest ";
     /// A tap written "thaw NAME" breaks the ice NAME, if it lies frozen, with as many taps as it takes.
     static constexpr std::string_view ThawPrefix = "thaw ";
+    /// A tap written "strike NAME" drives the strikes of the worker sent to NAME, once he has begun, to their end.
+    static constexpr std::string_view StrikePrefix = "strike ";
 
 private:
     std::map<std::string, std::shared_ptr<Task>> _orders;
@@ -393,7 +426,26 @@ INSTANTIATE_TEST_SUITE_P(
                        "woodpile",     "cottage",        "fruit_flower",   "woodpile_2",
                        "woodpile_2",   "piranha_hole",   "fruit_flower_2", "lost_cog",
                        "fruit_flower", "woodpile_2",     "woodpile_2",     "fruit_flower_2",
-                       "cow",          "fence",          "lost_cog_3",     "lost_cog_2"}}));
+                       "cow",          "fence",          "lost_cog_3",     "lost_cog_2"}},
+        // Both buttons of the lock gate pressed at once by the two workers; the lever held only once the crew is
+        // three, while the others fetch the cog and press the wall's button behind the shutter, and let go as soon
+        // as they are out; the wall's other button and the rockfall paid from the near piles.
+        RightTaps{30,
+                  {"button_a",   "button_b",   "woodpile",   "woodpile",   "berry_bush",   "woodpile",     "cottage",
+                   "woodpile_2", "woodpile_2", "lever",      "lost_cog",   "button_d",     "let go lever", "woodpile_2",
+                   "button_c",   "berry_bush", "woodpile_2", "woodpile_2", "berry_bush_2", "rockfall",     "lost_cog_2",
+                   "woodpile_3", "woodpile_3", "woodpile_3", "lost_cog_3", "woodpile_3"}},
+        // The sluice hammered open first, for all the work lies beyond it; the lock's dials turned while the crew
+        // fetches, the star stone tapped apart as it lands, and the crew down with the wood for the stair; below, the
+        // winch wound and the timber unhooked and carried in before the rockfall.
+        RightTaps{31, {"woodpile",           "sluice",      "strike sluice", "woodpile",
+                       "berry_bush",         "woodpile",    "cottage",       "free dial",
+                       "woodpile_2",         "free dial_2", "free dial_3",   "woodpile_2",
+                       "berry_bush_2",       "free meteor", "woodpile_2",    "lost_cog",
+                       "woodpile_3",         "woodpile_2",  "woodpile_3",    "berry_bush",
+                       "woodpile_3",         "woodpile_3",  "stair",         "stair",
+                       "free winch",         "sling",       "sling_2",       "pest timber_bundle",
+                       "pest timber_bundle", "rockfall",    "lost_cog_2"}}));
 
 }  // namespace
 }  // namespace Game

@@ -4,6 +4,10 @@
 
 #include "devtools/bot/behaviours/gameplay_bot_behaviour.h"
 #include "interactables/kinds/frost/ice_forward_state_controller.h"
+#include "interactables/kinds/strikes/many_interact_state.h"
+#include "map/tasks/i_task_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
 #include "tests/devtools/bot/bot_targets.h"
 #include "tests/level/authoring/level_test.h"
 
@@ -30,6 +34,22 @@ TEST_F(AviabilityFilterTest, TheBotTapsIceOnlyWhileItLiesFrozen) {
     Step();
     ASSERT_FALSE(ice.IsFrozen());
     EXPECT_THAT(Considered(), Not(Contains("mill_ice"))) << "the bot taps thawed ice for ever";
+}
+
+TEST_F(AviabilityFilterTest, TheBotTapsASluiceOnOnlyOnceItsWorkerStrikes) {
+    // The thirty-second level: the sluice across the road is hammered open by the player's taps.
+    PlayLevel(31);
+    Get<ISaveManager>().GetActiveStorage().SetSkipComics(true);
+    auto& sluice = Object("sluice").RequireComponent<StateController>();
+    auto& strikes = dynamic_cast<ManyInteractState&>(*sluice.GetStates().at(0));
+    EXPECT_THAT(Considered(), Contains("sluice")) << "nobody sent yet";
+    ASSERT_TRUE(Get<ITaskManager>().TryPushTask(sluice, false, false));
+    Step();
+    ASSERT_FALSE(strikes.IsStarted());
+    EXPECT_THAT(Considered(), Not(Contains("sluice"))) << "a tap on the way would call the worker back";
+
+    ASSERT_TRUE(StepUntil([&] { return strikes.IsStarted(); }, 20));
+    EXPECT_THAT(Considered(), Contains("sluice")) << "the strikes wait for the taps for ever";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "interactables/kinds/droppable/droppable_producing_provider_state.h"
 #include "interactables/kinds/sequences/animation_after_interact_state.h"
 #include "interactables/kinds/staircases/staircase_entity.h"
+#include "interactables/kinds/strikes/many_interact_state.h"
 #include "interactables/kinds/taps/many_tap_state.h"
 #include "interactables/kinds/taps/pickups/meta_resources_base_state.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
@@ -45,6 +46,11 @@ bool AviabilityFilter::IsKept(DiContainer& level, IInteractableTarget* target) {
     // A tap series needs no worker and no way to it, but only while it takes taps: thawed ice waits to form again.
     if (BotTargetView::CurrentStateAs<ManyTapState>(target)) {
         return target->IsInteractable();
+    }
+    // Work that the player's taps drive is tapped on while its worker strikes, though it has a task.
+    if (const auto* strikes = BotTargetView::CurrentStateAs<ManyInteractState>(target);
+        strikes && strikes->IsStarted()) {
+        return true;
     }
     if (BotTargetView::CurrentStateAs<AnimationAfterInteractState>(target)) {
         return false;

@@ -30,11 +30,11 @@ public:
     void SetCheckPathOnWayPoint(bool onWayPoint) override { _isCheckPathOnWayPoint = onWayPoint; }
     void UpdateAviability() override;
     void RecalculatePathAviability() override;
+    void CheckResources() override;
     void InitializeLight() override;
 
 private:
     bool TestPath() const;
-    void CheckResources();
     void OnGameStateChanged(const GameStateChangedSignal& signal);
     void OnFrozenStateChanged(const FrozenStateChangedSignal& signal);
     void OnLightChanged(const LightChangedSignal& signal);

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "interactables/framework/base_state.h"
+#include "interactables/framework/i_aviability_handler.h"
 #include "interactables/framework/object_signals.h"
 #include "level/states/game_state_signals.h"
 #include "map/interactables/interactable_signals.h"
@@ -71,6 +72,10 @@ void FlyingStateController::LandOnWayPoint(WayPoint& point) {
     for (IState* state : GetStates()) {
         state->Init();
     }
+    // Thrown down in play, it has seen none of the checks that a level's objects get before the first tap, and may see
+    // no change of a path, the stock or a state for long: it looks at once whether a worker can come for it.
+    GetAviabilityHandler().RecalculatePathAviability();
+    GetAviabilityHandler().CheckResources();
     GetSignalBus().Fire(LateCreatedSignal{});
     if (NextStateAfterFlying) {
         NextState();
