@@ -393,7 +393,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "woodpile",     "cottage",        "fruit_flower",   "woodpile_2",
                        "woodpile_2",   "piranha_hole",   "fruit_flower_2", "lost_cog",
                        "fruit_flower", "woodpile_2",     "woodpile_2",     "fruit_flower_2",
-                       "cow",          "fence",          "lost_cog_3",     "lost_cog_2"}}));
+                       "cow",          "fence",          "lost_cog_3",     "lost_cog_2"}},
+        // Both stumps chopped twice before the first rack is stacked full, while the racks still have room; the
+        // log pile sent while the second rack wants logs, the berries kept for the farm truck, and the timber stack
+        // drawn on only for what the fence still asks.
+        RightTaps{28, {"stump",      "stump_2",    "rack",       "stump",        "stump_2",      "rack",
+                       "berry_bush", "rack",       "berry_bush", "log_pile",     "farm_truck",   "farm_truck",
+                       "rack_2",     "rack_2",     "berry_bush", "farm_truck",   "lost_cog",     "berry_bush_2",
+                       "berry_bush", "corn_truck", "lost_cog_2", "berry_bush_2", "timber_stack", "timber_stack",
+                       "fence",      "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game
