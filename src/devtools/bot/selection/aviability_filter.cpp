@@ -7,6 +7,7 @@
 #include "interactables/kinds/buttons/clamped_button_controller.h"
 #include "interactables/kinds/droppable/droppable_producing_building.h"
 #include "interactables/kinds/droppable/droppable_producing_provider_state.h"
+#include "interactables/kinds/droppable/droppable_state_controller.h"
 #include "interactables/kinds/sequences/animation_after_interact_state.h"
 #include "interactables/kinds/staircases/staircase_entity.h"
 #include "interactables/kinds/taps/many_tap_state.h"
@@ -58,6 +59,11 @@ bool AviabilityFilter::IsKept(DiContainer& level, IInteractableTarget* target) {
         }
         const auto* producer = BotTargetView::CurrentStateAs<DroppableProducingProviderState>(target);
         return producer == nullptr || producer->GetCurrentWorkerCount() == 0;
+    }
+    // A place that takes a dragged worker, as a thirsty flower's watering spot, only while it would take one.
+    if (const auto* droppable = dynamic_cast<DroppableStateController*>(target)) {
+        return droppable->IsDroppableState() && !BotTargetView::GetTask(level, target) &&
+               BotTargetView::HasEnoughFreeWorkers(level, target);
     }
     if (dynamic_cast<ForwardStateController*>(target) && BotTargetView::CurrentStateAs<TapShakeObjectsState>(target) &&
         target->IsInteractable() && !BotTargetView::GetTask(level, target)) {
