@@ -401,7 +401,17 @@ INSTANTIATE_TEST_SUITE_P(
                        "berry_bush", "rack",       "berry_bush", "log_pile",     "farm_truck",   "farm_truck",
                        "rack_2",     "rack_2",     "berry_bush", "farm_truck",   "lost_cog",     "berry_bush_2",
                        "berry_bush", "corn_truck", "lost_cog_2", "berry_bush_2", "timber_stack", "timber_stack",
-                       "fence",      "lost_cog_3"}}));
+                       "fence",      "lost_cog_3"}},
+        // The cottage raised and the totem put up with the first wood, so that every walk after them is quicker; both
+        // beds kept watered and harvested while the truck is loaded, and its last load only once the food for both
+        // fences is in.
+        RightTaps{29,
+                  {"garden_bed",   "woodpile",   "woodpile",        "cottage",      "garden_bed_2",      "woodpile",
+                   "woodpile",     "totem",      "free garden_bed", "woodpile_2",   "free garden_bed_2", "garden_bed",
+                   "garden_bed_2", "woodpile_2", "garden_bed",      "fruit_flower", "farm_truck",        "garden_bed_2",
+                   "woodpile_2",   "garden_bed", "farm_truck",      "lost_cog",     "garden_bed_2",      "woodpile_2",
+                   "garden_bed",   "farm_truck", "fence",           "woodpile_3",   "lost_cog_2",        "woodpile_3",
+                   "woodpile_3",   "fence_2",    "lost_cog_3"}}));
 
 }  // namespace
 }  // namespace Game
