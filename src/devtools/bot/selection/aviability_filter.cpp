@@ -61,9 +61,10 @@ bool AviabilityFilter::IsKept(DiContainer& level, IInteractableTarget* target) {
         return producer == nullptr || producer->GetCurrentWorkerCount() == 0;
     }
     // A place that takes a dragged worker, as a thirsty flower's watering spot, only while it would take one.
-    if (const auto* droppable = dynamic_cast<DroppableStateController*>(target)) {
-        return droppable->IsDroppableState() && !BotTargetView::GetTask(level, target) &&
-               BotTargetView::HasEnoughFreeWorkers(level, target);
+    if (const auto* droppable = dynamic_cast<DroppableStateController*>(target);
+        droppable != nullptr && dynamic_cast<DroppableProducingBuilding*>(target) == nullptr) {
+        return droppable->IsDroppableState() && target->IsInteractable() && target->IsAvailable() &&
+               !BotTargetView::GetTask(level, target) && BotTargetView::HasEnoughFreeWorkers(level, target);
     }
     if (dynamic_cast<ForwardStateController*>(target) && BotTargetView::CurrentStateAs<TapShakeObjectsState>(target) &&
         target->IsInteractable() && !BotTargetView::GetTask(level, target)) {
