@@ -22,10 +22,15 @@ using Engine::Format;
 /// How many moves the player makes before the bot takes over: enough to see the first level's lesson through and pay
 /// for the wrong things after it, and few enough that the clock leaves the bot time to play.
 constexpr int RandomMoves = 80;
-/// Taps on the intro comic before the level shows, at most.
-constexpr int ComicTaps = 30;
-/// A touch of the screen stops the bot, here where it reaches nothing.
-constexpr char StopTheBot[] = "tap 20 700\nwait 1\n";
+/// Steps into a level at most: taps on the comics, the lessons and dialogs, the play button and the briefing's start.
+constexpr int EntrySteps = 40;
+/// What a new player taps on the way into a level, before the pages of a comic, and the seconds that each step takes.
+constexpr std::pair<std::string_view, double> EntryControls[] = {
+    {"/menu_tutorial/Content/Close", 1},
+    {"/generic_dialog/Window/Buttons/First", 1},
+    {"/Play/Button", 10},
+    {"/briefing/Window/Start", 3},
+};
 
 /// Whether the path is the window's, or of something in it.
 bool IsIn(std::string_view path, std::string_view window) {
@@ -73,6 +78,9 @@ struct Sight {
             std::ranges::any_of(Paths, [&](std::string_view path) { return isGoal(path, "/Count"); });
         return Shows("win") || (isAnyMet && !isAnyOpen);
     }
+    bool IsTappable(std::string_view pathEnd) const {
+        return std::ranges::any_of(Tappable, [pathEnd](std::string_view path) { return path.ends_with(pathEnd); });
+    }
     bool Shows(std::string_view window) const {
         return std::ranges::any_of(Paths, [window](std::string_view path) { return IsIn(path, window); });
     }
@@ -92,16 +100,12 @@ public:
     RandomPlayer(const std::filesystem::path& data, int seed)
         : _game(HeadlessGame(data, seed)), _random(static_cast<unsigned>(seed)) {}
 
-    /// Into the level, as a new player: one of the game's own packs straight after the intro comic, a downloaded one
-    /// after the bot has played into it from the last level before it that comes with the game.
-    [[nodiscard]] bool Reach(const GameLevel& level, const GameLevel& startFrom) {
-        if (!level.IsShipped) {
-            return Send(Format("level {0}\nbot {1} 50\nstate PreGameplay\n{2}", startFrom.Number,
-                               level.Number - startFrom.Number, StopTheBot));
-        }
+    /// Into the level, as a new player: through the intro comic, and for a level whose pack the game brings down
+    /// from its server, through the home screen's play button and the briefing.
+    [[nodiscard]] bool Reach(const GameLevel& level) {
         bool isSeen = Send(Format("level {0}\nuntil Buttons/First\nwait 1\ntap Buttons/First\nwait 2\n", level.Number));
-        for (int tap = 0; isSeen && !_sight.IsInPlay() && tap < ComicTaps; ++tap) {
-            isSeen = Send("tap 640 360\nwait 0.5\n");
+        for (int step = 0; isSeen && !_sight.IsInPlay() && step < EntrySteps; ++step) {
+            isSeen = Send(NextEntryStep());
         }
         return isSeen && _sight.IsInPlay();
     }
@@ -135,7 +139,7 @@ public:
         if (_sight.IsWon()) {
             return Format("level {0} won by the taps alone", level.Number);
         }
-        if (!Send("bot 1 50\n")) {
+        if (!Send("bot 1 50 patient\n")) {
             return "the bot did not end the level";
         }
         const std::regex ended(Format(R"((^|\n)(level {0} (won|lost|given up)[^\n]*))", level.Number));
@@ -162,6 +166,18 @@ private:
         return screen.has_value();
     }
 
+    /// A lesson of the menu is read and closed, a dialog (such as the one that tells of a hard level) answered, the
+    /// play button waits for the pack's download and the briefing's start for the level's load; anything else on the
+    /// way is a comic's page.
+    std::string NextEntryStep() const {
+        for (const auto& [control, patience] : EntryControls) {
+            if (_sight.IsTappable(control)) {
+                return Format("tap {0}\nwait {1}\n", control.substr(1), patience);
+            }
+        }
+        return "tap 640 360\nwait 0.5\n";
+    }
+
     float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(_random); }
 
     ChildProcess _game;
@@ -169,17 +185,6 @@ private:
     std::string _script;
     Sight _sight;
 };
-
-/// The last level before this one that comes with the game, from which the bot can play into a downloaded one.
-GameLevel LastShippedBefore(const GameLevel& level) {
-    GameLevel last;
-    for (const GameLevel& other : GameLevels()) {
-        if (other.IsShipped && other.Number < level.Number) {
-            last = other;
-        }
-    }
-    return last;
-}
 
 class WinnableTest : public TestWithParam<GameLevel> {};
 
@@ -196,7 +201,7 @@ TEST_P(WinnableTest, NoTapsLeaveTheLevelWithoutAWayToItsGoals) {
             return Format("level {0}, round {1}: the game on --seed {2} played\n{3}{4}", level.Number, round, seed,
                           player.GetScript(), Tail(player.GetOutput()));
         };
-        ASSERT_TRUE(player.Reach(level, LastShippedBefore(level))) << replay();
+        ASSERT_TRUE(player.Reach(level)) << replay();
         ASSERT_TRUE(player.TapAtRandom()) << replay();
         const std::string outcome = player.PlayOn(level);
         EXPECT_THAT(outcome, StartsWith(Format("level {0} won", level.Number))) << replay();

@@ -6,6 +6,7 @@
 
 #include "devtools/bot/bot_actions.h"
 #include "devtools/bot/bot_signals.h"
+#include "devtools/bot/bot_system.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/async/routine.h"
 #include "engine/async/waits.h"
@@ -125,14 +126,19 @@ private:
 struct BotRun {
     int Count = 0;
     float Scale = HonestScale;
+    bool IsPatient = false;
 };
 
 BotRun ExpectRun(const ScriptLine& line) {
-    if (line.Count() < 1 || line.Count() > 2) {
-        throw ScriptError("bot N [SCALE]: how many levels, and the time scale of play");
+    const bool isPatient = line.Count() == 3 && line.Word(2) == "patient";
+    if (line.Count() < 1 || line.Count() > 3 || (line.Count() == 3 && !isPatient)) {
+        throw ScriptError(
+            "bot N [SCALE [patient]]: how many levels, the time scale of play, and whether to take extra "
+            "time as often as it is offered");
     }
     const BotRun run{.Count = static_cast<int>(line.Amount(0)),
-                     .Scale = line.Count() == 2 ? static_cast<float>(line.Amount(1)) : HonestScale};
+                     .Scale = line.Count() >= 2 ? static_cast<float>(line.Amount(1)) : HonestScale,
+                     .IsPatient = isPatient};
     if (run.Count < 1 || run.Scale <= 0 || run.Scale > Time::MaxScale) {
         throw ScriptError(
             Format("bot {0}: at least one level, at a scale above 0 and up to {1}", line.Rest(), Time::MaxScale));
@@ -206,6 +212,8 @@ Routine PlayLevels(ScriptLine line) {
         record->Forget();
     });
 
+    BotSystem& bot = project.Resolve<BotSystem>();
+    bot.SetPatient(run.IsPatient);
     bus.Fire(DevModeCommandSignal{ECommand::AutoplayRestart, std::vector<std::any>{true}});
     bus.Fire(DevModeCommandSignal{ECommand::Autoplay, std::nullopt});
 
@@ -241,9 +249,10 @@ Routine PlayLevels(ScriptLine line) {
     // The bot plays on to the end of the levels, where it stops instead of starting them again, so that what the
     // script does next finds the game as the levels left it.
     bus.Fire(DevModeCommandSignal{ECommand::AutoplayRestart, std::vector<std::any>{false}});
+    bot.SetPatient(false);
 }
 
-const ScriptCommand botCommand("bot", "N [SCALE]", &PlayLevels);
+const ScriptCommand botCommand("bot", "N [SCALE [patient]]", &PlayLevels);
 
 }  // namespace
 

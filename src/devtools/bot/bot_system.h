@@ -44,6 +44,10 @@ public:
     bool IsOneLevelMode() const { return _isOneLevelMode; }
     /// After the last level, goes back to the start level instead of stopping.
     bool IsAutoRestart() const { return _isAutoRestart; }
+    /// Takes the free extra time each time that the fail window offers it, instead of once in each try: to find out
+    /// whether a level can still be finished, however long it takes.
+    bool IsPatient() const { return _isPatient; }
+    void SetPatient(bool isPatient) { _isPatient = isPatient; }
     /// The id of the report session, empty before the first start.
     const std::string& GetSessionGuid() const { return _sessionGuid; }
 
@@ -90,6 +94,7 @@ private:
     bool _isEnabled = false;
     bool _isOneLevelMode = false;
     bool _isAutoRestart = false;
+    bool _isPatient = false;
     bool _isLogSubscribed = false;
     /// A post of this session has failed, and none has arrived since.
     bool _isReportServerAway = false;

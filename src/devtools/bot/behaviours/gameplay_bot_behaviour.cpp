@@ -112,7 +112,7 @@ bool GameplayBotBehaviour::AnswerWindows(DiContainer& level, GameWindowManager& 
 }
 
 void GameplayBotBehaviour::AnswerFailWindow(FailWindow& fail) {
-    if (_isExtraTimeTaken) {
+    if (_isExtraTimeTaken && !_botSystem->IsPatient()) {
         // Declined: the level is lost, and the loss screen leads back to the menu.
         fail.OnCloseClick();
         return;

@@ -6,6 +6,7 @@
 namespace Game {
 
 class BonusManager;
+class BotSystem;
 class FailWindow;
 struct GameStateChangedSignal;
 class GameWindowManager;
@@ -46,6 +47,7 @@ private:
     Inject<GameWindowManagerMirror> _gameWindowManagerMirror;
     Inject<WindowManager> _windowManager;
     Inject<SignalBus> _signalBus;
+    Inject<BotSystem> _botSystem;
     Inject<ISaveManager> _saveManager;
     Inject<BonusManager> _bonusManager;
     Inject<StandardBotObjectSelector> _selector;
