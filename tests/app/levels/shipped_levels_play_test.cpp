@@ -427,6 +427,24 @@ INSTANTIATE_TEST_SUITE_P(
                        "woodpile_2",   "piranha_hole",   "fruit_flower_2", "lost_cog",
                        "fruit_flower", "woodpile_2",     "woodpile_2",     "fruit_flower_2",
                        "cow",          "fence",          "lost_cog_3",     "lost_cog_2"}},
+        // Both stumps chopped twice before the first rack is stacked full, while the racks still have room; the
+        // log pile sent while the second rack wants logs, the berries kept for the farm truck, and the timber stack
+        // drawn on only for what the fence still asks.
+        RightTaps{28, {"stump",      "stump_2",    "rack",       "stump",        "stump_2",      "rack",
+                       "berry_bush", "rack",       "berry_bush", "log_pile",     "farm_truck",   "farm_truck",
+                       "rack_2",     "rack_2",     "berry_bush", "farm_truck",   "lost_cog",     "berry_bush_2",
+                       "berry_bush", "corn_truck", "lost_cog_2", "berry_bush_2", "timber_stack", "timber_stack",
+                       "fence",      "lost_cog_3"}},
+        // The cottage raised and the totem put up with the first wood, so that every walk after them is quicker; both
+        // beds kept watered and harvested while the truck is loaded, and its last load only once the food for both
+        // fences is in.
+        RightTaps{29,
+                  {"garden_bed",   "woodpile",   "woodpile",        "cottage",      "garden_bed_2",      "woodpile",
+                   "woodpile",     "totem",      "free garden_bed", "woodpile_2",   "free garden_bed_2", "garden_bed",
+                   "garden_bed_2", "woodpile_2", "garden_bed",      "fruit_flower", "farm_truck",        "garden_bed_2",
+                   "woodpile_2",   "garden_bed", "farm_truck",      "lost_cog",     "garden_bed_2",      "woodpile_2",
+                   "garden_bed",   "farm_truck", "fence",           "woodpile_3",   "lost_cog_2",        "woodpile_3",
+                   "woodpile_3",   "fence_2",    "lost_cog_3"}},
         // Both buttons of the lock gate pressed at once by the two workers; the lever held only once the crew is
         // three, while the others fetch the cog and press the wall's button behind the shutter, and let go as soon
         // as they are out; the wall's other button and the rockfall paid from the near piles.

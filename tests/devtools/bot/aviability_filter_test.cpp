@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "devtools/bot/behaviours/gameplay_bot_behaviour.h"
+#include "devtools/bot/bot_actions.h"
+#include "devtools/bot/selection/standard_bot_object_action_performer.h"
+#include "interactables/kinds/droppable/droppable_state_controller.h"
 #include "interactables/kinds/frost/ice_forward_state_controller.h"
 #include "interactables/kinds/strikes/many_interact_state.h"
+#include "interactables/kinds/select/select_state_controller.h"
 #include "map/tasks/i_task_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
@@ -50,6 +54,26 @@ TEST_F(AviabilityFilterTest, TheBotTapsASluiceOnOnlyOnceItsWorkerStrikes) {
 
     ASSERT_TRUE(StepUntil([&] { return strikes.IsStarted(); }, 20));
     EXPECT_THAT(Considered(), Contains("sluice")) << "the strikes wait for the taps for ever";
+}
+
+// The thirtieth level: a thirsty flower ripens only under a worker dropped on its watering spot, which a tap leaves
+// alone; the bot tapped the spot for ever.
+TEST_F(AviabilityFilterTest, TheBotDropsAWorkerOnAWateringSpotWhileItsFlowerIsThirsty) {
+    PlayLevel(29);
+    Get<ISaveManager>().GetActiveStorage().SetSkipComics(true);
+    auto& flower = Object("thirsty_flower").RequireComponent<SelectStateController>();
+    auto& spot = Object("watering_spot").RequireComponent<DroppableStateController>();
+    ASSERT_TRUE(spot.IsDroppableState());
+    EXPECT_THAT(Considered(), Contains("watering_spot"));
+
+    Get<StandardBotObjectActionPerformer>().PerformAction(*BotActions::FindLevelContainer(), spot);
+    ASSERT_NE(Get<ITaskManager>().GetTaskForTarget(spot), nullptr) << "no worker was dropped on the spot";
+    EXPECT_THAT(Considered(), Not(Contains("watering_spot"))) << "a worker is on his way to it";
+
+    StepSeconds(20);
+    EXPECT_EQ(flower.GetCurrentStateIndex(), 1) << "watered, the bud ripens";
+    EXPECT_FALSE(spot.IsDroppableState());
+    EXPECT_THAT(Considered(), Not(Contains("watering_spot"))) << "a ripe flower needs no water";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "interactables/kinds/buttons/clamped_button_controller.h"
 #include "interactables/kinds/droppable/droppable_producing_building.h"
 #include "interactables/kinds/droppable/droppable_producing_provider_state.h"
+#include "interactables/kinds/droppable/droppable_state_controller.h"
 #include "interactables/kinds/sequences/animation_after_interact_state.h"
 #include "interactables/kinds/staircases/staircase_entity.h"
 #include "interactables/kinds/strikes/many_interact_state.h"
@@ -64,6 +65,12 @@ bool AviabilityFilter::IsKept(DiContainer& level, IInteractableTarget* target) {
         }
         const auto* producer = BotTargetView::CurrentStateAs<DroppableProducingProviderState>(target);
         return producer == nullptr || producer->GetCurrentWorkerCount() == 0;
+    }
+    // A place that takes a dragged worker, as a thirsty flower's watering spot, only while it would take one.
+    if (const auto* droppable = dynamic_cast<DroppableStateController*>(target);
+        droppable != nullptr && dynamic_cast<DroppableProducingBuilding*>(target) == nullptr) {
+        return droppable->IsDroppableState() && target->IsInteractable() && target->IsAvailable() &&
+               !BotTargetView::GetTask(level, target) && BotTargetView::HasEnoughFreeWorkers(level, target);
     }
     if (dynamic_cast<ForwardStateController*>(target) && BotTargetView::CurrentStateAs<TapShakeObjectsState>(target) &&
         target->IsInteractable() && !BotTargetView::GetTask(level, target)) {

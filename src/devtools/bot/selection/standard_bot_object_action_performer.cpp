@@ -10,6 +10,8 @@
 #include "interactables/kinds/buttons/clamped_button_controller.h"
 #include "interactables/kinds/chains/block_object_toggle_state.h"
 #include "interactables/kinds/choice/switch_restoreable_state.h"
+#include "interactables/kinds/droppable/droppable_producing_building.h"
+#include "interactables/kinds/droppable/droppable_state_controller.h"
 #include "map/tasks/task_manager.h"
 #include "ui/level/choice/ui_selectable_resources_manager.h"
 
@@ -25,7 +27,7 @@ void StandardBotObjectActionPerformer::PerformAction(DiContainer& level, IIntera
         level.Resolve<TaskManager>().TryCancelTask(*button, true);
         return;
     }
-    if (TapBlockedObject(target)) {
+    if (TapBlockedObject(target) || DropWorker(level, target)) {
         return;
     }
     if (SceneObject* object = target.GetSceneObject()) {
@@ -75,6 +77,18 @@ bool StandardBotObjectActionPerformer::TapBlockedObject(IInteractableTarget& tar
         }
     }
     return false;
+}
+
+bool StandardBotObjectActionPerformer::DropWorker(DiContainer& level, IInteractableTarget& target) {
+    auto* droppable = dynamic_cast<DroppableStateController*>(&target);
+    if (droppable == nullptr || dynamic_cast<DroppableProducingBuilding*>(&target) != nullptr) {
+        return false;
+    }
+    // A tap does nothing here: the player drags a free worker onto it, and the drop orders its task.
+    Log::Trace(GameLogTag::Bot,
+               "Autoplay: Drop a worker on: " + SceneObjectExtensions::GetScenePath(droppable->Object()));
+    level.Resolve<TaskManager>().TryPushTask(*droppable, false, true);
+    return true;
 }
 
 void StandardBotObjectActionPerformer::TapOnMap(SceneObject& object) {

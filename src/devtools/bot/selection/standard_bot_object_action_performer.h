@@ -13,6 +13,8 @@ public:
 private:
     /// A target with a state that blocks another object: that object is freed and tapped. True when the target has one.
     bool TapBlockedObject(IInteractableTarget& target);
+    /// A place that takes a dragged worker gets one, as the player drops him there. True when the target is one.
+    static bool DropWorker(DiContainer& level, IInteractableTarget& target);
     void TapOnMap(SceneObject& object);
     /// A tap that opened a resource choice is answered with one of the offered kinds.
     static void AnswerChoice(DiContainer& level, IInteractableTarget& target);

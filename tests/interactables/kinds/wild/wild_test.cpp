@@ -259,5 +259,14 @@ TEST_F(TotemTest, ARaisedTotemAddsItsBoostToTheTeamsTotal) {
     EXPECT_FLOAT_EQ(Get<TotemManager>().GetTotal(ETotemType::Interact), 1.5f);
 }
 
+TEST_F(TotemTest, ATotemInPiecesStandsOnItsWayPointForTheWorkerToFindIt) {
+    StateController& totem = Spawn("objects/wild/totem", At(1));
+    EXPECT_EQ(Get<IPathGraph>().GetWayPointIndex(totem.Object()), 1) << "no worker can find the way to the totem";
+    EXPECT_TRUE(Point(1).IsAttached(totem.Object()));
+
+    totem.OnInteractionFinished(1);
+    EXPECT_FALSE(Point(1).IsAttached(totem.Object())) << "the raised totem still bars its way point";
+}
+
 }  // namespace
 }  // namespace Game
