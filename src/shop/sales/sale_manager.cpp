@@ -158,10 +158,6 @@ RectTransformSettings ToSettings(const RectTransformConfig& rect) {
 
 // Start-up and shut-down
 
-void SaleManager::Construct() {
-    _timerSeconds = 0;
-}
-
 void SaleManager::Initialize() {
     RestoreSavedSales();
     _asyncManager->StartRoutine(CheckSaveSales().EndsWith(this));

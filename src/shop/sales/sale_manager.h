@@ -85,8 +85,6 @@ public:
 private:
     struct CheckContext;
 
-    void Construct() override;
-
     void RestoreSavedSales();
     void LoadActiveSaleArt();
     void DownloadConfig();
@@ -126,6 +124,7 @@ private:
     std::shared_ptr<SaleV2> _activeSale;
     std::optional<SaleArrayV2> _serverSaleConfigs;
     bool _checkingInProgress = false;
+    /// Seconds towards the next look at the active sale's end, once a second.
     double _timerSeconds = 0;
 
     Inject<ISaveManager> _saveManager;

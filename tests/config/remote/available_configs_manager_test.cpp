@@ -72,7 +72,9 @@ TEST_F(AvailableConfigsManagerTest, AFailedRequestIsNotRepeatedInTheRun) {
     EXPECT_FALSE(Index().IsLoaded());
     EXPECT_THAT(updates, IsEmpty());
     EXPECT_TRUE(HasLogged("Available configs not loaded, URL: " + Server.Url + "/content/"));
-    EXPECT_EQ(Server.Gets, 2);  // the probe and the index
+    // The probe, the index, and the sale file, which is fetched without asking the index.
+    EXPECT_EQ(Server.Gets, 3);
+    EXPECT_TRUE(HasLogged("Config not loaded. URL: " + Server.Url + "/content/"));
 }
 
 }  // namespace
