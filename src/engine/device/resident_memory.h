@@ -13,7 +13,8 @@ struct ResidentMemory {
 
     static ResidentMemory Read();
     /// Hands the pages that the heap holds free back to the system, which a heap otherwise keeps for its next
-    /// allocations. It takes a moment: for the end of a scene, not for every frame.
+    /// allocations, and lets go of the code that is in memory, which comes back from its files as it runs. It takes
+    /// a moment: for the end of a scene, not for every frame.
     static void ReturnFreePages();
     /// Gives each block of `bytes` or more its own pages, handed back to the system as soon as it is freed. The heap
     /// otherwise raises that bound after the first such block is freed, and keeps the next ones among its own pages,

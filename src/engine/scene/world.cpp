@@ -12,6 +12,14 @@
 #include "engine/scene/composer.h"
 
 namespace Engine {
+namespace {
+
+/// Some seconds at a player's pace: a level's load, its windows and its effects leave free pages between switches.
+constexpr int StepsBetweenTrims = 300;
+/// Half a second.
+constexpr int StepsToTrimAfterSwitch = 30;
+
+}  // namespace
 
 World::World() : _emptyContainer(std::make_unique<DiContainer>()) {
     _activeScene = &AddScene("");
@@ -152,12 +160,12 @@ void World::FreeBuried() {
     Rendering::ReleaseHiddenArt();
     // A scene's many small objects leave the heap with holes that it would keep for good.
     ResidentMemory::ReturnFreePages();
-    _stepsSinceTrim = 0;
+    // The new scene's first pictures copy its art and have the driver compile what draws it, which leaves free pages
+    // and the driver's compiler in memory: the next trim comes once they are drawn.
+    _stepsSinceTrim = StepsBetweenTrims - StepsToTrimAfterSwitch;
 }
 
 void World::TrimHeapNowAndThen() {
-    // Some seconds at a player's pace: a level's load, its windows and its effects leave free pages between switches.
-    constexpr int StepsBetweenTrims = 300;
     if (++_stepsSinceTrim >= StepsBetweenTrims) {
         ResidentMemory::ReturnFreePages();
         _stepsSinceTrim = 0;
