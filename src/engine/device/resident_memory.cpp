@@ -83,11 +83,16 @@ void ReleaseCodePagesNow() {
 }
 #endif
 
-/// A page of code that leaves memory is read again from its file, mostly from the system's cache of it, when it runs
-/// next, so what ran once need not stay: a software graphics driver's compiler, whose tens of megabytes of code a
-/// scene's first shaders touch, above all. Some thousand mappings take a few milliseconds, so a thread of its own
-/// goes through them, one at a time.
-void ReleaseCodePages() {
+}  // namespace
+
+void ResidentMemory::ReturnFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+/// Some thousand mappings take a few milliseconds, so a thread of its own goes through them, one at a time.
+void ResidentMemory::ReleaseIdleCode() {
 #if defined(__linux__)
     static std::atomic<bool> isReleasing = false;
     if (isReleasing.exchange(true)) {
@@ -98,15 +103,6 @@ void ReleaseCodePages() {
         isReleasing = false;
     }).detach();
 #endif
-}
-
-}  // namespace
-
-void ResidentMemory::ReturnFreePages() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-    ReleaseCodePages();
 }
 
 void ResidentMemory::MapBlocksAlone(std::int64_t bytes) {

@@ -18,6 +18,8 @@ namespace {
 constexpr int StepsBetweenTrims = 300;
 /// Half a second.
 constexpr int StepsToTrimAfterSwitch = 30;
+/// A second: the driver compiles what draws a scene as its pictures first show it, over the first seconds of a level.
+constexpr int StepsBetweenCodeReleases = 60;
 
 }  // namespace
 
@@ -160,6 +162,7 @@ void World::FreeBuried() {
     Rendering::ReleaseHiddenArt();
     // A scene's many small objects leave the heap with holes that it would keep for good.
     ResidentMemory::ReturnFreePages();
+    ResidentMemory::ReleaseIdleCode();
     // The new scene's first pictures copy its art and have the driver compile what draws it, which leaves free pages
     // and the driver's compiler in memory: the next trim comes once they are drawn.
     _stepsSinceTrim = StepsBetweenTrims - StepsToTrimAfterSwitch;
@@ -169,6 +172,9 @@ void World::TrimHeapNowAndThen() {
     if (++_stepsSinceTrim >= StepsBetweenTrims) {
         ResidentMemory::ReturnFreePages();
         _stepsSinceTrim = 0;
+    }
+    if (_stepsSinceTrim % StepsBetweenCodeReleases == 0) {
+        ResidentMemory::ReleaseIdleCode();
     }
 }
 

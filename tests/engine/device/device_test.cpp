@@ -65,7 +65,7 @@ std::int64_t ReadResidentCode() {
 
 TEST_F(DeviceTest, LetsGoOfTheCodeThatIsNotRunningAndRunsOn) {
     const std::int64_t before = ReadResidentCode();
-    ResidentMemory::ReturnFreePages();
+    ResidentMemory::ReleaseIdleCode();
     // A thread of its own goes through the mappings.
     std::int64_t after = before;
     for (int tries = 0; tries < 100 && after >= before / 2; ++tries) {
