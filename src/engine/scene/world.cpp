@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -18,8 +19,9 @@ namespace {
 constexpr int StepsBetweenTrims = 300;
 /// Half a second.
 constexpr int StepsToTrimAfterSwitch = 30;
-/// A second: the driver compiles what draws a scene as its pictures first show it, over the first seconds of a level.
-constexpr int StepsBetweenCodeReleases = 60;
+/// The driver compiles what draws a scene as its pictures first show it, over the first seconds of a level. The wall
+/// clock counts, as a run without a window takes its steps as fast as it can.
+constexpr std::chrono::seconds TimeBetweenCodeReleases{1};
 
 }  // namespace
 
@@ -163,6 +165,7 @@ void World::FreeBuried() {
     // A scene's many small objects leave the heap with holes that it would keep for good.
     ResidentMemory::ReturnFreePages();
     ResidentMemory::ReleaseIdleCode();
+    _lastCodeRelease = std::chrono::steady_clock::now();
     // The new scene's first pictures copy its art and have the driver compile what draws it, which leaves free pages
     // and the driver's compiler in memory: the next trim comes once they are drawn.
     _stepsSinceTrim = StepsBetweenTrims - StepsToTrimAfterSwitch;
@@ -173,8 +176,9 @@ void World::TrimHeapNowAndThen() {
         ResidentMemory::ReturnFreePages();
         _stepsSinceTrim = 0;
     }
-    if (_stepsSinceTrim % StepsBetweenCodeReleases == 0) {
+    if (const auto now = std::chrono::steady_clock::now(); now - _lastCodeRelease >= TimeBetweenCodeReleases) {
         ResidentMemory::ReleaseIdleCode();
+        _lastCodeRelease = now;
     }
 }
 
