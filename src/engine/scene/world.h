@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <list>
 #include <memory>
 #include <vector>
@@ -77,6 +78,7 @@ private:
     std::vector<Component*> _lateUpdating;
     std::vector<Doomed> _doomed;
     int _stepsSinceTrim = 0;
+    std::chrono::steady_clock::time_point _lastCodeRelease;
 };
 
 }  // namespace Engine

@@ -33,6 +33,8 @@ TEST_F(MaterialTest, EachDrawsAsItsPropertiesSay) {
         {"{Shader: 'Sway', _Skew: 45}", {20, 50}, Green},
         {"{Shader: 'CircleWipe', _Position: [0.25, 0.75, 0.1, 0.2]}", {67, 75}, Blue},
         {"{Shader: 'CircleWipe', _Position: [0.25, 0.75, 0.1, 0.2]}", {73, 75}, Green},
+        // The band of light shares its program with the wipe, and takes nothing of it.
+        {"{_HighlightVisibility: 1, _HighlightV: 0.5}", {67, 75}, Green},
         {"{Shader: 'CircleWipe', _Position: [0.5, 0.5, 0, 0]}", {100, 50}, Green},
         {"{Shader: 'Holes', _Hole1: [0.1, 0.8, 0.2, 0.7], _Width: 0.1, _Height: 0.1}", {20, 20}, Blue},
         {"{Shader: 'Holes', _Hole1: [0.1, 0.8, 0.2, 0.7], _Width: 0.1, _Height: 0.1}", {160, 70}, Blue},

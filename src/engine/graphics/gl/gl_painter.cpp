@@ -49,8 +49,6 @@ const char* GetCheapestSource(const Batch& batch) {
 
 const char* GetEffectSource(Shader shader) {
     switch (shader) {
-        case Shader::CircleWipe:
-            return ShaderSources::CircleWipe;
         case Shader::Holes:
             return ShaderSources::Holes;
         case Shader::FogMask:
@@ -62,7 +60,7 @@ const char* GetEffectSource(Shader shader) {
         case Shader::Swirl:
             return ShaderSources::Swirl;
         default:
-            return ShaderSources::Highlight;
+            return ShaderSources::HighlightOrWipe;
     }
 }
 
@@ -226,6 +224,8 @@ void GlPainter::PrepareEffect(const MaterialUse& use) {
     BindFramebuffer(_framebuffer, _viewport);
     const GlProgram& program = UseProgram(GetEffectSource(shader));
     program.SetProperties(use.Material);
+    // Only the program that the band of light shares with the circle wipe has it.
+    program.Set("Wipe", {shader == Shader::CircleWipe ? 1.0f : 0.0f});
     program.Set("Bounds", {use.Bounds.Min.X, use.Bounds.Min.Y, use.Bounds.Width(), use.Bounds.Height()});
 }
 

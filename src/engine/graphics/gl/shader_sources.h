@@ -65,23 +65,23 @@ inline constexpr char Tinted[] = "void main() { result = texture(Main, vUv) * vT
 
 inline constexpr char Full[] = "void main() { result = Picture(); }";
 
-inline constexpr char Highlight[] = R"(
-uniform vec4 _HighlightVisibility, _HighlightU, _HighlightV;
+/// A band of light over a sprite, or a circle wipe, which covers all but an ellipse: a software driver keeps a megabyte
+/// or so for each program, so the two share one. "Wipe" chooses, as each leaves the other's uniforms as they were.
+inline constexpr char HighlightOrWipe[] = R"(
+uniform vec4 _HighlightVisibility, _HighlightU, _HighlightV, _Position, _Alpha;
+uniform vec4 Wipe;
 
 void main() {
-    vec2 place = InBounds() - 0.5 + vec2(_HighlightU.x, -_HighlightV.x);
-    float band = 1.0 - smoothstep(0.03, 0.22, abs(place.y + 0.45 * place.x));
     result = Picture();
-    result.rgb = mix(result.rgb, vec3(1.0, 0.98, 0.88) * result.a, band * min(_HighlightVisibility.x, 1.0));
-})";
-
-inline constexpr char CircleWipe[] = R"(
-uniform vec4 _Position, _Alpha;
-
-void main() {
-    float radius = _Position.w * Surface.y;
-    float pixelsOutside = (Reach(_Position.xy, _Position.zw) - 1.0) * radius;
-    result = Picture() * _Alpha.x * clamp(pixelsOutside + 1.0, 0.0, 1.0);
+    if (Wipe.x > 0.5) {
+        float radius = _Position.w * Surface.y;
+        float pixelsOutside = (Reach(_Position.xy, _Position.zw) - 1.0) * radius;
+        result *= _Alpha.x * clamp(pixelsOutside + 1.0, 0.0, 1.0);
+    } else {
+        vec2 place = InBounds() - 0.5 + vec2(_HighlightU.x, -_HighlightV.x);
+        float band = 1.0 - smoothstep(0.03, 0.22, abs(place.y + 0.45 * place.x));
+        result.rgb = mix(result.rgb, vec3(1.0, 0.98, 0.88) * result.a, band * min(_HighlightVisibility.x, 1.0));
+    }
 })";
 
 inline constexpr char Holes[] = R"(
