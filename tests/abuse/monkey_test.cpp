@@ -15,14 +15,17 @@ constexpr char ReachTheMiddle[] = "bot 5 50\nwait 2\n";
 constexpr char WaitForTheFirstTap[] =
     "level 1\nstate Menu\nwait 1\ntap Play\nwait 1\ntap Start\nwait 1\ntap Skip\nstate PreGameplay\nwait 3\n";
 
-/// Plays the script on a copy of the played folder, or on a new one, and checks that it ends well.
+/// Plays the script on a copy of the played folder, or on a new one, and checks that it ends well: played to its end,
+/// or cut short where the taps said yes to the question whether to quit the game, which is a way out too.
 void Play(const std::string& script, const fs::path* played, int seed, const std::string& trace) {
     const TemporaryFolder data;
     if (played) {
         fs::copy(*played, data.Path(), fs::copy_options::recursive);
     }
     ChildProcess game(HeadlessGame(data.Path(), seed));
-    EXPECT_TRUE(game.Play(script)) << trace << game.GetOutput();
+    const bool isPlayed = game.Play(script);
+    EXPECT_TRUE(isPlayed || game.GetOutput().find("the player quits the game") != std::string::npos)
+        << trace << game.GetOutput();
     EXPECT_EQ(game.Finish(), 0) << trace << game.GetOutput();
     EXPECT_THAT(ErrorLines(game.GetOutput()), IsEmpty()) << trace;
 }

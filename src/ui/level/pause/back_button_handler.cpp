@@ -1,5 +1,6 @@
 #include "ui/level/pause/back_button_handler.h"
 
+#include "core/logging/log.h"
 #include "engine/container/signal_bus.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
@@ -96,7 +97,13 @@ void BackButtonHandler::ShowQuitDialog() {
         .LocalizeText = true,
         .AllowCloseButton = true,
         .Buttons = {{.Text = "ui.common.no", .LocalizeText = true, .State = ButtonState::Red},
-                    {.ClickAction = [] { Runtime::RequestQuit(); }, .Text = "ui.common.yes", .LocalizeText = true}}};
+                    {.ClickAction =
+                         [] {
+                             Log::Trace(GameLogTag::UI, "BackButtonHandler: the player quits the game");
+                             Runtime::RequestQuit();
+                         },
+                     .Text = "ui.common.yes",
+                     .LocalizeText = true}}};
     _windowManager->Show<GenericDialogWindow>({std::move(params)});
 }
 
