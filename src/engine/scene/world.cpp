@@ -1,7 +1,6 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -13,17 +12,6 @@
 #include "engine/scene/composer.h"
 
 namespace Engine {
-namespace {
-
-/// Some seconds at a player's pace: a level's load, its windows and its effects leave free pages between switches.
-constexpr int StepsBetweenTrims = 300;
-/// Half a second.
-constexpr int StepsToTrimAfterSwitch = 30;
-/// The driver compiles what draws a scene as its pictures first show it, over the first seconds of a level. The wall
-/// clock counts, as a run without a window takes its steps as fast as it can.
-constexpr std::chrono::seconds TimeBetweenCodeReleases{1};
-
-}  // namespace
 
 World::World() : _emptyContainer(std::make_unique<DiContainer>()) {
     _activeScene = &AddScene("");
@@ -164,21 +152,15 @@ void World::FreeBuried() {
     Rendering::ReleaseHiddenArt();
     // A scene's many small objects leave the heap with holes that it would keep for good.
     ResidentMemory::ReturnFreePages();
-    ResidentMemory::ReleaseIdleCode();
-    _lastCodeRelease = std::chrono::steady_clock::now();
-    // The new scene's first pictures copy its art and have the driver compile what draws it, which leaves free pages
-    // and the driver's compiler in memory: the next trim comes once they are drawn.
-    _stepsSinceTrim = StepsBetweenTrims - StepsToTrimAfterSwitch;
+    _stepsSinceTrim = 0;
 }
 
 void World::TrimHeapNowAndThen() {
+    // Some seconds at a player's pace: a level's load, its windows and its effects leave free pages between switches.
+    constexpr int StepsBetweenTrims = 300;
     if (++_stepsSinceTrim >= StepsBetweenTrims) {
         ResidentMemory::ReturnFreePages();
         _stepsSinceTrim = 0;
-    }
-    if (const auto now = std::chrono::steady_clock::now(); now - _lastCodeRelease >= TimeBetweenCodeReleases) {
-        ResidentMemory::ReleaseIdleCode();
-        _lastCodeRelease = now;
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <list>
 #include <memory>
 #include <vector>
@@ -78,7 +77,6 @@ private:
     std::vector<Component*> _lateUpdating;
     std::vector<Doomed> _doomed;
     int _stepsSinceTrim = 0;
-    std::chrono::steady_clock::time_point _lastCodeRelease;
 };
 
 }  // namespace Engine

@@ -1,13 +1,5 @@
 #include "engine/device/device.h"
 
-#include <chrono>
-#include <cstdint>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <thread>
-
-#include "engine/device/resident_memory.h"
 #include "tests/support/engine_test.h"
 
 namespace Engine {
@@ -41,41 +33,6 @@ TEST_F(DeviceTest, OpensOnlyWebMailAndStoreLinks) {
     for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", "javascript:a()", "https://a\nb", ""}) {
         EXPECT_FALSE(Device::OpenLink(url)) << url;
     }
-}
-
-/// The kilobytes in memory of the code of the program and its libraries, from the kernel's account of its mappings.
-std::int64_t ReadResidentCode() {
-    std::ifstream maps("/proc/self/smaps");
-    std::int64_t kilobytes = 0;
-    bool isCode = false;
-    for (std::string line; std::getline(maps, line);) {
-        std::istringstream fields(line);
-        std::string first, second;
-        fields >> first >> second;
-        if (first == "Rss:" && isCode) {
-            kilobytes += std::stoll(second);
-        } else if (first.find('-') != std::string::npos && first.back() != ':') {
-            std::string offset, device, inode, path;
-            fields >> offset >> device >> inode >> path;
-            isCode = second == "r-xp" && path.starts_with('/');
-        }
-    }
-    return kilobytes;
-}
-
-TEST_F(DeviceTest, LetsGoOfTheCodeThatIsNotRunningAndRunsOn) {
-    const std::int64_t before = ReadResidentCode();
-    ResidentMemory::ReleaseIdleCode();
-    // A thread of its own goes through the mappings.
-    std::int64_t after = before;
-    for (int tries = 0; tries < 100 && after >= before / 2; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        after = ReadResidentCode();
-    }
-    EXPECT_LT(after, before / 2) << before << " kB before";
-    // What is let go comes back from its files as it runs.
-    Restart();
-    EXPECT_FALSE(Device::GetId().empty());
 }
 
 TEST(SystemLanguageTest, ReadsLocaleNames) {
