@@ -146,6 +146,17 @@ public:
         return All<T>(Reach::Parents, inactive);
     }
 
+    /// Calls `visit` with each component of the object itself that is a `T`, in order, without gathering them first:
+    /// for what asks this of many objects every frame.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (Component* component : _components) {
+            if (T* match = dynamic_cast<T*>(component)) {
+                visit(*match);
+            }
+        }
+    }
+
     /// Throws, naming the object and the type, when there is none.
     template <class T>
     T& RequireComponent() const {

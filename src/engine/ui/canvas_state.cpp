@@ -18,11 +18,11 @@ CanvasState CanvasState::Enter(const SceneObject& child) const {
             state.Clip.reset();
         }
     }
-    for (const CanvasModifier* modifier : child.GetComponents<CanvasModifier>()) {
-        if (modifier->IsEnabled()) {
-            modifier->Modify(state);
+    child.ForEachComponent<const CanvasModifier>([&state](const CanvasModifier& modifier) {
+        if (modifier.IsEnabled()) {
+            modifier.Modify(state);
         }
-    }
+    });
     return state;
 }
 

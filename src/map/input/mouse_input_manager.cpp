@@ -77,7 +77,8 @@ void MouseInputManager::LogCursors() const {
 }
 
 void MouseInputManager::Hover(Vector2 screenPoint) {
-    SceneObject* picked = Ui::IsPointerOver() ? nullptr : Pick(screenPoint, false);
+    // The pick finds nothing while the pointer is over the interface.
+    SceneObject* picked = Pick(screenPoint, false);
     if (picked == _activeObject.Get()) {
         return;
     }

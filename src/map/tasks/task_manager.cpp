@@ -76,8 +76,8 @@ void TaskManager::Tick() {
 void TaskManager::DispatchQueue() {
     for (size_t index = 0; index < _tasks.size(); ++index) {
         const TaskPtr task = _tasks[index];
-        const bool isShort = task->GetAssignedWorkersCount() < task->GetTarget()->GetWorkerCount();
-        if (IsAwaitingWork(task->GetStatus()) && isShort && !DispatchQueuedTask(task)) {
+        // A crew's size is counted only for a task that waits for one: a stair counts the workers of its floor.
+        if (IsAwaitingWork(task->GetStatus()) && IsShortOfWorkers(*task) && !DispatchQueuedTask(task)) {
             return;
         }
         if (IsRemovable(task->GetStatus())) {
@@ -86,6 +86,10 @@ void TaskManager::DispatchQueue() {
             return;
         }
     }
+}
+
+bool TaskManager::IsShortOfWorkers(const Task& task) {
+    return task.GetAssignedWorkersCount() < task.GetTarget()->GetWorkerCount();
 }
 
 bool TaskManager::DispatchQueuedTask(const TaskPtr& task) {

@@ -103,6 +103,7 @@ private:
 
     // Dispatch, one phase a list.
     void DispatchQueue();
+    static bool IsShortOfWorkers(const Task& task);
     /// Hands the queued task a worker; false when the task was parked, which ends the phase.
     bool DispatchQueuedTask(const TaskPtr& task);
     void DispatchParkedTasks();

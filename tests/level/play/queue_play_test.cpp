@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/kinds/accumulators/accumulator_state.h"
 #include "interactables/kinds/delivery/custom_return_state.h"
 #include "interactables/kinds/queue/queue_accumulate_state_controller.h"
 #include "level/goals/goal_signals.h"
@@ -71,6 +72,26 @@ TEST_F(QueuePlayTest, EachTapOnTheStallFeedsTheNeighbourAtItsCounterAndTheNextSt
                   CustomReturnState::CustomReturnInteractType::ShortInteraction)
             << "every bowl went to a neighbour, none home";
     }
+}
+
+// The bowl is ladled for the neighbour at the counter. When his wish is filled while the worker ladles, the bowl goes
+// home into the stock: it must not go to whatever else wants food then, as the woodcutters' camp does, which would call
+// them back unpaid.
+TEST_F(QueuePlayTest, ABowlWhoseNeighbourWasFedMeanwhileGoesHome) {
+    ASSERT_TRUE(StepUntil([] { return IsStallOpen(); }, 20));
+    const std::string camp = StateOf("woodcutters_camp");
+    const int food = Stock(EResourceType::Food);
+    const std::shared_ptr<Task> task = Order("spawned/stall");
+    ASSERT_NE(task, nullptr);
+    auto* stall = dynamic_cast<BaseState*>(Controller("stall").GetCurrentState());
+    ASSERT_NE(stall, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return stall->IsInteractaion(); }, 30)) << "the worker ladles";
+    auto* wish = dynamic_cast<AccumulatorState*>(Controller("queue").GetCurrentState());
+    ASSERT_NE(wish, nullptr);
+    wish->Accumulate({{1, EResourceType::Food}});
+    ASSERT_TRUE(Finish(task, 30));
+    EXPECT_TRUE(StepUntil([&] { return Stock(EResourceType::Food) == food + 1; }, 40)) << "the bowl went home";
+    EXPECT_EQ(StateOf("woodcutters_camp"), camp) << "the camp got no bowl";
 }
 
 // The bot plays the corner as it plays any object: it sees the stall while a neighbour waits at it, and not while the

@@ -40,9 +40,13 @@ void HighlighterHandler::Tick() {
 }
 
 bool HighlighterHandler::IsIdle() const {
+    // Every object of a level asks this each frame: the flags that cost nothing are read first.
+    if (_isTaskCreated || _gamePauseManager->IsPaused()) {
+        return false;
+    }
     const HighlightSettings* settings = _playerNotifyController->GetHighlightSettings();
-    return settings != nullptr && settings->Enabled && !_gamePauseManager->IsPaused() &&
-           _interactableTarget->IsAvailable() && _interactableTarget->IsInteractable() && !_isTaskCreated;
+    return settings != nullptr && settings->Enabled && _interactableTarget->IsAvailable() &&
+           _interactableTarget->IsInteractable();
 }
 
 void HighlighterHandler::ResetTimer() {

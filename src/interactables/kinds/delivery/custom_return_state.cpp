@@ -145,14 +145,40 @@ void CustomReturnState::Describe(Fields& fields) {
     fields("DelayForCustomNextState", DelayForCustomNextState);
 }
 
+void CustomReturnState::OnInteractionStarted() {
+    BaseState::OnInteractionStarted();
+    if (StateController* receiver = FindReceiver()) {
+        _chosenReceiver = Weak<StateController>(receiver);
+    } else {
+        _chosenReceiver.reset();
+    }
+}
+
+void CustomReturnState::OnInteractionCancelled() {
+    BaseState::OnInteractionCancelled();
+    _chosenReceiver.reset();
+}
+
 void CustomReturnState::ProvisionCustomPostPipeline(AIController& ai, const std::shared_ptr<Task>& /*task*/,
                                                     IAIFacade& worker, bool /*isPrimaryMode*/) {
-    const Errand errand = PlanErrand(FindReceiver(), worker);
+    const Errand errand = PlanErrand(TakeChosenReceiver(), worker);
     PushReservation(ai, errand);
     ai.PushTask(_aiMoveToPositionTaskFactory->Create(errand.Destination,
                                                      static_cast<float>(ErrandMoveType(errand.Receiver.Get())), false));
     PushHandOver(ai, errand, worker);
     MoveOn();
+}
+
+StateController* CustomReturnState::TakeChosenReceiver() {
+    if (!_chosenReceiver) {
+        return FindReceiver();
+    }
+    StateController* chosen = std::exchange(_chosenReceiver, std::nullopt)->Get();
+    if (chosen == nullptr) {
+        return nullptr;
+    }
+    const std::vector<StateController*> candidates = FindCandidates();
+    return std::ranges::find(candidates, chosen) != candidates.end() ? chosen : nullptr;
 }
 
 std::vector<StateController*> CustomReturnState::FindCandidates() const {

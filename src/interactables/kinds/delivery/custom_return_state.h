@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/async/routine.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/kinds/production/building/production_building_controller.h"
@@ -39,6 +41,11 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// The receiver is chosen as the work begins, for whom it is done: what else needs the give once the work is
+    /// over does not take it from that one.
+    void OnInteractionStarted() override;
+    void OnInteractionCancelled() override;
+
     bool IsProvideCustomPostPipeline() const override { return true; }
     /// Chooses the receiver, sends the worker there with the give, and moves the object on.
     void ProvisionCustomPostPipeline(AIController& ai, const std::shared_ptr<Task>& task, IAIFacade& worker,
@@ -52,6 +59,9 @@ protected:
 private:
     struct Errand;
 
+    /// The receiver chosen as the work began, when it still needs the give; null when it no longer does, and the
+    /// nearest that needs it now when none was chosen.
+    StateController* TakeChosenReceiver();
     std::vector<StateController*> FindCandidates() const;
     bool IsCandidate(const StateController& controller) const;
     /// Where the worker takes the give: the receiver's first way point, or home when there is no open way to one.
@@ -64,6 +74,9 @@ private:
     void PushFullInteraction(AIController& ai, const Errand& errand, IAIFacade& worker);
     void MoveOn();
     Routine JumpLater(int state, float delay);
+
+    /// Set while a worker works the state and a receiver needed the give as the work began.
+    std::optional<Weak<StateController>> _chosenReceiver;
 
     Inject<AIFunctionTaskFactory> _aiFunctionTaskFactory;
     Inject<AIInteractTaskFactory> _aiInteractTaskFactory;
