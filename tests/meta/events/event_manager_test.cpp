@@ -253,10 +253,18 @@ TEST_F(EventManagerTest, RestoringDropsWhatCannotBeReadOrShownAndKeepsTheRest) {
         event->StartDate = ServerNow().AddDays(3);
         event->TimeDuration = TimeSpan::FromDays(1);
     }
-    Storage().SetRunningEvent({kept, unskinned, plain});
+    const auto periodic = std::make_shared<EventPeriodicallyCollectItem1>();
+    periodic->Id = "periodic";
+    periodic->SkinName = "keys";
+    periodic->TimeDuration = TimeSpan::FromDays(1);
+    Storage().SetRunningEvent({kept, unskinned, plain, periodic});
     Events().Reload();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Skin gone no found")));
-    EXPECT_THAT(Ids(Events().GetAllEvents()), ElementsAre("kept", "plain"));
+    EXPECT_THAT(Ids(Events().GetAllEvents()), ElementsAre("kept", "plain", "periodic"));
+    Events().ActivateEvent("periodic");
+    Find("periodic")->SetEventState(EEventState::Ended);
+    Events().CloseEvent("periodic");
+    EXPECT_THAT(Events().GetEndedIds(), ElementsAre("periodic")) << "an older collect kind runs like the others";
     EXPECT_EQ(Find("kept")->GetMaxLevel(), 0) << "repaired only when the game starts";
     RestartAfter(60);
     TakeErrors();
