@@ -74,6 +74,31 @@ TEST_P(LocalServerTest, ContentIsRevalidatedByItsTagAndNoPathLeavesTheFolder) {
     }
 }
 
+TEST_P(LocalServerTest, TheEventFilesComeFromTheCalendarTaggedAndAPlainFileOrABadCalendarGivesNoneOfIt) {
+    const std::filesystem::path calendar = Folder.Path() / "content/events/calendar.json";
+    Engine::WriteFile(calendar, R"({"collect": {"file": "events_collect.json", "first_start": "05-01-2026",
+                                    "period_days": 7, "duration_h": 144, "id": "keys_{0}", "entry": {"target": "keys"},
+                                    "static": {"version": "1"}}})");
+    Start();
+    httplib::Client client(Url);
+    const auto published = client.Get("/content/1.0.0.0/common/events_collect.json");
+    ASSERT_EQ(published->status, 200);
+    EXPECT_EQ(Json::Parse(published->body)["version"].AsString(), "1");
+    EXPECT_FALSE(Json::Parse(published->body)["events"].Items().empty());
+    const std::string tag = published->get_header_value("ETag");
+    EXPECT_EQ(client.Head("/content/1.0.0.0/common/events_collect.json", {{"If-None-Match", tag}})->status, 304);
+    for (const std::string path : {"1.0.0.0/common/events_strike5.json", "../events/calendar.json%00",
+                                   "1.0.0.0/common/events_collect.json%00", "events_collect.json/.."}) {
+        EXPECT_NE(client.Get("/content/" + path)->status, 200) << path;
+    }
+
+    Engine::WriteFile(Folder.Path() / "content/1.0.0.0/common/events_collect.json", R"({"events": []})");
+    EXPECT_EQ(client.Get("/content/1.0.0.0/common/events_collect.json")->body, R"({"events": []})");
+    std::filesystem::remove(Folder.Path() / "content/1.0.0.0/common/events_collect.json");
+    Engine::WriteFile(calendar, "{not json");
+    EXPECT_EQ(client.Get("/content/2.0.0.0/common/events_collect.json")->status, 404);
+}
+
 TEST_P(LocalServerTest, BadCallsAreRefusedWithAReasonAndChangeNothing) {
     Start();
     const std::string owner = LogIn('a');
