@@ -33,8 +33,8 @@
 #include "save/save_manager.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/window_manager.h"
-#include "ui/menu/chest/reward_text.h"
 #include "ui/menu/chest/chest_window_van.h"
+#include "ui/menu/chest/reward_text.h"
 
 namespace Game {
 

@@ -62,8 +62,9 @@ FXDroppableItem::Settings LabelledIcon(Asset<Sprite> icon, FXDroppableItem::FXDr
 
 const ComponentType<DailyRewardsWindow> dailyRewardsWindowType;
 
-const ContentCheck<DailyRewardsWindow> dailyRewardsWindowCheck(
-    [](const DailyRewardsWindow& window) { window.CheckDesign(); });
+const ContentCheck<DailyRewardsWindow> dailyRewardsWindowCheck([](const DailyRewardsWindow& window) {
+    window.CheckDesign();
+});
 
 void DailyRewardsWindow::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
@@ -312,12 +313,12 @@ void DailyRewardsWindow::DropUses(Vector3 from, const std::vector<ChestSetItem>&
         }
         if (EnumExtensions::GetBonusType(reward.ItemType, bonus) && _bonusManager->GetBonus(bonus)) {
             sound();
-            Fly(from, reward.Count, PlainIcon(_bonusManager->GetMarketIcon(bonus)), UIDisplayElementType::MainMenu,
-                {}, {});
+            Fly(from, reward.Count, PlainIcon(_bonusManager->GetMarketIcon(bonus)), UIDisplayElementType::MainMenu, {},
+                {});
         } else if (EnumExtensions::GetBoosterType(reward.ItemType, booster) && _boosterManager->GetBooster(booster)) {
             sound();
-            Fly(from, reward.Count, PlainIcon(_boosterManager->GetMarketIcon(booster)),
-                UIDisplayElementType::MainMenu, {}, {});
+            Fly(from, reward.Count, PlainIcon(_boosterManager->GetMarketIcon(booster)), UIDisplayElementType::MainMenu,
+                {}, {});
         } else if (EnumExtensions::GetBoosterInfinityType(reward.ItemType, booster) &&
                    _boosterManager->GetBooster(booster)) {
             sound();
@@ -331,8 +332,7 @@ void DailyRewardsWindow::DropUses(Vector3 from, const std::vector<ChestSetItem>&
 }
 
 void DailyRewardsWindow::Fly(Vector3 from, int count, const FXDroppableItem::Settings& settings,
-                             UIDisplayElementType target, std::function<void()> onEach,
-                             std::function<void()> onAll) {
+                             UIDisplayElementType target, std::function<void()> onEach, std::function<void()> onAll) {
     std::vector<FXDroppableItem*> items = _fxDroppableItemManager->SpawnItem(from, count, settings, false);
     if (items.empty()) {
         if (onAll) {

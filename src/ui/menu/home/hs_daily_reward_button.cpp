@@ -55,11 +55,12 @@ void HSDailyRewardButton::UpdateState() {
     _menuTutorialManager->AddTutorialToOrder(std::make_shared<MenuTutorialWindowParams>(MenuTutorialWindowParams{
         .IdTutorial = std::string(TutorialId),
         .Object = &RectTransform::Of(Object()),
-        .Callback = [self = Weak<HSDailyRewardButton>(this)] {
-            if (HSDailyRewardButton* button = self.Get()) {
-                button->OnButtonClick();
-            }
-        },
+        .Callback =
+            [self = Weak<HSDailyRewardButton>(this)] {
+                if (HSDailyRewardButton* button = self.Get()) {
+                    button->OnButtonClick();
+                }
+            },
         .Align = EAlign::RightUp,
         .WithoutOk = true,
         .SizeHole = 1,
