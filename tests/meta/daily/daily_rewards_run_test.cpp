@@ -5,6 +5,7 @@
 #include "engine/runtime/clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/rect_transform.h"
 #include "fx/flying/fx_droppable_item_manager.h"
 #include "meta/chests/chest_signals.h"
 #include "meta/currency/coin_manager.h"
@@ -222,6 +223,40 @@ TEST_F(DailyRewardsRunTest, OnAClockThatIsNotTrustedNothingIsOfferedOrGranted) {
     StepSeconds(3);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Calendar().GetDay(), EDay::Day2);
+}
+
+/// The window, in each shape of screen and each language, stands whole on the screen: due, on the seventh day under
+/// its salute, and taken.
+TEST_F(DailyRewardsRunTest, TheWindowFitsEveryScreenInEachLanguage) {
+    StartUnlocked();
+    const auto fits = [](int width, int height) {
+        const Rect panel = RectTransform::Of(Window().Object()).GetScreenRect();
+        EXPECT_GE(panel.Min.X, 0);
+        EXPECT_GE(panel.Min.Y, 0);
+        EXPECT_LE(panel.Max.X, width);
+        EXPECT_LE(panel.Max.Y, height);
+    };
+    OpenTheWindow();
+    ForEachShapeAndLanguage("daily_rewards_due", fits, [](ELanguage) { Window().Localize(); });
+    TakeTheDay();
+    ClickOn(Home("DailyRewards"));
+    StepSeconds(1);
+    ForEachShapeAndLanguage("daily_rewards_taken", fits, [](ELanguage) { Window().Localize(); });
+    Get<MenuWindowManager>().Hide(Window());
+
+    // The seventh day, due since this midnight.
+    DailyRewardsSettings seventh = Calendar().GetSettings();
+    seventh.CurrentDay = EDay::Day7;
+    seventh.State = EDailyRewardsState::Open;
+    seventh.NextDay -= DailyRewardsManager::OneDay;
+    Save().SetDailyRewardsSettings(seventh);
+    Get<ISaveManager>().Save(true);
+    RestartAfter(60);
+    OpenTheWindow();
+    ForEachShapeAndLanguage("daily_rewards_seventh", fits, [](ELanguage) { Window().Localize(); });
+    Get<MenuWindowManager>().Hide(Window());
+    StepSeconds(1);
+    ForEachShapeAndLanguage("home_daily_rewards");
 }
 
 }  // namespace
