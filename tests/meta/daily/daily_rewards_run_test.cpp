@@ -2,6 +2,7 @@
 
 #include "content/network/network_time_manager.h"
 #include "devtools/cheats/cheat_system.h"
+#include "devtools/mode/dev_mode_manager.h"
 #include "engine/runtime/clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
@@ -223,6 +224,29 @@ TEST_F(DailyRewardsRunTest, OnAClockThatIsNotTrustedNothingIsOfferedOrGranted) {
     StepSeconds(3);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Calendar().GetDay(), EDay::Day2);
+}
+
+TEST_F(DailyRewardsRunTest, DaysTurnAtMidnightOfTheZonesWholeHoursWhateverItsDaylightSaving) {
+    StartUnlocked();
+    // India, but with an hour of daylight saving on the clock: days turn at 00:00 of UTC plus five hours.
+    Engine::Runtime::Get<Engine::Clock>().SetZoneOffset(390, 330);
+    TakeTheDay();
+    const DateTime boundary = DateTime::FromUnixSeconds(static_cast<int64_t>(Calendar().GetSettings().NextDay));
+    EXPECT_EQ(boundary.TimeOfDay(), TimeSpan()) << "the next day opens at midnight of the day clock";
+    EXPECT_EQ(boundary.AddHours(-5).Hour(), 19) << "which is 19:00 UTC";
+
+    // The server's clock starts at 08:00 UTC; an hour before the boundary nothing opens, and just after it the day
+    // opens at the next check.
+    Get<DevModeManager>().DevModeFlag = true;
+    ASSERT_LT(Get<NetworkTimeManager>().GetUTCDateTime().Hour(), 9);
+    Save().SetDevTimeOffset(10);
+    StepSeconds(DailyRewardsManager::CheckSeconds + 1);
+    EXPECT_FALSE(Calendar().IsOpen());
+    Save().SetDevTimeOffset(11);
+    StepSeconds(DailyRewardsManager::CheckSeconds + 0.5);
+    EXPECT_TRUE(Calendar().TryDayOpened(EDay::Day2));
+    Save().SetDevTimeOffset(0);
+    Get<DevModeManager>().DevModeFlag = false;
 }
 
 /// The window, in each shape of screen and each language, stands whole on the screen: due, on the seventh day under
