@@ -18,6 +18,7 @@
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/menu/tutorial/menu_tutorial_window.h"
 #include "ui/menu/daily/daily_reward_item.h"
 #include "ui/menu/daily/daily_rewards_window.h"
 
@@ -224,6 +225,32 @@ TEST_F(DailyRewardsRunTest, OnAClockThatIsNotTrustedNothingIsOfferedOrGranted) {
     StepSeconds(3);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Calendar().GetDay(), EDay::Day2);
+}
+
+TEST_F(DailyRewardsRunTest, BelowItsLevelTheCalendarIsLockedAndTheFirstDueRewardIsPointedOutOnce) {
+    Start();
+    Save().SetCurrentLevel(UnlockedLevel - 1);
+    Get<ISaveManager>().Save(true);
+    RestartAfter(60);
+    EXPECT_FALSE(Calendar().IsUnlocked());
+    EXPECT_FALSE(Home("DailyRewards").IsActiveSelf());
+
+    Save().SetCurrentLevel(UnlockedLevel);
+    Get<ISaveManager>().Save(true);
+    RestartAfter(60);
+    EXPECT_TRUE(Home("DailyRewards").IsActiveSelf());
+    ASSERT_TRUE(StepUntil([] { return Get<WindowManager>().IsShowingWindow<MenuTutorialWindow>(); }, 5));
+    EXPECT_EQ(Get<WindowManager>().GetWindow<MenuTutorialWindow>().GetTutorialWindowParams()->IdTutorial,
+              HSDailyRewardButtonTutorial());
+    // Read, and answered by the hint's own tap on the button.
+    StepSeconds(1);
+    PressBack();
+    ASSERT_TRUE(StepUntil([] { return Window().IsShowing(); }, 3));
+    EXPECT_TRUE(Save().GetIsTutorialAlreadyVisible(HSDailyRewardButtonTutorial()));
+    Get<MenuWindowManager>().Hide(Window());
+    RestartAfter(60);
+    StepSeconds(2);
+    EXPECT_FALSE(Get<WindowManager>().IsShowingWindow<MenuTutorialWindow>()) << "once a save";
 }
 
 TEST_F(DailyRewardsRunTest, DaysTurnAtMidnightOfTheZonesWholeHoursWhateverItsDaylightSaving) {
