@@ -1,10 +1,12 @@
 #include "meta/daily/daily_reward_payout.h"
 
+#include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "meta/currency/coin_manager.h"
 #include "meta/lives/energy_manager.h"
 #include "meta/rewards/reward_granter.h"
 #include "save/save_manager.h"
+#include "save/save_signals.h"
 #include "save/storage/save_storage.h"
 
 namespace Game {
@@ -29,8 +31,17 @@ void DailyRewardPayoutRecord::Describe(Fields& fields) {
 }
 
 void DailyRewardPayout::Construct() {
-    _owed = _saveManager->GetActiveStorage().Read(PayoutKey);
+    _signalBus->Subscribe(this, &DailyRewardPayout::OnSaveReload);
     // A reward whose icons were still flying when the game was killed.
+    OnSaveReload({});
+}
+
+void DailyRewardPayout::Dispose() {
+    _signalBus->UnsubscribeAll(this);
+}
+
+void DailyRewardPayout::OnSaveReload(const SaveReloadSignal& /*signal*/) {
+    _owed = _saveManager->GetActiveStorage().Read(PayoutKey);
     if (!_owed.IsEmpty()) {
         PayAll();
     }

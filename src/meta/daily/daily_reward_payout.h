@@ -9,6 +9,7 @@ class CoinManager;
 class EnergyManager;
 class ISaveManager;
 class RewardGranter;
+struct SaveReloadSignal;
 
 /// What a taken daily reward still owes of the kinds that are paid only when their icons land: coins, a raise of the
 /// maximum of lives, infinite lives and life packs. Saved under "daily_reward_payout" beside the calendar.
@@ -30,7 +31,7 @@ struct DailyRewardPayoutRecord {
 ///
 ///     const DailyRewardPayoutRecord& owed = _dailyRewardPayout->Book(rewards);
 ///     ... fly the coins, and when the last has landed: _dailyRewardPayout->PayCoins();
-class DailyRewardPayout final : public Service {
+class DailyRewardPayout final : public Service, public IDisposable {
 public:
     /// Books the reward's coins and lives, with the life packs planned on the lives before any restore.
     const DailyRewardPayoutRecord& Book(const std::vector<ChestSetItem>& rewards);
@@ -46,8 +47,12 @@ public:
 
     const DailyRewardPayoutRecord& Owed() const { return _owed; }
 
+    void Dispose() override;
+
 private:
     void Construct() override;
+    /// A save from the cloud owes what it owes: it is read again, and paid.
+    void OnSaveReload(const SaveReloadSignal& signal);
     /// Strikes the part off in the save before it is paid, so that one write holds both or neither.
     void Store();
 
@@ -57,6 +62,7 @@ private:
     Inject<CoinManager> _coinManager;
     Inject<EnergyManager> _energyManager;
     Inject<RewardGranter> _rewardGranter;
+    Inject<SignalBus> _signalBus;
 };
 
 }  // namespace Game

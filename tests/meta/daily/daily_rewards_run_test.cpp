@@ -18,9 +18,9 @@
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
-#include "ui/menu/tutorial/menu_tutorial_window.h"
 #include "ui/menu/daily/daily_reward_item.h"
 #include "ui/menu/daily/daily_rewards_window.h"
+#include "ui/menu/tutorial/menu_tutorial_window.h"
 
 namespace Game {
 

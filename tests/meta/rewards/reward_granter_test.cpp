@@ -76,9 +76,9 @@ TEST_F(RewardGranterTest, ThePackMoreIsDecidedOnTheLivesAfterTheRestoreOrOnThose
     // The chests look at the lives after the restore, the daily rewards at those before it: a restore that fills the
     // lives keeps a pack more only for the former.
     const Case cases[] = {
-        {0, 3, AfterRestore, 0, 3}, {0, 3, BeforeRestore, 0, 3}, {1, 1, AfterRestore, 1, 1},
-        {1, 1, BeforeRestore, 1, 0}, {3, 1, AfterRestore, 1, 0}, {3, 1, BeforeRestore, 1, 0},
-        {2, 4, AfterRestore, 2, 3}, {2, 4, BeforeRestore, 2, 2},
+        {0, 3, AfterRestore, 0, 3},  {0, 3, BeforeRestore, 0, 3}, {1, 1, AfterRestore, 1, 1},
+        {1, 1, BeforeRestore, 1, 0}, {3, 1, AfterRestore, 1, 0},  {3, 1, BeforeRestore, 1, 0},
+        {2, 4, AfterRestore, 2, 3},  {2, 4, BeforeRestore, 2, 2},
     };
     for (const Case& test : cases) {
         Lives().RestoreEnergy(5);
