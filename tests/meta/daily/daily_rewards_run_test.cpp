@@ -37,8 +37,6 @@ protected:
     void StartUnlocked() {
         Start();
         Save().SetCurrentLevel(UnlockedLevel);
-        // The hint that points at the button has tests of its own.
-        Save().SetIsTutorialAlreadyVisible(HSDailyRewardButtonTutorial());
         Get<ISaveManager>().Save(true);
         RestartAfter(60);
         StepSeconds(DailyRewardsManager::CheckSeconds + 1);
@@ -228,6 +226,7 @@ TEST_F(DailyRewardsRunTest, OnAClockThatIsNotTrustedNothingIsOfferedOrGranted) {
 }
 
 TEST_F(DailyRewardsRunTest, BelowItsLevelTheCalendarIsLockedAndTheFirstDueRewardIsPointedOutOnce) {
+    PointsAtTheDailyRewards = true;
     Start();
     Save().SetCurrentLevel(UnlockedLevel - 1);
     Get<ISaveManager>().Save(true);

@@ -19,6 +19,7 @@
 #include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/loading/loading_pack_window.h"
 #include "ui/menu/daily/daily_rewards_window.h"
+#include "ui/menu/home/hs_daily_reward_button.h"
 #include "ui/menu/home/hs_play_button.h"
 #include "ui/menu/lives/life_storage_window.h"
 #include "ui/menu/tutorial/menu_tutorial_window.h"
@@ -59,8 +60,10 @@ bool MenuBotBehaviour::AnswerWindows() {
         AnswerDailyRewards(*menuWindows, *daily);
         return true;
     }
-    // A hint over the home screen, such as the daily rewards' first one, is answered by a tap on what it points at.
-    if (auto* tutorial = BotActions::FindShowing<MenuTutorialWindow>(_windowManager.Get())) {
+    // The daily rewards' hint over the home screen is answered by a tap on the button that it points at.
+    if (auto* tutorial = BotActions::FindShowing<MenuTutorialWindow>(_windowManager.Get());
+        tutorial && tutorial->GetTutorialWindowParams() &&
+        tutorial->GetTutorialWindowParams()->IdTutorial == HSDailyRewardButton::TutorialId) {
         tutorial->OnBackButton();
         return true;
     }

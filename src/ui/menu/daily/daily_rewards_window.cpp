@@ -164,6 +164,12 @@ void DailyRewardsWindow::OnShowBegin(const WindowArgs& args) {
     _descriptionText->Object().SetActive(!_mustOpenDay);
 }
 
+void DailyRewardsWindow::OnHideComplete() {
+    BaseWindow::OnHideComplete();
+    _openCurrentDay.Stop();
+    _isClaimed = false;
+}
+
 void DailyRewardsWindow::OnShowComplete() {
     BaseWindow::OnShowComplete();
     if (_mustOpenDay) {
@@ -218,7 +224,8 @@ void DailyRewardsWindow::OnClaimClick() {
         return;
     }
     _claimButton->SetInteractable(false);
-    DailyRewardItem& day = _currentDay ? *_currentDay : FindDay(_dailyRewardsManager->GetDay());
+    // A hidden window takes the calendar's own day, as the developer's switch does.
+    DailyRewardItem& day = IsShowing() && _currentDay ? *_currentDay : FindDay(_dailyRewardsManager->GetDay());
     if (!_dailyRewardsManager->IsUnlocked() || !_dailyRewardsManager->TryDayOpened(day.Day())) {
         Log::TraceWarningFormat(GameLogTag::DailyReward, "DailyRewardsWindow: {0} is not open to be taken",
                                 EnumName(day.Day()));

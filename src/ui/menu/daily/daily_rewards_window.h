@@ -64,6 +64,7 @@ public:
 protected:
     void OnShowBegin(const WindowArgs& args) override;
     void OnShowComplete() override;
+    void OnHideComplete() override;
 
 private:
     void SubConstruct();
@@ -102,7 +103,7 @@ private:
     RoutineHandle _openCurrentDay;
     bool _mustOpenDay = false;
     bool _mustInvalidateDays = false;
-    /// The claim of this showing has been made; no second one until the next.
+    /// The claim of this showing has been made; no second one until the window has hidden.
     bool _isClaimed = false;
 
     Inject<AsyncManager> _asyncManager;
