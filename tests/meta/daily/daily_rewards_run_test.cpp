@@ -241,8 +241,17 @@ TEST_F(DailyRewardsRunTest, BelowItsLevelTheCalendarIsLockedAndTheFirstDueReward
     ASSERT_TRUE(StepUntil([] { return Get<WindowManager>().IsShowingWindow<MenuTutorialWindow>(); }, 5));
     EXPECT_EQ(Get<WindowManager>().GetWindow<MenuTutorialWindow>().GetTutorialWindowParams()->IdTutorial,
               HSDailyRewardButtonTutorial());
-    // Read, and answered by the hint's own tap on the button.
     StepSeconds(1);
+    ForEachShapeAndLanguage("daily_rewards_hint", [](int width, int height) {
+        const Rect note =
+            RectTransform::Of(*Get<WindowManager>().GetWindow<MenuTutorialWindow>().Object().Find("Content"))
+                .GetScreenRect();
+        EXPECT_GE(note.Min.X, 0);
+        EXPECT_GE(note.Min.Y, 0);
+        EXPECT_LE(note.Max.X, width);
+        EXPECT_LE(note.Max.Y, height) << "the hint's note stands on the screen";
+    });
+    // Answered by the hint's own tap on the button.
     PressBack();
     ASSERT_TRUE(StepUntil([] { return Window().IsShowing(); }, 3));
     EXPECT_TRUE(Save().GetIsTutorialAlreadyVisible(HSDailyRewardButtonTutorial()));

@@ -65,7 +65,8 @@ void HSDailyRewardButton::UpdateState() {
         .WithoutOk = true,
         .SizeHole = 1,
         .ShowDelay = 0,
-        .Offset = {50, 0, 0},
+        // The ring sits on the button itself, which stands at the screen's left edge.
+        .Offset = {0, 0, 0},
     }));
 }
 
