@@ -30,6 +30,8 @@ constexpr std::pair<std::string_view, double> EntryControls[] = {
     {"/generic_dialog/Window/Buttons/First", 1},
     {"/Play/Button", 10},
     {"/briefing/Window/Start", 3},
+    // The daily rewards that a hint of the menu opened on the way.
+    {"/daily_rewards/Close", 1},
 };
 
 /// Whether the path is the window's, or of something in it.
@@ -171,8 +173,8 @@ private:
     }
 
     /// A lesson of the menu is read and closed, a dialog (such as the one that tells of a hard level) answered, the
-    /// play button waits for the pack's download and the briefing's start for the level's load; anything else on the
-    /// way is a comic's page.
+    /// play button waits for the pack's download and the briefing's start for the level's load, and the daily rewards
+    /// that a lesson opened are closed again; anything else on the way is a comic's page.
     std::string NextEntryStep() const {
         for (const auto& [control, patience] : EntryControls) {
             if (_sight.IsTappable(control)) {

@@ -81,20 +81,30 @@ void RewardGranter::ClaimReward(const ChestRewardItem& reward, EnergyStorage::ES
 }
 
 void RewardGranter::GrantLifeRestore(int count, EnergyStorage::ESourceType source) {
+    const LifeRestorePlan plan = PlanLifeRestore(count, EExtraPackLives::AfterRestore);
+    if (plan.RestoredPacks > 0) {
+        _energyManager->RestoreEnergy(plan.RestoredPacks * plan.PackLives);
+    }
+    StorePacks(plan.StoredPacks, plan.PackLives, source);
+}
+
+RewardGranter::LifeRestorePlan RewardGranter::PlanLifeRestore(int count, EExtraPackLives extraPackLives) const {
     const int pack = std::max(1, _energyManager->EnergyPerGame());
     if (_energyManager->IsFull()) {
-        StorePacks(count, pack, source);
-        return;
+        return {.RestoredPacks = 0, .StoredPacks = count, .PackLives = pack};
     }
-    const double missingPacks = std::ceil(static_cast<double>(_energyManager->NotEnoughEnergy()) / pack);
+    const int missing = _energyManager->NotEnoughEnergy();
+    const double missingPacks = std::ceil(static_cast<double>(missing) / pack);
     const int used = std::min(count, static_cast<int>(missingPacks));
-    _energyManager->RestoreEnergy(used * pack);
+    // The restore is capped at the maximum, so what it leaves missing is known before it runs.
+    const int missingAfter = std::max(0, missing - used * pack);
+    const int missingThen = extraPackLives == EExtraPackLives::AfterRestore ? missingAfter : missing;
     int stored = count - used;
-    // Lives that end up full or nearly so keep one pack more.
-    if (_energyManager->GetMaximumEnergy() - _energyManager->GetCurrentEnergy() <= pack / 2) {
+    // Lives that are full or nearly so keep one pack more.
+    if (missingThen <= pack / 2) {
         ++stored;
     }
-    StorePacks(stored, pack, source);
+    return {.RestoredPacks = used, .StoredPacks = stored, .PackLives = pack};
 }
 
 void RewardGranter::StorePacks(int packs, int lives, EnergyStorage::ESourceType source) {

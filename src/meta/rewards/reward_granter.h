@@ -21,6 +21,17 @@ class EnergyManager;
 /// infinite kinds are minutes. A kind that cannot be granted is logged and skipped.
 class RewardGranter final : public Service {
 public:
+    /// Which lives decide whether a restore of packs keeps one pack more: the chests and the mail look at the lives
+    /// after the restore, the daily rewards, which restore only when their icons land, at those before it.
+    enum class EExtraPackLives { AfterRestore, BeforeRestore };
+
+    /// What a reward of life packs does: packs that go into the lives, and packs kept in the store of spare lives.
+    struct LifeRestorePlan {
+        int RestoredPacks = 0;
+        int StoredPacks = 0;
+        int PackLives = 1;  ///< Lives in one pack: what one level costs.
+    };
+
     /// Every item in list order.
     void ClaimRewards(const std::vector<ChestRewardItem>& rewards, EnergyStorage::ESourceType source);
     void ClaimReward(const ChestRewardItem& reward, EnergyStorage::ESourceType source);
@@ -28,12 +39,14 @@ public:
     /// Restores what the lives miss, in whole packs, and stores the rest; it also stores one pack more when the lives
     /// end up full or nearly so.
     void GrantLifeRestore(int count, EnergyStorage::ESourceType source);
+    /// The same rule, planned on the lives of now without granting anything.
+    LifeRestorePlan PlanLifeRestore(int count, EExtraPackLives extraPackLives) const;
+    /// Keeps packs of `lives` lives in the store of spare lives, each under a new id.
+    void StorePacks(int packs, int lives, EnergyStorage::ESourceType source);
 
     static std::vector<ChestRewardItem> ToRewardItems(const std::vector<ChestSetItem>& items);
 
 private:
-    void StorePacks(int packs, int lives, EnergyStorage::ESourceType source);
-
     Inject<CoinManager> _coinManager;
     Inject<BoosterManager> _boosterManager;
     Inject<BonusManager> _bonusManager;

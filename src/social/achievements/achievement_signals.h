@@ -19,6 +19,7 @@ enum class EAchievementEventType {
     OneSecondRestLevelComplete = 24,
     AllBoostersUsedSimultaneously = 20,
     LevelPassedFor30Seconds = 25,
+    DailyRewardReceived = 22,
     CoinRewardReceived = 26,
     SuperHardLevelComplete = 27,
     ExtraTimeUsed = 23,

@@ -12,8 +12,10 @@ class LevelPackRunTest : public Testing::GameRunTest {
 protected:
     void SetUp() override {
         ArriveAsANewPlayer();
-        // As if the player had won the first nine levels since.
+        // As if the player had won the first nine levels since, and had been shown the daily rewards that open on
+        // the way.
         SetSaved("current_lvl", "9");
+        SetSaved("tutorial_visibled_tutorial_daily_rewards_1", "1");
     }
 
     bool IsSecondPackOnTheDevice() const {

@@ -36,6 +36,7 @@
 #include "ui/level/hud/game_play_panel.h"
 #include "ui/level/hud/game_play_pause_panel.h"
 #include "ui/menu/home/home_screen.h"
+#include "ui/menu/home/hs_daily_reward_button.h"
 
 namespace Testing {
 
@@ -53,6 +54,10 @@ void LoopTest::Start() {
     if (!PlaysTutorial) {
         // The loops play the levels' rules; the first level's tutorial has tests of its own.
         Get<Game::ISaveManager>().GetActiveStorage().SetIsLevelTutorialAlreadyVisible("level_1");
+    }
+    if (!PointsAtTheDailyRewards) {
+        // Nor does the hint that points at the daily rewards once they open stand in the way of the home screen.
+        Get<Game::ISaveManager>().GetActiveStorage().SetIsTutorialAlreadyVisible(Game::HSDailyRewardButton::TutorialId);
     }
     OfferTheLevels();
     if (OpensEveryBooster) {

@@ -52,6 +52,8 @@ protected:
     LocalBackend Backend{DataFolder.Path()};
     /// Whether `Start` opens every booster and bonus from the first level on; a test of where they open clears it.
     bool OpensEveryBooster = true;
+    /// Whether `Start` leaves the daily rewards' hint to show once they open; a test of the hint sets it.
+    bool PointsAtTheDailyRewards = false;
 
     /// The levels that the game ships, as its packs hand them out.
     static void OfferTheLevels();

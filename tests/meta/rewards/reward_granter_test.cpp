@@ -1,5 +1,7 @@
 #include "meta/rewards/reward_granter.h"
 
+#include "engine/data/enum.h"
+#include "engine/data/format.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "meta/boosters/booster_manager.h"
 #include "meta/currency/coin_manager.h"
@@ -59,6 +61,33 @@ TEST_F(RewardGranterTest, LivesThatDoNotFitAreStoredAndFullLivesKeepOnePackMore)
             EXPECT_EQ(pack.Count, 1);
             EXPECT_FALSE(pack.Guid.empty());
         }
+    }
+}
+
+TEST_F(RewardGranterTest, ThePackMoreIsDecidedOnTheLivesAfterTheRestoreOrOnThoseBeforeIt) {
+    using enum RewardGranter::EExtraPackLives;
+    struct Case {
+        int Missing;
+        int Count;
+        RewardGranter::EExtraPackLives Lives;
+        int Restored;
+        int Stored;
+    };
+    // The chests look at the lives after the restore, the daily rewards at those before it: a restore that fills the
+    // lives keeps a pack more only for the former.
+    const Case cases[] = {
+        {0, 3, AfterRestore, 0, 3},  {0, 3, BeforeRestore, 0, 3}, {1, 1, AfterRestore, 1, 1},
+        {1, 1, BeforeRestore, 1, 0}, {3, 1, AfterRestore, 1, 0},  {3, 1, BeforeRestore, 1, 0},
+        {2, 4, AfterRestore, 2, 3},  {2, 4, BeforeRestore, 2, 2},
+    };
+    for (const Case& test : cases) {
+        Lives().RestoreEnergy(5);
+        Lives().RestoreEnergy(-test.Missing);
+        const RewardGranter::LifeRestorePlan plan = Granter().PlanLifeRestore(test.Count, test.Lives);
+        const std::string name = Format("{0} missing, {1} packs, {2}", test.Missing, test.Count, EnumName(test.Lives));
+        EXPECT_EQ(plan.RestoredPacks, test.Restored) << name;
+        EXPECT_EQ(plan.StoredPacks, test.Stored) << name;
+        EXPECT_EQ(Lives().GetCurrentEnergy(), 5 - test.Missing) << "a plan grants nothing";
     }
 }
 

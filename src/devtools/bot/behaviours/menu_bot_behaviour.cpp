@@ -11,13 +11,18 @@
 #include "meta/lives/energy_manager.h"
 #include "save/save_manager.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
+#include "ui/framework/widgets/buttons/ui_button_2022.h"
+#include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/level/briefing/briefing_booster_slot.h"
 #include "ui/level/briefing/briefing_window.h"
 #include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/loading/loading_pack_window.h"
+#include "ui/menu/daily/daily_rewards_window.h"
+#include "ui/menu/home/hs_daily_reward_button.h"
 #include "ui/menu/home/hs_play_button.h"
 #include "ui/menu/lives/life_storage_window.h"
+#include "ui/menu/tutorial/menu_tutorial_window.h"
 
 namespace Game {
 
@@ -51,8 +56,27 @@ bool MenuBotBehaviour::AnswerWindows() {
         RefillLives();
         return true;
     }
-    // TODO: claim a showing DailyRewardsWindow with OnClaimClick, once the daily rewards are built.
+    if (auto* daily = BotActions::FindShowing<DailyRewardsWindow>(menuWindows)) {
+        AnswerDailyRewards(*menuWindows, *daily);
+        return true;
+    }
+    // The daily rewards' hint over the home screen is answered by a tap on the button that it points at.
+    if (auto* tutorial = BotActions::FindShowing<MenuTutorialWindow>(_windowManager.Get());
+        tutorial && tutorial->GetTutorialWindowParams() &&
+        tutorial->GetTutorialWindowParams()->IdTutorial == HSDailyRewardButton::TutorialId) {
+        tutorial->OnBackButton();
+        return true;
+    }
     return false;
+}
+
+void MenuBotBehaviour::AnswerDailyRewards(MenuWindowManager& menuWindows, DailyRewardsWindow& window) {
+    if (window.ClaimButton().Interactable()) {
+        Engine::Console::Info("Claim the daily reward");
+        window.OnClaimClick();
+    } else if (!window.MustOpenDay()) {
+        menuWindows.Hide(window);
+    }
 }
 
 void MenuBotBehaviour::RefillLives() {

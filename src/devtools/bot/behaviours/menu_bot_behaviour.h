@@ -6,9 +6,11 @@
 namespace Game {
 
 class CheatSystem;
+class DailyRewardsWindow;
 class EnergyManager;
 class EnergyStorageManager;
 class ISaveManager;
+class MenuWindowManager;
 class MenuWindowManagerMirror;
 class WindowManager;
 
@@ -23,6 +25,8 @@ public:
 
 private:
     bool AnswerWindows();
+    /// Takes a due reward once its claim button is there, and closes the calendar when nothing is due.
+    void AnswerDailyRewards(MenuWindowManager& menuWindows, DailyRewardsWindow& window);
     void PlayLevel();
     void RefillLives();
 

@@ -7,7 +7,6 @@
 #include "core/localization/localization_system.h"
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
-#include "core/timing/format_helper.h"
 #include "engine/animation/figure_graphic.h"
 #include "engine/assets/content_check.h"
 #include "engine/async/waits.h"
@@ -15,7 +14,6 @@
 #include "engine/data/enum.h"
 #include "engine/data/field_context.h"
 #include "engine/data/fields.h"
-#include "engine/data/time_span.h"
 #include "engine/graphics/material_codec.h"
 #include "engine/scene/component_type.h"
 #include "engine/text/text.h"
@@ -36,6 +34,7 @@
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/menu/chest/chest_window_van.h"
+#include "ui/menu/chest/reward_text.h"
 
 namespace Game {
 
@@ -52,17 +51,6 @@ constexpr EnergyStorage::ESourceType FallbackLifeSource = EnergyStorage::ESource
 template <class Row>
 bool IsWholeTable(const std::vector<Row>& rows) {
     return !rows.empty() && std::ranges::all_of(rows, &Row::IsValid);
-}
-
-bool IsTimedKind(ChestSetItemType type) {
-    BoosterType booster = BoosterType::None;
-    return type == ChestSetItemType::LifeInfinity || EnumExtensions::GetBoosterInfinityType(type, booster);
-}
-
-bool IsUseKind(ChestSetItemType type) {
-    BoosterType booster = BoosterType::None;
-    BonusType bonus = BonusType::FireworksStrikeBonus;
-    return EnumExtensions::GetBoosterType(type, booster) || EnumExtensions::GetBonusType(type, bonus);
 }
 
 }  // namespace
@@ -231,13 +219,7 @@ void ChestWindow::SetChestItems() {
 }
 
 std::string ChestWindow::FormatSlotText(const ChestSetItem& item) const {
-    if (IsUseKind(item.ItemType)) {
-        return Format("x{0}", item.Count);
-    }
-    if (IsTimedKind(item.ItemType)) {
-        return FormatHelper::FormatGenericCountDown(*_localizationSystem, TimeSpan::FromMinutes(item.Count), true);
-    }
-    return Format("+{0}", item.Count);
+    return RewardText::FormatSlotText(*_localizationSystem, item);
 }
 
 Asset<Sprite> ChestWindow::GetRewardIcon(ChestSetItemType type) const {
@@ -339,17 +321,7 @@ Routine ChestWindow::ShowChestItems(std::function<void()> onComplete) {
 
 void ChestWindow::ThrowItem(size_t index) {
     const ChestSetItem& reward = _rewards[index];
-    FXDroppableItem::Settings settings{.Icon = GetRewardIcon(reward.ItemType), .ShowCount = true};
-    if (IsUseKind(reward.ItemType)) {
-        settings.CountFormat = FXDroppableItem::FXDroppableItemCountFormat::XCount;
-        settings.Count = static_cast<float>(reward.Count);
-    } else if (IsTimedKind(reward.ItemType)) {
-        settings.CountFormat = FXDroppableItem::FXDroppableItemCountFormat::Time;
-        settings.Count = static_cast<float>(reward.Count) * 60;
-    } else {
-        settings.CountFormat = FXDroppableItem::FXDroppableItemCountFormat::PlusCount;
-        settings.Count = static_cast<float>(reward.Count);
-    }
+    const FXDroppableItem::Settings settings = RewardText::FlyingSettings(reward, GetRewardIcon(reward.ItemType));
     std::vector<FXDroppableItem*> items =
         _fxDroppableItemManager->SpawnItem(_chestSkeletonGraphic->Object().GetPosition(), 1, settings, false);
     _droppables.insert(_droppables.end(), items.begin(), items.end());

@@ -7,6 +7,7 @@
 #include "ui/menu/home/hs_chest_ad_button.h"
 #include "ui/menu/home/hs_chest_level_button.h"
 #include "ui/menu/home/hs_coins_button.h"
+#include "ui/menu/home/hs_daily_reward_button.h"
 #include "ui/menu/home/hs_drop_list_button.h"
 #include "ui/menu/home/hs_exit_button.h"
 #include "ui/menu/home/hs_life_storage_button.h"
@@ -33,7 +34,6 @@ public:
         BindSideScrollPools(container);
         HomeScreen& homeScreen = Object().GetRoot().RequireComponentInChildren<HomeScreen>();
         container.BindComponent(homeScreen);
-        // TODO: HSDailyRewardButton, once DailyRewardsWindow and the daily rewards exist.
         // TODO: HSInboxButton, once InboxMessageWindow and the mail inbox exist.
         // TODO: HSMainMenuButton, once the clans' MainMenuWindow exists.
         // TODO: HSProfileButton, once ProfileWindow and the player profiles exist.
@@ -42,7 +42,7 @@ public:
         // TODO: HSChestBoosterButton, once the booster chest's manager exists.
         // TODO: HSCloudSaveButton in the drop-down list, and the events side scroll that spawns the pooled buttons.
         BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton, HSChestLevelButton,
-                    HSChestAdButton, HSDropListButton>(container, homeScreen.Object());
+                    HSChestAdButton, HSDropListButton, HSDailyRewardButton>(container, homeScreen.Object());
         container.BindComponents(homeScreen.Object().GetComponentsInChildren<HomeScreenButton>(Inactive::Include));
     }
 

@@ -17,6 +17,7 @@
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_booster_slot.h"
 #include "ui/level/briefing/briefing_window.h"
+#include "ui/menu/home/hs_daily_reward_button.h"
 #include "ui/menu/tutorial/menu_tutorial_window.h"
 
 namespace Testing {
@@ -58,6 +59,8 @@ protected:
         SettleInTheMenu();
         WaitForTheCover();
         const int level = GetParam().Level;
+        // The daily rewards open on the way, and their own hint has tests of its own.
+        Get<Game::ISaveManager>().GetActiveStorage().SetIsTutorialAlreadyVisible(Game::HSDailyRewardButton::TutorialId);
         Get<Game::ISaveManager>().GetActiveStorage().SetCurrentLevel(level);
         const std::string record = Game::LevelSettingsLookup::GetKey("", level, Game::GameLevelGroup::A);
         Get<Game::Fakes::FakeLevelSettings>().Records[level] = *Engine::Assets::Load<Game::LevelSettings>(record);
