@@ -5,6 +5,7 @@
 #include "ads/mediation/ad_system.h"
 #include "analytics/game_analytics_group.h"
 #include "config/remote/remote_settings_manager.h"
+#include "content/icons/ui_icon_locator.h"
 #include "content/network/network_manager.h"
 #include "core/localization/localization_system.h"
 #include "core/logging/log.h"
@@ -28,6 +29,8 @@
 #include "meta/boosters/booster_manager.h"
 #include "meta/chests/chest_manager.h"
 #include "meta/currency/coin_manager.h"
+#include "meta/event_items/event_level_handler.h"
+#include "meta/events/event_manager.h"
 #include "meta/lives/energy_manager.h"
 #include "meta/lives/energy_storage.h"
 #include "meta/rewards/enum_extensions.h"
@@ -42,6 +45,7 @@
 #include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/hud/game_play_panel.h"
+#include "ui/level/panels/event_item_panel.h"
 #include "ui/level/panels/event_wheel.h"
 #include "ui/level/panels/service_panel.h"
 #include "ui/level/win/win_window_star.h"
@@ -316,9 +320,8 @@ void WinWindow::SetWindowState(WindowState state) {
             _challengeWheel->SetState(PreviousStep(_saveManager->GetActiveStorage().GetCurrentChallengePoint()), false);
             break;
         case WindowState::Default:
-            // TODO: show the collect-items event's panel with its icon and count, once the timed events exist.
             if (_eventItemPanel) {
-                _eventItemPanel->SetActive(false);
+                EventItemPanel::Refresh(*_eventItemPanel, *_eventManager, *_eventLevelHandler, *_uiIconLocator);
             }
             break;
     }

@@ -8,6 +8,7 @@
 #include "ui/menu/home/hs_chest_level_button.h"
 #include "ui/menu/home/hs_coins_button.h"
 #include "ui/menu/home/hs_drop_list_button.h"
+#include "ui/menu/home/hs_event_button.h"
 #include "ui/menu/home/hs_exit_button.h"
 #include "ui/menu/home/hs_life_storage_button.h"
 #include "ui/menu/home/hs_lifes_button.h"
@@ -18,15 +19,18 @@
 namespace Game {
 
 /// The menu scene's home screen and its buttons, found in the scene, hidden ones too, so that the tutorials and the
-/// windows can ask for them. It comes after the menu's window manager, which they use.
+/// windows can ask for them, and the pools of the side scroll's entries. It comes after the menu's window manager,
+/// which they use.
 class HomeScreenInstaller final : public Installer {
 public:
     Asset<Template> SaleButtonTemplate{"menu/sale_button"};
     Asset<Template> NoAdsButtonTemplate{"menu/no_ads_button"};
+    Asset<Template> EventButtonTemplate{"menu/event_button"};
 
     void Describe(Fields& fields) override {
         fields("SaleButton", SaleButtonTemplate);
         fields("NoAdsButton", NoAdsButtonTemplate);
+        fields("EventButton", EventButtonTemplate);
     }
 
     void InstallBindings(DiContainer& container) override {
@@ -40,7 +44,7 @@ public:
         // TODO: HSSettingsButton, once SettingsWindow exists.
         // TODO: HSDevMenuButton, once DevMenuWindow exists.
         // TODO: HSChestBoosterButton, once the booster chest's manager exists.
-        // TODO: HSCloudSaveButton in the drop-down list, and the events side scroll that spawns the pooled buttons.
+        // TODO: HSCloudSaveButton in the drop-down list.
         BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton, HSChestLevelButton,
                     HSChestAdButton, HSDropListButton>(container, homeScreen.Object());
         container.BindComponents(homeScreen.Object().GetComponentsInChildren<HomeScreenButton>(Inactive::Include));
@@ -50,8 +54,9 @@ private:
     /// The buttons of the side scroll wait under the installer, parked, between two uses. They live with the menu,
     /// whose window manager they open their windows through.
     void BindSideScrollPools(DiContainer& container) {
-        // TODO: HSEventButton and HSMigrationButton, once the event windows and MigrationWindow exist.
+        // TODO: HSMigrationButton, once MigrationWindow exists.
         container.Bind<HSSaleButton::Pool>(BlueprintHandle(SaleButtonTemplate), PoolSettings{}, &Object());
+        container.Bind<HSEventButton::Pool>(BlueprintHandle(EventButtonTemplate), PoolSettings{}, &Object());
         container.Bind<HSNoAdsButton::Pool>(BlueprintHandle(NoAdsButtonTemplate), PoolSettings{}, &Object());
     }
 
