@@ -15,7 +15,6 @@ class Text;
 
 namespace Game {
 
-class EventLifecycleHandler;
 class IEvent;
 class IEventStrikeFive;
 class LocalizationSystem;
@@ -75,7 +74,6 @@ private:
     Inject<LocalizationSystem> _localizationSystem;
     InjectOptional<NetworkTimeManager> _networkTimeManager;
     Inject<PackManager> _packManager;
-    Inject<EventLifecycleHandler> _eventLifecycleHandler;
 };
 
 }  // namespace Game
