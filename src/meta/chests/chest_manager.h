@@ -17,6 +17,7 @@ class BonusManager;
 class BoosterManager;
 class CheatSystem;
 class EconomicSystem;
+class IEvent;
 class ISaveManager;
 class LevelCompletedManager;
 class RemoteSettingsManager;
@@ -42,7 +43,9 @@ public:
     std::vector<ChestSetItem> GetDailyReward(EDay day);
     std::vector<ChestSetItem> GetChallengeChest();
     std::vector<ChestSetItem> GetResourcesReward(int num);
-    // TODO: the reward and the consolation of an event, once the timed events exist.
+    /// A new draw on every call.
+    std::vector<ChestSetItem> GetEventReward(const IEvent& event);
+    std::vector<ChestSetItem> GetEventConsolation(const IEvent& event);
 
     // Rules of the items
 
@@ -91,6 +94,11 @@ private:
     std::vector<ChestSetItem> DrawChest(const std::vector<ChestSet>& sets) const;
     /// Every item of one set, converted and resolved.
     std::vector<ChestSetItem> TakeWholeSet(const ChestSet& set) const;
+    /// The event's own reward when it carries one, else the container of its id, else the default one.
+    EventChestSetContainer ChooseEventChest(const IEvent& event) const;
+    /// The consolation set that the event's progress has reached.
+    std::vector<ChestSetItem> ConsolationCandidate(const IEvent& event,
+                                                   const std::vector<EventConsolationChestSet>& sets) const;
 
     static constexpr int NotGrantable = std::numeric_limits<int>::max();
     /// The unlock level of the booster or bonus that the kind grants, `NotGrantable` when the player has none such.

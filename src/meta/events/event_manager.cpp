@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/remote/available_configs_manager.h"
+#include "content/network/network_signals.h"
 #include "content/network/network_time_manager.h"
 #include "core/collections/array_extensions.h"
 #include "core/logging/log.h"
@@ -31,6 +32,9 @@ namespace {
 constexpr SaveKey<bool> EventVersionResetKey{"event_version_1_0_reset"};
 constexpr std::string_view AddItemCheat = "add_event_item";
 constexpr std::string_view ResetCheat = "reset_event";
+constexpr std::string_view SeasonalCheat = "seasonal_event_now";
+/// Kept on the device, whichever profile plays.
+constexpr SaveKey<bool> SeasonalOnDemandKey{"events_seasonal_on_demand"};
 /// Without a clock at start, the first actualisation waits this long for one.
 constexpr double ClockWaitSeconds = 3;
 
@@ -58,6 +62,7 @@ void EventManager::Construct() {
     _signalBus->Subscribe(this, &EventManager::OnGameStateChanged);
     _signalBus->Subscribe(this, &EventManager::OnSaveReload);
     _signalBus->Subscribe(this, &EventManager::OnApplicationPause);
+    _signalBus->Subscribe(this, &EventManager::OnTimeReloaded);
 }
 
 void EventManager::Initialize() {
@@ -70,10 +75,12 @@ void EventManager::Dispose() {
     _signalBus->Unsubscribe(this, &EventManager::OnGameStateChanged);
     _signalBus->Unsubscribe(this, &EventManager::OnSaveReload);
     _signalBus->Unsubscribe(this, &EventManager::OnApplicationPause);
+    _signalBus->Unsubscribe(this, &EventManager::OnTimeReloaded);
     Log::Trace(GameLogTag::Events, "Dispose");
     SaveEvents();
     _cheatSystem->UnregisterCheat(std::string(AddItemCheat));
     _cheatSystem->UnregisterCheat(std::string(ResetCheat));
+    _cheatSystem->UnregisterCheat(std::string(SeasonalCheat));
 }
 
 Routine EventManager::StartEvents() {
@@ -162,6 +169,7 @@ void EventManager::ActualizeEvent(bool onStart) {
     }
     _downloadRoutine = {};
     const DateTime now = TrustedNow();
+    _isActualizedUntrusted = now == DateTime::Min();
     Log::TraceFormat(GameLogTag::Events, "ActualizeEvent, current network UTC date/time: {0}", now);
     _events = FilterBlackListEvents(FilterExpiredEvents(_events, now));
     EventList running;
@@ -372,7 +380,8 @@ void EventManager::Reset() {
     if (!_asyncManager->IsRunning()) {
         return;
     }
-    for (const auto& [type, fileName] : _configFiles) {
+    for (const auto& [type, defaultFile] : _configFiles) {
+        const std::string fileName = GetConfigFile(type);
         if (_availableConfigsManager->IsLoaded() && _availableConfigsManager->IsConfigAvailableOnServer(fileName)) {
             DownloadDirectly(type, fileName);
         } else {
@@ -419,6 +428,14 @@ void EventManager::OnApplicationPause(const ApplicationPauseSignal& signal) {
     }
 }
 
+void EventManager::OnTimeReloaded(const NetworkTimeReloadedSignal& /*signal*/) {
+    // The clock of a first start is often trusted only after the files have come: offer their events then, not at
+    // the next return to the menu.
+    if (_isActualizedUntrusted && _networkTimeManager->IsTrustedTime()) {
+        ActualizeEvent(false);
+    }
+}
+
 // Cheats
 
 void EventManager::RegisterCheats() {
@@ -434,6 +451,23 @@ void EventManager::RegisterCheats() {
         .Id = std::string(ResetCheat),
         .LocalKitId = "ui.windows.dev_menu.cheat.events.reset_all",
     });
+    _cheatSystem->RegisterCheat({
+        .Switchable = true,
+        .Arguments = {"Off", "On"},
+        .Actions = {{[this](const CheatValue& value) { SetSeasonalEventOnDemand(value.Text() == "On"); }}},
+        .Id = std::string(SeasonalCheat),
+        .LocalKitId = "ui.windows.dev_menu.cheat.events.seasonal_now",
+    });
+}
+
+std::string EventManager::GetConfigFile(EEventType type) const {
+    const bool isOnDemand = type == EEventType::Halloween && _saveManager->GetCommonStorage().Read(SeasonalOnDemandKey);
+    return isOnDemand ? HalloweenOnDemandConfigFile : _configFiles.at(type);
+}
+
+void EventManager::SetSeasonalEventOnDemand(bool isOnDemand) {
+    _saveManager->GetCommonStorage().Write(SeasonalOnDemandKey, isOnDemand);
+    DownloadConfig();
 }
 
 void EventManager::AddCheatItems(int count) {

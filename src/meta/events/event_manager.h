@@ -31,6 +31,7 @@ struct ApplicationPauseSignal;
 struct EventConfig;
 struct EventSkin;
 struct GameStateChangedSignal;
+struct NetworkTimeReloadedSignal;
 struct SaveReloadSignal;
 
 /// The player's timed events: restored from the save, kept current with the downloaded configurations, offered when
@@ -44,6 +45,9 @@ public:
 
     static constexpr const char* CollectConfigFile = "events_collect.json";
     static constexpr const char* StrikeFiveConfigFile = "events_strike5.json";
+    static constexpr const char* HalloweenConfigFile = "events_halloween.json";
+    /// The seasonal event of today, which the server makes for the QA setting "seasonal event now".
+    static constexpr const char* HalloweenOnDemandConfigFile = "events_halloween_qa.json";
     /// A saved event without a level range's top gets this one.
     static constexpr int RepairedMaxLevel = 2000;
 
@@ -102,6 +106,7 @@ public:
     static std::string ParseVersion(const Engine::Json& config);
     EventList ParseCollectItemOnLevel(const Engine::Json& config);
     EventList ParseStrikeFive(const Engine::Json& config);
+    EventList ParseHalloweenEvent(const Engine::Json& config);
     /// Gives the event its services and the skin that it names; throws `EventParseException` for a skin that the
     /// installer lacks.
     void LoadSkinAndSetupManagers(GenericEvent& event) const;
@@ -117,6 +122,10 @@ public:
     /// Where a kind's file lies on the content network.
     static std::string GetConfigUrl(std::string_view fileName);
     const std::map<EEventType, std::string>& GetConfigFiles() const { return _configFiles; }
+    /// The file that a kind is fetched from now: the seasonal one of today while the QA setting asks for it.
+    std::string GetConfigFile(EEventType type) const;
+    /// The QA setting: the seasonal event runs today, whatever the season; the files are fetched again.
+    void SetSeasonalEventOnDemand(bool isOnDemand);
 
 private:
     void Construct() override;
@@ -125,6 +134,7 @@ private:
     void OnGameStateChanged(const GameStateChangedSignal& signal);
     void OnSaveReload(const SaveReloadSignal& signal);
     void OnApplicationPause(const ApplicationPauseSignal& signal);
+    void OnTimeReloaded(const NetworkTimeReloadedSignal& signal);
     void RegisterCheats();
     void AddCheatItems(int count);
 
@@ -156,6 +166,8 @@ private:
     Engine::RoutineHandle _startRoutine;
     Engine::RoutineHandle _downloadRoutine;
     bool _isPreloadRunning = false;
+    /// The last actualisation had no trusted time, so it could offer nothing.
+    bool _isActualizedUntrusted = true;
 
     Inject<ISaveManager> _saveManager;
     Inject<AsyncManager> _asyncManager;

@@ -151,6 +151,15 @@ std::vector<PushData> ReadPushData(const Json& common) {
     return pushes;
 }
 
+/// A pack's level numbers in play order; one that cannot be read is 0.
+std::vector<int> ReadLevels(const Json& pack) {
+    std::vector<int> levels;
+    for (const Json& level : pack["levels"].Items()) {
+        levels.push_back(level.IsString() ? ParseInt(level.AsString()).value_or(0) : level.AsInt(0));
+    }
+    return levels;
+}
+
 bool Overlaps(const IEvent& first, const IEvent& second) {
     return first.GetStartDate() < second.GetEndDate() && second.GetStartDate() < first.GetEndDate();
 }
@@ -211,7 +220,8 @@ Routine EventManager::DownloadEventsOnInitialize() {
         *loaded = true;
     } else {
         co_await Until{[this] { return _availableConfigsManager->IsLoaded(); }};
-        for (const auto& [type, fileName] : _configFiles) {
+        for (const auto& [type, defaultFile] : _configFiles) {
+            const std::string fileName = GetConfigFile(type);
             if (!_availableConfigsManager->IsConfigAvailableOnServer(fileName)) {
                 Log::Trace(GameLogTag::Events, "Events config not found in available configs list.");
                 *loaded = true;
@@ -304,7 +314,7 @@ EventManager::EventList EventManager::FromJSON(const Json& config, EEventType ty
         case EEventType::StrikeFive:
             return ParseStrikeFive(config);
         case EEventType::Halloween:
-            throw std::logic_error("Halloween config is not readable");
+            return ParseHalloweenEvent(config);
     }
     throw EventParseException(Format("Parse {0} not implemented", type));
 }
@@ -353,15 +363,41 @@ EventManager::EventList EventManager::ParseStrikeFive(const Json& config) {
         LoadSkinAndSetupManagers(*event);
         event->LevelCount = ReadInt(config["common"], "levels_count", 0);
         event->CurrentLevel = 0;
-        event->LevelList.clear();
-        for (const Json& level : (*pack)["levels"].Items()) {
-            event->LevelList.push_back(level.IsString() ? ParseInt(level.AsString()).value_or(0) : level.AsInt(0));
-        }
+        event->LevelList = ReadLevels(*pack);
         Log::Trace(GameLogTag::Events, "[ParseStrikeFive] " + Join(event->LevelList, " "));
         // A run longer than its pack would ask for levels that are not there.
         if (static_cast<int>(event->LevelList.size()) < event->LevelCount) {
             Log::TraceErrorFormat(GameLogTag::Events, "Strike5 event {0} skipped: its pack {1} has {2} of {3} levels",
                                   event->Id, packName, event->LevelList.size(), event->LevelCount);
+            continue;
+        }
+        CheckEventTimeSpan(events, event);
+    }
+    return events;
+}
+
+EventManager::EventList EventManager::ParseHalloweenEvent(const Json& config) {
+    const Json* rewards = FindRewards(config, "ParseHalloweenEvent");
+    EventList events;
+    for (const Json& node : config["events"].Items()) {
+        const std::string packName = ReadText(node, "pack");
+        const Json* pack = FindNamed(config["packs"], "name", packName);
+        if (!pack) {
+            throw EventParseException("Pack " + packName + " not found");
+        }
+        auto event = std::make_shared<EventHalloween>();
+        event->EventType = EEventType::Halloween;
+        CommonGenericParse(config["common"], *event);
+        ParseGenericEvent(node, *event, rewards);
+        event->SkinName = ReadText(*pack, "skin");
+        LoadSkinAndSetupManagers(*event);
+        event->TargetCharacter = ReadEnum(*pack, "target_character", EEventHalloweenCharacter::Gardener);
+        event->LevelList = ReadLevels(*pack);
+        for (const Json& bundle : (*pack)["bundles"].Items()) {
+            event->BundleIDs.push_back(bundle.ToText());
+        }
+        if (event->LevelList.empty()) {
+            Log::TraceErrorFormat(GameLogTag::Events, "Halloween event {0} skipped: its pack has no levels", event->Id);
             continue;
         }
         CheckEventTimeSpan(events, event);
