@@ -18,6 +18,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/images/image.h"
+#include "meta/events/event_lifecycle_handler.h"
 #include "meta/events/i_event.h"
 
 namespace Game {
@@ -124,7 +125,7 @@ void HSEventButton::OpenWindow() {
     const bool isCollect = dynamic_cast<const IEventCollectItemOnLevel*>(_currentEvent.get()) != nullptr;
     const bool isStrikeFive = dynamic_cast<const IEventStrikeFive*>(_currentEvent.get()) != nullptr;
     if (isCollect || isStrikeFive) {
-        // TODO: EventLifecycleHandler::ShowEventWindow(_currentEvent), once the menu's lifecycle handler exists.
+        _eventLifecycleHandler->ShowEventWindow(_currentEvent);
     }
 }
 

@@ -15,6 +15,7 @@ class Text;
 
 namespace Game {
 
+class EventLifecycleHandler;
 class IEvent;
 class IEventStrikeFive;
 class LocalizationSystem;
@@ -74,6 +75,7 @@ private:
     Inject<LocalizationSystem> _localizationSystem;
     InjectOptional<NetworkTimeManager> _networkTimeManager;
     Inject<PackManager> _packManager;
+    Inject<EventLifecycleHandler> _eventLifecycleHandler;
 };
 
 }  // namespace Game
