@@ -12,6 +12,7 @@ enum class EOutlineThickness;
 enum class EOutlineType;
 enum class EResourceType;
 enum class EWorkerType;
+enum class EItemType;
 class IGoal;
 
 /// The icons of resources, goals, workers, bonuses, hints, outlines and event items, all sprites of one atlas that
@@ -44,7 +45,8 @@ public:
     /// The custom kind first: "ThiefOutlineRedThin".
     virtual void GetCustomOutlineIconAsync(EOutlineType type, EOutlineThickness thickness, CustomOutlineType custom,
                                            Callback callback) = 0;
-    // TODO: GetItemIconAsync(EItemType), "Item" with the item's name, once the event items exist.
+    /// "Item" with the event item's name: "ItemKey".
+    void GetItemIconAsync(EItemType itemType, Callback callback);
 };
 
 }  // namespace Game

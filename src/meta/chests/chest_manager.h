@@ -17,6 +17,7 @@ class BonusManager;
 class BoosterManager;
 class CheatSystem;
 class EconomicSystem;
+class IEvent;
 class ISaveManager;
 class LevelCompletedManager;
 class RemoteSettingsManager;
@@ -42,7 +43,9 @@ public:
     std::vector<ChestSetItem> GetDailyReward(EDay day);
     std::vector<ChestSetItem> GetChallengeChest();
     std::vector<ChestSetItem> GetResourcesReward(int num);
-    // TODO: the reward and the consolation of an event, once the timed events exist.
+    /// A new draw on every call.
+    std::vector<ChestSetItem> GetEventReward(const IEvent& event);
+    std::vector<ChestSetItem> GetEventConsolation(const IEvent& event);
 
     // Rules of the items
 

@@ -6,13 +6,27 @@
 #include "engine/assets/asset.h"
 #include "engine/graphics/material.h"
 
+namespace Engine {
+class Fields;
+}
+
 namespace Game {
 
-/// How an event's reward chest looks in the windows: its figure, the material it is drawn with, and its resting clip.
+/// How an event's reward chest and its icon look in the windows: their figures, the materials they are drawn with,
+/// and the clips of each moment of the chest.
 struct ChestAnimationSettings {
     Engine::Asset<Engine::Figure> Animation;
     Engine::Material Material;
     std::string IdleAnimationName = "idle";
+    std::string PreOpenIdleAnimationName;
+    std::string OpeningAnimationName;
+    std::string OpenAnimationName;
+    std::string InfoAnimationName;
+    Engine::Asset<Engine::Figure> IconAnimation;
+    Engine::Material IconMaterial;
+    std::string IconAnimationName;
+
+    void Describe(Engine::Fields& fields);
 };
 
 }  // namespace Game

@@ -24,6 +24,7 @@ class ChestManager;
 class ChestWindowVan;
 class CoinManager;
 class EnergyManager;
+class EventManager;
 class EventWheel;
 class FXDroppableItemManager;
 class FXWin;
@@ -130,6 +131,9 @@ private:
     void LoadChest();
     void SetChestItems(const std::vector<ChestSetItem>& rewards);
     void ResetStars(ELevelType levelType);
+    void SetStrike5Wheel();
+    /// Counts the won level of the strike-five run.
+    void CollectStrike5Level();
     void ResetChest();
     void ShowChestProgress();
 
@@ -232,6 +236,7 @@ private:
     Inject<UIGameCanvas> _gameCanvas;
     Inject<CoinManager> _coinManager;
     Inject<ChestManager> _chestManager;
+    Inject<EventManager> _eventManager;
     Inject<EnergyManager> _energyManager;
     Inject<BonusManager> _bonusManager;
     Inject<BoosterManager> _boosterManager;
