@@ -8,6 +8,7 @@
 #include "engine/data/time_span.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "fx/audio/ui_audio_signals.h"
 #include "meta/chests/chest_manager.h"
 #include "meta/events/event_manager.h"
 #include "meta/events/event_skin.h"
@@ -111,7 +112,9 @@ void EventWindow::OnShowBegin(const WindowArgs& args) {
         Log::TraceError(GameLogTag::UI, "EventWindow: Shown without an event");
         return;
     }
-    SetButtonsState(IsEventFinished(*event));
+    const bool isFinished = IsEventFinished(*event);
+    SetButtonsState(isFinished);
+    _signalBus->Fire(UIAudioPlaySignal{.Clip = isFinished ? EUIAudioClip::ChestAviable : EUIAudioClip::EventWindowOpen});
     event->SetFirstOpenWindow(true);
     SetRewards(_chestManager->GetEventReward(*event));
     if (_eventBanner) {

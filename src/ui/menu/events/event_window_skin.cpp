@@ -34,18 +34,24 @@ void EventWindowSkin::Show(std::shared_ptr<IEvent> event) {
     _isShowing = true;
     _currentEvent = std::move(event);
     const std::shared_ptr<const EventSkin> skin = _currentEvent->GetSkin();
-    _eventChestSet->SetRewards(_chestManager->GetEventReward(*_currentEvent));
+    if (_eventChestSet) {
+        _eventChestSet->SetRewards(_chestManager->GetEventReward(*_currentEvent));
+    }
     if (skin) {
         _chestAnimation->StartFigure = skin->Animation.Animation;
         _chestAnimation->Material = skin->Animation.Material;
         _chestAnimation->Reset();
     }
     UpdateAnimation();
-    _eventChestSet->Open();
+    if (_eventChestSet) {
+        _eventChestSet->Open();
+    }
     SetTimer();
     if (skin) {
         _eventImage->SetSprite(skin->BriefingBackground);
-        _characterImage->SetSprite(skin->Characters.empty() ? Asset<Sprite>() : skin->Characters.front());
+        if (_characterImage) {
+            _characterImage->SetSprite(skin->Characters.empty() ? Asset<Sprite>() : skin->Characters.front());
+        }
     }
     ShowItemCount();
     Object().SetActive(true);
@@ -53,6 +59,9 @@ void EventWindowSkin::Show(std::shared_ptr<IEvent> event) {
 
 void EventWindowSkin::ShowItemCount() {
     const auto* collect = dynamic_cast<const IEventCollectItemOnLevel*>(_currentEvent.get());
+    if (!_itemImage || !_itemCount) {
+        return;
+    }
     _itemImage->Object().SetActive(collect != nullptr);
     _itemCount->Object().SetActive(collect != nullptr);
     if (!collect) {
@@ -86,7 +95,9 @@ void EventWindowSkin::OnUpdate() {
 }
 
 void EventWindowSkin::SetTimer() {
-    _timerText->SetText(FormatTimeLeft());
+    if (_timerText) {
+        _timerText->SetText(FormatTimeLeft());
+    }
 }
 
 std::string EventWindowSkin::FormatTimeLeft() const {

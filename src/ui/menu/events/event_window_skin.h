@@ -21,7 +21,9 @@ class LocalizationSystem;
 class NetworkTimeManager;
 
 /// An event's banner: the event's pictures, the time left, the chest, resting or ready to open once the event is won,
-/// the chest's rewards on a panel, and the items found so far of a collect event. The event windows carry it.
+/// the chest's rewards on a panel, and the items found so far of a collect event. The event windows carry it for its
+/// pictures and its chest; the time, the items, the character and the chest's panel are there where its template
+/// has them.
 class EventWindowSkin final : public Component {
 public:
     void Show(std::shared_ptr<IEvent> event);
