@@ -41,9 +41,12 @@ const IEvent* AsEvent(const std::shared_ptr<IEventStrikeFive>& event) {
     return dynamic_cast<const IEvent*>(event.get());
 }
 
-/// The art folder of an atlas address: "Strike5Back0.spriteatlas" is the folder "Strike5Back0".
+/// The art folder of a run's atlas, which comes down with the run's pack: "Strike5Back0.spriteatlas" is the folder
+/// "strike5/back0".
 std::string AtlasFolder(const std::string& atlas) {
-    return atlas.substr(0, atlas.find('.'));
+    constexpr std::string_view prefix = "Strike5Back";
+    const std::string number = atlas.substr(prefix.size(), atlas.find('.') - prefix.size());
+    return "strike5/back" + number;
 }
 
 /// The sprite's own name, the last part of its key.
