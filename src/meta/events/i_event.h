@@ -1,12 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/data/date_time.h"
 #include "engine/data/time_span.h"
 #include "meta/events/event_enums.h"
+
+namespace Engine {
+class Fields;
+}
 
 namespace Game {
 
@@ -76,6 +81,8 @@ public:
     virtual void UpdateEventData(const IEvent& newData) = 0;
     /// One line for the logs.
     virtual std::string ToString() const = 0;
+    /// Its saved form, with its kind.
+    virtual void Describe(Engine::Fields& fields) = 0;
 };
 
 /// An event whose items are found on ordinary levels.

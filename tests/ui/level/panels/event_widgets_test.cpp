@@ -1,3 +1,4 @@
+#include "content/network/network_time_manager.h"
 #include "core/localization/localization_system.h"
 #include "core/timing/format_helper.h"
 #include "engine/assets/templates/template.h"
@@ -5,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
-#include "meta/events/i_event.h"
+#include "meta/events/event_strike_five.h"
 #include "tests/level/authoring/level_test.h"
 #include "ui/framework/widgets/texts/ui_progress_bar.h"
 #include "ui/level/canvas/ui_game_canvas.h"
@@ -17,14 +18,6 @@ namespace {
 
 using namespace testing;
 
-class FakeEvent final : public IEvent {
-public:
-    bool Finished = false;
-
-    bool IsFinished(Engine::DateTime /*time*/) const override { return Finished; }
-    Engine::TimeSpan GetLastTime(Engine::DateTime /*time*/) const override { return Engine::TimeSpan::FromHours(5); }
-};
-
 class EventWidgetsTest : public Testing::LevelTest {
 protected:
     EventWidgetsTest() {
@@ -35,6 +28,15 @@ protected:
     SceneObject& Make(const char* name) {
         SceneObject* windows = Get<UIGameCanvas>().GetChildTransform("UI2022/Windows");
         return GetContainer().Instantiate(Asset<Template>(name), {.Parent = windows});
+    }
+
+    /// A strike-five run whose five hours (and a little, for the frames of the test) begin now; a won run is over.
+    static std::shared_ptr<EventStrikeFive> FiveHourRun() {
+        auto event = std::make_shared<EventStrikeFive>();
+        event->LevelList = {1, 2, 3, 4, 5};
+        event->StartDate = Get<NetworkTimeManager>().GetUTCDateTimeWithTimeZone();
+        event->TimeDuration = TimeSpan::FromHours(5) + TimeSpan::FromSeconds(30);
+        return event;
     }
 
     static std::string TextOf(SceneObject& root, const char* path) {
@@ -74,17 +76,17 @@ TEST_F(EventWidgetsTest, TheWheelTurnsStepByStepAndEmptiesItsRingWhenItStartsAga
 TEST_F(EventWidgetsTest, TheWheelCountsDownItsEventAndStopsAtItsEnd) {
     SceneObject& root = Make("ui/level/panels/event_wheel");
     auto& wheel = root.RequireComponent<EventWheel>();
-    auto event = std::make_shared<FakeEvent>();
+    auto event = FiveHourRun();
     wheel.SetCurrentEvent(event);
     Step();
     EXPECT_TRUE(root.Find("Timer")->IsActiveSelf());
     const auto& localization = Get<LocalizationSystem>();
     EXPECT_EQ(TextOf(root, "Timer/Time"), FormatHelper::FormatGenericCountDown(localization, TimeSpan::FromHours(5)));
 
-    event->Finished = true;
+    event->CurrentLevel = event->LevelCount;
     Step();
     EXPECT_EQ(TextOf(root, "Timer/Time"), FormatHelper::FormatGenericCountDown(localization, TimeSpan()));
-    event->Finished = false;
+    event->CurrentLevel = 0;
     Step();
     EXPECT_EQ(TextOf(root, "Timer/Time"), FormatHelper::FormatGenericCountDown(localization, TimeSpan()));
 }
