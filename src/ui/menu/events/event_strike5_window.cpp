@@ -169,8 +169,8 @@ Routine EventStrike5Window::WaitStrikeUntilLoad() {
 
 void EventStrike5Window::ShowMap() {
     _menuWindowManager->Hide(*this);
-    // Through the manager, so that the map takes its place in the queue and the back key closes it.
-    _menuWindowManager->Show<EventStrike5MapWindow>();
+    // Past the queue of windows, so that a level's briefing can open over the map.
+    MapWindow().Show({});
 }
 
 void EventStrike5Window::OnHideComplete() {

@@ -114,7 +114,8 @@ void EventWindow::OnShowBegin(const WindowArgs& args) {
     }
     const bool isFinished = IsEventFinished(*event);
     SetButtonsState(isFinished);
-    _signalBus->Fire(UIAudioPlaySignal{.Clip = isFinished ? EUIAudioClip::ChestAviable : EUIAudioClip::EventWindowOpen});
+    _signalBus->Fire(
+        UIAudioPlaySignal{.Clip = isFinished ? EUIAudioClip::ChestAviable : EUIAudioClip::EventWindowOpen});
     event->SetFirstOpenWindow(true);
     SetRewards(_chestManager->GetEventReward(*event));
     if (_eventBanner) {

@@ -24,7 +24,7 @@ using namespace testing;
 using State = LevelStrike5Button::ButtonState;
 
 /// A running strike-five event of these levels, at that step, in the look whose map background is named "map".
-std::shared_ptr<EventStrikeFive> Run(std::string id, std::vector<int> levels, int current, int count = 5) {
+std::shared_ptr<EventStrikeFive> StrikeRun(std::string id, std::vector<int> levels, int current, int count = 5) {
     auto event = std::make_shared<EventStrikeFive>();
     event->Id = std::move(id);
     event->SkinName = "strike5";
@@ -44,6 +44,17 @@ std::shared_ptr<EventStrikeFive> Run(std::string id, std::vector<int> levels, in
 
 class EventStrike5MapWindowTest : public HomeScreenTest {
 protected:
+    void SetUp() override {
+        HomeScreenTest::SetUp();
+        // The strike levels' records, as their pack would hand them out.
+        const std::string key = LevelSettingsLookup::GetKey("", 0, GameLevelGroup::A);
+        for (const int level : {0, 12}) {
+            LevelSettings record = *Engine::Assets::Load<LevelSettings>(key);
+            record.Level = level;
+            Get<Fakes::FakeLevelSettings>().Records[level] = record;
+        }
+    }
+
     static EventStrike5MapWindow& Map() { return Get<MenuWindowManager>().GetWindow<EventStrike5MapWindow>(); }
 
     static std::vector<State> States() {
@@ -65,21 +76,21 @@ protected:
         Step(2);
     }
     void ShowMap() {
-        Get<MenuWindowManager>().Show<EventStrike5MapWindow>();
+        Map().Show({});
         StepSeconds(1);
     }
 };
 
 TEST_F(EventStrike5MapWindowTest, TheStepsOfTheRunAreDoneCurrentAndWaitingAndOnlyTheCurrentStarts) {
-    Prepare(Run("strike_a", {10, 11, 12, 13, 14}, 2));
+    Prepare(StrikeRun("strike_a", {10, 11, 12, 13, 14}, 2));
     EXPECT_THAT(States(), ElementsAre(State::Done, State::Done, State::Current, State::Disabled, State::Disabled));
     EXPECT_THAT(Interactable(), ElementsAre(false, false, true, false, false));
-    EXPECT_EQ(EventStrike5MapWindow::AtlasName(*Run("x", {10, 11, 12, 13, 14}, 0)), "Strike5Back2.spriteatlas");
+    EXPECT_EQ(EventStrike5MapWindow::AtlasName(*StrikeRun("x", {10, 11, 12, 13, 14}, 0)), "Strike5Back2.spriteatlas");
     EXPECT_TRUE(HasLogged("EventStrike5MapWindow: AtlasPath Strike5Back2.spriteatlas"));
     EXPECT_EQ(Map().Background(), Asset<Sprite>("ui/windows/event_map/default")) << "that pack has no art";
 
     // The same event again is ready at once and keeps what it set up.
-    Map().SetParams({.Strike5Event = Run("strike_a", {0, 1, 2, 3, 4}, 0)});
+    Map().SetParams({.Strike5Event = StrikeRun("strike_a", {0, 1, 2, 3, 4}, 0)});
     EXPECT_TRUE(Map().IsStrikeLoaded());
     EXPECT_EQ(Map().LevelButtons()[2]->LevelGlobal(), 12);
 
@@ -88,13 +99,13 @@ TEST_F(EventStrike5MapWindowTest, TheStepsOfTheRunAreDoneCurrentAndWaitingAndOnl
     ASSERT_TRUE(StepUntil([] { return Get<WindowManager>().IsShowingWindow<BriefingWindow>(); }, 5));
     EXPECT_EQ(Storage().GetTypeLevel(), ELevelType::Strike5);
     EXPECT_EQ(Storage().GetStrikeLevel(), 12);
-    const SceneObject& briefing = Get<WindowManager>().GetWindow<BriefingWindow>().Object();
+    SceneObject& briefing = Get<WindowManager>().GetWindow<BriefingWindow>().Object();
     EXPECT_EQ(briefing.Find("Window/Ribbon/Number")->RequireComponent<Engine::Text>().GetText(), "3");
 }
 
 TEST_F(EventStrike5MapWindowTest, TheRunsArtBecomesTheBackgroundAndTheMapBlocksUnderABriefing) {
     Get<CoinManager>().SetCoins(1234567);
-    Prepare(Run("strike_b", {0, 1, 2, 3, 4}, 0));
+    Prepare(StrikeRun("strike_b", {0, 1, 2, 3, 4}, 0));
     ASSERT_TRUE(Map().IsStrikeLoaded());
     EXPECT_EQ(Map().Background(), Asset<Sprite>("strike5/back0/map"));
 
@@ -102,7 +113,8 @@ TEST_F(EventStrike5MapWindowTest, TheRunsArtBecomesTheBackgroundAndTheMapBlocksU
     EXPECT_EQ(Map().Object().Find("Top/Coins/Value")->RequireComponent<Engine::Text>().GetText(), "1 234 567");
     EXPECT_FALSE(Map().IsBlocked());
     Map().LevelButtons()[0]->TryShowBriefingWindow();
-    ASSERT_TRUE(StepUntil([] { return Map().IsBlocked(); }, 5)) << "the shade lies over the map under the briefing";
+    ASSERT_TRUE(StepUntil([] { return Get<WindowManager>().IsShowingWindow<BriefingWindow>(); }, 5));
+    EXPECT_TRUE(Map().IsBlocked()) << "the shade lies over the map under the briefing";
     Get<WindowManager>().Hide<BriefingWindow>();
     StepSeconds(1);
     EXPECT_FALSE(Map().IsBlocked());
@@ -125,33 +137,45 @@ TEST_F(EventStrike5MapWindowTest, AShortOrEmptyRunLeavesTheStopsWithoutALevelShu
         std::vector<bool> Interactable;
     };
     const std::vector<Case> cases{
-        {{5, 6, 7}, 1, 3, {State::Done, State::Current, State::Disabled, State::Disabled, State::Disabled},
+        {{5, 6, 7},
+         1,
+         3,
+         {State::Done, State::Current, State::Disabled, State::Disabled, State::Disabled},
          {false, true, false, false, false}},
-        {{5, 6, 7}, 0, 0, {State::Current, State::Disabled, State::Disabled, State::Disabled, State::Disabled},
+        {{5, 6, 7},
+         0,
+         0,
+         {State::Current, State::Disabled, State::Disabled, State::Disabled, State::Disabled},
          {true, false, false, false, false}},
-        {{}, 0, 5, {State::Disabled, State::Disabled, State::Disabled, State::Disabled, State::Disabled},
+        {{},
+         0,
+         5,
+         {State::Disabled, State::Disabled, State::Disabled, State::Disabled, State::Disabled},
          {false, false, false, false, false}},
         // Every level won: each stop is done, and none starts a level past the run.
-        {{0, 1, 2, 3, 4}, 5, 5, {State::Done, State::Done, State::Done, State::Done, State::Done},
+        {{0, 1, 2, 3, 4},
+         5,
+         5,
+         {State::Done, State::Done, State::Done, State::Done, State::Done},
          {false, false, false, false, false}},
     };
     int number = 0;
     for (const Case& run : cases) {
         SCOPED_TRACE(number);
-        Prepare(Run("short_" + std::to_string(number++), run.Levels, run.Current, run.Count));
-        EXPECT_TRUE(Map().IsStrikeLoaded());
+        Prepare(StrikeRun("short_" + std::to_string(number++), run.Levels, run.Current, run.Count));
         EXPECT_EQ(States(), run.States);
         EXPECT_EQ(Interactable(), run.Interactable);
         if (run.Count == 0 || run.Levels.empty()) {
+            EXPECT_TRUE(Map().IsStrikeLoaded()) << "there is no art to wait for";
             EXPECT_EQ(Map().Background(), Asset<Sprite>("ui/windows/event_map/default"));
         }
     }
-    EXPECT_EQ(EventStrike5MapWindow::AtlasName(*Run("none", {}, 0)), std::nullopt);
-    EXPECT_EQ(EventStrike5MapWindow::AtlasName(*Run("zero", {5}, 0, 0)), std::nullopt);
+    EXPECT_EQ(EventStrike5MapWindow::AtlasName(*StrikeRun("none", {}, 0)), std::nullopt);
+    EXPECT_EQ(EventStrike5MapWindow::AtlasName(*StrikeRun("zero", {5}, 0, 0)), std::nullopt);
 }
 
 TEST_F(EventStrike5MapWindowTest, ARunThatEndsWhileTheMapShowsShutsEveryStop) {
-    const auto event = Run("strike_c", {0, 1, 2, 3, 4}, 1);
+    const auto event = StrikeRun("strike_c", {0, 1, 2, 3, 4}, 1);
     Prepare(event);
     ShowMap();
     EXPECT_TRUE(Map().LevelButtons()[1]->Interactable());

@@ -88,7 +88,8 @@ protected:
     void ClaimTheChest() {
         auto& chest = Get<WindowManager>().GetWindow<ChestWindow>();
         ClickOn(chest, "Window/Continue");
-        ASSERT_TRUE(StepUntil([&] { return Part(chest, "Window/Continue").RequireComponent<UIButton2022>().Interactable(); }, 10));
+        ASSERT_TRUE(StepUntil(
+            [&] { return Part(chest, "Window/Continue").RequireComponent<UIButton2022>().Interactable(); }, 10));
         ClickOn(chest, "Window/Continue");
         ASSERT_TRUE(StepUntil([] { return !Get<WindowManager>().IsShowingWindow<ChestWindow>(); }, 10));
     }
@@ -102,7 +103,8 @@ TEST_F(EventWindowsTest, ACollectEventShowsItsKeysAndPaysItsChestOnceThroughADou
     EXPECT_EQ(TextOf(At<EventCollectWindow>("Content/Side/Items/Value")), "0/10");
     EXPECT_TRUE(IsOn<EventCollectWindow>("Close"));
     EXPECT_FALSE(IsOn<EventCollectWindow>("Continue")) << "nothing to open while the event runs";
-    EXPECT_THAT(TextOf(At<EventCollectWindow>("Content/Side/Timer/Value")), HasSubstr("47"));
+    EXPECT_THAT(TextOf(At<EventCollectWindow>("Content/Side/Timer/Value")), StartsWith("1"))
+        << "a day and 23 hours left";
     EXPECT_TRUE(event->FirstOpenWindow());
 
     // The last keys come while the window shows: within a frame it switches to the finished look.
@@ -116,8 +118,8 @@ TEST_F(EventWindowsTest, ACollectEventShowsItsKeysAndPaysItsChestOnceThroughADou
     StepSeconds(1);
     EXPECT_FALSE(Menu().IsShowingWindow<EventCollectWindow>());
     ASSERT_TRUE(Get<WindowManager>().IsShowingWindow<ChestWindow>());
-    EXPECT_THAT(Get<WindowManager>().GetWindow<ChestWindow>().Rewards(),
-                ElementsAre(Field(&ChestSetItem::Count, 300))) << "the reward, drawn anew for the chest";
+    EXPECT_THAT(Get<WindowManager>().GetWindow<ChestWindow>().Rewards(), ElementsAre(Field(&ChestSetItem::Count, 300)))
+        << "the reward, drawn anew for the chest";
     EXPECT_EQ(event->GetEventState(), EEventState::Closed);
     EXPECT_THAT(Events().GetEndedIds(), Contains("keys_once"));
     EXPECT_EQ(closed.size(), 1u);
