@@ -11,6 +11,8 @@
 #include "core/logging/log.h"
 #include "devtools/cheats/cheat_system.h"
 #include "engine/data/enum.h"
+#include "engine/data/numbers.h"
+#include "engine/data/strings.h"
 #include "engine/runtime/random.h"
 #include "level/records/level_completed_manager.h"
 #include "meta/bonuses/bonus.h"
@@ -30,6 +32,10 @@ namespace {
 
 constexpr int MaxRedraws = 100;
 constexpr std::string_view StarsChestTest = "StarsChest";
+constexpr std::string_view InfinityBoosterTest = "InfinityBooster";
+constexpr int EventRewardFallbackCoins = 30;
+constexpr int EventRewardFallbackCount = 3;
+constexpr int ConsolationFallbackCoins = 10;
 constexpr std::string_view SerialNumberCheat = "win_chest_increase_serial_number";
 constexpr std::string_view ItemsCountCheat = "win_chest_set_items_count";
 
@@ -90,6 +96,80 @@ bool Contains(const std::vector<int>& levels, int level) {
 
 void ChestManager::Construct() {
     RegisterCheats();
+}
+
+// Events
+
+EventChestSetContainer ChestManager::ChooseEventChest(const IEvent& event) const {
+    if (event.IsCustomReward()) {
+        const std::shared_ptr<IABTest> infinity = _abTestManager->GetRunningTest(InfinityBoosterTest);
+        if (const EventChestSetContainer* custom = event.GetCustomReward(infinity && infinity->IsEnabled())) {
+            return *custom;
+        }
+    }
+    const std::vector<EventChestSetContainer> containers =
+        _remoteSettingsManager->IsEventChestSetsAvailable()
+            ? _remoteSettingsManager->GetEventChestSets()
+            : _economicSystem->CurrentEconomy().ChestSetSettings.EventChests;
+    for (const std::string& id : {event.GetId(), std::string(EventChestSetContainer::DefaultEventId)}) {
+        const auto found = std::ranges::find(containers, id, &EventChestSetContainer::EventId);
+        if (found != containers.end()) {
+            return *found;
+        }
+    }
+    return {};
+}
+
+std::vector<ChestSetItem> ChestManager::GetEventReward(const IEvent& event) {
+    const EventChestSetContainer chest = ChooseEventChest(event);
+    std::vector<ChestSetItem> items = ReplaceInvalid(GetChestItemsCopy(DrawValid(chest.Items)));
+    if (items.empty()) {
+        items.assign(EventRewardFallbackCount, Coins(EventRewardFallbackCoins));
+    }
+    return items;
+}
+
+std::vector<ChestSetItem> ChestManager::ConsolationCandidate(const IEvent& event,
+                                                             const std::vector<EventConsolationChestSet>& sets) const {
+    const auto* collect = dynamic_cast<const IEventCollectItemOnLevel*>(&event);
+    const bool countsItems = event.GetEventType() == EEventType::CollectItemOnLevel && collect;
+    // A count of 0 makes the fraction not-a-number, which truncates to 0.
+    const int progress = countsItems ? collect->GetCurrentCount() : TruncateToInt(event.GetProgress() * 100.0);
+    const auto reached =
+        std::ranges::find_if(sets, [progress](const auto& set) { return set.MaxItemCount >= progress; });
+    if (reached != sets.end()) {
+        return reached->ChestItems;
+    }
+    Log::TraceError(GameLogTag::Manager, "EventManager: Consolation reward is null, accept first config value");
+    return sets.front().ChestItems;
+}
+
+std::vector<ChestSetItem> ChestManager::GetEventConsolation(const IEvent& event) {
+    std::vector<EventConsolationChestSet> sets = ChooseEventChest(event).ConsolationItems;
+    std::ranges::stable_sort(sets, {}, &EventConsolationChestSet::MaxItemCount);
+    std::vector<int> thresholds;
+    for (const EventConsolationChestSet& set : sets) {
+        thresholds.push_back(set.MaxItemCount);
+    }
+    Log::Trace(GameLogTag::Manager, "EventManager: progress GetEventConsolation " + Join(thresholds, " "));
+    if (sets.empty()) {
+        Log::TraceError(GameLogTag::Manager,
+                        "EventManager: Consolation reward is null, config values not found, accept 10 Coins");
+        return {Coins(ConsolationFallbackCoins)};
+    }
+    std::vector<ChestSetItem> candidate = ConsolationCandidate(event, sets);
+    if (!ValidateItems(candidate)) {
+        candidate = DrawValid({sets.begin(), sets.end()});
+    }
+    std::vector<ChestSetItem> items = ReplaceInvalid(GetChestItemsCopy(candidate));
+    if (items.empty()) {
+        items.assign(EventRewardFallbackCount, Coins(EventRewardFallbackCoins));
+    }
+    std::erase_if(items, [](const ChestSetItem& item) { return item.Count <= 0; });
+    if (items.empty()) {
+        items.push_back(Coins(ConsolationFallbackCoins));
+    }
+    return items;
 }
 
 void ChestManager::Dispose() {

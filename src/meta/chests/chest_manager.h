@@ -98,6 +98,11 @@ private:
     std::vector<ChestSetItem> DrawChest(const std::vector<ChestSet>& sets) const;
     /// Every item of one set, converted and resolved.
     std::vector<ChestSetItem> TakeWholeSet(const ChestSet& set) const;
+    /// The event's own reward when it carries one, else the container of its id, else the default one.
+    EventChestSetContainer ChooseEventChest(const IEvent& event) const;
+    /// The consolation set that the event's progress has reached.
+    std::vector<ChestSetItem> ConsolationCandidate(const IEvent& event,
+                                                   const std::vector<EventConsolationChestSet>& sets) const;
 
     static constexpr int NotGrantable = std::numeric_limits<int>::max();
     /// The unlock level of the booster or bonus that the kind grants, `NotGrantable` when the player has none such.

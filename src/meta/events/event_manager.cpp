@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/remote/available_configs_manager.h"
+#include "content/network/network_signals.h"
 #include "content/network/network_time_manager.h"
 #include "core/collections/array_extensions.h"
 #include "core/logging/log.h"
@@ -58,6 +59,7 @@ void EventManager::Construct() {
     _signalBus->Subscribe(this, &EventManager::OnGameStateChanged);
     _signalBus->Subscribe(this, &EventManager::OnSaveReload);
     _signalBus->Subscribe(this, &EventManager::OnApplicationPause);
+    _signalBus->Subscribe(this, &EventManager::OnTimeReloaded);
 }
 
 void EventManager::Initialize() {
@@ -70,6 +72,7 @@ void EventManager::Dispose() {
     _signalBus->Unsubscribe(this, &EventManager::OnGameStateChanged);
     _signalBus->Unsubscribe(this, &EventManager::OnSaveReload);
     _signalBus->Unsubscribe(this, &EventManager::OnApplicationPause);
+    _signalBus->Unsubscribe(this, &EventManager::OnTimeReloaded);
     Log::Trace(GameLogTag::Events, "Dispose");
     SaveEvents();
     _cheatSystem->UnregisterCheat(std::string(AddItemCheat));
@@ -162,6 +165,7 @@ void EventManager::ActualizeEvent(bool onStart) {
     }
     _downloadRoutine = {};
     const DateTime now = TrustedNow();
+    _isActualizedUntrusted = now == DateTime::Min();
     Log::TraceFormat(GameLogTag::Events, "ActualizeEvent, current network UTC date/time: {0}", now);
     _events = FilterBlackListEvents(FilterExpiredEvents(_events, now));
     EventList running;
@@ -416,6 +420,14 @@ void EventManager::OnSaveReload(const SaveReloadSignal& /*signal*/) {
 void EventManager::OnApplicationPause(const ApplicationPauseSignal& signal) {
     if (signal.Flag) {
         SaveEvents();
+    }
+}
+
+void EventManager::OnTimeReloaded(const NetworkTimeReloadedSignal& /*signal*/) {
+    // The clock of a first start is often trusted only after the files have come: offer their events then, not at
+    // the next return to the menu.
+    if (_isActualizedUntrusted && _networkTimeManager->IsTrustedTime()) {
+        ActualizeEvent(false);
     }
 }
 

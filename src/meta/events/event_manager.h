@@ -31,6 +31,7 @@ struct ApplicationPauseSignal;
 struct EventConfig;
 struct EventSkin;
 struct GameStateChangedSignal;
+struct NetworkTimeReloadedSignal;
 struct SaveReloadSignal;
 
 /// The player's timed events: restored from the save, kept current with the downloaded configurations, offered when
@@ -125,6 +126,7 @@ private:
     void OnGameStateChanged(const GameStateChangedSignal& signal);
     void OnSaveReload(const SaveReloadSignal& signal);
     void OnApplicationPause(const ApplicationPauseSignal& signal);
+    void OnTimeReloaded(const NetworkTimeReloadedSignal& signal);
     void RegisterCheats();
     void AddCheatItems(int count);
 
@@ -156,6 +158,8 @@ private:
     Engine::RoutineHandle _startRoutine;
     Engine::RoutineHandle _downloadRoutine;
     bool _isPreloadRunning = false;
+    /// The last actualisation had no trusted time, so it could offer nothing.
+    bool _isActualizedUntrusted = true;
 
     Inject<ISaveManager> _saveManager;
     Inject<AsyncManager> _asyncManager;

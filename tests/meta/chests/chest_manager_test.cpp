@@ -1,6 +1,8 @@
 #include "meta/chests/chest_manager.h"
 
 #include "devtools/cheats/cheat_system.h"
+#include "meta/events/event_collect_item_on_level.h"
+#include "meta/events/event_strike_five.h"
 #include "save/save_manager.h"
 #include "shop/economic_system.h"
 #include "shop/economy.h"
@@ -99,6 +101,80 @@ TEST_F(ChestManagerTest, TheStarChestHasCapacitiesByLevelAndTheDevelopersCountsI
     EXPECT_TRUE(Get<CheatSystem>().TryCheatAction("win_chest_increase_serial_number", 0, 0));
     EXPECT_EQ(Storage().GetWinStarChestItemsCount(), 5);
     EXPECT_EQ(Storage().GetWinStarChestSerialNumber(), 1);
+}
+
+/// A strike-five run of `count` levels, `done` of them won.
+std::shared_ptr<EventStrikeFive> StrikeRun(int done, int count) {
+    auto run = std::make_shared<EventStrikeFive>();
+    run->Id = "run";
+    run->EventType = EEventType::StrikeFive;
+    run->LevelCount = count;
+    run->CurrentLevel = done;
+    return run;
+}
+
+MATCHER_P2(IsItem, type, count, "") {
+    return arg.ItemType == type && arg.Count == count;
+}
+
+TEST_F(ChestManagerTest, AnEventIsPaidItsOwnRewardOrTheDefaultChest) {
+    const auto run = StrikeRun(5, 5);
+    EXPECT_THAT(Chests().GetEventReward(*run),
+                ElementsAre(IsItem(ChestSetItemType::Coin, 300), IsItem(ChestSetItemType::LifeInfinity, 60), _))
+        << "one draw from each of the default chest's sets";
+
+    run->IsCustomRewardInEvent = true;
+    run->ChestSetContainer.Items = {{.ChestItems = {Item(ChestSetItemType::Coin, 77)}}};
+    EXPECT_THAT(Chests().GetEventReward(*run), ElementsAre(IsItem(ChestSetItemType::Coin, 77)));
+    run->ChestSetContainer.Items.clear();
+    EXPECT_THAT(Chests().GetEventReward(*run),
+                ElementsAre(IsItem(ChestSetItemType::Coin, 30), IsItem(ChestSetItemType::Coin, 30),
+                            IsItem(ChestSetItemType::Coin, 30)))
+        << "a reward of nothing";
+}
+
+TEST_F(ChestManagerTest, TheConsolationIsTheFirstSetThatTheProgressReaches) {
+    EventChestSetContainer own;
+    for (const int threshold : {100, 30, 60}) {
+        own.ConsolationItems.push_back({{.ChestItems = {Item(ChestSetItemType::Coin, threshold)}}, threshold});
+    }
+    const auto withOwn = [&own](std::shared_ptr<GenericEvent> event) {
+        event->IsCustomRewardInEvent = true;
+        event->ChestSetContainer = own;
+        return event;
+    };
+    auto keys = std::make_shared<EventCollectItemOnLevel>();
+    keys->EventType = EEventType::CollectItemOnLevel;
+    keys->TargetCount = 200;
+    keys->CurrentCount = 45;
+    struct Case {
+        std::shared_ptr<GenericEvent> Event;
+        int Coins;
+        bool IsBeyond;
+    };
+    // Percent for a run, collected items for a collect event; a count of 0 makes the fraction not-a-number.
+    const std::vector<Case> cases = {{StrikeRun(9, 20), 60, false},
+                                     {StrikeRun(0, 5), 30, false},
+                                     {StrikeRun(6, 5), 30, true},
+                                     {keys, 60, false},
+                                     {StrikeRun(0, 0), 30, false}};
+    for (const Case& each : cases) {
+        EXPECT_THAT(Chests().GetEventConsolation(*withOwn(each.Event)),
+                    ElementsAre(IsItem(ChestSetItemType::Coin, each.Coins)))
+            << each.Event->ToString();
+        EXPECT_EQ(TakeErrors().size(), each.IsBeyond ? 1u : 0u) << each.Event->ToString();
+    }
+
+    const auto run = StrikeRun(1, 5);
+    run->IsCustomRewardInEvent = true;
+    EXPECT_THAT(Chests().GetEventConsolation(*run), ElementsAre(IsItem(ChestSetItemType::Coin, 10)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("config values not found, accept 10 Coins")));
+    run->ChestSetContainer.ConsolationItems = {{{.ChestItems = {Item(ChestSetItemType::Coin, 0)}}, 100}};
+    EXPECT_THAT(Chests().GetEventConsolation(*run), ElementsAre(IsItem(ChestSetItemType::Coin, 10)))
+        << "nothing of a count of 0 is given";
+
+    const auto fromDefault = StrikeRun(1, 5);
+    EXPECT_THAT(Chests().GetEventConsolation(*fromDefault), ElementsAre(IsItem(ChestSetItemType::Coin, 30)));
 }
 
 }  // namespace
