@@ -1,7 +1,6 @@
 #include "meta/chests/chest_manager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <set>
 
@@ -38,16 +37,6 @@ constexpr int EventRewardFallbackCount = 3;
 constexpr int ConsolationFallbackCoins = 10;
 constexpr std::string_view SerialNumberCheat = "win_chest_increase_serial_number";
 constexpr std::string_view ItemsCountCheat = "win_chest_set_items_count";
-
-constexpr std::string_view InfinityBoosterTest = "InfinityBooster";
-
-/// A progress that may be not a number or infinite, as a whole percent.
-int SafeTruncate(float percent) {
-    if (!std::isfinite(percent)) {
-        return 0;
-    }
-    return static_cast<int>(std::clamp(percent, -1e9f, 1e9f));
-}
 
 ChestSetItem Coins(int count) {
     return {.Count = count, .ItemType = ChestSetItemType::Coin, .Weight = 100};
@@ -342,79 +331,6 @@ std::vector<ChestSetItem> ChestManager::TakeWholeSet(const ChestSet& set) const 
     std::vector<ChestSetItem> items = ReplaceInvalid(GetChestItemsCopy(set.ChestItems));
     if (items.empty()) {
         items.push_back(Coins(30));
-    }
-    return items;
-}
-
-// Events
-
-std::optional<EventChestSetContainer> ChestManager::FindEventContainer(const IEvent& event) const {
-    if (event.IsCustomReward()) {
-        const std::shared_ptr<IABTest> test = _abTestManager->GetRunningTest(InfinityBoosterTest);
-        if (const EventChestSetContainer* custom = event.GetCustomReward(test && test->IsEnabled())) {
-            return *custom;
-        }
-    }
-    const std::vector<EventChestSetContainer> containers =
-        _remoteSettingsManager->IsEventChestSetsAvailable()
-            ? _remoteSettingsManager->GetEventChestSets()
-            : _economicSystem->CurrentEconomy().ChestSetSettings.EventChests;
-    auto found = std::ranges::find(containers, event.GetId(), &EventChestSetContainer::EventId);
-    if (found == containers.end()) {
-        found = std::ranges::find(containers, std::string(EventChestSetContainer::DefaultEventId),
-                                  &EventChestSetContainer::EventId);
-    }
-    if (found == containers.end()) {
-        return std::nullopt;
-    }
-    return *found;
-}
-
-std::vector<ChestSetItem> ChestManager::GetEventReward(const IEvent& event) {
-    const std::optional<EventChestSetContainer> container = FindEventContainer(event);
-    std::vector<ChestSetItem> items =
-        container ? ReplaceInvalid(GetChestItemsCopy(DrawValid(container->Items))) : std::vector<ChestSetItem>();
-    if (items.empty()) {
-        items = {Coins(30), Coins(30), Coins(30)};
-    }
-    return items;
-}
-
-std::vector<ChestSetItem> ChestManager::GetEventConsolation(const IEvent& event) {
-    const std::optional<EventChestSetContainer> container = FindEventContainer(event);
-    if (!container || container->ConsolationItems.empty()) {
-        Log::TraceError(GameLogTag::Manager,
-                        "EventManager: Consolation reward is null, config values not found, accept 10 Coins");
-        return {Coins(10)};
-    }
-    std::vector<EventConsolationChestSet> sets = container->ConsolationItems;
-    std::ranges::stable_sort(sets, {}, &EventConsolationChestSet::MaxItemCount);
-    std::string counts;
-    for (const EventConsolationChestSet& set : sets) {
-        counts += std::to_string(set.MaxItemCount) + " ";
-    }
-    Log::Trace(GameLogTag::Manager, "EventManager: progress GetEventConsolation " + counts);
-    const auto* collect = dynamic_cast<const IEventCollectItemOnLevel*>(&event);
-    const int progress = collect && event.GetEventType() == EEventType::CollectItemOnLevel
-                             ? collect->GetCurrentCount()
-                             : SafeTruncate(event.GetProgress() * 100);
-    auto chosen = std::ranges::find_if(sets, [progress](const auto& set) { return set.MaxItemCount >= progress; });
-    if (chosen == sets.end()) {
-        Log::TraceError(GameLogTag::Manager, "EventManager: Consolation reward is null, accept first config value");
-        chosen = sets.begin();
-    }
-    std::vector<ChestSetItem> items = chosen->ChestItems;
-    if (!ValidateItems(items)) {
-        const std::vector<ChestSet> all(sets.begin(), sets.end());
-        items = DrawValid(all);
-    }
-    items = ReplaceInvalid(GetChestItemsCopy(items));
-    if (items.empty()) {
-        items = {Coins(30), Coins(30), Coins(30)};
-    }
-    std::erase_if(items, [](const ChestSetItem& item) { return item.Count <= 0; });
-    if (items.empty()) {
-        items.push_back(Coins(10));
     }
     return items;
 }

@@ -2,13 +2,11 @@
 
 #include <limits>
 #include <map>
-#include <optional>
 
 #include "analytics/analytics_enums.h"
 #include "core/prelude.h"
 #include "meta/chests/chest_types.h"
 #include "meta/chests/level_chest_set.h"
-#include "meta/rewards/chest_set.h"
 #include "meta/rewards/day.h"
 
 namespace Game {
@@ -88,8 +86,6 @@ private:
     void Construct() override;
     void RegisterCheats();
     const ChestSetSettings& Settings();
-    /// The event's own reward when it has one, else the entry of its id, else the default entry.
-    std::optional<EventChestSetContainer> FindEventContainer(const IEvent& event) const;
 
     std::vector<ChestSetItem> DrawValid(const std::vector<ChestSet>& sets) const;
     std::vector<ChestSetItem> GetChestItemsCopy(const std::vector<ChestSetItem>& items) const;
