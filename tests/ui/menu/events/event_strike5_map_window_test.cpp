@@ -45,6 +45,8 @@ std::shared_ptr<EventStrikeFive> StrikeRun(std::string id, std::vector<int> leve
 class EventStrike5MapWindowTest : public HomeScreenTest {
 protected:
     void SetUp() override {
+        // The run's art comes down with its pack, which this player has.
+        FetchEveryPack();
         HomeScreenTest::SetUp();
         // The strike levels' records, as their pack would hand them out.
         const std::string key = LevelSettingsLookup::GetKey("", 0, GameLevelGroup::A);
