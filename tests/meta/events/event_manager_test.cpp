@@ -8,9 +8,11 @@
 #include "engine/runtime/time.h"
 #include "meta/events/event_collect_item_on_level.h"
 #include "meta/events/event_exceptions.h"
+#include "meta/events/event_lifecycle_handler.h"
 #include "meta/events/event_strike_five.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
+#include "social/achievements/achievement_signals.h"
 #include "tests/app/loop/loop_test.h"
 
 namespace Game {
@@ -261,6 +263,45 @@ TEST_F(EventManagerTest, RestoringDropsWhatCannotBeReadOrShownAndKeepsTheRest) {
     Events().Reload();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("running_events")));
     EXPECT_THAT(Ids(Events().GetAllEvents()), IsEmpty());
+}
+
+TEST_F(EventManagerTest, TheMenuActivatesOneOfferedEventAndEndsEachWhenItsGoalOrItsTimeIsOver) {
+    PublishIndex();
+    Publish(EventManager::CollectConfigFile, File({Event("keys", Hours(-1), 72, "target", "keys")}));
+    Publish(EventManager::StrikeFiveConfigFile, File({Event("run", Hours(-1), 24, "pack", "full")}));
+    Start();
+    ASSERT_TRUE(StepUntil(
+        [] { return Events().GetAllEvents().size() == 2 && Get<EventLifecycleHandler>().HasActivated(); }, 20));
+    std::vector<std::string> achievements;
+    Bus().Subscribe<AchievementEventSignal>(this, [&achievements](const AchievementEventSignal& signal) {
+        achievements.push_back(std::string(Engine::EnumName(signal.EventType)) + " " + signal.Param.at(0));
+    });
+    const auto states = [] {
+        std::vector<std::string> texts;
+        for (const auto& event : Events().GetAllEvents()) {
+            texts.push_back(event->GetId() + " " + std::string(Engine::EnumName(event->GetEventState())));
+        }
+        return texts;
+    };
+    EXPECT_THAT(states(), UnorderedElementsAre("keys Active", "run Planned")) << "one activation for each visit";
+
+    Storage().SetCollectEventItem(4);
+    Events().CollectItems("keys", 10);
+    EXPECT_THAT(states(), UnorderedElementsAre("keys Ended", "run Planned")) << "its goal is met with time left";
+    EXPECT_THAT(achievements, ElementsAre("EventWon keys"));
+    EXPECT_EQ(Storage().GetCollectEventItem(), 0);
+    Events().CloseEvent("keys");
+    Events().CloseEvent("keys");
+    EXPECT_THAT(states(), ElementsAre("run Planned"));
+
+    RestartAfter(60);
+    ASSERT_TRUE(StepUntil([] { return Get<EventLifecycleHandler>().HasActivated(); }, 20));
+    EXPECT_THAT(states(), ElementsAre("run Active")) << "the next visit activates the other";
+
+    RestartAfter(2 * 24 * 3600);
+    ASSERT_TRUE(StepUntil([&states] { return states() == std::vector<std::string>{"run Ended"}; }, 20))
+        << "its time ran out before its levels were won";
+    EXPECT_THAT(Events().GetEndedIds(), ElementsAre("keys"));
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "core/prelude.h"
+
+namespace Game {
+
+class ChestManager;
+class EventManager;
+class IEvent;
+class IGameAnalyticsGroup;
+class ISaveManager;
+class MenuWindowManager;
+class NetworkTimeManager;
+struct EventUpdatedSignal;
+struct NetworkTimeReloadedSignal;
+
+/// The visible life of the events in the menu: it activates an offered event, ends those whose time or goal is over,
+/// reports them to analytics and the achievements, and opens their windows. It lives with the menu scene, and
+/// activates at most one event in its life, so a second offered event waits for the next visit to the menu.
+class EventLifecycleHandler final : public Service, public IInitializable, public IDisposable {
+public:
+    void Initialize() override;
+    void Dispose() override;
+
+    /// One pass over the current events; with `excludeActivate` it activates none.
+    void CurrentEventLifecycle(bool excludeActivate);
+    void ActivateEvent(const std::shared_ptr<IEvent>& event);
+    /// The window of the event's kind: its start, its progress or its result.
+    void ShowEventWindow(const std::shared_ptr<IEvent>& event);
+
+    bool HasActivated() const { return _isEventActivated; }
+
+private:
+    void OnTimeReload(const NetworkTimeReloadedSignal& signal);
+    void OnEventUpdated(const EventUpdatedSignal& signal);
+    bool IsOver(const IEvent& event) const;
+    void EndEvent(const std::shared_ptr<IEvent>& event);
+
+    bool _isEventActivated = false;
+    /// The clock had no trusted time at the start; the first pass that may activate waits for it.
+    bool _isWaitingForTime = false;
+
+    Inject<SignalBus> _signalBus;
+    Inject<EventManager> _eventManager;
+    Inject<ChestManager> _chestManager;
+    Inject<NetworkTimeManager> _networkTimeManager;
+    Inject<ISaveManager> _saveManager;
+    Inject<IGameAnalyticsGroup> _gameAnalytics;
+    InjectOptional<MenuWindowManager> _menuWindowManager;
+};
+
+}  // namespace Game
