@@ -7,6 +7,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/text/text.h"
 #include "engine/ui/images/image.h"
+#include "meta/events/event_window_opener.h"
 #include "meta/events/i_event.h"
 #include "ui/framework/windows/menu_window_manager.h"
 
@@ -14,6 +15,10 @@ namespace Game {
 
 const ComponentType<EventCollectWindow> eventCollectWindowType;
 const EventWindow::ParamsKind<EventCollectWindow::WindowParams> eventCollectParamsKind;
+const EventWindowOpener collectWindowOpener{
+    EEventType::CollectItemOnLevel, [](MenuWindowManager& windows, std::shared_ptr<IEvent> event) {
+        windows.Show<EventCollectWindow>({EventCollectWindow::WindowParams{{std::move(event)}}});
+    }};
 
 void EventCollectWindow::Describe(Fields& fields) {
     EventWindow::Describe(fields);

@@ -10,6 +10,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/text/text.h"
 #include "engine/ui/images/image.h"
+#include "meta/events/event_window_opener.h"
 #include "meta/events/i_event.h"
 #include "save/save_manager.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
@@ -31,6 +32,10 @@ constexpr std::string_view HalloweenIdPrefix = "halloween_";
 
 const ComponentType<EventStrike5Window> eventStrike5WindowType;
 const EventWindow::ParamsKind<EventStrike5Window::WindowParams> eventStrike5ParamsKind;
+const EventWindowOpener strike5WindowOpener{
+    EEventType::StrikeFive, [](MenuWindowManager& windows, std::shared_ptr<IEvent> event) {
+        windows.Show<EventStrike5Window>({EventStrike5Window::WindowParams{{std::move(event)}}});
+    }};
 
 bool EventStrike5Window::WindowSkinSettings::IsValid() const {
     return BackgroundSprite && RewardButtonSprite && ExitButtonSprite && HeaderFontMaterial.has_value();

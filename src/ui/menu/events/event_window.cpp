@@ -8,6 +8,7 @@
 #include "engine/data/time_span.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "engine/tween/tweens.h"
 #include "fx/audio/ui_audio_signals.h"
 #include "meta/chests/chest_manager.h"
 #include "meta/events/event_manager.h"
@@ -101,17 +102,26 @@ void EventWindow::Localize() {
 
 // Showing
 
+void EventWindow::ShowWindow(const WindowArgs& args) {
+    const WindowParams* params = ReadParams(args);
+    const std::shared_ptr<IEvent> event = params ? params->CurrentEvent : nullptr;
+    if (IsShowing() && event && event == _currentParams.CurrentEvent) {
+        return;
+    }
+    if (!event || event->GetEventState() == EEventState::Closed) {
+        // The manager has queued this showing already; the window gives its turn back once the show call is over.
+        Tweens::DelayedCall(this, 0, [this] { _menuWindowManager->Hide(*this); }).SetRealTime();
+        return;
+    }
+    BaseWindow::ShowWindow(args);
+}
+
 void EventWindow::OnShowBegin(const WindowArgs& args) {
     BaseWindow::OnShowBegin(args);
-    const WindowParams* params = ReadParams(args);
-    _currentParams = params ? *params : WindowParams{};
+    _currentParams = *ReadParams(args);
     _isTimerTicking = true;
     Localize();
     const std::shared_ptr<IEvent> event = _currentParams.CurrentEvent;
-    if (!event) {
-        Log::TraceError(GameLogTag::UI, "EventWindow: Shown without an event");
-        return;
-    }
     const bool isFinished = IsEventFinished(*event);
     SetButtonsState(isFinished);
     _signalBus->Fire(

@@ -72,6 +72,9 @@ public:
     bool IsEventFinished(const IEvent& event) const;
 
 protected:
+    /// The lifecycle shows an ended event's window at each of its passes: a window that shows that event already
+    /// stays as it is, and a closed event is not shown at all.
+    void ShowWindow(const WindowArgs& args) override;
     void Localize() override;
     void OnShowBegin(const WindowArgs& args) override;
     void OnHideComplete() override;
