@@ -45,8 +45,8 @@ public:
     /// The custom kind first: "ThiefOutlineRedThin".
     virtual void GetCustomOutlineIconAsync(EOutlineType type, EOutlineThickness thickness, CustomOutlineType custom,
                                            Callback callback) = 0;
-    /// "Item" with the name of the event's item: "ItemKey".
-    virtual void GetItemIconAsync(EItemType itemType, Callback callback) = 0;
+    /// "Item" with the event item's name: "ItemKey".
+    void GetItemIconAsync(EItemType itemType, Callback callback);
 };
 
 }  // namespace Game

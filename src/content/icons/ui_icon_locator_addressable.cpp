@@ -11,7 +11,6 @@
 #include "engine/graphics/sprite.h"
 #include "level/vocabulary/level_enums.h"
 #include "level/vocabulary/resource_type.h"
-#include "meta/events/event_item_type.h"
 
 namespace Game {
 
@@ -132,10 +131,6 @@ void UIIconLocatorAddressable::GetOutlineIconAsync(EOutlineType type, EOutlineTh
 void UIIconLocatorAddressable::GetCustomOutlineIconAsync(EOutlineType type, EOutlineThickness thickness,
                                                          CustomOutlineType custom, Callback callback) {
     RequestIcon(Format("{0}Outline{1}{2}", custom, type, thickness), std::move(callback));
-}
-
-void UIIconLocatorAddressable::GetItemIconAsync(EItemType itemType, Callback callback) {
-    RequestIcon("Item" + std::string(EnumName(itemType)), std::move(callback));
 }
 
 }  // namespace Game

@@ -29,7 +29,6 @@ public:
     void GetOutlineIconAsync(EOutlineType type, EOutlineThickness thickness, Callback callback) override;
     void GetCustomOutlineIconAsync(EOutlineType type, EOutlineThickness thickness, CustomOutlineType custom,
                                    Callback callback) override;
-    void GetItemIconAsync(EItemType itemType, Callback callback) override;
 
     void Initialize() override;
 

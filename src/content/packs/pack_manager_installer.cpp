@@ -18,7 +18,7 @@ class PackManagerInstaller final : public Installer {
 public:
     int CountPack = 4;
     int LengthPack = 30;
-    /// No pack until the event has levels.
+    /// The project's settings count the event's packs.
     int Strike5CountPack = 0;
     int Strike5LengthPack = 5;
     int HallowenCountPack = 1;

@@ -7,18 +7,16 @@
 #include "devtools/bot/bot_actions.h"
 #include "devtools/bot/bot_signals.h"
 #include "devtools/bot/bot_system.h"
+#include "devtools/bot/game_start.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/async/routine.h"
 #include "engine/async/waits.h"
 #include "engine/container/di_container.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/format.h"
-#include "engine/graphics/screen.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scenes.h"
-#include "engine/script/commands/gestures.h"
 #include "engine/script/script_command.h"
-#include "engine/ui/ui.h"
 #include "level/deadlock/deadlock_signals.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
@@ -28,15 +26,12 @@
 #include "save/save_signals.h"
 #include "save/storage/save_storage.h"
 #include "social/achievements/achievement_signals.h"
-#include "ui/framework/dialogs/generic_dialog_window.h"
-#include "ui/framework/widgets/buttons/ui_button_2022.h"
 
 namespace Game {
 
 namespace {
 
-// As long as the engine's own waits are patient, for the start and for each level.
-constexpr int StartPatienceSeconds = 120;
+// As long as the engine's own waits are patient, for each level.
 constexpr double LevelPatienceSeconds = 1200;
 // The default keeps the steps of the simulation as fine as a player's frames.
 constexpr float HonestScale = 4;
@@ -58,18 +53,28 @@ public:
     /// The level ended: the next one is followed afresh, even when its container takes the same place in memory.
     void Forget() { _level = nullptr; }
 
-    /// "level 3 won in 71.5 s of 150, extra time 0, rescues 0", or "challenge level 7 won in ..." for a challenge.
+    /// "level 3 won in 71.5 s of 150, extra time 0, rescues 0", "challenge level 7 won in ..." for a challenge, and
+    /// "strike-five level 0 won in ..." for a level of the strike-five event, by the event's own numbering.
     std::string Describe(const ISaveStorage& save, const std::string& outcome) const {
-        const bool isChallenge = save.GetTypeLevel() == ELevelType::Random;
-        const int level = isChallenge ? save.GetRandomLevel() : save.GetCurrentLevel();
         const TimeManager* time = _level ? _level->TryResolve<TimeManager>() : nullptr;
         const float full = time ? time->GetFullTime() : 0;
         const float used = time ? full + _extraTime - static_cast<float>(time->GetRestTime()) : 0;
-        return Format("{0}level {1} {2} in {3} s of {4}, extra time {5}, rescues {6}", isChallenge ? "challenge " : "",
-                      level + 1, outcome, std::round(used * 10) / 10, full, _extraTime, _rescues);
+        return Format("{0} {1} in {2} s of {3}, extra time {4}, rescues {5}", NameLevel(save), outcome,
+                      std::round(used * 10) / 10, full, _extraTime, _rescues);
     }
 
 private:
+    static std::string NameLevel(const ISaveStorage& save) {
+        switch (save.GetTypeLevel()) {
+            case ELevelType::Random:
+                return Format("challenge level {0}", save.GetRandomLevel() + 1);
+            case ELevelType::Strike5:
+                return Format("strike-five level {0}", save.GetStrikeLevel());
+            default:
+                return Format("level {0}", save.GetCurrentLevel() + 1);
+        }
+    }
+
     DiContainer* _level = nullptr;
     float _extraTime = 0;
     int _rescues = 0;
@@ -144,44 +149,6 @@ BotRun ExpectRun(const ScriptLine& line) {
             Format("bot {0}: at least one level, at a scale above 0 and up to {1}", line.Rest(), Time::MaxScale));
     }
     return run;
-}
-
-GameManager* FindGameManager() {
-    DiContainer* project = Scenes::GetProjectContainer();
-    return project ? project->TryResolve<GameManager>() : nullptr;
-}
-
-/// Past the start: in the menu, or in a level, where the intro comic of a new player leads.
-bool IsPastTheStart(const GameManager* game) {
-    if (game == nullptr) {
-        return false;
-    }
-    const GameState state = game->GetCurrentState();
-    return state != GameState::Empty && state != GameState::Comics;
-}
-
-/// Accepts the consent and taps the intro comic along, as a new player does, until the menu or a level comes.
-Routine GetPastTheStart() {
-    const double deadline = Time::Unscaled() + StartPatienceSeconds;
-    while (true) {
-        GameManager* game = FindGameManager();
-        if (IsPastTheStart(game)) {
-            co_return;
-        }
-        if (Time::Unscaled() >= deadline) {
-            throw ScriptError(Format("still at the start after {0} s", StartPatienceSeconds));
-        }
-        DiContainer* project = Scenes::GetProjectContainer();
-        WindowManager* windows = project ? project->TryResolve<WindowManager>() : nullptr;
-        if (auto* dialog = BotActions::FindShowing<GenericDialogWindow>(windows)) {
-            if (!dialog->ButtonSlots().empty() && dialog->ButtonSlots().front().Button) {
-                Ui::Click(dialog->ButtonSlots().front().Button->Object());
-            }
-        } else if (game && game->GetCurrentState() == GameState::Comics) {
-            co_await Gestures::Tap(Screen::Size() * 0.5f);
-        }
-        co_await RealSeconds(0.5f);
-    }
 }
 
 Routine PlayLevels(ScriptLine line) {

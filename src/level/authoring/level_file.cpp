@@ -149,14 +149,18 @@ LevelFile::LevelFile(const std::string& key, const YamlNode& source) {
 LevelFile::~LevelFile() = default;
 
 void LevelFile::ReadKey(const std::string& key, const YamlNode& source) {
-    static const std::regex Name("level_([0-9]+)([A-E]?)");
+    // A strike-five level, "strike_level_N", is a level of the event's own packs, looked up by the prefix "Strike".
+    static const std::regex Name("(strike_)?level_([0-9]+)([A-E]?)");
     std::smatch match;
     if (!std::regex_match(key, match, Name)) {
-        source.Fail("a level file is named level_N, or level_NB for a level group's own version, N counted from 0");
+        source.Fail(
+            "a level file is named level_N, or level_NB for a level group's own version, N counted from 0, and "
+            "strike_level_N for a level of the strike-five event");
     }
-    _level = std::stoi(match[1]);
+    _level = std::stoi(match[2]);
     _sceneKey = key;
-    _settingsKey = Format("Level{0}Settings{1}", _level, match[2].str());
+    const std::string_view prefix = match[1].matched ? "Strike" : "";
+    _settingsKey = Format("{0}Level{1}Settings{2}", prefix, _level, match[3].str());
 }
 
 void LevelFile::ReadSettings(const YamlNode& settings) {

@@ -25,13 +25,14 @@ namespace Game {
 /// `SourceError` at its line. What needs the objects' types (a worker home, the goal tags) is checked by `LevelMap`.
 class LevelFile {
 public:
-    /// `key` is the file's name, "level_7" or "level_7B": the level's number, counted from 0, and its group.
+    /// `key` is the file's name, "level_7" or "level_7B": the level's number, counted from 0, and its group; or
+    /// "strike_level_2" for a level of the strike-five event.
     LevelFile(const std::string& key, const Engine::YamlNode& source);
     ~LevelFile();
 
     const std::string& GetSceneKey() const { return _sceneKey; }
     const Engine::YamlNode& GetScene() const { return _scene; }
-    /// "Level7Settings", "Level7SettingsB"
+    /// "Level7Settings", "Level7SettingsB", "StrikeLevel2Settings"
     const std::string& GetSettingsKey() const { return _settingsKey; }
     const Engine::YamlNode& GetSettings() const { return _settings; }
 

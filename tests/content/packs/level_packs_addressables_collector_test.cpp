@@ -116,8 +116,8 @@ TEST_F(LevelPacksAddressablesCollectorTest, LevelsBeyondThePacksNeedNoPack) {
     EXPECT_TRUE(HasLogged("Check pack for loading: -1 Simple for level 40"));
     EXPECT_EQ(Collector().TryLoadNextLevelPack(EPackType::Simple), ECheckingPackState::Complete);
     EXPECT_EQ(Collector().TryLoadLevelPack(-1, EPackType::Simple), ECheckingPackState::Complete);
-    // The strike-five event has no packs.
-    EXPECT_EQ(Collector().TryLoadLevelPack(0, EPackType::Strike5), ECheckingPackState::Complete);
+    // The strike-five event has one pack, of its first five levels.
+    EXPECT_EQ(Collector().TryLoadLevelPack(5, EPackType::Strike5), ECheckingPackState::Complete);
     EXPECT_EQ(Collector().TryLoadLevelPack(30, EPackType::Halloween), ECheckingPackState::Complete);
     EXPECT_TRUE(started.empty());
 }

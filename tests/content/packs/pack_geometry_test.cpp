@@ -1,5 +1,7 @@
 #include <regex>
 
+#include <gmock/gmock.h>
+
 #include "config/version/groups.h"
 #include "engine/assets/catalog.h"
 #include "engine/assets/downloads/bundles.h"
@@ -26,7 +28,34 @@ TEST_F(PackGeometryTest, TheMainLinePacksHoldEveryLevelOfEachGroup) {
         EXPECT_EQ(Get<GameManager>().GetChallengeSettings().ChallengeLevelTime.size(), maxLevel) << EnumName(group);
     }
     EXPECT_EQ(GetContainer().Resolve<int>("HalloweenCountPack"), 1);
-    EXPECT_EQ(GetContainer().Resolve<int>("Strike5CountPack"), 0);
+    EXPECT_EQ(GetContainer().Resolve<int>("Strike5CountPack"), 1);
+}
+
+/// The strike-five event's levels lie in packs of their own, fetched when the event needs them, and every level of
+/// every such pack is made: an event that names one finds its scene and its settings.
+TEST_F(PackGeometryTest, EachStrikeFiveLevelLiesInTheEventsPackThatTheInstallerCountsItIn) {
+    LoadProject();
+    const int count = GetContainer().Resolve<int>("Strike5CountPack");
+    const int length = GetContainer().Resolve<int>("Strike5LengthPack");
+    const Engine::Catalog& catalog = Engine::Bundles::GetCatalog();
+    for (int number = 1; number <= count; ++number) {
+        const std::string pack = "levelpack_strike5_" + std::to_string(number);
+        const Engine::BundleInfo* bundle = catalog.FindBundle(pack);
+        ASSERT_NE(bundle, nullptr) << pack;
+        EXPECT_TRUE(bundle->IsDownload) << pack;
+        EXPECT_NE(catalog.FindBundle(pack + "_background"), nullptr) << pack;
+    }
+    for (int level = 0; level < count * length; ++level) {
+        const std::string pack = "levelpack_strike5_" + std::to_string(level / length + 1);
+        const Engine::AssetLocation* scene = catalog.FindAsset("SceneAsset", "strike_level_" + std::to_string(level));
+        const Engine::AssetLocation* settings =
+            catalog.FindAsset("LevelSettings", "StrikeLevel" + std::to_string(level) + "Settings");
+        ASSERT_NE(scene, nullptr) << level;
+        ASSERT_NE(settings, nullptr) << level;
+        EXPECT_EQ(scene->Label, pack) << level;
+        EXPECT_EQ(settings->Label, pack) << level;
+    }
+    EXPECT_THAT(catalog.GetKeys("SceneAsset", "strike_level_"), testing::SizeIs(count * length));
 }
 
 /// The bundles cut the levels by their keys, and the pack manager by its count and length: both must agree, or a

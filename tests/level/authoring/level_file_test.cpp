@@ -163,8 +163,12 @@ TEST(LevelFileTest, CarriesItsScriptIntoTheSceneAsAGraph) {
     EXPECT_EQ(graph.ToJson().ToString(), R"({"Start":"Intro","States":{"Intro":{"On":{"ON_GAME_STARTED":"Intro"}}}})");
 }
 
-TEST(LevelFileTest, GivesAGroupsOwnVersionItsOwnRecord) {
+TEST(LevelFileTest, GivesAGroupsOwnVersionAndAStrikeFiveLevelTheirOwnRecords) {
     EXPECT_EQ(Read(MeadowWith(), "level_12B").GetSettingsKey(), "Level12SettingsB");
+    const LevelFile strike = Read(MeadowWith(), "strike_level_3");
+    EXPECT_EQ(strike.GetSceneKey(), "strike_level_3");
+    EXPECT_EQ(strike.GetSettingsKey(), "StrikeLevel3Settings");
+    EXPECT_EQ(strike.GetSettings()["Level"].AsText(), "3");
 }
 
 TEST(LevelFileTest, RefusesFaultsAtTheirLine) {
@@ -199,6 +203,7 @@ TEST(LevelFileTest, RefusesFaultsAtTheirLine) {
 
 TEST(LevelFileTest, RefusesAFileThatIsNotNamedForALevel) {
     EXPECT_THROW(Read(MeadowWith(), "meadow"), SourceError);
+    EXPECT_THROW(Read(MeadowWith(), "strike_level_2B_x"), SourceError);
 }
 
 }  // namespace

@@ -133,6 +133,9 @@ private:
     void LoadChest();
     void SetChestItems(const std::vector<ChestSetItem>& rewards);
     void ResetStars(ELevelType levelType);
+    void SetStrike5Wheel();
+    /// Counts the won level of the strike-five run.
+    void CollectStrike5Level();
     void ResetChest();
     void ShowChestProgress();
 
@@ -235,6 +238,7 @@ private:
     Inject<UIGameCanvas> _gameCanvas;
     Inject<CoinManager> _coinManager;
     Inject<ChestManager> _chestManager;
+    Inject<EventManager> _eventManager;
     Inject<EnergyManager> _energyManager;
     Inject<BonusManager> _bonusManager;
     Inject<BoosterManager> _boosterManager;
@@ -246,7 +250,6 @@ private:
     Inject<RewardGranter> _rewardGranter;
     Inject<FXDroppableItemManager> _fxDroppableItemManager;
     Inject<FXWin> _fxWin;
-    Inject<EventManager> _eventManager;
     Inject<EventLevelHandler> _eventLevelHandler;
     Inject<IUIIconLocator> _uiIconLocator;
     InjectOptional<BonusPanel> _bonusPanel;

@@ -35,6 +35,7 @@
 #include "save/save_manager.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/game/rewards/chest_item_label.h"
 #include "ui/menu/chest/chest_window_van.h"
 
 namespace Game {
@@ -52,17 +53,6 @@ constexpr EnergyStorage::ESourceType FallbackLifeSource = EnergyStorage::ESource
 template <class Row>
 bool IsWholeTable(const std::vector<Row>& rows) {
     return !rows.empty() && std::ranges::all_of(rows, &Row::IsValid);
-}
-
-bool IsTimedKind(ChestSetItemType type) {
-    BoosterType booster = BoosterType::None;
-    return type == ChestSetItemType::LifeInfinity || EnumExtensions::GetBoosterInfinityType(type, booster);
-}
-
-bool IsUseKind(ChestSetItemType type) {
-    BoosterType booster = BoosterType::None;
-    BonusType bonus = BonusType::FireworksStrikeBonus;
-    return EnumExtensions::GetBoosterType(type, booster) || EnumExtensions::GetBonusType(type, bonus);
 }
 
 }  // namespace
@@ -231,13 +221,7 @@ void ChestWindow::SetChestItems() {
 }
 
 std::string ChestWindow::FormatSlotText(const ChestSetItem& item) const {
-    if (IsUseKind(item.ItemType)) {
-        return Format("x{0}", item.Count);
-    }
-    if (IsTimedKind(item.ItemType)) {
-        return FormatHelper::FormatGenericCountDown(*_localizationSystem, TimeSpan::FromMinutes(item.Count), true);
-    }
-    return Format("+{0}", item.Count);
+    return FormatChestItemLabel(*_localizationSystem, item);
 }
 
 Asset<Sprite> ChestWindow::GetRewardIcon(ChestSetItemType type) const {
@@ -340,10 +324,10 @@ Routine ChestWindow::ShowChestItems(std::function<void()> onComplete) {
 void ChestWindow::ThrowItem(size_t index) {
     const ChestSetItem& reward = _rewards[index];
     FXDroppableItem::Settings settings{.Icon = GetRewardIcon(reward.ItemType), .ShowCount = true};
-    if (IsUseKind(reward.ItemType)) {
+    if (IsUseRewardKind(reward.ItemType)) {
         settings.CountFormat = FXDroppableItem::FXDroppableItemCountFormat::XCount;
         settings.Count = static_cast<float>(reward.Count);
-    } else if (IsTimedKind(reward.ItemType)) {
+    } else if (IsTimedRewardKind(reward.ItemType)) {
         settings.CountFormat = FXDroppableItem::FXDroppableItemCountFormat::Time;
         settings.Count = static_cast<float>(reward.Count) * 60;
     } else {

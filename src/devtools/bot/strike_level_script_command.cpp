@@ -1,0 +1,128 @@
+#include <cmath>
+
+#include "content/packs/pack_manager.h"
+#include "content/scenes/scene_manager.h"
+#include "devtools/bot/bot_actions.h"
+#include "devtools/bot/game_start.h"
+#include "engine/async/waits.h"
+#include "engine/container/di_container.h"
+#include "engine/data/format.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/script/script_command.h"
+#include "level/settings/level_settings_manager.h"
+#include "level/states/game_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/level/briefing/briefing_window.h"
+#include "ui/level/dialogue/dialogue_window.h"
+#include "ui/menu/home/hs_play_button.h"
+
+namespace Game {
+
+namespace {
+
+// The home screen comes soon after the start; a pack of five levels comes down in seconds from the game's server.
+constexpr double MenuPatienceSeconds = 120;
+constexpr double PackPatienceSeconds = 120;
+
+/// The level as the event names it, from 0: "strike 0" is "strike_level_0".
+int ExpectStrikeLevel(const ScriptLine& line) {
+    line.ExpectCount(1);
+    const double number = line.IsNumber(0) ? line.Number(0) : -1;
+    if (number < 0 || number != std::floor(number) || number > 100000) {
+        throw ScriptError(Format("no strike-five level {0}: they count from 0, as the event names them", line.Word(0)));
+    }
+    return static_cast<int>(number);
+}
+
+/// Waits until `done` holds, or fails with the reason once the patience has run out.
+Routine WaitFor(std::function<bool()> done, double patience, std::string reason) {
+    const double deadline = Time::Unscaled() + patience;
+    while (!done()) {
+        if (Time::Unscaled() >= deadline) {
+            throw ScriptError(Format("{0} after {1} s", reason, patience));
+        }
+        co_await EndOfFrame{};
+    }
+}
+
+/// The home screen has loaded, with its play button: the menu state starts before its scene has come.
+bool IsTheHomeScreenUp() {
+    DiContainer* project = Scenes::GetProjectContainer();
+    const SceneManager* scenes = project ? project->TryResolve<SceneManager>() : nullptr;
+    return FindGameManager()->GetCurrentState() == GameState::Menu && scenes && scenes->IsReady() &&
+           Scenes::FindComponent<HSPlayButton>() != nullptr;
+}
+
+/// A new player's intro leads into the first level; one who begins with an event level is led to the home screen,
+/// where the event's map opens.
+Routine ReachTheMenu() {
+    co_await WaitFor([] { return FindGameManager() != nullptr; }, MenuPatienceSeconds, "no game");
+    DiContainer& project = *Scenes::GetProjectContainer();
+    if (!IsPastTheStart(FindGameManager())) {
+        co_await WaitFor([&project] { return project.TryResolve<ISaveManager>() != nullptr; }, MenuPatienceSeconds,
+                         "no save");
+        project.Resolve<ISaveManager>().GetActiveStorage().SetFirstEventLoaded();
+        co_await GetPastTheStart();
+    }
+    co_await WaitFor([] { return IsTheHomeScreenUp(); }, MenuPatienceSeconds, "not on the home screen");
+    // The home screen's story dialogue of a new player is read along first, as the bot reads it.
+    const double deadline = Time::Unscaled() + MenuPatienceSeconds;
+    auto& windows = project.Resolve<WindowManager>();
+    while (auto* dialogue = BotActions::FindShowing<DialogueWindow>(&windows)) {
+        if (Time::Unscaled() >= deadline) {
+            throw ScriptError(Format("the home screen's dialogue still shows after {0} s", MenuPatienceSeconds));
+        }
+        dialogue->OnNextClick();
+        co_await RealSeconds(0.5f);
+    }
+}
+
+/// Brings the level's pack down from the game's server when it is not on the device.
+Routine FetchThePack(PackManager& packs, int level) {
+    switch (packs.TryLoadLevelPack(level, EPackType::Strike5)) {
+        case ECheckingPackState::None:
+            throw ScriptError(Format("no strike-five pack holds level {0}", level));
+        case ECheckingPackState::Load:
+            co_await WaitFor([&packs] { return !packs.IsLoadingLevelPack(); }, PackPatienceSeconds,
+                             "the strike-five pack is still loading");
+            break;
+        case ECheckingPackState::Complete:
+            break;
+    }
+    if (!packs.IsLoadedLevelPackForLevel(level, EPackType::Strike5)) {
+        throw ScriptError(Format("the strike-five pack of level {0} did not come", level));
+    }
+}
+
+/// Starts the level as a button of the event's map does: the save records the strike-five level and is written at
+/// once, the level's settings are asked for, and the briefing opens, whose start the bot or a tap presses.
+Routine StartStrikeLevel(ScriptLine line) {
+    const int level = ExpectStrikeLevel(line);
+    co_await ReachTheMenu();
+    DiContainer& project = *Scenes::GetProjectContainer();
+    co_await FetchThePack(project.Resolve<PackManager>(), level);
+    ISaveManager& saveManager = project.Resolve<ISaveManager>();
+    ISaveStorage& storage = saveManager.GetActiveStorage();
+    storage.SetTypeLevel(ELevelType::Strike5);
+    storage.SetStrikeLevel(level);
+    saveManager.Save(true);
+    const Promise<> settings = project.Resolve<LevelSettingsManager>().UpdateLevelSettings();
+    co_await WaitFor([settings] { return settings.IsDone(); }, PackPatienceSeconds, "no level settings");
+    if (settings.IsRejected()) {
+        throw ScriptError(Format("no settings for strike-five level {0}", level));
+    }
+    // The run plays its levels in the order of their numbers, so the header counts them from 1 the same way.
+    WindowManager& windows = project.Resolve<WindowManager>();
+    windows.Show<BriefingWindow>({BriefingWindow::WindowParams{.HeaderLevelNumber = level + 1}});
+    co_await WaitFor([&windows] { return windows.IsShowingWindow<BriefingWindow>(); }, MenuPatienceSeconds,
+                     "no briefing");
+}
+
+const ScriptCommand strikeCommand("strike", "N", &StartStrikeLevel);
+
+}  // namespace
+
+}  // namespace Game

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "content/network/network_time_manager.h"
+#include "engine/data/format.h"
+#include "engine/data/json.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
+#include "meta/currency/coin_manager.h"
+#include "meta/events/event_manager.h"
+#include "meta/events/i_event.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "tests/app/loop/loop_test.h"
+#include "ui/framework/widgets/buttons/ui_button_2022.h"
+#include "ui/framework/windows/menu_window_manager.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/menu/chest/chest_window.h"
+#include "ui/menu/events/event_collect_window.h"
+#include "ui/menu/events/event_strike5_map_window.h"
+#include "ui/menu/events/event_strike5_window.h"
+#include "ui/menu/events/event_window_signals.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+using Engine::DateTime;
+using Engine::Json;
+using Engine::TimeSpan;
+
+/// The whole game over its own server, with the events that a test hands the manager as its files bring them.
+class EventWindowsTest : public Testing::LoopTest {
+protected:
+    static EventManager& Events() { return Get<EventManager>(); }
+    static MenuWindowManager& Menu() { return Get<MenuWindowManager>(); }
+    static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
+    static int Coins() { return Get<CoinManager>().GetCount(); }
+
+    /// "dd-MM-yyyy HH:mm" of the game's trusted local time, that many hours on.
+    static std::string Hours(double hours) {
+        const DateTime now = Get<NetworkTimeManager>().GetUTCDateTimeWithTimeZone();
+        return (now + TimeSpan::FromHours(hours)).ToString("dd-MM-yyyy HH:mm");
+    }
+
+    /// A file of one event: of ten keys, or of the run of the strike-five levels 0 to 4; it pays 300 coins when won
+    /// and 40 for half of it.
+    static std::string File(const std::string& id, double startHours, double hours, bool isStrikeFive) {
+        return Format(R"({{
+            "version": "v1",
+            "common": {{"player_level": {{"min": 0, "max": 100}}, "levels_count": "5"}},
+            "targets": [{{"name": "keys", "skin": "keys", "item_type": "Key", "count": "10",
+                          "probablitity": [{{"condition": "", "probability": 2}}]}}],
+            "packs": [{{"name": "first", "skin": "strike5", "levels": [0, 1, 2, 3, 4]}}],
+            "reward_groups": [{{"group": "any", "rewards": [{{"name": "win", "coins": 300}},
+                                                            {{"name": "half", "coins": 40}}]}}],
+            "events": [{{"id": "{0}", "start_date": "{1}", "duration_h": {2}, "{3}": "{4}", "coverage": "",
+                         "is_custom_reward": "True",
+                         "event_rewards": {{"complete_reward": "win",
+                                            "consolation_reward": [{{"progress": 50, "rewards": "half"}}]}}}}]
+        }})",
+                      id, Hours(startHours), hours, isStrikeFive ? "pack" : "target", isStrikeFive ? "first" : "keys");
+    }
+
+    /// The event comes with its file, is offered and activated, and its window opens.
+    template <class Window>
+    std::shared_ptr<IEvent> Enter(const std::string& id, double hours, EEventType type) {
+        Events().OnConfigurationLoaded(File(id, -1, hours, type == EEventType::StrikeFive), type);
+        Events().ActivateEvent(id);
+        const std::shared_ptr<IEvent> event = Events().GetEventForType(type);
+        if (!Menu().IsShowingWindow<Window>()) {
+            Menu().Show<Window>({typename Window::WindowParams{{event}}});
+        }
+        StepSeconds(1);
+        return event;
+    }
+
+    template <class Window>
+    static Engine::SceneObject& At(std::string_view path) {
+        return Part(Menu().GetWindow<Window>(), path);
+    }
+    template <class Window>
+    static bool IsOn(std::string_view path) {
+        return At<Window>(path).IsActiveInHierarchy();
+    }
+
+    /// Opens the chest and loads its rewards into the van, which grants them.
+    void ClaimTheChest() {
+        auto& chest = Get<WindowManager>().GetWindow<ChestWindow>();
+        ClickOn(chest, "Window/Continue");
+        ASSERT_TRUE(StepUntil(
+            [&] { return Part(chest, "Window/Continue").RequireComponent<UIButton2022>().Interactable(); }, 10));
+        ClickOn(chest, "Window/Continue");
+        ASSERT_TRUE(StepUntil([] { return !Get<WindowManager>().IsShowingWindow<ChestWindow>(); }, 10));
+    }
+};
+
+TEST_F(EventWindowsTest, ACollectEventShowsItsKeysAndPaysItsChestOnceThroughADoubleTapAndAKill) {
+    Start();
+    const auto& closed = Record<EventWindowClosedSignal>();
+    const std::shared_ptr<IEvent> event = Enter<EventCollectWindow>("keys_once", 48, EEventType::CollectItemOnLevel);
+    ASSERT_TRUE(Menu().IsShowingWindow<EventCollectWindow>());
+    EXPECT_EQ(TextOf(At<EventCollectWindow>("Content/Side/Items/Value")), "0/10");
+    EXPECT_TRUE(IsOn<EventCollectWindow>("Close"));
+    EXPECT_FALSE(IsOn<EventCollectWindow>("Continue")) << "nothing to open while the event runs";
+    EXPECT_THAT(TextOf(At<EventCollectWindow>("Content/Side/Timer/Value")), StartsWith("1"))
+        << "a day and 23 hours left";
+    EXPECT_TRUE(event->FirstOpenWindow());
+
+    // The last keys come while the window shows: within a frame it switches to the finished look.
+    Events().CollectItems("keys_once", 10);
+    Step();
+    EXPECT_TRUE(IsOn<EventCollectWindow>("Continue"));
+    EXPECT_FALSE(IsOn<EventCollectWindow>("Close"));
+
+    const int coins = Coins();
+    DoubleClickOn(At<EventCollectWindow>("Continue"));
+    StepSeconds(1);
+    EXPECT_FALSE(Menu().IsShowingWindow<EventCollectWindow>());
+    ASSERT_TRUE(Get<WindowManager>().IsShowingWindow<ChestWindow>());
+    EXPECT_THAT(Get<WindowManager>().GetWindow<ChestWindow>().Rewards(), ElementsAre(Field(&ChestSetItem::Count, 300)))
+        << "the reward, drawn anew for the chest";
+    EXPECT_EQ(event->GetEventState(), EEventState::Closed);
+    EXPECT_THAT(Events().GetEndedIds(), Contains("keys_once"));
+    EXPECT_EQ(closed.size(), 1u);
+    ClaimTheChest();
+    EXPECT_EQ(Coins(), coins + 300);
+
+    // A kill after the grant brings neither the event nor its chest back.
+    RestartAfter(30);
+    StepSeconds(3);
+    EXPECT_EQ(Coins(), coins + 300);
+    EXPECT_EQ(Events().GetEventForType(EEventType::CollectItemOnLevel), nullptr);
+    EXPECT_FALSE(Get<WindowManager>().IsShowingWindow<ChestWindow>());
+    EXPECT_FALSE(Menu().IsShowingWindow<EventCollectWindow>());
+}
+
+TEST_F(EventWindowsTest, ACollectEventOutOfTimeAtHalfItsKeysOpensTheConsolation) {
+    Start();
+    // It ends ten seconds from now.
+    const std::shared_ptr<IEvent> event =
+        Enter<EventCollectWindow>("keys_late", 1 + 10.0 / 3600, EEventType::CollectItemOnLevel);
+    Events().CollectItems("keys_late", 5);
+    StepSeconds(12);
+    ASSERT_TRUE(Menu().IsShowingWindow<EventCollectWindow>());
+    EXPECT_TRUE(IsOn<EventCollectWindow>("Continue"));
+
+    const int coins = Coins();
+    ClickOn(At<EventCollectWindow>("Continue"));
+    StepSeconds(1);
+    ASSERT_TRUE(Get<WindowManager>().IsShowingWindow<ChestWindow>());
+    EXPECT_THAT(Get<WindowManager>().GetWindow<ChestWindow>().Rewards(), ElementsAre(Field(&ChestSetItem::Count, 40)));
+    ClaimTheChest();
+    EXPECT_EQ(Coins(), coins + 40);
+    EXPECT_EQ(event->GetEventState(), EEventState::Closed);
+}
+
+}  // namespace
+}  // namespace Game
