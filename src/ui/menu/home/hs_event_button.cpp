@@ -20,6 +20,8 @@
 #include "engine/ui/images/image.h"
 #include "meta/events/event_lifecycle_handler.h"
 #include "meta/events/i_event.h"
+#include "ui/framework/windows/menu_window_manager.h"
+#include "ui/menu/events/event_strike5_map_window.h"
 
 namespace Game {
 
@@ -88,8 +90,9 @@ void HSEventButton::SetIcon(EEventType type) {
 
 Routine HSEventButton::LoadStrike5Event(std::shared_ptr<IEvent> event) {
     co_await NextFrame{};
-    // TODO: hand the event to EventStrike5MapWindow (SetParams) so that its map is ready when it opens.
-    static_cast<void>(event);
+    // The map of the run is made ready before it opens.
+    _menuWindowManager->GetWindow<EventStrike5MapWindow>().SetParams(
+        {.Strike5Event = std::dynamic_pointer_cast<IEventStrikeFive>(event)});
 }
 
 void HSEventButton::OnUpdate() {
