@@ -50,7 +50,12 @@ Reply Backend::Run(std::string_view operationName, std::string_view session, std
     _storage->Transact([&](Transaction& store) {
         woken.clear();
         Call call{
-            .Store = store, .Options = _options, .Arguments = *arguments, .Now = _options.Clock(), .Woken = woken};
+            .Store = store,
+                  .Options = _options,
+                  .Arguments = *arguments,
+                  .Now = _options.Clock(),
+                  .Session = session,
+                  .Woken = woken};
         if (operation.Caller == Access::Session) {
             call.ProfileId = CheckSession(call, session);
         }
