@@ -22,12 +22,12 @@ struct Call {
     const Json& Arguments;
     /// Milliseconds since 1970.
     std::int64_t Now = 0;
-    /// The caller's bearer token as sent, for an operation open to anyone that checks a session of its own.
-    std::string_view Session;
     /// The player whose session made the call; empty in an operation that needs none.
     std::string ProfileId;
     /// The players for whom the call stored events, to be woken once it is durable.
     std::vector<std::string>& Woken;
+    /// The caller's bearer token as sent, for an operation open to anyone that checks a session of its own.
+    std::string_view Session;
 
     /// These refuse the call when the argument is missing or of another kind. A name has 1 to 256 bytes.
     const std::string& RequireName(std::string_view key) const;

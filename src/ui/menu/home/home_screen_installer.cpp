@@ -11,6 +11,7 @@
 #include "ui/menu/home/hs_exit_button.h"
 #include "ui/menu/home/hs_life_storage_button.h"
 #include "ui/menu/home/hs_lifes_button.h"
+#include "ui/menu/home/hs_migration_button.h"
 #include "ui/menu/home/hs_no_ads_button.h"
 #include "ui/menu/home/hs_play_button.h"
 #include "ui/menu/home/hs_sale_button.h"
@@ -23,10 +24,12 @@ class HomeScreenInstaller final : public Installer {
 public:
     Asset<Template> SaleButtonTemplate{"menu/sale_button"};
     Asset<Template> NoAdsButtonTemplate{"menu/no_ads_button"};
+    Asset<Template> MigrationButtonTemplate{"menu/migration_button"};
 
     void Describe(Fields& fields) override {
         fields("SaleButton", SaleButtonTemplate);
         fields("NoAdsButton", NoAdsButtonTemplate);
+        fields("MigrationButton", MigrationButtonTemplate);
     }
 
     void InstallBindings(DiContainer& container) override {
@@ -50,9 +53,10 @@ private:
     /// The buttons of the side scroll wait under the installer, parked, between two uses. They live with the menu,
     /// whose window manager they open their windows through.
     void BindSideScrollPools(DiContainer& container) {
-        // TODO: HSEventButton and HSMigrationButton, once the event windows and MigrationWindow exist.
+        // TODO: HSEventButton, once the event windows exist.
         container.Bind<HSSaleButton::Pool>(BlueprintHandle(SaleButtonTemplate), PoolSettings{}, &Object());
         container.Bind<HSNoAdsButton::Pool>(BlueprintHandle(NoAdsButtonTemplate), PoolSettings{}, &Object());
+        container.Bind<HSMigrationButton::Pool>(BlueprintHandle(MigrationButtonTemplate), PoolSettings{}, &Object());
     }
 
     template <class... Buttons>
