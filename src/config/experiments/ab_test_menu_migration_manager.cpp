@@ -67,7 +67,7 @@ bool ABTestMenuMigrationManager::IsRequireMigrateMoney(MigrationType type) {
 
 bool ABTestMenuMigrationManager::IsStartVersionMatchesOldBoosters() const {
     const std::string version = _saveManager->GetActiveStorage().GetAnalyticsStartVersion();
-    const std::vector<std::string> parts = Engine::Split(version, '.');
+    const std::vector<std::string> parts = Engine::Split(version, ".");
     if (version.empty() || parts.size() < 2) {
         return true;
     }

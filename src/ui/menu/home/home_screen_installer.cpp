@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "ui/menu/home/home_screen.h"
 #include "ui/menu/home/hs_chest_ad_button.h"
+#include "ui/menu/home/hs_chest_booster_button.h"
 #include "ui/menu/home/hs_chest_level_button.h"
 #include "ui/menu/home/hs_coins_button.h"
 #include "ui/menu/home/hs_drop_list_button.h"
@@ -42,10 +43,9 @@ public:
         // TODO: HSProfileButton, once ProfileWindow and the player profiles exist.
         // TODO: HSSettingsButton, once SettingsWindow exists.
         // TODO: HSDevMenuButton, once DevMenuWindow exists.
-        // TODO: HSChestBoosterButton, once the booster chest's manager exists.
         // TODO: HSCloudSaveButton in the drop-down list, and the events side scroll that spawns the pooled buttons.
         BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton, HSChestLevelButton,
-                    HSChestAdButton, HSDropListButton>(container, homeScreen.Object());
+                    HSChestAdButton, HSChestBoosterButton, HSDropListButton>(container, homeScreen.Object());
         container.BindComponents(homeScreen.Object().GetComponentsInChildren<HomeScreenButton>(Inactive::Include));
     }
 
