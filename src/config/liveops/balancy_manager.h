@@ -32,7 +32,10 @@ struct ServerApiLoadedSignal;
 /// the player's profile in the service up to date, and tells the rest of the game what the client reports.
 ///
 /// Until the client's smart objects are ready, the game's signals only switch the client's language.
-class BalancyManager final : public Service, public Services::ILiveOpsEvents, public IInitializable, public IDisposable {
+class BalancyManager final : public Service,
+                             public Services::ILiveOpsEvents,
+                             public IInitializable,
+                             public IDisposable {
 public:
     // The client's events
     void OnSystemProfileConflictAppeared() override;

@@ -27,8 +27,8 @@ std::optional<PromoGameEvent> PromoGameEvent::From(const EventInfo& event) {
     const Json& data = event.Data;
     if (!data["ButtonView"].IsObject() || !data["WindowView"].IsObject()) {
         // The preparation shows both; a promotion without one of them cannot be shown.
-        Engine::Console::Error(Format("[Balancy] PromoGame: The event {0} lacks its window or button view; skipped.",
-                                      event.Name));
+        Engine::Console::Error(
+            Format("[Balancy] PromoGame: The event {0} lacks its window or button view; skipped.", event.Name));
         return std::nullopt;
     }
     return PromoGameEvent{.IntId = event.IntId,
@@ -43,8 +43,8 @@ void PromoGameEventManager::Initialize() {
     _signalBus->Subscribe(this, &PromoGameEventManager::OnNewEventActivated);
     _signalBus->Subscribe(this, &PromoGameEventManager::OnEventDeactivated);
     _signalBus->Subscribe(this, &PromoGameEventManager::OnSmartObjectsInitialized);
-    _signalBus->Subscribe<BalancyLocalizationChangedSignal>(
-        this, [this] { _signalBus->Fire(PromoGameEventUpdateSignal{}); });
+    _signalBus->Subscribe<BalancyLocalizationChangedSignal>(this,
+                                                            [this] { _signalBus->Fire(PromoGameEventUpdateSignal{}); });
 }
 
 void PromoGameEventManager::Dispose() {

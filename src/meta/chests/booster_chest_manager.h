@@ -36,7 +36,8 @@ struct BoosterChestSettings {
     std::vector<BoosterChest::BoosterSettings> Boosters;
     int MinAppearanceLevel = 0;
 
-    BoosterChestSettings(int minAppearanceLevel, int adViewsRequired, std::vector<BoosterChest::BoosterSettings> boosters)
+    BoosterChestSettings(int minAppearanceLevel, int adViewsRequired,
+                         std::vector<BoosterChest::BoosterSettings> boosters)
         : AdViewsRequired(adViewsRequired), Boosters(std::move(boosters)), MinAppearanceLevel(minAppearanceLevel) {}
 
     /// Fewer than one view would open the chest for nothing, so it takes at least one.

@@ -15,6 +15,7 @@
 #include "ui/menu/home/hs_migration_button.h"
 #include "ui/menu/home/hs_no_ads_button.h"
 #include "ui/menu/home/hs_play_button.h"
+#include "ui/menu/home/hs_promo_event_button.h"
 #include "ui/menu/home/hs_sale_button.h"
 
 namespace Game {
@@ -45,7 +46,8 @@ public:
         // TODO: HSDevMenuButton, once DevMenuWindow exists.
         // TODO: HSCloudSaveButton in the drop-down list, and the events side scroll that spawns the pooled buttons.
         BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton, HSChestLevelButton,
-                    HSChestAdButton, HSChestBoosterButton, HSDropListButton>(container, homeScreen.Object());
+                    HSChestAdButton, HSChestBoosterButton, HSDropListButton, HSPromoEventButton>(container,
+                                                                                                 homeScreen.Object());
         container.BindComponents(homeScreen.Object().GetComponentsInChildren<HomeScreenButton>(Inactive::Include));
     }
 

@@ -88,9 +88,8 @@ void HSChestBoosterButton::OnButtonClick() {
     if (_canOpen) {
         auto rewards = std::make_shared<ChestWindowAdBoosterParams>();
         rewards->Rewards = _boosterChestManager->GetBoosterChest();
-        _windowManager->Show<ChestWindow>(
-            {ChestWindow::WindowParams{.WindowType = ChestWindow::ChestWindowType::Booster,
-                                       .AdditionalParams = std::move(rewards)}});
+        _windowManager->Show<ChestWindow>({ChestWindow::WindowParams{
+            .WindowType = ChestWindow::ChestWindowType::Booster, .AdditionalParams = std::move(rewards)}});
         return;
     }
     if (_boosterChestManager->GetBoosterChestSettings()) {
