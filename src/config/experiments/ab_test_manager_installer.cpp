@@ -1,6 +1,7 @@
 #include "config/experiments/ab_test_manager_installer.h"
 
 #include "config/experiments/ab_test_manager.h"
+#include "config/experiments/ab_test_migration_manager.h"
 #include "config/experiments/ab_test_signals.h"
 #include "engine/data/fields.h"
 
@@ -16,7 +17,7 @@ void ABTestManagerInstaller::Describe(Fields& fields) {
 void ABTestManagerInstaller::InstallBindings(DiContainer& container) {
     container.DeclareSignal<ABTestBalanceChangedSignal, ABTestSettingsChangedSignal>();
     container.BindValue(Configuration).For<ABTestManager>();
-    // TODO: bind the configured migration rules and ABTestMigrationManager once the migrations exist.
+    container.Bind<ABTestMigrationManager>();
     container.Bind<ABTestManager>();
 }
 

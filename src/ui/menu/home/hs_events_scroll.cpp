@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "config/experiments/ab_test_menu_migration_manager.h"
+#include "config/experiments/ab_test_migration_manager.h"
+#include "config/experiments/migration_status_changed_signal.h"
 #include "config/remote/remote_settings_manager.h"
 #include "config/remote/remote_settings_signals.h"
 #include "core/logging/game_log_tag.h"
@@ -50,7 +53,7 @@ void HSEventsScroll::Initialize() {
     _signalBus->Subscribe<SaleManagerUpdatedSignal>(this, &HSEventsScroll::OnSaleUpdated);
     _signalBus->Subscribe<SaleCustomArtUpdated>(this, &HSEventsScroll::OnSaleUpdated);
     _signalBus->Subscribe<PremiumMarketIAPPurchaseSignal>(this, &HSEventsScroll::OnSaleUpdated);
-    // TODO: MigrationStatusChangedSignal -> OnMigrationStatusChanged, once the menu's migration service exists.
+    _signalBus->Subscribe<MigrationStatusChangedSignal>(this, &HSEventsScroll::OnMigrationStatusChanged);
     _signalBus->Subscribe<PremiumMarketIAPPurchaseSignal>(this, &HSEventsScroll::OnNoAdsStatusChanged);
     _signalBus->Subscribe(this, &HSEventsScroll::OnNoAdsSettingsLoaded);
     _upButton->onClick.Add(this, [this] { ScrollBy(-1); });
@@ -90,7 +93,14 @@ void HSEventsScroll::HandleEvents() {
 }
 
 void HSEventsScroll::HandleMigration() {
-    // TODO: spawn HSMigrationButton once a finished migration's reminder is counted, when its pool exists.
+    // A save migrates once, so one reminder at most, and it stays while the menu does.
+    if (_migrationButton != nullptr) {
+        return;
+    }
+    if (_abTestMenuMigrationManager->IsMigrationHappened() && !_abTestMenuMigrationManager->IsMigrationNotRequired() &&
+        _abTestMigrationManager->LevelsCountToShowCounter() > 0) {
+        _migrationButton = &_hsMigrationButtonPool->Spawn(&GetContent());
+    }
 }
 
 void HSEventsScroll::HandleNoAds() {
@@ -132,7 +142,7 @@ void HSEventsScroll::ClearEvents() {
 
 void HSEventsScroll::CheckScrollVisibility() {
     const size_t entries = _saleButtons.size() + _eventButtons.size();
-    _scrollRect->Object().SetActive(entries > 0 || _noAdsButton != nullptr);
+    _scrollRect->Object().SetActive(entries > 0 || _migrationButton != nullptr || _noAdsButton != nullptr);
     const bool hasArrows = entries > static_cast<size_t>(VisibleEntries);
     _upButton->Object().SetActive(hasArrows);
     _downButton->Object().SetActive(hasArrows);

@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "ui/menu/home/hs_event_button.h"
+#include "ui/menu/home/hs_migration_button.h"
 #include "ui/menu/home/hs_no_ads_button.h"
 #include "ui/menu/home/hs_sale_button.h"
 
@@ -11,6 +12,8 @@ class ScrollView;
 
 namespace Game {
 
+class ABTestMenuMigrationManager;
+class ABTestMigrationManager;
 class EventManager;
 class ISaveManager;
 class RemoteSettingsManager;
@@ -45,6 +48,7 @@ public:
 
     const std::vector<HSSaleButton*>& GetSaleButtons() const { return _saleButtons; }
     const std::vector<HSEventButton*>& GetEventButtons() const { return _eventButtons; }
+    HSMigrationButton* GetMigrationButton() const { return _migrationButton; }
     HSNoAdsButton* GetNoAdsButton() const { return _noAdsButton; }
     SceneObject& GetContent() const;
 
@@ -64,16 +68,20 @@ private:
 
     std::vector<HSSaleButton*> _saleButtons;
     std::vector<HSEventButton*> _eventButtons;
+    HSMigrationButton* _migrationButton = nullptr;
     HSNoAdsButton* _noAdsButton = nullptr;
     bool _isNoAdsButtonSpawn = false;
 
     Inject<SignalBus> _signalBus;
     Inject<SaleManager> _saleManager;
     Inject<EventManager> _eventManager;
+    Inject<ABTestMigrationManager> _abTestMigrationManager;
+    Inject<ABTestMenuMigrationManager> _abTestMenuMigrationManager;
     Inject<ISaveManager> _saveManager;
     Inject<RemoteSettingsManager> _remoteSettingsManager;
     Inject<HSSaleButton::Pool> _hsSaleButtonPool;
     Inject<HSEventButton::Pool> _hsEventButtonPool;
+    Inject<HSMigrationButton::Pool> _hsMigrationButtonPool;
     Inject<HSNoAdsButton::Pool> _hsNoAdsButtonPool;
 };
 
