@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "config/experiments/ab_test_menu_migration_manager.h"
+#include "config/experiments/migration_status_changed_signal.h"
 #include "config/remote/remote_settings_manager.h"
 #include "config/remote/remote_settings_signals.h"
 #include "content/network/network_time_manager.h"
@@ -95,6 +97,12 @@ TEST_F(EventsScrollTest, ItHidesWithNothingToShowAndBuildsEachGroupAnewBehindThe
     Bus().Fire(SomeRemoteSettingsLoadedSignal{ERemoteSettingsType::NoAds});
     EXPECT_THAT(EntryNames(), ElementsAre("keys_spring", "keys_summer", "no_ads_button"));
 
+    // A finished migration reminds the player once, until its counter of won levels runs out.
+    Storage().Write(ABTestMenuMigrationManager::MigrationHappenedSaveKey, true);
+    Bus().Fire(MigrationStatusChangedSignal{});
+    Bus().Fire(MigrationStatusChangedSignal{});
+    EXPECT_THAT(EntryNames(), ElementsAre("keys_spring", "keys_summer", "no_ads_button", "migration_button"));
+
     // A rebuilt group goes behind the others; a fourth entry of sales and events brings the arrows.
     Run({Collect("keys_spring"), Collect("keys_summer"), Collect("keys_autumn"), Collect("keys_winter")});
     EXPECT_THAT(EntryNames(), ElementsAre("no_ads_button", "keys_spring", "keys_summer", "keys_autumn", "keys_winter"));
@@ -105,9 +113,10 @@ TEST_F(EventsScrollTest, ItHidesWithNothingToShowAndBuildsEachGroupAnewBehindThe
     Storage().SetIsPayUser();
     Bus().Fire(PremiumMarketIAPPurchaseSignal{});
     EXPECT_EQ(Scroll().GetNoAdsButton(), nullptr) << "a payer is offered no no-ads";
+    Storage().Write(ABTestMenuMigrationManager::MigrationNotRequiredSaveKey, true);
     Run({});
-    EXPECT_THAT(EntryNames(), IsEmpty());
-    EXPECT_FALSE(IsViewOn());
+    EXPECT_THAT(EntryNames(), ElementsAre("migration_button")) << "the reminder stays while the menu does";
+    EXPECT_TRUE(IsViewOn());
 }
 
 TEST_F(EventsScrollTest, AnEventEntryCountsDownShowsItsKindAndOpensItsWindow) {
