@@ -7,9 +7,8 @@
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
 #include "engine/async/waits.h"
-#include "engine/data/enum.h"
-#include "engine/data/strings.h"
 #include "meta/currency/currency_manager.h"
+#include "shop/store/store_locale.h"
 
 namespace Game {
 
@@ -32,8 +31,7 @@ Routine BackendStore::Start(Services::IStoreListener& listener, std::vector<std:
 }
 
 Services::StoreLocale BackendStore::Locale() const {
-    return {.Currency = _currencyManager->GetCurrentCurrency(),
-            .Language = ToLower(EnumName(_localizationSystem->CurrentLocalization()))};
+    return CurrentStoreLocale(*_currencyManager, *_localizationSystem);
 }
 
 std::span<const Services::StoreProduct> BackendStore::GetProducts() const {

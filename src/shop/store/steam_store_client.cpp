@@ -3,12 +3,11 @@
 #include "backend/startup/brain_cloud_initializer.h"
 #include "core/context/configs.h"
 #include "core/localization/localization_system.h"
-#include "engine/data/enum.h"
 #include "engine/data/fields.h"
-#include "engine/data/strings.h"
 #include "meta/currency/currency_manager.h"
 #include "services/store/app_store_service.h"
 #include "services/store/steam_manager.h"
+#include "shop/store/store_locale.h"
 
 namespace Game {
 
@@ -34,8 +33,7 @@ void SteamStoreClient::Construct() {
 }
 
 Services::StoreLocale SteamStoreClient::Locale() const {
-    return {.Currency = _currencyManager->GetCurrentCurrency(),
-            .Language = ToLower(EnumName(_localizationSystem->CurrentLocalization()))};
+    return CurrentStoreLocale(*_currencyManager, *_localizationSystem);
 }
 
 }  // namespace Game
