@@ -141,11 +141,38 @@ TEST_F(LiveOpsHomeTest, ACrossPromotionWithCoinsSendsThePlayerToTheStoreOnceAndP
     EXPECT_THAT(Opened, ElementsAre("https://play.example/store/apps/details?id=com.tinkerworks.cogharbour"));
     EXPECT_TRUE(promo.IsNeedGiveReward);
     EXPECT_EQ(window.Object().Find("Play/Label")->RequireComponent<Engine::Text>().GetText(), "Get coins");
+    ForEachShapeAndLanguage("promo_game_window");
 
     window.OnButtonClick();
     Step(30);
     EXPECT_TRUE(Get<WindowManager>().IsShowingWindow<ChestWindow>());
     EXPECT_THAT(Opened, SizeIs(1));
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+TEST_F(LiveOpsHomeTest, TheNewWindowsAndButtonsInEachShapeAndLanguage) {
+    Storage().SetCurrentLevel(2);
+    ReadProgressAgain();
+    ForEachShapeAndLanguage("home_booster_chest", [](int, int) { EXPECT_TRUE(IsOn("BoosterChest")); });
+
+    Get<MenuWindowManager>().Show<MigrationWindow>(
+        {MigrationWindow::WindowParams{.WindowType = MigrationType::OldBoostOldPrice, .MoneyCount = 9000}});
+    ForEachShapeAndLanguage("migration_window");
+    Get<MenuWindowManager>().Hide<MigrationWindow>();
+    Step(30);
+
+    Get<MenuWindowManager>().Show<MigrationWindow>({MigrationWindow::WindowParams{.IsReopen = true}});
+    ForEachShapeAndLanguage("migration_window_reopen");
+    Get<MenuWindowManager>().Hide<MigrationWindow>();
+    Step(30);
+
+    Get<MenuWindowManager>().Show<UpdateWindow>();
+    ForEachShapeAndLanguage("update_window");
 }
 
 }  // namespace
