@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/liveops/balancy_manager.h"
 #include "config/liveops/live_ops_signals.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
@@ -72,6 +73,11 @@ void LiveOpsAdClient::Initialize() {
         return;
     }
     _signalBus->Subscribe(this, &LiveOpsAdClient::OnBalancyInitialized);
+    OnBalancyInitialized({});
+}
+
+bool LiveOpsAdClient::IsAnnouncedAlready() const {
+    return _liveOpsClient && _balancyManager && _balancyManager->IsSmartObjectsInitialized();
 }
 
 void LiveOpsAdClient::Dispose() {

@@ -15,6 +15,7 @@ class ILiveOpsClient;
 
 namespace Game {
 
+class BalancyManager;
 struct BalancyInitializedSignal;
 
 /// The live-ops service's ad documents as the game receives them: those that the service served last, or, until it
@@ -41,6 +42,9 @@ public:
     /// announces it once the player's profile has loaded.
     void Initialize() override;
     void Dispose() override;
+    /// The live-ops service's adapter announced its documents before this client was made, as it does for a scene
+    /// that loads later.
+    bool IsAnnouncedAlready() const;
 
 private:
     const LiveOps::AdData& Data() const;
@@ -51,6 +55,7 @@ private:
     Inject<Asset<LiveOps::AdData>> _data;
     Inject<SignalBus> _signalBus;
     InjectOptional<Services::ILiveOpsClient> _liveOpsClient;
+    InjectOptional<BalancyManager> _balancyManager;
 };
 
 }  // namespace Game

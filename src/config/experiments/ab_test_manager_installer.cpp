@@ -1,7 +1,6 @@
 #include "config/experiments/ab_test_manager_installer.h"
 
 #include "config/experiments/ab_test_manager.h"
-#include "config/experiments/ab_test_migration_manager.h"
 #include "config/experiments/ab_test_signals.h"
 #include "engine/data/fields.h"
 
@@ -17,7 +16,6 @@ void ABTestManagerInstaller::Describe(Fields& fields) {
 void ABTestManagerInstaller::InstallBindings(DiContainer& container) {
     container.DeclareSignal<ABTestBalanceChangedSignal, ABTestSettingsChangedSignal>();
     container.BindValue(Configuration).For<ABTestManager>();
-    container.Bind<ABTestMigrationManager>();
     container.Bind<ABTestManager>();
 }
 

@@ -106,7 +106,7 @@ protected:
     AdSystem& LoadAdSystem(const LiveOps::AdData& data = DefaultAdData()) {
         testAdData = data;
         Testing::LoadLevelScene({"TestAdSystemInstaller"});
-        Step();
+        WaitForLiveOps();
         return Get<AdSystem>();
     }
 

@@ -44,7 +44,8 @@ Json LiveOpsData::Read(std::string_view file) const {
 
 Json LiveOpsData::ReadDocuments() const {
     Json documents = Read("game.json");
-    for (const auto& [kind, list] : Read("ads.json").Members()) {
+    const Json ads = Read("ads.json");
+    for (const auto& [kind, list] : ads.Members()) {
         documents[kind] = list;
     }
     return documents;
@@ -52,7 +53,8 @@ Json LiveOpsData::ReadDocuments() const {
 
 Json LiveOpsData::ListActive(std::string_view file, std::string_view member, std::int64_t now) const {
     Json active = Json::Array();
-    for (const Json& entry : Read(file)[member].Items()) {
+    const Json entries = Read(file);
+    for (const Json& entry : entries[member].Items()) {
         if (ReadTime(entry, "start", 0) <= now && now < ReadTime(entry, "end", INT64_MAX)) {
             active.Add(entry);
         }
@@ -62,7 +64,8 @@ Json LiveOpsData::ListActive(std::string_view file, std::string_view member, std
 
 Json LiveOpsData::ListSegments(int level) const {
     Json segments = Json::Array();
-    for (const Json& segment : Read("segments.json")["Segments"].Items()) {
+    const Json configured = Read("segments.json");
+    for (const Json& segment : configured["Segments"].Items()) {
         const int lowest = segment.Contains("minLevel") ? segment["minLevel"].AsInt() : 0;
         const int highest = segment.Contains("maxLevel") ? segment["maxLevel"].AsInt() : INT32_MAX;
         segments.Add(Json::Object({{"id", segment["id"].AsString()},
@@ -74,7 +77,8 @@ Json LiveOpsData::ListSegments(int level) const {
 
 Json LiveOpsData::AssignTests(std::string_view profileId) const {
     Json tests = Json::Array();
-    for (const Json& test : Read("ab_tests.json")["Tests"].Items()) {
+    const Json configured = Read("ab_tests.json");
+    for (const Json& test : configured["Tests"].Items()) {
         const std::string& name = test["name"].AsString();
         double total = 0;
         for (const Json& variant : test["variants"].Items()) {
