@@ -105,7 +105,8 @@ TEST_F(EventsScrollTest, ItHidesWithNothingToShowAndBuildsEachGroupAnewBehindThe
 
     // A rebuilt group goes behind the others; a fourth entry of sales and events brings the arrows.
     Run({Collect("keys_spring"), Collect("keys_summer"), Collect("keys_autumn"), Collect("keys_winter")});
-    EXPECT_THAT(EntryNames(), ElementsAre("no_ads_button", "keys_spring", "keys_summer", "keys_autumn", "keys_winter"));
+    EXPECT_THAT(EntryNames(), ElementsAre("no_ads_button", "migration_button", "keys_spring", "keys_summer",
+                                          "keys_autumn", "keys_winter"));
     EXPECT_TRUE(AreArrowsOn());
     Run({Collect("keys_spring"), Collect("keys_summer"), Collect("keys_autumn")});
     EXPECT_FALSE(AreArrowsOn()) << "the no-ads entry does not count for the arrows";
