@@ -2,8 +2,10 @@
 
 #include "content/network/network_time_manager.h"
 #include "engine/data/format.h"
+#include "engine/math/rect.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "interactables/kinds/taps/pickups/event_item_tap.h"
 #include "level/states/game_manager.h"
 #include "map/interactables/i_interactable_manager.h"
@@ -36,8 +38,18 @@ class CollectEventRunTest : public Testing::LoopTest {
 protected:
     CollectEventRunTest() {
         Backend.PutContent("1.0.0.0/common/available_configs.json",
-                           R"({"available_configs": ["events_collect", "events_strike5"]})");
-        Backend.PutContent(std::string("1.0.0.0/common/") + EventManager::CollectConfigFile, CollectFile());
+                           R"({"available_configs": ["events_collect", "events_strike5", "noads"]})");
+        Backend.PutContent(std::string("1.0.0.0/common/") + EventManager::CollectConfigFile, EventFile("target"));
+    }
+
+    /// Closes whatever the menu opened by itself.
+    void CloseMenuWindows() {
+        for (int closed = 0; closed < 5 && IsAnyWindowShowing(); ++closed) {
+            for (IWindow* window : Get<MenuWindowManager>().GetShowingWindows()) {
+                Get<MenuWindowManager>().Hide(*window);
+            }
+            StepSeconds(1);
+        }
     }
 
     static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
@@ -45,7 +57,7 @@ protected:
 
     std::shared_ptr<EventCollectItemOnLevel> KeysEvent() const {
         for (const auto& event : Get<EventManager>().GetAllEvents()) {
-            if (event->GetId() == "valley_keys") {
+            if (event->GetId() == "valley_target") {
                 return std::dynamic_pointer_cast<EventCollectItemOnLevel>(event);
             }
         }
@@ -64,23 +76,23 @@ protected:
         return keys;
     }
 
-private:
-    /// Ten keys to find from an hour ago for two days; two and a half a level while the player has a life.
-    std::string CollectFile() const {
+    /// From an hour ago for two days: ten keys to find, two and a half a level while the player has a life; or a
+    /// run of the five event levels.
+    std::string EventFile(const char* entry) const {
         const DateTime start = DateTime::FromUnixMilliseconds(Backend.Now.load()).AddHours(-1);
         return Format(R"({{
             "version": "v1",
             "common": {{"player_level": {{"min": 0, "max": 100}}, "levels_count": "5", "push_data": []}},
             "targets": [{{"name": "keys", "skin": "keys", "item_type": "Key", "count": "10",
                          "probablitity": [{{"condition": "energy >= 1", "probability": 2.5}}]}}],
-            "packs": [],
+            "packs": [{{"name": "full", "skin": "strike5", "levels": [0, 1, 2, 3, 4]}}],
             "reward_groups": [{{"group": "nobody", "rewards": [{{"name": "win", "coins": 300}}]}}],
-            "events": [{{"id": "valley_keys", "start_date": "{0}", "duration_h": 48, "target": "keys",
+            "events": [{{"id": "valley_{1}", "start_date": "{0}", "duration_h": 48, "{1}": "{2}",
                          "coverage": "", "is_custom_reward": "True",
                          "event_rewards": {{"complete_reward": "win", "consolation_reward": []}}}}],
             "force_closed": []
         }})",
-                      start.ToString("dd-MM-yyyy HH:mm"));
+                      start.ToString("dd-MM-yyyy HH:mm"), entry, std::string_view(entry) == "target" ? "keys" : "full");
     }
 };
 
@@ -141,6 +153,35 @@ TEST_F(CollectEventRunTest, TheServersEventHidesAKeyOnTheFirstLevelAndTheKeyPick
     ASSERT_NE(KeysEvent(), nullptr);
     EXPECT_EQ(KeysEvent()->GetCurrentCount(), 1) << "the key was not saved with the event, or counted twice";
     EXPECT_EQ(KeysEvent()->GetEventState(), EEventState::Active);
+}
+
+TEST_F(CollectEventRunTest, TheHomeScreenReadsWellWithASaleTwoEventsAndTheNoAdsOffer) {
+    for (const char* file : {"sale_v2_s1.json", "sale_v2_s2.json", "sale_v2_s3.json", "sale_v2_s4.json",
+                             "sale_v2_s5.json", "noads.json"}) {
+        Backend.PutShippedContent(std::string("1.0.0.0/common/") + file);
+    }
+    Backend.PutShippedContent("store/catalogue.json");
+    Backend.PutContent(std::string("1.0.0.0/common/") + EventManager::StrikeFiveConfigFile, EventFile("pack"));
+    Start();
+    // A player of the fifth level who has seen the no-ads window: one event is activated at each visit.
+    Storage().SetCurrentLevel(4);
+    Storage().SetNoAdsWindowLastShowTime(1);
+    Get<ISaveManager>().Save(true);
+    for (int visit = 0; visit < 3; ++visit) {
+        RestartAfter(60);
+        StepSeconds(3);
+        CloseMenuWindows();
+    }
+    ASSERT_THAT(Get<HSEventsScroll>().GetEventButtons(), SizeIs(2));
+    ASSERT_THAT(Get<HSEventsScroll>().GetSaleButtons(), SizeIs(1));
+    ASSERT_NE(Get<HSEventsScroll>().GetNoAdsButton(), nullptr);
+    ForEachShapeAndLanguage("home_events", [](int /*width*/, int /*height*/) {
+        const Rect view = Engine::RectTransform::Of(Home("Events/View")).GetScreenRect();
+        const Rect coins = Engine::RectTransform::Of(Home("Coins")).GetScreenRect();
+        const Rect chest = Engine::RectTransform::Of(Home("LevelChest")).GetScreenRect();
+        EXPECT_FALSE(view.Overlaps(coins)) << "the scroll runs into the coins";
+        EXPECT_FALSE(view.Overlaps(chest)) << "the scroll runs into the chests";
+    });
 }
 
 }  // namespace
