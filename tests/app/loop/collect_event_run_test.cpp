@@ -136,6 +136,7 @@ TEST_F(CollectEventRunTest, TheServersEventHidesAKeyOnTheFirstLevelAndTheKeyPick
     SceneObject& panel = *Win().Object().Find("Window/Middle/EventItem");
     EXPECT_TRUE(panel.IsActiveInHierarchy());
     EXPECT_EQ(TextOf(*panel.Find("Count")), "+1");
+    ForEachShapeAndLanguage("win_event_keys");
     // The continue goes on through the win's steps to the menu.
     for (int taps = 0; taps < 30 && Get<GameManager>().GetCurrentState() != GameState::Menu; ++taps) {
         auto* levelWindows = GetContainer().TryResolve<GameWindowManager>();

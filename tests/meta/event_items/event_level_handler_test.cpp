@@ -176,6 +176,7 @@ TEST_F(EventItemsPlayTest, AClearedObstacleReleasesOneKeyThatATapCountsAndThePau
     SceneObject& panel = *Get<PauseWindow>().Object().Find("Top/EventCollect");
     EXPECT_TRUE(panel.IsActiveInHierarchy());
     EXPECT_EQ(panel.Find("Count")->RequireComponent<Engine::Text>().GetText(), "+1");
+    ForEachShapeAndLanguage("pause_event_keys");
 }
 
 TEST_F(EventItemsPlayTest, ASeasonalLevelHidesThePieceOfEvidenceThatComesNextAndNoneOnceAllAreFound) {
