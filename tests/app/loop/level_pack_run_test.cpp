@@ -41,11 +41,12 @@ TEST_F(LevelPackRunTest, TheEleventhLevelIsFetchedOnceAndThenPlaysWithoutTheServ
 }
 
 TEST_F(LevelPackRunTest, ATapOnPlayThatBringsThePackDownGoesOnToTheBriefing) {
-    // One tap: the pack window shows while the pack comes, and the briefing follows it without a second tap. The
-    // server's launch sale opens by itself at the first menu, and the back key closes it first.
+    // What the home screen opens by itself at the first visit of a player of that level (the server's launch sale,
+    // the event that starts) has been seen in an earlier run.
+    Run("state Menu\nlevel 11\nuntil " + std::string(SaleEntry) + "\nwait 5\n");
+    // One tap: the pack window shows while the pack comes, and the briefing follows it without a second tap.
     const std::string online =
-        Run("state Menu\nlevel 11\nuntil " + std::string(SaleEntry) + "\nwait 2\nkey Escape\nwait 1\ntap " +
-            PlayButton + "\nuntil " + BriefingStart + "\n");
+        Run("state Menu\nwait 1\ntap " + std::string(PlayButton) + "\nuntil " + BriefingStart + "\n");
     EXPECT_THAT(online, HasSubstr("Load Succeeded levelpack2"));
     EXPECT_EQ(CountOf(online, "ShowWindow: BriefingWindow"), 1);
     EXPECT_THAT(Faults(online), IsEmpty());

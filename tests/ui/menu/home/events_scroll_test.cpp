@@ -29,19 +29,8 @@ using Engine::TimeSpan;
 
 /// The side scroll on the real home screen, with events put into the event manager as a saved run restores them, and
 /// the no-ads offer of the content network.
-class EventsScrollTest : public HomeScreenTest {
+class EventsScrollTest : public NoAdsHomeScreenTest {
 protected:
-    void SetUp() override {
-        Server.Put("/content/global/check.txt", "ok");
-        const std::string folder = "/content/" + Configs::Get().Version.Version + "/common/";
-        Server.Put(folder + "available_configs.json", R"({"available_configs": ["noads.json"]})");
-        Server.Put(folder + "noads.json", R"({"noads": {"product_id": "bv_no_ads", "price": 599, "price_usd": 5.99,
-            "price_title": "$5.99", "hard": 1500, "energy": 24}})");
-        Configs::Edit().Urls.UrlGcdnPackServer = Server.Url + "/content/";
-        HomeScreenTest::SetUp();
-        ASSERT_TRUE(StepUntil([] { return Get<RemoteSettingsManager>().GetRemoteNoAdsSettings().has_value(); }, 20));
-    }
-
     static HSEventsScroll& Scroll() { return Get<HSEventsScroll>(); }
     static bool IsViewOn() { return Named("Events/View").IsActiveSelf(); }
     static bool AreArrowsOn() { return Named("Events/Up").IsActiveSelf() && Named("Events/Down").IsActiveSelf(); }
@@ -77,8 +66,6 @@ protected:
         }
         return names;
     }
-
-    Testing::ContentServer Server;
 };
 
 TEST_F(EventsScrollTest, ItHidesWithNothingToShowAndBuildsEachGroupAnewBehindTheOthers) {
