@@ -54,7 +54,8 @@ bool IsRunning(const IEvent& event) {
 
 void EventManager::Construct() {
     _configFiles = {{EEventType::CollectItemOnLevel, CollectConfigFile},
-                    {EEventType::StrikeFive, StrikeFiveConfigFile}};
+                    {EEventType::StrikeFive, StrikeFiveConfigFile},
+                    {EEventType::Halloween, HalloweenConfigFile}};
     for (const EventSkin& skin : *_eventSkins) {
         _skins.push_back(std::make_shared<const EventSkin>(skin));
     }

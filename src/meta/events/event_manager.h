@@ -143,8 +143,12 @@ private:
     Engine::Routine PreloadHalloweenPacks();
     Engine::Routine WaitForPack(int level);
     void LoadConfigFromProject();
-    /// The reward entries of the player's economy, else of the first group; none, logged, without groups.
-    const Engine::Json* FindRewards(const Engine::Json& config, std::string_view parser) const;
+    template <class Kind>
+    std::shared_ptr<Kind> MakeKindEvent(const Engine::Json& config, const Engine::Json& node, const Engine::Json& entry,
+                                        const Engine::Json* rewards) const;
+    /// The reward entries of the player's economy, else of the first group; none, with the error logged, without
+    /// groups.
+    const Engine::Json* FindRewards(const Engine::Json& config, std::string_view missingError) const;
     void DownloadDirectly(EEventType type, const std::string& fileName);
 
     /// The trusted local time, or the earliest one while the clock is not trusted.
