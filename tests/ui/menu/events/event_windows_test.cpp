@@ -298,5 +298,30 @@ TEST_F(EventWindowsTest, ALostStrikeFiveLevelStartsTheRunAgainAndTheRunWonThroug
     EXPECT_FALSE(Menu().IsShowingWindow<EventStrike5Window>());
 }
 
+TEST_F(EventWindowsTest, EveryEventWindowInEachShapeAndLanguage) {
+    FetchEveryPack();
+    Start();
+    const std::shared_ptr<IEvent> keys = Enter<EventCollectWindow>("keys_look", 30, EEventType::CollectItemOnLevel);
+    Events().CollectItems("keys_look", 7);
+    Menu().Hide<EventCollectWindow>();
+    StepSeconds(1);
+    Menu().Show<EventCollectWindow>({EventCollectWindow::WindowParams{{keys}}});
+    StepSeconds(1);
+    ClickOn(At<EventCollectWindow>("Content/Side/RewardsButton"));
+    ForEachShapeAndLanguage("event_collect");
+    Menu().Hide<EventCollectWindow>();
+    StepSeconds(1);
+
+    const std::shared_ptr<IEvent> run = Enter<EventStrike5Window>("strike_look", 30, EEventType::StrikeFive, 2);
+    ForEachShapeAndLanguage("event_strike5");
+    ClickOn(At<EventStrike5Window>("Continue"));
+    ASSERT_TRUE(StepUntil([] { return !Menu().IsShowingWindow<LoadingPackWindow>(); }, 20));
+    StepSeconds(1);
+    ClickOn(At<EventStrike5Window>("Continue"));
+    ASSERT_TRUE(StepUntil([] { return Menu().GetWindow<EventStrike5MapWindow>().IsShowing(); }, 5));
+    StepSeconds(1);
+    ForEachShapeAndLanguage("event_strike5_map");
+}
+
 }  // namespace
 }  // namespace Game
