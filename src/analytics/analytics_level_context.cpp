@@ -339,15 +339,16 @@ void AnalyticsLevelContext::SendLevelEvent(ELevelType levelType, GameState state
             return;
         case ELevelType::Strike5:
         case ELevelType::Halloween:
-            // TODO: the event level's records while the event manager has an active event with levels, once it is
-            // built; until then no event is running, and such a level sends nothing.
+            // TODO: the event levels' own records, of _eventManager->GetCurrentActiveEventWithLevels(), once they are
+            // built; until then such a level sends nothing.
         case ELevelType::Previous:
             return;
     }
 }
 
 void AnalyticsLevelContext::SendChallengeLevelEvent(GameState state) {
-    const LevelRecordSources sources{*_globalContext, *this, *_timeManager, _resourceManager.Get()};
+    const LevelRecordSources sources{*_globalContext, *this, *_timeManager, _resourceManager.Get(),
+                                     _eventManager.Get()};
     if (state == GameState::Gameplay) {
         _gameAnalytics->ChallengeLevelStart(ChallengeLevelStartEvent(sources));
     } else if (state == GameState::GameOver) {
@@ -358,7 +359,8 @@ void AnalyticsLevelContext::SendChallengeLevelEvent(GameState state) {
 }
 
 void AnalyticsLevelContext::SendCommonLevelEvent(GameState state) {
-    const LevelRecordSources sources{*_globalContext, *this, *_timeManager, _resourceManager.Get()};
+    const LevelRecordSources sources{*_globalContext, *this, *_timeManager, _resourceManager.Get(),
+                                     _eventManager.Get()};
     CustomLevelAnalytics* custom = _customLevelAnalytics.Get();
     if (state == GameState::Gameplay) {
         _gameAnalytics->SetCrashlyticsCustomKey(CurrentLevelKey, Format("{0}", _globalContext->GetCurrentLevel()));

@@ -15,6 +15,7 @@ class ChestManager;
 class CustomLevelAnalytics;
 class DifficultyManager;
 class GoalManager;
+class EventManager;
 class IGameAnalyticsGroup;
 class IInteractableTarget;
 class ISaveManager;
@@ -131,7 +132,7 @@ private:
     Inject<AnalyticsGlobalContext> _globalContext;
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<DifficultyManager> _difficultyManager;
-    // TODO: the event manager, for the event levels' records, once it is built.
+    InjectOptional<EventManager> _eventManager;
     Inject<RemoteSettingsManager> _remoteSettingsManager;
     Inject<GoalManager> _goalManager;
     Inject<BoosterManager> _boosterManager;

@@ -10,6 +10,7 @@
 #include "engine/data/strings.h"
 #include "level/timer/time_manager.h"
 #include "map/resources/resource_manager.h"
+#include "meta/events/event_manager.h"
 
 namespace Game {
 
@@ -191,9 +192,9 @@ Json ValueOf(const LevelRecordSources& sources, Key key) {
         case Key::BoosterCloseness:
             return level.GetBonusFirstAppliedCloseness();
         case Key::EventStrike5:
+            return sources.Events && sources.Events->IsEventActive<IEventStrikeFive>();
         case Key::EventKeys:
-            // TODO: whether a strike-five or a keys event runs, from the event manager once it is built.
-            return false;
+            return sources.Events && sources.Events->IsEventActive<IEventCollectItemOnLevel>();
     }
     return {};
 }

@@ -8,6 +8,7 @@ namespace Game {
 
 class AnalyticsGlobalContext;
 class AnalyticsLevelContext;
+class EventManager;
 class ResourceManager;
 class TimeManager;
 
@@ -16,7 +17,8 @@ struct LevelRecordSources {
     AnalyticsGlobalContext& Global;
     AnalyticsLevelContext& Level;
     TimeManager& Timer;
-    ResourceManager* Stock = nullptr;  ///< Needed by the won records only.
+    ResourceManager* Stock = nullptr;      ///< Needed by the won records only.
+    const EventManager* Events = nullptr;  ///< Which kinds of event run.
 };
 
 /// An event of a level: its name and its properties in order.

@@ -28,10 +28,14 @@ Reply ContentFolder::Get(const std::string& path, std::string_view knownTags) co
     if (!bytes) {
         return Refusal(404, Reason::MissingRecord, "There is no such file").ToReply();
     }
-    const std::string tag = Engine::Sha256(*bytes).substr(0, ETagDigits);
+    return Tagged(std::move(*bytes), path, knownTags);
+}
+
+Reply ContentFolder::Tagged(std::string bytes, const std::string& path, std::string_view knownTags) {
+    const std::string tag = Engine::Sha256(bytes).substr(0, ETagDigits);
     const bool isKnown = knownTags.find(tag) != std::string_view::npos;
     return {.Status = isKnown ? 304 : 200,
-            .Body = isKnown ? "" : std::move(*bytes),
+            .Body = isKnown ? "" : std::move(bytes),
             .ContentType = ContentTypeOf(path),
             .ETag = '"' + tag + '"'};
 }

@@ -5,6 +5,7 @@
 
 #include "server/backend/backend.h"
 #include "server/content_folder.h"
+#include "server/events/event_calendar.h"
 #include "server/realtime/event_channel.h"
 #include "server/reports/report_store.h"
 #include "server/transport/http_listener.h"
@@ -39,6 +40,7 @@ public:
     explicit Listener(const ServerOptions& options)
         : _http(options.BindAddress, options.Port, options.MaxConnections),
           _content(options.ContentDirectory),
+          _calendar(_content),
           _backend(options),
           _reports(options.DataDirectory),
           _workers(options.ThreadCount),
@@ -75,9 +77,19 @@ private:
                                    request.Body);
         }
         if ((request.Method == "GET" || request.Method == "HEAD") && path.starts_with(ContentPrefix)) {
-            return _content.Get(path.substr(ContentPrefix.size()), request.GetHeader("if-none-match"));
+            return AnswerContent(path.substr(ContentPrefix.size()), request.GetHeader("if-none-match"));
         }
         return Refusal(404, Reason::UnknownOperation, "Nothing is served here").ToReply();
+    }
+
+    /// A file of the folder, or else one that the event calendar makes.
+    Reply AnswerContent(const std::string& path, std::string_view knownTags) {
+        if (!_content.Read(path)) {
+            if (std::optional<std::string> published = _calendar.Publish(path, _backend.ReadClock())) {
+                return ContentFolder::Tagged(std::move(*published), path, knownTags);
+            }
+        }
+        return _content.Get(path, knownTags);
     }
 
     Reply AnswerReport(const std::string& record, const std::string& form) {
@@ -93,6 +105,7 @@ private:
     // Stopped first and destroyed last, since the answers under way hold its connections.
     HttpListener _http;
     ContentFolder _content;
+    EventCalendar _calendar;
     Backend _backend;
     ReportStore _reports;
     boost::asio::thread_pool _workers;

@@ -4,6 +4,7 @@
 #include "engine/container/di_container.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/record_type.h"
+#include "meta/events/event_manager.h"
 #include "save/storage/save_storage.h"
 
 namespace Game {
@@ -21,7 +22,10 @@ const RecordType<ABTestTutorials, IABTest> abTestTutorialsType;
 void ABTestEvent::Toggle(bool enabled, DiContainer& container) {
     Enabled = enabled;
     GetStorage(container).SetIsEventABTest(enabled);
-    // TODO: EventManager::Reset() once the timed events exist.
+    // The events of the other group are not this player's any more; the ended ids and the black list stay.
+    if (auto* events = container.TryResolve<EventManager>()) {
+        events->Reset();
+    }
     container.GetSignalBus().Fire(LevelGroupChangedSignal{});
 }
 

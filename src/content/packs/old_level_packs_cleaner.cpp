@@ -8,6 +8,7 @@
 #include "engine/assets/downloads/bundles.h"
 #include "engine/data/files.h"
 #include "engine/data/format.h"
+#include "meta/events/i_event.h"
 #include "save/storage/save_storage.h"
 
 namespace Game {
@@ -19,6 +20,19 @@ constexpr std::array<std::string_view, 5> ProtectedBundles{"levelpack1_assets_al
                                                            "defaultlocalgroup", "levelpack_prefab1_assets_all",
                                                            "common_assets_all"};
 
+bool HasActiveEventWithLevels(const ISaveStorage& storage) {
+    std::vector<std::shared_ptr<IEvent>> events;
+    try {
+        events = storage.GetRunningEvents();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return std::ranges::any_of(events, [](const std::shared_ptr<IEvent>& event) {
+        return event && event->GetEventState() == EEventState::Active &&
+               event->GetEventType() != EEventType::CollectItemOnLevel;
+    });
+}
+
 }  // namespace
 
 bool OldLevelPacksCleaner::ShouldClear(const ISaveStorage* storage, EPackType packType) {
@@ -26,9 +40,8 @@ bool OldLevelPacksCleaner::ShouldClear(const ISaveStorage* storage, EPackType pa
     const bool isChallenge = levelType == ELevelType::Random;
     const bool isStrike = levelType == ELevelType::Strike5;
     const bool isHalloween = levelType == ELevelType::Halloween;
-    // TODO: count the running events of the save in state Active other than CollectItemOnLevel, once timed events
-    // exist.
-    const bool activeEvents = false;
+    // An active event with levels of its own still needs its packs.
+    const bool activeEvents = storage && HasActiveEventWithLevels(*storage);
     Log::Trace(GameLogTag::LevelPack,
                Format("Try clear old packs: isChallenge: {0}, ", isChallenge) +
                    Format("isStrike: {0}, isHalloween: {1}, have activeEvents: {2}, packType: {3}", isStrike,

@@ -32,6 +32,9 @@ namespace {
 constexpr SaveKey<bool> EventVersionResetKey{"event_version_1_0_reset"};
 constexpr std::string_view AddItemCheat = "add_event_item";
 constexpr std::string_view ResetCheat = "reset_event";
+constexpr std::string_view SeasonalCheat = "seasonal_event_now";
+/// Kept on the device, whichever profile plays.
+constexpr SaveKey<bool> SeasonalOnDemandKey{"events_seasonal_on_demand"};
 /// Without a clock at start, the first actualisation waits this long for one.
 constexpr double ClockWaitSeconds = 3;
 
@@ -51,7 +54,8 @@ bool IsRunning(const IEvent& event) {
 
 void EventManager::Construct() {
     _configFiles = {{EEventType::CollectItemOnLevel, CollectConfigFile},
-                    {EEventType::StrikeFive, StrikeFiveConfigFile}};
+                    {EEventType::StrikeFive, StrikeFiveConfigFile},
+                    {EEventType::Halloween, HalloweenConfigFile}};
     for (const EventSkin& skin : *_eventSkins) {
         _skins.push_back(std::make_shared<const EventSkin>(skin));
     }
@@ -77,6 +81,7 @@ void EventManager::Dispose() {
     SaveEvents();
     _cheatSystem->UnregisterCheat(std::string(AddItemCheat));
     _cheatSystem->UnregisterCheat(std::string(ResetCheat));
+    _cheatSystem->UnregisterCheat(std::string(SeasonalCheat));
 }
 
 Routine EventManager::StartEvents() {
@@ -376,7 +381,8 @@ void EventManager::Reset() {
     if (!_asyncManager->IsRunning()) {
         return;
     }
-    for (const auto& [type, fileName] : _configFiles) {
+    for (const auto& [type, defaultFile] : _configFiles) {
+        const std::string fileName = GetConfigFile(type);
         if (_availableConfigsManager->IsLoaded() && _availableConfigsManager->IsConfigAvailableOnServer(fileName)) {
             DownloadDirectly(type, fileName);
         } else {
@@ -446,6 +452,23 @@ void EventManager::RegisterCheats() {
         .Id = std::string(ResetCheat),
         .LocalKitId = "ui.windows.dev_menu.cheat.events.reset_all",
     });
+    _cheatSystem->RegisterCheat({
+        .Switchable = true,
+        .Arguments = {"Off", "On"},
+        .Actions = {{[this](const CheatValue& value) { SetSeasonalEventOnDemand(value.Text() == "On"); }}},
+        .Id = std::string(SeasonalCheat),
+        .LocalKitId = "ui.windows.dev_menu.cheat.events.seasonal_now",
+    });
+}
+
+std::string EventManager::GetConfigFile(EEventType type) const {
+    const bool isOnDemand = type == EEventType::Halloween && _saveManager->GetCommonStorage().Read(SeasonalOnDemandKey);
+    return isOnDemand ? HalloweenOnDemandConfigFile : _configFiles.at(type);
+}
+
+void EventManager::SetSeasonalEventOnDemand(bool isOnDemand) {
+    _saveManager->GetCommonStorage().Write(SeasonalOnDemandKey, isOnDemand);
+    DownloadConfig();
 }
 
 void EventManager::AddCheatItems(int count) {

@@ -45,6 +45,9 @@ public:
 
     static constexpr const char* CollectConfigFile = "events_collect.json";
     static constexpr const char* StrikeFiveConfigFile = "events_strike5.json";
+    static constexpr const char* HalloweenConfigFile = "events_halloween.json";
+    /// The seasonal event of today, which the server makes for the QA setting "seasonal event now".
+    static constexpr const char* HalloweenOnDemandConfigFile = "events_halloween_qa.json";
     /// A saved event without a level range's top gets this one.
     static constexpr int RepairedMaxLevel = 2000;
 
@@ -103,6 +106,7 @@ public:
     static std::string ParseVersion(const Engine::Json& config);
     EventList ParseCollectItemOnLevel(const Engine::Json& config);
     EventList ParseStrikeFive(const Engine::Json& config);
+    EventList ParseHalloweenEvent(const Engine::Json& config);
     /// Gives the event its services and the skin that it names; throws `EventParseException` for a skin that the
     /// installer lacks.
     void LoadSkinAndSetupManagers(GenericEvent& event) const;
@@ -118,6 +122,10 @@ public:
     /// Where a kind's file lies on the content network.
     static std::string GetConfigUrl(std::string_view fileName);
     const std::map<EEventType, std::string>& GetConfigFiles() const { return _configFiles; }
+    /// The file that a kind is fetched from now: the seasonal one of today while the QA setting asks for it.
+    std::string GetConfigFile(EEventType type) const;
+    /// The QA setting: the seasonal event runs today, whatever the season; the files are fetched again.
+    void SetSeasonalEventOnDemand(bool isOnDemand);
 
 private:
     void Construct() override;
@@ -135,8 +143,12 @@ private:
     Engine::Routine PreloadHalloweenPacks();
     Engine::Routine WaitForPack(int level);
     void LoadConfigFromProject();
-    /// The reward entries of the player's economy, else of the first group; none, logged, without groups.
-    const Engine::Json* FindRewards(const Engine::Json& config, std::string_view parser) const;
+    template <class Kind>
+    std::shared_ptr<Kind> MakeKindEvent(const Engine::Json& config, const Engine::Json& node, const Engine::Json& entry,
+                                        const Engine::Json* rewards) const;
+    /// The reward entries of the player's economy, else of the first group; none, with the error logged, without
+    /// groups.
+    const Engine::Json* FindRewards(const Engine::Json& config, std::string_view missingError) const;
     void DownloadDirectly(EEventType type, const std::string& fileName);
 
     /// The trusted local time, or the earliest one while the clock is not trusted.

@@ -151,6 +151,30 @@ std::vector<PushData> ReadPushData(const Json& common) {
     return pushes;
 }
 
+template <class Kind>
+EEventType KindOf();
+template <>
+EEventType KindOf<EventCollectItemOnLevel>() {
+    return EEventType::CollectItemOnLevel;
+}
+template <>
+EEventType KindOf<EventStrikeFive>() {
+    return EEventType::StrikeFive;
+}
+template <>
+EEventType KindOf<EventHalloween>() {
+    return EEventType::Halloween;
+}
+
+/// A pack's level numbers in play order; one that cannot be read is 0.
+std::vector<int> ReadLevels(const Json& pack) {
+    std::vector<int> levels;
+    for (const Json& level : pack["levels"].Items()) {
+        levels.push_back(level.IsString() ? ParseInt(level.AsString()).value_or(0) : level.AsInt(0));
+    }
+    return levels;
+}
+
 bool Overlaps(const IEvent& first, const IEvent& second) {
     return first.GetStartDate() < second.GetEndDate() && second.GetStartDate() < first.GetEndDate();
 }
@@ -190,7 +214,29 @@ void ParseGenericEvent(const Json& node, GenericEvent& event, const Json* reward
     event.EventOpenType = ReadEnum(node, "open_type", EEventOpenType::Message);
 }
 
+/// The target or pack that the event names; a missing one rejects the file.
+const Json& RequireEntry(const Json& entries, const Json& node, std::string_view key) {
+    const std::string name = ReadText(node, key);
+    if (const Json* entry = FindNamed(entries, "name", name)) {
+        return *entry;
+    }
+    throw EventParseException(std::string(key) + " " + name + " not found");
+}
+
 }  // namespace
+
+/// An event of the kind with what every file gives it: the common part, its own element and the skin of its entry.
+template <class Kind>
+std::shared_ptr<Kind> EventManager::MakeKindEvent(const Json& config, const Json& node, const Json& entry,
+                                                  const Json* rewards) const {
+    auto event = std::make_shared<Kind>();
+    event->EventType = KindOf<Kind>();
+    CommonGenericParse(config["common"], *event);
+    ParseGenericEvent(node, *event, rewards);
+    event->SkinName = ReadText(entry, "skin");
+    LoadSkinAndSetupManagers(*event);
+    return event;
+}
 
 // Where the files lie and how they arrive
 
@@ -211,7 +257,8 @@ Routine EventManager::DownloadEventsOnInitialize() {
         *loaded = true;
     } else {
         co_await Until{[this] { return _availableConfigsManager->IsLoaded(); }};
-        for (const auto& [type, fileName] : _configFiles) {
+        for (const auto& [type, defaultFile] : _configFiles) {
+            const std::string fileName = GetConfigFile(type);
             if (!_availableConfigsManager->IsConfigAvailableOnServer(fileName)) {
                 Log::Trace(GameLogTag::Events, "Events config not found in available configs list.");
                 *loaded = true;
@@ -304,26 +351,17 @@ EventManager::EventList EventManager::FromJSON(const Json& config, EEventType ty
         case EEventType::StrikeFive:
             return ParseStrikeFive(config);
         case EEventType::Halloween:
-            throw std::logic_error("Halloween config is not readable");
+            return ParseHalloweenEvent(config);
     }
     throw EventParseException(Format("Parse {0} not implemented", type));
 }
 
 EventManager::EventList EventManager::ParseCollectItemOnLevel(const Json& config) {
-    const Json* rewards = FindRewards(config, "ParseCollectItemOnLevel");
+    const Json* rewards = FindRewards(config, "Events error, ParseCollectItemOnLevel rewards default == null");
     EventList events;
     for (const Json& node : config["events"].Items()) {
-        const std::string targetName = ReadText(node, "target");
-        const Json* target = FindNamed(config["targets"], "name", targetName);
-        if (!target) {
-            throw EventParseException("Target " + targetName + " not found");
-        }
-        auto event = std::make_shared<EventCollectItemOnLevel>();
-        event->EventType = EEventType::CollectItemOnLevel;
-        CommonGenericParse(config["common"], *event);
-        ParseGenericEvent(node, *event, rewards);
-        event->SkinName = ReadText(*target, "skin");
-        LoadSkinAndSetupManagers(*event);
+        const Json* target = &RequireEntry(config["targets"], node, "target");
+        const auto event = MakeKindEvent<EventCollectItemOnLevel>(config, node, *target, rewards);
         event->ItemType = ReadEnum(*target, "item_type", EItemType::Key);
         event->TargetCount = ReadInt(*target, "count", 0);
         for (const Json& rule : (*target)["probablitity"].Items()) {
@@ -337,31 +375,19 @@ EventManager::EventList EventManager::ParseCollectItemOnLevel(const Json& config
 }
 
 EventManager::EventList EventManager::ParseStrikeFive(const Json& config) {
-    const Json* rewards = FindRewards(config, "ParseStrikeFive");
+    const Json* rewards = FindRewards(config, "Events error, ParseStrikeFive rewards default == null");
     EventList events;
     for (const Json& node : config["events"].Items()) {
-        const std::string packName = ReadText(node, "pack");
-        const Json* pack = FindNamed(config["packs"], "name", packName);
-        if (!pack) {
-            throw EventParseException("Pack " + packName + " not found");
-        }
-        auto event = std::make_shared<EventStrikeFive>();
-        event->EventType = EEventType::StrikeFive;
-        CommonGenericParse(config["common"], *event);
-        ParseGenericEvent(node, *event, rewards);
-        event->SkinName = ReadText(*pack, "skin");
-        LoadSkinAndSetupManagers(*event);
+        const Json* pack = &RequireEntry(config["packs"], node, "pack");
+        const auto event = MakeKindEvent<EventStrikeFive>(config, node, *pack, rewards);
         event->LevelCount = ReadInt(config["common"], "levels_count", 0);
         event->CurrentLevel = 0;
-        event->LevelList.clear();
-        for (const Json& level : (*pack)["levels"].Items()) {
-            event->LevelList.push_back(level.IsString() ? ParseInt(level.AsString()).value_or(0) : level.AsInt(0));
-        }
+        event->LevelList = ReadLevels(*pack);
         Log::Trace(GameLogTag::Events, "[ParseStrikeFive] " + Join(event->LevelList, " "));
         // A run longer than its pack would ask for levels that are not there.
         if (static_cast<int>(event->LevelList.size()) < event->LevelCount) {
             Log::TraceErrorFormat(GameLogTag::Events, "Strike5 event {0} skipped: its pack {1} has {2} of {3} levels",
-                                  event->Id, packName, event->LevelList.size(), event->LevelCount);
+                                  event->Id, ReadText(node, "pack"), event->LevelList.size(), event->LevelCount);
             continue;
         }
         CheckEventTimeSpan(events, event);
@@ -369,10 +395,30 @@ EventManager::EventList EventManager::ParseStrikeFive(const Json& config) {
     return events;
 }
 
-const Json* EventManager::FindRewards(const Json& config, std::string_view parser) const {
+EventManager::EventList EventManager::ParseHalloweenEvent(const Json& config) {
+    const Json* rewards = FindRewards(config, "Events error, ParseHalloweenEvent rewards default == null");
+    EventList events;
+    for (const Json& node : config["events"].Items()) {
+        const Json* pack = &RequireEntry(config["packs"], node, "pack");
+        const auto event = MakeKindEvent<EventHalloween>(config, node, *pack, rewards);
+        event->TargetCharacter = ReadEnum(*pack, "target_character", EEventHalloweenCharacter::Gardener);
+        event->LevelList = ReadLevels(*pack);
+        for (const Json& bundle : (*pack)["bundles"].Items()) {
+            event->BundleIDs.push_back(bundle.ToText());
+        }
+        if (event->LevelList.empty()) {
+            Log::TraceErrorFormat(GameLogTag::Events, "Halloween event {0} skipped: its pack has no levels", event->Id);
+            continue;
+        }
+        CheckEventTimeSpan(events, event);
+    }
+    return events;
+}
+
+const Json* EventManager::FindRewards(const Json& config, std::string_view missingError) const {
     const Json& groups = config["reward_groups"];
     if (groups.Items().empty()) {
-        Log::TraceError(GameLogTag::Events, "Events error, " + std::string(parser) + " rewards default == null");
+        Log::TraceError(GameLogTag::Events, missingError);
         return nullptr;
     }
     const std::string& economy = _economicSystem->CurrentEconomy().Name;

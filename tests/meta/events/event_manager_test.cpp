@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "config/experiments/flag_ab_tests.h"
 #include "content/network/network_time_manager.h"
 #include "engine/data/format.h"
 #include "engine/data/json.h"
@@ -200,6 +201,11 @@ TEST_F(EventManagerTest, AForceClosedActiveEventIsClosedAndRecordedWhileAPlanned
     Events().OnConfigurationLoaded(File({Event("open", Hours(-1), 24, "target", "keys")}),
                                    EEventType::CollectItemOnLevel);
     EXPECT_EQ(Find("open"), nullptr) << "a closed id is never added again";
+
+    ABTestEvent().Toggle(true, GetContainer());
+    EXPECT_THAT(Ids(Events().GetAllEvents()), IsEmpty()) << "the events test drops the player's events";
+    EXPECT_THAT(Events().GetEndedIds(), ElementsAre("open"));
+    EXPECT_THAT(Storage().GetBlackListEvents(), ElementsAre("open", "later"));
 }
 
 TEST_F(EventManagerTest, AShortRunIsSkippedAndABrokenFileLeavesTheEventsAsTheyWere) {
