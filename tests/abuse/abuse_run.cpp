@@ -5,6 +5,7 @@
 #include <fstream>
 #include <regex>
 
+#include "engine/data/format.h"
 #include "engine/data/numbers.h"
 #include "engine/data/strings.h"
 #include "tests/support/child_process.h"
@@ -48,22 +49,40 @@ std::vector<std::string> HeadlessGame(const std::filesystem::path& dataFolder, i
     return command;
 }
 
-std::vector<GameLevel> GameLevels() {
+namespace {
+
+/// The levels whose scenes the pattern names, by the number that it captures.
+std::vector<GameLevel> CatalogLevels(const std::regex& scene, bool isStrikeFive) {
     // A line of the catalog: "asset", the kind, the name, the pack and where it lies in the pack. A group's own version
     // of a level ("level_3B") is not a level of its own.
     const std::filesystem::path assets = BuiltProgram("assets");
     std::ifstream catalog(assets / "catalog.tsv");
-    const std::regex scene(R"(level_(\d+))");
     std::vector<GameLevel> levels;
     for (std::string line; std::getline(catalog, line);) {
         const std::vector<std::string> fields = Engine::Split(line, '\t');
         std::smatch number;
         if (fields.size() > 3 && fields[1] == "SceneAsset" && std::regex_match(fields[2], number, scene)) {
-            levels.push_back({.Number = std::stoi(number[1]) + 1, .IsShipped = IsPackShipped(assets, fields[3])});
+            levels.push_back({.Number = std::stoi(number[1]) + (isStrikeFive ? 0 : 1),
+                              .IsShipped = IsPackShipped(assets, fields[3]),
+                              .IsStrikeFive = isStrikeFive});
         }
     }
     std::ranges::sort(levels, {}, &GameLevel::Number);
     return levels;
+}
+
+}  // namespace
+
+std::vector<GameLevel> GameLevels() {
+    return CatalogLevels(std::regex(R"(level_(\d+))"), false);
+}
+
+std::vector<GameLevel> StrikeFiveLevels() {
+    return CatalogLevels(std::regex(R"(strike_level_(\d+))"), true);
+}
+
+std::string GameLevel::Name() const {
+    return Engine::Format(IsStrikeFive ? "strike-five level {0}" : "level {0}", Number);
 }
 
 std::string Tail(const std::string& output, size_t lines) {

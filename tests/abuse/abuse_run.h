@@ -24,13 +24,20 @@ std::vector<std::string> HeadlessGame(const std::filesystem::path& dataFolder, i
 
 /// A level of the built game, as the bake made it of its level file.
 struct GameLevel {
-    int Number = 0;  ///< As the player counts it, from 1.
+    int Number = 0;  ///< As the player counts it, from 1; a strike-five level by the event's numbering, from 0.
     /// Its pack comes with the game; the game brings the others down from its server when the player comes near.
     bool IsShipped = false;
+    /// A level of the strike-five event, which the script command `strike` starts.
+    bool IsStrikeFive = false;
+
+    /// "level 3", or "strike-five level 0", as the bot's lines name it.
+    std::string Name() const;
 };
 
-/// Every level of the built game, in order, as its catalog lists their scenes.
+/// Every level of the built game's main line, in order, as its catalog lists their scenes.
 std::vector<GameLevel> GameLevels();
+/// Every level of the strike-five event, in order, the same way.
+std::vector<GameLevel> StrikeFiveLevels();
 
 /// The last lines of a log, enough to see how a run ended.
 std::string Tail(const std::string& output, size_t lines = 40);

@@ -11,7 +11,7 @@
 namespace Testing {
 
 void PrintTo(const GameLevel& level, std::ostream* out) {
-    *out << "level " << level.Number << (level.IsShipped ? "" : ", downloaded");
+    *out << level.Name() << (level.IsShipped ? "" : ", downloaded");
 }
 
 namespace {
@@ -101,9 +101,13 @@ public:
         : _game(HeadlessGame(data, seed)), _random(static_cast<unsigned>(seed)) {}
 
     /// Into the level, as a new player: through the intro comic, and for a level whose pack the game brings down
-    /// from its server, through the home screen's play button and the briefing.
+    /// from its server, through the home screen's play button and the briefing. A strike-five level is started as the
+    /// event's map starts it, from the home screen, and its briefing's start pressed.
     [[nodiscard]] bool Reach(const GameLevel& level) {
-        bool isSeen = Send(Format("level {0}\nuntil Buttons/First\nwait 1\ntap Buttons/First\nwait 2\n", level.Number));
+        bool isSeen =
+            Send(level.IsStrikeFive
+                     ? Format("strike {0}\n", level.Number)
+                     : Format("level {0}\nuntil Buttons/First\nwait 1\ntap Buttons/First\nwait 2\n", level.Number));
         for (int step = 0; isSeen && !_sight.IsInPlay() && step < EntrySteps; ++step) {
             isSeen = Send(NextEntryStep());
         }
@@ -137,12 +141,12 @@ public:
     /// The bot plays the level on from where it stands, and tells how it ended: "level 3 won in 71.5 s of 150, ...".
     std::string PlayOn(const GameLevel& level) {
         if (_sight.IsWon()) {
-            return Format("level {0} won by the taps alone", level.Number);
+            return Format("{0} won by the taps alone", level.Name());
         }
         if (!Send("bot 1 50 patient\n")) {
             return "the bot did not end the level";
         }
-        const std::regex ended(Format(R"((^|\n)(level {0} (won|lost|given up)[^\n]*))", level.Number));
+        const std::regex ended(Format(R"((^|\n)({0} (won|lost|given up)[^\n]*))", level.Name()));
         const std::string output = _game.GetOutput();
         std::string outcome = "no line of the bot";
         for (auto match = std::sregex_iterator(output.begin(), output.end(), ended); match != std::sregex_iterator();
@@ -198,20 +202,23 @@ TEST_P(WinnableTest, NoTapsLeaveTheLevelWithoutAWayToItsGoals) {
         const int seed = round * 100 + level.Number;
         RandomPlayer player(data.Path(), seed);
         const auto replay = [&] {
-            return Format("level {0}, round {1}: the game on --seed {2} played\n{3}{4}", level.Number, round, seed,
+            return Format("{0}, round {1}: the game on --seed {2} played\n{3}{4}", level.Name(), round, seed,
                           player.GetScript(), Tail(player.GetOutput()));
         };
         ASSERT_TRUE(player.Reach(level)) << replay();
         ASSERT_TRUE(player.TapAtRandom()) << replay();
         const std::string outcome = player.PlayOn(level);
-        EXPECT_THAT(outcome, StartsWith(Format("level {0} won", level.Number))) << replay();
+        EXPECT_THAT(outcome, StartsWith(Format("{0} won", level.Name()))) << replay();
         EXPECT_EQ(player.Finish(), 0) << replay();
-        EXPECT_THAT(ErrorLines(player.GetOutput()), IsEmpty()) << replay();
+        const std::string output = player.GetOutput();
+        EXPECT_THAT(level.IsStrikeFive ? StrikeFiveErrorLines(output) : ErrorLines(output), IsEmpty()) << replay();
         std::cout << outcome << ", round " << round << std::endl;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, WinnableTest, ValuesIn(GameLevels()),
+                         [](const TestParamInfo<GameLevel>& info) { return Format("Level{0}", info.param.Number); });
+INSTANTIATE_TEST_SUITE_P(StrikeFive, WinnableTest, ValuesIn(StrikeFiveLevels()),
                          [](const TestParamInfo<GameLevel>& info) { return Format("Level{0}", info.param.Number); });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/net/http.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
+#include "engine/script/script_runner.h"
 #include "level/states/game_manager.h"
 #include "save/save_manager.h"
 #include "tests/backend/local_backend.h"
@@ -110,6 +111,15 @@ DiContainer& GameTest::LoadInstallers(const std::vector<std::string>& types) {
         return root;
     };
     return Scenes::LoadProject(build).GetContainer();
+}
+
+std::string GameTest::PlayLine(std::string_view line) {
+    Engine::ScriptRunner& runner = Engine::Runtime::Get<Engine::ScriptRunner>();
+    runner.Begin(line);
+    while (runner.IsBusy()) {
+        Advance();
+    }
+    return runner.GetFailure().value_or("");
 }
 
 void GameTest::FetchEveryPack() {

@@ -30,6 +30,8 @@ protected:
     /// runs after each change of language, for what takes its texts only as it shows. Ends at 16:9.
     void ForEachShapeAndLanguage(const std::string& name, const std::function<void(int width, int height)>& check = {},
                                  const std::function<void(Game::ELanguage)>& onLanguage = {});
+    /// Plays one line of a script to its end; why it failed, or nothing.
+    std::string PlayLine(std::string_view line);
     /// Puts every downloadable bundle of the bake into the data folder's cache, as a player who has fetched every pack
     /// has them: a test of a later level needs no server for its pack.
     static void FetchEveryPack();

@@ -61,5 +61,7 @@ private:
 
 /// The lines of a game's log that report an error or an exception, which the log marks at the start of the line.
 std::vector<std::string> ErrorLines(const std::string& output);
+/// The same, of a run that plays strike-five levels.
+std::vector<std::string> StrikeFiveErrorLines(const std::string& output);
 
 }  // namespace Testing

@@ -4,6 +4,8 @@
 #include "content/scenes/scene_manager.h"
 #include "devtools/bot/bot_actions.h"
 #include "devtools/bot/game_start.h"
+#include "engine/assets/catalog.h"
+#include "engine/assets/downloads/bundles.h"
 #include "engine/async/waits.h"
 #include "engine/container/di_container.h"
 #include "engine/data/format.h"
@@ -82,6 +84,11 @@ Routine ReachTheMenu() {
 
 /// Brings the level's pack down from the game's server when it is not on the device.
 Routine FetchThePack(PackManager& packs, int level) {
+    // The catalog lists the levels of the packs still to download as well.
+    const std::string scene = Format("strike_level_{0}", level);
+    if (Engine::Bundles::GetCatalog().FindAsset("SceneAsset", scene) == nullptr) {
+        throw ScriptError(Format("no strike-five level {0} is made: the game has no scene {1}", level, scene));
+    }
     switch (packs.TryLoadLevelPack(level, EPackType::Strike5)) {
         case ECheckingPackState::None:
             throw ScriptError(Format("no strike-five pack holds level {0}", level));

@@ -34,17 +34,29 @@ struct RightTaps {
     std::vector<std::string> Taps;
     /// The share of the full time that must be left when the level is won this way.
     float Spare = 0.3f;
+    /// A level of the main line, counted from 0, or of the strike-five event, by the event's numbering.
+    ELevelType Type = ELevelType::Current;
+
+    bool IsStrikeFive() const { return Type == ELevelType::Strike5; }
+    /// "level 3", or "strike-five level 0".
+    std::string Name() const {
+        return IsStrikeFive() ? Format("strike-five level {0}", Level) : Format("level {0}", Level + 1);
+    }
+    /// "level_3", or "strike_level_0", for the pictures.
+    std::string ShotName() const {
+        return IsStrikeFive() ? Format("strike_level_{0}", Level) : Format("level_{0}", Level + 1);
+    }
 };
 
 void PrintTo(const RightTaps& run, std::ostream* out) {
-    *out << "level " << run.Level + 1;
+    *out << run.Name();
 }
 
 /// Each level after the first two, played by its right taps at the game's own pace to a win with time to spare: so a
 /// newcomer who takes longer still wins, and a mistake in the map or the settings that blocks the way shows here.
 class ShippedLevelsPlayTest : public Testing::PlayTest, public testing::WithParamInterface<RightTaps> {
 protected:
-    void SetUp() override { Play(GetParam().Level); }
+    void SetUp() override { Play(GetParam().Level, GetParam().Type); }
 
     /// Taps until the object takes the order, or the level is won without it. A second tap on an object whose order
     /// is still open would take that order back, so the player waits for it first.
@@ -235,7 +247,7 @@ TEST_P(ShippedLevelsPlayTest, TheRightTapsWinWithTimeToSpareAndNoRescue) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
         Screen::SetSize(width, height);
         Step(3);
-        const Testing::Screenshot shot(Format("level_{0}_{1}x{2}", GetParam().Level + 1, width, height));
+        const Testing::Screenshot shot(Format("{0}_{1}x{2}", GetParam().ShotName(), width, height));
     }
     Screen::SetSize(1280, 720);
     Step(3);
@@ -246,8 +258,7 @@ TEST_P(ShippedLevelsPlayTest, TheRightTapsWinWithTimeToSpareAndNoRescue) {
         const ESubLevelType floor = Get<SubLevelManager>().GetSubLevelType();
         if (shown.insert(floor).second) {
             StepSeconds(2);
-            const Testing::Screenshot shot(
-                Format("level_{0}_floor_{1}", GetParam().Level + 1, static_cast<int>(floor) + 1));
+            const Testing::Screenshot shot(Format("{0}_floor_{1}", GetParam().ShotName(), static_cast<int>(floor) + 1));
         }
         ASSERT_TRUE(TapWhenReady(tap)) << tap << " never took the order, in its state " << StateOf(tap) << ", with "
                                        << Stock(EResourceType::Wood) << " wood, " << Stock(EResourceType::Plank)
@@ -256,7 +267,7 @@ TEST_P(ShippedLevelsPlayTest, TheRightTapsWinWithTimeToSpareAndNoRescue) {
     ASSERT_TRUE(StepPickingUp([] { return State() == GameState::Victory; }, fullTime)) << "not won";
 
     const int rest = Get<TimeManager>().GetRestTime();
-    std::printf("level %d won with %d s of %.0f left\n", GetParam().Level + 1, rest, fullTime);
+    std::printf("%s won with %d s of %.0f left\n", GetParam().Name().c_str(), rest, fullTime);
     EXPECT_GE(static_cast<float>(rest), GetParam().Spare * fullTime);
     EXPECT_TRUE(Get<TimeManager>().IsStar()) << "the right taps lost the first star";
     EXPECT_TRUE(rescues.empty()) << "the level was stuck and rescued";
@@ -464,6 +475,34 @@ INSTANTIATE_TEST_SUITE_P(
                        "woodpile_3",         "woodpile_3",  "stair",         "stair",
                        "free winch",         "sling",       "sling_2",       "pest timber_bundle",
                        "pest timber_bundle", "rockfall",    "lost_cog_2"}}));
+
+/// The strike-five run's levels, each tighter than the one before it: a careful player wins each with a little time to
+/// spare, and one who walks the long way or leaves a source idle loses it.
+RightTaps StrikeTaps(int level, std::vector<std::string> taps) {
+    return {.Level = level, .Taps = std::move(taps), .Spare = 0.1f, .Type = ELevelType::Strike5};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StrikeFive, ShippedLevelsPlayTest,
+    testing::Values(
+        // Berries for the fence first, the wood while it goes up, and the stump before the last cog.
+        StrikeTaps(0, {"berry_bush", "woodpile", "lost_cog_3", "berry_bush", "woodpile", "fence", "woodpile",
+                       "woodpile", "lost_cog", "stump", "lost_cog_2"}),
+        // The bush and the platform picked at once and again while the bridge is mended, for the two fences.
+        StrikeTaps(1,
+                   {"berry_bush", "platform", "woodpile", "woodpile", "woodpile", "woodpile", "bridge", "berry_bush",
+                    "platform", "lost_cog", "fence", "berry_bush", "platform", "lost_cog_2", "fence_2", "lost_cog_3"}),
+        // The storey before the boulder, and the press beyond it fed with the wood left over.
+        StrikeTaps(2, {"woodpile", "woodpile", "berry_bush", "woodpile", "woodpile", "woodpile", "cottage",
+                       "lost_cog_3", "woodpile", "lost_cog", "boulder", "woodpile_2", "steam_press", "berry_bush",
+                       "steam_press", "rockfall", "lost_cog_2"}),
+        // The short stair's wall with the first wood, so that every walk to the top goes straight up.
+        StrikeTaps(3, {"woodpile", "woodpile", "wall", "berry_bush", "woodpile", "steam_press", "lost_cog",
+                       "steam_press", "berry_bush", "rockfall", "lost_cog_3", "lost_cog_2"}),
+        // The press fed as soon as there is wood and its planks fetched as they come, the fish between.
+        StrikeTaps(4, {"woodpile", "platform", "woodpile", "steam_press", "lost_cog", "steam_press", "platform",
+                       "cargo", "woodpile", "steam_press", "lost_cog_2", "platform_2", "steam_press", "woodpile_2",
+                       "cargo_2", "lost_cog_3"})));
 
 }  // namespace
 }  // namespace Game

@@ -20,8 +20,8 @@ using namespace Engine;
 using Game::GameManager;
 using Game::GameState;
 
-void LevelTest::PlayLevel(int level) {
-    LoadLevel(level);
+void LevelTest::PlayLevel(int level, Game::ELevelType type) {
+    LoadLevel(level, type);
     // The states before play wait for windows that a test does not answer.
     if (Get<GameManager>().GetCurrentState() != GameState::Gameplay) {
         Get<GameManager>().ChangeState(GameState::Gameplay);
@@ -29,7 +29,7 @@ void LevelTest::PlayLevel(int level) {
     Step();
 }
 
-void LevelTest::LoadLevel(int level) {
+void LevelTest::LoadLevel(int level, Game::ELevelType type) {
     // A test that has gone back to the menu plays on in the project it has.
     if (Scenes::GetProjectContainer() == nullptr) {
         LoadProject();
@@ -37,16 +37,23 @@ void LevelTest::LoadLevel(int level) {
     }
     // The game tests' packs hand out the records that a test chooses: this one is the level file's own, from its pack.
     FetchEveryPack();
-    const std::string record = Game::LevelSettingsLookup::GetKey("", level, Game::GameLevelGroup::A);
+    const bool isStrikeFive = type == Game::ELevelType::Strike5;
+    const std::string prefix = isStrikeFive ? Game::LevelSettingsLookup::StrikePrefix : "";
+    const std::string record = Game::LevelSettingsLookup::GetKey(prefix, level, Game::GameLevelGroup::A);
     Get<Game::Fakes::FakeLevelSettings>().Records[level] = *Assets::Load<Game::LevelSettings>(record);
     Game::ISaveStorage& storage = Get<Game::ISaveManager>().GetActiveStorage();
-    storage.SetCurrentLevel(level);
+    if (isStrikeFive) {
+        storage.SetTypeLevel(type);
+        storage.SetStrikeLevel(level);
+    } else {
+        storage.SetCurrentLevel(level);
+    }
     if (!PlaysTutorial) {
         // The tutorials are named by the level's number as the player counts it.
         storage.SetIsLevelTutorialAlreadyVisible("level_" + std::to_string(level + 1));
     }
     Get<GameManager>().ChangeState(GameState::LevelLoading);
-    const std::string scene = "level_" + std::to_string(level);
+    const std::string scene = (isStrikeFive ? "strike_level_" : "level_") + std::to_string(level);
     const bool isLoaded = StepUntil([&] {
         const Game::SceneManager& scenes = Get<Game::SceneManager>();
         return scenes.IsReady() && scenes.GetCurrentScene() == scene;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/vocabulary/level_enums.h"
 #include "tests/app/game_test.h"
 
 namespace Testing {
@@ -16,10 +17,10 @@ namespace Testing {
 class LevelTest : public GameTest {
 protected:
     /// From a fresh start in the menu (or from the menu it is in), loads the level's scene as the game does ("level_N",
-    /// N counted from 0) and starts play.
-    void PlayLevel(int level);
+    /// N counted from 0, or "strike_level_N" of the strike-five event) and starts play.
+    void PlayLevel(int level, Game::ELevelType type = Game::ELevelType::Current);
     /// As `PlayLevel`, but stops where the level waits for the player's first tap.
-    void LoadLevel(int level);
+    void LoadLevel(int level, Game::ELevelType type = Game::ELevelType::Current);
 
     /// An object of the level file, by the name that the bake gave it.
     static Engine::SceneObject& Object(const std::string& name);

@@ -29,8 +29,8 @@ using namespace Engine;
 using Game::Task;
 using TaskList = std::vector<std::shared_ptr<Task>>;
 
-void PlayTest::Play(int level) {
-    PlayLevel(level);
+void PlayTest::Play(int level, Game::ELevelType type) {
+    PlayLevel(level, type);
     Follow();
 }
 

@@ -22,7 +22,7 @@ namespace Testing {
 class PlayTest : public LevelTest {
 protected:
     /// Plays the level, and follows its tasks from now on.
-    void Play(int level);
+    void Play(int level, Game::ELevelType type = Game::ELevelType::Current);
     /// Plays the level with its script taken off, for a test of the map's own rules that no bubble may pause.
     void PlayWithoutTheScript(int level);
     /// Plays the level again, as the player does after a win or a loss, and follows the new game.

@@ -39,16 +39,6 @@ protected:
                Get<SceneManager>().IsReady();
     }
 
-    /// Why the script line failed, or nothing.
-    std::string PlayLine(std::string_view line) {
-        ScriptRunner& runner = Runtime::Get<ScriptRunner>();
-        runner.Begin(line);
-        while (runner.IsBusy()) {
-            Advance();
-        }
-        return runner.GetFailure().value_or("");
-    }
-
     static GameManager& Manager() { return Get<GameManager>(); }
     static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
 
