@@ -104,14 +104,14 @@ std::string BalancyManager::UserId() const {
 // Readiness
 
 void BalancyManager::OnInitProgress(const Services::LiveOpsInitProgress& progress) {
-    Log(Format("InitProgress: {0}.", EnumName(progress.Status)));
+    Log(Format("InitProgress: `{0}`.", EnumName(progress.Status)));
     if (progress.Status == Services::LiveOpsInitStatus::DictionariesReady) {
         _signalBus->Fire(BalancyDictionariesReadySignal{});
     }
 }
 
 void BalancyManager::OnBalancyReady(const InitializedResponseData& response) {
-    Log(Format("Initialized: {0}. Start Auth.", response.Success));
+    Log(Format("Initialized: `{0}`. Start Auth.", response.Success));
     _signalBus->Fire(BalancyInitializedSignal{response});
     // Without a backend log-in there is no name to log in with; the client then works from the device's copies.
     _client->AuthWithName(UserId(), Configs::Get().BalancyConfigs.Password,
@@ -123,11 +123,11 @@ void BalancyManager::OnBalancyReady(const InitializedResponseData& response) {
 }
 
 void BalancyManager::OnAuthorizationDone(const Services::LiveOpsAuthAnswer& answer) {
-    Log(Format("Authorization. Status: {0}.", answer.Success));
+    Log(Format("Authorization. Status: `{0}`.", answer.Success));
     if (answer.Success) {
-        Log("Authorization. User id: " + answer.UserId);
+        Log("Authorization. User id: `" + answer.UserId + "`");
     } else {
-        Log(Format("Authorization. Error: {0}.", answer.Error));
+        Log(Format("Authorization. Error: `{0}`.", answer.Error));
     }
 }
 
@@ -139,50 +139,51 @@ void BalancyManager::OnSystemProfileConflictAppeared() {
 }
 
 void BalancyManager::OnNewOfferActivated(const Services::LiveOpsOffer& offer) {
-    Log(Format("OnNewOfferActivated: {0}; Price = {1}; Discount = {2}", offer.Name, offer.PriceUsd, offer.Discount));
+    Log(Format("OnNewOfferActivated: `{0}`; Price = `{1}`; Discount = `{2}`", offer.Name, offer.PriceUsd,
+               offer.Discount));
 }
 
 void BalancyManager::OnNewOfferGroupActivated(const Services::LiveOpsOfferGroup& group) {
-    Log(Format("OnNewOfferGroupActivated: {0}", group.Name));
+    Log(Format("OnNewOfferGroupActivated: `{0}`", group.Name));
 }
 
 void BalancyManager::OnOfferDeactivated(const Services::LiveOpsOffer& offer, bool wasPurchased) {
-    Log(Format("OnOfferDeactivated: {0}; wasPurchased = {1}", offer.Name, wasPurchased));
+    Log(Format("OnOfferDeactivated: `{0}`; wasPurchased = `{1}`", offer.Name, wasPurchased));
 }
 
 void BalancyManager::OnOfferGroupDeactivated(const Services::LiveOpsOfferGroup& group, bool wasPurchased) {
-    Log(Format("OnOfferGroupDeactivated: {0}; wasPurchased = {1}", group.Name, wasPurchased));
+    Log(Format("OnOfferGroupDeactivated: `{0}`; wasPurchased = `{1}`", group.Name, wasPurchased));
 }
 
 void BalancyManager::OnNewEventActivated(const EventInfo& event) {
-    Log(Format("OnNewEventActivated: {0}", event.Name));
+    Log(Format("OnNewEventActivated: `{0}`", event.Name));
     _signalBus->Fire(BalancyNewEventActivatedSignal{event});
 }
 
 void BalancyManager::OnEventDeactivated(const EventInfo& event) {
-    Log(Format("OnEventDeactivated: {0}", event.Name));
+    Log(Format("OnEventDeactivated: `{0}`", event.Name));
     _signalBus->Fire(BalancyEventDeactivatedSignal{event});
 }
 
 void BalancyManager::OnOfferPurchased(const Services::LiveOpsOffer& offer) {
-    Log(Format("OnOfferPurchased: {0}", offer.Name));
+    Log(Format("OnOfferPurchased: `{0}`", offer.Name));
 }
 
 void BalancyManager::OnOfferGroupPurchased(const Services::LiveOpsOfferGroup& group,
                                            const Services::LiveOpsStoreItem& storeItem) {
-    Log(Format("OnOfferGroupPurchased: {0}; storeItem = {1}", group.Name, storeItem.Name));
+    Log(Format("OnOfferGroupPurchased: `{0}`; storeItem = `{1}`", group.Name, storeItem.Name));
 }
 
 void BalancyManager::OnOfferFailedToPurchase(const Services::LiveOpsOffer& offer, std::string_view error) {
-    Log(Format("OnOfferFailedToPurchase: {0}; Error = {1}", offer.Name, error));
+    Log(Format("OnOfferFailedToPurchase: `{0}`; Error = `{1}`", offer.Name, error));
 }
 
 void BalancyManager::OnStoreItemFailedToPurchase(const Services::LiveOpsStoreItem& storeItem, std::string_view error) {
-    Log(Format("OnStoreItemFailedToPurchase: {0}; Error = {1}", storeItem.Name, error));
+    Log(Format("OnStoreItemFailedToPurchase: `{0}`; Error = `{1}`", storeItem.Name, error));
 }
 
 void BalancyManager::OnSegmentUpdated(const Services::LiveOpsSegment& segment) {
-    Log(Format("OnSegmentUpdated: {0}; IsIn = {1}", segment.Name, segment.IsIn));
+    Log(Format("OnSegmentUpdated: `{0}`; IsIn = `{1}`", segment.Name, segment.IsIn));
 }
 
 void BalancyManager::OnSmartObjectsInitialized() {
@@ -195,13 +196,13 @@ void BalancyManager::OnSmartObjectsInitialized() {
 }
 
 void BalancyManager::OnAbTestStarted(const Services::LiveOpsAbTest& test) {
-    Log("OnAbTestStarted: " + test.Name + "; Variant = " + test.Variant);
+    Log("OnAbTestStarted: `" + test.Name + "`; Variant = `" + test.Variant + "`");
     _gameAnalytics->BalancyAbTestStarted({.TestName = test.Name, .TestVariant = test.Variant});
     _analyticsUserProperties->Set("ab_test_" + test.Name, test.Variant);
 }
 
 void BalancyManager::OnAbTestEnded(const Services::LiveOpsAbTest& test) {
-    Log("OnAbTestEnded: " + test.Name);
+    Log("OnAbTestEnded: `" + test.Name + "`");
     _gameAnalytics->BalancyAbTestEnded({.TestName = test.Name, .TestVariant = test.Variant});
 }
 

@@ -1,6 +1,7 @@
 #include "config/liveops/balancy_payment_manager.h"
 
 #include "config/liveops/balancy_manager.h"
+#include "engine/base/console.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/date_time.h"
 #include "engine/data/format.h"
@@ -36,11 +37,11 @@ void BalancyPaymentManager::InitPaymentsInfo() {
     payments.TotalSpend = save.GetTotalRevenue();
     const std::optional<DateTime> lastPurchase = DateTime::TryParse(save.GetLastPurchase());
     payments.LastPaymentTime = lastPurchase ? lastPurchase->ToUnixSeconds() : 0;
-    BalancyManager::Log(std::string("Payment Manager: Init PaymentsInfo. ") +
-                        Format("MaxPayment = '{0}', ", payments.MaxPayment) +
-                        Format("PaymentsCount = '{0}', ", payments.PaymentsCount) +
-                        Format("TotalSpend = '{0}', ", payments.TotalSpend) +
-                        Format("LastPaymentTime = '{0}'", payments.LastPaymentTime));
+    Engine::Console::Info(std::string("[Balancy] Payment Manager: Init PaymentsInfo. ") +
+                          Format("MaxPayment = '{0}', ", payments.MaxPayment) +
+                          Format("PaymentsCount = '{0}', ", payments.PaymentsCount) +
+                          Format("TotalSpend = '{0}', ", payments.TotalSpend) +
+                          Format("LastPaymentTime = '{0}'", payments.LastPaymentTime));
     _balancyManager->SaveProfile();
 }
 

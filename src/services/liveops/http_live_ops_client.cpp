@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view DocumentsFile = "documents.json";
 constexpr std::string_view ProfileFile = "profile.json";
+constexpr std::string_view AnnouncedFile = "announced.json";
 constexpr std::string_view English = "en";
 constexpr int Conflict = 409;
 
@@ -42,6 +43,32 @@ Json PaymentsToJson(const LiveOpsPayments& payments) {
                          {"paymentsCount", payments.PaymentsCount},
                          {"totalSpend", payments.TotalSpend},
                          {"lastPaymentTime", payments.LastPaymentTime}});
+}
+
+Json ToJson(const LiveOpsEvent& event) {
+    return Json::Object({{"intId", event.IntId}, {"name", event.Name}, {"kind", event.Kind}, {"data", event.Data}});
+}
+
+Json ToJson(const LiveOpsOffer& offer) {
+    return Json::Object(
+        {{"id", offer.Id}, {"name", offer.Name}, {"priceUsd", offer.PriceUsd}, {"discount", offer.Discount}});
+}
+
+Json ToJson(const LiveOpsSegment& segment) {
+    return Json::Object({{"id", segment.Id}, {"name", segment.Name}, {"isIn", segment.IsIn}});
+}
+
+Json ToJson(const LiveOpsAbTest& test) {
+    return Json::Object({{"name", test.Name}, {"variant", test.Variant}});
+}
+
+template <class Record>
+Json ListToJson(const std::vector<Record>& records) {
+    Json list = Json::Array();
+    for (const Record& record : records) {
+        list.Add(ToJson(record));
+    }
+    return list;
 }
 
 template <class Record>
@@ -174,6 +201,7 @@ void HttpLiveOpsClient::OnPlayer(const Json& player) {
     UpdateEvents(player["events"]);
     UpdateSegments(player["segments"]);
     UpdateAbTests(player["abTests"]);
+    StoreDevice();
 }
 
 void HttpLiveOpsClient::FinishInit() {
@@ -190,7 +218,7 @@ void HttpLiveOpsClient::FinishInit() {
     AnswerProfiles();
 }
 
-void HttpLiveOpsClient::UpdateOffers(const Json& offers) {
+std::vector<LiveOpsOffer> HttpLiveOpsClient::ReadOffers(const Json& offers) {
     std::vector<LiveOpsOffer> active;
     for (const Json& offer : offers.Items()) {
         active.push_back({.Id = offer["id"].AsString(),
@@ -198,6 +226,11 @@ void HttpLiveOpsClient::UpdateOffers(const Json& offers) {
                           .PriceUsd = offer["priceUsd"].AsDouble(),
                           .Discount = offer["discount"].AsInt()});
     }
+    return active;
+}
+
+void HttpLiveOpsClient::UpdateOffers(const Json& offers) {
+    const std::vector<LiveOpsOffer> active = ReadOffers(offers);
     const std::vector<LiveOpsOffer> previous = std::exchange(_offers, active);
     for (const LiveOpsOffer& offer : previous) {
         if (_receiver && !HasId(active, offer)) {
@@ -211,7 +244,7 @@ void HttpLiveOpsClient::UpdateOffers(const Json& offers) {
     }
 }
 
-void HttpLiveOpsClient::UpdateEvents(const Json& events) {
+std::vector<LiveOpsEvent> HttpLiveOpsClient::ReadEvents(const Json& events) {
     std::vector<LiveOpsEvent> active;
     for (const Json& event : events.Items()) {
         active.push_back({.IntId = event["intId"].AsInt(),
@@ -219,6 +252,11 @@ void HttpLiveOpsClient::UpdateEvents(const Json& events) {
                           .Kind = event["kind"].AsString(),
                           .Data = event["data"]});
     }
+    return active;
+}
+
+void HttpLiveOpsClient::UpdateEvents(const Json& events) {
+    const std::vector<LiveOpsEvent> active = ReadEvents(events);
     const std::vector<LiveOpsEvent> previous = std::exchange(_events, active);
     for (const LiveOpsEvent& event : previous) {
         if (_receiver && !HasId(active, event)) {
@@ -232,12 +270,17 @@ void HttpLiveOpsClient::UpdateEvents(const Json& events) {
     }
 }
 
-void HttpLiveOpsClient::UpdateSegments(const Json& segments) {
+std::vector<LiveOpsSegment> HttpLiveOpsClient::ReadSegments(const Json& segments) {
     std::vector<LiveOpsSegment> now;
     for (const Json& segment : segments.Items()) {
         now.push_back(
             {.Id = segment["id"].AsString(), .Name = segment["name"].AsString(), .IsIn = segment["isIn"].AsBool()});
     }
+    return now;
+}
+
+void HttpLiveOpsClient::UpdateSegments(const Json& segments) {
+    const std::vector<LiveOpsSegment> now = ReadSegments(segments);
     const std::vector<LiveOpsSegment> previous = std::exchange(_segments, now);
     for (const LiveOpsSegment& segment : now) {
         const auto before = std::ranges::find(previous, segment.Id, &LiveOpsSegment::Id);
@@ -247,11 +290,16 @@ void HttpLiveOpsClient::UpdateSegments(const Json& segments) {
     }
 }
 
-void HttpLiveOpsClient::UpdateAbTests(const Json& tests) {
+std::vector<LiveOpsAbTest> HttpLiveOpsClient::ReadAbTests(const Json& tests) {
     std::vector<LiveOpsAbTest> now;
     for (const Json& test : tests.Items()) {
         now.push_back({.Name = test["name"].AsString(), .Variant = test["variant"].AsString()});
     }
+    return now;
+}
+
+void HttpLiveOpsClient::UpdateAbTests(const Json& tests) {
+    const std::vector<LiveOpsAbTest> now = ReadAbTests(tests);
     const std::vector<LiveOpsAbTest> previous = std::exchange(_abTests, now);
     for (const LiveOpsAbTest& test : previous) {
         if (_receiver && !HasId(now, test)) {
@@ -377,12 +425,25 @@ void HttpLiveOpsClient::StoreDevice() const {
                                        {"changed", _isProfileChanged},
                                        {"payments", PaymentsToJson(_payments)}});
     Engine::WriteFile(_folder / ProfileFile, profile.ToString());
+    // What has been announced, so that the next run announces only what changed since.
+    const Json announced = Json::Object({{"offers", ListToJson(_offers)},
+                                         {"events", ListToJson(_events)},
+                                         {"segments", ListToJson(_segments)},
+                                         {"abTests", ListToJson(_abTests)}});
+    Engine::WriteFile(_folder / AnnouncedFile, announced.ToString());
 }
 
 void HttpLiveOpsClient::RestoreDevice() {
     if (const std::optional<std::string> text = Engine::TryReadFile(_folder / DocumentsFile)) {
         const std::optional<Json> documents = Json::TryParse(*text);
         _documents = documents && documents->IsObject() ? *documents : Json();
+    }
+    if (const std::optional<std::string> text = Engine::TryReadFile(_folder / AnnouncedFile)) {
+        const Json announced = Json::TryParse(*text).value_or(Json::Object());
+        _offers = ReadOffers(announced["offers"]);
+        _events = ReadEvents(announced["events"]);
+        _segments = ReadSegments(announced["segments"]);
+        _abTests = ReadAbTests(announced["abTests"]);
     }
     const std::optional<std::string> text = Engine::TryReadFile(_folder / ProfileFile);
     const std::optional<Json> stored = text ? Json::TryParse(*text) : std::nullopt;

@@ -14,7 +14,8 @@ namespace Services {
 
 /// The live-ops client over the game's own server, through its "liveops/" calls. The settings documents and the
 /// profile are kept in `folder`, so that a start without the network reads the last ones; the profile is sent to the
-/// service after every change and at the log-in.
+/// service after every change and at the log-in. What it has announced is kept too, so that a restart announces only
+/// what changed in between.
 class HttpLiveOpsClient final : public ILiveOpsClient, public Engine::Owner {
 public:
     /// `imagesUrl` ends with "/": an image {"id": "x"} is "<imagesUrl>x.png".
@@ -59,6 +60,11 @@ private:
     void AnswerProfiles();
     void StoreDevice() const;
     void RestoreDevice();
+    static std::vector<LiveOpsOffer> ReadOffers(const Engine::Json& offers);
+    static std::vector<LiveOpsEvent> ReadEvents(const Engine::Json& events);
+    static std::vector<LiveOpsSegment> ReadSegments(const Engine::Json& segments);
+    static std::vector<LiveOpsAbTest> ReadAbTests(const Engine::Json& tests);
+    /// These announce what started, changed or ended since the last reading, in this run or the one before.
     void UpdateOffers(const Engine::Json& offers);
     void UpdateEvents(const Engine::Json& events);
     void UpdateSegments(const Engine::Json& segments);

@@ -100,6 +100,7 @@ protected:
     AdSystemTest() {
         LoadProject();
         SettleInTheMenu();
+        WaitForLiveOps();
     }
 
     /// The test's own service over the fake back end, with the documents as they stand.

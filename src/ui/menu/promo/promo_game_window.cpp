@@ -49,9 +49,9 @@ void PromoGameWindow::OnPromoGameEventUpdate() {
 
 void PromoGameWindow::UpdateState() {
     const PromoGameEventManager& promo = *_promoGameEventManager;
+    // The service's picture fills its frame in its own proportions, whatever size the operator drew it at.
     if (promo.WindowSprite) {
         _gameBackground->SetSprite(promo.WindowSprite);
-        _gameBackground->SetNativeSize();
     }
     _titleText->SetText(promo.WindowTitle());
     _windowText->SetText(promo.WindowText());

@@ -4,6 +4,7 @@
 #include "analytics/analytics_enums.h"
 #include "config/experiments/ab_test_menu_migration_manager.h"
 #include "config/experiments/ab_test_migration_manager.h"
+#include "config/liveops/background_sprite_manager.h"
 #include "config/liveops/balancy_manager.h"
 #include "config/liveops/promo_game_event_manager.h"
 #include "core/context/configs.h"
@@ -46,7 +47,9 @@ protected:
         Bus().Fire(AdSignal{.AdType = EAdType::RewardedVideo, .AdState = EAdState::Showed});
     }
 
-    std::string GameDocuments = R"({"BoosterChests": [{"MinAppearanceLevel": 3, "AdViewsRequired": 2, "Contents": [
+    std::string GameDocuments = R"({"Backgrounds": [{"unnyId": "bg_menu", "ScreenType": 2,
+        "Image": {"id": "cog_harbour_window"}}, {"unnyId": "bg_other", "ScreenType": 0, "Image": {"id": "cog_harbour_button"}}],
+        "BoosterChests": [{"MinAppearanceLevel": 3, "AdViewsRequired": 2, "Contents": [
         {"Booster": "QuickResources", "Count": 0, "Chance": 50}, {"Booster": "None", "Count": 2, "Chance": 50},
         {"Booster": "Rocket", "Count": 2, "Chance": 50}, {"Booster": "SuperWorker", "Count": 3, "Chance": 0},
         {"Booster": "FireworksStrike", "Count": 2, "Chance": 100}]}]})";
@@ -82,6 +85,14 @@ TEST_F(LiveOpsHomeTest, TheBoosterChestCountsRewardedAdsFromItsLevelAndHoldsWhat
 
     Bus().Fire(ChestOpenSignal{.ChestType = EChestType::BoosterChest});
     EXPECT_EQ(Storage().GetBoosterChestScore(), 1) << "the views beyond one chest carry over";
+}
+
+TEST_F(LiveOpsHomeTest, OnlyTheBackgroundsOfTheMenuAndTheLoadingScreenAreLoaded) {
+    const auto& backgrounds = Get<BackgroundSpriteManager>();
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(backgrounds.MenuBackgroundSprite()); }, 5));
+    EXPECT_FALSE(backgrounds.LoadingBackgroundSprite());
+    EXPECT_TRUE(HasLogged("LoadSprite, Background: bg_menu, Image: cog_harbour_window, ScreenType: Menu"));
+    EXPECT_FALSE(HasLogged("bg_other"));
 }
 
 TEST_F(LiveOpsHomeTest, AMigrationConfirmedByADoubleTapGrantsOnce) {
