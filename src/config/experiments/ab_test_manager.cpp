@@ -9,6 +9,7 @@
 #include "config/experiments/ab_test_generic.h"
 #include "config/experiments/ab_test_manager_installer.h"
 #include "config/experiments/ab_test_signals.h"
+#include "config/experiments/boosters_rework_migration_rule.h"
 #include "config/experiments/inflation_options.h"
 #include "config/experiments/multiple_test_generic.h"
 #include "core/context/game_version.h"
@@ -228,7 +229,31 @@ void ABTestManager::Save() {
 }
 
 void ABTestManager::MigrateTests() {
-    // TODO: hand each configured migration rule its turn once the migrations exist; the game configures none yet.
+    using Context = BoostersReworkMigrationRuleDiContext;
+    const bool hasServices =
+        _boosterManager && _bonusManager && _coinManager && _energyManager && _analyticsGlobalContext;
+    for (const std::shared_ptr<MigrationRule>& rule : _configuration->MigrationRules) {
+        if (!hasServices) {
+            break;
+        }
+        Context context(*_container, *_saveManager, *_coinManager, *_energyManager, *_analyticsGlobalContext,
+                        *_bonusManager, *_boosterManager);
+        const std::string id = EnumName(rule->Test);
+        if (auto* multiple = dynamic_cast<MigrationRuleFor<IMultipleTest, Context>*>(rule.get())) {
+            if (const std::shared_ptr<IMultipleTest> test = GetRunningMultipleTest(id)) {
+                multiple->Migrate(dynamic_cast<MultipleTestGeneric*>(test.get()), *this, context);
+            } else {
+                multiple->MigratePlayersWithoutTest(*this, context);
+            }
+        }
+        if (auto* onOff = dynamic_cast<MigrationRuleFor<IABTest, Context>*>(rule.get())) {
+            if (const std::shared_ptr<IABTest> test = GetRunningTest(id)) {
+                onOff->Migrate(dynamic_cast<ABTestGeneric*>(test.get()), *this, context);
+            } else {
+                onOff->MigratePlayersWithoutTest(*this, context);
+            }
+        }
+    }
     Save();
 }
 

@@ -67,6 +67,13 @@ bool MenuBotBehaviour::AnswerWindows() {
         tutorial->OnBackButton();
         return true;
     }
+    // What opens by itself on the home screen (a sale, the no-ads offer, an event's news) waits for a tap that the
+    // bot does not give it, and would keep the briefing back: the bot closes it.
+    const std::vector<IWindow*> showing = menuWindows->GetShowingWindows();
+    if (!showing.empty()) {
+        menuWindows->Hide(*showing.back());
+        return true;
+    }
     return false;
 }
 
