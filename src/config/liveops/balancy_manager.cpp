@@ -270,7 +270,9 @@ void BalancyManager::UpdateGeneralInfo(PlayerProfile& profile) {
         return;
     }
     PlayerInfo& info = *profile.playerInfo;
-    info.economy = _economicSystem->CurrentEconomy().Name;
+    // Read by the saved group rather than through the economy in use, which this must not fix before the
+    // experiments have chosen it.
+    info.economy = _economicSystem->GetEconomyByGroup(save.GetEconomyGroup()).Name;
     info.gameLanguage = EnumName(_localizationSystem->CurrentLocalization());
     info.countryTier = static_cast<int>(_analyticsGlobalContext->GetUserCountryTier());
     info.afCampaign = save.GetAppsFlyerCampaign();
