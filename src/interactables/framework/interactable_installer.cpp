@@ -1,5 +1,6 @@
 #include "interactables/framework/interactable_installer.h"
 
+#include "engine/container/scope.h"
 #include "engine/data/fields.h"
 #include "engine/graphics/renderer.h"
 #include "engine/particles/particle_renderer.h"
@@ -23,6 +24,32 @@
 #include "save/storage/save_storage.h"
 
 namespace Game {
+
+namespace {
+
+/// The components of the object and of everything beneath it, inactive ones included, in hierarchy order, but for the
+/// level objects nested in it, as the gondolas of a carousel: each has a scope of its own, which composes its own.
+template <class T>
+void CollectOwn(const SceneObject& object, bool isRoot, std::vector<T*>& found) {
+    if (!isRoot && object.GetComponent<Scope>() != nullptr) {
+        return;
+    }
+    for (T* component : object.GetComponents<T>()) {
+        found.push_back(component);
+    }
+    for (const SceneObject* child : object.GetChildren()) {
+        CollectOwn(*child, false, found);
+    }
+}
+
+template <class T>
+std::vector<T*> CollectOwn(const SceneObject& root) {
+    std::vector<T*> found;
+    CollectOwn(root, true, found);
+    return found;
+}
+
+}  // namespace
 
 const ComponentType<InteractableInstaller> interactableInstallerType;
 
@@ -97,11 +124,11 @@ void InteractableInstaller::BindInputHandler(DiContainer& container) {
 }
 
 std::vector<IState*> InteractableInstaller::ResolveStates() const {
-    return Object().GetComponentsInChildren<IState>(Inactive::Include);
+    return CollectOwn<IState>(Object());
 }
 
 std::vector<Engine::Renderer*> InteractableInstaller::ResolveRenderers() const {
-    std::vector<Renderer*> renderers = Object().GetComponentsInChildren<Renderer>(Inactive::Include);
+    std::vector<Renderer*> renderers = CollectOwn<Renderer>(Object());
     std::erase_if(renderers, [](Renderer* renderer) { return dynamic_cast<ParticleRenderer*>(renderer) != nullptr; });
     return renderers;
 }

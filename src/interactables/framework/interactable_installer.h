@@ -41,9 +41,11 @@ protected:
     virtual void BindOutlineHandler(DiContainer& container, ETaskManagerMode mode);
     virtual void BindInputHandler(DiContainer& container);
 
-    /// Every state of the object, inactive ones included, in hierarchy order: the controller's order.
+    /// Every state of the object, inactive ones included, in hierarchy order: the controller's order. A level object
+    /// nested in it, with a scope of its own, keeps its states to itself.
     std::vector<IState*> ResolveStates() const;
-    /// Every renderer of the object but particles, for the material animator.
+    /// Every renderer of the object but particles and those of the level objects nested in it, for the material
+    /// animator.
     std::vector<Engine::Renderer*> ResolveRenderers() const;
     void BindAdditionalInterface(DiContainer& container);
     void BindAdditionalTutorial(DiContainer& container);

@@ -82,6 +82,12 @@ protected:
         if (name.starts_with(StrikePrefix)) {
             return TapStrikes(name.substr(StrikePrefix.size()));
         }
+        if (name.starts_with(TicketPrefix)) {
+            return TapForTickets(name.substr(TicketPrefix.size()));
+        }
+        if (name.starts_with(ThenPrefix)) {
+            return StepPickingUp([] { return IsWholeCrewFree(); }, 90) && TapWhenReady(name.substr(ThenPrefix.size()));
+        }
         const std::shared_ptr<Task> open = _orders[name];
         if (open != nullptr &&
             !StepPickingUp([&] { return std::ranges::find(Removed(), open) != Removed().end(); }, 90)) {
@@ -141,6 +147,20 @@ protected:
         const auto& controller = Object(name).RequireComponent<StateController>();
         const auto* strikes = dynamic_cast<const ManyInteractState*>(controller.GetCurrentState());
         return strikes != nullptr && StepPickingUp([&] { return strikes->IsStarted(); }, 90) && TapFree(name);
+    }
+
+    /// Taps a ticket booth with the finger until what it prints has come into the stock: it stands in the same state
+    /// before and after, so the player watches the stock.
+    [[nodiscard]] bool TapForTickets(const std::string& name) {
+        const int before = Stock(EResourceType::Ticket);
+        for (int tap = 0; tap < 10; ++tap) {
+            SkipTheBubbles();
+            Tap(name);
+            if (StepPickingUp([before] { return Stock(EResourceType::Ticket) > before; }, 3)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Sends one more worker to an object that its crew works together: once a worker is free, one tap, which such an
@@ -235,6 +255,11 @@ protected:
     static constexpr std::string_view ThawPrefix = "thaw ";
     /// A tap written "strike NAME" drives the strikes of the worker sent to NAME, once he has begun, to their end.
     static constexpr std::string_view StrikePrefix = "strike ";
+    /// A tap written "ticket NAME" taps a ticket booth until its tickets are in the stock.
+    static constexpr std::string_view TicketPrefix = "ticket ";
+    /// A tap written "then NAME" orders NAME once the whole crew is free, as a step plate whose turn would take the
+    /// gondolas away from the workers unloading them.
+    static constexpr std::string_view ThenPrefix = "then ";
 
 private:
     std::map<std::string, std::shared_ptr<Task>> _orders;
@@ -474,7 +499,43 @@ INSTANTIATE_TEST_SUITE_P(
                        "woodpile_3",         "woodpile_2",  "woodpile_3",    "berry_bush",
                        "woodpile_3",         "woodpile_3",  "stair",         "stair",
                        "free winch",         "sling",       "sling_2",       "pest timber_bundle",
-                       "pest timber_bundle", "rockfall",    "lost_cog_2"}}));
+                       "pest timber_bundle", "rockfall",    "lost_cog_2"}},
+        // Tickets won first, for the gate; the plate trodden to its bottom while the crew fetches, each of its later
+        // steps only once the gondolas that it brought round are unloaded, the turntable's three before its third
+        // turn; the rocket fired for the last logs while the rockfall is cleared.
+        RightTaps{32,
+                  {"ticket ticket_booth",
+                   "ticket_gate",
+                   "woodpile",
+                   "ticket ticket_booth",
+                   "woodpile",
+                   "plate",
+                   "berry_bush",
+                   "woodpile",
+                   "plate",
+                   "plate",
+                   "cottage",
+                   "carousel/First",
+                   "turntable/First",
+                   "incubator",
+                   "woodpile",
+                   "then plate",
+                   "carousel/Second",
+                   "turntable/Second",
+                   "turntable/Third",
+                   "fence",
+                   "lost_cog",
+                   "berry_bush",
+                   "incubator",
+                   "then plate",
+                   "carousel/Third",
+                   "ticket ticket_booth",
+                   "ticket_rocket",
+                   "lost_cog_2",
+                   "rockfall",
+                   "ticket ticket_booth",
+                   "ticket_rocket",
+                   "then lost_cog_3"}}));
 
 /// The strike-five run's levels, each tighter than the one before it: a careful player wins each with a little time to
 /// spare, and one who walks the long way or leaves a source idle loses it.

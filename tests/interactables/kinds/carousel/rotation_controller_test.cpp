@@ -4,6 +4,7 @@
 #include "interactables/kinds/buttons/button_controller.h"
 #include "interactables/kinds/carousel/rotation_controller_with_counter.h"
 #include "level/states/game_pause_manager.h"
+#include "map/input/input_proxy.h"
 #include "tests/interactables/kinds/kind_test.h"
 
 namespace Game {
@@ -58,6 +59,17 @@ TEST_F(RotationControllerTest, EachTurnBringsTheNextGondolaToTheFrontInTheDesign
 
     Turn(plate);
     EXPECT_THAT(Workable(), testing::ElementsAre(false, false, true));
+}
+
+TEST_F(RotationControllerTest, EachGondolaKeepsItsOwnStatesAndTheTapsOnItsPicture) {
+    EXPECT_EQ(Carousel().GetStatesCount(), 1) << "the hub alone, not the states of the gondolas it carries";
+    for (const std::string_view name : {"First", "Second", "Third"}) {
+        StateController& gondola = Gondola(name);
+        EXPECT_EQ(gondola.GetStatesCount(), 2) << name;
+        const auto* proxy = gondola.GetCurrentState()->GetSceneObject()->GetComponent<InputProxy>();
+        ASSERT_NE(proxy, nullptr) << name;
+        EXPECT_EQ(proxy->Target, &gondola.Object()) << name << ": a tap on its load reaches the carousel instead";
+    }
 }
 
 TEST_F(RotationControllerTest, APauseHoldsTheRingMidTurn) {

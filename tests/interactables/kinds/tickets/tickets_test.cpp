@@ -6,6 +6,7 @@
 #include "interactables/kinds/tickets/ticket_base_state.h"
 #include "interactables/kinds/tickets/ticket_tap_state.h"
 #include "level/states/game_pause_manager.h"
+#include "map/paths/i_path_graph.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/interactables/kinds/kind_test.h"
@@ -109,6 +110,24 @@ TEST_F(TicketTest, TicketJobsSendTheirWorkersHomeEmptyHandedAndTheRocketGivesAtO
     EXPECT_EQ(gate.GetCurrentStateIndex(), 1);
     EXPECT_EQ(rocket.GetCurrentStateIndex(), 0) << "the rocket stand moved on";
     EXPECT_EQ(Stock(EResourceType::Food), 2) << "the rocket's gift did not fly into the stock";
+}
+
+// A worker is sent to the way point that holds the object: one that stands on none is out of every worker's reach.
+TEST_F(IncubatorTest, TheIncubatorAndTheRocketStandOnTheirWayPointsWhereverAWorkerComes) {
+    LoadLevel({{0, 0, 0}, {3, 0, 0}}, {{0, 1}, {1, 0}});
+    SetUpLevel(3);
+    StateController& rocket = Spawn("objects/tickets/ticket_rocket", {3, 0, 0});
+    const auto standsOnItsPoint = [](const StateController& object) {
+        return Get<IPathGraph>().GetWayPointIndex(object.Object()) >= 0;
+    };
+    EXPECT_TRUE(standsOnItsPoint(*_first)) << "empty, waiting for its feed";
+    _first->OnInteractionFinished(1);
+    StepSeconds(1.7);
+    ASSERT_EQ(_first->GetCurrentStateIndex(), 2);
+    EXPECT_TRUE(standsOnItsPoint(*_first)) << "hatched, waiting to be fetched";
+    EXPECT_TRUE(standsOnItsPoint(rocket));
+    rocket.OnInteractionFinished(1);
+    EXPECT_TRUE(standsOnItsPoint(rocket)) << "ready for the next loading";
 }
 
 }  // namespace
