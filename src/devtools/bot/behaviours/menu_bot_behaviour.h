@@ -9,6 +9,7 @@ class CheatSystem;
 class EnergyManager;
 class EnergyStorageManager;
 class ISaveManager;
+class MenuWindowManager;
 class MenuWindowManagerMirror;
 class WindowManager;
 
@@ -23,6 +24,7 @@ public:
 
 private:
     bool AnswerWindows();
+    bool AnswerEventWindows(MenuWindowManager& menuWindows);
     void PlayLevel();
     void RefillLives();
 
