@@ -102,10 +102,10 @@ TEST_F(LevelSettingsLookupTest, TheCollectorAnswersNullForALevelWithoutSettingsO
 
     Collector().TryLoadLevelPack(NotMade, EPackType::Simple);
     ASSERT_TRUE(StepUntil([] { return Collector().IsLoadedLevelPackForLevel(NotMade, EPackType::Simple); }, 10));
-    // The packs hold no record of that level, nor the strike-five and halloween ones asked for: the strike-five
-    // level beyond the made ones.
+    // The packs hold no record of that level, nor the strike-five and halloween ones asked for: the event's first pack
+    // holds its levels 0 to 4.
     Collector().GetLevelSettings(NotMade, GameLevelGroup::D, Answer());
-    Collector().GetStrikeLevelSettings(7, GameLevelGroup::A, Answer());
+    Collector().GetStrikeLevelSettings(5, GameLevelGroup::A, Answer());
     Collector().GetHalloweenLevelSettings(0, GameLevelGroup::B, Answer());
     ASSERT_TRUE(StepUntil([&] { return Answers.size() == 4; }, 5));
     EXPECT_THAT(Answers, Each(IsNull()));
