@@ -37,7 +37,8 @@ void EventWindowSkin::Show(std::shared_ptr<IEvent> event) {
     if (_eventChestSet) {
         _eventChestSet->SetRewards(_chestManager->GetEventReward(*_currentEvent));
     }
-    if (skin) {
+    // A look without a chest of its own keeps the one of the template.
+    if (skin && skin->Animation.Animation) {
         _chestAnimation->StartFigure = skin->Animation.Animation;
         _chestAnimation->Material = skin->Animation.Material;
         _chestAnimation->Reset();
@@ -80,7 +81,7 @@ void EventWindowSkin::ShowItemCount() {
 
 void EventWindowSkin::UpdateAnimation() {
     const std::shared_ptr<const EventSkin> skin = _currentEvent->GetSkin();
-    if (!skin) {
+    if (!skin || !skin->Animation.Animation) {
         return;
     }
     const ChestAnimationSettings& chest = skin->Animation;

@@ -50,8 +50,8 @@ public:
         // TODO: HSDevMenuButton, once DevMenuWindow exists.
         // TODO: HSCloudSaveButton in the drop-down list.
         BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton, HSChestLevelButton,
-                    HSChestAdButton, HSChestBoosterButton, HSDropListButton, HSPromoEventButton,
-                    HSDailyRewardButton>(container, homeScreen.Object());
+                    HSChestAdButton, HSChestBoosterButton, HSDropListButton, HSPromoEventButton, HSDailyRewardButton>(
+            container, homeScreen.Object());
         container.BindComponents(homeScreen.Object().GetComponentsInChildren<HomeScreenButton>(Inactive::Include));
     }
 

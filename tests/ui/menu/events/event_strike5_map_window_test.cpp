@@ -6,14 +6,19 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "engine/ui/images/image.h"
 #include "meta/currency/coin_manager.h"
 #include "meta/events/event_skin.h"
 #include "meta/events/event_strike_five.h"
 #include "save/storage/save_storage.h"
 #include "tests/ui/menu/home/home_screen_fixture.h"
+#include "ui/framework/dialogs/generic_dialog_window.h"
+#include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_window.h"
+#include "ui/level/loading/loading_pack_signal.h"
+#include "ui/menu/events/event_strike5_window.h"
 #include "ui/menu/events/level_strike5_button.h"
 #include "ui/menu/shop/premium_market_window.h"
 
@@ -184,6 +189,33 @@ TEST_F(EventStrike5MapWindowTest, ARunThatEndsWhileTheMapShowsShutsEveryStop) {
     event->TimeDuration = Engine::TimeSpan::FromMinutes(30);  // ended half an hour ago
     Step(2);
     EXPECT_THAT(Interactable(), Each(false));
+}
+
+// A run in the lantern season's look, offline and without its map's art: the pack cannot come, its arrival wakes the
+// continue, and the map opens with its default background once it has been waited for long enough.
+TEST_F(EventStrike5MapWindowTest, TheStrikeWindowWaitsForItsPackAndItsMapInTheLookOfItsKind) {
+    const auto run = StrikeRun("halloween_lanterns", {5, 6, 7, 8, 9}, 0);
+    Get<MenuWindowManager>().Show<EventStrike5Window>({EventStrike5Window::WindowParams{{run}}});
+    StepSeconds(1);
+    auto& window = Get<MenuWindowManager>().GetWindow<EventStrike5Window>();
+    EXPECT_EQ(window.Object().RequireComponent<Engine::Image>().GetSprite(),
+              Asset<Sprite>("ui/windows/events/panel_night"));
+    UIButton2022& next = window.Object().Find("Continue")->RequireComponent<UIButton2022>();
+
+    Press(*window.Object().Find("Continue"));
+    EXPECT_TRUE(Get<WindowManager>().IsShowingWindow<GenericDialogWindow>()) << "no network for the pack";
+    EXPECT_FALSE(next.Interactable());
+    Get<WindowManager>().Hide<GenericDialogWindow>();
+
+    window.TryOpenMap();
+    StepSeconds(3.5);
+    EXPECT_TRUE(Map().IsShowing());
+    EXPECT_FALSE(window.IsShowing());
+    EXPECT_EQ(Map().Background(), Asset<Sprite>("ui/windows/event_map/default"));
+    EXPECT_TRUE(HasLogged("EventStrike5Window: EventStrike5MapWindow wait strike map."));
+    Bus().Fire(LoadingPackSignal{.State = LevelPackState::End});
+    EXPECT_TRUE(next.Interactable()) << "a pack that came down wakes the continue";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't load strike map, break wait.")));
 }
 
 }  // namespace
