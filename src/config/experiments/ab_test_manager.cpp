@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "analytics/analytics_global_context.h"
 #include "analytics/analytics_user_properties.h"
 #include "backend/records/location_description.h"
 #include "config/experiments/ab_test_configuration.h"
@@ -22,6 +23,8 @@
 #include "engine/data/strings.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "meta/boosters/booster_manager.h"
+#include "meta/currency/coin_manager.h"
+#include "meta/lives/energy_manager.h"
 #include "save/save_manager.h"
 #include "save/save_signals.h"
 
@@ -230,13 +233,21 @@ void ABTestManager::Save() {
 
 void ABTestManager::MigrateTests() {
     using Context = BoostersReworkMigrationRuleDiContext;
-    const bool hasServices =
-        _boosterManager && _bonusManager && _coinManager && _energyManager && _analyticsGlobalContext;
+    if (_configuration->MigrationRules.empty()) {
+        Save();
+        return;
+    }
+    // Asked for only now, after the experiments chose: a coin manager made earlier would read its balance in an
+    // economy that the experiments have not chosen yet.
+    auto* coinManager = _container->TryResolve<CoinManager>();
+    auto* energyManager = _container->TryResolve<EnergyManager>();
+    auto* analyticsGlobalContext = _container->TryResolve<AnalyticsGlobalContext>();
+    const bool hasServices = _boosterManager && _bonusManager && coinManager && energyManager && analyticsGlobalContext;
     for (const std::shared_ptr<MigrationRule>& rule : _configuration->MigrationRules) {
         if (!hasServices) {
             break;
         }
-        Context context(*_container, *_saveManager, *_coinManager, *_energyManager, *_analyticsGlobalContext,
+        Context context(*_container, *_saveManager, *coinManager, *energyManager, *analyticsGlobalContext,
                         *_bonusManager, *_boosterManager);
         const std::string id = EnumName(rule->Test);
         if (auto* multiple = dynamic_cast<MigrationRuleFor<IMultipleTest, Context>*>(rule.get())) {

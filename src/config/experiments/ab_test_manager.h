@@ -7,10 +7,7 @@
 
 namespace Game {
 
-class AnalyticsGlobalContext;
 class AnalyticsUserProperties;
-class CoinManager;
-class EnergyManager;
 class BonusManager;
 class BoosterManager;
 class CheatSystem;
@@ -126,9 +123,6 @@ private:
     InjectOptional<CheatSystem> _cheatSystem;
     InjectOptional<BoosterManager> _boosterManager;
     InjectOptional<BonusManager> _bonusManager;
-    InjectOptional<CoinManager> _coinManager;
-    InjectOptional<EnergyManager> _energyManager;
-    InjectOptional<AnalyticsGlobalContext> _analyticsGlobalContext;
 };
 
 }  // namespace Game
