@@ -55,8 +55,10 @@ TEST_F(ChallengeRunTest, AfterTheLastLevelChallengesFillAGiftThatIsTakenAndPlayG
     // From level 11 on to the last level, and past it, at the bot's quick scale: the levels grow in number.
     SetSaved("current_lvl", "10");
     const int last = LastLevel();
+    // Every level from the eleventh on, which takes longer with each level that the game gains.
     const std::string online = Run("state Menu\nbot " + std::to_string(last - 10) + " 50\nstate Menu\nwait 2\n" +
-                                   Dump("past_the_end") + WinAChallenge());
+                                       Dump("past_the_end") + WinAChallenge(),
+                                   "", 60.0 * (last - 10));
     EXPECT_THAT(online, HasSubstr("level " + std::to_string(last) + " won"));
     EXPECT_EQ(ReadDump("past_the_end").at(ChallengePoints), "0/10");
     // The first challenge is level 11 again, in less time than the level itself gave.

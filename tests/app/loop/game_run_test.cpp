@@ -9,14 +9,14 @@
 
 namespace Testing {
 
-std::string GameRunTest::Run(const std::string& script, const std::string& server) {
+std::string GameRunTest::Run(const std::string& script, const std::string& server, double seconds) {
     std::vector<std::string> command{BuiltProgram("brassvale"), "--headless", "--data-dir", Data.Path().string()};
     if (!server.empty()) {
         command.insert(command.end(), {"--server", server});
     }
     command.insert(command.end(), {"--script", "-"});
     ChildProcess game(command);
-    EXPECT_TRUE(game.Play(script)) << game.GetOutput();
+    EXPECT_TRUE(game.Play(script, seconds)) << game.GetOutput();
     EXPECT_EQ(game.Finish(), 0) << game.GetOutput();
     return game.GetOutput();
 }

@@ -28,8 +28,8 @@ protected:
     static constexpr char ChestContinue[] = "/ProjectContext/global_canvas/UI2022/Windows/Common/chest/Window/Continue";
 
     /// Plays the script through and closes the game, which must end well: its output. `server` is the value of
-    /// "--server", where the built-in one is the default.
-    std::string Run(const std::string& script, const std::string& server = "");
+    /// "--server", where the built-in one is the default; `seconds`, how long the script may take.
+    std::string Run(const std::string& script, const std::string& server = "", double seconds = 300);
     /// A new player's first run, past the consent and the intro comic and through the first level.
     void ArriveAsANewPlayer();
     /// Sets a value of the stored save, as if the player had got that far.
