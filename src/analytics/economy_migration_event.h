@@ -3,14 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "config/version/groups.h"
-
 namespace Game {
 
-/// A player's economy was moved by a migration rule.
+/// A player's economy was moved by a migration, sent as "economy_migration" {"migration_id", "type_economy"}.
 struct EconomyMigrationEvent {
     std::string MigrationId;
-    std::optional<EconomyGroup> EconomyType;  ///< Absent when the rule moved no economy group.
+    /// The kind of migration in underscore case, such as "inflation_new_economy"; absent when the rule names none.
+    std::optional<std::string> EconomyType;
 };
 
 }  // namespace Game

@@ -32,6 +32,11 @@ struct ServerOptions {
     std::string StoreKey;
     /// How long a payment that the player chose to complete later waits before it is paid.
     int StorePendingSeconds = 20;
+    /// The live-ops service's log-in: the game's id and public key, which every build carries, and the password that
+    /// the game logs its players in with. The password is never sent back or logged.
+    std::string LiveOpsGameId = "00000000-0000-0000-0000-000000000000";
+    std::string LiveOpsPublicKey = "000000000000000000000000000000";
+    std::string LiveOpsPassword = "valley-ledger-2026";
     /// Makes ids and sessions repeatable, and therefore guessable. Only for scripted runs and tests.
     std::optional<std::uint64_t> Seed;
 };

@@ -32,6 +32,14 @@ constexpr std::pair<std::string_view, double> EntryControls[] = {
     {"/briefing/Window/Start", 3},
     // The daily rewards that a hint of the menu opened on the way.
     {"/daily_rewards/Close", 1},
+    // What the home screen opens by itself: a sale, an event's news, the no-ads offer, a promotion.
+    {"/sale/Close", 1},
+    {"/sale_custom/Window/Close", 1},
+    {"/event_collect/Close", 1},
+    {"/event_strike5/Close", 1},
+    {"/event_strike5_map/Top/Close", 1},
+    {"/no_ads/Close", 1},
+    {"/promo_game/Close", 1},
 };
 
 /// Whether the path is the window's, or of something in it.
@@ -174,7 +182,8 @@ private:
 
     /// A lesson of the menu is read and closed, a dialog (such as the one that tells of a hard level) answered, the
     /// play button waits for the pack's download and the briefing's start for the level's load, and the daily rewards
-    /// that a lesson opened are closed again; anything else on the way is a comic's page.
+    /// that a lesson opened and the windows that the home screen opened by itself are closed again; anything else on
+    /// the way is a comic's page.
     std::string NextEntryStep() const {
         for (const auto& [control, patience] : EntryControls) {
             if (_sight.IsTappable(control)) {

@@ -1,6 +1,7 @@
 #include "tests/app/game_test.h"
 
 #include "app/server_link.h"
+#include "config/liveops/balancy_manager.h"
 #include "content/consent/privacy_policy_info.h"
 #include "content/scenes/scene_manager.h"
 #include "content/transitions/transition_manager.h"
@@ -67,6 +68,13 @@ void GameTest::LinkOwnServer() {
     } else {
         _ownServer = std::make_shared<LocalBackend>(DataFolder.Path());
     }
+}
+
+void GameTest::WaitForLiveOps() {
+    const bool isReady = StepUntil([] { return Get<Game::BalancyManager>().IsSmartObjectsInitialized(); }, 10);
+    EXPECT_TRUE(isReady) << "The live-ops service did not answer";
+    // The profile that the adapter announces comes one frame after.
+    Step(2);
 }
 
 void GameTest::SettleInTheMenu() {

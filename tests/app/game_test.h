@@ -25,6 +25,9 @@ protected:
     void SettleInTheMenu();
     /// Steps until the scene switch has taken its cover off the screen, so that presses reach what lies below.
     void WaitForTheCover();
+    /// Steps until the live-ops service has answered, or failed to, and its documents and the player's profile are
+    /// ready: the ad settings are chosen then.
+    void WaitForLiveOps();
     /// Each shape of screen that windows are looked at in (4:3, 16:9, 21:9), in each language: sets both, lets three
     /// frames pass, keeps a picture "NAME_LANGUAGE_WxH" when the shots folder is set, then runs `check`. `onLanguage`
     /// runs after each change of language, for what takes its texts only as it shows. Ends at 16:9.

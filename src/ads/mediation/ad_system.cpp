@@ -64,6 +64,9 @@ void AdSystem::Construct() {
 
 void AdSystem::Initialize() {
     _adsCounterData = _saveManager->GetActiveStorage().GetAdsCounterData();
+    if (_liveOpsClient->IsAnnouncedAlready()) {
+        ChooseSettings();
+    }
 }
 
 void AdSystem::Dispose() {

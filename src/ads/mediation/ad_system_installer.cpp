@@ -5,7 +5,6 @@
 #include "ads/mediation/dummy_monetization.h"
 #include "ads/mediation/live_ops_ad_client.h"
 #include "ads/mediation/mediation_settings.h"
-#include "config/liveops/live_ops_signals.h"
 #include "core/logging/log.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
@@ -27,7 +26,7 @@ public:
     }
 
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<AdSignal, BalancySmartObjectsInitializedSignal>();
+        container.DeclareSignal<AdSignal>();
         BindMediationSettings(container);
         // TODO: bind the mediation adapter in place of the dummy once built; its video mute calls UpdateVideoAdMute.
         container.Bind<DummyMonetization>().OnlyAs<IAdSystem, IThirdPartyAdSystem>();

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "config/liveops/balancy_manager.h"
 #include "config/liveops/live_ops_signals.h"
 #include "engine/container/signal_bus.h"
+#include "engine/data/fields.h"
+#include "services/liveops/live_ops_client.h"
 
 namespace Game {
 
@@ -21,7 +24,7 @@ const Document* FindById(const std::vector<Document>& documents, const std::stri
 }  // namespace
 
 const LiveOps::AdData& LiveOpsAdClient::Data() const {
-    return **_data;
+    return _served ? *_served : **_data;
 }
 
 const std::vector<LiveOps::Segmentation>& LiveOpsAdClient::GetAdSegmentations() const {
@@ -65,7 +68,32 @@ bool LiveOpsAdClient::CheckConditions(const std::string& conditionsId) const {
 }
 
 void LiveOpsAdClient::Initialize() {
-    _signalBus->Fire(BalancySmartObjectsInitializedSignal{});
+    if (!_liveOpsClient) {
+        _signalBus->Fire(BalancySmartObjectsInitializedSignal{});
+        return;
+    }
+    _signalBus->Subscribe(this, &LiveOpsAdClient::OnBalancyInitialized);
+    OnBalancyInitialized({});
+}
+
+bool LiveOpsAdClient::IsAnnouncedAlready() const {
+    return _liveOpsClient && _balancyManager && _balancyManager->IsSmartObjectsInitialized();
+}
+
+void LiveOpsAdClient::Dispose() {
+    _signalBus->UnsubscribeAll(this);
+}
+
+void LiveOpsAdClient::OnBalancyInitialized(const BalancyInitializedSignal& /*signal*/) {
+    // The service's documents by kind, in the shapes of the shipped copy; kept only when the service has them.
+    Json documents = Json::Object();
+    for (const std::string_view kind : {"Segmentations", "AdConfigs", "BoosterRewards", "ChestRewards", "DoubleRewards",
+                                        "ExtraTimeRewards", "Interstitials", "LifeRewards"}) {
+        documents.Set(kind, _liveOpsClient->GetDocuments(kind));
+    }
+    if (documents["AdConfigs"].Size() > 0) {
+        _served = Engine::FromJson<LiveOps::AdData>(documents, Engine::Strictness::Lenient);
+    }
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,19 @@
 #include "engine/assets/asset.h"
 #include "engine/container/inject.h"
 
+namespace Services {
+class ILiveOpsClient;
+}  // namespace Services
+
 namespace Game {
 
-/// The live-ops service's ad documents as the game receives them. A reference resolves to the document with that id,
-/// or to nothing, at every call, so a replaced document is seen at once.
-class LiveOpsAdClient final : public Service, public IInitializable {
+class BalancyManager;
+struct BalancyInitializedSignal;
+
+/// The live-ops service's ad documents as the game receives them: those that the service served last, or, until it
+/// has, the copy that the build ships. A reference resolves to the document with that id, or to nothing, at every
+/// call, so a document that a refresh replaced is seen at once.
+class LiveOpsAdClient final : public Service, public IInitializable, public IDisposable {
 public:
     const std::vector<LiveOps::Segmentation>& GetAdSegmentations() const;
     const std::vector<LiveOps::Configs>& GetAdConfigs() const;
@@ -29,14 +38,24 @@ public:
     /// live-ops profile of the player is loaded, which the game never has.
     bool CheckConditions(const std::string& conditionsId) const;
 
-    /// Announces that the documents are ready.
+    /// Without the live-ops service, announces that the shipped documents are ready; with it, the service's adapter
+    /// announces it once the player's profile has loaded.
     void Initialize() override;
+    void Dispose() override;
+    /// The live-ops service's adapter announced its documents before this client was made, as it does for a scene
+    /// that loads later.
+    bool IsAnnouncedAlready() const;
 
 private:
     const LiveOps::AdData& Data() const;
+    void OnBalancyInitialized(const BalancyInitializedSignal& signal);
+
+    std::optional<LiveOps::AdData> _served;
 
     Inject<Asset<LiveOps::AdData>> _data;
     Inject<SignalBus> _signalBus;
+    InjectOptional<Services::ILiveOpsClient> _liveOpsClient;
+    InjectOptional<BalancyManager> _balancyManager;
 };
 
 }  // namespace Game

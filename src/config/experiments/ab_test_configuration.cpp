@@ -4,6 +4,7 @@
 #include "config/experiments/ab_test_manager_installer.h"
 #include "config/experiments/group_ab_tests.h"
 #include "config/experiments/inflation_options.h"
+#include "config/experiments/migration_rule.h"
 #include "engine/data/fields.h"
 
 namespace Game {
@@ -62,6 +63,7 @@ void ABTestConfiguration::Describe(Fields& fields) {
     fields("Tests", Tests);
     fields("AbcTests", AbcTests);
     fields("MultipleTests", MultipleTests);
+    fields("MigrationRules", MigrationRules);
 }
 
 }  // namespace Game

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "analytics/analytics_global_context.h"
 #include "analytics/analytics_user_properties.h"
 #include "backend/records/location_description.h"
 #include "config/experiments/ab_test_configuration.h"
 #include "config/experiments/ab_test_generic.h"
 #include "config/experiments/ab_test_manager_installer.h"
 #include "config/experiments/ab_test_signals.h"
+#include "config/experiments/boosters_rework_migration_rule.h"
 #include "config/experiments/inflation_options.h"
 #include "config/experiments/multiple_test_generic.h"
 #include "core/context/game_version.h"
@@ -21,6 +23,8 @@
 #include "engine/data/strings.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "meta/boosters/booster_manager.h"
+#include "meta/currency/coin_manager.h"
+#include "meta/lives/energy_manager.h"
 #include "save/save_manager.h"
 #include "save/save_signals.h"
 
@@ -228,7 +232,39 @@ void ABTestManager::Save() {
 }
 
 void ABTestManager::MigrateTests() {
-    // TODO: hand each configured migration rule its turn once the migrations exist; the game configures none yet.
+    using Context = BoostersReworkMigrationRuleDiContext;
+    if (_configuration->MigrationRules.empty()) {
+        Save();
+        return;
+    }
+    // Asked for only now, after the experiments chose: a coin manager made earlier would read its balance in an
+    // economy that the experiments have not chosen yet.
+    auto* coinManager = _container->TryResolve<CoinManager>();
+    auto* energyManager = _container->TryResolve<EnergyManager>();
+    auto* analyticsGlobalContext = _container->TryResolve<AnalyticsGlobalContext>();
+    const bool hasServices = _boosterManager && _bonusManager && coinManager && energyManager && analyticsGlobalContext;
+    for (const std::shared_ptr<MigrationRule>& rule : _configuration->MigrationRules) {
+        if (!hasServices) {
+            break;
+        }
+        Context context(*_container, *_saveManager, *coinManager, *energyManager, *analyticsGlobalContext,
+                        *_bonusManager, *_boosterManager);
+        const std::string id = EnumName(rule->Test);
+        if (auto* multiple = dynamic_cast<MigrationRuleFor<IMultipleTest, Context>*>(rule.get())) {
+            if (const std::shared_ptr<IMultipleTest> test = GetRunningMultipleTest(id)) {
+                multiple->Migrate(dynamic_cast<MultipleTestGeneric*>(test.get()), *this, context);
+            } else {
+                multiple->MigratePlayersWithoutTest(*this, context);
+            }
+        }
+        if (auto* onOff = dynamic_cast<MigrationRuleFor<IABTest, Context>*>(rule.get())) {
+            if (const std::shared_ptr<IABTest> test = GetRunningTest(id)) {
+                onOff->Migrate(dynamic_cast<ABTestGeneric*>(test.get()), *this, context);
+            } else {
+                onOff->MigratePlayersWithoutTest(*this, context);
+            }
+        }
+    }
     Save();
 }
 

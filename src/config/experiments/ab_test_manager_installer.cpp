@@ -16,7 +16,6 @@ void ABTestManagerInstaller::Describe(Fields& fields) {
 void ABTestManagerInstaller::InstallBindings(DiContainer& container) {
     container.DeclareSignal<ABTestBalanceChangedSignal, ABTestSettingsChangedSignal>();
     container.BindValue(Configuration).For<ABTestManager>();
-    // TODO: bind the configured migration rules and ABTestMigrationManager once the migrations exist.
     container.Bind<ABTestManager>();
 }
 

@@ -1,24 +1,32 @@
 #pragma once
 
+#include "config/liveops/background_screen_type.h"
+#include "config/liveops/live_ops_signals.h"
 #include "core/prelude.h"
 
 namespace Game {
 
-/// The screens whose backgrounds the live-ops service may replace.
-enum class BackgroundScreenType { None, Loading, Menu };
-
-/// After the live-ops service delivered a background image.
-struct BackgroundSpriteLoadedSignal {};
-
-/// The background images that the live-ops service delivers, once per screen kind; none until loaded.
-///
-/// TODO: the live-ops adapter implements and binds it; until then no screen asks for it.
-class BackgroundSpriteManager {
+/// Downloads the menu and loading-screen backgrounds that the live-ops service names, so that their art can change
+/// without a build; none until loaded. The background image of each screen shows them.
+class BackgroundSpriteManager final : public Service, public IInitializable, public IDisposable {
 public:
-    virtual ~BackgroundSpriteManager() = default;
+    Asset<Sprite> MenuBackgroundSprite() const { return _menuBackgroundSprite; }
+    Asset<Sprite> LoadingBackgroundSprite() const { return _loadingBackgroundSprite; }
 
-    virtual Asset<Sprite> MenuBackgroundSprite() const = 0;
-    virtual Asset<Sprite> LoadingBackgroundSprite() const = 0;
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void OnBalancyInitialized(const BalancyInitializedSignal& signal);
+    void Load(const Json& background, BackgroundScreenType screenType);
+
+    Asset<Sprite> _menuBackgroundSprite;
+    Asset<Sprite> _loadingBackgroundSprite;
+    bool _isLoadingBackgroundLoaded = false;
+    bool _isMenuBackgroundLoaded = false;
+
+    Inject<SignalBus> _signalBus;
+    Inject<Services::ILiveOpsClient> _client;
 };
 
 }  // namespace Game

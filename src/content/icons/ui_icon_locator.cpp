@@ -1,11 +1,17 @@
 #include "content/icons/ui_icon_locator.h"
 
+#include "engine/data/enum.h"
 #include "level/goals/goal.h"
+#include "meta/events/event_item_type.h"
 
 namespace Game {
 
 void IUIIconLocator::GetGoalIconAsync(const IGoal& goal, Callback callback) {
     GetGoalIconAsync(goal.GetGoalIcon(), std::move(callback));
+}
+
+void IUIIconLocator::GetItemIconAsync(EItemType itemType, Callback callback) {
+    GetIconToStringAsync("Item" + std::string(EnumName(itemType)), std::move(callback));
 }
 
 }  // namespace Game

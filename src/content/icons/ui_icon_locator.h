@@ -8,6 +8,7 @@
 namespace Game {
 
 enum class CustomOutlineType;
+enum class EItemType;
 enum class EOutlineThickness;
 enum class EOutlineType;
 enum class EResourceType;
@@ -44,7 +45,8 @@ public:
     /// The custom kind first: "ThiefOutlineRedThin".
     virtual void GetCustomOutlineIconAsync(EOutlineType type, EOutlineThickness thickness, CustomOutlineType custom,
                                            Callback callback) = 0;
-    // TODO: GetItemIconAsync(EItemType), "Item" with the item's name, once the event items exist.
+    /// "Item" with the event item's name: "ItemKey".
+    void GetItemIconAsync(EItemType itemType, Callback callback);
 };
 
 }  // namespace Game

@@ -24,6 +24,9 @@ struct CurrentConfigs final : Subsystem {
 void Configs::BalancySettings::Describe(Fields& fields) {
     fields("ApiGameId", ApiGameId);
     fields("PublicKey", PublicKey);
+    fields("Password", Password);
+    fields("ApiUrl", ApiUrl);
+    fields("ImagesUrl", ImagesUrl);
 }
 
 Configs& Configs::Edit() {

@@ -22,9 +22,14 @@ enum class RuntimePlatform {
 ///
 /// `assets/settings/build/default.yaml` has the values; `--settings` lays a variant beside it, or any file, over them.
 struct Configs {
+    /// The live-ops service. The password is never logged.
     struct BalancySettings {
         std::string ApiGameId;
         std::string PublicKey;
+        std::string Password;
+        /// Its calls go to "<ApiUrl>/<operation>", its pictures are "<ImagesUrl><id>.png".
+        std::string ApiUrl;
+        std::string ImagesUrl;
 
         void Describe(Fields& fields);
     };

@@ -12,6 +12,8 @@ void UrlSettings::Describe(Fields& fields) {
     fields("InstagramSocialUrl", InstagramSocialUrl);
     fields("TwitterSocialUrl", TwitterSocialUrl);
     fields("S3PlatformDirectory", S3PlatformDirectory);
+    fields("StoreDetailsUrl", StoreDetailsUrl);
+    fields("StorePackageId", StorePackageId);
 }
 
 }  // namespace Game

@@ -15,6 +15,9 @@ struct UrlSettings {
     std::string InstagramSocialUrl;
     std::string TwitterSocialUrl;
     std::string S3PlatformDirectory;
+    /// The store's page of an application: this prefix and the application's store id.
+    std::string StoreDetailsUrl;
+    std::string StorePackageId;
 
     const std::string& GetPackServer() const { return UrlGcdnPackServer; }
 

@@ -34,6 +34,7 @@ enum class EUIAudioClip {
     DailyRewardFlash,
     DailyRewardMark,
     DailyRewardSalute,
+    EventWindowOpen,
 };
 
 /// Plays an interface sound once on the sound group; with `IsIgnorePause`, also while the game is paused.

@@ -74,10 +74,10 @@ void TaskManager::Tick() {
 }
 
 void TaskManager::DispatchQueue() {
+    std::vector<const ITaskTarget*> shortCrews;
     for (size_t index = 0; index < _tasks.size(); ++index) {
         const TaskPtr task = _tasks[index];
-        // A crew's size is counted only for a task that waits for one: a stair counts the workers of its floor.
-        if (IsAwaitingWork(task->GetStatus()) && IsShortOfWorkers(*task) && !DispatchQueuedTask(task)) {
+        if (IsAwaitingWork(task->GetStatus()) && !DispatchShortTask(task, shortCrews)) {
             return;
         }
         if (IsRemovable(task->GetStatus())) {
@@ -88,8 +88,34 @@ void TaskManager::DispatchQueue() {
     }
 }
 
-bool TaskManager::IsShortOfWorkers(const Task& task) {
-    return task.GetAssignedWorkersCount() < task.GetTarget()->GetWorkerCount();
+bool TaskManager::DispatchShortTask(const TaskPtr& task, std::vector<const ITaskTarget*>& shortCrews) {
+    // A crew's size is counted only for a task that waits for one: a stair counts the workers of its floor.
+    const ITaskTarget& target = *task->GetTarget();
+    const int crew = target.GetWorkerCount();
+    if (task->GetAssignedWorkersCount() >= crew) {
+        return true;
+    }
+    if (crew == 1) {
+        return DispatchQueuedTask(task);
+    }
+    // Crews are made whole in the order of the queue. Two crews of the same workers that each held some of them would
+    // wait for each other for good, as a handcart for two does with a stair that takes its whole floor.
+    if (IsWaitingForEarlierCrew(target, shortCrews)) {
+        return true;
+    }
+    const bool isDispatched = DispatchQueuedTask(task);
+    if (task->GetAssignedWorkersCount() < crew) {
+        shortCrews.push_back(&target);
+    }
+    return isDispatched;
+}
+
+bool TaskManager::IsWaitingForEarlierCrew(const ITaskTarget& target,
+                                          const std::vector<const ITaskTarget*>& shortCrews) {
+    return std::ranges::any_of(shortCrews, [&](const ITaskTarget* earlier) {
+        return earlier->GetWorkerType() == target.GetWorkerType() &&
+               earlier->GetSubLevelType() == target.GetSubLevelType();
+    });
 }
 
 bool TaskManager::DispatchQueuedTask(const TaskPtr& task) {

@@ -103,7 +103,11 @@ private:
 
     // Dispatch, one phase a list.
     void DispatchQueue();
-    static bool IsShortOfWorkers(const Task& task);
+    /// Hands a task that is short of its crew a worker; false when the task was parked, which ends the phase. A crew
+    /// still short afterwards is added to `shortCrews`, the crews short so far in this pass.
+    bool DispatchShortTask(const TaskPtr& task, std::vector<const ITaskTarget*>& shortCrews);
+    /// A crew waits while one queued before it, of the same kind of worker on the same floor, is still short.
+    static bool IsWaitingForEarlierCrew(const ITaskTarget& target, const std::vector<const ITaskTarget*>& shortCrews);
     /// Hands the queued task a worker; false when the task was parked, which ends the phase.
     bool DispatchQueuedTask(const TaskPtr& task);
     void DispatchParkedTasks();

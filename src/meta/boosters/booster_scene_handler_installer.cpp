@@ -10,6 +10,8 @@
 #include "meta/bonuses/super_worker_handler.h"
 #include "meta/boosters/booster_scene_handler.h"
 #include "meta/boosters/upgrade_building_signal.h"
+#include "meta/event_items/event_item_settings.h"
+#include "meta/event_items/event_level_handler.h"
 
 namespace Game {
 
@@ -17,10 +19,14 @@ void BoosterSceneHandlerInstaller::Describe(Fields& fields) {
     fields("TapResource", TapResource);
     fields("SparkleSphere", SparkleSphere);
     fields("SparkleUp", SparkleUp);
+    fields("EventItem", EventItem);
+    fields("SeasonalItem", SeasonalItem);
+    fields("EvidencePairs", EvidencePairs);
 }
 
 void BoosterSceneHandlerInstaller::InstallBindings(DiContainer& container) {
     container.DeclareSignal<FXUpgradeBuildingSignal>();
+    container.DeclareSignal<EventLevelUpdatedSignal>();
     container.BindValue(*_boostersSettings).WithId("BoostersSettings").For<BoosterSceneHandler>();
     container.BindValue(SparkleSphere).WithId("SparkleSphere").For<BoosterSceneHandler>();
     container.BindValue(SparkleUp).WithId("SparkleUp").For<BoosterSceneHandler>();
@@ -35,7 +41,10 @@ void BoosterSceneHandlerInstaller::InstallBindings(DiContainer& container) {
     container.Bind<QuickResourcesBonusHandler>();
     container.BindValue(*_superWorkerBonusSettings).WithId("BonusSettings").For<SuperWorkerHandler>();
     container.Bind<SuperWorkerHandler>();
-    // TODO: bind the event items' handler and templates here, once the timed events that place them exist.
+    container.BindValue(EventItem).WithId("EventItem").For<EventLevelHandler>();
+    container.BindValue(SeasonalItem).WithId("SeasonalItem").For<EventLevelHandler>();
+    container.BindValue(EvidencePairs).WithId("EvidencePairs").For<EventLevelHandler>();
+    container.Bind<EventLevelHandler>();
     // The production van and its stand-in on a lower sub-level deliver the same collectable.
     container.BindValue(TapResource).For<SuperVan>();
     container.BindValue(TapResource).For<SuperVanSublevelHandler>();

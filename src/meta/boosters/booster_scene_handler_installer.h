@@ -5,6 +5,7 @@
 #include "level/vocabulary/resource_stack.h"
 #include "meta/bonuses/fireworks_strike_settings.h"
 #include "meta/boosters/booster_scene_settings.h"
+#include "meta/event_items/event_item_settings.h"
 
 namespace Game {
 
@@ -16,6 +17,11 @@ public:
     /// The ball of sparkles that the staging flies to what a booster favours, and the burst where it lands.
     Asset<Template> SparkleSphere{"fx/player/sparkle_sphere"};
     Asset<Template> SparkleUp{"fx/player/sparkle_up"};
+    /// What a cleared object releases while a collect event runs, and a piece of evidence on a seasonal level.
+    Asset<Template> EventItem{"objects/drops/event_item"};
+    Asset<Template> SeasonalItem{"objects/drops/evidence"};
+    /// The pictures of the evidence against each suspect of the seasonal event.
+    std::vector<EvidenceCharacterPair> EvidencePairs;
 
     void Describe(Fields& fields) override;
     void InstallBindings(DiContainer& container) override;

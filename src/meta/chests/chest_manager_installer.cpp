@@ -1,4 +1,5 @@
 #include "engine/container/installer.h"
+#include "meta/chests/booster_chest_manager.h"
 #include "meta/chests/chest_manager.h"
 #include "meta/chests/chest_signals.h"
 
@@ -11,7 +12,7 @@ public:
         container.DeclareSignal<ChestGetSignal>();
         container.DeclareSignal<BoosterChestInitializedSignal>();
         container.Bind<ChestManager>();
-        // TODO: bind the booster chest's manager once the booster chest exists.
+        container.Bind<BoosterChestManager>();
     }
 };
 

@@ -49,8 +49,12 @@ Reply Backend::Run(std::string_view operationName, std::string_view session, std
     std::vector<std::string> woken;
     _storage->Transact([&](Transaction& store) {
         woken.clear();
-        Call call{
-            .Store = store, .Options = _options, .Arguments = *arguments, .Now = _options.Clock(), .Woken = woken};
+        Call call{.Store = store,
+                  .Options = _options,
+                  .Arguments = *arguments,
+                  .Now = _options.Clock(),
+                  .Woken = woken,
+                  .Session = session};
         if (operation.Caller == Access::Session) {
             call.ProfileId = CheckSession(call, session);
         }

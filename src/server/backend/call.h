@@ -26,6 +26,8 @@ struct Call {
     std::string ProfileId;
     /// The players for whom the call stored events, to be woken once it is durable.
     std::vector<std::string>& Woken;
+    /// The caller's bearer token as sent, for an operation open to anyone that checks a session of its own.
+    std::string_view Session;
 
     /// These refuse the call when the argument is missing or of another kind. A name has 1 to 256 bytes.
     const std::string& RequireName(std::string_view key) const;

@@ -100,13 +100,14 @@ protected:
     AdSystemTest() {
         LoadProject();
         SettleInTheMenu();
+        WaitForLiveOps();
     }
 
     /// The test's own service over the fake back end, with the documents as they stand.
     AdSystem& LoadAdSystem(const LiveOps::AdData& data = DefaultAdData()) {
         testAdData = data;
         Testing::LoadLevelScene({"TestAdSystemInstaller"});
-        Step();
+        WaitForLiveOps();
         return Get<AdSystem>();
     }
 

@@ -24,6 +24,7 @@ protected:
         "/ProjectContext/global_canvas/UI2022/Windows/Generic/generic_dialog/Window/Description";
     static constexpr char DialogOk[] =
         "/ProjectContext/global_canvas/UI2022/Windows/Generic/generic_dialog/Window/Buttons/First";
+    static constexpr char SaleEntry[] = "/menu/Interface/Home/Events/View/Entries/sale_button";
     static constexpr char ChestContinue[] = "/ProjectContext/global_canvas/UI2022/Windows/Common/chest/Window/Continue";
 
     /// Plays the script through and closes the game, which must end well: its output. `server` is the value of

@@ -43,9 +43,12 @@ TEST_F(LevelPackRunTest, TheEleventhLevelIsFetchedOnceAndThenPlaysWithoutTheServ
 }
 
 TEST_F(LevelPackRunTest, ATapOnPlayThatBringsThePackDownGoesOnToTheBriefing) {
+    // What the home screen opens by itself at the first visit of a player of that level (the server's launch sale,
+    // the event that starts) has been seen in an earlier run.
+    Run("state Menu\nlevel 11\nuntil " + std::string(SaleEntry) + "\nwait 5\n");
     // One tap: the pack window shows while the pack comes, and the briefing follows it without a second tap.
     const std::string online =
-        Run("state Menu\nlevel 11\nwait 1\ntap " + std::string(PlayButton) + "\nuntil " + BriefingStart + "\n");
+        Run("state Menu\nwait 1\ntap " + std::string(PlayButton) + "\nuntil " + BriefingStart + "\n");
     EXPECT_THAT(online, HasSubstr("Load Succeeded levelpack2"));
     EXPECT_EQ(CountOf(online, "ShowWindow: BriefingWindow"), 1);
     EXPECT_THAT(Faults(online), IsEmpty());

@@ -16,7 +16,10 @@ using namespace testing;
 /// Over the project's chest tables: a level chest at level 5, then one every 10 levels.
 class ChestManagerTest : public Testing::GameTest {
 protected:
-    void SetUp() override { LoadProject(); }
+    void SetUp() override {
+        LoadProject();
+        WaitForLiveOps();
+    }
 
     static ChestManager& Chests() { return Get<ChestManager>(); }
     static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }

@@ -18,7 +18,7 @@
 #include "tests/app/loop/loop_test.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
-#include "ui/menu/home/home_screen.h"
+#include "ui/menu/home/hs_events_scroll.h"
 #include "ui/menu/home/hs_sale_button.h"
 #include "ui/menu/sale/sale_custom_window.h"
 #include "ui/menu/sale/sale_window.h"
@@ -134,11 +134,12 @@ TEST_F(SaleRunTest, ALaunchSaleOpensOnTheHomeScreenIsBoughtInItsWindowByPointerA
     ASSERT_TRUE(WaitForSale("tinkers_welcome"));
     ASSERT_TRUE(StepUntil([] { return Sales().GetActiveSale()->IsInitialized(); }, 5));
     const std::shared_ptr<SaleV2> sale = Sales().GetActiveSale();
-    // TODO: the events side scroll spawns the active sale's button; until it is built, the test spawns it as it will.
-    HSSaleButton& button = Get<HSSaleButton::Pool>().Spawn(sale, &Get<HomeScreen>().Object());
     ASSERT_TRUE(StepUntil([] { return Get<MenuWindowManager>().IsShowingWindow<SaleWindow>(); }, 5))
-        << "a launch sale opens by itself the first time that it is shown";
-    EXPECT_TRUE(button.Object().IsActiveSelf());
+        << "a launch sale opens by itself the first time that the side scroll shows it";
+    ASSERT_THAT(Get<HSEventsScroll>().GetSaleButtons(), SizeIs(1));
+    const HSSaleButton& button = *Get<HSEventsScroll>().GetSaleButtons().front();
+    EXPECT_EQ(button.CurrentSale(), sale);
+    EXPECT_TRUE(button.Object().IsActiveInHierarchy());
     EXPECT_TRUE(sale->IsFirstShow);
     StepSeconds(1);
 
@@ -339,8 +340,6 @@ TEST_F(SaleRunTest, TheBrassFairShowsItsServedArtInItsWindowAtEveryShapeAndInBot
     ASSERT_TRUE(StepUntil(
         [] { return Sales().GetActiveSale()->IsAllCustomArtLoaded() && Sales().GetActiveSale()->IsInitialized(); },
         10));
-    // TODO: the events side scroll spawns the active sale's button; until it is built, the test spawns it as it will.
-    Get<HSSaleButton::Pool>().Spawn(Sales().GetActiveSale(), &Get<HomeScreen>().Object());
     ASSERT_TRUE(StepUntil([] { return Get<MenuWindowManager>().IsShowingWindow<SaleCustomWindow>(); }, 5));
     StepSeconds(1);
     ForEachShapeAndLanguage("sale_brass_fair");

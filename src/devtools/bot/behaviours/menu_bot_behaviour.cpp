@@ -18,7 +18,10 @@
 #include "ui/level/briefing/briefing_window.h"
 #include "ui/level/dialogue/dialogue_window.h"
 #include "ui/level/loading/loading_pack_window.h"
+#include "ui/menu/chest/chest_window.h"
 #include "ui/menu/daily/daily_rewards_window.h"
+#include "ui/menu/events/event_strike5_map_window.h"
+#include "ui/menu/events/event_window.h"
 #include "ui/menu/home/hs_daily_reward_button.h"
 #include "ui/menu/home/hs_play_button.h"
 #include "ui/menu/lives/life_storage_window.h"
@@ -65,6 +68,39 @@ bool MenuBotBehaviour::AnswerWindows() {
         tutorial && tutorial->GetTutorialWindowParams() &&
         tutorial->GetTutorialWindowParams()->IdTutorial == HSDailyRewardButton::TutorialId) {
         tutorial->OnBackButton();
+        return true;
+    }
+    if (AnswerEventWindows(*menuWindows)) {
+        return true;
+    }
+    // What opens by itself on the home screen (a sale, the no-ads offer, an event's news) waits for a tap that the
+    // bot does not give it, and would keep the briefing back: the bot closes it.
+    const std::vector<IWindow*> showing = menuWindows->GetShowingWindows();
+    if (!showing.empty()) {
+        menuWindows->Hide(*showing.back());
+        return true;
+    }
+    return false;
+}
+
+bool MenuBotBehaviour::AnswerEventWindows(MenuWindowManager& menuWindows) {
+    // A running event's window is closed, as the bot plays the line; a finished one opens its chest.
+    if (auto* event = BotActions::FindShowing<EventWindow>(&menuWindows)) {
+        SceneObject* close = event->Object().Find("Close");
+        if (close && close->IsActiveInHierarchy()) {
+            event->OnCloseClick();
+        } else if (SceneObject* next = event->Object().Find("Continue")) {
+            BotActions::ClickOnInterface(*next);
+        }
+        return true;
+    }
+    if (auto* map = BotActions::FindShowing<EventStrike5MapWindow>(&menuWindows)) {
+        map->OnCloseClick();
+        return true;
+    }
+    // The chest takes two presses: one opens it and one loads the van, and it ignores presses while it moves.
+    if (auto* chest = BotActions::FindShowing<ChestWindow>(_windowManager.Get())) {
+        BotActions::ClickOnInterface(*chest->Object().Find("Window/Continue"));
         return true;
     }
     return false;

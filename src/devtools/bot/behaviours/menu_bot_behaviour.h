@@ -27,6 +27,7 @@ private:
     bool AnswerWindows();
     /// Takes a due reward once its claim button is there, and closes the calendar when nothing is due.
     void AnswerDailyRewards(MenuWindowManager& menuWindows, DailyRewardsWindow& window);
+    bool AnswerEventWindows(MenuWindowManager& menuWindows);
     void PlayLevel();
     void RefillLives();
 

@@ -1,6 +1,7 @@
 #include "level/states/entities/menu_state.h"
 
 #include "ads/mediation/ad_system.h"
+#include "config/liveops/rate_window_settings.h"
 #include "content/scenes/scene_manager.h"
 #include "content/scenes/scene_signals.h"
 #include "core/logging/log.h"
@@ -52,8 +53,9 @@ void MenuState::FinishEntry() {
         _windowManager->Hide<LoadingLevelWindow>();
     }
     Unpause();
-    // TODO: let the rate prompt go before the interstitial, once it is built.
-    if (_adSystem) {
+    // TODO: show the rate prompt here once the rate manager is built; its rules already keep the interstitial back.
+    const bool isRatePromptDue = _rateWindowSettings && _rateWindowSettings->CanShowRateWindow();
+    if (_adSystem && !isRatePromptDue) {
         _adSystem->TryShowInterstitial();
     }
     SetReady(true);

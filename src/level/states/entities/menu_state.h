@@ -10,6 +10,7 @@ class GameManager;
 class GamePauseManager;
 class IBundleProvider;
 class PrivacyPolicyManager;
+class RateWindowSettings;
 class SceneManager;
 class WindowManager;
 
@@ -36,6 +37,7 @@ private:
     InjectOptional<IBundleProvider> _bundleProvider;
     InjectOptional<AdSystem> _adSystem;
     InjectOptional<PrivacyPolicyManager> _privacyPolicyManager;
+    InjectOptional<RateWindowSettings> _rateWindowSettings;
 };
 
 }  // namespace Game

@@ -59,7 +59,9 @@ void BaseWindow::Construct() {
 }
 
 void BaseWindow::Initialize() {
-    Object().SetActive(false);
+    // A window shown before its container initialised it, by a button that the same container made and started
+    // first, stays up.
+    Object().SetActive(_isShowing);
     if (_clsButton) {
         _clsButton->onClick.Add(this, &BaseWindow::OnCloseClick);
         _clsButton->Object().SetActive(_closeButtonExists);

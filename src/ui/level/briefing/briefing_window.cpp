@@ -31,6 +31,8 @@
 #include "meta/boosters/booster_manager.h"
 #include "meta/boosters/booster_promo_handler.h"
 #include "meta/chests/chest_manager.h"
+#include "meta/events/event_manager.h"
+#include "meta/events/event_skin.h"
 #include "meta/lives/energy_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
@@ -231,10 +233,36 @@ void BriefingWindow::SetChests() {
     for (BriefingWindowChest* chest : _eventChests) {
         chest->Object().SetActive(false);
     }
-    // TODO: give each active event but the strike-five run its chest widget, once the events are built.
+    SetEventChests();
     // Without a chest on their left, the goals and the boosters stand in the middle.
     const Vector2 centred{0, _mainColumnPosition.Y};
     _mainColumn->SetAnchoredPosition(IsAnyChestShown() ? _mainColumnPosition : centred);
+}
+
+void BriefingWindow::SetEventChests() {
+    const std::shared_ptr<const EventManager::EventList> events = _eventManager->GetCurrentEvents();
+    if (!events) {
+        return;
+    }
+    auto chest = _eventChests.begin();
+    for (const std::shared_ptr<IEvent>& event : *events) {
+        if (chest == _eventChests.end()) {
+            break;
+        }
+        if (!event || event->GetEventState() != EEventState::Active ||
+            event->GetEventType() == EEventType::StrikeFive) {
+            continue;
+        }
+        if (const auto* collect = dynamic_cast<const IEventCollectItemOnLevel*>(event.get())) {
+            (*chest)->SetProgress(collect->GetCurrentCount(), collect->GetMaximumCount());
+        }
+        if (const std::shared_ptr<const EventSkin> skin = event->GetSkin()) {
+            (*chest)->SetAnimation(skin->Animation);
+        }
+        (*chest)->SetVisibility(false, false);
+        (*chest)->Object().SetActive(true);
+        ++chest;
+    }
 }
 
 void BriefingWindow::ShowChests() {

@@ -25,6 +25,7 @@ class BriefingBoosterSlot;
 class BriefingWindowChest;
 class ChestManager;
 class EnergyManager;
+class EventManager;
 class GameManager;
 class IUIIconLocator;
 class LevelSettingsManager;
@@ -92,6 +93,8 @@ private:
     void ShowChests();
     bool IsWinChestShown() const;
     bool IsAnyChestShown() const;
+    /// Each active event but a strike-five run takes the next chest widget, hidden until the chests show.
+    void SetEventChests();
     void StartSpinner();
     void StopSpinner();
     void SetGoals(const LevelSettings& settings);
@@ -169,6 +172,7 @@ private:
     Inject<BoosterManager> _boosterManager;
     Inject<BoosterPromoHandler> _boosterPromoHandler;
     Inject<EnergyManager> _energyManager;
+    Inject<EventManager> _eventManager;
     Inject<GameManager> _gameManager;
     Inject<ChestManager> _chestManager;
     Inject<LevelSettingsManager> _levelSettingsManager;

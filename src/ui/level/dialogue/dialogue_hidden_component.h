@@ -11,8 +11,7 @@ namespace Game {
 
 struct DialogueWindowChangedSignal;
 
-/// Hides its object, and keeps taps off it, while a story dialogue shows.
-// TODO: put it on the event windows that a dialogue must not show with, once they exist.
+/// Hides its object, and keeps taps off it, while a story dialogue shows: the level's panels and the event windows.
 class DialogueHiddenComponent final : public Component {
 public:
     void OnDialogueWindowChanged(const DialogueWindowChangedSignal& signal);

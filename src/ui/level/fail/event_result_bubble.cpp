@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "meta/event_items/event_level_handler.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 
@@ -37,7 +38,9 @@ void EventResultBubble::Construct() {
 }
 
 bool EventResultBubble::IsReadyToShow() const {
-    // TODO: also when the level's event handler has counted collected event items, once the events exist.
+    if (_eventLevelHandler->IsInitialized() && _eventLevelHandler->GetCount() > 0) {
+        return true;
+    }
     return _saveManager->GetActiveStorage().GetTypeLevel() == ELevelType::Strike5;
 }
 

@@ -10,6 +10,7 @@ class CanvasGroup;
 
 namespace Game {
 
+class EventLevelHandler;
 class ISaveManager;
 
 /// The warning that slides in over the fail and exit windows when giving up would lose event progress: a strike-five
@@ -37,6 +38,7 @@ private:
     TweenSequence _fade;
 
     Inject<ISaveManager> _saveManager;
+    Inject<EventLevelHandler> _eventLevelHandler;
 };
 
 }  // namespace Game

@@ -18,6 +18,8 @@
 #include "level/timer/increase_level_time_handler.h"
 #include "level/timer/time_signals.h"
 #include "meta/currency/coin_manager.h"
+#include "meta/events/event_manager.h"
+#include "meta/events/event_type.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "shop/i_level_time_market.h"
@@ -192,7 +194,9 @@ bool FailWindow::OnBackButton() {
 void FailWindow::LoseLevel() {
     const LevelSettings levelSettings = _levelSettingsManager->GetLevelSettings();
     const bool isStrikeFive = _levelType == ELevelType::Strike5;
-    // TODO: on a strike-five level first reset its event's progress (EventManager::ResetEventProgress), once built.
+    if (isStrikeFive) {
+        _eventManager->ResetEventProgress(_eventManager->GetEventForType(EEventType::StrikeFive));
+    }
     _gameManager->ChangeState(GameState::GameOver, {levelSettings});
     // A lost strike-five run has no briefing to retry from.
     if (isStrikeFive) {

@@ -12,6 +12,7 @@ namespace Game {
 class ABTestManager;
 class AdSystem;
 class CoinManager;
+class EventManager;
 class EventResultBubble;
 class GameManager;
 class GameWindowManager;
@@ -94,6 +95,7 @@ private:
     EventResultBubble* _eventResultBubble = nullptr;
 
     Inject<GameManager> _gameManager;
+    Inject<EventManager> _eventManager;
     Inject<GameWindowManager> _levelWindowManager;
     Inject<GoalManager> _goalManager;
     Inject<LevelSettingsManager> _levelSettingsManager;

@@ -5,6 +5,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "meta/events/event_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 
@@ -17,7 +18,7 @@ constexpr int EventLevelWithoutEvent = 2;
 
 }  // namespace
 
-int ServicePanel::GetCurrentLevelNumber(ELevelType type, int savedCurrentLevel) {
+int ServicePanel::GetCurrentLevelNumber(ELevelType type, int savedCurrentLevel, std::optional<int> eventLevelIndex) {
     switch (type) {
         case ELevelType::Current:
             return savedCurrentLevel + 1;
@@ -28,8 +29,7 @@ int ServicePanel::GetCurrentLevelNumber(ELevelType type, int savedCurrentLevel) 
             return -1;
         case ELevelType::Strike5:
         case ELevelType::Halloween:
-            // TODO: Show the current level index + 1 of the first active event of the kind, once events exist.
-            return EventLevelWithoutEvent;
+            return eventLevelIndex ? *eventLevelIndex + 1 : EventLevelWithoutEvent;
     }
     return 1;
 }
@@ -45,9 +45,26 @@ void ServicePanel::Describe(Fields& fields) {
 
 void ServicePanel::Construct() {
     const ISaveStorage& save = _saveManager->GetActiveStorage();
-    const int number = GetCurrentLevelNumber(save.GetTypeLevel(), save.GetCurrentLevel());
+    const ELevelType type = save.GetTypeLevel();
+    const int number = GetCurrentLevelNumber(type, save.GetCurrentLevel(), FindEventLevelIndex(type));
     _levelText->SetText(Format("{0}", number));
     _levelText->Object().SetActive(number > 0);
+}
+
+std::optional<int> ServicePanel::FindEventLevelIndex(ELevelType type) const {
+    const std::optional<EEventType> kind = type == ELevelType::Strike5     ? std::optional(EEventType::StrikeFive)
+                                           : type == ELevelType::Halloween ? std::optional(EEventType::Halloween)
+                                                                           : std::nullopt;
+    const auto events = _eventManager->GetCurrentEvents();
+    if (!kind || !events) {
+        return std::nullopt;
+    }
+    for (const std::shared_ptr<IEvent>& event : *events) {
+        if (event && event->GetEventType() == *kind && event->GetEventState() == EEventState::Active) {
+            return event->GetCurrentLevelIndex();
+        }
+    }
+    return std::nullopt;
 }
 
 void ServicePanel::Initialize() {

@@ -6,6 +6,8 @@
 #include "level/goals/goal_manager.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
+#include "meta/events/event_manager.h"
+#include "meta/events/event_type.h"
 #include "meta/lives/energy_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
@@ -65,7 +67,9 @@ void ExitWindow::OnYesClick() {
         _eventResultBubble->Show(true);
         return;
     }
-    // TODO: on a strike-five level reset its event's progress (EventManager::ResetEventProgress), once events exist.
+    if (_levelType == ELevelType::Strike5) {
+        _eventManager->ResetEventProgress(_eventManager->GetEventForType(EEventType::StrikeFive));
+    }
     _levelWindowManager->Hide(*this);
     _levelWindowManager->Hide<PauseWindow>();
     // Leaving the level in play spends its life as the state changes.

@@ -6,6 +6,7 @@
 namespace Game {
 
 class EnergyManager;
+class EventManager;
 class EventResultBubble;
 class GameManager;
 class GameWindowManager;
@@ -50,6 +51,7 @@ private:
 
     Inject<GameWindowManager> _levelWindowManager;
     Inject<GameManager> _gameManager;
+    Inject<EventManager> _eventManager;
     Inject<GoalManager> _goalManager;
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<EnergyManager> _energyManager;

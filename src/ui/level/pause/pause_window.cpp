@@ -1,6 +1,7 @@
 #include "ui/level/pause/pause_window.h"
 
 #include "analytics/analytics_level_context.h"
+#include "content/icons/ui_icon_locator.h"
 #include "devtools/mode/dev_mode_manager.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
@@ -15,6 +16,9 @@
 #include "level/difficulty/difficulty_manager.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/timer/time_signals.h"
+#include "meta/event_items/event_item_settings.h"
+#include "meta/event_items/event_level_handler.h"
+#include "meta/events/event_manager.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_signals.h"
@@ -23,6 +27,7 @@
 #include "ui/level/hints/hint_signals.h"
 #include "ui/level/hud/game_play_panel.h"
 #include "ui/level/hud/game_play_pause_panel.h"
+#include "ui/level/panels/event_item_panel.h"
 #include "ui/level/panels/service_panel.h"
 #include "ui/level/pause/exit_window.h"
 
@@ -84,7 +89,7 @@ void PauseWindow::Initialize() {
     ShowAudioSwitches();
     _signalBus->Subscribe(this, &PauseWindow::OnTimeManagerInitialized);
     _signalBus->Subscribe(this, &PauseWindow::OnWindowHide);
-    // TODO: refresh the event-collect panel on EventLevelUpdatedSignal, once the level's events exist.
+    _signalBus->Subscribe<EventLevelUpdatedSignal>(this, [this] { UpdateEventCollectPanel(); });
 }
 
 void PauseWindow::Dispose() {
@@ -94,6 +99,7 @@ void PauseWindow::Dispose() {
     }
     _signalBus->Unsubscribe<TimeManagerInitializedSignal>(this);
     _signalBus->Unsubscribe<WindowHideSignal>(this);
+    _signalBus->Unsubscribe<EventLevelUpdatedSignal>(this);
 }
 
 void PauseWindow::BuildAnimationSettings() {
@@ -193,9 +199,8 @@ void PauseWindow::ToggleDevPanels(bool isVisible) {
 }
 
 void PauseWindow::UpdateEventCollectPanel() {
-    // TODO: show the collect-items event's icon ("Item{0}") and "+{0}" collected on this level, once events exist.
     if (_eventCollectPanel) {
-        _eventCollectPanel->SetActive(false);
+        EventItemPanel::Refresh(*_eventCollectPanel, *_eventManager, *_eventLevelHandler, *_uiIconLocator);
     }
 }
 

@@ -19,7 +19,10 @@ class AnalyticsLevelContext;
 class BonusPanel;
 class DevModeManager;
 class DifficultyManager;
+class EventLevelHandler;
+class EventManager;
 class GameWindowManager;
+class IUIIconLocator;
 class LevelSettingsManager;
 class ServicePanel;
 class UIButton2022;
@@ -111,6 +114,9 @@ private:
     Inject<DevModeManager> _devModeManager;
     Inject<DifficultyManager> _difficultyManager;
     Inject<LevelSettingsManager> _levelSettingsManager;
+    Inject<EventManager> _eventManager;
+    Inject<EventLevelHandler> _eventLevelHandler;
+    Inject<IUIIconLocator> _uiIconLocator;
     /// A level may be played without its analytics.
     InjectOptional<AnalyticsLevelContext> _analyticsLevelContext;
     InjectStep _subConstruct{this, &PauseWindow::SubConstruct};

@@ -5,6 +5,7 @@
 #include "ads/mediation/ad_system.h"
 #include "analytics/game_analytics_group.h"
 #include "config/remote/remote_settings_manager.h"
+#include "content/icons/ui_icon_locator.h"
 #include "content/network/network_manager.h"
 #include "core/localization/localization_system.h"
 #include "core/logging/log.h"
@@ -28,6 +29,9 @@
 #include "meta/boosters/booster_manager.h"
 #include "meta/chests/chest_manager.h"
 #include "meta/currency/coin_manager.h"
+#include "meta/event_items/event_level_handler.h"
+#include "meta/events/event_manager.h"
+#include "meta/events/i_event.h"
 #include "meta/lives/energy_manager.h"
 #include "meta/lives/energy_storage.h"
 #include "meta/rewards/enum_extensions.h"
@@ -42,6 +46,7 @@
 #include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/hud/game_play_panel.h"
+#include "ui/level/panels/event_item_panel.h"
 #include "ui/level/panels/event_wheel.h"
 #include "ui/level/panels/service_panel.h"
 #include "ui/level/win/win_window_star.h"
@@ -308,21 +313,40 @@ void WinWindow::SetWindowState(WindowState state) {
     }
     switch (state) {
         case WindowState::Strike5:
-            // TODO: turn the wheel to the strike-five event's level and give it the event, once the timed events exist.
-            Log::TraceError(GameLogTag::UI, "WinWindow: State change request, but Strike5 is null, break");
-            _strike5Wheel->Object().SetActive(false);
+            SetStrike5Wheel();
             break;
         case WindowState::Challenge:
             _challengeWheel->SetState(PreviousStep(_saveManager->GetActiveStorage().GetCurrentChallengePoint()), false);
             break;
         case WindowState::Default:
-            // TODO: show the collect-items event's panel with its icon and count, once the timed events exist.
             if (_eventItemPanel) {
-                _eventItemPanel->SetActive(false);
+                EventItemPanel::Refresh(*_eventItemPanel, *_eventManager, *_eventLevelHandler, *_uiIconLocator);
             }
             break;
     }
     _currentState = state;
+}
+
+void WinWindow::SetStrike5Wheel() {
+    const std::shared_ptr<IEvent> event = _eventManager->GetEventForType(EEventType::StrikeFive);
+    const auto* strike = dynamic_cast<const IEventStrikeFive*>(event.get());
+    if (!strike) {
+        Log::TraceError(GameLogTag::UI, "WinWindow: State change request, but Strike5 is null, break");
+        _strike5Wheel->Object().SetActive(false);
+        return;
+    }
+    _strike5Wheel->SetState(PreviousStep(strike->GetCurrentLevelIndex()), false);
+    _strike5Wheel->SetCurrentEvent(event);
+}
+
+void WinWindow::CollectStrike5Level() {
+    const std::shared_ptr<IEvent> event = _eventManager->GetEventForType(EEventType::StrikeFive);
+    if (const auto* strike = dynamic_cast<const IEventStrikeFive*>(event.get());
+        strike && strike->GetCurrentLevelIndex() > 0) {
+        _strike5Wheel->NextState(true);
+    }
+    // Recorded also without a wheel, so that the won level counts.
+    _eventManager->Strike5LevelDone();
 }
 
 void WinWindow::ResetChest() {
@@ -355,8 +379,7 @@ void WinWindow::OnShowComplete() {
             break;
         case WindowState::Strike5:
             _currentAnimationStep = WindowAnimationStep::CollectLevelRewards;
-            // TODO: turn the strike-five wheel on and record the won level with the event manager, once the timed
-            // events exist.
+            CollectStrike5Level();
             OnCollectRewardsComplete();
             OfferDoubleCoins();
             break;

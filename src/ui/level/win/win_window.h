@@ -24,6 +24,8 @@ class ChestManager;
 class ChestWindowVan;
 class CoinManager;
 class EnergyManager;
+class EventLevelHandler;
+class EventManager;
 class EventWheel;
 class FXDroppableItemManager;
 class FXWin;
@@ -31,6 +33,7 @@ class GameManager;
 class GameWindowManager;
 class GoalManager;
 class IResourceManager;
+class IUIIconLocator;
 class NetworkManager;
 class RemoteSettingsManager;
 class RewardGranter;
@@ -130,6 +133,9 @@ private:
     void LoadChest();
     void SetChestItems(const std::vector<ChestSetItem>& rewards);
     void ResetStars(ELevelType levelType);
+    void SetStrike5Wheel();
+    /// Counts the won level of the strike-five run.
+    void CollectStrike5Level();
     void ResetChest();
     void ShowChestProgress();
 
@@ -232,6 +238,7 @@ private:
     Inject<UIGameCanvas> _gameCanvas;
     Inject<CoinManager> _coinManager;
     Inject<ChestManager> _chestManager;
+    Inject<EventManager> _eventManager;
     Inject<EnergyManager> _energyManager;
     Inject<BonusManager> _bonusManager;
     Inject<BoosterManager> _boosterManager;
@@ -243,6 +250,8 @@ private:
     Inject<RewardGranter> _rewardGranter;
     Inject<FXDroppableItemManager> _fxDroppableItemManager;
     Inject<FXWin> _fxWin;
+    Inject<EventLevelHandler> _eventLevelHandler;
+    Inject<IUIIconLocator> _uiIconLocator;
     InjectOptional<BonusPanel> _bonusPanel;
     InjectOptional<ServicePanel> _servicePanel;
     InjectStep _subConstruct{this, &WinWindow::SubConstruct};

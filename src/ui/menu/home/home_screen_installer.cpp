@@ -5,29 +5,38 @@
 #include "engine/scene/scene_object.h"
 #include "ui/menu/home/home_screen.h"
 #include "ui/menu/home/hs_chest_ad_button.h"
+#include "ui/menu/home/hs_chest_booster_button.h"
 #include "ui/menu/home/hs_chest_level_button.h"
 #include "ui/menu/home/hs_coins_button.h"
 #include "ui/menu/home/hs_daily_reward_button.h"
 #include "ui/menu/home/hs_drop_list_button.h"
+#include "ui/menu/home/hs_event_button.h"
 #include "ui/menu/home/hs_exit_button.h"
 #include "ui/menu/home/hs_life_storage_button.h"
 #include "ui/menu/home/hs_lifes_button.h"
+#include "ui/menu/home/hs_migration_button.h"
 #include "ui/menu/home/hs_no_ads_button.h"
 #include "ui/menu/home/hs_play_button.h"
+#include "ui/menu/home/hs_promo_event_button.h"
 #include "ui/menu/home/hs_sale_button.h"
 
 namespace Game {
 
 /// The menu scene's home screen and its buttons, found in the scene, hidden ones too, so that the tutorials and the
-/// windows can ask for them. It comes after the menu's window manager, which they use.
+/// windows can ask for them, and the pools of the side scroll's entries. It comes after the menu's window manager,
+/// which they use.
 class HomeScreenInstaller final : public Installer {
 public:
     Asset<Template> SaleButtonTemplate{"menu/sale_button"};
     Asset<Template> NoAdsButtonTemplate{"menu/no_ads_button"};
+    Asset<Template> EventButtonTemplate{"menu/event_button"};
+    Asset<Template> MigrationButtonTemplate{"menu/migration_button"};
 
     void Describe(Fields& fields) override {
         fields("SaleButton", SaleButtonTemplate);
         fields("NoAdsButton", NoAdsButtonTemplate);
+        fields("EventButton", EventButtonTemplate);
+        fields("MigrationButton", MigrationButtonTemplate);
     }
 
     void InstallBindings(DiContainer& container) override {
@@ -39,10 +48,10 @@ public:
         // TODO: HSProfileButton, once ProfileWindow and the player profiles exist.
         // TODO: HSSettingsButton, once SettingsWindow exists.
         // TODO: HSDevMenuButton, once DevMenuWindow exists.
-        // TODO: HSChestBoosterButton, once the booster chest's manager exists.
-        // TODO: HSCloudSaveButton in the drop-down list, and the events side scroll that spawns the pooled buttons.
+        // TODO: HSCloudSaveButton in the drop-down list.
         BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton, HSChestLevelButton,
-                    HSChestAdButton, HSDropListButton, HSDailyRewardButton>(container, homeScreen.Object());
+                    HSChestAdButton, HSChestBoosterButton, HSDropListButton, HSPromoEventButton, HSDailyRewardButton>(
+            container, homeScreen.Object());
         container.BindComponents(homeScreen.Object().GetComponentsInChildren<HomeScreenButton>(Inactive::Include));
     }
 
@@ -50,9 +59,10 @@ private:
     /// The buttons of the side scroll wait under the installer, parked, between two uses. They live with the menu,
     /// whose window manager they open their windows through.
     void BindSideScrollPools(DiContainer& container) {
-        // TODO: HSEventButton and HSMigrationButton, once the event windows and MigrationWindow exist.
         container.Bind<HSSaleButton::Pool>(BlueprintHandle(SaleButtonTemplate), PoolSettings{}, &Object());
+        container.Bind<HSEventButton::Pool>(BlueprintHandle(EventButtonTemplate), PoolSettings{}, &Object());
         container.Bind<HSNoAdsButton::Pool>(BlueprintHandle(NoAdsButtonTemplate), PoolSettings{}, &Object());
+        container.Bind<HSMigrationButton::Pool>(BlueprintHandle(MigrationButtonTemplate), PoolSettings{}, &Object());
     }
 
     template <class... Buttons>

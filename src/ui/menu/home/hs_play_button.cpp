@@ -33,6 +33,7 @@
 #include "ui/level/briefing/briefing_window.h"
 #include "ui/level/loading/loading_pack_window.h"
 #include "ui/menu/chest/chest_window.h"
+#include "ui/menu/promo/update_window.h"
 
 namespace Game {
 
@@ -156,7 +157,7 @@ bool HSPlayButton::TryShowUpdateWindow() {
     }
     _signalBus->Fire<UpdateRequiredSignal>();
     _gameAnalyticsGroup->UpdateRequired(minVersion.min_version);
-    // TODO: show UpdateWindow on the menu's windows once the update window exists.
+    _menuWindowManager->Show<UpdateWindow>();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "interactables/framework/state_controller.h"
 #include "interactables/kinds/staircases/staircase_entity.h"
 #include "interactables/kinds/staircases/staircase_state.h"
 #include "interactables/kinds/trolleys/trolley_state.h"
@@ -14,6 +15,7 @@
 #include "map/cameras/i_main_camera.h"
 #include "map/paths/path.h"
 #include "map/paths/way_point.h"
+#include "map/tasks/i_task_manager.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_target.h"
 #include "tests/level/play/play_test.h"
@@ -78,6 +80,21 @@ protected:
         return pin != nullptr ? Reading(pin->GetFloorTag()) : "no pin";
     }
 
+    /// Clears the stair's head, sets down a handcart for two in place of the berry bush, and orders it and the stair
+    /// in one frame while both workers are free, so that one pass of the queue hands out both workers. The handcart's
+    /// task and the trip.
+    std::pair<std::shared_ptr<Task>, std::shared_ptr<Task>> OrderTheHandcartAndTheStairTogether(bool isHandcartFirst) {
+        EXPECT_TRUE(Finish(Order("stair")));
+        StateController& cart = SpawnInPlaceOf("berry_bush", "objects/spawn/loaded_cart");
+        ITaskManager& tasks = Get<ITaskManager>();
+        StaircaseEntity& stair = Staircase("stair");
+        for (ITaskTarget* target :
+             isHandcartFirst ? std::vector<ITaskTarget*>{&cart, &stair} : std::vector<ITaskTarget*>{&stair, &cart}) {
+            EXPECT_TRUE(tasks.TryPushTask(*target, false, false));
+        }
+        return {tasks.GetTaskForTarget(cart), tasks.GetTaskForTarget(stair)};
+    }
+
     /// Clears the stair's head and sends the crew down it, to the end of the trip.
     void GoDown() {
         ASSERT_TRUE(Finish(Order("stair")));
@@ -95,6 +112,24 @@ TEST_F(StaircaseLevelTest, ATinkererOnAnotherFloorDoesNotHoldTheCrewsTrip) {
     ASSERT_NE(trip, nullptr);
     EXPECT_EQ(trip->GetTarget()->GetWorkerCount(), 1) << "the trip takes those who can come to it";
     EXPECT_TRUE(StepUntil([&] { return Shown() == ESubLevelType::SubDown0; }, 20)) << "and it goes";
+}
+
+TEST_F(StaircaseLevelTest, AHandcartForTwoOrderedWithTheStairGetsItsWholeCrewBeforeTheTrip) {
+    const auto [push, trip] = OrderTheHandcartAndTheStairTogether(true);
+    // Neither keeps one of the two while it waits for the other: the crew first in the queue is made whole first.
+    ASSERT_TRUE(Finish(push, 60)) << "the handcart is left with " << push->GetAssignedWorkersCount() << " of two";
+    ASSERT_TRUE(Finish(trip, 60)) << "the stair is left with " << trip->GetAssignedWorkersCount() << " of two";
+    EXPECT_EQ(Shown(), ESubLevelType::SubDown0);
+    EXPECT_EQ(StateOf("spawned"), "Gone") << "the handcart rolled off before the crew went down";
+}
+
+TEST_F(StaircaseLevelTest, AStairOrderedWithAHandcartForTwoTakesTheWholeCrewAndTheHandcartIsCalledOff) {
+    const auto [push, trip] = OrderTheHandcartAndTheStairTogether(false);
+    ASSERT_TRUE(Finish(trip, 60)) << "the stair is left with " << trip->GetAssignedWorkersCount() << " of two";
+    EXPECT_EQ(Shown(), ESubLevelType::SubDown0);
+    // Nobody is left on the handcart's floor to push it.
+    ASSERT_TRUE(Finish(push, 5));
+    EXPECT_EQ(push->GetStatus(), ETaskStatus::Cancelled);
 }
 
 TEST_F(StaircaseLevelTest, TheWholeCrewGoesDownComesOutOneAfterAnotherAndLivesAtTheFoot) {

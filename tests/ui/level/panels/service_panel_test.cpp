@@ -15,15 +15,17 @@ TEST(ServicePanelTest, NumbersTheLevelByItsSequence) {
     struct Case {
         ELevelType Type;
         int SavedCurrentLevel;
+        std::optional<int> EventLevelIndex;
         int Expected;
     };
     const Case cases[] = {
-        {ELevelType::Current, 0, 1},        {ELevelType::Current, 7, 8}, {ELevelType::Previous, 5, 5},
-        {ELevelType::Random, 5, -1},        {ELevelType::Strike5, 5, 2}, {ELevelType::Halloween, 9, 2},
-        {static_cast<ELevelType>(9), 5, 1},
+        {ELevelType::Current, 0, {}, 1}, {ELevelType::Current, 7, 3, 8},   {ELevelType::Previous, 5, {}, 5},
+        {ELevelType::Random, 5, {}, -1}, {ELevelType::Strike5, 5, {}, 2},  {ELevelType::Halloween, 9, {}, 2},
+        {ELevelType::Strike5, 5, 0, 1},  {ELevelType::Halloween, 9, 3, 4}, {static_cast<ELevelType>(9), 5, {}, 1},
     };
     for (const Case& each : cases) {
-        EXPECT_EQ(ServicePanel::GetCurrentLevelNumber(each.Type, each.SavedCurrentLevel), each.Expected)
+        EXPECT_EQ(ServicePanel::GetCurrentLevelNumber(each.Type, each.SavedCurrentLevel, each.EventLevelIndex),
+                  each.Expected)
             << static_cast<int>(each.Type) << " " << each.SavedCurrentLevel;
     }
 }

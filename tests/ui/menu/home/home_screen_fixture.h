@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "config/remote/remote_settings_manager.h"
 #include "content/levels/level_settings_lookup.h"
+#include "core/context/configs.h"
 #include "engine/assets/assets.h"
 #include "engine/container/signal_bus.h"
 #include "engine/input/input_queue.h"
@@ -17,6 +19,7 @@
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/game_test.h"
+#include "tests/content/downloads/content_server.h"
 #include "tests/level/settings/fake_level_settings_provider.h"
 #include "ui/menu/home/home_screen.h"
 
@@ -69,6 +72,23 @@ protected:
 
     static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
     static void ReadProgressAgain() { Bus().Fire(LevelSettingsUpdatedSignal{}); }
+};
+
+/// The home screen with the no-ads offer of the content network, whose settings have come by the start.
+class NoAdsHomeScreenTest : public HomeScreenTest {
+protected:
+    void SetUp() override {
+        Server.Put("/content/global/check.txt", "ok");
+        const std::string folder = "/content/" + Configs::Get().Version.Version + "/common/";
+        Server.Put(folder + "available_configs.json", R"({"available_configs": ["noads.json"]})");
+        Server.Put(folder + "noads.json", R"({"noads": {"product_id": "bv_no_ads", "price": 599, "price_usd": 5.99,
+            "price_title": "$5.99", "hard": 1500, "energy": 24}})");
+        Configs::Edit().Urls.UrlGcdnPackServer = Server.Url + "/content/";
+        HomeScreenTest::SetUp();
+        ASSERT_TRUE(StepUntil([] { return Get<RemoteSettingsManager>().GetRemoteNoAdsSettings().has_value(); }, 20));
+    }
+
+    Testing::ContentServer Server;
 };
 
 }  // namespace Game

@@ -65,25 +65,13 @@ TEST_F(SaleButtonTest, ASaleWithoutAnOfferedProductStartsItsClockButNeverShowsOr
 }
 
 /// The pooled no-ads button on the real home screen, with the no-ads offer of the content network.
-class NoAdsButtonTest : public HomeScreenTest {
+class NoAdsButtonTest : public NoAdsHomeScreenTest {
 protected:
-    void SetUp() override {
-        Server.Put("/content/global/check.txt", "ok");
-        const std::string folder = "/content/" + Configs::Get().Version.Version + "/common/";
-        Server.Put(folder + "available_configs.json", R"({"available_configs": ["noads.json"]})");
-        Server.Put(folder + "noads.json", R"({"noads": {"product_id": "bv_no_ads", "price": 599, "price_usd": 5.99,
-            "price_title": "$5.99", "hard": 1500, "energy": 24}})");
-        Configs::Edit().Urls.UrlGcdnPackServer = Server.Url + "/content/";
-        HomeScreenTest::SetUp();
-        ASSERT_TRUE(StepUntil([] { return Get<RemoteSettingsManager>().GetRemoteNoAdsSettings().has_value(); }, 20));
-    }
     static double ClockSeconds() { return Get<NetworkTimeManager>().GetTotalSeconds(); }
     /// Seconds since 1900, as the no-ads window saves its show time.
     static double SavedSecondsAgo(double hours) {
         return (Get<NetworkTimeManager>().GetUTCDateTime() - DateTime(1900, 1, 1)).TotalSeconds() - hours * 3600;
     }
-
-    Testing::ContentServer Server;
 };
 
 TEST_F(NoAdsButtonTest, TheOfferOpensByItselfAfterAnInterstitialAtMostOnceADayAndAtEveryTap) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "config/liveops/background_sprite_manager.h"
 #include "core/logging/log.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"

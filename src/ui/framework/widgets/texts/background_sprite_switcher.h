@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/liveops/background_sprite_manager.h"
+#include "config/liveops/background_screen_type.h"
 #include "core/prelude.h"
 #include "engine/container/injectable.h"
 
@@ -9,6 +9,8 @@ class Image;
 }
 
 namespace Game {
+
+class BackgroundSpriteManager;
 
 /// Shows the live-ops service's background on a loading or menu screen, and the designer's image until one arrives.
 class BackgroundSpriteSwitcher final : public Component, public IDisposable {

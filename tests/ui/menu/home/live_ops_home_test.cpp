@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "ads/mediation/ad_signal.h"
+#include "analytics/analytics_enums.h"
+#include "config/experiments/ab_test_menu_migration_manager.h"
+#include "config/experiments/ab_test_migration_manager.h"
+#include "config/liveops/background_sprite_manager.h"
+#include "config/liveops/balancy_manager.h"
+#include "config/liveops/promo_game_event_manager.h"
+#include "core/context/configs.h"
+#include "engine/device/device.h"
+#include "meta/chests/booster_chest_manager.h"
+#include "meta/chests/chest_signals.h"
+#include "meta/currency/coin_manager.h"
+#include "tests/backend/local_backend.h"
+#include "tests/ui/menu/home/home_screen_fixture.h"
+#include "ui/framework/widgets/buttons/ui_button_2022.h"
+#include "ui/framework/windows/menu_window_manager.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/menu/chest/chest_window.h"
+#include "ui/menu/migration/migration_window.h"
+#include "ui/menu/promo/promo_game_window.h"
+#include "ui/menu/promo/update_window.h"
+#include "ui/menu/shop/purchase_result_window.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+using MigrationType = ABTestMenuMigrationManager::MigrationType;
+
+/// The home screen with the live-ops service of a local server, which serves the test's files beside the shipped ones.
+class LiveOpsHomeTest : public HomeScreenTest {
+protected:
+    void SetUp() override {
+        for (const char* file : {"game.json", "ads.json", "events.json", "offers.json", "segments.json",
+                                 "ab_tests.json", "images/cog_harbour_button.png", "images/cog_harbour_window.png"}) {
+            Server.PutShippedContent(std::string("liveops/") + file);
+        }
+        Server.PutContent("liveops/game.json", GameDocuments);
+        HomeScreenTest::SetUp();
+        WaitForLiveOps();
+        Engine::Device::OnLinkOpened().Add(this, [this](const std::string& url) { Opened.push_back(url); });
+    }
+
+    static void FireRewardedAd() {
+        Bus().Fire(AdSignal{.AdType = EAdType::RewardedVideo, .AdState = EAdState::Showed});
+    }
+
+    std::string GameDocuments = R"({"Backgrounds": [{"unnyId": "bg_menu", "ScreenType": 2,
+        "Image": {"id": "cog_harbour_window"}}, {"unnyId": "bg_other", "ScreenType": 0, "Image": {"id": "cog_harbour_button"}}],
+        "BoosterChests": [{"MinAppearanceLevel": 3, "AdViewsRequired": 2, "Contents": [
+        {"Booster": "QuickResources", "Count": 0, "Chance": 50}, {"Booster": "None", "Count": 2, "Chance": 50},
+        {"Booster": "Rocket", "Count": 2, "Chance": 50}, {"Booster": "SuperWorker", "Count": 3, "Chance": 0},
+        {"Booster": "FireworksStrike", "Count": 2, "Chance": 100}]}]})";
+    Testing::LocalBackend Server{DataFolder.Path()};
+    std::vector<std::string> Opened;
+};
+
+TEST_F(LiveOpsHomeTest, TheBoosterChestCountsRewardedAdsFromItsLevelAndHoldsWhatTheServiceConfigured) {
+    const auto& settings = Get<BoosterChestManager>().GetBoosterChestSettings();
+    ASSERT_TRUE(settings.has_value());
+    ASSERT_EQ(settings->Boosters.size(), 1U) << "the entries without a count, a chance or a known kind are dropped";
+    EXPECT_FALSE(IsOn("BoosterChest"));
+
+    Storage().SetCurrentLevel(1);
+    FireRewardedAd();
+    EXPECT_EQ(Storage().GetBoosterChestScore(), 0) << "below the chest's level an ad does not count";
+
+    Storage().SetCurrentLevel(2);
+    ReadProgressAgain();
+    EXPECT_TRUE(IsOn("BoosterChest"));
+    FireRewardedAd();
+    Bus().Fire(AdSignal{.AdType = EAdType::Interstitial, .AdState = EAdState::Showed});
+    EXPECT_EQ(Storage().GetBoosterChestScore(), 1);
+    EXPECT_EQ(Shown("BoosterChest/Progress/Label"), "1/2");
+
+    FireRewardedAd();
+    FireRewardedAd();
+    EXPECT_EQ(Shown("BoosterChest/Progress/Label"), "3/2");
+    EXPECT_THAT(Get<BoosterChestManager>().GetBoosterChest(),
+                ElementsAre(ChestSetItem{.Count = 2, .ItemType = ChestSetItemType::FireworksStrikeBooster}));
+    Click("BoosterChest/Chest");
+    EXPECT_TRUE(Get<WindowManager>().IsShowingWindow<ChestWindow>());
+
+    Bus().Fire(ChestOpenSignal{.ChestType = EChestType::BoosterChest});
+    EXPECT_EQ(Storage().GetBoosterChestScore(), 1) << "the views beyond one chest carry over";
+}
+
+TEST_F(LiveOpsHomeTest, OnlyTheBackgroundsOfTheMenuAndTheLoadingScreenAreLoaded) {
+    const auto& backgrounds = Get<BackgroundSpriteManager>();
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(backgrounds.MenuBackgroundSprite()); }, 5));
+    EXPECT_FALSE(backgrounds.LoadingBackgroundSprite());
+    EXPECT_TRUE(HasLogged("LoadSprite, Background: bg_menu, Image: cog_harbour_window, ScreenType: Menu"));
+    EXPECT_FALSE(HasLogged("bg_other"));
+}
+
+TEST_F(LiveOpsHomeTest, AMigrationConfirmedByADoubleTapGrantsOnce) {
+    Get<CoinManager>().SetCoins(1000);
+    Get<ABTestMenuMigrationManager>().TryMigrate(MigrationType::OldBoostOldPrice);
+    ASSERT_TRUE(StepUntil([] { return Get<MenuWindowManager>().IsShowingWindow<MigrationWindow>(); }, 3));
+    auto& window = Get<MigrationWindow>();
+    EXPECT_EQ(window.Object().Find("Rewards/Coins/Value")->RequireComponent<Engine::Text>().GetText(),
+              "+ 9000<sprite name=\"Coin\">");
+    EXPECT_FALSE(window.Object().Find("Close")->IsActiveSelf()) << "a migration is confirmed, not declined";
+
+    window.OnOkClick();
+    window.OnOkClick();
+    Step(30);
+
+    EXPECT_EQ(Get<CoinManager>().GetCount(), 10000);
+    EXPECT_TRUE(Storage().Read(ABTestMenuMigrationManager::MigrationHappenedSaveKey));
+    EXPECT_EQ(Get<ABTestMigrationManager>().LevelsCountToShowCounter(), 20);
+    EXPECT_EQ(Storage().GetEconomyGroup(), EconomyGroup::E5);
+    EXPECT_TRUE(Get<WindowManager>().IsShowingWindow<PurchaseResultWindow>());
+    EXPECT_FALSE(Get<MenuWindowManager>().IsShowingWindow<MigrationWindow>());
+}
+
+TEST_F(LiveOpsHomeTest, TheUpdateWindowSendsThePlayerToTheStoreAndStaysForAForcedUpdate) {
+    Get<MenuWindowManager>().Show<UpdateWindow>();
+    ASSERT_TRUE(StepUntil([] { return Get<MenuWindowManager>().IsShowingWindow<UpdateWindow>(); }, 3));
+
+    Get<UpdateWindow>().OnUpdateClick();
+    Step(30);
+
+    EXPECT_THAT(Opened, ElementsAre("https://play.example/store/apps/details?id=com.tinkerworks.brassvale"));
+    EXPECT_TRUE(Get<UpdateWindow>().IsShowing()) << "the game still needs the update when the player comes back";
+}
+
+TEST_F(LiveOpsHomeTest, ACrossPromotionWithCoinsSendsThePlayerToTheStoreOnceAndPaysThroughTheChest) {
+    // The player logs in to the service, which then starts its running events.
+    const std::string userId =
+        Server
+            .Post("authentication/anonymous", "",
+                  Json::Object({{"anonymousId", std::string(40, 'p')}, {"mayCreate", true}}))["profileId"]
+            .AsString();
+    Get<BalancyManager>().Client().AuthWithName(userId, Configs::Get().BalancyConfigs.Password,
+                                                [](const Services::LiveOpsAuthAnswer&) {});
+    auto& promo = Get<PromoGameEventManager>();
+    ASSERT_TRUE(StepUntil([&] { return promo.IsShowPromoRequired(); }, 5)) << "both pictures come from the service";
+    Step(2);
+    EXPECT_TRUE(IsOn("Promo/Button"));
+    EXPECT_EQ(Shown("Promo/Button/Label/Value"), "+300");
+
+    Click("Promo/Button");
+    ASSERT_TRUE(StepUntil([] { return Get<MenuWindowManager>().IsShowingWindow<PromoGameWindow>(); }, 3));
+    auto& window = Get<PromoGameWindow>();
+    EXPECT_EQ(window.Object().Find("Play/Label")->RequireComponent<Engine::Text>().GetText(), "Visit");
+
+    window.OnButtonClick();
+    Step();
+    EXPECT_THAT(Opened, ElementsAre("https://play.example/store/apps/details?id=com.tinkerworks.cogharbour"));
+    EXPECT_TRUE(promo.IsNeedGiveReward);
+    EXPECT_EQ(window.Object().Find("Play/Label")->RequireComponent<Engine::Text>().GetText(), "Get coins");
+    ForEachShapeAndLanguage("promo_game_window");
+
+    window.OnButtonClick();
+    Step(30);
+    EXPECT_TRUE(Get<WindowManager>().IsShowingWindow<ChestWindow>());
+    EXPECT_THAT(Opened, SizeIs(1));
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+TEST_F(LiveOpsHomeTest, TheNewWindowsAndButtonsInEachShapeAndLanguage) {
+    Storage().SetCurrentLevel(2);
+    ReadProgressAgain();
+    ForEachShapeAndLanguage("home_booster_chest", [](int, int) { EXPECT_TRUE(IsOn("BoosterChest")); });
+
+    Get<MenuWindowManager>().Show<MigrationWindow>(
+        {MigrationWindow::WindowParams{.WindowType = MigrationType::OldBoostOldPrice, .MoneyCount = 9000}});
+    ForEachShapeAndLanguage("migration_window");
+    Get<MenuWindowManager>().Hide<MigrationWindow>();
+    Step(30);
+
+    Get<MenuWindowManager>().Show<MigrationWindow>({MigrationWindow::WindowParams{.IsReopen = true}});
+    ForEachShapeAndLanguage("migration_window_reopen");
+    Get<MenuWindowManager>().Hide<MigrationWindow>();
+    Step(30);
+
+    Get<MenuWindowManager>().Show<UpdateWindow>();
+    ForEachShapeAndLanguage("update_window");
+}
+
+}  // namespace
+}  // namespace Game
