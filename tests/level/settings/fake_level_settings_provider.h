@@ -16,6 +16,9 @@ public:
     using Callback = ILevelSettingsProvider::Callback;
 
     std::map<int, LevelSettings> Records;
+    /// The records of the strike-five event's own levels, by the event's numbering; a strike-five level without one
+    /// is answered from `Records`.
+    std::map<int, LevelSettings> StrikeRecords;
     /// Requests wait for `Answer`.
     bool IsHolding = false;
     std::vector<LevelSettingsRequest> Requests;
@@ -37,8 +40,12 @@ public:
             _held.push_back(std::move(callback));
             return;
         }
-        const auto found = Records.find(request.Level);
-        callback(found != Records.end() ? &found->second : nullptr);
+        const std::map<int, LevelSettings>& records =
+            request.From == LevelSettingsRequest::Source::Strike && StrikeRecords.contains(request.Level)
+                ? StrikeRecords
+                : Records;
+        const auto found = records.find(request.Level);
+        callback(found != records.end() ? &found->second : nullptr);
     }
 
 private:

@@ -13,7 +13,7 @@
 #include "engine/ui/canvas_group.h"
 #include "meta/rewards/chest_set.h"
 #include "meta/rewards/enum_extensions.h"
-#include "ui/game/rewards/chest_item_label.h"
+#include "ui/menu/chest/reward_text.h"
 #include "ui/menu/events/event_chest_set_slot.h"
 
 namespace Game {
@@ -75,7 +75,7 @@ void EventChestSet::SetRewards(const std::vector<ChestSetItem>& items) {
 }
 
 std::string EventChestSet::FormatCount(const ChestSetItem& item) const {
-    if (!IsTimedRewardKind(item.ItemType)) {
+    if (!RewardText::IsTimedKind(item.ItemType)) {
         return Format("x{0}", item.Count);
     }
     if (item.Count < MinutesAnHour) {

@@ -12,7 +12,7 @@
 #include "meta/lives/energy_manager.h"
 #include "meta/rewards/chest_set.h"
 #include "meta/rewards/enum_extensions.h"
-#include "ui/game/rewards/chest_item_label.h"
+#include "ui/menu/chest/reward_text.h"
 #include "ui/menu/events/reward_item.h"
 
 namespace Game {
@@ -34,7 +34,7 @@ void EventRewardPreview::Fill(const std::vector<EventRewardItemSettings>& entrie
         }
         RewardItem& item = *entries[index].Item;
         item.SetIconSprite(GetRewardIcon(items[index].ItemType, sources, texts));
-        item.SetText(FormatChestItemLabel(*sources.Localization, items[index]));
+        item.SetText(RewardText::FormatSlotText(*sources.Localization, items[index]));
     }
     for (size_t index = 0; index < entries.size(); ++index) {
         entries[index].Item->Object().SetActive(index < items.size());

@@ -58,7 +58,7 @@ protected:
         for (const int level : {0, 12}) {
             LevelSettings record = *Engine::Assets::Load<LevelSettings>(key);
             record.Level = level;
-            Get<Fakes::FakeLevelSettings>().Records[level] = record;
+            Get<Fakes::FakeLevelSettings>().StrikeRecords[level] = record;
         }
     }
 
