@@ -1,8 +1,4 @@
-#include "engine/assets/templates/template.h"
-#include "engine/container/installer.h"
-#include "engine/data/fields.h"
-#include "ui/framework/canvas/ui_sub_canvas.h"
-#include "ui/framework/windows/window_binding.h"
+#include "ui/framework/windows/menu_window_installer.h"
 #include "ui/menu/shop/no_ads_window.h"
 
 namespace Game {
@@ -10,20 +6,9 @@ namespace Game {
 /// The no-ads offer's window, in the menu scene after the menu's window manager and canvas.
 ///
 ///     NoAdsWindowInstaller: {CanvasChild: Windows}
-class NoAdsWindowInstaller final : public Installer {
+class NoAdsWindowInstaller final : public MenuWindowInstaller<NoAdsWindow> {
 public:
-    Asset<Template> NoAdsWindowTemplate{"windows/no_ads"};
-    /// The child of the menu canvas that holds the menu's windows.
-    std::string CanvasChild = "Windows";
-
-    void Describe(Fields& fields) override {
-        fields("NoAdsWindow", NoAdsWindowTemplate);
-        fields("CanvasChild", CanvasChild);
-    }
-
-    void InstallBindings(DiContainer& container) override {
-        BindWindow<NoAdsWindow, UISubCanvas>(container, NoAdsWindowTemplate, CanvasChild);
-    }
+    NoAdsWindowInstaller() : MenuWindowInstaller("NoAdsWindow", "windows/no_ads") {}
 };
 
 const ComponentType<NoAdsWindowInstaller> noAdsWindowInstallerType;
