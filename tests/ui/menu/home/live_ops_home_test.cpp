@@ -9,6 +9,8 @@
 #include "config/liveops/promo_game_event_manager.h"
 #include "core/context/configs.h"
 #include "engine/device/device.h"
+#include "engine/math/rect.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/chests/booster_chest_manager.h"
 #include "meta/chests/chest_signals.h"
 #include "meta/currency/coin_manager.h"
@@ -152,7 +154,11 @@ TEST_F(LiveOpsHomeTest, ACrossPromotionWithCoinsSendsThePlayerToTheStoreOnceAndP
     EXPECT_THAT(Opened, ElementsAre("https://play.example/store/apps/details?id=com.tinkerworks.cogharbour"));
     EXPECT_TRUE(promo.IsNeedGiveReward);
     EXPECT_EQ(window.Object().Find("Play/Label")->RequireComponent<Engine::Text>().GetText(), "Get coins");
-    ForEachShapeAndLanguage("promo_game_window");
+    ForEachShapeAndLanguage("promo_game_window", [](int width, int /*height*/) {
+        const Rect promo = Engine::RectTransform::Of(Named("Promo")).GetScreenRect();
+        const Rect daily = Engine::RectTransform::Of(Named("DailyRewards")).GetScreenRect();
+        EXPECT_FALSE(promo.Overlaps(daily)) << "the promotion's button covers the daily rewards at " << width;
+    });
 
     window.OnButtonClick();
     Step(30);
