@@ -158,22 +158,22 @@ std::optional<Game::DropResources> SwitchRestoreableState::GetDropResources() {
 }
 
 void SwitchRestoreableState::DropResources(Vector3 position, const ResourceStacks& resources) {
-    const ResourceStacks delivered =
-        IsAdditionalResources() ? ResourceAdjustments::Increased(resources, GetAdditionalResources()) : resources;
     if (_fxDropResourcesManager) {
-        _fxDropResourcesManager->DropResources(position, delivered, false, false);
+        _fxDropResourcesManager->DropResources(position, resources, false, false);
     }
-    _resourceManager->Push(delivered);
+    _resourceManager->Push(resources);
     if (IsAdditionalResources()) {
-        // Only the addition of the kinds that came.
-        const ResourceStacks extra = ResourceAdjustments::OfKinds(GetAdditionalResources(), delivered);
+        // Only the addition of the kinds that came, shown as the extra that it is.
+        const ResourceStacks extra = ResourceAdjustments::OfKinds(GetAdditionalResources(), resources);
         if (_fxDropResourcesManager) {
             _fxDropResourcesManager->DropResources(position, extra, true, false);
         }
         _resourceManager->Push(extra);
     }
     if (_fxFloatingResourcesManager) {
-        _fxFloatingResourcesManager->DropResources(position, delivered, false);
+        const ResourceStacks shown =
+            IsAdditionalResources() ? ResourceAdjustments::Increased(resources, GetAdditionalResources()) : resources;
+        _fxFloatingResourcesManager->DropResources(position, shown, false);
     }
 }
 
