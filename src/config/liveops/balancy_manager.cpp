@@ -1,5 +1,7 @@
 #include "config/liveops/balancy_manager.h"
 
+#include <utility>
+
 #include "analytics/analytics_global_context.h"
 #include "analytics/analytics_signals.h"
 #include "analytics/analytics_user_properties.h"
@@ -238,6 +240,7 @@ void BalancyManager::OnLocalizationChanged(const LocalizationChangedSignal& /*si
 
 void BalancyManager::LoadProfile(std::function<void(PlayerProfile& profile)> loaded) {
     _client->LoadProfile(this, [this, loaded = std::move(loaded)](Engine::Json& stored) {
+        StoreChangedProfile(stored);
         // Read over the shared record, so that everyone who holds it sees the service's values. A profile that was
         // never written starts with its player info.
         *_profile = {};
@@ -250,10 +253,18 @@ void BalancyManager::LoadProfile(std::function<void(PlayerProfile& profile)> loa
 }
 
 void BalancyManager::SaveProfile() {
-    _client->LoadProfile(this, [this](Engine::Json& stored) {
+    _isProfileChanged = true;
+    _client->LoadProfile(this, [this](Engine::Json& stored) { StoreChangedProfile(stored); });
+}
+
+void BalancyManager::StoreChangedProfile(Engine::Json& stored) {
+    // Whichever answer comes first after a change stores it: a load that was asked for before the change would
+    // otherwise read the record over with the client's older copy, and the change would be lost, a paid promotion
+    // among them.
+    if (std::exchange(_isProfileChanged, false)) {
         stored = Engine::ToJson(*_profile);
         _client->SaveProfile();
-    });
+    }
 }
 
 void BalancyManager::TryUpdateGeneralInfo() {

@@ -2,6 +2,7 @@
 
 #include "ads/mediation/ad_signal.h"
 #include "analytics/analytics_enums.h"
+#include "analytics/analytics_signals.h"
 #include "config/experiments/ab_test_menu_migration_manager.h"
 #include "config/experiments/ab_test_migration_manager.h"
 #include "config/liveops/background_sprite_manager.h"
@@ -41,6 +42,29 @@ protected:
         HomeScreenTest::SetUp();
         WaitForLiveOps();
         Engine::Device::OnLinkOpened().Add(this, [this](const std::string& url) { Opened.push_back(url); });
+    }
+
+    /// The player logs in to the service, which then starts its running events: the shipped cross-promotion with
+    /// its coins among them.
+    void LogInAndWaitForThePromotion() {
+        const std::string userId =
+            Server
+                .Post("authentication/anonymous", "",
+                      Json::Object({{"anonymousId", std::string(40, 'p')}, {"mayCreate", true}}))["profileId"]
+                .AsString();
+        Get<BalancyManager>().Client().AuthWithName(userId, Configs::Get().BalancyConfigs.Password,
+                                                    [](const Services::LiveOpsAuthAnswer&) {});
+        ASSERT_TRUE(StepUntil([] { return Get<PromoGameEventManager>().IsShowPromoRequired(); }, 5))
+            << "both pictures come from the service";
+        Step(2);
+    }
+
+    /// The cross-promotion's state as the client keeps it for the service.
+    Json StoredPromotionState() {
+        Json stored;
+        Get<BalancyManager>().Client().LoadProfile(this, [&](Json& profile) { stored = profile; });
+        Step(2);
+        return stored["eventsState"]["promoGameEventState"];
     }
 
     static void FireRewardedAd() {
@@ -128,17 +152,8 @@ TEST_F(LiveOpsHomeTest, TheUpdateWindowSendsThePlayerToTheStoreAndStaysForAForce
 }
 
 TEST_F(LiveOpsHomeTest, ACrossPromotionWithCoinsSendsThePlayerToTheStoreOnceAndPaysThroughTheChest) {
-    // The player logs in to the service, which then starts its running events.
-    const std::string userId =
-        Server
-            .Post("authentication/anonymous", "",
-                  Json::Object({{"anonymousId", std::string(40, 'p')}, {"mayCreate", true}}))["profileId"]
-            .AsString();
-    Get<BalancyManager>().Client().AuthWithName(userId, Configs::Get().BalancyConfigs.Password,
-                                                [](const Services::LiveOpsAuthAnswer&) {});
+    LogInAndWaitForThePromotion();
     auto& promo = Get<PromoGameEventManager>();
-    ASSERT_TRUE(StepUntil([&] { return promo.IsShowPromoRequired(); }, 5)) << "both pictures come from the service";
-    Step(2);
     EXPECT_TRUE(IsOn("Promo/Button"));
     EXPECT_EQ(Shown("Promo/Button/Label/Value"), "+300");
 
@@ -158,6 +173,27 @@ TEST_F(LiveOpsHomeTest, ACrossPromotionWithCoinsSendsThePlayerToTheStoreOnceAndP
     Step(30);
     EXPECT_TRUE(Get<WindowManager>().IsShowingWindow<ChestWindow>());
     EXPECT_THAT(Opened, SizeIs(1));
+}
+
+TEST_F(LiveOpsHomeTest, AProfileLoadAskedForBeforeAChangeOfThePromotionKeepsTheChange) {
+    LogInAndWaitForThePromotion();
+    auto& promo = Get<PromoGameEventManager>();
+
+    // Each time a refresh of the player's profile is under way when the player acts.
+    Bus().Fire(AppsFlyerConversionDataUpdated{});
+    promo.OpenLink();
+    Step(3);
+    promo.UpdateIsNeedGiveReward();
+    EXPECT_TRUE(promo.IsNeedGiveReward) << "the reward stays owed after a restart";
+    EXPECT_EQ(StoredPromotionState()["eventActivityState"].AsString(), "RewardRequired");
+
+    Bus().Fire(AppsFlyerConversionDataUpdated{});
+    promo.EndEvent();
+    Step(3);
+    const Json state = StoredPromotionState();
+    EXPECT_EQ(state["activeEventId"].AsInt(), 0);
+    ASSERT_EQ(state["openedGames"].Size(), 1U) << "a paid promotion never pays again";
+    EXPECT_EQ(state["openedGames"][0].AsString(), "cog_harbour");
 }
 
 }  // namespace
