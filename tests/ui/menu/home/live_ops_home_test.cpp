@@ -10,6 +10,7 @@
 #include "config/liveops/promo_game_event_manager.h"
 #include "core/context/configs.h"
 #include "engine/device/device.h"
+#include "engine/ui/images/image.h"
 #include "meta/chests/booster_chest_manager.h"
 #include "meta/chests/chest_signals.h"
 #include "meta/currency/coin_manager.h"
@@ -117,6 +118,11 @@ TEST_F(LiveOpsHomeTest, OnlyTheBackgroundsOfTheMenuAndTheLoadingScreenAreLoaded)
     EXPECT_FALSE(backgrounds.LoadingBackgroundSprite());
     EXPECT_TRUE(HasLogged("LoadSprite, Background: bg_menu, Image: cog_harbour_window, ScreenType: Menu"));
     EXPECT_FALSE(HasLogged("bg_other"));
+
+    EXPECT_EQ(Named("Valley").RequireComponent<Engine::Image>().GetSprite(), backgrounds.MenuBackgroundSprite())
+        << "the home screen shows the service's picture in place of the valley";
+    EXPECT_FALSE(IsOn("Valley/Life")) << "the valley's motions have no place in another picture";
+    EXPECT_TRUE(HasLogged("BackgroundSpriteSet: Menu"));
 }
 
 TEST_F(LiveOpsHomeTest, AMigrationConfirmedByADoubleTapGrantsOnce) {
