@@ -83,6 +83,8 @@ Services::LiveOpsEnvironment BalancyManager::EnvironmentOf(GameVersionType versi
 }
 
 void BalancyManager::Initialize() {
+    // The game has chosen its language before this could hear it; later changes come by signal.
+    _client->ChangeLocalization(PyxLanguageToBalancy(_localizationSystem->CurrentLocalization()));
     _signalBus->Subscribe(this, &BalancyManager::OnLevelProgress);
     _signalBus->Subscribe<SaveReloadSignal>(this, [this] { TryUpdateGeneralInfo(); });
     _signalBus->Subscribe<ABTestSettingsChangedSignal>(this, [this] { TryUpdateGeneralInfo(); });

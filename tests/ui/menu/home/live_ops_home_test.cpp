@@ -202,6 +202,20 @@ TEST_F(LiveOpsHomeTest, AProfileLoadAskedForBeforeAChangeOfThePromotionKeepsTheC
     EXPECT_EQ(state["openedGames"][0].AsString(), "cog_harbour");
 }
 
+/// A player whose device speaks Russian, so that the game starts in Russian.
+class LiveOpsHomeInRussianTest : public LiveOpsHomeTest {
+protected:
+    void SetUp() override {
+        Engine::Device::Facts().Language = Engine::SystemLanguage::Russian;
+        LiveOpsHomeTest::SetUp();
+    }
+};
+
+TEST_F(LiveOpsHomeInRussianTest, TheServicesTextsAreReadInTheLanguageThatTheGameStartedIn) {
+    LogInAndWaitForThePromotion();
+    EXPECT_EQ(Get<PromoGameEventManager>().WindowPlayButton(), "В гости");
+}
+
 }  // namespace
 }  // namespace Game
 
