@@ -3,6 +3,7 @@
 #include "ads/mediation/ad_signal.h"
 #include "analytics/analytics_enums.h"
 #include "analytics/analytics_signals.h"
+#include "config/experiments/ab_test_manager.h"
 #include "config/experiments/ab_test_menu_migration_manager.h"
 #include "config/experiments/ab_test_migration_manager.h"
 #include "config/liveops/background_sprite_manager.h"
@@ -144,6 +145,67 @@ TEST_F(LiveOpsHomeTest, AMigrationConfirmedByADoubleTapGrantsOnce) {
     EXPECT_EQ(Storage().GetEconomyGroup(), EconomyGroup::E5);
     EXPECT_TRUE(Get<WindowManager>().IsShowingWindow<PurchaseResultWindow>());
     EXPECT_FALSE(Get<MenuWindowManager>().IsShowingWindow<MigrationWindow>());
+}
+
+TEST_F(LiveOpsHomeTest, TheMigrationIsChosenByThePlatformTheStartVersionAndTheRunningOptions) {
+    enum Inflation { Control = 0, Inflated = 1, NewEconomy = 4 };
+    struct Case {
+        std::string_view StartVersion;
+        bool IsReworked;
+        Inflation Option;
+        bool IsDesktop;
+        MigrationType Expected;
+    };
+    const std::vector<Case> cases = {
+        {"2.8.1", false, Control, false, MigrationType::OldBoostOldPrice},
+        {"", false, Inflated, false, MigrationType::OldBoostOldPrice},
+        {"2.9.0", false, Control, false, MigrationType::OldBoostOldPriceWithoutInflation},
+        {"2.9.0", true, Control, false, MigrationType::NewBoostOldPrice},
+        {"2.14.0", true, Inflated, false, MigrationType::NewBoostNewPrice},
+        {"2.8.1", true, Inflated, false, MigrationType::NewBoostOldPriceWithoutInflation},
+        {"2.8.1", false, NewEconomy, false, MigrationType::InflationNewEconomy},
+        {"2.14.0", false, Control, true, MigrationType::NonTargetPlatformOldBoost},
+        {"2.14.0", true, NewEconomy, true, MigrationType::NonTargetPlatformNewBoost},
+    };
+    auto& tests = Get<ABTestManager>();
+    for (const Case& c : cases) {
+        Storage().SetAnalyticsStartVersion(std::string(c.StartVersion));
+        tests.ToggleTest("boosters_rework", c.IsReworked);
+        tests.ToggleMultipleTest("inflation", c.Option);
+        Configs::Edit().IsGoogle = !c.IsDesktop;
+        Configs::Edit().IsSteam = c.IsDesktop;
+        EXPECT_EQ(Get<ABTestMenuMigrationManager>().GetMigrationType(), c.Expected)
+            << c.StartVersion << (c.IsReworked ? " reworked" : " old") << " option " << c.Option
+            << (c.IsDesktop ? " on the desktop" : "");
+    }
+}
+
+TEST_F(LiveOpsHomeTest, TheMenuAsksOnlyWhileTheEconomyMigrationRunsAndMarksThosePlayersItIsNotFor) {
+    auto& tests = Get<ABTestManager>();
+    auto& migration = Get<ABTestMenuMigrationManager>();
+    const auto isAsking = [] { return Get<MenuWindowManager>().IsShowingWindow<MigrationWindow>(); };
+    ASSERT_FALSE(isAsking());
+
+    tests.ToggleTest("economy_migration", false);
+    migration.Initialize();
+    Step(30);
+    EXPECT_FALSE(isAsking());
+    EXPECT_FALSE(Storage().Has(ABTestMenuMigrationManager::MigrationNotRequiredSaveKey.Name));
+
+    tests.ToggleTest("economy_migration", true);
+    Configs::Edit().IsGoogle = false;
+    Configs::Edit().IsSteam = true;
+    migration.Initialize();
+    Step(30);
+    EXPECT_FALSE(isAsking()) << "the desktop keeps its boosters and prices";
+    EXPECT_TRUE(Storage().Read(ABTestMenuMigrationManager::MigrationNotRequiredSaveKey));
+    EXPECT_FALSE(Storage().Read(ABTestMenuMigrationManager::MigrationHappenedSaveKey));
+
+    Configs::Edit().IsGoogle = true;
+    Configs::Edit().IsSteam = false;
+    migration.Initialize();
+    Step(30);
+    EXPECT_FALSE(isAsking()) << "a player marked once is never asked";
 }
 
 TEST_F(LiveOpsHomeTest, TheUpdateWindowSendsThePlayerToTheStoreAndStaysForAForcedUpdate) {
