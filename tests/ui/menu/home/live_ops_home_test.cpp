@@ -243,6 +243,28 @@ TEST_F(LiveOpsHomeTest, ACrossPromotionWithCoinsSendsThePlayerToTheStoreOnceAndP
     EXPECT_THAT(Opened, SizeIs(1));
 }
 
+TEST_F(LiveOpsHomeTest, APromotionThatHasPaidBeforeEndsAtTheFirstVisitOfTheStore) {
+    LogInAndWaitForThePromotion();
+    auto& promo = Get<PromoGameEventManager>();
+    promo.IsRewardRequired = false;
+    Bus().Fire(PromoGameEventUpdateSignal{});
+    Step();
+    EXPECT_EQ(Shown("Promo/Button/Label/Value"), "Cog Harbour");
+
+    Click("Promo/Button");
+    ASSERT_TRUE(StepUntil([] { return Get<MenuWindowManager>().IsShowingWindow<PromoGameWindow>(); }, 3));
+    Get<PromoGameWindow>().OnButtonClick();
+    Step(30);
+
+    EXPECT_THAT(Opened, SizeIs(1));
+    EXPECT_FALSE(Get<MenuWindowManager>().IsShowingWindow<PromoGameWindow>());
+    EXPECT_FALSE(Get<WindowManager>().IsShowingWindow<ChestWindow>()) << "nothing is paid";
+    EXPECT_FALSE(IsOn("Promo/Button"));
+    const Json state = StoredPromotionState();
+    EXPECT_EQ(state["activeEventId"].AsInt(), 0);
+    EXPECT_EQ(state["openedGames"].Size(), 0U);
+}
+
 TEST_F(LiveOpsHomeTest, AProfileLoadAskedForBeforeAChangeOfThePromotionKeepsTheChange) {
     LogInAndWaitForThePromotion();
     auto& promo = Get<PromoGameEventManager>();
