@@ -1,5 +1,7 @@
 #include "config/liveops/balancy_manager.h"
 
+#include <utility>
+
 #include "analytics/analytics_global_context.h"
 #include "analytics/analytics_signals.h"
 #include "analytics/analytics_user_properties.h"
@@ -81,6 +83,8 @@ Services::LiveOpsEnvironment BalancyManager::EnvironmentOf(GameVersionType versi
 }
 
 void BalancyManager::Initialize() {
+    // The game has chosen its language before this could hear it; later changes come by signal.
+    _client->ChangeLocalization(PyxLanguageToBalancy(_localizationSystem->CurrentLocalization()));
     _signalBus->Subscribe(this, &BalancyManager::OnLevelProgress);
     _signalBus->Subscribe<SaveReloadSignal>(this, [this] { TryUpdateGeneralInfo(); });
     _signalBus->Subscribe<ABTestSettingsChangedSignal>(this, [this] { TryUpdateGeneralInfo(); });
@@ -238,6 +242,7 @@ void BalancyManager::OnLocalizationChanged(const LocalizationChangedSignal& /*si
 
 void BalancyManager::LoadProfile(std::function<void(PlayerProfile& profile)> loaded) {
     _client->LoadProfile(this, [this, loaded = std::move(loaded)](Engine::Json& stored) {
+        StoreChangedProfile(stored);
         // Read over the shared record, so that everyone who holds it sees the service's values. A profile that was
         // never written starts with its player info.
         *_profile = {};
@@ -250,10 +255,18 @@ void BalancyManager::LoadProfile(std::function<void(PlayerProfile& profile)> loa
 }
 
 void BalancyManager::SaveProfile() {
-    _client->LoadProfile(this, [this](Engine::Json& stored) {
+    _isProfileChanged = true;
+    _client->LoadProfile(this, [this](Engine::Json& stored) { StoreChangedProfile(stored); });
+}
+
+void BalancyManager::StoreChangedProfile(Engine::Json& stored) {
+    // Whichever answer comes first after a change stores it: a load that was asked for before the change would
+    // otherwise read the record over with the client's older copy, and the change would be lost, a paid promotion
+    // among them.
+    if (std::exchange(_isProfileChanged, false)) {
         stored = Engine::ToJson(*_profile);
         _client->SaveProfile();
-    });
+    }
 }
 
 void BalancyManager::TryUpdateGeneralInfo() {

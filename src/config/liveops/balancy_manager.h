@@ -80,6 +80,7 @@ public:
 private:
     void Construct() override;
     void LoadProfile(std::function<void(PlayerProfile& profile)> loaded);
+    void StoreChangedProfile(Engine::Json& stored);
 
     void OnLevelProgress(const LevelProgressSignal& signal);
     void OnABTestBalanceChanged(const ABTestBalanceChangedSignal& signal);
@@ -87,6 +88,8 @@ private:
 
     std::shared_ptr<PlayerProfile> _profile = std::make_shared<PlayerProfile>();
     bool _isSmartObjectsInitialized = false;
+    /// The shared record holds changes that the client has not been given yet.
+    bool _isProfileChanged = false;
 
     Inject<Services::ILiveOpsClient> _client;
     Inject<SignalBus> _signalBus;

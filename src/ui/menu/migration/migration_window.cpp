@@ -73,7 +73,8 @@ void MigrationWindow::SetWindowState() {
     DeactivateAll();
     if (_params.IsReopen) {
         _reopenPanel->SetActive(true);
-        _helpButton->Object().SetActive(true);
+        // Without the support service the button would open nothing.
+        _helpButton->Object().SetActive(static_cast<bool>(_helpshiftSystem));
         return;
     }
     switch (_params.WindowType) {

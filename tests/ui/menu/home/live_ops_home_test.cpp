@@ -2,6 +2,8 @@
 
 #include "ads/mediation/ad_signal.h"
 #include "analytics/analytics_enums.h"
+#include "analytics/analytics_signals.h"
+#include "config/experiments/ab_test_manager.h"
 #include "config/experiments/ab_test_menu_migration_manager.h"
 #include "config/experiments/ab_test_migration_manager.h"
 #include "config/liveops/background_sprite_manager.h"
@@ -10,6 +12,7 @@
 #include "core/context/configs.h"
 #include "engine/device/device.h"
 #include "engine/math/rect.h"
+#include "engine/ui/images/image.h"
 #include "engine/ui/rect_transform.h"
 #include "meta/chests/booster_chest_manager.h"
 #include "meta/chests/chest_signals.h"
@@ -43,6 +46,29 @@ protected:
         HomeScreenTest::SetUp();
         WaitForLiveOps();
         Engine::Device::OnLinkOpened().Add(this, [this](const std::string& url) { Opened.push_back(url); });
+    }
+
+    /// The player logs in to the service, which then starts its running events: the shipped cross-promotion with
+    /// its coins among them.
+    void LogInAndWaitForThePromotion() {
+        const std::string userId =
+            Server
+                .Post("authentication/anonymous", "",
+                      Json::Object({{"anonymousId", std::string(40, 'p')}, {"mayCreate", true}}))["profileId"]
+                .AsString();
+        Get<BalancyManager>().Client().AuthWithName(userId, Configs::Get().BalancyConfigs.Password,
+                                                    [](const Services::LiveOpsAuthAnswer&) {});
+        ASSERT_TRUE(StepUntil([] { return Get<PromoGameEventManager>().IsShowPromoRequired(); }, 5))
+            << "both pictures come from the service";
+        Step(2);
+    }
+
+    /// The cross-promotion's state as the client keeps it for the service.
+    Json StoredPromotionState() {
+        Json stored;
+        Get<BalancyManager>().Client().LoadProfile(this, [&](Json& profile) { stored = profile; });
+        Step(2);
+        return stored["eventsState"]["promoGameEventState"];
     }
 
     static void FireRewardedAd() {
@@ -95,6 +121,11 @@ TEST_F(LiveOpsHomeTest, OnlyTheBackgroundsOfTheMenuAndTheLoadingScreenAreLoaded)
     EXPECT_FALSE(backgrounds.LoadingBackgroundSprite());
     EXPECT_TRUE(HasLogged("LoadSprite, Background: bg_menu, Image: cog_harbour_window, ScreenType: Menu"));
     EXPECT_FALSE(HasLogged("bg_other"));
+
+    EXPECT_EQ(Named("Valley").RequireComponent<Engine::Image>().GetSprite(), backgrounds.MenuBackgroundSprite())
+        << "the home screen shows the service's picture in place of the valley";
+    EXPECT_FALSE(IsOn("Valley/Life")) << "the valley's motions have no place in another picture";
+    EXPECT_TRUE(HasLogged("BackgroundSpriteSet: Menu"));
 }
 
 TEST_F(LiveOpsHomeTest, AMigrationConfirmedByADoubleTapGrantsOnce) {
@@ -118,6 +149,67 @@ TEST_F(LiveOpsHomeTest, AMigrationConfirmedByADoubleTapGrantsOnce) {
     EXPECT_FALSE(Get<MenuWindowManager>().IsShowingWindow<MigrationWindow>());
 }
 
+TEST_F(LiveOpsHomeTest, TheMigrationIsChosenByThePlatformTheStartVersionAndTheRunningOptions) {
+    enum Inflation { Control = 0, Inflated = 1, NewEconomy = 4 };
+    struct Case {
+        std::string_view StartVersion;
+        bool IsReworked;
+        Inflation Option;
+        bool IsDesktop;
+        MigrationType Expected;
+    };
+    const std::vector<Case> cases = {
+        {"2.8.1", false, Control, false, MigrationType::OldBoostOldPrice},
+        {"", false, Inflated, false, MigrationType::OldBoostOldPrice},
+        {"2.9.0", false, Control, false, MigrationType::OldBoostOldPriceWithoutInflation},
+        {"2.9.0", true, Control, false, MigrationType::NewBoostOldPrice},
+        {"2.14.0", true, Inflated, false, MigrationType::NewBoostNewPrice},
+        {"2.8.1", true, Inflated, false, MigrationType::NewBoostOldPriceWithoutInflation},
+        {"2.8.1", false, NewEconomy, false, MigrationType::InflationNewEconomy},
+        {"2.14.0", false, Control, true, MigrationType::NonTargetPlatformOldBoost},
+        {"2.14.0", true, NewEconomy, true, MigrationType::NonTargetPlatformNewBoost},
+    };
+    auto& tests = Get<ABTestManager>();
+    for (const Case& c : cases) {
+        Storage().SetAnalyticsStartVersion(std::string(c.StartVersion));
+        tests.ToggleTest("boosters_rework", c.IsReworked);
+        tests.ToggleMultipleTest("inflation", c.Option);
+        Configs::Edit().IsGoogle = !c.IsDesktop;
+        Configs::Edit().IsSteam = c.IsDesktop;
+        EXPECT_EQ(Get<ABTestMenuMigrationManager>().GetMigrationType(), c.Expected)
+            << c.StartVersion << (c.IsReworked ? " reworked" : " old") << " option " << c.Option
+            << (c.IsDesktop ? " on the desktop" : "");
+    }
+}
+
+TEST_F(LiveOpsHomeTest, TheMenuAsksOnlyWhileTheEconomyMigrationRunsAndMarksThosePlayersItIsNotFor) {
+    auto& tests = Get<ABTestManager>();
+    auto& migration = Get<ABTestMenuMigrationManager>();
+    const auto isAsking = [] { return Get<MenuWindowManager>().IsShowingWindow<MigrationWindow>(); };
+    ASSERT_FALSE(isAsking());
+
+    tests.ToggleTest("economy_migration", false);
+    migration.Initialize();
+    Step(30);
+    EXPECT_FALSE(isAsking());
+    EXPECT_FALSE(Storage().Has(ABTestMenuMigrationManager::MigrationNotRequiredSaveKey.Name));
+
+    tests.ToggleTest("economy_migration", true);
+    Configs::Edit().IsGoogle = false;
+    Configs::Edit().IsSteam = true;
+    migration.Initialize();
+    Step(30);
+    EXPECT_FALSE(isAsking()) << "the desktop keeps its boosters and prices";
+    EXPECT_TRUE(Storage().Read(ABTestMenuMigrationManager::MigrationNotRequiredSaveKey));
+    EXPECT_FALSE(Storage().Read(ABTestMenuMigrationManager::MigrationHappenedSaveKey));
+
+    Configs::Edit().IsGoogle = true;
+    Configs::Edit().IsSteam = false;
+    migration.Initialize();
+    Step(30);
+    EXPECT_FALSE(isAsking()) << "a player marked once is never asked";
+}
+
 TEST_F(LiveOpsHomeTest, TheUpdateWindowSendsThePlayerToTheStoreAndStaysForAForcedUpdate) {
     Get<MenuWindowManager>().Show<UpdateWindow>();
     ASSERT_TRUE(StepUntil([] { return Get<MenuWindowManager>().IsShowingWindow<UpdateWindow>(); }, 3));
@@ -130,17 +222,8 @@ TEST_F(LiveOpsHomeTest, TheUpdateWindowSendsThePlayerToTheStoreAndStaysForAForce
 }
 
 TEST_F(LiveOpsHomeTest, ACrossPromotionWithCoinsSendsThePlayerToTheStoreOnceAndPaysThroughTheChest) {
-    // The player logs in to the service, which then starts its running events.
-    const std::string userId =
-        Server
-            .Post("authentication/anonymous", "",
-                  Json::Object({{"anonymousId", std::string(40, 'p')}, {"mayCreate", true}}))["profileId"]
-            .AsString();
-    Get<BalancyManager>().Client().AuthWithName(userId, Configs::Get().BalancyConfigs.Password,
-                                                [](const Services::LiveOpsAuthAnswer&) {});
+    LogInAndWaitForThePromotion();
     auto& promo = Get<PromoGameEventManager>();
-    ASSERT_TRUE(StepUntil([&] { return promo.IsShowPromoRequired(); }, 5)) << "both pictures come from the service";
-    Step(2);
     EXPECT_TRUE(IsOn("Promo/Button"));
     EXPECT_EQ(Shown("Promo/Button/Label/Value"), "+300");
 
@@ -166,6 +249,63 @@ TEST_F(LiveOpsHomeTest, ACrossPromotionWithCoinsSendsThePlayerToTheStoreOnceAndP
     EXPECT_THAT(Opened, SizeIs(1));
 }
 
+TEST_F(LiveOpsHomeTest, APromotionThatHasPaidBeforeEndsAtTheFirstVisitOfTheStore) {
+    LogInAndWaitForThePromotion();
+    auto& promo = Get<PromoGameEventManager>();
+    promo.IsRewardRequired = false;
+    Bus().Fire(PromoGameEventUpdateSignal{});
+    Step();
+    EXPECT_EQ(Shown("Promo/Button/Label/Value"), "Cog Harbour");
+
+    Click("Promo/Button");
+    ASSERT_TRUE(StepUntil([] { return Get<MenuWindowManager>().IsShowingWindow<PromoGameWindow>(); }, 3));
+    Get<PromoGameWindow>().OnButtonClick();
+    Step(30);
+
+    EXPECT_THAT(Opened, SizeIs(1));
+    EXPECT_FALSE(Get<MenuWindowManager>().IsShowingWindow<PromoGameWindow>());
+    EXPECT_FALSE(Get<WindowManager>().IsShowingWindow<ChestWindow>()) << "nothing is paid";
+    EXPECT_FALSE(IsOn("Promo/Button"));
+    const Json state = StoredPromotionState();
+    EXPECT_EQ(state["activeEventId"].AsInt(), 0);
+    EXPECT_EQ(state["openedGames"].Size(), 0U);
+}
+
+TEST_F(LiveOpsHomeTest, AProfileLoadAskedForBeforeAChangeOfThePromotionKeepsTheChange) {
+    LogInAndWaitForThePromotion();
+    auto& promo = Get<PromoGameEventManager>();
+
+    // Each time a refresh of the player's profile is under way when the player acts.
+    Bus().Fire(AppsFlyerConversionDataUpdated{});
+    promo.OpenLink();
+    Step(3);
+    promo.UpdateIsNeedGiveReward();
+    EXPECT_TRUE(promo.IsNeedGiveReward) << "the reward stays owed after a restart";
+    EXPECT_EQ(StoredPromotionState()["eventActivityState"].AsString(), "RewardRequired");
+
+    Bus().Fire(AppsFlyerConversionDataUpdated{});
+    promo.EndEvent();
+    Step(3);
+    const Json state = StoredPromotionState();
+    EXPECT_EQ(state["activeEventId"].AsInt(), 0);
+    ASSERT_EQ(state["openedGames"].Size(), 1U) << "a paid promotion never pays again";
+    EXPECT_EQ(state["openedGames"][0].AsString(), "cog_harbour");
+}
+
+/// A player whose device speaks Russian, so that the game starts in Russian.
+class LiveOpsHomeInRussianTest : public LiveOpsHomeTest {
+protected:
+    void SetUp() override {
+        Engine::Device::Facts().Language = Engine::SystemLanguage::Russian;
+        LiveOpsHomeTest::SetUp();
+    }
+};
+
+TEST_F(LiveOpsHomeInRussianTest, TheServicesTextsAreReadInTheLanguageThatTheGameStartedIn) {
+    LogInAndWaitForThePromotion();
+    EXPECT_EQ(Get<PromoGameEventManager>().WindowPlayButton(), "В гости");
+}
+
 }  // namespace
 }  // namespace Game
 
@@ -185,6 +325,8 @@ TEST_F(LiveOpsHomeTest, TheNewWindowsAndButtonsInEachShapeAndLanguage) {
 
     Get<MenuWindowManager>().Show<MigrationWindow>({MigrationWindow::WindowParams{.IsReopen = true}});
     ForEachShapeAndLanguage("migration_window_reopen");
+    EXPECT_FALSE(Get<MigrationWindow>().Object().Find("Help")->IsActiveSelf())
+        << "without the support service the help button would open nothing";
     Get<MenuWindowManager>().Hide<MigrationWindow>();
     Step(30);
 

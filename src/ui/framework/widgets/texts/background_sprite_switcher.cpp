@@ -8,6 +8,7 @@
 #include "engine/data/enum.h"
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/images/image.h"
 
 namespace Game {
@@ -15,39 +16,42 @@ namespace Game {
 const ComponentType<BackgroundSpriteSwitcher> backgroundSpriteSwitcherType;
 
 void BackgroundSpriteSwitcher::Describe(Fields& fields) {
-    fields("_backgroundImage", _backgroundImage);
-    fields("_screenType", _screenType);
+    fields("BackgroundImage", _backgroundImage);
+    fields("ScreenType", _screenType);
+    fields("DesignerParts", _designerParts);
 }
 
 void BackgroundSpriteSwitcher::Construct() {
     Apply();
-    if (_signalBus) {
+    if (_signalBus && _backgroundSpriteManager) {
         _signalBus->Subscribe<BackgroundSpriteLoadedSignal>(this, [this] { Apply(); });
     }
 }
 
 void BackgroundSpriteSwitcher::Dispose() {
-    if (_signalBus) {
+    if (_signalBus && _backgroundSpriteManager) {
         _signalBus->Unsubscribe<BackgroundSpriteLoadedSignal>(this);
     }
 }
 
 void BackgroundSpriteSwitcher::Apply() {
-    Asset<Sprite> sprite;
-    switch (_screenType) {
-        case BackgroundScreenType::Menu:
-            sprite = _backgroundSpriteManager->MenuBackgroundSprite();
-            break;
-        case BackgroundScreenType::Loading:
-            sprite = _backgroundSpriteManager->LoadingBackgroundSprite();
-            break;
-        default:
-            throw std::out_of_range("BackgroundSpriteSwitcher: no background for the screen " + EnumName(_screenType));
+    if (_screenType != BackgroundScreenType::Menu && _screenType != BackgroundScreenType::Loading) {
+        throw std::out_of_range("BackgroundSpriteSwitcher: no background for the screen " + EnumName(_screenType));
     }
-    if (sprite) {
-        _backgroundImage->SetSprite(sprite);
-        Log::TraceFormat(GameLogTag::UI, "BackgroundSpriteSet: {0}", _screenType);
+    if (!_backgroundSpriteManager) {
+        return;
     }
+    const Asset<Sprite> sprite = _screenType == BackgroundScreenType::Menu
+                                     ? _backgroundSpriteManager->MenuBackgroundSprite()
+                                     : _backgroundSpriteManager->LoadingBackgroundSprite();
+    if (!sprite) {
+        return;
+    }
+    _backgroundImage->SetSprite(sprite);
+    if (_designerParts) {
+        _designerParts->SetActive(false);
+    }
+    Log::TraceFormat(GameLogTag::UI, "BackgroundSpriteSet: {0}", _screenType);
 }
 
 }  // namespace Game
