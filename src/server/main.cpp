@@ -20,7 +20,7 @@ constexpr size_t MinimumStoreKeyBytes = 32;
 constexpr std::string_view Usage =
     "usage: brassvale-server [--bind ADDRESS] [--port N] [--data-dir DIR] [--content-dir DIR]\n"
     "                        [--database sqlite:PATH|postgresql://...] [--max-connections N]\n"
-    "                        [--store-key-file PATH]";
+    "                        [--store-key-file PATH] [--liveops-password-file PATH]";
 
 /// Beside the program in a build folder, under share/games/ when installed.
 std::filesystem::path FindContent() {
@@ -38,6 +38,17 @@ std::string ReadStoreKey(const std::filesystem::path& file) {
         throw std::invalid_argument("'" + file.string() + "' holds no store key of at least 32 characters");
     }
     return key;
+}
+
+/// The password that the game logs its players in to the live-ops service with; a server for the shipped game keeps
+/// the shipped one, a server for a build of its own takes that build's.
+std::string ReadLiveOpsPassword(const std::filesystem::path& file) {
+    const std::optional<std::string> text = Engine::TryReadFile(file);
+    const std::string password = text ? Engine::Trim(*text) : "";
+    if (password.empty()) {
+        throw std::invalid_argument("'" + file.string() + "' holds no live-ops password");
+    }
+    return password;
 }
 
 int ParsePort(const std::string& text) {
@@ -74,6 +85,8 @@ Server::ServerOptions ParseOptions(const std::vector<std::string>& arguments) {
             options.Database = arguments[index + 1];
         } else if (hasValue && name == "--store-key-file") {
             options.StoreKey = ReadStoreKey(arguments[index + 1]);
+        } else if (hasValue && name == "--liveops-password-file") {
+            options.LiveOpsPassword = ReadLiveOpsPassword(arguments[index + 1]);
         } else if (hasValue && name == "--max-connections") {
             options.MaxConnections = ParseConnections(arguments[index + 1]);
         } else {

@@ -69,9 +69,28 @@ std::string NameOf(ServerSetup setup) {
     return names[static_cast<int>(setup)];
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataDirectory, const std::string& database)
-    : _process({BuiltProgram("brassvale-server"), "--port", "0", "--data-dir", dataDirectory.string(), "--content-dir",
-                (dataDirectory.parent_path() / "content").string(), "--database", database}) {
+namespace {
+
+std::vector<std::string> ServerCommand(const std::filesystem::path& dataDirectory, const std::string& database,
+                                       const std::vector<std::string>& options) {
+    std::vector<std::string> command{BuiltProgram("brassvale-server"),
+                                     "--port",
+                                     "0",
+                                     "--data-dir",
+                                     dataDirectory.string(),
+                                     "--content-dir",
+                                     (dataDirectory.parent_path() / "content").string(),
+                                     "--database",
+                                     database};
+    command.insert(command.end(), options.begin(), options.end());
+    return command;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(const std::filesystem::path& dataDirectory, const std::string& database,
+                             const std::vector<std::string>& options)
+    : _process(ServerCommand(dataDirectory, database, options)) {
     if (!_process.WaitForOutput("listening on ")) {
         throw std::runtime_error("The server did not start: " + _process.GetOutput());
     }

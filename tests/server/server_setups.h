@@ -25,8 +25,9 @@ std::string NameOf(ServerSetup setup);
 /// `brassvale-server` as a child process.
 class ServerProcess {
 public:
-    /// Serves its content from the data folder's sibling "content".
-    ServerProcess(const std::filesystem::path& dataDirectory, const std::string& database);
+    /// Serves its content from the data folder's sibling "content"; `options` are more of its command line.
+    ServerProcess(const std::filesystem::path& dataDirectory, const std::string& database,
+                  const std::vector<std::string>& options = {});
 
     const std::string& GetUrl() const { return _url; }
     /// As a crash would.

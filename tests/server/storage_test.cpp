@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "engine/data/files.h"
 #include "engine/data/json.h"
 #include "engine/data/sql/database.h"
 #include "server/backend/backend.h"
@@ -136,6 +137,29 @@ TEST(ServerProcessesTest, ASessionAndAWriteMadeOnOneProcessServeOnTheOther) {
     EXPECT_EQ(
         Post(first.GetUrl(), "entity/list", session, list)["data"]["entities"].Items().at(0)["data"]["level"].AsInt(),
         7);
+}
+
+// A server for a build of its own logs that build's players in to the live-ops service with the password of its file,
+// and no longer with the shipped one.
+TEST(ServerProcessesTest, TheLiveOpsPasswordOfAFileReplacesTheShippedOne) {
+    const Testing::TemporaryFolder folder;
+    Engine::WriteFile(folder.Path() / "liveops.password", "lantern-ledger-9\n");
+    const Testing::ServerProcess server(folder.Path() / "data", "",
+                                        {"--liveops-password-file", (folder.Path() / "liveops.password").string()});
+    const Json player = Json::Object({{"anonymousId", std::string(32, 'l')}, {"mayCreate", true}});
+    const std::string profileId =
+        Post(server.GetUrl(), "authentication/anonymous", "", player)["data"]["profileId"].AsString();
+    ASSERT_FALSE(profileId.empty());
+    const ServerOptions shipped;
+    const auto logIn = [&](const std::string& password) {
+        const Json arguments = Json::Object({{"gameId", shipped.LiveOpsGameId},
+                                             {"publicKey", shipped.LiveOpsPublicKey},
+                                             {"name", profileId},
+                                             {"password", password}});
+        return Post(server.GetUrl(), "liveops/authenticate", "", arguments)["status"].AsInt();
+    };
+    EXPECT_EQ(logIn(shipped.LiveOpsPassword), 403);
+    EXPECT_EQ(logIn("lantern-ledger-9"), 200);
 }
 
 /// Backends in the test's process, two of them on PostgreSQL as two processes would be.
