@@ -1,5 +1,7 @@
 #include "analytics/analytics_global_context.h"
 
+#include <algorithm>
+
 #include "backend/records/location_description.h"
 #include "core/context/game_version.h"
 #include "engine/container/di_container.h"
@@ -11,6 +13,7 @@
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "shop/coin_market.h"
+#include "shop/premium_market.h"
 
 namespace Game {
 
@@ -19,6 +22,20 @@ namespace {
 /// Whole coins of one unit, truncated; a count of 0 gives 0.
 int UnitPrice(int price, int count) {
     return count == 0 ? 0 : price / count;
+}
+
+/// The unit price in the first hard product that holds the kind, from its first entry of that kind.
+template <class SubProduct, class Kind>
+std::optional<int> HardUnitPrice(const std::vector<HardProduct>& products,
+                                 std::vector<SubProduct> HardProduct::* entries, Kind SubProduct::* kindOf, Kind kind) {
+    for (const HardProduct& product : products) {
+        const std::vector<SubProduct>& held = product.*entries;
+        const auto entry = std::ranges::find(held, kind, kindOf);
+        if (entry != held.end()) {
+            return UnitPrice(product.Price, entry->Count);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -97,13 +114,21 @@ int AnalyticsGlobalContext::GetCoins() {
 }
 
 int AnalyticsGlobalContext::GetBoosterPrice(BoosterType boosterType) {
-    // TODO: the first hard product of the premium market that holds the booster comes first, once it is built.
+    const std::vector<HardProduct>& hardProducts = _container->Resolve<PremiumMarket>().GetHardProducts();
+    if (const auto hard =
+            HardUnitPrice(hardProducts, &HardProduct::Boosters, &PremiumBoosterSubProduct::BoosterType, boosterType)) {
+        return *hard;
+    }
     const auto product = Market().GetBoosterProduct(boosterType);
     return product ? UnitPrice(product->Price, product->Count) : 0;
 }
 
 int AnalyticsGlobalContext::GetBonusPrice(BonusType bonusType) {
-    // TODO: the first hard product of the premium market that holds the bonus comes first, once it is built.
+    const std::vector<HardProduct>& hardProducts = _container->Resolve<PremiumMarket>().GetHardProducts();
+    if (const auto hard =
+            HardUnitPrice(hardProducts, &HardProduct::Bonuses, &PremiumBonusSubProduct::BonusType, bonusType)) {
+        return *hard;
+    }
     const auto product = Market().GetBonusProduct(bonusType);
     return product ? UnitPrice(product->Price, product->Count) : 0;
 }

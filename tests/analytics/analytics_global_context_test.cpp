@@ -40,6 +40,14 @@ TEST_F(AnalyticsGlobalContextTest, LevelNumbersCountFromOneButAReplayedLevelIsIt
     EXPECT_EQ(Context().GetAttemptForCurrentLevel(), 3);
 }
 
+TEST_F(AnalyticsGlobalContextTest, AUnitIsPricedByTheFirstHardProductHoldingItAndElseByTheCoinMarket) {
+    // The hard products sell one unit of each: fireworks for 120 and the hammer for 70, where the coin market asks
+    // 350 and 200 for three. The fireworks bonus has no hard product: 250 for three.
+    EXPECT_EQ(Context().GetBoosterPrice(BoosterType::FireworksStrikeBooster), 120);
+    EXPECT_EQ(Context().GetBonusPrice(BonusType::MultifunctionalHammer), 70);
+    EXPECT_EQ(Context().GetBonusPrice(BonusType::FireworksStrikeBonus), 83);
+}
+
 TEST_F(AnalyticsGlobalContextTest, TheAnalyticsTierIsTheFirstStoredOneAndThirdUntilThen) {
     LocationDescription current;
     current.tier = 1;

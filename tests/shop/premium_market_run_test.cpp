@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "config/remote/remote_settings_manager.h"
+#include "config/version/groups.h"
 #include "core/context/configs.h"
 #include "engine/device/device.h"
 #include "meta/currency/coin_manager.h"
@@ -79,6 +81,32 @@ TEST_F(PremiumMarketRunTest, ACoinPackPaidOnTheServerIsGrantedOnceAndItsDelivery
     EXPECT_TRUE(HasLogged("was granted before, nothing granted"));
     EXPECT_EQ(Coins(), before + 2000);
     EXPECT_FALSE(Sheet().IsShowing()) << "nothing was bought anew";
+}
+
+TEST_F(PremiumMarketRunTest, APlayerOfTheFirstLevelGroupIsSoldTheShippedStorePatchAtTheStoresPrices) {
+    const std::string common = Configs::Get().Version.Version + "/common/";
+    for (const char* file : {"available_configs.json", "patch_storeA.json"}) {
+        Backend.PutShippedContent(common + file);
+    }
+    StartReleased();
+    Get<ISaveManager>().GetActiveStorage().SetLevelGroup(GameLevelGroup::A);
+    Bus().Fire(LevelGroupChangedSignal{});
+    const auto isPatched = [] {
+        const RemoteSettingsManager& remote = Get<RemoteSettingsManager>();
+        return remote.IsStoreExists() && Market().IsInitialized() &&
+               Market().GetProducts().size() == remote.GetRemoteStoreSettings()->Products.size();
+    };
+    ASSERT_TRUE(StepUntil(isPatched, 20)) << "the group's store patch was not applied";
+
+    const std::vector<PremiumProduct>& products = Market().GetProducts();
+    for (const PremiumProduct& product : products) {
+        EXPECT_GT(product.Price, 0) << product.Id << " has no price in the store";
+        EXPECT_THAT(product.PriceTitle, StartsWith("$")) << product.Id;
+    }
+    const int before = Coins();
+    bool bought = false;
+    EXPECT_EQ(Buy(products.front().Id, bought), std::nullopt);
+    ASSERT_TRUE(StepUntil([&] { return Coins() == before + products.front().Coins; }, 10));
 }
 
 TEST_F(PremiumMarketRunTest, ASalePaidLaterInAKilledRunIsGrantedAsTheSaleAtTheNextStartOnce) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "config/experiments/ab_test_manager.h"
+#include "config/remote/remote_store_settings.h"
 #include "config/version/groups.h"
 #include "core/context/configs.h"
 #include "core/localization/localization_system.h"
@@ -153,13 +154,15 @@ TEST_F(PremiumMarketTest, BeforeTheStoreHasStartedEveryPurchaseIsRefusedAndNothi
 }
 
 /// The shipped store catalogue, which the server sells from.
-Json ShippedCatalogue() {
-    const std::filesystem::path shipped =
-        std::filesystem::path(Testing::BuiltProgram("brassvale-server")).parent_path() / "content/store/catalogue.json";
-    return Json::Parse(Engine::ReadFile(shipped));
+std::filesystem::path ShippedContent() {
+    return std::filesystem::path(Testing::BuiltProgram("brassvale-server")).parent_path() / "content";
 }
 
-TEST_F(PremiumMarketTest, EveryPresetSellsWhatTheServersCatalogueSellsAtItsPriceWithItsPictureAndName) {
+Json ShippedCatalogue() {
+    return Json::Parse(Engine::ReadFile(ShippedContent() / "store/catalogue.json"));
+}
+
+TEST_F(PremiumMarketTest, EveryPresetAndTheStorePatchSellWhatTheServersCatalogueSellsWithItsPictureAndName) {
     const Json catalogue = ShippedCatalogue();
     const auto kindOf = [&catalogue](const std::string& id) -> const Json* {
         for (const Json& product : catalogue["products"].Items()) {
@@ -171,6 +174,19 @@ TEST_F(PremiumMarketTest, EveryPresetSellsWhatTheServersCatalogueSellsAtItsPrice
     };
     /// By product type.
     const char* kinds[] = {"bundle", "coins", "no_ads"};
+    const LocalizationSystem& texts = Get<LocalizationSystem>();
+    const auto expectSold = [&](const PremiumProduct& product, const std::string& where) {
+        const Json* sold = kindOf(product.Id);
+        ASSERT_NE(sold, nullptr) << where << ": " << product.Id << " is not sold by the server";
+        EXPECT_EQ((*sold)["kind"].AsString(), kinds[static_cast<int>(product.Type)]) << where << " " << product.Id;
+        EXPECT_EQ((*sold)["prices"]["USD"].AsString(), Format("{0}", product.PriceUSD)) << where << " " << product.Id;
+        EXPECT_EQ(product.Id.find("sale"), std::string::npos) << "the store front would prefix it";
+        EXPECT_NE(Asset<Sprite>(product.Sprite).Get(), nullptr) << where << " " << product.Sprite;
+        // A pack shows its name under its id, and the store's sheet names it the same.
+        if (product.IsPack()) {
+            EXPECT_EQ(texts._("ui.shop.name." + product.Id), (*sold)["title"]["en"].AsString()) << where;
+        }
+    };
     for (const EconomyGroup group :
          {EconomyGroup::E1, EconomyGroup::E2, EconomyGroup::E3, EconomyGroup::E4, EconomyGroup::E5}) {
         const Economy& economy = Get<EconomicSystem>().GetEconomyByGroup(group);
@@ -179,14 +195,16 @@ TEST_F(PremiumMarketTest, EveryPresetSellsWhatTheServersCatalogueSellsAtItsPrice
         EXPECT_EQ(std::ranges::count(products, PremiumProductType::bundle, &PremiumProduct::Type), 4) << economy.Name;
         EXPECT_EQ(std::ranges::count(products, PremiumProductType::noAdsBundle, &PremiumProduct::Type), 1);
         for (const PremiumProduct& product : products) {
-            const Json* sold = kindOf(product.Id);
-            ASSERT_NE(sold, nullptr) << product.Id << " is not sold by the server";
-            EXPECT_EQ((*sold)["kind"].AsString(), kinds[static_cast<int>(product.Type)]) << product.Id;
-            EXPECT_EQ((*sold)["prices"]["USD"].AsString(), Format("{0}", product.PriceUSD)) << product.Id;
-            EXPECT_EQ(product.Id.find("sale"), std::string::npos) << "the store front would prefix it";
-            EXPECT_NE(Asset<Sprite>(product.Sprite).Get(), nullptr) << product.Sprite;
-            EXPECT_TRUE(Get<LocalizationSystem>().KeyExists(product.Label)) << product.Label;
+            expectSold(product, economy.Name);
+            EXPECT_TRUE(texts.KeyExists(product.Label)) << product.Label;
         }
+    }
+    // The store patch replaces the whole list, so what it names must be sold too.
+    const std::filesystem::path patch = ShippedContent() / Configs::Get().Version.Version / "common/patch_storeA.json";
+    const RemoteStoreSettings patched = RemoteStoreSettings::FromJSON(Json::Parse(Engine::ReadFile(patch)));
+    ASSERT_THAT(patched.Products, Not(IsEmpty()));
+    for (const PremiumProduct& product : patched.Products) {
+        expectSold(product, "patch_storeA");
     }
     for (const char* sale : {"sale_1", "sale_2", "sale_3", "sale_5", "sale_7", "sale_10", "sale_15", "sale_20",
                              "sale_25", "sale_40", "sale_50", "sale_100"}) {
