@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/network/network_time_manager.h"
+#include "core/localization/localization_system.h"
 #include "engine/runtime/clock.h"
 #include "engine/scene/scene_object.h"
 #include "meta/chests/chest_manager.h"
@@ -13,6 +14,8 @@
 #include "ui/framework/windows/window_manager.h"
 #include "ui/menu/chest/chest_window.h"
 #include "ui/menu/events/event_collect_window.h"
+#include "ui/menu/home/hs_event_button.h"
+#include "ui/menu/home/hs_events_scroll.h"
 
 namespace Game {
 namespace {
@@ -104,6 +107,9 @@ TEST_F(EventRunTest, OnAClockThatIsNotTrustedARunningEventOutlivesItsTimeAndPays
     ASSERT_FALSE(Get<NetworkTimeManager>().IsTrustedTime());
     ASSERT_NE(Find(id), nullptr);
     EXPECT_EQ(Find(id)->GetEventState(), EEventState::Active) << "the device's clock does not end it";
+    const std::vector<HSEventButton*>& entries = Get<HSEventsScroll>().GetEventButtons();
+    ASSERT_THAT(entries, SizeIs(1));
+    EXPECT_NE(TextOf(*entries.front()->Object().Find("Timer/Value")), Get<LocalizationSystem>()._("ui.common.claim"));
 
     auto& menu = Get<MenuWindowManager>();
     if (!menu.IsShowingWindow<EventCollectWindow>()) {
