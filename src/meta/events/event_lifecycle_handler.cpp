@@ -11,6 +11,7 @@
 #include "meta/chests/chest_manager.h"
 #include "meta/events/event_manager.h"
 #include "meta/events/event_signals.h"
+#include "meta/events/event_time.h"
 #include "meta/events/event_window_opener.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
@@ -97,7 +98,7 @@ void EventLifecycleHandler::CurrentEventLifecycle(bool excludeActivate) {
 bool EventLifecycleHandler::IsOver(const IEvent& event) const {
     const bool hasGoal =
         dynamic_cast<const IEventCollectItemOnLevel*>(&event) || dynamic_cast<const IEventStrikeFive*>(&event);
-    return event.IsFinished(_networkTimeManager->GetUTCDateTimeWithTimeZone()) || (hasGoal && event.GetProgress() >= 1);
+    return IsEventTimeOver(event, *_networkTimeManager) || (hasGoal && event.GetProgress() >= 1);
 }
 
 void EventLifecycleHandler::EndEvent(const std::shared_ptr<IEvent>& event) {

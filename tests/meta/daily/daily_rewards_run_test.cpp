@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "content/network/network_time_manager.h"
+#include "core/localization/localization_system.h"
+#include "core/timing/format_helper.h"
 #include "devtools/cheats/cheat_system.h"
 #include "devtools/mode/dev_mode_manager.h"
 #include "engine/runtime/clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/text.h"
 #include "engine/ui/rect_transform.h"
 #include "fx/flying/fx_droppable_item_manager.h"
 #include "meta/chests/chest_signals.h"
@@ -313,6 +316,24 @@ TEST_F(DailyRewardsRunTest, TheWindowFitsEveryScreenInEachLanguage) {
     RestartAfter(60);
     OpenTheWindow();
     ForEachShapeAndLanguage("daily_rewards_seventh", fits, [](ELanguage) { Window().Localize(); });
+
+    // In Russian the times of infinite lives are written in its own units, not in the English ones.
+    Get<LocalizationSystem>().SelectAsset(ELanguage::RU);
+    Window().Localize();
+    const auto& localization = Get<LocalizationSystem>();
+    int times = 0;
+    for (const DailyRewardItem* item : Window().Days()) {
+        for (size_t index = 0; index < item->Rewards().size() && index < item->Slots().size(); ++index) {
+            if (item->Rewards()[index].ItemType == ChestSetItemType::LifeInfinity) {
+                const TimeSpan time = TimeSpan::FromMinutes(item->Rewards()[index].Count);
+                EXPECT_EQ(item->Slots()[index].CountValue->GetText(),
+                          FormatHelper::FormatGenericCountDown(localization, time, true));
+                ++times;
+            }
+        }
+    }
+    EXPECT_GT(times, 0) << "the week gives infinite lives";
+    Get<LocalizationSystem>().SelectAsset(ELanguage::EN);
     Get<MenuWindowManager>().Hide(Window());
     StepSeconds(1);
     ForEachShapeAndLanguage("home_daily_rewards");

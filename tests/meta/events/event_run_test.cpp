@@ -1,12 +1,21 @@
 #include <gmock/gmock.h>
 
 #include "content/network/network_time_manager.h"
+#include "core/localization/localization_system.h"
+#include "engine/runtime/clock.h"
+#include "engine/scene/scene_object.h"
 #include "meta/chests/chest_manager.h"
 #include "meta/events/event_lifecycle_handler.h"
 #include "meta/events/event_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/loop/loop_test.h"
+#include "ui/framework/windows/menu_window_manager.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/menu/chest/chest_window.h"
+#include "ui/menu/events/event_collect_window.h"
+#include "ui/menu/home/hs_event_button.h"
+#include "ui/menu/home/hs_events_scroll.h"
 
 namespace Game {
 namespace {
@@ -75,6 +84,43 @@ TEST_F(EventRunTest, ACollectEventIsPlannedRunsKeepsItsKeysAcrossAKillEndsAndIsC
     EXPECT_EQ(Find(id), nullptr) << "the server still lists it, but a closed id never comes back";
     EXPECT_THAT(Events().GetEndedIds(), Contains(id));
     EXPECT_NE(Find("keys_20270308"), nullptr) << "the next week's is planned";
+}
+
+TEST_F(EventRunTest, OnAClockThatIsNotTrustedARunningEventOutlivesItsTimeAndPaysNothing) {
+    const std::string id = "keys_20270301";
+    Start();
+    Storage().SetCurrentLevel(1);
+    Get<ISaveManager>().Save(true);
+    RestartAfter(60);
+    RestartAfter(13 * 3600);
+    ASSERT_TRUE(WaitForState(id, EEventState::Active));
+    const double closedAt = Get<NetworkTimeManager>().GetTotalSeconds() - NtpTime::SecondsFrom1990To1970;
+
+    // A week later by the device's clock, past the event's end, with the server out of reach.
+    Restart();
+    const auto nextWeek = static_cast<std::int64_t>((closedAt + 7 * 24 * 3600) * 1000);
+    Engine::Runtime::Get<Engine::Clock>().SetWallClock(nextWeek);
+    Testing::LocalBackend::Disconnect();
+    LoadProject();
+    SettleInTheMenu();
+    StepSeconds(5);
+    ASSERT_FALSE(Get<NetworkTimeManager>().IsTrustedTime());
+    ASSERT_NE(Find(id), nullptr);
+    EXPECT_EQ(Find(id)->GetEventState(), EEventState::Active) << "the device's clock does not end it";
+    const std::vector<HSEventButton*>& entries = Get<HSEventsScroll>().GetEventButtons();
+    ASSERT_THAT(entries, SizeIs(1));
+    EXPECT_NE(TextOf(*entries.front()->Object().Find("Timer/Value")), Get<LocalizationSystem>()._("ui.common.claim"));
+
+    auto& menu = Get<MenuWindowManager>();
+    if (!menu.IsShowingWindow<EventCollectWindow>()) {
+        menu.Show<EventCollectWindow>({EventCollectWindow::WindowParams{{Find(id)}}});
+    }
+    StepSeconds(1);
+    auto& window = menu.GetWindow<EventCollectWindow>();
+    ASSERT_TRUE(window.IsShowing());
+    EXPECT_FALSE(Part(window, "Continue").IsActiveSelf()) << "no chest is offered on the device's clock";
+    EXPECT_FALSE(Get<WindowManager>().IsShowingWindow<ChestWindow>());
+    TakeErrors();
 }
 
 TEST_F(EventRunTest, TheQASettingBringsTodaysSeasonalEvent) {

@@ -1,5 +1,7 @@
 #include "ui/menu/daily/daily_reward_item.h"
 
+#include <algorithm>
+
 #include "core/localization/localization_system.h"
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
@@ -76,6 +78,11 @@ SceneObject* DailyRewardItem::ForegroundObject() const {
 
 void DailyRewardItem::Localize() {
     _dayText->SetText(_localizationSystem->_("ui.window.daily_rewards.day", {Format("{0}", static_cast<int>(_day))}));
+    // The times of infinite lives and boosters are written in the language's own units.
+    const size_t shown = std::min(_rewards.size(), _rewardSlots.size());
+    for (size_t index = 0; index < shown; ++index) {
+        _rewardSlots[index].CountValue->SetText(FormatCount(_rewards[index]));
+    }
 }
 
 // The day's state

@@ -6,6 +6,7 @@
 
 #include "content/network/network_time_manager.h"
 #include "engine/runtime/time.h"
+#include "meta/events/event_time.h"
 #include "meta/events/i_event.h"
 
 namespace Game {
@@ -28,8 +29,11 @@ bool IsEventWon(const IEvent& event) {
     return std::abs(1 - progress) < std::max(RelativeTolerance * std::max(std::abs(progress), 1.0), AbsoluteTolerance);
 }
 
-bool IsEventFinished(const IEvent& event, Engine::DateTime now) {
-    return event.IsFinished(now) || IsEventWon(event);
+bool IsEventFinished(const IEvent& event, const NetworkTimeManager* clock) {
+    if (event.GetEventState() == EEventState::Ended || IsEventWon(event)) {
+        return true;
+    }
+    return clock ? IsEventTimeOver(event, *clock) : event.IsFinished(Engine::Time::UtcNow());
 }
 
 }  // namespace Game

@@ -11,7 +11,7 @@ class NetworkTimeManager;
 Engine::DateTime EventWindowNow(const NetworkTimeManager* clock);
 /// Its progress is whole, within a float's tolerance.
 bool IsEventWon(const IEvent& event);
-/// Over by its time, or won.
-bool IsEventFinished(const IEvent& event, Engine::DateTime now);
+/// Ended, won, or over by its time on a clock that may be believed (the device's UTC time where no clock is bound).
+bool IsEventFinished(const IEvent& event, const NetworkTimeManager* clock);
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "ui/menu/events/event_strike5_map_window.h"
 
+#include <algorithm>
+
 #include "content/bundles/bundle_provider.h"
 #include "core/localization/localization_system.h"
 #include "core/logging/log.h"
@@ -208,7 +210,7 @@ void EventStrike5MapWindow::OnShowBegin(const WindowArgs& args) {
 
 bool EventStrike5MapWindow::IsEventFinished(const IEventStrikeFive& event) const {
     const IEvent* asEvent = dynamic_cast<const IEvent*>(&event);
-    return asEvent && Game::IsEventFinished(*asEvent, EventWindowNow(_networkTimeManager.Get()));
+    return asEvent && Game::IsEventFinished(*asEvent, _networkTimeManager.Get());
 }
 
 void EventStrike5MapWindow::OnUpdate() {
@@ -220,7 +222,7 @@ void EventStrike5MapWindow::OnUpdate() {
         return;
     }
     if (!IsEventFinished(*_currentParams->Strike5Event)) {
-        const TimeSpan left = event->GetLastTime(EventWindowNow(_networkTimeManager.Get()));
+        const TimeSpan left = std::max(event->GetLastTime(EventWindowNow(_networkTimeManager.Get())), TimeSpan());
         _timerText->SetText(FormatHelper::FormatGenericCountDown(*_localizationSystem, left, true));
         return;
     }

@@ -1,5 +1,7 @@
 #include "ui/menu/events/event_window.h"
 
+#include <algorithm>
+
 #include "content/network/network_time_manager.h"
 #include "core/localization/localization_system.h"
 #include "core/timing/format_helper.h"
@@ -134,7 +136,7 @@ void EventWindow::OnShowBegin(const WindowArgs& args) {
 }
 
 bool EventWindow::IsEventFinished(const IEvent& event) const {
-    return Game::IsEventFinished(event, EventWindowNow(_networkTimeManager.Get()));
+    return Game::IsEventFinished(event, _networkTimeManager.Get());
 }
 
 void EventWindow::SetButtonsState(bool isFinished) {
@@ -153,7 +155,8 @@ void EventWindow::Refresh() {
         SetButtonsState(true);
         return;
     }
-    const TimeSpan left = event->GetLastTime(EventWindowNow(_networkTimeManager.Get()));
+    // On the device's clock the time may have run out while the event goes on: it shows none left.
+    const TimeSpan left = std::max(event->GetLastTime(EventWindowNow(_networkTimeManager.Get())), TimeSpan());
     _timerText->SetText(FormatHelper::FormatGenericCountDown(*_localizationSystem, left, true));
 }
 

@@ -21,6 +21,7 @@
 #include "meta/events/event_lifecycle_handler.h"
 #include "meta/events/i_event.h"
 #include "ui/framework/windows/menu_window_manager.h"
+#include "ui/menu/events/event_clock.h"
 #include "ui/menu/events/event_strike5_map_window.h"
 
 namespace Game {
@@ -99,10 +100,10 @@ void HSEventButton::OnUpdate() {
     if (!_currentEvent || !_isTimerTicking) {
         return;
     }
-    const DateTime now = Now();
-    if (!_currentEvent->IsFinished(now)) {
-        _timerText->SetText(
-            FormatHelper::FormatGenericCountDown(*_localizationSystem, _currentEvent->GetLastTime(now)));
+    // Finished as its window sees it, so that the claim shown here is the one that the window offers.
+    if (!IsEventFinished(*_currentEvent, _networkTimeManager.Get())) {
+        const TimeSpan left = std::max(_currentEvent->GetLastTime(Now()), TimeSpan());
+        _timerText->SetText(FormatHelper::FormatGenericCountDown(*_localizationSystem, left));
         return;
     }
     _timerText->SetText(_localizationSystem->_("ui.common.claim"));

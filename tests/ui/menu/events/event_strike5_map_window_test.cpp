@@ -186,7 +186,11 @@ TEST_F(EventStrike5MapWindowTest, ARunThatEndsWhileTheMapShowsShutsEveryStop) {
     Prepare(event);
     ShowMap();
     EXPECT_TRUE(Map().LevelButtons()[1]->Interactable());
-    event->TimeDuration = Engine::TimeSpan::FromMinutes(30);  // ended half an hour ago
+    // Half an hour over by the device's clock, which this home screen has without a server: that ends no run.
+    event->TimeDuration = Engine::TimeSpan::FromMinutes(30);
+    Step(2);
+    EXPECT_TRUE(Map().LevelButtons()[1]->Interactable());
+    event->SetEventState(EEventState::Ended);  // as the lifecycle ends it on the server's clock
     Step(2);
     EXPECT_THAT(Interactable(), Each(false));
 }

@@ -6,7 +6,6 @@
 
 namespace Game {
 
-// TODO: the timed event's level handler places these items and calls this once it exists.
 void EventItemTap::SetEvent(EItemType itemType, std::function<void()> callback) {
     _itemType = itemType;
     _callback = std::move(callback);
