@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/levels/level_settings_lookup.h"
+#include "content/network/network_time_manager.h"
 #include "content/scenes/scene_manager.h"
 #include "devtools/bot/bot_system.h"
 #include "devtools/mode/dev_mode_signals.h"
@@ -10,6 +11,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/preferences.h"
 #include "level/states/game_manager.h"
 #include "meta/currency/coin_manager.h"
 #include "meta/events/event_manager.h"
@@ -263,15 +265,18 @@ TEST_F(StrikeEventRunTest, ARunLostOnItsWayStartsAgainAndItsFiveWinsPayItsChestO
     ASSERT_TRUE(StepUntil([] { return MenuWindows().IsShowingWindow<EventStrike5Window>(); }, 20));
     const int coins = Get<CoinManager>().GetCount();
     DoubleClickOn(Part(StrikeWindow(), "Continue"));
-    WindowManager& windows = Get<WindowManager>();
-    ASSERT_TRUE(StepUntil([&windows] { return windows.IsShowingWindow<ChestWindow>(); }, 10));
-    ChestWindow& chest = windows.GetWindow<ChestWindow>();
-    for (int taps = 0; taps < 20 && windows.IsShowingWindow<ChestWindow>(); ++taps) {
-        StepSeconds(1);
-        ClickOn(chest, "Window/Continue");
-    }
-    StepSeconds(2);
+    ASSERT_TRUE(StepUntil([] { return Get<WindowManager>().IsShowingWindow<ChestWindow>(); }, 10));
     EXPECT_EQ(Get<CoinManager>().GetCount(), coins + 500) << "the run's chest pays its coins";
+
+    // Killed while the chest opens: the save holds the payment with the closed run.
+    const std::string killed = Engine::Preferences::GetString("Profile");
+    const double closedAt = Get<NetworkTimeManager>().GetTotalSeconds() - NtpTime::SecondsFrom1990To1970;
+    Restart();
+    Engine::Preferences::SetString("Profile", killed);
+    Backend.Now = static_cast<std::int64_t>((closedAt + 60) * 1000);
+    Start();
+    StepSeconds(3);
+    EXPECT_EQ(Get<CoinManager>().GetCount(), coins + 500) << "the kill lost the chest's coins";
     EXPECT_EQ(Run(), nullptr) << "the paid run is closed";
     EXPECT_THAT(Get<EventManager>().GetEndedIds(), Contains(RunId));
 

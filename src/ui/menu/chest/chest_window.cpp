@@ -140,10 +140,15 @@ void ChestWindow::OnShowBegin(const WindowArgs& args) {
     _chestWindowVan->ResetPosition();
     _isOpened = false;
     _isRecorded = false;
-    _isGranted = false;
+    _isGranted = IsGrantedBeforeShowing();
     _isBooked = false;
     _stage = Stage::Closed;
     _continueButton->SetInteractable(true);
+}
+
+bool ChestWindow::IsGrantedBeforeShowing() const {
+    const auto* event = dynamic_cast<const ChestWindowEventParams*>(_windowParams.AdditionalParams.get());
+    return _windowParams.WindowType == ChestWindowType::Event && event != nullptr && event->IsGranted;
 }
 
 std::vector<ChestSetItem> ChestWindow::GetRewards() const {

@@ -44,6 +44,9 @@ struct ChestWindowEventParams final : IChestWindowAdditionalParams {
     EEventType EventType = EEventType::CollectItemOnLevel;
     std::string EventId;
     std::vector<ChestSetItem> Rewards;
+    /// The event granted them as it closed, so that a game killed while the chest opens loses nothing: the chest only
+    /// shows them.
+    bool IsGranted = false;
 };
 
 /// The booster chest that rewarded ads unlock.
@@ -130,6 +133,8 @@ private:
 
     void SubConstruct();
     std::vector<ChestSetItem> GetRewards() const;
+    /// What the chest shows was granted by whoever opened it.
+    bool IsGrantedBeforeShowing() const;
     void SelectAnimation();
     void SetChestItems();
     void OnContinueClick();

@@ -16,6 +16,7 @@
 #include "meta/events/event_manager.h"
 #include "meta/events/event_skin.h"
 #include "meta/events/i_event.h"
+#include "meta/rewards/reward_granter.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
@@ -217,6 +218,10 @@ void EventWindow::OpenEventChest(const IEvent& event, bool isWon) {
     chest->EventType = event.GetEventType();
     chest->EventId = event.GetId();
     chest->Rewards = isWon ? _chestManager->GetEventReward(event) : _chestManager->GetEventConsolation(event);
+    // Granted before the event closes, and saved with it: a game killed while the chest opens has lost nothing, and a
+    // closed event pays no more.
+    _rewardGranter->ClaimRewards(RewardGranter::ToRewardItems(chest->Rewards), EnergyStorage::ESourceType::EventChest);
+    chest->IsGranted = true;
     _windowManager->Show<ChestWindow>(
         {ChestWindow::WindowParams{.WindowType = ChestWindow::ChestWindowType::Event, .AdditionalParams = chest}});
     _eventManager->CloseEvent(event.GetId());

@@ -18,6 +18,7 @@ namespace Game {
 class BonusManager;
 class BoosterManager;
 class ChestManager;
+class RewardGranter;
 class CoinManager;
 class EnergyManager;
 class EventManager;
@@ -113,6 +114,7 @@ protected:
     Inject<GameManager> _gameManager;
     Inject<EventManager> _eventManager;
     Inject<ChestManager> _chestManager;
+    Inject<RewardGranter> _rewardGranter;
     Inject<CoinManager> _coinManager;
     Inject<EnergyManager> _energyManager;
     Inject<BonusManager> _bonusManager;
