@@ -335,14 +335,16 @@ void ChestWindow::ThrowItem(size_t index) {
 }
 
 void ChestWindow::ClaimChest(std::function<void()> onComplete) {
+    // The chest is taken and what it holds granted in one step, so that no save can hold the one without the other:
+    // the van only carries off what is the player's already.
     RecordChest();
+    ClaimRewards();
     _signalBus->Fire(UIAudioPlaySignal{.Clip = EUIAudioClip::MenuGemFlying});
     const int showing = _showing;
     LoadIntoVan([this, showing, onComplete = std::move(onComplete)] {
         if (showing != _showing) {
             return;
         }
-        ClaimRewards();
         _chestWindowVan->MoveToEnd([this, showing, onComplete] {
             if (showing != _showing) {
                 return;

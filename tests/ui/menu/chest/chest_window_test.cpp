@@ -124,12 +124,14 @@ TEST_F(ChestWindowTest, ALevelChestIsRecordedAtTheClaimAndCountedOnceTheVanHasLe
     EXPECT_EQ(Storage().GetCurrentLevelChestNumber(), number + 1);
 }
 
-TEST_F(ChestWindowTest, AChestHiddenDuringItsClaimIsGrantedOnceAndTheNextShowingStartsClosed) {
+TEST_F(ChestWindowTest, AChestIsGrantedAsItIsTakenAndOnceWhenHiddenDuringItsClaimAndTheNextShowingStartsClosed) {
     const int number = Storage().GetCurrentAdChestNumber();
     Show(Type::Booster, BoosterRewards({{.Count = 70, .ItemType = ChestSetItemType::Coin}}));
     OpenAndWaitForTheVan();
     const int coins = Coins();
     Press();
+    Step();
+    EXPECT_EQ(Coins(), coins + 70) << "what the chest holds was not granted as it was taken, in one step";
     StepSeconds(0.1);
     Get<WindowManager>().HideAll();
     StepSeconds(0.6);
