@@ -85,6 +85,9 @@ protected:
         if (name.starts_with(TicketPrefix)) {
             return TapForTickets(name.substr(TicketPrefix.size()));
         }
+        if (name.starts_with(CatchPrefix)) {
+            return TapCaught(name.substr(CatchPrefix.size()));
+        }
         if (name.starts_with(ThenPrefix)) {
             return StepPickingUp([] { return IsWholeCrewFree(); }, 90) && TapWhenReady(name.substr(ThenPrefix.size()));
         }
@@ -139,6 +142,25 @@ protected:
             StepSeconds(0.3);
         }
         return !ice.IsFrozen();
+    }
+
+    /// Taps a runaway object wherever it sits until it is caught and gone, once it is in sight: a hidden corner may
+    /// hold it until its fog lifts.
+    [[nodiscard]] bool TapCaught(const std::string& name) {
+        const auto found = [&] { return Level().Find("Objects/" + name); };
+        if (!StepPickingUp([&] { return found() == nullptr || found()->IsActiveInHierarchy(); }, 150)) {
+            return false;
+        }
+        for (int tap = 0; tap < 30; ++tap) {
+            Engine::SceneObject* object = found();
+            if (object == nullptr || object->IsDestroyed()) {
+                return true;
+            }
+            SkipTheBubbles();
+            Tap(*object);
+            StepSeconds(0.3);
+        }
+        return false;
     }
 
     /// Waits until the worker sent to work that the taps drive has begun, and then taps it until it is done: a tap
@@ -257,6 +279,8 @@ protected:
     static constexpr std::string_view StrikePrefix = "strike ";
     /// A tap written "ticket NAME" taps a ticket booth until its tickets are in the stock.
     static constexpr std::string_view TicketPrefix = "ticket ";
+    /// A tap written "catch NAME" taps a runaway object, as the clockwork beetle, until it is caught.
+    static constexpr std::string_view CatchPrefix = "catch ";
     /// A tap written "then NAME" orders NAME once the whole crew is free, as a step plate whose turn would take the
     /// gondolas away from the workers unloading them.
     static constexpr std::string_view ThenPrefix = "then ";
@@ -535,7 +559,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "rockfall",
                    "ticket ticket_booth",
                    "ticket_rocket",
-                   "then lost_cog_3"}}));
+                   "then lost_cog_3"}},
+        // The stones' buttons pressed in the order of their runes, the far one first, while the crew fetches; the horn
+        // set up with the first wood, for its logs and for the fog; the planks and the far lever as soon as the stones
+        // stand aside, and the beetle caught as the fog lifts.
+        RightTaps{33, {"woodpile",   "woodpile",    "button_sun", "horn",       "woodpile",   "button_moon",
+                       "woodpile",   "button_star", "lever",      "woodpile_2", "woodpile_2", "planks",
+                       "lever_2",    "platform",    "woodpile_2", "lost_cog",   "woodpile_3", "catch beetle",
+                       "woodpile_3", "platform_2",  "woodpile_3", "cottage",    "woodpile_3", "woodpile_4",
+                       "cargo",      "lost_cog_3",  "woodpile_4", "lost_cog_2"}}));
 
 /// The strike-five run's levels, each tighter than the one before it: a careful player wins each with a little time to
 /// spare, and one who walks the long way or leaves a source idle loses it.

@@ -33,6 +33,20 @@ void ManyTapState::Describe(Fields& fields) {
     fields("IsCooldown", IsCooldown);
 }
 
+void ManyTapState::Init() {
+    TapableState::Init();
+    if (_stateController->GetCurrentState() != this) {
+        return;
+    }
+    const bool isHidden = !Object().IsActiveInHierarchy();
+    if (isHidden) {
+        _signalBus->Fire(TapableBarStopedSignal{this});
+    } else if (_isBarHidden) {
+        StartRoutine(ShowBarAfterFrame());
+    }
+    _isBarHidden = isHidden;
+}
+
 void ManyTapState::Enter() {
     _initPosition = Object().GetLocalPosition();
     ResetState();

@@ -23,6 +23,8 @@ public:
     void Describe(Fields& fields) override;
 
     // Life cycle.
+    /// Run again when a hidden corner sinks the object or brings it back: the bar of the current series goes with it.
+    void Init() override;
     void Enter() override;
     void Tick() override;
     void Exit() override;
@@ -71,6 +73,8 @@ private:
     Vector3 _initPosition;
     Engine::TweenSequence _sequence;
     bool _isWobblePaused = false;
+    /// Its bar was taken down while a hidden corner held the object.
+    bool _isBarHidden = false;
 };
 
 }  // namespace Game

@@ -3,11 +3,13 @@
 #include "engine/container/signal_bus.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "interactables/framework/base_state.h"
 #include "interactables/kinds/zones/fade_object_state.h"
 #include "level/states/game_state_signals.h"
 #include "map/interactables/interactable_signals.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "tests/interactables/kinds/kind_test.h"
+#include "ui/level/bars/tapable_bar_manager.h"
 
 namespace Game {
 namespace {
@@ -56,6 +58,19 @@ TEST_F(HiddenZonesTest, TheFogHidesItsObjectsAndLiftsOnlyOnceBothTriggersAreReac
     StepSeconds(1.5);
     EXPECT_EQ(Controller("fog").GetCurrentStateIndex(), 1) << "the fog is gone once its objects are in";
     EXPECT_FLOAT_EQ(Part("fog").FindDescendant("Body")->RequireComponent<SpriteRenderer>().GetAlpha(), 0);
+}
+
+// The beetle's first spot is a tap series, entered before the fog sinks it: its bar must not hang in the fog.
+TEST_F(HiddenZonesTest, ATapSeriesTakesItsBarIntoTheFogAndBringsItBack) {
+    const auto* spot = dynamic_cast<const BaseState*>(Controller("beetle").GetCurrentState());
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(Get<TapableBarManager>().FindBar(spot), nullptr);
+
+    Hit("post_a");
+    Hit("post_b");
+    StepSeconds(1);
+    ASSERT_TRUE(IsShown("beetle", 1));
+    EXPECT_NE(Get<TapableBarManager>().FindBar(spot), nullptr);
 }
 
 TEST_F(HiddenZonesTest, AFogThatWaitsForFinishedTriggersIgnoresAChangeWhileTheTriggerIsStillToBeWorked) {
