@@ -22,32 +22,38 @@ namespace Game {
 
 namespace {
 
-/// The worker whom a call out of the target would let out: a kitchen's cook, or the last one into a mill.
-IWorker* WorkerInside(IInteractableTarget* target) {
+/// The state that holds a worker to call out: a kitchen itself, or the level of a mill that the last worker came in
+/// on, which may lie below the current one, for each worker who leaves lifts the hall.
+const IWorkerHandlerProvider* Holder(IInteractableTarget* target) {
     const auto* controller = dynamic_cast<const StateController*>(target);
     if (controller == nullptr) {
         return nullptr;
     }
     if (dynamic_cast<const ProducingBuilding*>(target) != nullptr) {
-        const auto* kitchen = dynamic_cast<const IWorkerHandlerProvider*>(target);
-        return kitchen != nullptr ? kitchen->GetWorker() : nullptr;
+        return dynamic_cast<const IWorkerHandlerProvider*>(target);
     }
-    if (dynamic_cast<const DroppableProducingBuilding*>(target) != nullptr) {
-        const auto* mill = dynamic_cast<const IWorkerHandlerProvider*>(controller->GetCurrentState());
-        return mill != nullptr ? mill->GetWorker() : nullptr;
+    if (dynamic_cast<const DroppableProducingBuilding*>(target) == nullptr) {
+        return nullptr;
+    }
+    for (IState* state : controller->GetStates()) {
+        const auto* level = dynamic_cast<const IWorkerHandlerProvider*>(state);
+        if (level != nullptr && level->GetWorker() != nullptr) {
+            return level;
+        }
     }
     return nullptr;
 }
 
 /// As the cross on the worker's bar does: a kitchen takes its cook's task back, a mill sends its last worker out.
-void CallOut(DiContainer& level, IInteractableTarget& target, IWorker& worker, const std::string& stocked) {
+void CallOut(DiContainer& level, IInteractableTarget& target, const IWorkerHandlerProvider& holder,
+             const std::string& stocked) {
     auto& controller = dynamic_cast<StateController&>(target);
     Log::Trace(GameLogTag::Bot, Format("Autoplay: Call out of: {0}, with {1} in stock",
                                        SceneObjectExtensions::GetScenePath(controller.Object()), stocked));
-    const auto* mill = dynamic_cast<const IWorkerHandlerProvider*>(controller.GetCurrentState());
-    if (dynamic_cast<const DroppableProducingBuilding*>(&target) != nullptr && mill != nullptr) {
-        worker.CancelTask();
-        worker.GoToSpawnPoint(mill->GetWorkerSpawnPosition());
+    IWorker* worker = holder.GetWorker();
+    if (dynamic_cast<const DroppableProducingBuilding*>(&target) != nullptr && worker != nullptr) {
+        worker->CancelTask();
+        worker->GoToSpawnPoint(holder.GetWorkerSpawnPosition());
         return;
     }
     level.Resolve<TaskManager>().TryCancelTask(controller, true);
@@ -92,10 +98,11 @@ bool ProducerRecall::TryCallOut(DiContainer& level) {
     const std::map<EResourceType, int> demand = OpenDemand(level);
     const IResourceManager& stock = level.Resolve<IResourceManager>();
     for (IInteractableTarget* target : targets) {
-        IWorker* worker = WorkerInside(target);
+        const IWorkerHandlerProvider* holder = Holder(target);
         const auto* provider = dynamic_cast<const IResourceProvider*>(target);
-        if (worker != nullptr && provider != nullptr && IsStockedEnough(*provider, demand, stock)) {
-            CallOut(level, *target, *worker, DescribeStock(*provider, demand, stock));
+        if (holder != nullptr && holder->GetWorker() != nullptr && provider != nullptr &&
+            IsStockedEnough(*provider, demand, stock)) {
+            CallOut(level, *target, *holder, DescribeStock(*provider, demand, stock));
             return true;
         }
     }
