@@ -15,6 +15,7 @@
 #include "interactables/kinds/production/producing_building.h"
 #include "map/interactables/i_interactable_manager.h"
 #include "map/resources/i_resource_manager.h"
+#include "map/tasks/task.h"
 #include "map/tasks/task_manager.h"
 #include "workers/worker.h"
 
@@ -22,20 +23,14 @@ namespace Game {
 
 namespace {
 
-/// The state that holds a worker to call out: a kitchen itself, or the level of a mill that the last worker came in
-/// on, which may lie below the current one, for each worker who leaves lifts the hall.
-const IWorkerHandlerProvider* Holder(IInteractableTarget* target) {
-    const auto* controller = dynamic_cast<const StateController*>(target);
-    if (controller == nullptr) {
+/// The level of a mill that holds a worker to call out: the one that the last worker came in on, which may lie below
+/// the current one, for each worker who leaves lifts the hall.
+const IWorkerHandlerProvider* MillLevelWithWorker(IInteractableTarget* target) {
+    const auto* mill = dynamic_cast<const DroppableProducingBuilding*>(target);
+    if (mill == nullptr) {
         return nullptr;
     }
-    if (dynamic_cast<const ProducingBuilding*>(target) != nullptr) {
-        return dynamic_cast<const IWorkerHandlerProvider*>(target);
-    }
-    if (dynamic_cast<const DroppableProducingBuilding*>(target) == nullptr) {
-        return nullptr;
-    }
-    for (IState* state : controller->GetStates()) {
+    for (IState* state : mill->GetStates()) {
         const auto* level = dynamic_cast<const IWorkerHandlerProvider*>(state);
         if (level != nullptr && level->GetWorker() != nullptr) {
             return level;
@@ -44,19 +39,25 @@ const IWorkerHandlerProvider* Holder(IInteractableTarget* target) {
     return nullptr;
 }
 
-/// As the cross on the worker's bar does: a kitchen takes its cook's task back, a mill sends its last worker out.
-void CallOut(DiContainer& level, IInteractableTarget& target, const IWorkerHandlerProvider& holder,
-             const std::string& stocked) {
-    auto& controller = dynamic_cast<StateController&>(target);
-    Log::Trace(GameLogTag::Bot, Format("Autoplay: Call out of: {0}, with {1} in stock",
-                                       SceneObjectExtensions::GetScenePath(controller.Object()), stocked));
-    IWorker* worker = holder.GetWorker();
-    if (dynamic_cast<const DroppableProducingBuilding*>(&target) != nullptr && worker != nullptr) {
-        worker->CancelTask();
-        worker->GoToSpawnPoint(holder.GetWorkerSpawnPosition());
-        return;
+/// A kitchen whose cook has gone in: his task waits for the player to call him out.
+bool IsKitchenStaffed(DiContainer& level, IInteractableTarget* target) {
+    if (dynamic_cast<const ProducingBuilding*>(target) == nullptr) {
+        return false;
     }
-    level.Resolve<TaskManager>().TryCancelTask(controller, true);
+    const TaskPtr stay = BotTargetView::GetTask(level, target);
+    return stay != nullptr && stay->GetStatus() == ETaskStatus::WaitingCancel;
+}
+
+/// As the cross on the worker's bar does: a mill sends its last worker out, a kitchen takes its cook's task back.
+bool TryCallOutOf(DiContainer& level, IInteractableTarget* target) {
+    if (const IWorkerHandlerProvider* mill = MillLevelWithWorker(target)) {
+        IWorker* worker = mill->GetWorker();
+        worker->CancelTask();
+        worker->GoToSpawnPoint(mill->GetWorkerSpawnPosition());
+        return true;
+    }
+    return IsKitchenStaffed(level, target) &&
+           level.Resolve<TaskManager>().TryCancelTask(dynamic_cast<StateController&>(*target), true);
 }
 
 bool IsStockedEnough(const IResourceProvider& provider, const std::map<EResourceType, int>& demand,
@@ -98,11 +99,15 @@ bool ProducerRecall::TryCallOut(DiContainer& level) {
     const std::map<EResourceType, int> demand = OpenDemand(level);
     const IResourceManager& stock = level.Resolve<IResourceManager>();
     for (IInteractableTarget* target : targets) {
-        const IWorkerHandlerProvider* holder = Holder(target);
         const auto* provider = dynamic_cast<const IResourceProvider*>(target);
-        if (holder != nullptr && holder->GetWorker() != nullptr && provider != nullptr &&
-            IsStockedEnough(*provider, demand, stock)) {
-            CallOut(level, *target, *holder, DescribeStock(*provider, demand, stock));
+        if (provider == nullptr || !IsStockedEnough(*provider, demand, stock)) {
+            continue;
+        }
+        const std::string stocked = DescribeStock(*provider, demand, stock);
+        if (TryCallOutOf(level, target)) {
+            Log::Trace(GameLogTag::Bot,
+                       Format("Autoplay: Call out of: {0}, with {1} in stock",
+                              SceneObjectExtensions::GetScenePath(*target->GetSceneObject()), stocked));
             return true;
         }
     }
