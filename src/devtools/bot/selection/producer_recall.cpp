@@ -103,11 +103,10 @@ bool ProducerRecall::TryCallOut(DiContainer& level) {
         if (provider == nullptr || !IsStockedEnough(*provider, demand, stock)) {
             continue;
         }
-        const std::string stocked = DescribeStock(*provider, demand, stock);
         if (TryCallOutOf(level, target)) {
-            Log::Trace(GameLogTag::Bot,
-                       Format("Autoplay: Call out of: {0}, with {1} in stock",
-                              SceneObjectExtensions::GetScenePath(*target->GetSceneObject()), stocked));
+            Log::Trace(GameLogTag::Bot, Format("Autoplay: Call out of: {0}, with {1} in stock",
+                                               SceneObjectExtensions::GetScenePath(*target->GetSceneObject()),
+                                               DescribeStock(*provider, demand, stock)));
             return true;
         }
     }
