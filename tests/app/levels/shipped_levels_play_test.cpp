@@ -18,6 +18,7 @@
 #include "level/sublevels/sub_level_manager.h"
 #include "level/timer/time_manager.h"
 #include "map/tasks/task.h"
+#include "map/tasks/task_manager.h"
 #include "map/workers/i_worker_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
@@ -87,6 +88,9 @@ protected:
         }
         if (name.starts_with(CatchPrefix)) {
             return TapCaught(name.substr(CatchPrefix.size()));
+        }
+        if (name.starts_with(CallPrefix)) {
+            return CallOut(name.substr(CallPrefix.size()));
         }
         if (name.starts_with(ThenPrefix)) {
             return StepPickingUp([] { return IsWholeCrewFree(); }, 90) && TapWhenReady(name.substr(ThenPrefix.size()));
@@ -185,6 +189,18 @@ protected:
         return false;
     }
 
+    /// Calls the last worker out of a producer that keeps him inside, as the cross on its bar does, once he is in.
+    [[nodiscard]] bool CallOut(const std::string& name) {
+        auto& producer = Object(name).RequireComponent<StateController>();
+        TaskManager& tasks = Get<TaskManager>();
+        if (!StepPickingUp([&] { return tasks.GetTaskForTarget(producer) != nullptr; }, 90)) {
+            return false;
+        }
+        tasks.TryCancelTask(producer, true);
+        _orders.erase(name);
+        return StepPickingUp([&] { return tasks.GetTaskForTarget(producer) == nullptr; }, 30);
+    }
+
     /// Sends one more worker to an object that its crew works together: once a worker is free, one tap, which such an
     /// object answers with no order of its own.
     [[nodiscard]] bool TapForOneMore(const std::string& name) {
@@ -281,6 +297,8 @@ protected:
     static constexpr std::string_view TicketPrefix = "ticket ";
     /// A tap written "catch NAME" taps a runaway object, as the clockwork beetle, until it is caught.
     static constexpr std::string_view CatchPrefix = "catch ";
+    /// A tap written "call NAME" calls the last worker out of NAME, a kitchen or a mill that keeps him inside.
+    static constexpr std::string_view CallPrefix = "call ";
     /// A tap written "then NAME" orders NAME once the whole crew is free, as a step plate whose turn would take the
     /// gondolas away from the workers unloading them.
     static constexpr std::string_view ThenPrefix = "then ";
@@ -567,7 +585,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "woodpile",   "button_star", "lever",      "woodpile_2", "woodpile_2", "planks",
                        "lever_2",    "platform",    "woodpile_2", "lost_cog",   "woodpile_3", "catch beetle",
                        "woodpile_3", "platform_2",  "woodpile_3", "cottage",    "woodpile_3", "woodpile_4",
-                       "cargo",      "lost_cog_3",  "woodpile_4", "lost_cog_2"}}));
+                       "cargo",      "lost_cog_3",  "woodpile_4", "lost_cog_2"}},
+        // The goat fed at once and the basket and the cart caught while they stand; the mill staffed early and kept
+        // sawing, the kitchen cooking for the goat's second feed and the rockfall, and its cook called out once the
+        // rockfall wants a second pair of hands; the pedlar caught again on his second round.
+        RightTaps{34, {"goat",     "berry_bush",   "basket",     "cart",       "woodpile",   "woodpile",
+                       "woodpile", "cottage",      "crew mill",  "kitchen",    "woodpile",   "goat",
+                       "cart",     "woodpile_2",   "woodpile_2", "lost_cog_2", "woodpile_2", "fence",
+                       "lost_cog", "call kitchen", "rockfall",   "lost_cog_3"}}));
 
 /// The strike-five run's levels, each tighter than the one before it: a careful player wins each with a little time to
 /// spare, and one who walks the long way or leaves a source idle loses it.

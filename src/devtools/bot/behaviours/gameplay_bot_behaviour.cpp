@@ -6,6 +6,7 @@
 #include "devtools/bot/bot_actions.h"
 #include "devtools/bot/bot_signals.h"
 #include "devtools/bot/bot_system.h"
+#include "devtools/bot/selection/producer_recall.h"
 #include "devtools/bot/selection/standard_bot_object_action_performer.h"
 #include "devtools/bot/selection/standard_bot_object_selector.h"
 #include "engine/container/signal_bus.h"
@@ -53,7 +54,8 @@ void GameplayBotBehaviour::Step() {
     }
     DiContainer* level = BotActions::FindLevelContainer();
     GameWindowManager* levelWindows = _gameWindowManagerMirror->GetManager();
-    if (level == nullptr || levelWindows == nullptr || AnswerWindows(*level, *levelWindows)) {
+    if (level == nullptr || levelWindows == nullptr || AnswerWindows(*level, *levelWindows) ||
+        ProducerRecall::TryCallOut(*level)) {
         return;
     }
     std::vector<IInteractableTarget*> targets = CollectTargets(*level);

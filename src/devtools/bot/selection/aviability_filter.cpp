@@ -1,6 +1,7 @@
 #include "devtools/bot/selection/aviability_filter.h"
 
 #include "devtools/bot/selection/bot_target_view.h"
+#include "devtools/bot/selection/producer_recall.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/forward_state_controller.h"
 #include "interactables/framework/several_worker_state_controller.h"
@@ -8,6 +9,7 @@
 #include "interactables/kinds/droppable/droppable_producing_building.h"
 #include "interactables/kinds/droppable/droppable_producing_provider_state.h"
 #include "interactables/kinds/droppable/droppable_state_controller.h"
+#include "interactables/kinds/production/producing_building.h"
 #include "interactables/kinds/sequences/animation_after_interact_state.h"
 #include "interactables/kinds/staircases/staircase_entity.h"
 #include "interactables/kinds/strikes/many_interact_state.h"
@@ -60,7 +62,7 @@ bool AviabilityFilter::IsKept(DiContainer& level, IInteractableTarget* target) {
         return true;
     }
     if (dynamic_cast<DroppableProducingBuilding*>(target) && target->IsInteractable() && target->IsAvailable()) {
-        if (BotTargetView::GetTask(level, target)) {
+        if (BotTargetView::GetTask(level, target) || !ProducerRecall::IsWanted(level, target)) {
             return false;
         }
         const auto* producer = BotTargetView::CurrentStateAs<DroppableProducingProviderState>(target);
@@ -82,6 +84,10 @@ bool AviabilityFilter::IsKept(DiContainer& level, IInteractableTarget* target) {
         return target->IsInteractable() && BotTargetView::IsWholeCrewFree(level, target);
     }
     if (!target->IsInteractable() || !target->IsAvailable()) {
+        return false;
+    }
+    // A kitchen keeps its cook until he is called out, which the bot does once it is stocked enough.
+    if (dynamic_cast<ProducingBuilding*>(target) && !ProducerRecall::IsWanted(level, target)) {
         return false;
     }
     if (const TaskPtr task = BotTargetView::GetTask(level, target);

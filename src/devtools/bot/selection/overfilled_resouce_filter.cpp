@@ -1,7 +1,5 @@
 #include "devtools/bot/selection/overfilled_resouce_filter.h"
 
-#include <map>
-
 #include "engine/runtime/random.h"
 #include "interactables/framework/providers/path_blocked_provider.h"
 #include "interactables/framework/providers/resource_consumer.h"
@@ -13,11 +11,7 @@
 
 namespace Game {
 
-namespace {
-
-/// What the consumers among the targets ask for together, and what the unfinished count goals ask the stock to reach:
-/// a producer of the very resource that a goal collects is never overfilled before the goal is met.
-std::map<EResourceType, int> SumDemand(DiContainer& level, const std::vector<IInteractableTarget*>& targets) {
+std::map<EResourceType, int> SumResourceDemand(DiContainer& level, const std::vector<IInteractableTarget*>& targets) {
     std::map<EResourceType, int> demand;
     for (const IGoal* goal : level.Resolve<GoalManager>().GetCurrentGoals()) {
         if (const auto* count = dynamic_cast<const GoalCount*>(goal); count && !count->IsComplete()) {
@@ -34,11 +28,9 @@ std::map<EResourceType, int> SumDemand(DiContainer& level, const std::vector<IIn
     return demand;
 }
 
-}  // namespace
-
 std::vector<IInteractableTarget*> OverfilledResouceFilter::Filter(DiContainer& level,
                                                                   const std::vector<IInteractableTarget*>& targets) {
-    const std::map<EResourceType, int> demand = SumDemand(level, targets);
+    const std::map<EResourceType, int> demand = SumResourceDemand(level, targets);
     const IResourceManager& stock = level.Resolve<IResourceManager>();
     std::vector<IInteractableTarget*> kept;
     for (IInteractableTarget* target : targets) {
