@@ -539,12 +539,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The van's goods taken in and the stock filled on the top floor before the crew goes down, for below the
         // van brings nothing; both tables served at once, so that the dinosaurs shove the boulders while the crew
         // fetches the gallery's timbers; the deep floor's wood and berries carried to its prop.
-        RightTaps{35, {"woodpile",   "woodpile",   "woodpile_2", "woodpile",   "berry_bush", "woodpile_2",
-                       "rockfall",   "lost_cog",   "berry_bush_2", "stair",    "rockfall_2", "berry_bush",
-                       "lost_cog_4", "berry_bush_2", "berry_bush", "stair",    "table",      "boulder_2",
-                       "table_2",    "timbers",    "boulder",    "timbers",    "lost_cog_2", "timbers",
-                       "stair_shut", "timbers_2",  "berry_bush_3", "timbers_2", "timbers_2", "prop",
-                       "lost_cog_3"}}));
+        RightTaps{
+            35, {"woodpile",   "woodpile",     "woodpile_2", "woodpile",   "berry_bush", "woodpile_2",   "rockfall",
+                 "lost_cog",   "berry_bush_2", "stair",      "rockfall_2", "berry_bush", "lost_cog_4",   "berry_bush_2",
+                 "berry_bush", "stair",        "table",      "boulder_2",  "table_2",    "timbers",      "boulder",
+                 "timbers",    "lost_cog_2",   "timbers",    "stair_shut", "timbers_2",  "berry_bush_3", "timbers_2",
+                 "timbers_2",  "prop",         "lost_cog_3"}}));
 
 /// The strike-five run's levels, each tighter than the one before it: a careful player wins each with a little time to
 /// spare, and one who walks the long way or leaves a source idle loses it.

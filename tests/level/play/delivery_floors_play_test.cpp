@@ -1,10 +1,10 @@
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/state_controller.h"
+#include "level/sublevels/sub_level_manager.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/i_task_manager.h"
 #include "map/tasks/task.h"
 #include "map/workers/i_worker_manager.h"
-#include "level/sublevels/sub_level_manager.h"
 #include "tests/level/play/play_test.h"
 
 namespace Game {
