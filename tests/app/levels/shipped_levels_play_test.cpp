@@ -536,9 +536,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "ticket ticket_booth",
                    "ticket_rocket",
                    "then lost_cog_3"}},
-        // The van's goods taken in and the stock filled on the top floor before the crew goes down, for below the
-        // van brings nothing; both tables served at once, so that the dinosaurs shove the boulders while the crew
-        // fetches the gallery's timbers; the deep floor's wood and berries carried to its prop.
+        // The van's goods taken in while the top floor's rockfalls are cleared and the stock filled, all before the
+        // crew goes down, for below the van brings nothing; both tables served first, so that the paddock costs no
+        // berries and the dinosaurs shove the boulders while the crew fetches the gallery's timbers; the deep floor's
+        // wood and berries carried to its prop.
         RightTaps{
             35, {"woodpile",   "woodpile",     "woodpile_2", "woodpile",   "berry_bush", "woodpile_2",   "rockfall",
                  "lost_cog",   "berry_bush_2", "stair",      "rockfall_2", "berry_bush", "lost_cog_4",   "berry_bush_2",
