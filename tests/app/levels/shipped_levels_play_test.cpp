@@ -592,7 +592,17 @@ INSTANTIATE_TEST_SUITE_P(
         RightTaps{34, {"goat",     "berry_bush",   "basket",     "cart",       "woodpile",   "woodpile",
                        "woodpile", "cottage",      "crew mill",  "kitchen",    "woodpile",   "goat",
                        "cart",     "woodpile_2",   "woodpile_2", "lost_cog_2", "woodpile_2", "fence",
-                       "lost_cog", "call kitchen", "rockfall",   "lost_cog_3"}}));
+                       "lost_cog", "call kitchen", "rockfall",   "lost_cog_3"}},
+        // The van's goods taken in while the top floor's rockfalls are cleared and the stock filled, all before the
+        // crew goes down, for below the van brings nothing; both tables served first, so that the paddock costs no
+        // berries and the dinosaurs shove the boulders while the crew fetches the gallery's timbers; the deep floor's
+        // wood and berries carried to its prop.
+        RightTaps{
+            35, {"woodpile",   "woodpile",     "woodpile_2", "woodpile",   "berry_bush", "woodpile_2",   "rockfall",
+                 "lost_cog",   "berry_bush_2", "stair",      "rockfall_2", "berry_bush", "lost_cog_4",   "berry_bush_2",
+                 "berry_bush", "stair",        "table",      "boulder_2",  "table_2",    "timbers",      "boulder",
+                 "timbers",    "lost_cog_2",   "timbers",    "stair_shut", "timbers_2",  "berry_bush_3", "timbers_2",
+                 "timbers_2",  "prop",         "lost_cog_3"}}));
 
 /// The strike-five run's levels, each tighter than the one before it: a careful player wins each with a little time to
 /// spare, and one who walks the long way or leaves a source idle loses it.

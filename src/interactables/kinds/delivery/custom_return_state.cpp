@@ -201,6 +201,12 @@ std::vector<StateController*> CustomReturnState::FindCandidates() const {
 }
 
 bool CustomReturnState::IsCandidate(const StateController& controller) const {
+    // The give is carried on this floor only: the ways to the others run through the stairs, whose trips are the
+    // whole crew's, and a stair still shut would hold a lone carrier until it opens.
+    const auto* own = dynamic_cast<const StateController*>(_stateController.Get());
+    if (own != nullptr && controller.GetSubLevelType() != own->GetSubLevelType()) {
+        return false;
+    }
     if (!_taskManager->CheckTaskNotDuplicated(controller) || !controller.IsPathAvailable()) {
         return false;
     }

@@ -16,7 +16,7 @@ class ITaskManager;
 class StaircaseBuildingEntity;
 class SubLevelManager;
 
-/// A state whose worker, once the work is done, carries what it gave not home but to the nearest object of the level
+/// A state whose worker, once the work is done, carries what it gave not home but to the nearest object of its floor
 /// that needs just that: a delivery point, a production building, a site whose cost it covers. There the give is
 /// handed over, or used in a short or a full interaction with that object; milking the cow and taking the milk to
 /// the bakery is then one tap. The object itself moves on as soon as the worker sets out.

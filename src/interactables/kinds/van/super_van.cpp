@@ -16,6 +16,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "interactables/framework/state_controller.h"
+#include "interactables/homes/worker_building.h"
 #include "level/feedback/hint_rows.h"
 #include "level/feedback/ui_hint.h"
 #include "level/states/game_manager.h"
@@ -56,7 +57,8 @@ void SuperVan::Describe(Fields& fields) {
 void SuperVan::Enter() {
     BaseState::Enter();
     Park();
-    _isABTest = _abTestManager->IsBoostersRework();
+    // The rework changes what the booster brings; a van that a level parks by its own road delivers either way.
+    _isABTest = _abTestManager->IsBoostersRework() && IsBoosterVan();
     _signalBus->Subscribe(this, &SuperVan::OnInteractableDestroyed);
     _signalBus->Subscribe(this, &SuperVan::OnGamePauseChanged);
     if (_animationStates.size() < StepCount) {
@@ -113,6 +115,10 @@ void SuperVan::Enter() {
     const Game::BalanceSettings* balance = GetBalanceSettings();
     _productionTime = balance != nullptr ? balance->FloatParam0 : 0;
     RestartAnimationLoop();
+}
+
+bool SuperVan::IsBoosterVan() const {
+    return dynamic_cast<const WorkerBuilding*>(_stateController.Get()) != nullptr;
 }
 
 Vector2 SuperVan::GetHomeScale() const {

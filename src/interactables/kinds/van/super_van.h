@@ -30,8 +30,9 @@ struct SkeletonStateDescription {
 };
 
 /// The production van that the booster parks at the workers' home: it works through its show while a timer runs, a
-/// drone flies in, and a row of collectables pops up beside it; the next cycle waits until all are collected. Under
-/// the booster rework it only arrives. Its sounds: `Special1` as the drone sets off, `Special2` as the goods pop up.
+/// drone flies in, and a row of collectables pops up beside it; the next cycle waits until all are collected. A level
+/// may park one by a road of its own. Under the booster rework the booster's van only arrives. Its sounds: `Special1`
+/// as the drone sets off, `Special2` as the goods pop up.
 ///
 /// The van parks where it, its drone and its goods stay within the map's play area and clear of the level's other
 /// objects: at the first such place of its parking settings, turned round on the home's far side; its figures, the
@@ -69,6 +70,8 @@ public:
     void SpawnResources();
 
 private:
+    /// Parked by the booster at the workers' home, not by a level.
+    bool IsBoosterVan() const;
     /// The home's scale, by which the spots and the footprint are drawn.
     Vector2 GetHomeScale() const;
     /// Chooses the parking spot and moves the van's figures there.

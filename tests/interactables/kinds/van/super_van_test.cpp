@@ -48,5 +48,16 @@ TEST_F(SuperVanTest, TheVanDeliversRightAfterItArrivesAndWaitsForEveryCollectabl
     EXPECT_EQ(Lying(), (std::vector<EResourceType>(2, EResourceType::Food)));
 }
 
+// The rework changes only what the booster brings: a van that a level parks by its own road still delivers under it.
+TEST_F(SuperVanTest, UnderTheBoosterReworkALevelsOwnVanStillDelivers) {
+    const auto rework = Get<ABTestManager>().GetRunningTest("BoostersRework");
+    ASSERT_NE(rework, nullptr);
+    rework->Toggle(true, GetContainer());
+    auto& parked = Spawn("objects/van/supply_van", 3);
+    StepSeconds(3);
+    EXPECT_EQ(Lying().size(), 4) << "the level's van delivered beside the home's";
+    EXPECT_EQ(Find<SuperVan>(parked).GetCurrentAnimationIndex(), 1);
+}
+
 }  // namespace
 }  // namespace Game::Fakes
