@@ -173,12 +173,11 @@ void EventHalloweenBriefingWindow::ShowLevelBriefing(bool throughMenu) {
         .Then(this,
               [this, throughMenu] {
                   _continueButton->SetInteractable(true);
-                  if (throughMenu) {
-                      _menuWindowManager->Show<BriefingWindow>();
-                      PlaceUnderLevelBriefing();
-                  } else {
-                      _windowManager->Show<BriefingWindow>();
-                  }
+                  // The level briefing shows alone, so this window gives it its place in the queue.
+                  _menuWindowManager->Hide(*this);
+                  WindowManager& windows =
+                      throughMenu ? static_cast<WindowManager&>(*_menuWindowManager) : *_windowManager;
+                  windows.Show<BriefingWindow>();
               })
         .Catch(this, [this, level](const std::exception& error) {
             _continueButton->SetInteractable(true);
@@ -186,13 +185,6 @@ void EventHalloweenBriefingWindow::ShowLevelBriefing(bool throughMenu) {
                                     *level, error.what());
             ShowContentError(*_windowManager, "ui.home.play.level_missing");
         });
-}
-
-void EventHalloweenBriefingWindow::PlaceUnderLevelBriefing() {
-    SceneObject& briefing = _menuWindowManager->GetWindow<BriefingWindow>().Object();
-    if (briefing.GetParent() == Object().GetParent()) {
-        Object().SetSiblingIndex(std::max(0, briefing.GetSiblingIndex() - 1));
-    }
 }
 
 }  // namespace Game

@@ -43,9 +43,8 @@ protected:
 private:
     void StartCurrentLevel();
     void ShowAccusation();
+    /// Through the menu's window manager, or the global one after a download.
     void ShowLevelBriefing(bool throughMenu);
-    /// The level briefing of the global canvas comes up over this window.
-    void PlaceUnderLevelBriefing();
     void RefreshTimeLeft();
 
     SceneObject* _evidanceGroup = nullptr;

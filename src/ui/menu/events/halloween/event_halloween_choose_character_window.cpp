@@ -157,18 +157,17 @@ void EventHalloweenChooseCharacterWindow::Accuse(EEventChooseCharacterState stat
     _dialogueSubWindow->Hide(true);
     _currentEventParam.CurrentEvent->SetChooseCharacterState(state);
     _gameAnalyticsGroup->GuiltyWindow(std::string(analyticsChoice));
-    const EventHalloweenWindowParam param = _currentEventParam;
-    _menuWindowManager->Show<DialogueWindow>({DialogueWindow::WindowParams{
-        .Id = OutcomeDialogueId(state, told), .Callback = [this, param] { ShowWinWindow(param); }}});
-}
-
-void EventHalloweenChooseCharacterWindow::ShowWinWindow(EventHalloweenWindowParam param) {
-    MenuWindowManager* windows = _menuWindowManager.Get();
-    if (!windows) {
-        return;
-    }
-    windows->Hide(*this);
-    windows->Show<EventHalloweenWinWindow>({std::move(param)});
+    // The story dialogue shows alone, so this window gives it its place in the queue; the win window follows the
+    // story, once this window has gone. The callback holds what it needs, as the manager outlives the window's turn.
+    MenuWindowManager& windows = *_menuWindowManager;
+    windows.Hide(*this);
+    const Weak<MenuWindowManager> menu = _menuWindowManager;
+    windows.Show<DialogueWindow>({DialogueWindow::WindowParams{
+        .Id = OutcomeDialogueId(state, told), .Callback = [menu, param = _currentEventParam] {
+            if (menu) {
+                menu->Show<EventHalloweenWinWindow>({param});
+            }
+        }}});
 }
 
 }  // namespace Game

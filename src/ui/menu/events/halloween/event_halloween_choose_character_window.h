@@ -42,7 +42,6 @@ private:
     void AccuseNoOne();
     /// Records the choice, and plays the story's outcome; the win window comes after it.
     void Accuse(EEventChooseCharacterState state, std::string_view analyticsChoice, EEventHalloweenCharacter told);
-    void ShowWinWindow(EventHalloweenWindowParam param);
 
     Engine::Text* _evidanceText = nullptr;
     DialogueSubWindow* _dialogueSubWindow = nullptr;
