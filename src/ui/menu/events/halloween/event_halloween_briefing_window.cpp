@@ -85,15 +85,19 @@ void EventHalloweenBriefingWindow::OnShowBegin(const WindowArgs& args) {
         _evidanceGroup->SetActive(_event->IsGreetingsShown());
         _event->SetGreetingsShown();
     }
+    Localize();
+    _continueButton->SetInteractable(true);
+    RefreshTimeLeft();
+    EventHalloweenWindow::OnShowBegin(args);
+}
+
+void EventHalloweenBriefingWindow::Localize() {
     _evidanceText->SetText(_localizationSystem->_("ui.window.halloween.evidance"));
     const bool isAccusation = _event && IsAccusationDue(*_event, GetCurrentDateTime());
     _continueText->SetText(
         _localizationSystem->_(isAccusation ? "ui.window.halloween.to_accusation" : "ui.window.event.continue"));
     _headerText->SetText(_localizationSystem->_("ui.window.halloween.briefing_header"));
     _briefingText->SetText(_localizationSystem->_("ui.window.halloween.briefing_description"));
-    _continueButton->SetInteractable(true);
-    RefreshTimeLeft();
-    EventHalloweenWindow::OnShowBegin(args);
 }
 
 void EventHalloweenBriefingWindow::OnUpdate() {

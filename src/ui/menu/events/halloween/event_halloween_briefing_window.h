@@ -38,6 +38,7 @@ public:
 
 protected:
     void OnShowBegin(const WindowArgs& args) override;
+    void Localize() override;
     void OnClickContinue() override { OnContinueClick(); }
 
 private:

@@ -85,32 +85,40 @@ void EventHalloweenChooseCharacterWindow::OnShowBegin(const WindowArgs& args) {
     if (_clsButton) {
         _clsButton->Object().SetActive(false);
     }
-    _evidanceText->SetText(_localizationSystem->_("ui.window.halloween.evidance"));
-    _continueText->SetText(_localizationSystem->_("ui.window.halloween.accuse_no_one"));
-    _headerText->SetText(_localizationSystem->_("ui.window.halloween.choose_character_header"));
+    Localize();
     _dialogueSubWindow->Hide(true);
     EventHalloweenWindow::OnShowBegin(args);
 }
 
 // Choosing
 
+void EventHalloweenChooseCharacterWindow::Localize() {
+    _evidanceText->SetText(_localizationSystem->_("ui.window.halloween.evidance"));
+    _headerText->SetText(_localizationSystem->_("ui.window.halloween.choose_character_header"));
+    ShowContinueText();
+}
+
+void EventHalloweenChooseCharacterWindow::ShowContinueText() {
+    _continueText->SetText(_localizationSystem->_(_selectedCharacter ? AccuseKey(_selectedCharacter->Character)
+                                                                     : "ui.window.halloween.accuse_no_one"));
+}
+
 void EventHalloweenChooseCharacterWindow::SelectCharacter(CharacterView& target) {
-    _continueText->SetText(_localizationSystem->_("ui.window.halloween.accuse_no_one"));
     if (&target == _selectedCharacter) {
         _selectedCharacter = nullptr;
         for (CharacterView& view : _characterViews) {
             view.DoOut();
         }
-        return;
-    }
-    for (CharacterView& view : _characterViews) {
-        if (&view != &target) {
-            view.DoOut();
+    } else {
+        for (CharacterView& view : _characterViews) {
+            if (&view != &target) {
+                view.DoOut();
+            }
         }
+        _selectedCharacter = &target;
+        target.DoIn();
     }
-    _continueText->SetText(_localizationSystem->_(AccuseKey(target.Character)));
-    _selectedCharacter = &target;
-    target.DoIn();
+    ShowContinueText();
 }
 
 void EventHalloweenChooseCharacterWindow::OnClickContinue() {

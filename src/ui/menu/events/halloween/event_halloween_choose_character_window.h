@@ -34,9 +34,12 @@ public:
 
 protected:
     void OnShowBegin(const WindowArgs& args) override;
+    void Localize() override;
     void OnClickContinue() override;
 
 private:
+    /// The chosen suspect's accusation, or the accusation of no one.
+    void ShowContinueText();
     void SubSubConstruct();
     void AccuseSelected();
     void AccuseNoOne();

@@ -101,12 +101,20 @@ void EventHalloweenWinWindow::OnShowBegin(const WindowArgs& args) {
     if (_clsButton) {
         _clsButton->Object().SetActive(false);
     }
-    _headerText->SetText(_localizationSystem->_("ui.window.halloween.win_header"));
-    _briefingText->SetText(_localizationSystem->_(IsEventActive() ? "ui.window.event.open" : "ui.window.event.continue"));
-    _continueText->SetText(_localizationSystem->_("ui.window.event.continue"));
+    _isGranted = false;
+    Localize();
     _itemsBackground->SetAlpha(0);
     GetSlots(0, *_slotsBig);
     GetSlots(0, *_slotsSmall);
+}
+
+void EventHalloweenWinWindow::Localize() {
+    _headerText->SetText(_localizationSystem->_("ui.window.halloween.win_header"));
+    const std::string_view text = _isGranted       ? "ui.window.chest.continue"
+                                  : IsEventActive() ? "ui.window.event.open"
+                                                    : "ui.window.event.continue";
+    _briefingText->SetText(_localizationSystem->_(text));
+    _continueText->SetText(_localizationSystem->_("ui.window.event.continue"));
 }
 
 // Continue
@@ -118,7 +126,8 @@ void EventHalloweenWinWindow::OnClickContinue() {
         // Granted before the close, whose save then holds both: a run killed in between pays neither.
         SpawnItems();
         _eventManager->CloseEvent(event->GetId());
-        _briefingText->SetText(_localizationSystem->_("ui.window.chest.continue"));
+        _isGranted = true;
+        Localize();
         return;
     }
     if (event && event->GetEventState() == EEventState::Ended) {

@@ -41,6 +41,7 @@ public:
 
 protected:
     void OnShowBegin(const WindowArgs& args) override;
+    void Localize() override;
     void OnClickContinue() override;
 
 private:
@@ -56,6 +57,8 @@ private:
     SceneObject* _slotsSmall = nullptr;
 
     std::vector<ChestSetItem> _grantedItems;
+    /// This showing has paid the reward.
+    bool _isGranted = false;
 
     Inject<EventManager> _eventManager;
     Inject<RewardGranter> _rewardGranter;
