@@ -17,11 +17,11 @@ const ComponentType<DialogueSubWindow> dialogueSubWindowType;
 void DialogueSubWindow::Describe(Fields& fields) {
     fields("YesButton", _yesButton);
     fields("NoButton", _noButton);
-    fields("YesText", _yesText);
-    fields("NoText", _noText);
-    fields("HeaderText", _headerText);
-    fields("DescriptionText", _descriptionText);
-    fields("CanvasGroup", _canvasGroup);
+    fields("Yes", _yes);
+    fields("No", _no);
+    fields("Header", _header);
+    fields("Description", _description);
+    fields("DialogueWindow", _dialogueWindow);
 }
 
 void DialogueSubWindow::OnCreate() {
@@ -35,43 +35,43 @@ void DialogueSubWindow::OnDestroy() {
 }
 
 void DialogueSubWindow::Show(DialogueSubWindowParam param) {
-    _param = std::move(param);
-    _yesText->SetText(_param.Yes);
-    _noText->SetText(_param.No);
-    _headerText->SetText(_param.Header);
-    _descriptionText->SetText(_param.Description);
-    _canvasGroup->BlocksInput = true;
-    _canvasGroup->Interactable = true;
+    _currentParam = std::move(param);
+    _yes->SetText(_currentParam.Yes);
+    _no->SetText(_currentParam.No);
+    _header->SetText(_currentParam.Header);
+    _description->SetText(_currentParam.Description);
+    _dialogueWindow->BlocksInput = true;
+    _dialogueWindow->Interactable = true;
     Tweens::Kill(this);
-    Tweens::Fade(this, _canvasGroup, 1, FadeTime);
+    Tweens::Fade(this, _dialogueWindow, 1, FadeTime);
 }
 
 void DialogueSubWindow::Hide(bool force) {
-    _canvasGroup->BlocksInput = false;
-    _canvasGroup->Interactable = false;
+    _dialogueWindow->BlocksInput = false;
+    _dialogueWindow->Interactable = false;
     Tweens::Kill(this);
     if (force) {
-        _canvasGroup->SetAlpha(0);
+        _dialogueWindow->SetAlpha(0);
         return;
     }
-    Tweens::Fade(this, _canvasGroup, 0, FadeTime);
+    Tweens::Fade(this, _dialogueWindow, 0, FadeTime);
 }
 
 bool DialogueSubWindow::IsOpen() const {
-    return _canvasGroup->BlocksInput;
+    return _dialogueWindow->BlocksInput;
 }
 
 void DialogueSubWindow::OnYesClick() {
     _signalBus->Fire(UIAudioPlaySignal{.Clip = EUIAudioClip::ButtonClick});
-    if (_param.YesAction) {
-        _param.YesAction();
+    if (_currentParam.YesAction) {
+        _currentParam.YesAction();
     }
 }
 
 void DialogueSubWindow::OnNoClick() {
     _signalBus->Fire(UIAudioPlaySignal{.Clip = EUIAudioClip::ButtonClick});
-    if (_param.NoAction) {
-        _param.NoAction();
+    if (_currentParam.NoAction) {
+        _currentParam.NoAction();
     }
 }
 

@@ -44,13 +44,13 @@ public:
 private:
     UIButton2022* _yesButton = nullptr;
     UIButton2022* _noButton = nullptr;
-    Engine::Text* _yesText = nullptr;
-    Engine::Text* _noText = nullptr;
-    Engine::Text* _headerText = nullptr;
-    Engine::Text* _descriptionText = nullptr;
-    Engine::CanvasGroup* _canvasGroup = nullptr;
+    Engine::Text* _yes = nullptr;
+    Engine::Text* _no = nullptr;
+    Engine::Text* _header = nullptr;
+    Engine::Text* _description = nullptr;
+    Engine::CanvasGroup* _dialogueWindow = nullptr;
 
-    DialogueSubWindowParam _param;
+    DialogueSubWindowParam _currentParam;
 
     Inject<SignalBus> _signalBus;
 };

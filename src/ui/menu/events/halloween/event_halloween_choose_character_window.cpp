@@ -81,7 +81,7 @@ void EventHalloweenChooseCharacterWindow::OnShowBegin(const WindowArgs& args) {
     for (CharacterView& view : _characterViews) {
         view.SetDefaultView();
     }
-    _selectedCharacter = nullptr;
+    _selectedCharacterView = nullptr;
     if (_clsButton) {
         _clsButton->Object().SetActive(false);
     }
@@ -99,13 +99,13 @@ void EventHalloweenChooseCharacterWindow::Localize() {
 }
 
 void EventHalloweenChooseCharacterWindow::ShowContinueText() {
-    _continueText->SetText(_localizationSystem->_(_selectedCharacter ? AccuseKey(_selectedCharacter->Character)
+    _continueText->SetText(_localizationSystem->_(_selectedCharacterView ? AccuseKey(_selectedCharacterView->Character)
                                                                      : "ui.window.halloween.accuse_no_one"));
 }
 
 void EventHalloweenChooseCharacterWindow::SelectCharacter(CharacterView& target) {
-    if (&target == _selectedCharacter) {
-        _selectedCharacter = nullptr;
+    if (&target == _selectedCharacterView) {
+        _selectedCharacterView = nullptr;
         for (CharacterView& view : _characterViews) {
             view.DoOut();
         }
@@ -115,7 +115,7 @@ void EventHalloweenChooseCharacterWindow::SelectCharacter(CharacterView& target)
                 view.DoOut();
             }
         }
-        _selectedCharacter = &target;
+        _selectedCharacterView = &target;
         target.DoIn();
     }
     ShowContinueText();
@@ -125,7 +125,7 @@ void EventHalloweenChooseCharacterWindow::OnClickContinue() {
     DialogueSubWindowParam param{.No = _localizationSystem->_("ui.window.generic.no"),
                                  .Yes = _localizationSystem->_("ui.window.generic.yes"),
                                  .Header = _localizationSystem->_("ui.window.halloween.choose_character_header")};
-    if (_selectedCharacter) {
+    if (_selectedCharacterView) {
         param.Description = _localizationSystem->_("ui.window.halloween.accuse_are_you_sure");
         param.YesAction = [this] { AccuseSelected(); };
     } else {
@@ -139,10 +139,10 @@ void EventHalloweenChooseCharacterWindow::OnClickContinue() {
 // Accusing
 
 void EventHalloweenChooseCharacterWindow::AccuseSelected() {
-    if (!_selectedCharacter || !_currentEventParam.CurrentEvent) {
+    if (!_selectedCharacterView || !_currentEventParam.CurrentEvent) {
         return;
     }
-    const EEventHalloweenCharacter accused = _selectedCharacter->Character;
+    const EEventHalloweenCharacter accused = _selectedCharacterView->Character;
     const bool isRight = accused == _currentEventParam.CurrentEvent->GetTargetCharacter();
     Accuse(isRight ? EEventChooseCharacterState::Correct : EEventChooseCharacterState::Wrong, CharacterName(accused),
            accused);

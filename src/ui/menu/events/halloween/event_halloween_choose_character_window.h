@@ -28,7 +28,7 @@ public:
     void Dispose() override;
 
     void SelectCharacter(CharacterView& target);
-    const CharacterView* SelectedCharacter() const { return _selectedCharacter; }
+    const CharacterView* SelectedCharacter() const { return _selectedCharacterView; }
     std::vector<CharacterView>& CharacterViews() { return _characterViews; }
     DialogueSubWindow& SubDialogue() { return *_dialogueSubWindow; }
 
@@ -50,7 +50,7 @@ private:
     DialogueSubWindow* _dialogueSubWindow = nullptr;
     std::vector<CharacterView> _characterViews;
 
-    CharacterView* _selectedCharacter = nullptr;
+    CharacterView* _selectedCharacterView = nullptr;
 
     Inject<ChestManager> _chestManager;
     InjectStep _subSubConstruct{this, &EventHalloweenChooseCharacterWindow::SubSubConstruct};
