@@ -40,8 +40,7 @@ struct EventLevelKind {
 };
 
 const EventLevelKind StrikeFiveKind{ELevelType::Strike5, EPackType::Strike5, "strike_level_{0}", "strike-five"};
-const EventLevelKind SeasonalKind{ELevelType::Halloween, EPackType::Halloween, "halloween_event_level_{0}",
-                                  "seasonal"};
+const EventLevelKind SeasonalKind{ELevelType::Halloween, EPackType::Halloween, "halloween_event_level_{0}", "seasonal"};
 
 /// The level as the event names it, from 0: "strike 0" is "strike_level_0", "seasonal 0" "halloween_event_level_0".
 int ExpectEventLevel(const ScriptLine& line, const EventLevelKind& kind) {

@@ -161,9 +161,7 @@ void LevelFile::ReadKey(const std::string& key, const YamlNode& source) {
     }
     _level = std::stoi(match[2]);
     _sceneKey = key;
-    const std::string_view prefix = !match[1].matched          ? ""
-                                    : match[1] == "strike_" ? "Strike"
-                                                              : "HalloweenEvent";
+    const std::string_view prefix = !match[1].matched ? "" : match[1] == "strike_" ? "Strike" : "HalloweenEvent";
     _settingsKey = Format("{0}Level{1}Settings{2}", prefix, _level, match[3].str());
 }
 

@@ -75,9 +75,8 @@ bool IsInSeason(const Json& season, const DateTime& now) {
     std::vector<DateTime> starts = SeasonStarts(season, DateTime(now.Year() - 1, 1, 1));
     const std::vector<DateTime> later = SeasonStarts(season, DateTime(now.Year() + 1, 1, 1));
     starts.insert(starts.end(), later.begin(), later.end());
-    return std::ranges::any_of(starts, [&](const DateTime& start) {
-        return start - TimeSpan::FromDays(1) <= now && now < start + length;
-    });
+    return std::ranges::any_of(
+        starts, [&](const DateTime& start) { return start - TimeSpan::FromDays(1) <= now && now < start + length; });
 }
 
 void AddEntry(Json& list, std::string_view file) {

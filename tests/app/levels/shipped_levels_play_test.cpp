@@ -574,8 +574,8 @@ INSTANTIATE_TEST_SUITE_P(
 /// The seasonal event's evenings on the meadow at dusk, each the same lane seen another way round.
 RightTaps SeasonalTaps(int level) {
     return {.Level = level,
-            .Taps = {"berry_bush", "woodpile", "lost_cog_3", "berry_bush", "woodpile", "fence", "woodpile",
-                     "woodpile", "lost_cog", "stump", "lost_cog_2"},
+            .Taps = {"berry_bush", "woodpile", "lost_cog_3", "berry_bush", "woodpile", "fence", "woodpile", "woodpile",
+                     "lost_cog", "stump", "lost_cog_2"},
             .Type = ELevelType::Halloween};
 }
 

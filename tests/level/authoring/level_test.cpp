@@ -59,8 +59,10 @@ void LevelTest::LoadLevel(int level, Game::ELevelType type) {
         storage.SetIsLevelTutorialAlreadyVisible("level_" + std::to_string(level + 1));
     }
     Get<GameManager>().ChangeState(GameState::LevelLoading);
-    const std::string scene =
-        (isStrikeFive ? "strike_level_" : isSeasonal ? "halloween_event_level_" : "level_") + std::to_string(level);
+    const std::string scene = (isStrikeFive ? "strike_level_"
+                               : isSeasonal ? "halloween_event_level_"
+                                            : "level_") +
+                              std::to_string(level);
     const bool isLoaded = StepUntil([&] {
         const Game::SceneManager& scenes = Get<Game::SceneManager>();
         return scenes.IsReady() && scenes.GetCurrentScene() == scene;

@@ -41,8 +41,8 @@ std::string EventHalloweenChooseCharacterWindow::CharacterName(EEventHalloweenCh
 
 std::string EventHalloweenChooseCharacterWindow::OutcomeDialogueId(EEventChooseCharacterState state,
                                                                    EEventHalloweenCharacter character) {
-    const std::string_view prefix = state == EEventChooseCharacterState::Correct ? "halloween_right_"
-                                                                                 : "halloween_wrong_";
+    const std::string_view prefix =
+        state == EEventChooseCharacterState::Correct ? "halloween_right_" : "halloween_wrong_";
     return std::string(prefix) + ToLower(CharacterName(character));
 }
 
@@ -100,7 +100,7 @@ void EventHalloweenChooseCharacterWindow::Localize() {
 
 void EventHalloweenChooseCharacterWindow::ShowContinueText() {
     _continueText->SetText(_localizationSystem->_(_selectedCharacterView ? AccuseKey(_selectedCharacterView->Character)
-                                                                     : "ui.window.halloween.accuse_no_one"));
+                                                                         : "ui.window.halloween.accuse_no_one"));
 }
 
 void EventHalloweenChooseCharacterWindow::SelectCharacter(CharacterView& target) {
@@ -170,12 +170,12 @@ void EventHalloweenChooseCharacterWindow::Accuse(EEventChooseCharacterState stat
     MenuWindowManager& windows = *_menuWindowManager;
     windows.Hide(*this);
     const Weak<MenuWindowManager> menu = _menuWindowManager;
-    windows.Show<DialogueWindow>({DialogueWindow::WindowParams{
-        .Id = OutcomeDialogueId(state, told), .Callback = [menu, param = _currentEventParam] {
-            if (menu) {
-                menu->Show<EventHalloweenWinWindow>({param});
-            }
-        }}});
+    windows.Show<DialogueWindow>({DialogueWindow::WindowParams{.Id = OutcomeDialogueId(state, told),
+                                                               .Callback = [menu, param = _currentEventParam] {
+                                                                   if (menu) {
+                                                                       menu->Show<EventHalloweenWinWindow>({param});
+                                                                   }
+                                                               }}});
 }
 
 }  // namespace Game

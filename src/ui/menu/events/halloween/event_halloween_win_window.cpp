@@ -110,7 +110,7 @@ void EventHalloweenWinWindow::OnShowBegin(const WindowArgs& args) {
 
 void EventHalloweenWinWindow::Localize() {
     _headerText->SetText(_localizationSystem->_("ui.window.halloween.win_header"));
-    const std::string_view text = _isGranted       ? "ui.window.chest.continue"
+    const std::string_view text = _isGranted        ? "ui.window.chest.continue"
                                   : IsEventActive() ? "ui.window.event.open"
                                                     : "ui.window.event.continue";
     _briefingText->SetText(_localizationSystem->_(text));

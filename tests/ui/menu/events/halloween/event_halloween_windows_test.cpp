@@ -161,7 +161,8 @@ protected:
             EXPECT_TRUE(isOrdered || State() != GameState::Gameplay) << name << " took no order";
         }
         ASSERT_TRUE(StepUntil([] { return State() == GameState::Victory; }, 60))
-            << "The level was not won: " << EnumName(State()) << ", goals " << ::testing::PrintToString(CompletedGoals());
+            << "The level was not won: " << EnumName(State()) << ", goals "
+            << ::testing::PrintToString(CompletedGoals());
         auto& win = Get<GameWindowManager>().GetWindow<WinWindow>();
         ASSERT_TRUE(StepUntil([&] { return Part(win, "Window/Continue").IsActiveInHierarchy(); }, 20));
         StepSeconds(1);
@@ -206,7 +207,9 @@ protected:
     }
 
     static Asset<Sprite> ClueOf(IWindow& window, const char* card) {
-        return Part(window, std::string("Content/Side/Clues/Cards/") + card).RequireComponent<Engine::Image>().GetSprite();
+        return Part(window, std::string("Content/Side/Clues/Cards/") + card)
+            .RequireComponent<Engine::Image>()
+            .GetSprite();
     }
 };
 
