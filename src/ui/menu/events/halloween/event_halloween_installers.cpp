@@ -20,43 +20,37 @@ namespace {
 /// The child of the menu canvas that holds the windows.
 constexpr const char* WindowsChild = "Windows";
 
-/// Binds a window made from its template under the menu canvas, whose own installer binds it as the `ICanvas` of
-/// the menu.
-template <class Window>
-void BindMenuWindow(DiContainer& container, const Asset<Template>& windowTemplate) {
-    BindWindow<Window, UISubCanvas>(container, windowTemplate, WindowsChild);
-}
-
 }  // namespace
 
-class EventHalloweenBriefingWindowInstaller final : public Installer {
+/// Binds its window as made, when the menu's scope is built, from its template under the menu canvas's "Windows",
+/// whose own installer binds the canvas as the menu's `ICanvas`.
+template <class Window>
+class SeasonalWindowInstaller : public Installer {
 public:
-    Asset<Template> WindowTemplate{"windows/halloween_briefing"};
+    Asset<Template> WindowTemplate;
+
+    explicit SeasonalWindowInstaller(std::string_view windowTemplate) : WindowTemplate(windowTemplate) {}
 
     void Describe(Fields& fields) override { fields("Window", WindowTemplate); }
     void InstallBindings(DiContainer& container) override {
-        BindMenuWindow<EventHalloweenBriefingWindow>(container, WindowTemplate);
+        BindWindow<Window, UISubCanvas>(container, WindowTemplate, WindowsChild);
     }
 };
 
-class EventHalloweenChooseCharacterWindowInstaller final : public Installer {
+class EventHalloweenBriefingWindowInstaller final : public SeasonalWindowInstaller<EventHalloweenBriefingWindow> {
 public:
-    Asset<Template> WindowTemplate{"windows/halloween_accusation"};
-
-    void Describe(Fields& fields) override { fields("Window", WindowTemplate); }
-    void InstallBindings(DiContainer& container) override {
-        BindMenuWindow<EventHalloweenChooseCharacterWindow>(container, WindowTemplate);
-    }
+    EventHalloweenBriefingWindowInstaller() : SeasonalWindowInstaller("windows/halloween_briefing") {}
 };
 
-class EventHalloweenWinWindowInstaller final : public Installer {
+class EventHalloweenChooseCharacterWindowInstaller final
+    : public SeasonalWindowInstaller<EventHalloweenChooseCharacterWindow> {
 public:
-    Asset<Template> WindowTemplate{"windows/halloween_win"};
+    EventHalloweenChooseCharacterWindowInstaller() : SeasonalWindowInstaller("windows/halloween_accusation") {}
+};
 
-    void Describe(Fields& fields) override { fields("Window", WindowTemplate); }
-    void InstallBindings(DiContainer& container) override {
-        BindMenuWindow<EventHalloweenWinWindow>(container, WindowTemplate);
-    }
+class EventHalloweenWinWindowInstaller final : public SeasonalWindowInstaller<EventHalloweenWinWindow> {
+public:
+    EventHalloweenWinWindowInstaller() : SeasonalWindowInstaller("windows/halloween_win") {}
 };
 
 /// The clue pictures against each suspect, in the order that the clues are found.
