@@ -82,9 +82,14 @@ private:
         return Refusal(404, Reason::UnknownOperation, "Nothing is served here").ToReply();
     }
 
-    /// A file of the folder, or else one that the event calendar makes.
+    /// A file of the folder, or else one that the event calendar makes; the config index lists the calendar's files.
     Reply AnswerContent(const std::string& path, std::string_view knownTags) {
-        if (!_content.Read(path)) {
+        const std::optional<std::string> stored = _content.Read(path);
+        if (stored) {
+            if (std::optional<std::string> index = _calendar.ListInIndex(path, *stored, _backend.ReadClock())) {
+                return ContentFolder::Tagged(std::move(*index), path, knownTags);
+            }
+        } else {
             if (std::optional<std::string> published = _calendar.Publish(path, _backend.ReadClock())) {
                 return ContentFolder::Tagged(std::move(*published), path, knownTags);
             }

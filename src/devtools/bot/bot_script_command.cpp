@@ -54,7 +54,8 @@ public:
     void Forget() { _level = nullptr; }
 
     /// "level 3 won in 71.5 s of 150, extra time 0, rescues 0", "challenge level 7 won in ..." for a challenge, and
-    /// "strike-five level 0 won in ..." for a level of the strike-five event, by the event's own numbering.
+    /// "strike-five level 0 won in ..." for a level of the strike-five event, and "seasonal level 0 won in ..." for one
+    /// of the seasonal event, by the event's own numbering.
     std::string Describe(const ISaveStorage& save, const std::string& outcome) const {
         const TimeManager* time = _level ? _level->TryResolve<TimeManager>() : nullptr;
         const float full = time ? time->GetFullTime() : 0;
@@ -70,6 +71,8 @@ private:
                 return Format("challenge level {0}", save.GetRandomLevel() + 1);
             case ELevelType::Strike5:
                 return Format("strike-five level {0}", save.GetStrikeLevel());
+            case ELevelType::Halloween:
+                return Format("seasonal level {0}", save.GetHalloweenLevel());
             default:
                 return Format("level {0}", save.GetCurrentLevel() + 1);
         }

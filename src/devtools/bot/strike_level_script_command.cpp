@@ -29,12 +29,26 @@ namespace {
 constexpr double MenuPatienceSeconds = 120;
 constexpr double PackPatienceSeconds = 120;
 
-/// The level as the event names it, from 0: "strike 0" is "strike_level_0".
-int ExpectStrikeLevel(const ScriptLine& line) {
+/// The levels of one event kind: what the save records, the packs that hold them and how the script names them.
+struct EventLevelKind {
+    ELevelType LevelType = ELevelType::Strike5;
+    EPackType PackType = EPackType::Strike5;
+    /// "strike_level_{0}".
+    std::string_view ScenePattern;
+    /// "strike-five".
+    std::string_view Name;
+};
+
+const EventLevelKind StrikeFiveKind{ELevelType::Strike5, EPackType::Strike5, "strike_level_{0}", "strike-five"};
+const EventLevelKind SeasonalKind{ELevelType::Halloween, EPackType::Halloween, "halloween_event_level_{0}", "seasonal"};
+
+/// The level as the event names it, from 0: "strike 0" is "strike_level_0", "seasonal 0" "halloween_event_level_0".
+int ExpectEventLevel(const ScriptLine& line, const EventLevelKind& kind) {
     line.ExpectCount(1);
     const double number = line.IsNumber(0) ? line.Number(0) : -1;
     if (number < 0 || number != std::floor(number) || number > 100000) {
-        throw ScriptError(Format("no strike-five level {0}: they count from 0, as the event names them", line.Word(0)));
+        throw ScriptError(
+            Format("no {0} level {1}: they count from 0, as the event names them", kind.Name, line.Word(0)));
     }
     return static_cast<int>(number);
 }
@@ -83,43 +97,48 @@ Routine ReachTheMenu() {
 }
 
 /// Brings the level's pack down from the game's server when it is not on the device.
-Routine FetchThePack(PackManager& packs, int level) {
+Routine FetchThePack(PackManager& packs, int level, const EventLevelKind& kind) {
     // The catalog lists the levels of the packs still to download as well.
-    const std::string scene = Format("strike_level_{0}", level);
+    const std::string scene = Format(kind.ScenePattern, level);
     if (Engine::Bundles::GetCatalog().FindAsset("SceneAsset", scene) == nullptr) {
-        throw ScriptError(Format("no strike-five level {0} is made: the game has no scene {1}", level, scene));
+        throw ScriptError(Format("no {0} level {1} is made: the game has no scene {2}", kind.Name, level, scene));
     }
-    switch (packs.TryLoadLevelPack(level, EPackType::Strike5)) {
+    switch (packs.TryLoadLevelPack(level, kind.PackType)) {
         case ECheckingPackState::None:
-            throw ScriptError(Format("no strike-five pack holds level {0}", level));
+            throw ScriptError(Format("no {0} pack holds level {1}", kind.Name, level));
         case ECheckingPackState::Load:
             co_await WaitFor([&packs] { return !packs.IsLoadingLevelPack(); }, PackPatienceSeconds,
-                             "the strike-five pack is still loading");
+                             Format("the {0} pack is still loading", kind.Name));
             break;
         case ECheckingPackState::Complete:
             break;
     }
-    if (!packs.IsLoadedLevelPackForLevel(level, EPackType::Strike5)) {
-        throw ScriptError(Format("the strike-five pack of level {0} did not come", level));
+    if (!packs.IsLoadedLevelPackForLevel(level, kind.PackType)) {
+        throw ScriptError(Format("the {0} pack of level {1} did not come", kind.Name, level));
     }
 }
 
-/// Starts the level as a button of the event's map does: the save records the strike-five level and is written at
-/// once, the level's settings are asked for, and the briefing opens, whose start the bot or a tap presses.
-Routine StartStrikeLevel(ScriptLine line) {
-    const int level = ExpectStrikeLevel(line);
+/// Starts the level as a button of the event's map, or the seasonal briefing, does: the save records the event's
+/// level and is written at once, the level's settings are asked for, and the briefing opens, whose start the bot or a
+/// tap presses.
+Routine StartEventLevel(ScriptLine line, const EventLevelKind& kind) {
+    const int level = ExpectEventLevel(line, kind);
     co_await ReachTheMenu();
     DiContainer& project = *Scenes::GetProjectContainer();
-    co_await FetchThePack(project.Resolve<PackManager>(), level);
+    co_await FetchThePack(project.Resolve<PackManager>(), level, kind);
     ISaveManager& saveManager = project.Resolve<ISaveManager>();
     ISaveStorage& storage = saveManager.GetActiveStorage();
-    storage.SetTypeLevel(ELevelType::Strike5);
-    storage.SetStrikeLevel(level);
+    storage.SetTypeLevel(kind.LevelType);
+    if (kind.LevelType == ELevelType::Halloween) {
+        storage.SetHalloweenLevel(level);
+    } else {
+        storage.SetStrikeLevel(level);
+    }
     saveManager.Save(true);
     const Promise<> settings = project.Resolve<LevelSettingsManager>().UpdateLevelSettings();
     co_await WaitFor([settings] { return settings.IsDone(); }, PackPatienceSeconds, "no level settings");
     if (settings.IsRejected()) {
-        throw ScriptError(Format("no settings for strike-five level {0}", level));
+        throw ScriptError(Format("no settings for {0} level {1}", kind.Name, level));
     }
     // The run plays its levels in the order of their numbers, so the header counts them from 1 the same way.
     WindowManager& windows = project.Resolve<WindowManager>();
@@ -128,7 +147,16 @@ Routine StartStrikeLevel(ScriptLine line) {
                      "no briefing");
 }
 
+Routine StartStrikeLevel(ScriptLine line) {
+    return StartEventLevel(std::move(line), StrikeFiveKind);
+}
+
+Routine StartSeasonalLevel(ScriptLine line) {
+    return StartEventLevel(std::move(line), SeasonalKind);
+}
+
 const ScriptCommand strikeCommand("strike", "N", &StartStrikeLevel);
+const ScriptCommand seasonalCommand("seasonal", "N", &StartSeasonalLevel);
 
 }  // namespace
 

@@ -149,17 +149,19 @@ LevelFile::LevelFile(const std::string& key, const YamlNode& source) {
 LevelFile::~LevelFile() = default;
 
 void LevelFile::ReadKey(const std::string& key, const YamlNode& source) {
-    // A strike-five level, "strike_level_N", is a level of the event's own packs, looked up by the prefix "Strike".
-    static const std::regex Name("(strike_)?level_([0-9]+)([A-E]?)");
+    // A strike-five level, "strike_level_N", is a level of the event's own packs, looked up by the prefix "Strike";
+    // a seasonal one, "halloween_event_level_N", by "HalloweenEvent".
+    static const std::regex Name("(strike_|halloween_event_)?level_([0-9]+)([A-E]?)");
     std::smatch match;
     if (!std::regex_match(key, match, Name)) {
         source.Fail(
-            "a level file is named level_N, or level_NB for a level group's own version, N counted from 0, and "
-            "strike_level_N for a level of the strike-five event");
+            "a level file is named level_N, or level_NB for a level group's own version, N counted from 0, "
+            "strike_level_N for a level of the strike-five event and halloween_event_level_N for one of the "
+            "seasonal event");
     }
     _level = std::stoi(match[2]);
     _sceneKey = key;
-    const std::string_view prefix = match[1].matched ? "Strike" : "";
+    const std::string_view prefix = !match[1].matched ? "" : match[1] == "strike_" ? "Strike" : "HalloweenEvent";
     _settingsKey = Format("{0}Level{1}Settings{2}", prefix, _level, match[3].str());
 }
 

@@ -99,6 +99,9 @@ void EventLevelHandler::OnGameStateChanged(const GameStateChangedSignal& signal)
     const ELevelType levelType = save.GetTypeLevel();
     // The visit holds the list, and each event, for as long as it runs: a reaction may drop them from the manager.
     const std::shared_ptr<const EventManager::EventList> events = _currentEvents;
+    if (signal.NewGameState == GameState::Victory && levelType == ELevelType::Halloween && save.GetIsEventABTest()) {
+        RecordSeasonalWin();
+    }
     for (const std::shared_ptr<IEvent>& event : *events) {
         if (!save.GetIsEventABTest()) {
             Log::Trace(GameLogTag::Events, "EventLevelHandler: Event test no enable! Ignore.");
@@ -137,6 +140,13 @@ void EventLevelHandler::OnVictoryLeft(const std::shared_ptr<IEvent>& event, ELev
     }
     _saveManager->GetActiveStorage().SetCollectEventItem(_collectCount);
     _eventManager->CollectItems(event->GetId(), _collectCount);
+}
+
+void EventLevelHandler::RecordSeasonalWin() {
+    if (_isEvidenceReleased) {
+        _eventManager->HalloweenEvidenceFound();
+    }
+    _eventManager->HalloweenLevelDone();
 }
 
 // Placing
@@ -303,7 +313,9 @@ void EventLevelHandler::Release(IInteractableTarget* target) {
         !ArrayExtensions::Contains(_eventTargetsList, controller)) {
         return;
     }
-    SpawnItem(*controller, IsSeasonalLevel());
+    const bool isSeasonal = IsSeasonalLevel();
+    SpawnItem(*controller, isSeasonal);
+    _isEvidenceReleased = _isEvidenceReleased || isSeasonal;
     // Also when nothing could spawn: an object releases at most one item.
     std::erase(_eventTargetsList, controller);
 }

@@ -58,6 +58,8 @@ private:
     void OnVictoryLeft(const std::shared_ptr<IEvent>& event, ELevelType levelType);
     void SetUpCollectEvent(const IEvent& event);
     void PlaceEvidence(const IEventHalloween& event);
+    /// A won seasonal level moves the event on, with the piece of evidence that it gave up.
+    void RecordSeasonalWin();
     std::optional<Asset<Sprite>> FindEvidenceSprite(const IEventHalloween& event) const;
     void SubscribeToReleases();
 
@@ -76,6 +78,8 @@ private:
     void OnItemCollected(const std::shared_ptr<std::pair<Tween, Tween>>& sequences);
 
     int _collectCount = 0;
+    /// The piece of evidence of this seasonal level has come out of its object.
+    bool _isEvidenceReleased = false;
     std::shared_ptr<const EventManager::EventList> _currentEvents;
     std::vector<StateController*> _eventTargetsList;
     bool _isInitialized = false;

@@ -346,6 +346,17 @@ void EventManager::HalloweenLevelDone() {
     _signalBus->Fire(EventUpdatedSignal{});
 }
 
+void EventManager::HalloweenEvidenceFound() {
+    const std::shared_ptr<IEvent> event = FindActive<IEventHalloween>();
+    if (!event) {
+        return;
+    }
+    auto& seasonal = dynamic_cast<IEventHalloween&>(*event);
+    const std::vector<bool>& found = seasonal.GetEvidenceProgress();
+    const auto next = std::ranges::find(found, false);
+    seasonal.SetEvidenceProgress(static_cast<int>(next - found.begin()));
+}
+
 void EventManager::ResetEventProgress(const std::shared_ptr<IEvent>& event) {
     if (!event) {
         return;

@@ -82,6 +82,9 @@ public:
     void CollectItems(const std::string& id, int count);
     void Strike5LevelDone();
     void HalloweenLevelDone();
+    /// A won seasonal level gave up its piece of evidence: the next piece not yet found is found. Saved with the
+    /// level's done, which follows it.
+    void HalloweenEvidenceFound();
     /// A strike-five event loses its run: one more attempt, back to its first level.
     void ResetEventProgress(const std::shared_ptr<IEvent>& event);
     void EventToEndOfList(const std::shared_ptr<IEvent>& event);

@@ -402,6 +402,11 @@ EventManager::EventList EventManager::ParseHalloweenEvent(const Json& config) {
         const Json* pack = &RequireEntry(config["packs"], node, "pack");
         const auto event = MakeKindEvent<EventHalloween>(config, node, *pack, rewards);
         event->TargetCharacter = ReadEnum(*pack, "target_character", EEventHalloweenCharacter::Gardener);
+        // The extra reward for the right culprit, in the shape of the event's own.
+        if (node["extra_rewards"].IsObject() && rewards) {
+            event->ExtraChestSetContainer =
+                RemoteChestSettings::EventChestSetFromJson(node["extra_rewards"], *rewards, event->Id);
+        }
         event->LevelList = ReadLevels(*pack);
         for (const Json& bundle : (*pack)["bundles"].Items()) {
             event->BundleIDs.push_back(bundle.ToText());

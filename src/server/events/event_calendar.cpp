@@ -1,5 +1,6 @@
 #include "server/events/event_calendar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -63,7 +64,59 @@ std::vector<DateTime> SeasonStarts(const Json& season, const DateTime& now) {
     return starts;
 }
 
+/// The name by which the config index lists a file: without its ".json".
+std::string IndexEntry(std::string_view file) {
+    return std::string(file.ends_with(".json") ? file.substr(0, file.size() - 5) : file);
+}
+
+/// From the day before a season's start, last year's, this year's or next year's, to its end.
+bool IsInSeason(const Json& season, const DateTime& now) {
+    const TimeSpan length = TimeSpan::FromDays(season["days"].AsDouble());
+    std::vector<DateTime> starts = SeasonStarts(season, DateTime(now.Year() - 1, 1, 1));
+    const std::vector<DateTime> later = SeasonStarts(season, DateTime(now.Year() + 1, 1, 1));
+    starts.insert(starts.end(), later.begin(), later.end());
+    return std::ranges::any_of(
+        starts, [&](const DateTime& start) { return start - TimeSpan::FromDays(1) <= now && now < start + length; });
+}
+
+void AddEntry(Json& list, std::string_view file) {
+    if (file.empty()) {
+        return;
+    }
+    const std::string entry = IndexEntry(file);
+    for (const Json& listed : list.Items()) {
+        if (listed.AsString() == entry) {
+            return;
+        }
+    }
+    list.Add(Json(entry));
+}
+
 }  // namespace
+
+std::optional<std::string> EventCalendar::ListInIndex(std::string_view path, const std::string& indexText,
+                                                      std::int64_t nowMilliseconds) const {
+    if (FileNameOf(path) != IndexName) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = _content.Read(std::string(CalendarPath));
+    const std::optional<Json> calendar = text ? Json::TryParse(*text) : std::nullopt;
+    std::optional<Json> index = Json::TryParse(indexText);
+    if (!calendar || !calendar->IsObject() || !index || !index->IsObject()) {
+        return std::nullopt;
+    }
+    const DateTime now = DateTime::FromUnixMilliseconds(nowMilliseconds);
+    Json list = (*index)["available_configs"].IsArray() ? (*index)["available_configs"] : Json::Array();
+    for (const Engine::JsonMember& section : calendar->Members()) {
+        const Json& season = section.Value["season"];
+        if (!season.IsObject() || IsInSeason(season, now)) {
+            AddEntry(list, section.Value["file"].AsString());
+        }
+        AddEntry(list, section.Value["on_demand_file"].AsString());
+    }
+    index->Set("available_configs", std::move(list));
+    return index->ToIndentedString();
+}
 
 Json EventCalendar::MakeFile(const Json& section, const DateTime& now, bool onDemand) {
     Json file = section["static"].IsObject() ? section["static"] : Json::Object();

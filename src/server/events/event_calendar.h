@@ -35,6 +35,14 @@ public:
     /// the calendar does not make.
     std::optional<std::string> Publish(std::string_view path, std::int64_t nowMilliseconds) const;
 
+    static constexpr std::string_view IndexName = "available_configs.json";
+
+    /// The config index of the folder, `indexText`, with the files that the calendar publishes at that time added:
+    /// the repeating sections' always, the on-demand files always, and a seasonal file from the day before its season
+    /// to the season's end, so that the game fetches its events, and its levels, only then. None for another path.
+    std::optional<std::string> ListInIndex(std::string_view path, const std::string& indexText,
+                                           std::int64_t nowMilliseconds) const;
+
     /// The file of one section.
     static Engine::Json MakeFile(const Engine::Json& section, const Engine::DateTime& now, bool onDemand);
 

@@ -35,17 +35,23 @@ struct RightTaps {
     std::vector<std::string> Taps;
     /// The share of the full time that must be left when the level is won this way.
     float Spare = 0.3f;
-    /// A level of the main line, counted from 0, or of the strike-five event, by the event's numbering.
+    /// A level of the main line, counted from 0, or of the strike-five or the seasonal event, by the event's
+    /// numbering.
     ELevelType Type = ELevelType::Current;
 
     bool IsStrikeFive() const { return Type == ELevelType::Strike5; }
-    /// "level 3", or "strike-five level 0".
+    bool IsSeasonal() const { return Type == ELevelType::Halloween; }
+    /// "level 3", "strike-five level 0" or "seasonal level 0".
     std::string Name() const {
-        return IsStrikeFive() ? Format("strike-five level {0}", Level) : Format("level {0}", Level + 1);
+        return IsStrikeFive() ? Format("strike-five level {0}", Level)
+               : IsSeasonal() ? Format("seasonal level {0}", Level)
+                              : Format("level {0}", Level + 1);
     }
-    /// "level_3", or "strike_level_0", for the pictures.
+    /// "level_3", "strike_level_0" or "halloween_event_level_0", for the pictures.
     std::string ShotName() const {
-        return IsStrikeFive() ? Format("strike_level_{0}", Level) : Format("level_{0}", Level + 1);
+        return IsStrikeFive() ? Format("strike_level_{0}", Level)
+               : IsSeasonal() ? Format("halloween_event_level_{0}", Level)
+                              : Format("level_{0}", Level + 1);
     }
 };
 
@@ -631,6 +637,17 @@ INSTANTIATE_TEST_SUITE_P(
         StrikeTaps(4, {"woodpile", "platform", "woodpile", "steam_press", "lost_cog", "steam_press", "platform",
                        "cargo", "woodpile", "steam_press", "lost_cog_2", "platform_2", "steam_press", "woodpile_2",
                        "cargo_2", "lost_cog_3"})));
+
+/// The seasonal event's evenings on the meadow at dusk, each the same lane seen another way round.
+RightTaps SeasonalTaps(int level) {
+    return {.Level = level,
+            .Taps = {"berry_bush", "woodpile", "lost_cog_3", "berry_bush", "woodpile", "fence", "woodpile", "woodpile",
+                     "lost_cog", "stump", "lost_cog_2"},
+            .Type = ELevelType::Halloween};
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasonal, ShippedLevelsPlayTest,
+                         testing::Values(SeasonalTaps(0), SeasonalTaps(1), SeasonalTaps(2), SeasonalTaps(3)));
 
 }  // namespace
 }  // namespace Game

@@ -102,11 +102,11 @@ TEST_F(LevelSettingsLookupTest, TheCollectorAnswersNullForALevelWithoutSettingsO
 
     Collector().TryLoadLevelPack(NotMade, EPackType::Simple);
     ASSERT_TRUE(StepUntil([] { return Collector().IsLoadedLevelPackForLevel(NotMade, EPackType::Simple); }, 10));
-    // The packs hold no record of that level, nor the strike-five and halloween ones asked for: the event's first pack
-    // holds its levels 0 to 4.
+    // The packs hold no record of that level, nor the strike-five and halloween ones asked for: the strike-five
+    // event's first pack holds its levels 0 to 4, the seasonal event's its levels 0 to 3.
     Collector().GetLevelSettings(NotMade, GameLevelGroup::D, Answer());
     Collector().GetStrikeLevelSettings(5, GameLevelGroup::A, Answer());
-    Collector().GetHalloweenLevelSettings(0, GameLevelGroup::B, Answer());
+    Collector().GetHalloweenLevelSettings(29, GameLevelGroup::B, Answer());
     ASSERT_TRUE(StepUntil([&] { return Answers.size() == 4; }, 5));
     EXPECT_THAT(Answers, Each(IsNull()));
     EXPECT_TRUE(HasLogged("IsLoadedLevelPackForLevel true, pack type: Simple"));

@@ -38,13 +38,19 @@ void LevelTest::LoadLevel(int level, Game::ELevelType type) {
     // The game tests' packs hand out the records that a test chooses: this one is the level file's own, from its pack.
     FetchEveryPack();
     const bool isStrikeFive = type == Game::ELevelType::Strike5;
-    const std::string prefix = isStrikeFive ? Game::LevelSettingsLookup::StrikePrefix : "";
+    const bool isSeasonal = type == Game::ELevelType::Halloween;
+    const std::string prefix = isStrikeFive ? Game::LevelSettingsLookup::StrikePrefix
+                               : isSeasonal ? Game::LevelSettingsLookup::HalloweenPrefix
+                                            : "";
     const std::string record = Game::LevelSettingsLookup::GetKey(prefix, level, Game::GameLevelGroup::A);
     Get<Game::Fakes::FakeLevelSettings>().Records[level] = *Assets::Load<Game::LevelSettings>(record);
     Game::ISaveStorage& storage = Get<Game::ISaveManager>().GetActiveStorage();
     if (isStrikeFive) {
         storage.SetTypeLevel(type);
         storage.SetStrikeLevel(level);
+    } else if (isSeasonal) {
+        storage.SetTypeLevel(type);
+        storage.SetHalloweenLevel(level);
     } else {
         storage.SetCurrentLevel(level);
     }
@@ -53,7 +59,10 @@ void LevelTest::LoadLevel(int level, Game::ELevelType type) {
         storage.SetIsLevelTutorialAlreadyVisible("level_" + std::to_string(level + 1));
     }
     Get<GameManager>().ChangeState(GameState::LevelLoading);
-    const std::string scene = (isStrikeFive ? "strike_level_" : "level_") + std::to_string(level);
+    const std::string scene = (isStrikeFive ? "strike_level_"
+                               : isSeasonal ? "halloween_event_level_"
+                                            : "level_") +
+                              std::to_string(level);
     const bool isLoaded = StepUntil([&] {
         const Game::SceneManager& scenes = Get<Game::SceneManager>();
         return scenes.IsReady() && scenes.GetCurrentScene() == scene;

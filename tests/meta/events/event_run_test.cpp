@@ -124,9 +124,7 @@ TEST_F(EventRunTest, OnAClockThatIsNotTrustedARunningEventOutlivesItsTimeAndPays
 }
 
 TEST_F(EventRunTest, TheQASettingBringsTodaysSeasonalEvent) {
-    // The index lists the seasonal files once the seasonal levels' packs are on the server.
-    Backend.PutContent("1.0.0.0/common/available_configs.json",
-                       R"({"available_configs": ["events_collect", "events_strike5", "events_halloween_qa"]})");
+    // The shipped index leaves the seasonal files out; the calendar lists the one asked for on demand.
     Start();
     Storage().SetCurrentLevel(5);
     Events().SetSeasonalEventOnDemand(true);
@@ -134,7 +132,7 @@ TEST_F(EventRunTest, TheQASettingBringsTodaysSeasonalEvent) {
     const auto lantern = std::dynamic_pointer_cast<IEventHalloween>(Find("lantern_20270228_qa"));
     ASSERT_NE(lantern, nullptr);
     EXPECT_EQ(lantern->GetTargetCharacter(), EEventHalloweenCharacter::Butler);
-    EXPECT_THAT(lantern->GetAllLevels(), ElementsAre(0, 1, 2));
+    EXPECT_THAT(lantern->GetAllLevels(), ElementsAre(0, 1, 2, 3));
     EXPECT_TRUE(StepUntil([this] { return HasLogged("Preload data for level 0 Halloween"); }, 10))
         << "its first level's pack is asked for";
     TakeErrors();

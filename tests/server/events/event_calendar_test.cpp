@@ -100,5 +100,31 @@ TEST(EventCalendarTest, AFileOfOneDayKeepsItsTagSoThatTheGameMayUseItsCopy) {
     EXPECT_EQ(nextWeek.Status, 200);
 }
 
+TEST(EventCalendarTest, TheIndexListsTheSeasonalFileOnlyAroundItsSeasonAndTheOnDemandFileAlways) {
+    const std::string shipped = R"({"available_configs": ["patch_level", "events_collect"]})";
+    const auto listed = [&](const DateTime& time) {
+        const std::optional<std::string> index = EventCalendar(Shipped()).ListInIndex(
+            "1.0.0.0/common/available_configs.json", shipped, time.ToUnixMilliseconds());
+        const Json parsed = Json::Parse(index.value_or("{}"));
+        std::set<std::string> names;
+        for (const Json& name : parsed["available_configs"].Items()) {
+            EXPECT_TRUE(names.insert(name.AsString()).second) << name.AsString() << " twice";
+        }
+        return names;
+    };
+    struct Case {
+        DateTime Time;
+        bool IsSeasonal;
+    };
+    for (const auto& [time, isSeasonal] :
+         {Case{DateTime(2027, 4, 2), false}, Case{DateTime(2027, 10, 19, 6), true},
+          Case{DateTime(2027, 11, 2, 23), true}, Case{DateTime(2027, 11, 3, 1), false}}) {
+        const std::set<std::string> names = listed(time);
+        EXPECT_THAT(names, IsSupersetOf({"patch_level", "events_collect", "events_strike5", "events_halloween_qa"}));
+        EXPECT_EQ(names.contains("events_halloween"), isSeasonal) << time.ToString("dd-MM-yyyy HH:mm");
+    }
+    EXPECT_EQ(EventCalendar(Shipped()).ListInIndex("1.0.0.0/common/events_collect.json", shipped, 0), std::nullopt);
+}
+
 }  // namespace
 }  // namespace Server
