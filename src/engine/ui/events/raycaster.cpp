@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
@@ -14,12 +16,15 @@
 namespace Engine {
 namespace {
 
-bool IsHit(const Graphic& graphic, Vector2 worldPoint) {
+bool Covers(const Graphic& graphic, Vector2 worldPoint) {
     const Rect rect = graphic.GetRectTransform().GetRect();
     const Affine& localToWorld = graphic.Object().GetLocalToWorld();
-    if (localToWorld.Determinant() == 0 || !rect.Contains(localToWorld.Inverse().Apply(worldPoint))) {
-        return false;
-    }
+    return localToWorld.Determinant() != 0 && rect.Contains(localToWorld.Inverse().Apply(worldPoint));
+}
+
+/// What covers the point takes it unless a canvas above it hides it, lets input through or clips it away. Asking
+/// walks up to the root, so it is asked last, and only of what covers the point.
+bool TakesPoint(const Graphic& graphic, Vector2 worldPoint) {
     const CanvasState state = CanvasState::Of(graphic.Object());
     return state.IsShown && state.BlocksInput && (!state.Clip || state.Clip->Contains(worldPoint));
 }
@@ -30,17 +35,29 @@ auto GetDrawOrder(const Graphic* graphic) {
     const Camera* camera = canvas.GetCamera();
     std::vector<int> siblingIndices;
     for (const SceneObject* object = &graphic->Object(); object != &canvas.Object(); object = object->GetParent()) {
-        siblingIndices.insert(siblingIndices.begin(), object->GetSiblingIndex());
+        siblingIndices.push_back(object->GetSiblingIndex());
     }
+    std::ranges::reverse(siblingIndices);
     return std::tuple(camera == nullptr, camera ? camera->Depth : 0, canvas.SortingLayer, canvas.SortingOrder,
-                      -canvas.Object().GetPosition().Z, canvas.GetSerial(), siblingIndices);
+                      -canvas.Object().GetPosition().Z, canvas.GetSerial(), std::move(siblingIndices));
 }
 
 }  // namespace
 
 std::vector<SceneObject*> Raycaster::Cast(Vector2 screenPoint) const {
+    return Cast(screenPoint, _graphics.size());
+}
+
+SceneObject* Raycaster::CastTopmost(Vector2 screenPoint) const {
+    const std::vector<SceneObject*> hits = Cast(screenPoint, 1);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+std::vector<SceneObject*> Raycaster::Cast(Vector2 screenPoint, size_t most) const {
     Layout::Flush();
-    std::vector<Graphic*> hits;
+    // The order of drawing is read once for each graphic under the point, not at each comparison of the sort.
+    using DrawOrder = decltype(GetDrawOrder(nullptr));
+    std::vector<std::pair<DrawOrder, std::pair<Graphic*, Vector2>>> covering;
     const Canvas* canvas = nullptr;
     Vector2 worldPoint;
     for (Graphic* graphic : _graphics) {
@@ -51,15 +68,21 @@ std::vector<SceneObject*> Raycaster::Cast(Vector2 screenPoint) const {
             canvas = graphic->GetCanvas();
             worldPoint = canvas->GetWorldToScreen().Inverse().Apply(screenPoint);
         }
-        if (IsHit(*graphic, worldPoint)) {
-            hits.push_back(graphic);
+        if (Covers(*graphic, worldPoint)) {
+            covering.emplace_back(GetDrawOrder(graphic), std::pair(graphic, worldPoint));
         }
     }
-    std::ranges::stable_sort(hits, std::greater(), GetDrawOrder);
+    std::ranges::stable_sort(covering, std::greater(),
+                             [](const auto& entry) -> const DrawOrder& { return entry.first; });
 
     std::vector<SceneObject*> objects;
-    for (const Graphic* graphic : hits) {
-        objects.push_back(&graphic->Object());
+    for (const auto& [order, hit] : covering) {
+        if (objects.size() == most) {
+            break;
+        }
+        if (TakesPoint(*hit.first, hit.second)) {
+            objects.push_back(&hit.first->Object());
+        }
     }
     return objects;
 }
