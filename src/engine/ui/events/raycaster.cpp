@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,10 +23,26 @@ bool Covers(const Graphic& graphic, Vector2 worldPoint) {
     return localToWorld.Determinant() != 0 && rect.Contains(localToWorld.Inverse().Apply(worldPoint));
 }
 
-/// What covers the point takes it unless a canvas above it hides it, lets input through or clips it away. Asking
-/// walks up to the root, so it is asked last, and only of what covers the point.
-bool TakesPoint(const Graphic& graphic, Vector2 worldPoint) {
-    const CanvasState state = CanvasState::Of(graphic.Object());
+/// The states of the objects above the graphics of one cast, each worked out once for all of them: a window built
+/// ahead and hidden covers the point with many graphics under one disabled canvas.
+class StatesAbove {
+public:
+    const CanvasState& Of(const SceneObject& object) {
+        if (const auto found = _states.find(&object); found != _states.end()) {
+            return found->second;
+        }
+        const SceneObject* parent = object.GetParent();
+        const CanvasState state = (parent ? Of(*parent) : CanvasState()).Enter(object);
+        return _states.emplace(&object, state).first->second;
+    }
+
+private:
+    std::unordered_map<const SceneObject*, CanvasState> _states;
+};
+
+/// What covers the point takes it unless a canvas above it hides it, lets input through or clips it away.
+bool TakesPoint(const Graphic& graphic, Vector2 worldPoint, StatesAbove& states) {
+    const CanvasState& state = states.Of(graphic.Object());
     return state.IsShown && state.BlocksInput && (!state.Clip || state.Clip->Contains(worldPoint));
 }
 
@@ -55,9 +72,10 @@ SceneObject* Raycaster::CastTopmost(Vector2 screenPoint) const {
 
 std::vector<SceneObject*> Raycaster::Cast(Vector2 screenPoint, size_t most) const {
     Layout::Flush();
-    // The order of drawing is read once for each graphic under the point, not at each comparison of the sort.
+    // The order of drawing is read once for each graphic that takes the point, not at each comparison of the sort.
     using DrawOrder = decltype(GetDrawOrder(nullptr));
-    std::vector<std::pair<DrawOrder, std::pair<Graphic*, Vector2>>> covering;
+    std::vector<std::pair<DrawOrder, Graphic*>> hits;
+    StatesAbove states;
     const Canvas* canvas = nullptr;
     Vector2 worldPoint;
     for (Graphic* graphic : _graphics) {
@@ -68,21 +86,18 @@ std::vector<SceneObject*> Raycaster::Cast(Vector2 screenPoint, size_t most) cons
             canvas = graphic->GetCanvas();
             worldPoint = canvas->GetWorldToScreen().Inverse().Apply(screenPoint);
         }
-        if (Covers(*graphic, worldPoint)) {
-            covering.emplace_back(GetDrawOrder(graphic), std::pair(graphic, worldPoint));
+        if (Covers(*graphic, worldPoint) && TakesPoint(*graphic, worldPoint, states)) {
+            hits.emplace_back(GetDrawOrder(graphic), graphic);
         }
     }
-    std::ranges::stable_sort(covering, std::greater(),
-                             [](const auto& entry) -> const DrawOrder& { return entry.first; });
+    std::ranges::stable_sort(hits, std::greater(), [](const auto& hit) -> const DrawOrder& { return hit.first; });
 
     std::vector<SceneObject*> objects;
-    for (const auto& [order, hit] : covering) {
+    for (const auto& [order, graphic] : hits) {
         if (objects.size() == most) {
             break;
         }
-        if (TakesPoint(*hit.first, hit.second)) {
-            objects.push_back(&hit.first->Object());
-        }
+        objects.push_back(&graphic->Object());
     }
     return objects;
 }
