@@ -27,8 +27,16 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")
 endif()
 
+# A position-independent program carries one relocation for each pointer in its tables (the vtables, the type records),
+# 24 bytes each, which the loader reads whole at every start and which then stay resident: some megabytes. Packed, the
+# relative ones take a few kilobytes. The system's linker packs them in the form that the C library asks for, so the
+# build that players get and that is measured links with it; the others link with mold, which is faster.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=bfd;-Wl,-z,pack-relative-relocs" BRASSVALE_PACKS_RELOCATIONS)
 find_program(MOLD mold)
-if(MOLD)
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND BRASSVALE_PACKS_RELOCATIONS)
+    add_link_options(-fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

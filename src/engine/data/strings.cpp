@@ -92,6 +92,18 @@ std::string ToUpper(std::string_view text) {
 }
 
 bool EqualsIgnoreCase(std::string_view first, std::string_view second) {
+    // Field names and keys are mostly plain ASCII, and a record's reading asks this of every member it lacks: the
+    // letters of ASCII change case alike in every table, so only the rest needs the full one.
+    constexpr unsigned char FirstNonAscii = 0x80;
+    const auto isAscii = [](char letter) { return static_cast<unsigned char>(letter) < FirstNonAscii; };
+    const auto toUpper = [](char letter) { return letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter; };
+    while (!first.empty() && !second.empty() && isAscii(first.front()) && isAscii(second.front())) {
+        if (toUpper(first.front()) != toUpper(second.front())) {
+            return false;
+        }
+        first.remove_prefix(1);
+        second.remove_prefix(1);
+    }
     while (!first.empty() && !second.empty()) {
         if (u_toupper(static_cast<UChar32>(Utf8::TakeFirst(first))) !=
             u_toupper(static_cast<UChar32>(Utf8::TakeFirst(second)))) {

@@ -12,8 +12,7 @@
 namespace Engine {
 
 SceneObject* Ui::Raycast(Vector2 screenPoint) {
-    const std::vector<SceneObject*> hits = RaycastAll(screenPoint);
-    return hits.empty() ? nullptr : hits.front();
+    return Runtime::Get<Raycaster>().CastTopmost(screenPoint);
 }
 
 std::vector<SceneObject*> Ui::RaycastAll(Vector2 screenPoint) {

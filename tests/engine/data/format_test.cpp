@@ -60,6 +60,30 @@ TEST(Strings, WorkByCodePoint) {
     }
 }
 
+TEST(Strings, EqualsIgnoringCaseInAsciiAndBeyond) {
+    struct Case {
+        const char* First;
+        const char* Second;
+        bool IsEqual;
+    };
+    const Case cases[] = {
+        {"OrthographicSize", "orthographicsize", true},
+        {"Size", "Sizes", false},
+        {"", "", true},
+        {"Tint", "Tilt", false},
+        {"[A-z]", "[a-Z]", true},
+        {"Été", "éTÉ", true},
+        {"Sommarø", "SOMMARØ", true},
+        // A letter beyond ASCII may take the case of one within it: the dotless i is upper-cased to I.
+        {"\u0131d", "ID", true},
+        {"stra\u00dfe", "STRASSE", false},
+    };
+    for (const auto& [first, second, isEqual] : cases) {
+        EXPECT_EQ(EqualsIgnoreCase(first, second), isEqual) << first << " and " << second;
+        EXPECT_EQ(EqualsIgnoreCase(second, first), isEqual) << second << " and " << first;
+    }
+}
+
 TEST(Ini, ReadsSectionsWithoutRegardToCase) {
     const IniFile file =
         IniFile::Parse("lost=1\n[ Goal ]\r\n ;n=9\n Count = 2\ncount=3\nicon = \" a;b=c \"\nhidden=TRUE");

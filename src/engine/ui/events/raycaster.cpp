@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_object.h"
@@ -14,13 +17,32 @@
 namespace Engine {
 namespace {
 
-bool IsHit(const Graphic& graphic, Vector2 worldPoint) {
+bool Covers(const Graphic& graphic, Vector2 worldPoint) {
     const Rect rect = graphic.GetRectTransform().GetRect();
     const Affine& localToWorld = graphic.Object().GetLocalToWorld();
-    if (localToWorld.Determinant() == 0 || !rect.Contains(localToWorld.Inverse().Apply(worldPoint))) {
-        return false;
+    return localToWorld.Determinant() != 0 && rect.Contains(localToWorld.Inverse().Apply(worldPoint));
+}
+
+/// The states of the objects above the graphics of one cast, each worked out once for all of them: a window built
+/// ahead and hidden covers the point with many graphics under one disabled canvas.
+class StatesAbove {
+public:
+    const CanvasState& Of(const SceneObject& object) {
+        if (const auto found = _states.find(&object); found != _states.end()) {
+            return found->second;
+        }
+        const SceneObject* parent = object.GetParent();
+        const CanvasState state = (parent ? Of(*parent) : CanvasState()).Enter(object);
+        return _states.emplace(&object, state).first->second;
     }
-    const CanvasState state = CanvasState::Of(graphic.Object());
+
+private:
+    std::unordered_map<const SceneObject*, CanvasState> _states;
+};
+
+/// What covers the point takes it unless a canvas above it hides it, lets input through or clips it away.
+bool TakesPoint(const Graphic& graphic, Vector2 worldPoint, StatesAbove& states) {
+    const CanvasState& state = states.Of(graphic.Object());
     return state.IsShown && state.BlocksInput && (!state.Clip || state.Clip->Contains(worldPoint));
 }
 
@@ -30,17 +52,30 @@ auto GetDrawOrder(const Graphic* graphic) {
     const Camera* camera = canvas.GetCamera();
     std::vector<int> siblingIndices;
     for (const SceneObject* object = &graphic->Object(); object != &canvas.Object(); object = object->GetParent()) {
-        siblingIndices.insert(siblingIndices.begin(), object->GetSiblingIndex());
+        siblingIndices.push_back(object->GetSiblingIndex());
     }
+    std::ranges::reverse(siblingIndices);
     return std::tuple(camera == nullptr, camera ? camera->Depth : 0, canvas.SortingLayer, canvas.SortingOrder,
-                      -canvas.Object().GetPosition().Z, canvas.GetSerial(), siblingIndices);
+                      -canvas.Object().GetPosition().Z, canvas.GetSerial(), std::move(siblingIndices));
 }
 
 }  // namespace
 
 std::vector<SceneObject*> Raycaster::Cast(Vector2 screenPoint) const {
+    return Cast(screenPoint, _graphics.size());
+}
+
+SceneObject* Raycaster::CastTopmost(Vector2 screenPoint) const {
+    const std::vector<SceneObject*> hits = Cast(screenPoint, 1);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+std::vector<SceneObject*> Raycaster::Cast(Vector2 screenPoint, size_t most) const {
     Layout::Flush();
-    std::vector<Graphic*> hits;
+    // The order of drawing is read once for each graphic that takes the point, not at each comparison of the sort.
+    using DrawOrder = decltype(GetDrawOrder(nullptr));
+    std::vector<std::pair<DrawOrder, Graphic*>> hits;
+    StatesAbove states;
     const Canvas* canvas = nullptr;
     Vector2 worldPoint;
     for (Graphic* graphic : _graphics) {
@@ -51,14 +86,17 @@ std::vector<SceneObject*> Raycaster::Cast(Vector2 screenPoint) const {
             canvas = graphic->GetCanvas();
             worldPoint = canvas->GetWorldToScreen().Inverse().Apply(screenPoint);
         }
-        if (IsHit(*graphic, worldPoint)) {
-            hits.push_back(graphic);
+        if (Covers(*graphic, worldPoint) && TakesPoint(*graphic, worldPoint, states)) {
+            hits.emplace_back(GetDrawOrder(graphic), graphic);
         }
     }
-    std::ranges::stable_sort(hits, std::greater(), GetDrawOrder);
+    std::ranges::stable_sort(hits, std::greater(), [](const auto& hit) -> const DrawOrder& { return hit.first; });
 
     std::vector<SceneObject*> objects;
-    for (const Graphic* graphic : hits) {
+    for (const auto& [order, graphic] : hits) {
+        if (objects.size() == most) {
+            break;
+        }
         objects.push_back(&graphic->Object());
     }
     return objects;

@@ -18,8 +18,12 @@ public:
 
     /// The topmost first.
     std::vector<SceneObject*> Cast(Vector2 screenPoint) const;
+    /// The first of `Cast`, or null.
+    SceneObject* CastTopmost(Vector2 screenPoint) const;
 
 private:
+    std::vector<SceneObject*> Cast(Vector2 screenPoint, size_t most) const;
+
     std::vector<Graphic*> _graphics;
 };
 
