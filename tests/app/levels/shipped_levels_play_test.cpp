@@ -587,11 +587,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The stones' buttons pressed in the order of their runes, the far one first, while the crew fetches; the horn
         // set up with the first wood, for its logs and for the fog; the planks and the far lever as soon as the stones
         // stand aside, and the beetle caught as the fog lifts.
-        RightTaps{33, {"woodpile",   "woodpile",    "button_sun", "horn",       "woodpile",   "button_moon",
-                       "woodpile",   "button_star", "lever",      "woodpile_2", "woodpile_2", "planks",
-                       "lever_2",    "platform",    "woodpile_2", "lost_cog",   "woodpile_3", "catch beetle",
-                       "woodpile_3", "platform_2",  "woodpile_3", "cottage",    "woodpile_3", "woodpile_4",
-                       "cargo",      "lost_cog_3",  "woodpile_4", "lost_cog_2"}},
+        RightTaps{
+            33, {"woodpile",    "woodpile",   "button_sun", "horn",         "woodpile",   "button_moon", "woodpile",
+                 "button_star", "lever",      "woodpile_2", "woodpile_2",   "planks",     "lever_2",     "platform",
+                 "woodpile_2",  "lost_cog",   "woodpile_3", "catch beetle", "woodpile_3", "platform_2",  "woodpile_3",
+                 "cottage",     "woodpile_3", "woodpile_4", "cargo",        "lost_cog_3", "woodpile_4",  "lost_cog_2"}},
         // The goat fed at once and the basket and the cart caught while they stand; the mill staffed early and kept
         // sawing, the kitchen cooking for the goat's second feed and the rockfall, and its cook called out once the
         // rockfall wants a second pair of hands; the pedlar caught again on his second round.
