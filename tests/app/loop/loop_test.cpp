@@ -10,6 +10,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/runtime/clock.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/text.h"
 #include "engine/ui/rect_transform.h"
 #include "level/settings/level_settings.h"
@@ -67,8 +68,20 @@ void LoopTest::Start() {
 }
 
 void LoopTest::RestartAfter(double seconds) {
+    StartAgainAfter(seconds, std::nullopt);
+}
+
+void LoopTest::KillAndStartAfter(double seconds) {
+    StartAgainAfter(seconds, Engine::Preferences::GetString("Profile"));
+}
+
+void LoopTest::StartAgainAfter(double seconds, const std::optional<std::string>& writtenSave) {
     const double closedAt = Get<Game::NetworkTimeManager>().GetTotalSeconds() - Game::NtpTime::SecondsFrom1990To1970;
     Restart();
+    if (writtenSave) {
+        // A closing game writes its save; a killed one does not.
+        Engine::Preferences::SetString("Profile", *writtenSave);
+    }
     Backend.Now = static_cast<std::int64_t>((closedAt + seconds) * 1000);
     Start();
 }

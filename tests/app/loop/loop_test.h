@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ protected:
     void Start();
     /// The game is closed for that long and started again.
     void RestartAfter(double seconds);
+    /// The game is killed, so that only what its save had written by then comes back, and started again that long
+    /// after.
+    void KillAndStartAfter(double seconds);
 
     /// Moves the pointer over the middle of the object and clicks, as a player does.
     void ClickOn(Engine::SceneObject& object);
@@ -59,6 +63,9 @@ protected:
     static void OfferTheLevels();
 
 private:
+    /// Closes the game, puts back the save's written copy when there is one, and starts it that long after.
+    void StartAgainAfter(double seconds, const std::optional<std::string>& writtenSave);
+
     /// The game ships its first two levels only; the later levels where the boosters and bonuses open are played here
     /// by opening them from the first level on, as the later levels' settings will.
     static void OpenEveryBoosterAndBonus();

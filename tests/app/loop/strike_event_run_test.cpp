@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "content/levels/level_settings_lookup.h"
-#include "content/network/network_time_manager.h"
 #include "content/scenes/scene_manager.h"
 #include "devtools/bot/bot_system.h"
 #include "devtools/mode/dev_mode_signals.h"
@@ -11,7 +10,6 @@
 #include "engine/input/input_queue.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
-#include "engine/storage/preferences.h"
 #include "level/states/game_manager.h"
 #include "meta/currency/coin_manager.h"
 #include "meta/events/event_manager.h"
@@ -269,12 +267,7 @@ TEST_F(StrikeEventRunTest, ARunLostOnItsWayStartsAgainAndItsFiveWinsPayItsChestO
     EXPECT_EQ(Get<CoinManager>().GetCount(), coins + 500) << "the run's chest pays its coins";
 
     // Killed while the chest opens: the save holds the payment with the closed run.
-    const std::string killed = Engine::Preferences::GetString("Profile");
-    const double closedAt = Get<NetworkTimeManager>().GetTotalSeconds() - NtpTime::SecondsFrom1990To1970;
-    Restart();
-    Engine::Preferences::SetString("Profile", killed);
-    Backend.Now = static_cast<std::int64_t>((closedAt + 60) * 1000);
-    Start();
+    KillAndStartAfter(60);
     StepSeconds(3);
     EXPECT_EQ(Get<CoinManager>().GetCount(), coins + 500) << "the kill lost the chest's coins";
     EXPECT_EQ(Run(), nullptr) << "the paid run is closed";

@@ -7,7 +7,6 @@
 #include "devtools/mode/dev_mode_manager.h"
 #include "engine/runtime/clock.h"
 #include "engine/scene/scene_object.h"
-#include "engine/storage/preferences.h"
 #include "engine/text/text.h"
 #include "engine/ui/rect_transform.h"
 #include "fx/flying/fx_droppable_item_manager.h"
@@ -187,12 +186,7 @@ TEST_F(DailyRewardsRunTest, ARewardWhoseIconsAreCutShortOrWhoseGameIsKilledIsPai
     ClickOn(Window().ClaimButton().Object());
     Step(2);
     ASSERT_LT(Coins(), coins + paid) << "the coins were paid before they landed";
-    const std::string killed = Engine::Preferences::GetString("Profile");
-    const double closedAt = Get<NetworkTimeManager>().GetTotalSeconds() - NtpTime::SecondsFrom1990To1970;
-    Restart();
-    Engine::Preferences::SetString("Profile", killed);
-    Backend.Now = static_cast<std::int64_t>((closedAt + 60) * 1000);
-    Start();
+    KillAndStartAfter(60);
     StepSeconds(3);
     EXPECT_EQ(Coins(), coins + paid);
     EXPECT_EQ(Calendar().GetDay(), EDay::Day3);
