@@ -57,6 +57,18 @@ public:
     /// The reply of the "service_time" script, in every game state.
     Promise<std::string> GetNtpTime();
 
+    // Identities: attaching a social account, and switching to the profile that holds it
+
+    // Teams
+
+    // The team's chat
+
+    // Private messages, mail and feedback
+
+    // The player's profile, statistics and leaderboards
+
+    // The server of older builds, for importing their saves
+
     // Checks that a chain appends, so that an answer arriving in another game state is dropped
 
     /// Passes in the menu, or without a game manager; throws `ServerApiContextException` otherwise.
@@ -155,6 +167,8 @@ private:
     /// The level of the cloud save as a log-in after start-up found it. Only start-up compares the two saves and takes
     /// the one that has gone further, so until the next start no save behind it may replace it.
     int _cloudLevel = 0;
+
+    // What the operations above keep between calls, by topic
 
     Inject<SignalBus> _signalBus;
     Inject<ISaveManager> _saveManager;
