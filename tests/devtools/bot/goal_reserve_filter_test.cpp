@@ -62,5 +62,13 @@ TEST_F(GoalReserveFilterTest, TheWoodcuttersAreCalledOnlyWhenWhatTheyEatIsNoGoal
     EXPECT_THAT(Considered(), AllOf(Contains("berry_bush"), Not(Contains("woodcutters_camp"))));
 }
 
+TEST_F(GoalReserveFilterTest, TheWoodHeldBackForTheFloorBelowIsStillGatheredForTheStairDown) {
+    PlayLevel(15);
+    // Just what the rockfall and the mine's props want: the stair's two wood would dig into it, so the stair waits,
+    // and the woodpiles must go on, though no object in reach asks for that much.
+    Give({{13, EResourceType::Wood}, {1, EResourceType::Food}});
+    EXPECT_THAT(Considered(), AllOf(Contains("woodpile"), Not(Contains("stair"))));
+}
+
 }  // namespace
 }  // namespace Game

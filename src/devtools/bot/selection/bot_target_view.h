@@ -1,8 +1,13 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/prelude.h"
 #include "engine/container/di_container.h"
 #include "interactables/framework/state_controller.h"
+#include "level/goals/goal.h"
+#include "level/goals/goal_manager.h"
+#include "level/goals/goal_target.h"
 #include "map/tasks/task.h"
 #include "map/tasks/task_manager.h"
 #include "map/workers/worker_manager.h"
@@ -45,6 +50,17 @@ public:
     static bool HasEnoughFreeWorkers(DiContainer& level, IInteractableTarget* target) {
         StateController* controller = AsController(target);
         return controller && HasFreeWorkers(level, target, controller->GetWorkerCount());
+    }
+
+    /// A goal that is not complete yet waits for the object.
+    static bool IsTargetOfUnfinishedGoal(DiContainer& level, const IInteractableTarget* target) {
+        const auto* goalTarget = dynamic_cast<const IGoalTarget*>(target);
+        if (goalTarget == nullptr) {
+            return false;
+        }
+        const std::vector<IGoal*>& goals = level.Resolve<GoalManager>().GetCurrentGoals();
+        return std::ranges::any_of(
+            goals, [goalTarget](const IGoal* goal) { return !goal->IsComplete() && goal->HasTarget(*goalTarget); });
     }
 };
 

@@ -31,16 +31,6 @@ constexpr int StaircaseToDoneFloorScore = -3;
 /// once nothing on this side is left to work.
 constexpr int HandSwitchScore = -20;
 
-bool IsTargetOfUnfinishedGoal(DiContainer& level, IInteractableTarget* target) {
-    const auto* goalTarget = dynamic_cast<const IGoalTarget*>(target);
-    if (goalTarget == nullptr) {
-        return false;
-    }
-    const std::vector<IGoal*>& goals = level.Resolve<GoalManager>().GetCurrentGoals();
-    return std::ranges::any_of(
-        goals, [goalTarget](const IGoal* goal) { return !goal->IsComplete() && goal->HasTarget(*goalTarget); });
-}
-
 /// Whether a goal still waits for an object of that floor that is not yet in its last state.
 bool HasGoalWorkOn(DiContainer& level, ESubLevelType floor) {
     for (const IGoal* goal : level.Resolve<GoalManager>().GetCurrentGoals()) {
@@ -100,7 +90,7 @@ IInteractableTarget* DefaultSelector::Select(DiContainer& level, const std::vect
 }
 
 int DefaultSelector::Score(DiContainer& level, IInteractableTarget* target) {
-    if (IsTargetOfUnfinishedGoal(level, target)) {
+    if (BotTargetView::IsTargetOfUnfinishedGoal(level, target)) {
         return GoalScore;
     }
     if (BotTargetView::CurrentStateAs<RestoreablePlatformRandomState>(target)) {

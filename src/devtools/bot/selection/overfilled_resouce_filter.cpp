@@ -1,5 +1,8 @@
 #include "devtools/bot/selection/overfilled_resouce_filter.h"
 
+#include <algorithm>
+
+#include "devtools/bot/selection/bot_target_view.h"
 #include "engine/runtime/random.h"
 #include "interactables/framework/providers/path_blocked_provider.h"
 #include "interactables/framework/providers/resource_consumer.h"
@@ -7,6 +10,7 @@
 #include "level/goals/goal.h"
 #include "level/goals/goal_count.h"
 #include "level/goals/goal_manager.h"
+#include "map/interactables/i_interactable_manager.h"
 #include "map/resources/i_resource_manager.h"
 
 namespace Game {
@@ -28,9 +32,27 @@ std::map<EResourceType, int> SumResourceDemand(DiContainer& level, const std::ve
     return demand;
 }
 
+namespace {
+
+/// The targets, and with them every object that an unfinished goal waits for: one not offered yet, as on a floor that
+/// the crew has not reached, will want its cost from the stock all the same.
+std::vector<IInteractableTarget*> WithGoalTargets(DiContainer& level, std::vector<IInteractableTarget*> targets) {
+    for (IInteractableTarget* target : level.Resolve<IInteractableManager>().GetInteractableTargets()) {
+        if (BotTargetView::IsTargetOfUnfinishedGoal(level, target) &&
+            std::ranges::find(targets, target) == targets.end()) {
+            targets.push_back(target);
+        }
+    }
+    return targets;
+}
+
+}  // namespace
+
 std::vector<IInteractableTarget*> OverfilledResouceFilter::Filter(DiContainer& level,
                                                                   const std::vector<IInteractableTarget*>& targets) {
-    const std::map<EResourceType, int> demand = SumResourceDemand(level, targets);
+    // The stock that the goals hold back is demand too: the reserve keeps the bot from spending it elsewhere, so a
+    // producer cut off while only the visible costs are covered would leave a way that costs the same resource shut.
+    const std::map<EResourceType, int> demand = SumResourceDemand(level, WithGoalTargets(level, targets));
     const IResourceManager& stock = level.Resolve<IResourceManager>();
     std::vector<IInteractableTarget*> kept;
     for (IInteractableTarget* target : targets) {
