@@ -1,4 +1,4 @@
-#include "ui/framework/widgets/texts/background_sprite_switcher.h"
+#include "ui/game/backgrounds/background_sprite_switcher.h"
 
 #include <stdexcept>
 
