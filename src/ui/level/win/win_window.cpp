@@ -43,6 +43,7 @@
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/widgets/texts/ui_progress_bar.h"
 #include "ui/framework/windows/game_window_manager.h"
+#include "ui/game/rewards/reward_icon.h"
 #include "ui/level/bonus/bonus_panel.h"
 #include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/hud/game_play_panel.h"
@@ -223,23 +224,12 @@ std::string WinWindow::GetSlotText(const LocalizationSystem& localization, const
 }
 
 Asset<Sprite> WinWindow::GetRewardIcon(ChestSetItemType type) const {
-    switch (type) {
-        case ChestSetItemType::Coin:
-            return _coinManager->CoinStackIcon();
-        case ChestSetItemType::LifeRestore:
-        case ChestSetItemType::LifeIncreaseMax:
-        case ChestSetItemType::LifeInfinity:
-            return _energyManager->EnergyIcon();
-        default:
-            break;
-    }
-    BonusType bonus{};
-    if (EnumExtensions::GetBonusType(type, bonus)) {
-        return _bonusManager->GetBriefingIcon(bonus);
-    }
-    BoosterType booster{};
-    if (EnumExtensions::GetBoosterType(type, booster) || EnumExtensions::GetBoosterInfinityType(type, booster)) {
-        return _boosterManager->GetBriefingIcon(booster);
+    const RewardIcon icons{.Coins = _coinManager.Get(),
+                           .Energy = _energyManager.Get(),
+                           .Bonuses = _bonusManager.Get(),
+                           .Boosters = _boosterManager.Get()};
+    if (Asset<Sprite> icon = icons.Find(type)) {
+        return icon;
     }
     Log::TraceErrorFormat(GameLogTag::UI, "WinWindow: Reward icon for type {0} not found", type);
     return {};

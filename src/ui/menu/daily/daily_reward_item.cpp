@@ -26,6 +26,7 @@
 #include "meta/rewards/enum_extensions.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
+#include "ui/game/rewards/reward_icon.h"
 #include "ui/menu/chest/reward_text.h"
 
 namespace Game {
@@ -130,23 +131,13 @@ std::string DailyRewardItem::FormatCount(const ChestSetItem& item) const {
 }
 
 Asset<Sprite> DailyRewardItem::GetRewardIcon(ChestSetItemType type) const {
-    BoosterType booster = BoosterType::None;
-    BonusType bonus = BonusType::FireworksStrikeBonus;
-    switch (type) {
-        case ChestSetItemType::Coin:
-            return _coinManager->CoinIcon();
-        case ChestSetItemType::LifeRestore:
-        case ChestSetItemType::LifeIncreaseMax:
-        case ChestSetItemType::LifeInfinity:
-            return _energyManager->EnergyIcon();
-        default:
-            break;
-    }
-    if (EnumExtensions::GetBonusType(type, bonus)) {
-        return _bonusManager->GetBriefingIcon(bonus);
-    }
-    if (EnumExtensions::GetBoosterType(type, booster) || EnumExtensions::GetBoosterInfinityType(type, booster)) {
-        return _boosterManager->GetBriefingIcon(booster);
+    const RewardIcon icons{.Coins = _coinManager.Get(),
+                           .Energy = _energyManager.Get(),
+                           .Bonuses = _bonusManager.Get(),
+                           .Boosters = _boosterManager.Get(),
+                           .CoinPicture = RewardIcon::ECoins::Single};
+    if (Asset<Sprite> icon = icons.Find(type)) {
+        return icon;
     }
     Log::TraceErrorFormat(GameLogTag::DailyReward, "Reward icon for type {0} not found", EnumName(type));
     return {};

@@ -6,12 +6,8 @@
 #include "engine/data/enum.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
-#include "meta/bonuses/bonus_manager.h"
-#include "meta/boosters/booster_manager.h"
-#include "meta/currency/coin_manager.h"
-#include "meta/lives/energy_manager.h"
 #include "meta/rewards/chest_set.h"
-#include "meta/rewards/enum_extensions.h"
+#include "ui/game/rewards/reward_icon.h"
 #include "ui/menu/chest/reward_text.h"
 #include "ui/menu/events/reward_item.h"
 
@@ -42,23 +38,10 @@ void EventRewardPreview::Fill(const std::vector<EventRewardItemSettings>& entrie
 }
 
 Asset<Sprite> EventRewardPreview::GetRewardIcon(ChestSetItemType type, const Sources& sources, const Texts& texts) {
-    switch (type) {
-        case ChestSetItemType::Coin:
-            return sources.Coins->CoinStackIcon();
-        case ChestSetItemType::LifeRestore:
-        case ChestSetItemType::LifeIncreaseMax:
-        case ChestSetItemType::LifeInfinity:
-            return sources.Energy->EnergyIcon();
-        default:
-            break;
-    }
-    BonusType bonus = BonusType::FireworksStrikeBonus;
-    if (EnumExtensions::GetBonusType(type, bonus)) {
-        return sources.Bonuses->GetBriefingIcon(bonus);
-    }
-    BoosterType booster = BoosterType::None;
-    if (EnumExtensions::GetBoosterType(type, booster) || EnumExtensions::GetBoosterInfinityType(type, booster)) {
-        return sources.Boosters->GetBriefingIcon(booster);
+    const RewardIcon icons{
+        .Coins = sources.Coins, .Energy = sources.Energy, .Bonuses = sources.Bonuses, .Boosters = sources.Boosters};
+    if (Asset<Sprite> icon = icons.Find(type)) {
+        return icon;
     }
     if (texts.IsIconMissingAnError) {
         Log::TraceErrorFormat(GameLogTag::UI, texts.IconNotFound, EnumName(type));

@@ -31,8 +31,8 @@ public:
     struct Sources {
         const CoinManager* Coins = nullptr;
         const EnergyManager* Energy = nullptr;
-        BonusManager* Bonuses = nullptr;
-        BoosterManager* Boosters = nullptr;
+        const BonusManager* Bonuses = nullptr;
+        const BoosterManager* Boosters = nullptr;
         const LocalizationSystem* Localization = nullptr;
     };
 
