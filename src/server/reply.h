@@ -29,6 +29,7 @@ enum class Reason {
     ReceiptRefused = 40360,
     PurchasePending = 40901,
     AlreadyConsumed = 40902,
+    TooManyCalls = 40429,
     InternalError = 50000,
 };
 
