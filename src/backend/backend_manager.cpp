@@ -1,12 +1,16 @@
 #include "backend/backend_manager.h"
 
 #include "backend/adapters/brain_cloud_authentication_extensions.h"
+#include "backend/adapters/brain_cloud_chat_extensions.h"
 #include "backend/adapters/brain_cloud_failure_exception.h"
+#include "backend/adapters/brain_cloud_group_extensions.h"
+#include "backend/adapters/brain_cloud_messaging_extensions.h"
 #include "backend/adapters/brain_cloud_script_extensions.h"
 #include "backend/adapters/brain_cloud_user_entity_extensions.h"
 #include "backend/adapters/reason_codes.h"
 #include "backend/backend_signals.h"
 #include "backend/identity/stored_social_identity.h"
+#include "backend/parsing/bc_response_parser.h"
 #include "backend/server_api_context_exception.h"
 #include "backend/startup/brain_cloud_initializer.h"
 #include "core/logging/log.h"
@@ -296,7 +300,8 @@ void BackendManager::UpdateSDKAvailability() {
 
 void BackendManager::RegisterRttCallbacks() {
     Client().RemoveRealtimeListeners();
-    // TODO: Listen with ChatCallback to "chat" and PrivateMessagingCallback to "messaging" once they are built.
+    Client().AddRealtimeListener(this, "chat", [this](const std::string& event) { ChatCallback(event); });
+    // TODO: Listen with PrivateMessagingCallback to "messaging" once private messages are built.
 }
 
 void BackendManager::ConnectRtt() {
@@ -323,8 +328,21 @@ void BackendManager::ReconnectRtt() {
 void BackendManager::OnRttConnectSuccess() {
     Log::Trace(GameLogTag::Backend, "RTT is Enabled.");
     if (!_authDescription.userDescription.team_id.empty()) {
-        // TODO: Ask for the team's chat channel and connect to its last 10 messages once team chat is built.
+        ConnectTeamChat();
     }
+}
+
+void BackendManager::ConnectTeamChat() {
+    const std::string teamId = _authDescription.userDescription.team_id;
+    _wrapperPromise
+        .Then(this,
+              [teamId](Services::IBackendClient* client) {
+                  return BrainCloudChatExtensions::ChatChannelGetIdPromise(*client, teamId);
+              })
+        .Then([this](const std::string& channelId) { return ChatConnect(channelId, 10); })
+        .Catch([](const std::exception_ptr& error) {
+            Log::TraceFormat(GameLogTag::Backend, "Team chat reconnect failed: {0}", MessageOf(error));
+        });
 }
 
 void BackendManager::OnRttConnectFail(const BrainCloudFailureException& failure) {
@@ -449,6 +467,258 @@ Promise<std::string> BackendManager::GetNtpTime() {
     return _wrapperPromise.Then(this, [](Services::IBackendClient* client) {
         return BrainCloudScriptExtensions::RunScriptPromise(*client, "service_time", "");
     });
+}
+
+// Teams
+
+Promise<> BackendManager::InMenu(const Promise<>& result) {
+    return result.Then(this, [this] { CheckContext(); });
+}
+
+Promise<TeamDescription> BackendManager::WithChannel(Services::IBackendClient& client, TeamDescription team) {
+    const std::string teamId = team.id;
+    return BrainCloudChatExtensions::ChatChannelGetIdPromise(client, teamId)
+        .Then(this, [team = std::move(team)](const std::string& channelId) mutable {
+            team.chat_id = channelId;
+            return team;
+        });
+}
+
+Promise<TeamDescription> BackendManager::CompleteTeam(Services::IBackendClient& client, TeamDescription team) {
+    const auto self = std::ranges::find(team.members, _authDescription.userDescription.id, &UserDescription::id);
+    team.team_role = self == team.members.end() ? EClanRole::NONE : self->team_role;
+    return WithChannel(client, std::move(team));
+}
+
+Promise<TeamDescription> BackendManager::TeamCreate(const std::string& name, const std::string& language, bool isOpen,
+                                                    int minLevel, const std::string& description) {
+    return InMenu(_wrapperPromise.Then(this, [=, this](Services::IBackendClient* client) {
+        const LocationDescription& location = _authDescription.locationInfo;
+        return BrainCloudGroupExtensions::GroupCreatePromise(*client, name, language, location.country, location.city,
+                                                             isOpen, minLevel, description,
+                                                             _authDescription.userDescription)
+            .Then(this, [this, client](TeamDescription team) {
+                team.team_role = EClanRole::OWNER;
+                return WithChannel(*client, std::move(team));
+            });
+    }));
+}
+
+Promise<TeamDescription> BackendManager::TeamJoin(const std::string& teamId) {
+    return InMenu(_wrapperPromise.Then(this, [this, teamId](Services::IBackendClient* client) {
+        return BrainCloudGroupExtensions::GroupJoinPromise(*client, teamId, _authDescription.userDescription)
+            .Then(this, [this, client](TeamDescription team) {
+                team.team_role = EClanRole::MEMBER;
+                return WithChannel(*client, std::move(team));
+            });
+    }));
+}
+
+Promise<> BackendManager::TeamLeave(const std::string& teamId) {
+    return InMenu(_wrapperPromise.Then(this, [teamId](Services::IBackendClient* client) {
+        return BrainCloudGroupExtensions::GroupLeavePromise(*client, teamId);
+    }));
+}
+
+Promise<std::optional<TeamDescription>> BackendManager::TeamGetMine(const std::string& groupId) {
+    using MaybeTeam = std::optional<TeamDescription>;
+    return _wrapperPromise
+        .Then(this,
+              [this, groupId](Services::IBackendClient* client) {
+                  return BrainCloudGroupExtensions::GroupGetMinePromise(*client, groupId)
+                      .Then(this, [this, client](const MaybeTeam& team) -> Promise<MaybeTeam> {
+                          if (!team) {
+                              return Promise<MaybeTeam>::Resolved(std::nullopt);
+                          }
+                          return CompleteTeam(*client, *team).Then(this, [](TeamDescription mine) {
+                              return MaybeTeam(std::move(mine));
+                          });
+                      });
+              })
+        .Catch(this, [](const std::exception_ptr& error) -> MaybeTeam {
+            // The backend's word for a player without a team.
+            if (ReasonCodeOf(error) == ReasonCodes::MISSING_RECORD) {
+                return std::nullopt;
+            }
+            std::rethrow_exception(error);
+        });
+}
+
+Promise<TeamDescription> BackendManager::TeamGet(const std::string& groupId) {
+    return InMenu(_wrapperPromise.Then(this, [this, groupId](Services::IBackendClient* client) {
+        return BrainCloudGroupExtensions::GroupGetByIdPromise(*client, groupId)
+            .Then(this, [this, client](TeamDescription team) { return CompleteTeam(*client, std::move(team)); });
+    }));
+}
+
+Promise<std::vector<TeamDescription>> BackendManager::TeamList(const std::string& country,
+                                                               const std::string& language) {
+    return InMenu(_wrapperPromise.Then(this, [country, language](Services::IBackendClient* client) {
+        return BrainCloudGroupExtensions::GroupGetListPromise(*client, country, language, 50);
+    }));
+}
+
+Promise<std::vector<TeamDescription>> BackendManager::TeamSearch(const std::string& name, const std::string& country,
+                                                                 const std::string& language) {
+    return InMenu(_wrapperPromise.Then(this, [name, country, language](Services::IBackendClient* client) {
+        return BrainCloudGroupExtensions::GroupGetByNamePromise(*client, name, country, language);
+    }));
+}
+
+Promise<> BackendManager::TeamRequestEnter(const TeamDescription& team) {
+    return InMenu(
+        _wrapperPromise.Then(this, [this, teamId = team.id, owner = team.owner](Services::IBackendClient* client) {
+            return BrainCloudMessagingExtensions::TeamJoinRequestMessagePromise(*client, owner)
+                .Then(this,
+                      [this, client, teamId] {
+                          return BrainCloudGroupExtensions::GroupJoinPromise(*client, teamId,
+                                                                             _authDescription.userDescription);
+                      })
+                .Then([](const TeamDescription&) {});
+        }));
+}
+
+Promise<bool> BackendManager::TeamJoinRequestAccept(const TeamDescription& team, const std::string& userId) {
+    return InMenu(_wrapperPromise.Then(this, [this, teamId = team.id, userId](Services::IBackendClient* client) {
+        return BrainCloudGroupExtensions::GroupApproveJoinRequestPromise(*client, teamId, userId)
+            .Then(this, [this, client, teamId, userId](bool joined) -> Promise<bool> {
+                if (!joined) {
+                    return Promise<bool>::Resolved(false);
+                }
+                return BrainCloudMessagingExtensions::TeamJoinResponseMessagePromise(*client, userId, teamId)
+                    .Then(this, [] { return true; });
+            });
+    }));
+}
+
+Promise<> BackendManager::TeamJoinRequestReject(const std::shared_ptr<TeamDescription>& team,
+                                                const std::string& userId) {
+    return InMenu(_wrapperPromise.Then(this, [this, team, userId](Services::IBackendClient* client) {
+        return BrainCloudGroupExtensions::GroupRejectJoinRequestPromise(*client, team->id, userId)
+            .Then(this, [client, team, userId] {
+                team->ban_list.push_back(userId);
+                return Promise<>::All(
+                    {BrainCloudGroupExtensions::GroupUpdateSummaryDataPromise(*client, *team),
+                     BrainCloudMessagingExtensions::TeamJoinResponseMessagePromise(*client, userId, "")});
+            });
+    }));
+}
+
+Promise<> BackendManager::TeamAssignNewOwner(const std::string& groupId, const std::string& userId) {
+    return _wrapperPromise.Then(this, [groupId, userId](Services::IBackendClient* client) {
+        return BrainCloudGroupExtensions::GroupAssignNewOwner(*client, groupId, userId);
+    });
+}
+
+Promise<> BackendManager::TeamBanUser(const std::string& groupId, const std::string& userId) {
+    return _wrapperPromise.Then(this, [groupId, userId](Services::IBackendClient* client) {
+        return BrainCloudGroupExtensions::GroupBanUser(*client, groupId, userId);
+    });
+}
+
+Promise<std::vector<PrivateMessagePtr>> BackendManager::JoinTeamRequestCheck() {
+    return InMenu(_wrapperPromise.Then(this, [](Services::IBackendClient* client) {
+        return BrainCloudMessagingExtensions::TeamJoinRequestMessageGetPromise(*client);
+    }));
+}
+
+Promise<std::vector<PrivateMessagePtr>> BackendManager::JoinTeamResponseCheck() {
+    return InMenu(_wrapperPromise.Then(this, [](Services::IBackendClient* client) {
+        return BrainCloudMessagingExtensions::TeamJoinResponseMessageGetPromise(*client);
+    }));
+}
+
+// The team's chat
+
+ChatMessageUtilM BackendManager::NewMessageInfo(const std::string& channelId, const std::string& messageId,
+                                                EChatMessageType type) const {
+    return {.channel_id = channelId, .id = messageId, .type = type, .created_at = Time::LocalNow()};
+}
+
+ChatMessageUtilU BackendManager::Sender() const {
+    const UserDescription& player = _authDescription.userDescription;
+    return {.id = player.id, .name = player.name, .avatar = ""};
+}
+
+Promise<std::vector<ChatMessagePtr>> BackendManager::ChatConnect(const std::string& chatId, int historyLimit) {
+    return InMenu(_wrapperPromise.Then(this, [chatId, historyLimit](Services::IBackendClient* client) {
+        return BrainCloudChatExtensions::ChatChannelConnectPromise(*client, chatId, historyLimit);
+    }));
+}
+
+Promise<std::shared_ptr<ChatMessageService>> BackendManager::ChatSendServiceMessage(
+    const std::string& channelId, EServiceChatMessageType serviceType,
+    const std::optional<std::map<std::string, Engine::Json>>& customData) {
+    const std::map<std::string, Engine::Json> data = customData.value_or(std::map<std::string, Engine::Json>());
+    return InMenu(_wrapperPromise.Then(this, [this, channelId, serviceType, data](Services::IBackendClient* client) {
+        return BrainCloudChatExtensions::ChatPostServiceMessagePromise(*client, channelId, serviceType, data)
+            .Then(this, [this, channelId, serviceType, data](const std::string& messageId) {
+                if (serviceType != EServiceChatMessageType::UserLeave) {
+                    // TODO: Start UserUpdateLastActive here once the profile operations are built.
+                }
+                return std::make_shared<ChatMessageService>(
+                    NewMessageInfo(channelId, messageId, EChatMessageType::Service), Sender(), serviceType, data);
+            });
+    }));
+}
+
+Promise<std::shared_ptr<ChatMessageText>> BackendManager::ChatSendTextMessage(const std::string& channelId,
+                                                                              const std::string& text) {
+    return InMenu(_wrapperPromise.Then(this, [this, channelId, text](Services::IBackendClient* client) {
+        return BrainCloudChatExtensions::ChatPostTextMessagePromise(*client, channelId, text)
+            .Then(this, [this, channelId, text](const std::string& messageId) {
+                auto message = std::make_shared<ChatMessageText>(
+                    NewMessageInfo(channelId, messageId, EChatMessageType::Text), Sender(), text);
+                // TODO: Start UserUpdateLastActive here once the profile operations are built.
+                return message;
+            });
+    }));
+}
+
+Promise<std::shared_ptr<ChatMessageHelp>> BackendManager::ChatSendRequestHelpMessage(const std::string& channelId) {
+    return InMenu(_wrapperPromise.Then(this, [this, channelId](Services::IBackendClient* client) {
+        return BrainCloudChatExtensions::ChatPostRequestHelpMessagePromise(*client, channelId)
+            .Then(this, [this, channelId](const std::string& messageId) {
+                auto message = std::make_shared<ChatMessageHelp>(
+                    NewMessageInfo(channelId, messageId, EChatMessageType::RequestHelp), Sender(), 0, 0,
+                    std::vector<std::string>());
+                // TODO: Start UserUpdateLastActive here once the profile operations are built.
+                return message;
+            });
+    }));
+}
+
+Promise<> BackendManager::ChatRequestHelpGiveMessage(const std::string& channelId, const std::string& messageId,
+                                                     const std::string& fromUser) {
+    return InMenu(_wrapperPromise.Then(this, [channelId, messageId, fromUser](Services::IBackendClient* client) {
+        // TODO: Chain UserUpdateLastActive after the script once the profile operations are built.
+        return BrainCloudChatExtensions::ChatRequestHelpGiveMessagePromise(*client, channelId, messageId, fromUser);
+    }));
+}
+
+Promise<> BackendManager::ChatRequestHelpTakeMessage(const std::string& channelId, const std::string& messageId) {
+    return InMenu(_wrapperPromise.Then(this, [channelId, messageId](Services::IBackendClient* client) {
+        // TODO: Chain UserUpdateLastActive after the script once the profile operations are built.
+        return BrainCloudChatExtensions::ChatRequestHelpTakeMessagePromise(*client, channelId, messageId);
+    }));
+}
+
+void BackendManager::ChatCallback(const std::string& event) {
+    std::vector<ChatMessagePtr> messages;
+    try {
+        messages = BcResponseParser::ParseRTTChatCallback(event);
+    } catch (const std::exception& error) {
+        // One bad event must not stop the channel's others.
+        Log::TraceErrorFormat(GameLogTag::Backend, "[ChatCallback] Event dropped: {0}", error.what());
+        return;
+    }
+    for (const ChatMessagePtr& message : messages) {
+        const auto* generic = dynamic_cast<const ChatMessageGeneric*>(message.get());
+        Log::TraceFormat(GameLogTag::Backend, "[ChatCallback] Message: {0}", generic ? generic->ToString() : "");
+    }
+    if (!messages.empty()) {
+        _signalBus->Fire(ChatMessageUpdatedSignal{std::move(messages)});
+    }
 }
 
 }  // namespace Game

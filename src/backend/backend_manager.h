@@ -1,7 +1,10 @@
 #pragma once
 
 #include "backend/records/authentication_description.h"
+#include "backend/records/chat_message_description.h"
+#include "backend/records/private_message_description.h"
 #include "backend/records/save_data_description.h"
+#include "backend/records/team_description.h"
 #include "backend/save_data_pusher.h"
 #include "content/network/network_manager.h"
 #include "core/prelude.h"
@@ -61,7 +64,50 @@ public:
 
     // Teams
 
+    /// The new team, owned by the player, in the player's country and city.
+    Promise<TeamDescription> TeamCreate(const std::string& name, const std::string& language, bool isOpen, int minLevel,
+                                        const std::string& description);
+    Promise<TeamDescription> TeamJoin(const std::string& teamId);
+    Promise<> TeamLeave(const std::string& teamId);
+    /// The player's team, or none; in every game state.
+    Promise<std::optional<TeamDescription>> TeamGetMine(const std::string& groupId);
+    Promise<TeamDescription> TeamGet(const std::string& groupId);
+    /// Up to 50 random teams with room; the country and language choose nothing yet.
+    Promise<std::vector<TeamDescription>> TeamList(const std::string& country, const std::string& language);
+    /// Up to 5 random teams whose name holds the text.
+    Promise<std::vector<TeamDescription>> TeamSearch(const std::string& name, const std::string& country,
+                                                     const std::string& language);
+    /// Asks the owner of a closed team to let the player in.
+    Promise<> TeamRequestEnter(const TeamDescription& team);
+    /// Whether the player joined; only then the player hears of it.
+    Promise<bool> TeamJoinRequestAccept(const TeamDescription& team, const std::string& userId);
+    /// The player goes on the record's ban list, and hears of the answer.
+    Promise<> TeamJoinRequestReject(const std::shared_ptr<TeamDescription>& team, const std::string& userId);
+    /// In every game state.
+    Promise<> TeamAssignNewOwner(const std::string& groupId, const std::string& userId);
+    /// In every game state.
+    Promise<> TeamBanUser(const std::string& groupId, const std::string& userId);
+    /// Up to 10 unread requests to join, newest first; reading leaves them unread.
+    Promise<std::vector<PrivateMessagePtr>> JoinTeamRequestCheck();
+    Promise<std::vector<PrivateMessagePtr>> JoinTeamResponseCheck();
+
     // The team's chat
+
+    /// The channel's last messages.
+    Promise<std::vector<ChatMessagePtr>> ChatConnect(const std::string& chatId, int historyLimit);
+    Promise<std::shared_ptr<ChatMessageService>> ChatSendServiceMessage(
+        const std::string& channelId, EServiceChatMessageType serviceType,
+        const std::optional<std::map<std::string, Engine::Json>>& customData = std::nullopt);
+    Promise<std::shared_ptr<ChatMessageText>> ChatSendTextMessage(const std::string& channelId,
+                                                                  const std::string& text);
+    Promise<std::shared_ptr<ChatMessageHelp>> ChatSendRequestHelpMessage(const std::string& channelId);
+    /// One help from `fromUser`, the player, on a teammate's request.
+    Promise<> ChatRequestHelpGiveMessage(const std::string& channelId, const std::string& messageId,
+                                         const std::string& fromUser);
+    /// Collects one help given on the player's own request.
+    Promise<> ChatRequestHelpTakeMessage(const std::string& channelId, const std::string& messageId);
+    /// Turns a real-time chat event into `ChatMessageUpdatedSignal`; an event that cannot be read is dropped.
+    void ChatCallback(const std::string& event);
 
     // Private messages, mail and feedback
 
@@ -151,6 +197,22 @@ private:
     void OnNetworkStatusChanged(const NetworkStatusChangedSignal& signal);
 
     void CheckState(std::initializer_list<GameState> allowed, std::string_view message) const;
+
+    // Teams and their chat
+
+    /// The result, delivered only in the menu.
+    template <class T>
+    Promise<T> InMenu(const Promise<T>& result) {
+        return result.Then(this, [this](T value) { return CheckContext(std::move(value)); });
+    }
+    Promise<> InMenu(const Promise<>& result);
+    /// Fills in the player's role, from the members, and the team's chat channel.
+    Promise<TeamDescription> CompleteTeam(Services::IBackendClient& client, TeamDescription team);
+    Promise<TeamDescription> WithChannel(Services::IBackendClient& client, TeamDescription team);
+    ChatMessageUtilM NewMessageInfo(const std::string& channelId, const std::string& messageId,
+                                    EChatMessageType type) const;
+    ChatMessageUtilU Sender() const;
+    void ConnectTeamChat();
 
     Gate _wrapperPromise;
     bool _authProcess = false;

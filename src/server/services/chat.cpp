@@ -48,7 +48,7 @@ void RequireBelowFloodLimit(const Call& call) {
                                 call.ProfileId, call.Now - PostWindowMilliseconds);
     row.Next();
     if (row.Integer(0) >= MaxPostsInWindow) {
-        throw Refusal(429, Reason::TooManyCalls, "Too many chat messages in a short time");
+        throw Refusal(429, Reason::ChatFlood, "Too many chat messages in a short time");
     }
 }
 
