@@ -44,6 +44,8 @@ public:
 
     /// The record of the last log-in, or, before one succeeded, one built from the save.
     const AuthenticationDescription& AuthDescription() const { return _authDescription; }
+    /// The team manager keeps the player's team in it.
+    AuthenticationDescription& AuthDescription() { return _authDescription; }
     /// The session is usable.
     bool IsAuthenticated() const { return _isAuthenticated; }
 
