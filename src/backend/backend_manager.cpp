@@ -637,6 +637,14 @@ Promise<std::vector<PrivateMessagePtr>> BackendManager::JoinTeamResponseCheck() 
     }));
 }
 
+Promise<> BackendManager::UpdateTeamMember() {
+    if (!IsInTeamWithRole()) {
+        return Promise<>::Resolved();
+    }
+    const UserDescription& player = _authDescription.userDescription;
+    return BrainCloudGroupExtensions::GroupUpdateMemberPromise(Client(), player.team_id, player);
+}
+
 // The team's chat
 
 ChatMessageUtilM BackendManager::NewMessageInfo(const std::string& channelId, const std::string& messageId,
@@ -662,8 +670,9 @@ Promise<std::shared_ptr<ChatMessageService>> BackendManager::ChatSendServiceMess
     return InMenu(_wrapperPromise.Then(this, [this, channelId, serviceType, data](Services::IBackendClient* client) {
         return BrainCloudChatExtensions::ChatPostServiceMessagePromise(*client, channelId, serviceType, data)
             .Then(this, [this, channelId, serviceType, data](const std::string& messageId) {
+                // A leave tells of nothing that the player did.
                 if (serviceType != EServiceChatMessageType::UserLeave) {
-                    // TODO: Start UserUpdateLastActive here once the profile operations are built.
+                    UserUpdateLastActive().IgnoreRejection();
                 }
                 return std::make_shared<ChatMessageService>(
                     NewMessageInfo(channelId, messageId, EChatMessageType::Service), Sender(), serviceType, data);
@@ -678,7 +687,7 @@ Promise<std::shared_ptr<ChatMessageText>> BackendManager::ChatSendTextMessage(co
             .Then(this, [this, channelId, text](const std::string& messageId) {
                 auto message = std::make_shared<ChatMessageText>(
                     NewMessageInfo(channelId, messageId, EChatMessageType::Text), Sender(), text);
-                // TODO: Start UserUpdateLastActive here once the profile operations are built.
+                UserUpdateLastActive().IgnoreRejection();
                 return message;
             });
     }));
@@ -691,7 +700,7 @@ Promise<std::shared_ptr<ChatMessageHelp>> BackendManager::ChatSendRequestHelpMes
                 auto message = std::make_shared<ChatMessageHelp>(
                     NewMessageInfo(channelId, messageId, EChatMessageType::RequestHelp), Sender(), 0, 0,
                     std::vector<std::string>());
-                // TODO: Start UserUpdateLastActive here once the profile operations are built.
+                UserUpdateLastActive().IgnoreRejection();
                 return message;
             });
     }));
@@ -699,17 +708,23 @@ Promise<std::shared_ptr<ChatMessageHelp>> BackendManager::ChatSendRequestHelpMes
 
 Promise<> BackendManager::ChatRequestHelpGiveMessage(const std::string& channelId, const std::string& messageId,
                                                      const std::string& fromUser) {
-    return InMenu(_wrapperPromise.Then(this, [channelId, messageId, fromUser](Services::IBackendClient* client) {
-        // TODO: Chain UserUpdateLastActive after the script once the profile operations are built.
-        return BrainCloudChatExtensions::ChatRequestHelpGiveMessagePromise(*client, channelId, messageId, fromUser);
-    }));
+    return InMenu(_wrapperPromise
+                      .Then(this,
+                            [channelId, messageId, fromUser](Services::IBackendClient* client) {
+                                return BrainCloudChatExtensions::ChatRequestHelpGiveMessagePromise(*client, channelId,
+                                                                                                   messageId, fromUser);
+                            })
+                      .Then([this] { return UserUpdateLastActive(); }));
 }
 
 Promise<> BackendManager::ChatRequestHelpTakeMessage(const std::string& channelId, const std::string& messageId) {
-    return InMenu(_wrapperPromise.Then(this, [channelId, messageId](Services::IBackendClient* client) {
-        // TODO: Chain UserUpdateLastActive after the script once the profile operations are built.
-        return BrainCloudChatExtensions::ChatRequestHelpTakeMessagePromise(*client, channelId, messageId);
-    }));
+    return InMenu(_wrapperPromise
+                      .Then(this,
+                            [channelId, messageId](Services::IBackendClient* client) {
+                                return BrainCloudChatExtensions::ChatRequestHelpTakeMessagePromise(*client, channelId,
+                                                                                                   messageId);
+                            })
+                      .Then([this] { return UserUpdateLastActive(); }));
 }
 
 void BackendManager::ChatCallback(const std::string& event) {
@@ -756,7 +771,7 @@ Promise<> BackendManager::UserSetName(const std::string& name) {
         .Then(this, [name](Services::IBackendClient* client) { return Users::UserUpdateNamePromise(*client, name); })
         .Then([this, name] {
             _authDescription.userDescription.name = name;
-            // TODO: Update the team member record (GroupUpdateMemberPromise) when in a team, once teams are merged.
+            return UpdateTeamMember();
         })
         .Then([this] { CheckGlobalContext(); });
 }
@@ -772,7 +787,9 @@ Promise<> BackendManager::UserPassLevel(int level) {
             _authDescription.userDescription.last_level = level;
             std::vector<Promise<>> steps{LeaderBoardPlayerPushScore()};
             if (IsInTeamWithRole()) {
-                // TODO: Add GroupUpdateMemberPromise and GroupUpdateScorePromise here first, once teams are merged.
+                steps.push_back(UpdateTeamMember());
+                steps.push_back(BrainCloudGroupExtensions::GroupUpdateScorePromise(
+                    Client(), _authDescription.userDescription.team_id));
                 steps.push_back(LeaderBoardGroupPushScore());
                 steps.push_back(UserUpdateLastActive());
             }
@@ -788,7 +805,7 @@ Promise<> BackendManager::UserSetMedal(int medals) {
             _authDescription.userDescription.medal_count = medals;
             std::vector<Promise<>> steps{LeaderBoardPlayerPushScore()};
             if (IsInTeamWithRole()) {
-                // TODO: Add GroupUpdateMemberPromise here first, once teams are merged.
+                steps.push_back(UpdateTeamMember());
                 steps.push_back(LeaderBoardGroupPushScore());
             }
             return Promise<>::All(steps);
@@ -799,9 +816,9 @@ Promise<> BackendManager::UserSetMedal(int medals) {
 Promise<> BackendManager::UserUpdateLastActive() {
     return _wrapperPromise.Then(this, [this](Services::IBackendClient* client) {
         _authDescription.userDescription.last_active_at = Time::LocalNow();
-        // TODO: Update the team member record (GroupUpdateMemberPromise) beside it when in a team, once teams are
-        // merged.
-        return Users::UserUpdateLastActivePromise(*client, _authDescription.userDescription.last_active_at);
+        return Promise<>::All(
+            {Users::UserUpdateLastActivePromise(*client, _authDescription.userDescription.last_active_at),
+             UpdateTeamMember()});
     });
 }
 
@@ -810,7 +827,7 @@ Promise<> BackendManager::UserUpdateHelpStatistics() {
         .Then(this, [](Services::IBackendClient* client) { return Users::UserAddHelpPromise(*client); })
         .Then([this] {
             ++_authDescription.userDescription.help_count;
-            // TODO: Update the team member record (GroupUpdateMemberPromise) when in a team, once teams are merged.
+            return UpdateTeamMember();
         })
         .Then([this] { CheckContext(); });
 }

@@ -241,6 +241,8 @@ private:
     ChatMessageUtilM NewMessageInfo(const std::string& channelId, const std::string& messageId,
                                     EChatMessageType type) const;
     ChatMessageUtilU Sender() const;
+    /// Keeps the player's record in the team current; nothing without a team.
+    Promise<> UpdateTeamMember();
     void ConnectTeamChat();
 
     Gate _wrapperPromise;

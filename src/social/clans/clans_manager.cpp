@@ -480,8 +480,7 @@ Promise<> ClansManager::ChatRequestHelpTakeMessage(const std::string& messageId)
 }
 
 Promise<> ClansManager::UpdateHelpStatistics() {
-    // TODO: Call BackendManager::UserUpdateHelpStatistics once the profile operations are built.
-    return Promise<>::Resolved();
+    return _backendManager->UserUpdateHelpStatistics();
 }
 
 void ClansManager::MessagingMarkAsRead(const std::string& /*messageId*/) {
