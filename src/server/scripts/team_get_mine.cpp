@@ -5,11 +5,11 @@ namespace Server {
 
 namespace {
 
-/// {"groupId": the team that the game remembers}: {"data": the team that the caller is in}, which may be another
-/// when an owner let the player in meanwhile, or {} for a player in none.
+/// {"groupId": the team that the game remembers}: {"data": that team} while the caller is in it, or {}. A player
+/// whom an owner let in hears of it by a private message, which names the team to ask for.
 Json GetMyTeam(const Call& call) {
     const std::optional<Membership> membership = FindMembership(call, call.ProfileId);
-    if (!membership) {
+    if (!membership || membership->GroupId != call.Arguments["groupId"].AsString()) {
         return Json::Object();
     }
     return Json::Object({{"data", ReadGroup(call, membership->GroupId)}});

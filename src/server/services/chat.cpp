@@ -187,7 +187,12 @@ Json PostMessage(const Call& call) {
         "INSERT INTO chat_messages (id, channel_id, sender_id, posted_at, in_history, body) VALUES (?, ?, ?, ?, ?, ?)",
         id, channelId, call.ProfileId, call.Now, call.Arguments["recordInHistory"].AsBool() ? 1 : 0,
         message.ToString());
-    PushToMembers(call, channelId, "INCOMING", message);
+    std::vector<std::string> recipients = ReadMemberIds(call, groupId);
+    // A banned player is no member any more, and hears of the ban from this message.
+    if (const std::string& banned = content["rich"]["customData"]["bannedUserId"].AsString(); !banned.empty()) {
+        recipients.push_back(banned);
+    }
+    PushEvents(call, recipients, "chat", "INCOMING", message);
     return Json::Object({{"msgId", id}});
 }
 

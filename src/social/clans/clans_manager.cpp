@@ -15,6 +15,7 @@
 #include "engine/data/utf8.h"
 #include "engine/runtime/time.h"
 #include "save/save_manager.h"
+#include "social/profile/profile_signals.h"
 
 namespace Game {
 
@@ -66,7 +67,7 @@ void ClansManager::Construct() {
 }
 
 void ClansManager::Initialize() {
-    // TODO: Load the team again on LeaderboardUpdatedSignal once the leaderboards are built.
+    _signalBus->Subscribe(this, &ClansManager::OnLeaderboardUpdated);
     // TODO: Call LoadState on SocialSystemLoginChangedSignal and FacebookLoginChangedSignal once social sign-in is
     // built.
     _signalBus->Subscribe(this, &ClansManager::OnChatMessageUpdated);
@@ -87,6 +88,10 @@ void ClansManager::LoadState() {
     }
     _periodicCheck.Stop();
     _periodicCheck = _asyncManager->StartRoutine(PeriodicCheck().EndsWith(this));
+}
+
+void ClansManager::OnLeaderboardUpdated(const LeaderboardUpdatedSignal& /*signal*/) {
+    _asyncManager->StartRoutine(LoadMyTeam(false).EndsWith(this));
 }
 
 // What the windows read

@@ -21,6 +21,7 @@ class ISaveManager;
 class NetworkManager;
 enum class EChangeOwnerReason;
 struct ChatMessageUpdatedSignal;
+struct LeaderboardUpdatedSignal;
 struct PrivateMessageUpdatedSignal;
 
 /// The player's team as the backend reports it. It creates, joins, asks to join, leaves and runs teams, tells the
@@ -119,6 +120,8 @@ public:
 
     void OnChatMessageUpdated(const ChatMessageUpdatedSignal& signal);
     void OnPrivateMessageUpdated(const PrivateMessageUpdatedSignal& signal);
+    /// The medals changed, or another account signed in: the team's scores and members are read again.
+    void OnLeaderboardUpdated(const LeaderboardUpdatedSignal& signal);
 
 private:
     void Construct() override;

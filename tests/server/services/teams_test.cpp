@@ -67,9 +67,9 @@ protected:
             Json::Object({{"groupId", teamId}, {"profileId", profileId}, {"jsonAttributes", Attributes("Bea")}}));
     }
 
-    /// The team that the player is in, or an empty object.
-    Json Mine(const std::string& session) const {
-        return Script(session, "team/team_get_mine", Json::Object({{"groupId", ""}}))["data"]["response"];
+    /// The team while the player is in it, or an empty object.
+    Json Mine(const std::string& session, const std::string& teamId) const {
+        return Script(session, "team/team_get_mine", Json::Object({{"groupId", teamId}}))["data"]["response"];
     }
 
     Json Text(const std::string& session, const std::string& channel, const std::string& text) const {
@@ -111,7 +111,7 @@ TEST_P(TeamsTest, AClosedTeamLetsInOnlyWhomItsOwnerAcceptsAndItsChatReachesItsMe
     const std::string team = Create(Owner, "Gearwrights", false);
     const Json asked = Join(Asker, AskerId, team);
     EXPECT_EQ(asked["data"]["response"]["data"]["groupId"].AsString(), team);
-    EXPECT_EQ(Mine(Asker).Size(), 0);
+    EXPECT_EQ(Mine(Asker, team).Size(), 0);
     const Json approve = Json::Object({{"groupId", team}, {"userId", AskerId}});
     EXPECT_EQ(Status(Script(Asker, "team/team_approve_join_request", approve)), 403);
     const Json approved = Script(Owner, "team/team_approve_join_request", approve)["data"]["response"];
@@ -119,7 +119,8 @@ TEST_P(TeamsTest, AClosedTeamLetsInOnlyWhomItsOwnerAcceptsAndItsChatReachesItsMe
     // The request is used up.
     EXPECT_FALSE(Script(Owner, "team/team_approve_join_request", approve)["data"]["response"]["joined"].AsBool());
 
-    const Json mine = Mine(Asker)["data"];
+    const Json mine = Mine(Asker, team)["data"];
+    EXPECT_EQ(Mine(Asker, "").Size(), 0);
     EXPECT_EQ(mine["memberCount"].AsInt(), 2);
     EXPECT_EQ(mine["members"][AskerId]["role"].AsString(), "MEMBER");
     EXPECT_EQ(mine["members"][OwnerId]["role"].AsString(), "OWNER");
@@ -198,12 +199,12 @@ TEST_P(TeamsTest, TheOwnerHandsOverBeforeLeavingAndABannedPlayerCannotComeBack) 
     EXPECT_EQ(Status(Post("group/leave", Owner, Json::Object({{"groupId", team}}))), 409);
     EXPECT_EQ(Status(Script(Asker, "team/team_assign_new_owner", toAsker)), 403);
     EXPECT_EQ(Status(Script(Owner, "team/team_assign_new_owner", toAsker)), 200);
-    EXPECT_EQ(Mine(Owner)["data"]["ownerId"].AsString(), AskerId);
+    EXPECT_EQ(Mine(Owner, team)["data"]["ownerId"].AsString(), AskerId);
     EXPECT_EQ(Status(Script(Owner, "team/team_ban_user", toAsker)), 403);
 
     EXPECT_EQ(Status(Script(Asker, "team/team_ban_user", toOwner)), 200);
-    EXPECT_EQ(Mine(Owner).Size(), 0);
-    EXPECT_EQ(Mine(Asker)["data"]["summaryData"]["banList"], Json::Array({OwnerId}));
+    EXPECT_EQ(Mine(Owner, team).Size(), 0);
+    EXPECT_EQ(Mine(Asker, team)["data"]["summaryData"]["banList"], Json::Array({OwnerId}));
     EXPECT_EQ(Status(Join(Owner, OwnerId, team)), 403);
 
     // The last member takes the team away.
@@ -241,7 +242,7 @@ TEST_P(TeamsTest, HostileCallsAreRefusedAndChangeNothing) {
     const std::string team = MakeTeamOfTwo();
     const std::string otherTeam = Create(Outsider, "Rivets", true);
     const std::string channel = "gr:" + team;
-    const Json before = Mine(Owner);
+    const Json before = Mine(Owner, team);
     const auto script = [](const std::string& name, const Json& data) {
         return std::pair("script/run", Json::Object({{"scriptName", name}, {"scriptData", data}}));
     };
@@ -303,7 +304,7 @@ TEST_P(TeamsTest, HostileCallsAreRefusedAndChangeNothing) {
     for (const auto& [call, session, status] : cases) {
         EXPECT_EQ(Status(Post(call.first, session, call.second)), status) << call.second.ToString().substr(0, 120);
     }
-    EXPECT_EQ(Mine(Owner), before);
+    EXPECT_EQ(Mine(Owner, team), before);
     EXPECT_EQ(Post("chat/connect", Owner, Json::Object({{"channelId", channel}, {"maxReturn", 10}}))["data"]["messages"]
                   .Size(),
               0);
