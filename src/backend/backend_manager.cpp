@@ -5,6 +5,7 @@
 #include "backend/adapters/brain_cloud_failure_exception.h"
 #include "backend/adapters/brain_cloud_file_extensions.h"
 #include "backend/adapters/brain_cloud_friend_extensions.h"
+#include "backend/adapters/brain_cloud_global_entity_extensions.h"
 #include "backend/adapters/brain_cloud_group_extensions.h"
 #include "backend/adapters/brain_cloud_leader_board_extensions.h"
 #include "backend/adapters/brain_cloud_messaging_extensions.h"
@@ -308,7 +309,8 @@ void BackendManager::UpdateSDKAvailability() {
 void BackendManager::RegisterRttCallbacks() {
     Client().RemoveRealtimeListeners();
     Client().AddRealtimeListener(this, "chat", [this](const std::string& event) { ChatCallback(event); });
-    // TODO: Listen with PrivateMessagingCallback to "messaging" once private messages are built.
+    Client().AddRealtimeListener(this, "messaging",
+                                 [this](const std::string& json) { PrivateMessagingCallback(json); });
 }
 
 void BackendManager::ConnectRtt() {
@@ -901,6 +903,67 @@ Promise<std::vector<FriendDescription>> BackendManager::FriendGetExternal(const 
                 return friends;
             });
     });
+}
+
+// Private messages, mail and feedback
+
+void BackendManager::PrivateMessagingCallback(const std::string& json) {
+    std::vector<PrivateMessagePtr> messages;
+    try {
+        messages = BcResponseParser::ParseRTTMessagingCallback(json);
+    } catch (const std::exception& error) {
+        // One bad event must not end the channel's reading, which would lose the events after it.
+        Log::TraceWarningFormat(GameLogTag::Backend, "BackendManager: messaging event dropped, {0}", error.what());
+        return;
+    }
+    for (const EPrivateMessageType type : {EPrivateMessageType::TeamJoinRequest, EPrivateMessageType::TeamJoinResponse,
+                                           EPrivateMessageType::SimpleMessage}) {
+        std::vector<PrivateMessagePtr> ofType;
+        std::ranges::copy_if(messages, std::back_inserter(ofType),
+                             [type](const PrivateMessagePtr& message) { return message->GetMessageType() == type; });
+        if (!ofType.empty()) {
+            _signalBus->Fire(PrivateMessageUpdatedSignal{std::move(ofType)});
+        }
+    }
+}
+
+Promise<> BackendManager::MessagingMarkAsRead(const std::string& messageId) {
+    return _wrapperPromise
+        .Then(this,
+              [messageId](Services::IBackendClient* client) {
+                  return BrainCloudMessagingExtensions::MessagesMarkAsReadPromise(*client, messageId);
+              })
+        .Then([this] { CheckGlobalContext(); });
+}
+
+Promise<std::vector<MailDescription>> BackendManager::InternalMailGet(const std::string& language) {
+    // Read when the gate opens, since a log-in may bring another player's record.
+    return _wrapperPromise
+        .Then(this,
+              [this, language](Services::IBackendClient* client) {
+                  return BrainCloudGlobalEntityExtensions::InternalMailGetPromise(
+                      *client, _authDescription.userDescription, _saveManager->GetActiveStorage().GetMyTeamServerId(),
+                      language, _authDescription.locationInfo.country);
+              })
+        .Then([this](std::vector<MailDescription> mails) { return CheckContext(std::move(mails)); });
+}
+
+Promise<> BackendManager::InternalMailDelete(const std::string& mailId) {
+    return _wrapperPromise
+        .Then(this,
+              [mailId](Services::IBackendClient* client) {
+                  return BrainCloudGlobalEntityExtensions::InternalMailDeletePromise(*client, mailId);
+              })
+        .Then([this] { CheckContext(); });
+}
+
+Promise<> BackendManager::SendFeedbackMail(const std::string& subject, const std::string& body) {
+    return _wrapperPromise
+        .Then(this,
+              [subject, body](Services::IBackendClient* client) {
+                  return BrainCloudScriptExtensions::SendFeedbackMailPromise(*client, subject, body);
+              })
+        .Then([this] { CheckContext(); });
 }
 
 }  // namespace Game

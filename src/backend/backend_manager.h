@@ -6,6 +6,7 @@
 #include "backend/records/chat_message_description.h"
 #include "backend/records/friend_description.h"
 #include "backend/records/leaderboard_descriptions.h"
+#include "backend/records/mail_description.h"
 #include "backend/records/private_message_description.h"
 #include "backend/records/save_data_description.h"
 #include "backend/records/team_description.h"
@@ -116,6 +117,19 @@ public:
     void ChatCallback(const std::string& event);
 
     // Private messages, mail and feedback
+
+    /// Hears the real-time messaging events: fires `PrivateMessageUpdatedSignal` once for each kind of message that an
+    /// event carries, join requests first, then join responses, then plain messages. An event that cannot be read is
+    /// logged and dropped.
+    void PrivateMessagingCallback(const std::string& json);
+    /// Marks a message of the inbox read; delivered also while a level loads.
+    Promise<> MessagingMarkAsRead(const std::string& messageId);
+    /// The server mail for the player; `language` is the backend's code of the game's language.
+    Promise<std::vector<MailDescription>> InternalMailGet(const std::string& language);
+    /// Deletes a mail that was for this player alone. Only a failed script run rejects.
+    Promise<> InternalMailDelete(const std::string& mailId);
+    /// Mails the game's makers; rejects also when the script reports no success.
+    Promise<> SendFeedbackMail(const std::string& subject, const std::string& body);
 
     // The player's profile, statistics and leaderboards
 

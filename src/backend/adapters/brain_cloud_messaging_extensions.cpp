@@ -14,6 +14,22 @@ constexpr int NewestFirst = -1;
 
 }  // namespace
 
+Promise<> BrainCloudMessagingExtensions::MessagesMarkAsReadPromise(Services::IBackendClient& wrapper,
+                                                                   std::string_view messageId) {
+    Promise<std::string> reply;
+    wrapper.Call("messaging/mark_read",
+                 Json::Object({{"msgbox", InboxMessageBox}, {"msgIds", Json::Array({Json(messageId)})}}),
+                 BackendCall::Settle(reply));
+    return BackendCall::Read(reply, [](const std::string&) {});
+}
+
+Promise<std::string> BrainCloudMessagingExtensions::MessagingGetMessagesCountPromise(
+    Services::IBackendClient& wrapper) {
+    Promise<std::string> reply;
+    wrapper.Call("messaging/counts", Json::Object(), BackendCall::Settle(reply));
+    return reply;
+}
+
 Promise<> BrainCloudMessagingExtensions::TeamJoinRequestMessagePromise(Services::IBackendClient& wrapper,
                                                                        std::string_view toOwner) {
     return SendMessage(wrapper, toOwner, EPrivateMessageType::TeamJoinRequest, "joinRequest", "");
@@ -29,7 +45,7 @@ Promise<std::string> BrainCloudMessagingExtensions::MessagingGetMessagesPromise(
                                                                                 EPrivateMessageType messageType) {
     const Json context =
         Json::Object({{"pagination", Json::Object({{"rowsPerPage", InboxPageRows}, {"pageNumber", 1}})},
-                      {"searchCriteria", Json::Object({{"msgbox", "inbox"},
+                      {"searchCriteria", Json::Object({{"msgbox", InboxMessageBox},
                                                        {"message.content.type", static_cast<int>(messageType)},
                                                        {"read", false}})},
                       {"sortCriteria", Json::Object({{"mbCr", NewestFirst}})}});

@@ -10,10 +10,17 @@ class IBackendClient;
 
 namespace Game {
 
-/// Private messages between players as promises. Their content is {"type": an `EPrivateMessageType`, "subject",
-/// "text"}.
+/// The backend's private messages between players, as promises. Messages arrive in the box "inbox"; their content is
+/// {"type": an `EPrivateMessageType`, "subject", "text"}.
 class BrainCloudMessagingExtensions {
 public:
+    static constexpr std::string_view InboxMessageBox = "inbox";
+
+    /// Marks the one message of the inbox read.
+    static Promise<> MessagesMarkAsReadPromise(Services::IBackendClient& wrapper, std::string_view messageId);
+    /// The raw reply: {"counts": {"inbox": {"total", "unread"}}}.
+    static Promise<std::string> MessagingGetMessagesCountPromise(Services::IBackendClient& wrapper);
+
     // Asking to join a team, and the owner's answer
 
     static Promise<> TeamJoinRequestMessagePromise(Services::IBackendClient& wrapper, std::string_view toOwner);

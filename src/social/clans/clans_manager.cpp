@@ -488,8 +488,9 @@ Promise<> ClansManager::UpdateHelpStatistics() {
     return _backendManager->UserUpdateHelpStatistics();
 }
 
-void ClansManager::MessagingMarkAsRead(const std::string& /*messageId*/) {
-    // TODO: Call BackendManager::MessagingMarkAsRead, not waited for, once private messages are built.
+void ClansManager::MessagingMarkAsRead(const std::string& messageId) {
+    // Not waited for: a mark that fails brings the message back at a later load, where it is shown again.
+    _backendManager->MessagingMarkAsRead(messageId).IgnoreRejection();
 }
 
 Promise<bool> ClansManager::TeamJoinRequestAccept(const std::string& userId) {
