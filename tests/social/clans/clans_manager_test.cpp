@@ -3,13 +3,13 @@
 #include "backend/backend_manager.h"
 #include "backend/backend_signals.h"
 #include "backend/startup/brain_cloud_initializer.h"
+#include "devtools/cheats/cheat_system.h"
 #include "engine/async/routine.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "meta/lives/energy_storage.h"
 #include "save/save_manager.h"
 #include "social/clans/help_manager.h"
-#include "social/profile/profile_signals.h"
 #include "tests/backend/local_backend.h"
 #include "tests/content/content_test.h"
 
@@ -149,11 +149,10 @@ TEST_F(ClansManagerTest, TwoPlayersFoundATeamChatGiveEachOtherLivesAndHandItOver
     EXPECT_EQ(clans.CurrentState(), EClansState::InClan);
     EXPECT_EQ(Save().GetMyTeamServerId(), team.id);
 
-    // Bea asks; the owner sees her request in the chat at the next look at the team, and lets her in.
+    // Bea asks; the owner sees her request in the chat at once, and lets her in.
     const auto& heard = Record<ChatMessageUpdatedSignal>();
     bea.AskToJoin(team.id, PlayerId());
-    Bus().Fire(LeaderboardUpdatedSignal{});
-    ASSERT_TRUE(StepUntil([&] { return LastHeard<ChatMessageRequestJoin>(heard) != nullptr; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return LastHeard<ChatMessageRequestJoin>(heard) != nullptr; }, 2));
     const auto request = LastHeard<ChatMessageRequestJoin>(heard);
     EXPECT_THAT(request->Message().id, StartsWith("private_"));
     EXPECT_EQ(request->User().id, bea.Id);
@@ -211,9 +210,12 @@ TEST_F(ClansManagerTest, TwoPlayersFoundATeamChatGiveEachOtherLivesAndHandItOver
     help.PushEnergyForHelp(*LastHeard<ChatMessageHelp>(heard));
     EXPECT_EQ(packs.size(), 1);
     // A help from someone whom the request does not name comes from a teammate.
-    help.PushEnergyForHelp(ChatMessageHelp({.channel_id = team.chat_id, .id = "unknown"}, {}, 1, 0, {}));
-    ASSERT_EQ(packs.size(), 2);
+    // Helps that the request does not name come from a teammate, and no more than five count.
+    help.PushEnergyForHelp(ChatMessageHelp({.channel_id = team.chat_id, .id = "unnamed"}, {}, 7, 2, {bea.Id}));
+    ASSERT_EQ(packs.size(), 4);
     EXPECT_EQ(packs[1].SourceName, "Teammate");
+    EXPECT_EQ(packs[3].SourceName, "Teammate");
+    EXPECT_NE(packs[1].Guid, packs[2].Guid);
 
     // The owner leaves a team of two: Bea owns it, and the chat tells of both.
     LetTheChatRest();
@@ -297,6 +299,20 @@ TEST_F(ClansManagerTest, CharactersAreMatchedByCodePointAndABadChatEventIsDroppe
     EXPECT_TRUE(heard.empty());
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("[ChatCallback] Event dropped"), HasSubstr("[ChatCallback] Event dropped")));
+}
+
+TEST_F(ClansManagerTest, ANewPlayerMayAskForLivesAtOnceAndTheResetsMoveTheLastRequestBack) {
+    const ClansManager& clans = Load();
+    HelpManager& help = Get<HelpManager>();
+    EXPECT_GT(help.GetLastHelpTime(), clans.GetSettings().RequestHelpTimeInSeconds());
+    help.HelpRequestSent();
+    EXPECT_LT(help.GetLastHelpTime(), 1);
+    EXPECT_GT(Save().GetHelpSettings().LastHelpTime, 0);
+
+    Bus().Fire(DebugClanResetHelpRequestTimeSignal{});
+    EXPECT_NEAR(help.GetLastHelpTime(), HelpManager::ResetSeconds, 1);
+    EXPECT_TRUE(Get<CheatSystem>().TryCheatAction("help_reset_time", 0, 0));
+    EXPECT_NEAR(help.GetLastHelpTime(), 2 * HelpManager::ResetSeconds, 1);
 }
 
 }  // namespace
