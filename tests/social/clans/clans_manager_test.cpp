@@ -278,6 +278,13 @@ TEST_F(ClansManagerTest, AnAcceptedPlayerJoinsAndABannedOneLeavesAtOnceAndCannot
     const Promise<> again = clans.JoinTeamRequest(team);
     EXPECT_TRUE(StepUntil([&] { return again.IsDone(); }, 10));
     EXPECT_TRUE(again.IsRejected());
+
+    // Without a team there is no chat to show a request in: it stays unread for a later load.
+    const auto& heard = Record<ChatMessageUpdatedSignal>();
+    bea.Message(PlayerId(), EPrivateMessageType::TeamJoinRequest, "joinRequest", "");
+    StepSeconds(3);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(Await(Get<BackendManager>().JoinTeamRequestCheck()).size(), 1);
 }
 
 TEST_F(ClansManagerTest, CharactersAreMatchedByCodePointAndABadChatEventIsDropped) {
