@@ -15,7 +15,6 @@ Json UpdateTeamScore(const Call& call) {
     Json summary = ReadSummary(call, groupId);
     summary["score"] = summary["score"].AsInt64() + 1;
     WriteSummary(call, groupId, summary);
-    // TODO: Post the team's score to the team leaderboards once the server keeps leaderboards.
     return Json::Object();
 }
 

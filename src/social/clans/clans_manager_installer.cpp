@@ -17,7 +17,6 @@ public:
         // Declared here until the developer menu that fires it has an installer of its own.
         container.DeclareSignal<DebugClanResetHelpRequestTimeSignal>();
         container.BindValue(Settings).For<ClansManager>();
-        // TODO: Bind LeaderboardManager and its settings once the leaderboards are built.
         container.Bind<ClansManager>();
         container.Bind<HelpManager>();
     }
