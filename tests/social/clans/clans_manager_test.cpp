@@ -22,9 +22,10 @@ using Engine::Json;
 /// The other player: a client of its own on the same server, which reads its real-time channel as it goes.
 class Teammate {
 public:
-    explicit Teammate(const Testing::LocalBackend& backend) : _backend(backend) {
-        const Json logIn = _backend.Post("authentication/anonymous", "",
-                                         Json::Object({{"anonymousId", std::string(32, 'z')}, {"mayCreate", true}}));
+    explicit Teammate(const Testing::LocalBackend& backend, char installation = 'z') : _backend(backend) {
+        const Json logIn =
+            _backend.Post("authentication/anonymous", "",
+                          Json::Object({{"anonymousId", std::string(32, installation)}, {"mayCreate", true}}));
         Session = logIn["sessionId"].AsString();
         Id = logIn["profileId"].AsString();
         _cursor = Post("realtime/poll", Json::Object())["cursor"].AsInt64();
@@ -157,6 +158,23 @@ TEST_F(ClansManagerTest, TwoPlayersFoundATeamChatGiveEachOtherLivesAndHandItOver
     EXPECT_THAT(request->Message().id, StartsWith("private_"));
     EXPECT_EQ(request->User().id, bea.Id);
     EXPECT_TRUE(Await(clans.TeamJoinRequestAccept(bea.Id)));
+
+    // Another asks and is turned down: banned from the team, and told so with an empty answer.
+    Teammate cai(Backend, 'y');
+    cai.AskToJoin(team.id, PlayerId());
+    Await(clans.TeamJoinRequestReject(cai.Id));
+    EXPECT_THAT(clans.GetTeam()->ban_list, ElementsAre(cai.Id));
+    const Json answers = cai.Post(
+        "messaging/get_messages_page",
+        Json::Object({{"context", Json::Object({{"pagination", Json::Object({{"rowsPerPage", 10}, {"pageNumber", 1}})},
+                                                {"searchCriteria", Json::Object({{"msgbox", "inbox"}})}})}}));
+    ASSERT_EQ(answers["results"]["count"].AsInt(), 1);
+    EXPECT_EQ(answers["results"]["items"][size_t{0}]["message"]["content"]["text"].AsString(), "");
+    const Json rejoin = Json::Object(
+        {{"scriptName", "team/team_join"},
+         {"scriptData",
+          Json::Object({{"groupId", team.id}, {"profileId", cai.Id}, {"jsonAttributes", Teammate::Attributes()}})}});
+    EXPECT_EQ(cai.Post("script/run", rejoin)["status"].AsInt(), 403);
     ASSERT_TRUE(StepUntil([&] { return clans.GetTeam()->member_count == 2; }, 10));
     EXPECT_EQ(clans.GetUserOnId(bea.Id)->name, "Bea");
 
