@@ -31,7 +31,8 @@ const Schema chatSchema("chat", {{R"(
             body TEXT NOT NULL))"},
                                  R"(
         CREATE INDEX IF NOT EXISTS chat_messages_by_channel ON chat_messages (channel_id, in_history, ordinal);
-        CREATE INDEX IF NOT EXISTS chat_messages_by_sender ON chat_messages (sender_id, posted_at))"});
+        CREATE TABLE IF NOT EXISTS chat_posts (sender_id TEXT NOT NULL, posted_at BIGINT NOT NULL);
+        CREATE INDEX IF NOT EXISTS chat_posts_by_sender ON chat_posts (sender_id, posted_at))"});
 
 /// The team of the channel, of which the caller must be a member.
 std::string RequireChannel(const Call& call) {
@@ -43,13 +44,16 @@ std::string RequireChannel(const Call& call) {
     return groupId;
 }
 
-void RequireBelowFloodLimit(const Call& call) {
-    auto row = call.Store.Query("SELECT count(*) FROM chat_messages WHERE sender_id = ? AND posted_at > ?",
-                                call.ProfileId, call.Now - PostWindowMilliseconds);
+/// Posts are counted apart from the messages, which their senders may delete.
+void CountPost(const Call& call) {
+    call.Store.Run("DELETE FROM chat_posts WHERE sender_id = ? AND posted_at <= ?", call.ProfileId,
+                   call.Now - PostWindowMilliseconds);
+    auto row = call.Store.Query("SELECT count(*) FROM chat_posts WHERE sender_id = ?", call.ProfileId);
     row.Next();
     if (row.Integer(0) >= MaxPostsInWindow) {
         throw Refusal(429, Reason::ChatFlood, "Too many chat messages in a short time");
     }
+    call.Store.Run("INSERT INTO chat_posts VALUES (?, ?)", call.ProfileId, call.Now);
 }
 
 std::string RequireServiceName(const Json& customData, std::string_view key) {
@@ -171,7 +175,7 @@ Json GetRecentMessages(const Call& call) {
 /// {"channelId", "content": {"rich", "text"}, "recordInHistory"}: posts as the caller, named as the team knows them.
 Json PostMessage(const Call& call) {
     const std::string groupId = RequireChannel(call);
-    RequireBelowFloodLimit(call);
+    CountPost(call);
     const Json content = CheckContent(call, groupId);
     const Json sender = ReadMemberAttributes(call, groupId, call.ProfileId);
     const std::string id = call.NewId();

@@ -299,10 +299,6 @@ bool ClansManager::IsOwner() const {
 
 // Creating, joining and leaving
 
-Promise<> ClansManager::FailIfInError() const {
-    return _isError ? Promise<>::Rejected(std::runtime_error("Clans error")) : Promise<>::Resolved();
-}
-
 TeamDescription ClansManager::AcceptTeam(TeamDescription team, EServiceChatMessageType announcement) {
     _team = std::make_shared<TeamDescription>(std::move(team));
     UpdateAuthDescription();
@@ -341,7 +337,7 @@ Promise<TeamDescription> ClansManager::JoinTeam(const std::string& teamId) {
 
 Promise<> ClansManager::JoinTeamRequest(const TeamDescription& team) {
     if (_isError) {
-        return FailIfInError();
+        return Promise<>::Rejected(std::runtime_error("Clans error"));
     }
     AddWaitingTeam(team.id);
     return _backendManager->TeamRequestEnter(team);

@@ -143,7 +143,6 @@ private:
     void DropTeam();
     void SetState(EClansState state);
     void StoreWaitingTeams();
-    Promise<> FailIfInError() const;
     void ReloadAfterChat();
     const UserDescription* ChooseActiveOwner() const;
     bool IsOwner() const;

@@ -300,6 +300,10 @@ TEST_P(TeamsTest, HostileCallsAreRefusedAndChangeNothing) {
          Owner,
          400},
         {{"chat/post", Json::Object({{"channelId", channel}, {"content", "text"}})}, Owner, 400},
+        {{"chat/channel_id", Json::Object({{"channelType", "user"}, {"channelSubId", team}})}, Owner, 400},
+        {{"group/list_random", Json::Object({{"where", Json::Object()}, {"maxReturn", 1000}})}, Owner, 400},
+        {script("team/team_assign_new_owner", Json::Object({{"groupId", team}, {"profileId", ProfileOf('c')}})), Owner,
+         403},
     };
     for (const auto& [call, session, status] : cases) {
         EXPECT_EQ(Status(Post(call.first, session, call.second)), status) << call.second.ToString().substr(0, 120);
@@ -309,8 +313,15 @@ TEST_P(TeamsTest, HostileCallsAreRefusedAndChangeNothing) {
                   .Size(),
               0);
 
+    // Only its sender or the owner takes a message away, and one taken away still counts against a flood.
+    const std::string line = Text(Owner, channel, "mine")["data"]["msgId"].AsString();
+    const Json remove = Json::Object({{"channelId", channel}, {"messageId", line}});
+    EXPECT_EQ(Status(Script(Asker, "chat/chat_delete_message", remove)), 403);
+    EXPECT_EQ(Status(Script(Owner, "chat/chat_delete_message", remove)), 200);
+    EXPECT_EQ(Status(Script(Owner, "chat/chat_delete_message", remove)), 404);
+
     // A flood of chat is held back until the window has passed, and what it tried to post is not kept.
-    int posted = 0;
+    int posted = 1;
     while (Status(Text(Owner, channel, "spam")) == 200) {
         ++posted;
     }
