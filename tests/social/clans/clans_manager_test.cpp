@@ -2,11 +2,13 @@
 
 #include "backend/backend_manager.h"
 #include "backend/backend_signals.h"
+#include "backend/server_api_context_exception.h"
 #include "backend/startup/brain_cloud_initializer.h"
 #include "devtools/cheats/cheat_system.h"
 #include "engine/async/routine.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
+#include "level/states/game_manager.h"
 #include "meta/lives/energy_storage.h"
 #include "save/save_manager.h"
 #include "social/clans/help_manager.h"
@@ -324,6 +326,18 @@ TEST_F(ClansManagerTest, CharactersAreMatchedByCodePointAndABadChatEventIsDroppe
     EXPECT_TRUE(heard.empty());
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("[ChatCallback] Event dropped"), HasSubstr("[ChatCallback] Event dropped")));
+}
+
+TEST_F(ClansManagerTest, DuringPlayTheOwnTeamIsStillReadButATeamPageIsNot) {
+    ClansManager& clans = Load();
+    const TeamDescription team = Await(clans.CreateTeam("Gearwrights", "en", true, 0, ""));
+    BackendManager& backend = Get<BackendManager>();
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+    const auto mine = backend.TeamGetMine(team.id);
+    const auto page = backend.TeamGet(team.id);
+    ASSERT_TRUE(StepUntil([&] { return mine.IsDone() && page.IsDone(); }, 10));
+    EXPECT_EQ(mine.GetResult()->team_role, EClanRole::OWNER);
+    EXPECT_THROW(page.GetResult(), ServerApiContextException);
 }
 
 TEST_F(ClansManagerTest, ANewPlayerMayAskForLivesAtOnceAndTheResetsMoveTheLastRequestBack) {
