@@ -12,6 +12,7 @@
 #include "meta/lives/energy_storage.h"
 #include "save/save_manager.h"
 #include "social/clans/help_manager.h"
+#include "social/profile/profile_signals.h"
 #include "tests/backend/local_backend.h"
 #include "tests/content/content_test.h"
 
@@ -41,13 +42,24 @@ public:
         return Post("script/run", Json::Object({{"scriptName", name}, {"scriptData", data}}))["response"];
     }
 
-    static Json Attributes() {
+    static Json Attributes(std::int64_t lastActive = Engine::Time::UnixMilliseconds()) {
         return Json::Object({{"name", "Bea"},
                              {"lastLevel", 20},
                              {"medalCount", 0},
                              {"helpCount", 0},
-                             {"lastActive", Engine::Time::UnixMilliseconds()},
+                             {"lastActive", lastActive},
                              {"avatarUrl", ""}});
+    }
+
+    /// Answers the new team's id.
+    std::string Found(const std::string& name, bool isOpen, const Json& attributes = Attributes()) const {
+        const Json summary =
+            Json::Object({{"language", "en"}, {"country", ""}, {"city", ""}, {"minLevel", 0}, {"description", ""}});
+        return Script("team/team_create", Json::Object({{"name", name},
+                                                        {"isOpenGroup", isOpen},
+                                                        {"summaryData", summary},
+                                                        {"ownerAttributes", attributes}}))["data"]["groupId"]
+            .AsString();
     }
 
     void AskToJoin(const std::string& teamId, const std::string& ownerId) const {
@@ -257,14 +269,7 @@ TEST_F(ClansManagerTest, TwoPlayersFoundATeamChatGiveEachOtherLivesAndHandItOver
 TEST_F(ClansManagerTest, AnAcceptedPlayerJoinsAndABannedOneLeavesAtOnceAndCannotAskAgain) {
     ClansManager& clans = Load();
     Teammate bea(Backend);
-    const Json summary =
-        Json::Object({{"language", "en"}, {"country", ""}, {"city", ""}, {"minLevel", 0}, {"description", ""}});
-    const std::string teamId =
-        bea.Script("team/team_create", Json::Object({{"name", "Rivets"},
-                                                     {"isOpenGroup", false},
-                                                     {"summaryData", summary},
-                                                     {"ownerAttributes", Teammate::Attributes()}}))["data"]["groupId"]
-            .AsString();
+    const std::string teamId = bea.Found("Rivets", false);
     const TeamDescription team = Await(clans.GetTeamById(teamId));
     EXPECT_EQ(team.team_role, EClanRole::NONE);
     Await(clans.JoinTeamRequest(team));
@@ -326,6 +331,21 @@ TEST_F(ClansManagerTest, CharactersAreMatchedByCodePointAndABadChatEventIsDroppe
     EXPECT_TRUE(heard.empty());
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("[ChatCallback] Event dropped"), HasSubstr("[ChatCallback] Event dropped")));
+}
+
+TEST_F(ClansManagerTest, AMemberTakesTheTeamFromAnOwnerAwayForAMonth) {
+    // The server's clock and the device's agree here, as both judge how long the owner has been away.
+    Backend.Now = Engine::Time::UnixMilliseconds();
+    ClansManager& clans = Load();
+    Teammate bea(Backend);
+    const std::int64_t monthAgo = Backend.Now - 31LL * 24 * 3600 * 1000;
+    const std::string teamId = bea.Found("Dusty", true, Teammate::Attributes(monthAgo));
+    EXPECT_EQ(Await(clans.JoinTeam(teamId)).team_role, EClanRole::MEMBER);
+
+    // The next look at the team hands it to the player, the one member active within a week.
+    Bus().Fire(LeaderboardUpdatedSignal{});
+    ASSERT_TRUE(StepUntil([&] { return bea.Team(teamId)["ownerId"].AsString() == PlayerId(); }, 10));
+    EXPECT_TRUE(StepUntil([&] { return clans.GetTeam() && clans.GetTeam()->team_role == EClanRole::OWNER; }, 10));
 }
 
 TEST_F(ClansManagerTest, DuringPlayTheOwnTeamIsStillReadButATeamPageIsNot) {
