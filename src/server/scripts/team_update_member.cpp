@@ -5,16 +5,18 @@ namespace Server {
 
 namespace {
 
-/// {"groupId", "profileId": the caller, "role": the caller's own, "jsonAttributes"}: a member keeps their record
-/// current. Nobody writes another's record or gives themselves a role.
+/// {"groupId", "profileId": the caller, "role", "jsonAttributes"}: a member keeps their record current. Nobody
+/// writes another's record, and the role stays the one that the team gave: a member's game may not have heard yet of
+/// a hand-over.
 Json UpdateMember(const Call& call) {
     const std::string& groupId = call.RequireName("groupId");
     if (call.RequireName("profileId") != call.ProfileId) {
         throw Refusal(403, Reason::AccessDenied, "A player updates only their own record");
     }
-    if (RequireMembership(call, groupId).Role != call.RequireName("role")) {
-        throw Refusal(403, Reason::AccessDenied, "A player cannot change their own role");
+    if (!IsRoleName(call.RequireName("role"))) {
+        throw BadArgument("role");
     }
+    RequireMembership(call, groupId);
     WriteMemberAttributes(call, groupId, call.ProfileId, RequireMemberAttributes(call, "jsonAttributes"));
     return Json::Object();
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view ChannelPrefix = "gr:";
 constexpr std::string_view OwnerRole = "OWNER";
 constexpr std::string_view MemberRole = "MEMBER";
-constexpr size_t MaxPlayerNameLength = 32;
+constexpr size_t MaxPlayerNameLength = 64;
 constexpr size_t MaxAddressBytes = 1024;
 /// Milliseconds, as the game sends them, of a moment before 1970 or after 9999.
 constexpr std::int64_t LatestMoment = 253'402'300'799'999;
@@ -226,6 +226,10 @@ const Operation updateSummary("group/update_summary", UpdateSummary);
 
 }  // namespace
 
+bool IsRoleName(std::string_view role) {
+    return role == OwnerRole || role == "ADMIN" || role == MemberRole;
+}
+
 std::optional<Membership> FindMembership(const Call& call, std::string_view profileId) {
     auto row = call.Store.Query("SELECT group_id, role FROM team_members WHERE profile_id = ?", profileId);
     if (!row.Next()) {
@@ -298,8 +302,9 @@ void WriteSummary(const Call& call, std::string_view groupId, const Json& summar
 
 Json RequireMemberAttributes(const Call& call, std::string_view key) {
     const Json& sent = call.RequireObject(key);
+    // A new player may have no name yet.
     const std::string& name = sent["name"].AsString();
-    if (name.empty() || Engine::Utf8::Length(name) > MaxPlayerNameLength || HasUnsafeCharacter(name)) {
+    if (!sent["name"].IsString() || Engine::Utf8::Length(name) > MaxPlayerNameLength || HasUnsafeCharacter(name)) {
         throw BadArgument(key);
     }
     return Json::Object({{"name", name},

@@ -19,6 +19,7 @@ struct Membership {
     std::string Role;
 };
 
+bool IsRoleName(std::string_view role);
 /// The group that the player is in, if any.
 std::optional<Membership> FindMembership(const Call& call, std::string_view profileId);
 /// The caller's membership of that group; refuses anyone else.

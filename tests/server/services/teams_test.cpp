@@ -258,11 +258,11 @@ TEST_P(TeamsTest, HostileCallsAreRefusedAndChangeNothing) {
                                                          {"role", "MEMBER"},
                                                          {"jsonAttributes", Attributes("Mallory")}})),
          Owner, 403},
-        {script("team/team_update_member", Json::Object({{"groupId", team},
-                                                         {"profileId", AskerId},
-                                                         {"role", "OWNER"},
-                                                         {"jsonAttributes", Attributes("Bea")}})),
-         Asker, 403},
+        {script(
+             "team/team_update_member",
+             Json::Object(
+                 {{"groupId", team}, {"profileId", AskerId}, {"role", "KING"}, {"jsonAttributes", Attributes("Bea")}})),
+         Asker, 400},
         {script("team/team_update_member", Json::Object({{"groupId", team},
                                                          {"profileId", AskerId},
                                                          {"role", "MEMBER"},
@@ -308,6 +308,11 @@ TEST_P(TeamsTest, HostileCallsAreRefusedAndChangeNothing) {
     for (const auto& [call, session, status] : cases) {
         EXPECT_EQ(Status(Post(call.first, session, call.second)), status) << call.second.ToString().substr(0, 120);
     }
+    EXPECT_EQ(Mine(Owner, team), before);
+    // A role that a member claims is not given.
+    const Json claim = Json::Object(
+        {{"groupId", team}, {"profileId", AskerId}, {"role", "OWNER"}, {"jsonAttributes", Attributes("Bea")}});
+    EXPECT_EQ(Status(Script(Asker, "team/team_update_member", claim)), 200);
     EXPECT_EQ(Mine(Owner, team), before);
     EXPECT_EQ(Post("chat/connect", Owner, Json::Object({{"channelId", channel}, {"maxReturn", 10}}))["data"]["messages"]
                   .Size(),
