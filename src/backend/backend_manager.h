@@ -1,7 +1,15 @@
 #pragma once
 
+#include <filesystem>
+
 #include "backend/records/authentication_description.h"
+#include "backend/records/chat_message_description.h"
+#include "backend/records/friend_description.h"
+#include "backend/records/leaderboard_descriptions.h"
+#include "backend/records/mail_description.h"
+#include "backend/records/private_message_description.h"
 #include "backend/records/save_data_description.h"
+#include "backend/records/team_description.h"
 #include "backend/save_data_pusher.h"
 #include "content/network/network_manager.h"
 #include "core/prelude.h"
@@ -41,6 +49,8 @@ public:
 
     /// The record of the last log-in, or, before one succeeded, one built from the save.
     const AuthenticationDescription& AuthDescription() const { return _authDescription; }
+    /// The team manager keeps the player's team in it.
+    AuthenticationDescription& AuthDescription() { return _authDescription; }
     /// The session is usable.
     bool IsAuthenticated() const { return _isAuthenticated; }
 
@@ -61,11 +71,90 @@ public:
 
     // Teams
 
+    /// The new team, owned by the player, in the player's country and city.
+    Promise<TeamDescription> TeamCreate(const std::string& name, const std::string& language, bool isOpen, int minLevel,
+                                        const std::string& description);
+    Promise<TeamDescription> TeamJoin(const std::string& teamId);
+    Promise<> TeamLeave(const std::string& teamId);
+    /// The player's team, or none; in every game state.
+    Promise<std::optional<TeamDescription>> TeamGetMine(const std::string& groupId);
+    Promise<TeamDescription> TeamGet(const std::string& groupId);
+    /// Up to 50 random teams with room; the country and language choose nothing yet.
+    Promise<std::vector<TeamDescription>> TeamList(const std::string& country, const std::string& language);
+    /// Up to 5 random teams whose name holds the text.
+    Promise<std::vector<TeamDescription>> TeamSearch(const std::string& name, const std::string& country,
+                                                     const std::string& language);
+    /// Asks the owner of a closed team to let the player in.
+    Promise<> TeamRequestEnter(const TeamDescription& team);
+    /// Whether the player joined; only then the player hears of it.
+    Promise<bool> TeamJoinRequestAccept(const TeamDescription& team, const std::string& userId);
+    /// The player goes on the record's ban list, and hears of the answer.
+    Promise<> TeamJoinRequestReject(const std::shared_ptr<TeamDescription>& team, const std::string& userId);
+    /// In every game state.
+    Promise<> TeamAssignNewOwner(const std::string& groupId, const std::string& userId);
+    /// In every game state.
+    Promise<> TeamBanUser(const std::string& groupId, const std::string& userId);
+    /// Up to 10 unread requests to join, newest first; reading leaves them unread.
+    Promise<std::vector<PrivateMessagePtr>> JoinTeamRequestCheck();
+    Promise<std::vector<PrivateMessagePtr>> JoinTeamResponseCheck();
+
     // The team's chat
+
+    /// The channel's last messages.
+    Promise<std::vector<ChatMessagePtr>> ChatConnect(const std::string& chatId, int historyLimit);
+    Promise<std::shared_ptr<ChatMessageService>> ChatSendServiceMessage(
+        const std::string& channelId, EServiceChatMessageType serviceType,
+        const std::optional<std::map<std::string, Engine::Json>>& customData = std::nullopt);
+    Promise<std::shared_ptr<ChatMessageText>> ChatSendTextMessage(const std::string& channelId,
+                                                                  const std::string& text);
+    Promise<std::shared_ptr<ChatMessageHelp>> ChatSendRequestHelpMessage(const std::string& channelId);
+    /// One help from `fromUser`, the player, on a teammate's request.
+    Promise<> ChatRequestHelpGiveMessage(const std::string& channelId, const std::string& messageId,
+                                         const std::string& fromUser);
+    /// Collects one help given on the player's own request.
+    Promise<> ChatRequestHelpTakeMessage(const std::string& channelId, const std::string& messageId);
+    /// Turns a real-time chat event into `ChatMessageUpdatedSignal`; an event that cannot be read is dropped.
+    void ChatCallback(const std::string& event);
 
     // Private messages, mail and feedback
 
+    /// Hears the real-time messaging events: fires `PrivateMessageUpdatedSignal` once for each kind of message that an
+    /// event carries, join requests first, then join responses, then plain messages. An event that cannot be read is
+    /// logged and dropped.
+    void PrivateMessagingCallback(const std::string& json);
+    /// Marks a message of the inbox read; delivered also while a level loads.
+    Promise<> MessagingMarkAsRead(const std::string& messageId);
+    /// The server mail for the player; `language` is the backend's code of the game's language.
+    Promise<std::vector<MailDescription>> InternalMailGet(const std::string& language);
+    /// Deletes a mail that was for this player alone. Only a failed script run rejects.
+    Promise<> InternalMailDelete(const std::string& mailId);
+    /// Mails the game's makers; rejects also when the script reports no success.
+    Promise<> SendFeedbackMail(const std::string& subject, const std::string& body);
+
     // The player's profile, statistics and leaderboards
+
+    /// Renames the player for the others.
+    Promise<> UserSetName(const std::string& name);
+    /// Sets the "level" statistic and the boards' scores; in a team, also the team's score.
+    Promise<> UserPassLevel(int level);
+    /// `medals` is the player's total.
+    Promise<> UserSetMedal(int medals);
+    /// In every game state.
+    Promise<> UserUpdateLastActive();
+    /// Counts one more help given to a teammate.
+    Promise<> UserUpdateHelpStatistics();
+    /// Replaces the player's picture with the image file.
+    Promise<> AvatarUpload(const std::filesystem::path& path);
+    /// Posts the player's score to the world board and the country's.
+    Promise<> LeaderBoardPlayerPushScore();
+    /// Adds 1 for the player's team to the world board and the country's.
+    Promise<> LeaderBoardGroupPushScore();
+    /// The top rows, or with `search` only the player's own; a board that nobody posted to reads as empty.
+    Promise<LeaderBoardPlayerDescription> LeaderBoardPlayerGet(bool world, bool search);
+    Promise<LeaderBoardGroupDescription> LeaderBoardGroupGet(bool world);
+    /// The players who attached these ids of a social service, such as "Facebook"; rejects when there is none.
+    Promise<std::vector<FriendDescription>> FriendGetExternal(const std::vector<std::string>& externalIds,
+                                                              const std::string& authType);
 
     // The server of older builds, for importing their saves
 
@@ -152,6 +241,24 @@ private:
 
     void CheckState(std::initializer_list<GameState> allowed, std::string_view message) const;
 
+    // Teams and their chat
+
+    /// The result, delivered only in the menu.
+    template <class T>
+    Promise<T> InMenu(const Promise<T>& result) {
+        return result.Then(this, [this](T value) { return CheckContext(std::move(value)); });
+    }
+    Promise<> InMenu(const Promise<>& result);
+    /// Fills in the player's role, from the members, and the team's chat channel.
+    Promise<TeamDescription> CompleteTeam(Services::IBackendClient& client, TeamDescription team);
+    Promise<TeamDescription> WithChannel(Services::IBackendClient& client, TeamDescription team);
+    ChatMessageUtilM NewMessageInfo(const std::string& channelId, const std::string& messageId,
+                                    EChatMessageType type) const;
+    ChatMessageUtilU Sender() const;
+    /// Keeps the player's record in the team current; nothing without a team.
+    Promise<> UpdateTeamMember();
+    void ConnectTeamChat();
+
     Gate _wrapperPromise;
     bool _authProcess = false;
     /// Set while an identity is attached to the profile; the save push is refused meanwhile.
@@ -169,6 +276,13 @@ private:
     int _cloudLevel = 0;
 
     // What the operations above keep between calls, by topic
+
+    // The player's profile, statistics and leaderboards
+
+    /// A team id with a role: only then does the player's team take part.
+    bool IsInTeamWithRole() const;
+    /// "player_world", or the board of the player's country, such as "player_RU".
+    std::string BoardId(std::string_view prefix, bool world) const;
 
     Inject<SignalBus> _signalBus;
     Inject<ISaveManager> _saveManager;

@@ -5,6 +5,8 @@
 #include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
+#include "social/mail/mail_manager.h"
+#include "ui/menu/events/event_window_signals.h"
 
 namespace Game {
 
@@ -23,7 +25,9 @@ public:
                                 PrivateMessageUpdatedSignal, InboxChangedSignal, LevelProgressSignal,
                                 UserRegisteredOnBackendSignal, ServerApiLoadedSignal, LocationInfoUpdatedSignal>();
         container.Bind<BackendManager>().As<ISaveDataPusher>();
-        // TODO: Bind MailManager once the server mail inbox is built.
+        // The event windows of the menu fire it; it is declared here, where the inbox that hears it lives.
+        container.DeclareSignal<EventWindowClosedSignal>();
+        container.Bind<MailManager>();
         container.Bind<SDKAvailabilityManager>();
     }
 };

@@ -16,11 +16,12 @@ namespace {
 
 constexpr int DefaultPort = 8470;
 constexpr int HighestPort = 65535;
-constexpr size_t MinimumStoreKeyBytes = 32;
+constexpr size_t MinimumKeyBytes = 32;
 constexpr std::string_view Usage =
     "usage: brassvale-server [--bind ADDRESS] [--port N] [--data-dir DIR] [--content-dir DIR]\n"
     "                        [--database sqlite:PATH|postgresql://...] [--max-connections N]\n"
-    "                        [--store-key-file PATH] [--liveops-password-file PATH]";
+    "                        [--store-key-file PATH] [--liveops-password-file PATH]\n"
+    "                        [--operator-key-file PATH]";
 
 /// Beside the program in a build folder, under share/games/ when installed.
 std::filesystem::path FindContent() {
@@ -29,13 +30,14 @@ std::filesystem::path FindContent() {
     return std::filesystem::exists(installed) ? installed : folder / "content";
 }
 
-/// The key that signs the store's receipts, kept in a file that only the server reads. Several servers on one
-/// database must be given the same.
-std::string ReadStoreKey(const std::filesystem::path& file) {
+/// A key kept in a file that only the server reads: the one that signs the store's receipts, which several servers
+/// on one database must share, or the one with which the game's operators send mail.
+std::string ReadKey(const std::filesystem::path& file, std::string_view what) {
     const std::optional<std::string> text = Engine::TryReadFile(file);
     const std::string key = text ? Engine::Trim(*text) : "";
-    if (key.size() < MinimumStoreKeyBytes) {
-        throw std::invalid_argument("'" + file.string() + "' holds no store key of at least 32 characters");
+    if (key.size() < MinimumKeyBytes) {
+        throw std::invalid_argument("'" + file.string() + "' holds no " + std::string(what) +
+                                    " of at least 32 characters");
     }
     return key;
 }
@@ -84,9 +86,11 @@ Server::ServerOptions ParseOptions(const std::vector<std::string>& arguments) {
         } else if (hasValue && name == "--database") {
             options.Database = arguments[index + 1];
         } else if (hasValue && name == "--store-key-file") {
-            options.StoreKey = ReadStoreKey(arguments[index + 1]);
+            options.StoreKey = ReadKey(arguments[index + 1], "store key");
         } else if (hasValue && name == "--liveops-password-file") {
             options.LiveOpsPassword = ReadLiveOpsPassword(arguments[index + 1]);
+        } else if (hasValue && name == "--operator-key-file") {
+            options.OperatorKey = ReadKey(arguments[index + 1], "operator key");
         } else if (hasValue && name == "--max-connections") {
             options.MaxConnections = ParseConnections(arguments[index + 1]);
         } else {

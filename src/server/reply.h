@@ -29,6 +29,10 @@ enum class Reason {
     ReceiptRefused = 40360,
     PurchasePending = 40901,
     AlreadyConsumed = 40902,
+    /// A player who sends private messages or mail faster than a person writes them.
+    MessagingFlood = 42901,
+    /// A player who posts to a team's chat faster than a person writes.
+    ChatFlood = 42902,
     InternalError = 50000,
 };
 

@@ -37,6 +37,9 @@ struct ServerOptions {
     std::string LiveOpsGameId = "00000000-0000-0000-0000-000000000000";
     std::string LiveOpsPublicKey = "000000000000000000000000000000";
     std::string LiveOpsPassword = "valley-ledger-2026";
+    /// Lets the game's operators send mail to every player or to one; empty refuses their calls. Never sent, logged or
+    /// stored in the database.
+    std::string OperatorKey;
     /// Makes ids and sessions repeatable, and therefore guessable. Only for scripted runs and tests.
     std::optional<std::uint64_t> Seed;
 };

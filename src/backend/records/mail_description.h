@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/prelude.h"
 #include "engine/data/date_time.h"
 #include "social/mail/inbox_message_gift.h"
 
@@ -17,6 +18,8 @@ struct MailProperties {
     std::string user_team;
     std::string country;
     std::string language;
+
+    void Describe(Fields& fields);
 };
 
 /// A mail that the game's makers sent to players.

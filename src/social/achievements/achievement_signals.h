@@ -14,6 +14,8 @@ enum class EAchievementEventType {
     EventLosed = 4,
     EventWon = 5,
     EnergyDrinkCollected = 9,
+    SendTeamHelp = 16,
+    ReceiveTeamHelp = 17,
     MedalCountIncreased = 18,
     ResourceChestReceived = 19,
     OneSecondRestLevelComplete = 24,

@@ -13,7 +13,8 @@ struct InboxMessageGift {
     int Count = 0;
 
     const std::string& GetStringType() const { return _stringType; }
-    /// Also sets `Type` to the kind that the text names; an unknown name leaves it.
+    /// Also sets `Type` to the kind that the text names, in any letter case, or that an older alias names exactly;
+    /// any other text is coins.
     void SetStringType(std::string text);
 
     void Describe(Fields& fields);

@@ -30,7 +30,6 @@ public:
     }
 
     void InstallBindings(DiContainer& container) override {
-        container.DeclareSignal<EventWindowClosedSignal>();
         // The map first: the strike window looks it up when it shows.
         BindWindow<EventStrike5MapWindow, UISubCanvas>(container, EventStrike5MapWindowTemplate, CanvasChild);
         BindWindow<EventCollectWindow, UISubCanvas>(container, EventCollectWindowTemplate, CanvasChild);

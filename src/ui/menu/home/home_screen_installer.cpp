@@ -12,6 +12,7 @@
 #include "ui/menu/home/hs_drop_list_button.h"
 #include "ui/menu/home/hs_event_button.h"
 #include "ui/menu/home/hs_exit_button.h"
+#include "ui/menu/home/hs_inbox_button.h"
 #include "ui/menu/home/hs_life_storage_button.h"
 #include "ui/menu/home/hs_lifes_button.h"
 #include "ui/menu/home/hs_migration_button.h"
@@ -43,7 +44,7 @@ public:
         BindSideScrollPools(container);
         HomeScreen& homeScreen = Object().GetRoot().RequireComponentInChildren<HomeScreen>();
         container.BindComponent(homeScreen);
-        // TODO: HSInboxButton, once InboxMessageWindow and the mail inbox exist.
+        BindButtons<HSInboxButton>(container, homeScreen.Object());
         // TODO: HSMainMenuButton, once the clans' MainMenuWindow exists.
         // TODO: HSProfileButton, once ProfileWindow and the player profiles exist.
         // TODO: HSSettingsButton, once SettingsWindow exists.
