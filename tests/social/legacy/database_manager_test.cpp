@@ -4,6 +4,7 @@
 #include "core/context/configs.h"
 #include "engine/storage/credentials.h"
 #include "engine/storage/preferences.h"
+#include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
 #include "social/legacy/database_query_signal.h"
 #include "tests/backend/local_backend.h"
@@ -75,6 +76,12 @@ TEST_F(DatabaseManagerTest, AClearPasswordMovesToTheProtectedStoreAndQueriesGoOu
     Queue("user/pass_level", {{"level", "not a level"}});
     StepSeconds(1);
     EXPECT_EQ(database.CountQueries(), 1);
+
+    // The handle is the menu's: an answer that comes back in play is turned down.
+    const Promise<std::string> inPlay = api.GetResult()->GetSaveData();
+    Get<GameManager>().ChangeState(GameState::Gameplay);
+    ASSERT_TRUE(StepUntil([&] { return inPlay.IsDone(); }, 10));
+    EXPECT_EQ(MessageOf(inPlay.GetError()), "ServerApi context exception, expecting Menu state, not Gameplay");
 }
 
 TEST_F(DatabaseManagerTest, AWrongPasswordIsTriedAgainEveryTenSeconds) {
