@@ -6,6 +6,7 @@
 #include "server/backend/backend.h"
 #include "server/content_folder.h"
 #include "server/events/event_calendar.h"
+#include "server/legacy/legacy_server.h"
 #include "server/realtime/event_channel.h"
 #include "server/reports/report_store.h"
 #include "server/services/files.h"
@@ -43,6 +44,7 @@ public:
           _content(options.ContentDirectory),
           _calendar(_content),
           _backend(options),
+          _legacy(_backend.GetStorage(), options, [this] { return _backend.ReadClock(); }),
           _reports(options.DataDirectory),
           _workers(options.ThreadCount),
           _channel(_backend, _backend.GetEventWakeups(), std::chrono::seconds(options.ChannelHoldSeconds),
@@ -72,6 +74,9 @@ private:
         const std::string& path = request.Path;
         if (IsCall(request) && path.starts_with(ReportStore::Prefix)) {
             return AnswerReport(path.substr(ReportStore::Prefix.size()), request.Body);
+        }
+        if (request.Method == "POST" && path.starts_with(LegacyServer::Prefix)) {
+            return _legacy.Answer(std::string_view(path).substr(LegacyServer::Prefix.size()), request.Body);
         }
         if (IsCall(request)) {
             return _backend.Answer(std::string_view(path).substr(BackendPrefix.size()), GetSession(request),
@@ -116,6 +121,7 @@ private:
     ContentFolder _content;
     EventCalendar _calendar;
     Backend _backend;
+    LegacyServer _legacy;
     ReportStore _reports;
     boost::asio::thread_pool _workers;
     EventChannel _channel;

@@ -44,6 +44,7 @@ public:
 
     /// {"status": 403, "reason_code": 40303, "status_message": "..."}
     Reply ToReply() const;
+    int GetStatus() const { return _status; }
 
 private:
     int _status;

@@ -57,6 +57,11 @@ bool EngineTest::HasLogged(std::string_view text) const {
     return std::ranges::any_of(_messages, [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
+int EngineTest::CountLogged(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(_messages, [&](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
 void EngineTest::OnMessage(const ConsoleMessage& message) {
     _messages.push_back(message.Text);
     if (message.Level >= ConsoleLevel::Error) {

@@ -41,6 +41,8 @@ protected:
     std::vector<std::string> TakeErrors();
     /// Whether any message so far, of any level, contains the text.
     bool HasLogged(std::string_view text) const;
+    /// How many messages so far contain the text.
+    int CountLogged(std::string_view text) const;
 
     TemporaryFolder DataFolder;
     /// What the next `Restart` runs with.

@@ -149,7 +149,7 @@ Engine::Routine AsyncWebRequest::RunDownloadPost(Promise<std::string> promise, s
     if (!response.IsSuccess()) {
         Log::TraceWarning(GameLogTag::Remote, url + " failed: " + response.Error + " " + response.Body);
         if (response.IsHttpError()) {
-            promise.Reject(NotFoundException());
+            promise.Reject(NotFoundException(response.Status));
         } else {
             promise.Reject(NetworkErrorException());
         }

@@ -42,7 +42,12 @@ public:
     /// An HTTP error status, an unexpected status, or an answer that could not be read.
     class NotFoundException : public std::exception {
     public:
+        explicit NotFoundException(int status = 0) : Status(status) {}
+
         const char* what() const noexcept override { return "Not found"; }
+
+        /// The HTTP status of an error status; 0 otherwise.
+        int Status;
     };
 
     /// No whole answer: the server was unreachable, refused, too slow or had a bad certificate.

@@ -13,6 +13,7 @@
 #include "meta/lives/energy_manager.h"
 #include "meta/rewards/enum_extensions.h"
 #include "social/achievements/achievement_signals.h"
+#include "social/leaderboards/leaderboard_manager.h"
 
 namespace Game {
 
@@ -61,9 +62,9 @@ void RewardGranter::ClaimReward(const ChestRewardItem& reward, EnergyStorage::ES
             _energyManager->AddInfinityEnergy(MinutesToHours(count));
             return;
         case ChestSetItemType::Medal:
-            // TODO: LeaderboardManager::AddMedal(count), then MedalCountIncreased with count 1, once leaderboards
-            // exist.
-            Log::TraceWarningFormat(GameLogTag::UI, "ChestWindow: Medals are not granted yet, {0} skipped", count);
+            // The saved total grows at once; the backend and the boards follow when it answers.
+            _leaderboardManager->AddMedal(count).IgnoreRejection();
+            _signalBus->Fire(AchievementEventSignal{.EventType = EAchievementEventType::MedalCountIncreased});
             return;
         default:
             break;

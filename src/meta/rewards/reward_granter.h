@@ -10,6 +10,7 @@ class BonusManager;
 class BoosterManager;
 class CoinManager;
 class EnergyManager;
+class LeaderboardManager;
 
 /// Grants reward items: coins, boosters, bonuses, lives and their maximum, infinite lives and infinite boosters. The
 /// chests, the win window, the daily rewards and the mail all grant through it, so that a reward means the same
@@ -50,6 +51,7 @@ private:
     Inject<CoinManager> _coinManager;
     Inject<BoosterManager> _boosterManager;
     Inject<BonusManager> _bonusManager;
+    Inject<LeaderboardManager> _leaderboardManager;
     Inject<EnergyManager> _energyManager;
     Inject<SignalBus> _signalBus;
 };

@@ -417,6 +417,9 @@ public:
     std::optional<std::string> GetUserPassword() const;
     /// Goes to the protected credential storage, never into the container.
     void SetUserPassword(const std::string& password);
+    /// An older version kept the password in the container itself.
+    bool HasUserPasswordInClear() const { return Has(SaveKeys::UserPassword.Name); }
+    void RemoveUserPasswordInClear() { Remove(SaveKeys::UserPassword.Name); }
     /// Without a stored record, one built from what older versions kept.
     template <auto& Key = SaveKeys::LocationInfo>
     auto GetLocationInfo() const {

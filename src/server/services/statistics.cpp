@@ -29,7 +29,8 @@ Json ProcessStatistics(const Call& call) {
     Json statistics = ReadStatistics(call, call.ProfileId);
     for (const auto& [name, rule] : call.RequireObject("statistics").Members()) {
         const std::optional<std::int64_t> value = ApplyRule(rule.AsString(), statistics.Get(name).AsInt64());
-        if (!value || !statistics.Contains(name)) {
+        // Each counts something or is a time, so none goes below 0.
+        if (!value || *value < 0 || !statistics.Contains(name)) {
             throw BadArgument("statistics");
         }
         call.Store.Run(

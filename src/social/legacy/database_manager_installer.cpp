@@ -1,5 +1,7 @@
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
+#include "social/legacy/database_manager.h"
+#include "social/legacy/database_query_signal.h"
 #include "social/profile/random_name_builder.h"
 
 namespace Game {
@@ -12,7 +14,11 @@ public:
 
     void Describe(Fields& fields) override { fields("RandomNames", RandomNames); }
 
-    void InstallBindings(DiContainer& container) override { container.Bind<RandomNameBuilder>(RandomNames); }
+    void InstallBindings(DiContainer& container) override {
+        container.DeclareSignal<DatabaseQuerySignal>();
+        container.Bind<DatabaseManager>();
+        container.Bind<RandomNameBuilder>(RandomNames);
+    }
 };
 
 const ComponentType<DatabaseManagerInstaller> databaseManagerInstallerType;

@@ -1,4 +1,6 @@
 #include "engine/container/installer.h"
+#include "engine/data/fields.h"
+#include "social/profile/profile_balance_settings.h"
 #include "social/profile/profile_manager.h"
 #include "social/profile/profile_signals.h"
 
@@ -7,12 +9,22 @@ namespace Game {
 /// The player's profile, and the signals of profile and board changes.
 class ProfileManagerInstaller final : public Installer {
 public:
+    /// The name windows check names with the team rules' own mask instead.
+    ProfileBalanceSettings BalanceSettings;
+
+    void Describe(Fields& fields) override { fields("BalanceSettings", BalanceSettings); }
+
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<ProfileChangedSignal, LeaderboardUpdatedSignal>();
+        container.BindValue(BalanceSettings);
         container.Bind<ProfileManager>();
     }
 };
 
 const ComponentType<ProfileManagerInstaller> profileManagerInstallerType;
+
+void ProfileBalanceSettings::Describe(Fields& fields) {
+    fields("AllowedCharactersMask", AllowedCharactersMask);
+}
 
 }  // namespace Game

@@ -1,21 +1,15 @@
 #include "social/profile/profile_manager.h"
 
 #include "backend/backend_manager.h"
-#include "backend/startup/brain_cloud_initializer.h"
 #include "engine/assets/assets.h"
-#include "engine/async/routine.h"
 #include "engine/data/encoding.h"
 #include "engine/data/files.h"
 #include "engine/device/device.h"
-#include "engine/scene/scene_object.h"
-#include "engine/storage/credentials.h"
 #include "engine/storage/preferences.h"
-#include "level/states/game_manager.h"
 #include "save/save_manager.h"
 #include "social/profile/profile_signals.h"
 #include "social/profile/random_names.h"
-#include "tests/backend/local_backend.h"
-#include "tests/content/content_test.h"
+#include "tests/social/social_backend_test.h"
 
 namespace Game {
 namespace {
@@ -29,45 +23,17 @@ std::string TinyPng() {
         .value();
 }
 
-/// The profile over the game's own server, logged in at start-up as the game is.
-class ProfileManagerTest : public Testing::ContentTest {
+/// The profile, with the tables of names that the game ships.
+class ProfileManagerTest : public Testing::SocialBackendTest {
 protected:
-    ProfileManagerTest() {
-        StartUp = &SceneObject::Create("BrainCloud").AddComponent<BrainCloudInitializer>();
-        Root = "http://brassvale.local/content/";
-    }
-
     ProfileManager& Load() {
-        const RoutineHandle logIn = StartUp->StartRoutine(StartUp->Authenticate());
-        EXPECT_TRUE(StepUntil([&] { return logIn.IsDone(); }, 10));
-        ContentTest::Load(
-            {"NetworkManagerInstaller", "BackendManagerInstaller", "DatabaseManagerInstaller",
-             "ProfileManagerInstaller"},
-            {{"DatabaseManagerInstaller", R"({"RandomNames": ["settings/names/en", "settings/names/ru"]})"}});
-        EXPECT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }, 15));
+        SocialBackendTest::Load();
         return Get<ProfileManager>();
-    }
-
-    /// The player as the server has them: the log-in record of the installation.
-    Engine::Json ServerRecord() const {
-        return Backend.Post("authentication/anonymous", "",
-                            Engine::Json::Object({{"anonymousId", Credentials::Get("backend_anonymous_id")}}));
     }
 
     static const RandomNames& Names(const std::string& language) {
         return *Assets::Find<RandomNames>("settings/names/" + language);
     }
-
-    ISaveStorage& Save() { return Get<ISaveManager>().GetActiveStorage(); }
-
-    template <class T>
-    void Await(const Promise<T>& promise) {
-        EXPECT_TRUE(StepUntil([&] { return promise.IsDone(); }, 10));
-        EXPECT_TRUE(promise.IsResolved()) << MessageOf(promise.GetError());
-    }
-
-    Testing::LocalBackend Backend{DataFolder.Path()};
-    BrainCloudInitializer* StartUp = nullptr;
 };
 
 TEST_F(ProfileManagerTest, ANewPlayerOnARussianDeviceIsNamedFromTheRussianTableAndTheServerTakesTheName) {

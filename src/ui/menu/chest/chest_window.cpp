@@ -31,6 +31,7 @@
 #include "meta/rewards/enum_extensions.h"
 #include "meta/rewards/reward_granter.h"
 #include "save/save_manager.h"
+#include "social/leaderboards/leaderboard_manager.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/menu/chest/chest_window_van.h"
@@ -237,10 +238,11 @@ Asset<Sprite> ChestWindow::GetRewardIcon(ChestSetItemType type) const {
             return _energyManager->EnergyIcon();
         case ChestSetItemType::Coin:
             return _coinManager->CoinStackIcon();
+        case ChestSetItemType::Medal:
+            return _leaderboardManager->MedalIcon();
         default:
             break;
     }
-    // TODO: Medal takes LeaderboardManager::MedalIcon, looked up in the menu scene, once the leaderboards exist.
     // Counts go to the counterpart in the player's set of kinds, so the icon shows that one.
     if (EnumExtensions::GetBonusType(type, bonus)) {
         return _bonusManager->GetBriefingIcon(_bonusManager->ConvertToABTestItem(bonus));

@@ -25,6 +25,7 @@ class ChestManager;
 class ChestWindowVan;
 class CoinManager;
 class EnergyManager;
+class LeaderboardManager;
 class BonusManager;
 class BoosterManager;
 class FXDroppableItem;
@@ -185,6 +186,7 @@ private:
     Inject<ChestManager> _chestManager;
     Inject<CoinManager> _coinManager;
     Inject<EnergyManager> _energyManager;
+    Inject<LeaderboardManager> _leaderboardManager;
     Inject<BonusManager> _bonusManager;
     Inject<BoosterManager> _boosterManager;
     Inject<NetworkTimeManager> _networkTimeManager;

@@ -112,6 +112,25 @@ TEST_P(ProfileServicesTest, AnAvatarIsSharedAtItsAddressAndOnlyItsOwnerShowsIt) 
     EXPECT_EQ(Client->Get(address), std::pair(200, std::string("\x89PNG picture")));
 }
 
+TEST_P(ProfileServicesTest, StatisticsAreTheGamesOwnAndNeverNegative) {
+    const std::string session = Client->LogIn('a');
+    const auto process = [&](const Json& rules, const std::string& who) {
+        return Status("statistics/process", who, Json::Object({{"statistics", rules}}));
+    };
+    EXPECT_EQ(process(Json::Object({{"level", "SET#12"}, {"helpCount", "INC#1"}}), session), 200);
+    for (const Json& refused :
+         {Json::Object({{"level", "SET#-5"}}), Json::Object({{"helpCount", "INC#-2"}}),
+          Json::Object({{"coins", "SET#1"}}), Json::Object({{"level", "INC#x"}}), Json::Object({{"level", 12}})}) {
+        EXPECT_EQ(process(refused, session), 400) << refused.ToString();
+    }
+    EXPECT_EQ(process(Json::Object({{"level", "SET#99"}}), ""), 403);
+    const Json statistics =
+        Client->Post("authentication/anonymous", "",
+                     Json::Object({{"anonymousId", std::string(32, 'a')}}).ToString())["data"]["statistics"];
+    EXPECT_EQ(statistics["level"].AsInt(), 12);
+    EXPECT_EQ(statistics["helpCount"].AsInt(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Setups, ProfileServicesTest,
                          testing::Values(ServerSetup::Sqlite, ServerSetup::Postgres, ServerSetup::TwoProcesses),
                          [](const auto& setup) { return Testing::NameOf(setup.param); });
