@@ -130,9 +130,10 @@ void InboxMessageWindow::OnShowComplete() {
 
 void InboxMessageWindow::OnHideComplete() {
     BaseWindow::OnHideComplete();
-    _mailManager->OnInboxMessageWindowClosed();
-    // It stays unseen until the next show fades it in.
+    // It stays unseen until the next show fades it in. Set first: the next letter may show at once, and its show
+    // holds the button until its own fade-in has ended.
     _continueButton->SetInteractable(true);
+    _mailManager->OnInboxMessageWindowClosed();
 }
 
 // Continuing
