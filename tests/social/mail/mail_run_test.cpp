@@ -93,6 +93,7 @@ TEST_F(MailRunTest, APersonalGiftArrivesOnceAndIsTakenOnceAcrossAKillAndARestart
     EXPECT_EQ(Mail().GetUnreadCount(), 1);
     ASSERT_TRUE(Home("Inbox").IsActiveInHierarchy());
     EXPECT_EQ(TextOf(Home("Inbox/Badge/Count")), "1");
+    ForEachShapeAndLanguage("inbox_button");
     ClickOn(Home("Inbox"));
     CollectWhenItOpens("For everyone");
     EXPECT_EQ(Coins(), coins + 190);
