@@ -52,7 +52,7 @@ std::vector<std::string> HeadlessGame(const std::filesystem::path& dataFolder, i
 namespace {
 
 /// The levels whose scenes the pattern names, by the number that it captures.
-std::vector<GameLevel> CatalogLevels(const std::regex& scene, bool isStrikeFive) {
+std::vector<GameLevel> CatalogLevels(const std::regex& scene, const GameLevel& kind) {
     // A line of the catalog: "asset", the kind, the name, the pack and where it lies in the pack. A group's own version
     // of a level ("level_3B") is not a level of its own.
     const std::filesystem::path assets = BuiltProgram("assets");
@@ -62,9 +62,10 @@ std::vector<GameLevel> CatalogLevels(const std::regex& scene, bool isStrikeFive)
         const std::vector<std::string> fields = Engine::Split(line, '\t');
         std::smatch number;
         if (fields.size() > 3 && fields[1] == "SceneAsset" && std::regex_match(fields[2], number, scene)) {
-            levels.push_back({.Number = std::stoi(number[1]) + (isStrikeFive ? 0 : 1),
-                              .IsShipped = IsPackShipped(assets, fields[3]),
-                              .IsStrikeFive = isStrikeFive});
+            GameLevel level = kind;
+            level.Number = std::stoi(number[1]) + (kind.IsEventLevel() ? 0 : 1);
+            level.IsShipped = IsPackShipped(assets, fields[3]);
+            levels.push_back(level);
         }
     }
     std::ranges::sort(levels, {}, &GameLevel::Number);
@@ -74,14 +75,21 @@ std::vector<GameLevel> CatalogLevels(const std::regex& scene, bool isStrikeFive)
 }  // namespace
 
 std::vector<GameLevel> GameLevels() {
-    return CatalogLevels(std::regex(R"(level_(\d+))"), false);
+    return CatalogLevels(std::regex(R"(level_(\d+))"), {});
 }
 
 std::vector<GameLevel> StrikeFiveLevels() {
-    return CatalogLevels(std::regex(R"(strike_level_(\d+))"), true);
+    return CatalogLevels(std::regex(R"(strike_level_(\d+))"), {.IsStrikeFive = true});
+}
+
+std::vector<GameLevel> SeasonalLevels() {
+    return CatalogLevels(std::regex(R"(halloween_event_level_(\d+))"), {.IsSeasonal = true});
 }
 
 std::string GameLevel::Name() const {
+    if (IsSeasonal) {
+        return Engine::Format("seasonal level {0}", Number);
+    }
     return Engine::Format(IsStrikeFive ? "strike-five level {0}" : "level {0}", Number);
 }
 

@@ -29,8 +29,12 @@ struct GameLevel {
     bool IsShipped = false;
     /// A level of the strike-five event, which the script command `strike` starts.
     bool IsStrikeFive = false;
+    /// A level of the seasonal event, which the script command `seasonal` starts.
+    bool IsSeasonal = false;
 
-    /// "level 3", or "strike-five level 0", as the bot's lines name it.
+    /// A level of a timed event rather than of the main line.
+    bool IsEventLevel() const { return IsStrikeFive || IsSeasonal; }
+    /// "level 3", "strike-five level 0" or "seasonal level 0", as the bot's lines name it.
     std::string Name() const;
 };
 
@@ -38,6 +42,8 @@ struct GameLevel {
 std::vector<GameLevel> GameLevels();
 /// Every level of the strike-five event, in order, the same way.
 std::vector<GameLevel> StrikeFiveLevels();
+/// Every level of the seasonal event, in order, the same way.
+std::vector<GameLevel> SeasonalLevels();
 
 /// The last lines of a log, enough to see how a run ended.
 std::string Tail(const std::string& output, size_t lines = 40);

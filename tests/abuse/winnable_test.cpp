@@ -111,13 +111,10 @@ public:
         : _game(HeadlessGame(data, seed)), _random(static_cast<unsigned>(seed)) {}
 
     /// Into the level, as a new player: through the intro comic, and for a level whose pack the game brings down
-    /// from its server, through the home screen's play button and the briefing. A strike-five level is started as the
-    /// event's map starts it, from the home screen, and its briefing's start pressed.
+    /// from its server, through the home screen's play button and the briefing. A level of an event is started as the
+    /// event's own window starts it, from the home screen, and its briefing's start pressed.
     [[nodiscard]] bool Reach(const GameLevel& level) {
-        bool isSeen =
-            Send(level.IsStrikeFive
-                     ? Format("strike {0}\n", level.Number)
-                     : Format("level {0}\nuntil Buttons/First\nwait 1\ntap Buttons/First\nwait 2\n", level.Number));
+        bool isSeen = Send(EntryLine(level));
         for (int step = 0; isSeen && !_sight.IsInPlay() && step < EntrySteps; ++step) {
             isSeen = Send(NextEntryStep());
         }
@@ -172,6 +169,16 @@ public:
     const std::string& GetScript() const { return _script; }
 
 private:
+    static std::string EntryLine(const GameLevel& level) {
+        if (level.IsStrikeFive) {
+            return Format("strike {0}\n", level.Number);
+        }
+        if (level.IsSeasonal) {
+            return Format("seasonal {0}\n", level.Number);
+        }
+        return Format("level {0}\nuntil Buttons/First\nwait 1\ntap Buttons/First\nwait 2\n", level.Number);
+    }
+
     /// Plays the lines, and looks at the screen that they leave.
     [[nodiscard]] bool Send(const std::string& lines) {
         _script += lines;
@@ -230,6 +237,8 @@ TEST_P(WinnableTest, NoTapsLeaveTheLevelWithoutAWayToItsGoals) {
 INSTANTIATE_TEST_SUITE_P(EveryLevel, WinnableTest, ValuesIn(GameLevels()),
                          [](const TestParamInfo<GameLevel>& info) { return Format("Level{0}", info.param.Number); });
 INSTANTIATE_TEST_SUITE_P(StrikeFive, WinnableTest, ValuesIn(StrikeFiveLevels()),
+                         [](const TestParamInfo<GameLevel>& info) { return Format("Level{0}", info.param.Number); });
+INSTANTIATE_TEST_SUITE_P(Seasonal, WinnableTest, ValuesIn(SeasonalLevels()),
                          [](const TestParamInfo<GameLevel>& info) { return Format("Level{0}", info.param.Number); });
 
 }  // namespace

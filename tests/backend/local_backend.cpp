@@ -17,7 +17,8 @@ LocalBackend::LocalBackend(const std::filesystem::path& folder)
                .ContentDirectory = _content,
                .ThreadCount = 2,
                .ChannelHoldSeconds = 0,
-               .Clock = [this] { return Now.load(); }}) {
+               .Clock = [this] { return Now.load(); },
+               .OperatorKey = std::string(OperatorKey)}) {
     PutContent("global/check.txt", "ok");
     PutContent("global/policy.html", PolicyText);
     Connect();
@@ -46,6 +47,10 @@ Json LocalBackend::Post(const std::string& operation, const std::string& session
                                   arguments.ToString(), "application/json");
     const Json reply = result ? Json::Parse(result->body) : Json();
     return reply.Contains("data") ? reply["data"] : reply;
+}
+
+Json LocalBackend::SendOperatorMail(const Json& arguments) const {
+    return Post("mail/send", std::string(OperatorKey), arguments);
 }
 
 std::string LocalBackend::MakeProfileWithIdentity(const std::string& type, const std::string& id,

@@ -17,6 +17,8 @@ namespace Testing {
 class LocalBackend {
 public:
     static constexpr std::string_view Url = "http://brassvale.local/backend";
+    /// The key with which the test's operators send mail.
+    static constexpr std::string_view OperatorKey = "operators-of-the-valley-post-0001";
 
     explicit LocalBackend(const std::filesystem::path& folder);
 
@@ -41,6 +43,8 @@ public:
 
     /// Posts a call straight to the server, bypassing any client: the reply's "data", or its refusal.
     Engine::Json Post(const std::string& operation, const std::string& session, const Engine::Json& arguments) const;
+    /// Mail of the game's operators: {"toProfileId": one player, or absent for all, "mail": {...}}.
+    Engine::Json SendOperatorMail(const Engine::Json& arguments) const;
     /// Logs in as another installation and binds an outside identity to that profile: its session.
     std::string MakeProfileWithIdentity(const std::string& type, const std::string& id, const std::string& token) const;
 

@@ -24,6 +24,7 @@
 #include "save/save_manager.h"
 #include "save/save_signals.h"
 #include "save/storage/save_storage.h"
+#include "social/mail/mail_manager.h"
 
 namespace Game {
 
@@ -383,8 +384,7 @@ void EventManager::EventToEndOfList(const std::shared_ptr<IEvent>& event) {
 
 void EventManager::Reset() {
     for (const std::shared_ptr<IEvent>& event : _events) {
-        // TODO: MailManager::RemoveWithId(event->GetId()) once the mail inbox is built.
-        static_cast<void>(event);
+        _mailManager->RemoveWithId(event->GetId());
     }
     _events.clear();
     ActualizeEvent(false);

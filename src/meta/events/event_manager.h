@@ -24,6 +24,7 @@ class EconomicSystem;
 class GenericEvent;
 class IPackCollector;
 class ISaveManager;
+class MailManager;
 class ISaveStorage;
 class NetworkManager;
 class NetworkTimeManager;
@@ -191,6 +192,8 @@ private:
     Inject<std::vector<EventConfig>> _eventStockConfigs{"EventStockConfigs"};
     /// In editor runs, read the project's own files instead of downloading them.
     Inject<bool> _useProjectConfig{"UseProjectConfig"};
+    /// The letters that an event left in the inbox go with it.
+    Inject<MailManager> _mailManager;
 };
 
 template <class T>

@@ -6,6 +6,7 @@
 #include "backend/backend_manager.h"
 #include "backend/backend_signals.h"
 #include "backend/server_api_context_exception.h"
+#include "content/scenes/scene_signals.h"
 #include "core/context/game_version.h"
 #include "core/localization/localization_system.h"
 #include "core/logging/log.h"
@@ -44,6 +45,7 @@ void MailManager::Initialize() {
     _signalBus->Subscribe(this, &MailManager::OnGameStateChanged);
     _signalBus->Subscribe(this, &MailManager::OnEventWindowClosed);
     _signalBus->Subscribe(this, &MailManager::OnSaveReload);
+    _signalBus->Subscribe(this, &MailManager::OnSceneLoaded);
 }
 
 void MailManager::Dispose() {
@@ -212,6 +214,13 @@ void MailManager::OnInboxMessageWindowClosed() {
 void MailManager::OnGameStateChanged(const GameStateChangedSignal& signal) {
     if (signal.NewGameState == GameState::Menu && !_isFetching) {
         FetchMessages();
+    }
+}
+
+void MailManager::OnSceneLoaded(const SceneLoadedSignal& signal) {
+    // The menu state starts before its scene, so a fetch that ended meanwhile found no window to open.
+    if (signal.Scene == EScene::Menu && !_isFetching) {
+        TryOpenInbox();
     }
 }
 

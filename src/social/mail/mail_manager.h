@@ -15,6 +15,7 @@ struct EventWindowClosedSignal;
 struct GameStateChangedSignal;
 struct GameVersion;
 struct SaveReloadSignal;
+struct SceneLoadedSignal;
 
 /// The player's inbox of letters with gifts. Each time the player reaches the menu it fetches the letters that the
 /// game's operators meant for this player, keeps those that match the game's version and the player's progress,
@@ -68,6 +69,7 @@ private:
     void OnGameStateChanged(const GameStateChangedSignal& signal);
     void OnEventWindowClosed(const EventWindowClosedSignal& signal);
     void OnSaveReload(const SaveReloadSignal& signal);
+    void OnSceneLoaded(const SceneLoadedSignal& signal);
 
     std::vector<InboxMessage> _inbox;
     bool _isFetching = false;

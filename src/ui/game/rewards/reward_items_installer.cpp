@@ -15,7 +15,7 @@ public:
 
     void InstallBindings(DiContainer& container) override {
         container.BindPool<InboxMessageRewardItem, Asset<Sprite>, std::string, SceneObject*>(
-            RewardItemTemplate, {.InitialSize = 2}, &Object());
+            RewardItemTemplate, {.InitialSize = 5}, &Object());
     }
 };
 

@@ -87,6 +87,10 @@ void InboxMessageWindow::SubConstruct() {
 void InboxMessageWindow::Initialize() {
     BaseWindow::Initialize();
     _continueButtonCanvasGroup = &_continueButton->Object().GetOrAddComponent<Engine::CanvasGroup>();
+    // What a letter says is shown as it was written, never read as markup.
+    for (Engine::Text* text : {_textTitle, _textBody, _textSignature}) {
+        text->SetMarkup(false);
+    }
     _continueButton->onClick.Add(this, &InboxMessageWindow::OnContinueClick);
 }
 
@@ -103,7 +107,6 @@ void InboxMessageWindow::OnShowBegin(const WindowArgs& args) {
     _inboxMessage = message ? *message : InboxMessage{};
     // Above the other menu windows.
     Object().SetAsLastSibling();
-    // Set as plain text: what a letter says is never read as markup.
     _textTitle->SetText(_inboxMessage.Title);
     _textBody->SetText(_inboxMessage.Body);
     _textSignature->SetText(_inboxMessage.Signature);
@@ -127,9 +130,10 @@ void InboxMessageWindow::OnShowComplete() {
 
 void InboxMessageWindow::OnHideComplete() {
     BaseWindow::OnHideComplete();
-    _mailManager->OnInboxMessageWindowClosed();
-    // It stays unseen until the next show fades it in.
+    // It stays unseen until the next show fades it in. Set first: the next letter may show at once, and its show
+    // holds the button until its own fade-in has ended.
     _continueButton->SetInteractable(true);
+    _mailManager->OnInboxMessageWindowClosed();
 }
 
 // Continuing
