@@ -2,8 +2,12 @@
 
 #include "backend/adapters/brain_cloud_authentication_extensions.h"
 #include "backend/adapters/brain_cloud_failure_exception.h"
+#include "backend/adapters/brain_cloud_file_extensions.h"
+#include "backend/adapters/brain_cloud_friend_extensions.h"
+#include "backend/adapters/brain_cloud_leader_board_extensions.h"
 #include "backend/adapters/brain_cloud_script_extensions.h"
 #include "backend/adapters/brain_cloud_user_entity_extensions.h"
+#include "backend/adapters/brain_cloud_user_extensions.h"
 #include "backend/adapters/reason_codes.h"
 #include "backend/backend_signals.h"
 #include "backend/identity/stored_social_identity.h"
@@ -13,6 +17,7 @@
 #include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"
 #include "engine/runtime/time.h"
+#include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
@@ -62,7 +67,9 @@ void BackendManager::TakeOverStartUpSession() {
 void BackendManager::OpenSession() {
     UpdateUserLocation();
     UpdateSDKAvailability();
-    // TODO: Call UserUpdateLastActive and LeaderBoardPlayerPushScore once the profile operations are built.
+    // They wait on the gate, which opens below; what they change is no one's to wait for.
+    UserUpdateLastActive().IgnoreRejection();
+    LeaderBoardPlayerPushScore().IgnoreRejection();
     _wrapperPromise.Resolve(&Client());
     _isAuthenticated = true;
     _reauthenticateTimeout = NotDue;
@@ -350,8 +357,9 @@ void BackendManager::OnGameStateChanged(const GameStateChangedSignal& /*signal*/
     }
 }
 
-void BackendManager::OnLevelProgress(const LevelProgressSignal& /*signal*/) {
-    // TODO: Pass the level number to UserPassLevel once the profile operations are built.
+void BackendManager::OnLevelProgress(const LevelProgressSignal& signal) {
+    // Passed in play, so the context check of its end always turns it down: the scores are posted all the same.
+    UserPassLevel(signal.LevelNumber).IgnoreRejection();
 }
 
 void BackendManager::OnNetworkStatusChanged(const NetworkStatusChangedSignal& /*signal*/) {
@@ -435,19 +443,176 @@ Promise<> BackendManager::UpdateSaveData(Services::IBackendClient& client, const
     Log::Trace(GameLogTag::Backend, "Start push save_data to BrainCloud. User: [" +
                                         _authDescription.userDescription.id + "], save: [" +
                                         _authDescription.saveEntityId + "]");
-    // TODO: Call UserUpdateLastActive after the push, and settle when it has, once the profile operations are built.
     return BrainCloudUserEntityExtensions::SaveDataUpdatePromise(client, _authDescription.saveEntityId, save)
-        .Catch(this, [this](const std::exception_ptr& error) {
-            if (ReasonCodeOf(error) == ReasonCodes::PLAYER_SESSION_EXPIRED) {
-                Authenticate();
-            }
-            std::rethrow_exception(error);
-        });
+        .Catch(this,
+               [this](const std::exception_ptr& error) {
+                   if (ReasonCodeOf(error) == ReasonCodes::PLAYER_SESSION_EXPIRED) {
+                       Authenticate();
+                   }
+                   std::rethrow_exception(error);
+               })
+        .Then([this] { return UserUpdateLastActive(); });
 }
 
 Promise<std::string> BackendManager::GetNtpTime() {
     return _wrapperPromise.Then(this, [](Services::IBackendClient* client) {
         return BrainCloudScriptExtensions::RunScriptPromise(*client, "service_time", "");
+    });
+}
+
+// The player's profile, statistics and leaderboards
+
+namespace {
+
+using Boards = BrainCloudLeaderBoardExtensions;
+using Users = BrainCloudUserExtensions;
+
+constexpr std::string_view PlayerBoards = "player_";
+constexpr std::string_view TeamBoards = "group_";
+
+}  // namespace
+
+bool BackendManager::IsInTeamWithRole() const {
+    const UserDescription& user = _authDescription.userDescription;
+    return !user.team_id.empty() && user.team_role != EClanRole::NONE;
+}
+
+std::string BackendManager::BoardId(std::string_view prefix, bool world) const {
+    return std::string(prefix) + (world ? "world" : _authDescription.locationInfo.country);
+}
+
+Promise<> BackendManager::UserSetName(const std::string& name) {
+    return _wrapperPromise
+        .Then(this, [name](Services::IBackendClient* client) { return Users::UserUpdateNamePromise(*client, name); })
+        .Then([this, name] {
+            _authDescription.userDescription.name = name;
+            // TODO: Update the team member record (GroupUpdateMemberPromise) when in a team, once teams are merged.
+        })
+        .Then([this] { CheckGlobalContext(); });
+}
+
+Promise<> BackendManager::UserPassLevel(int level) {
+    return _wrapperPromise
+        .Then(this,
+              [this, level](Services::IBackendClient* client) {
+                  _authDescription.userDescription.last_active_at = Time::LocalNow();
+                  return Users::UserPassLevelPromise(*client, level);
+              })
+        .Then([this, level] {
+            _authDescription.userDescription.last_level = level;
+            std::vector<Promise<>> steps{LeaderBoardPlayerPushScore()};
+            if (IsInTeamWithRole()) {
+                // TODO: Add GroupUpdateMemberPromise and GroupUpdateScorePromise here first, once teams are merged.
+                steps.push_back(LeaderBoardGroupPushScore());
+                steps.push_back(UserUpdateLastActive());
+            }
+            return Promise<>::All(steps);
+        })
+        .Then([this] { CheckContext(); });
+}
+
+Promise<> BackendManager::UserSetMedal(int medals) {
+    return _wrapperPromise
+        .Then(this, [medals](Services::IBackendClient* client) { return Users::UserSetMedalPromise(*client, medals); })
+        .Then([this, medals] {
+            _authDescription.userDescription.medal_count = medals;
+            std::vector<Promise<>> steps{LeaderBoardPlayerPushScore()};
+            if (IsInTeamWithRole()) {
+                // TODO: Add GroupUpdateMemberPromise here first, once teams are merged.
+                steps.push_back(LeaderBoardGroupPushScore());
+            }
+            return Promise<>::All(steps);
+        })
+        .Then([this] { CheckContext(); });
+}
+
+Promise<> BackendManager::UserUpdateLastActive() {
+    return _wrapperPromise.Then(this, [this](Services::IBackendClient* client) {
+        _authDescription.userDescription.last_active_at = Time::LocalNow();
+        // TODO: Update the team member record (GroupUpdateMemberPromise) beside it when in a team, once teams are
+        // merged.
+        return Users::UserUpdateLastActivePromise(*client, _authDescription.userDescription.last_active_at);
+    });
+}
+
+Promise<> BackendManager::UserUpdateHelpStatistics() {
+    return _wrapperPromise
+        .Then(this, [](Services::IBackendClient* client) { return Users::UserAddHelpPromise(*client); })
+        .Then([this] {
+            ++_authDescription.userDescription.help_count;
+            // TODO: Update the team member record (GroupUpdateMemberPromise) when in a team, once teams are merged.
+        })
+        .Then([this] { CheckContext(); });
+}
+
+Promise<> BackendManager::AvatarUpload(const std::filesystem::path& path) {
+    return _wrapperPromise
+        .Then(this,
+              [this, path](Services::IBackendClient* client) {
+                  return BrainCloudFileExtensions::AvatarUploadPromise(*client, path)
+                      .Then(this, [client] { return BrainCloudFileExtensions::AvatarGetURLPromise(*client); })
+                      .Then([this, client](const std::string& url) {
+                          _authDescription.userDescription.avatar_url = url;
+                          return Users::UserUpdateAvatarUrlPromise(*client, url);
+                      });
+              })
+        .Then([this] { CheckGlobalContext(); });
+}
+
+Promise<> BackendManager::LeaderBoardPlayerPushScore() {
+    return _wrapperPromise.Then(this, [this](Services::IBackendClient* client) {
+        const UserDescription& user = _authDescription.userDescription;
+        const auto post = [&](bool world) {
+            return Boards::LeaderBoardPlayerPushScorePromise(*client, BoardId(PlayerBoards, world), user.GetScore(),
+                                                             user.last_level, user.medal_count, user.team_id,
+                                                             user.team_name);
+        };
+        return Promise<>::All({post(true), post(false)});
+    });
+}
+
+Promise<> BackendManager::LeaderBoardGroupPushScore() {
+    return _wrapperPromise.Then(this, [this](Services::IBackendClient* client) {
+        const std::string& team = _authDescription.userDescription.team_id;
+        return Promise<>::All({Boards::LeaderBoardGroupPushScorePromise(*client, BoardId(TeamBoards, true), team),
+                               Boards::LeaderBoardGroupPushScorePromise(*client, BoardId(TeamBoards, false), team)});
+    });
+}
+
+Promise<LeaderBoardPlayerDescription> BackendManager::LeaderBoardPlayerGet(bool world, bool search) {
+    return _wrapperPromise.Then(this, [this, world, search](Services::IBackendClient* client) {
+        const std::string board = BoardId(PlayerBoards, world);
+        return Boards::LeaderBoardExistsPromise(*client, board).Then(this, [client, board, search](bool exists) {
+            if (!exists) {
+                return Promise<LeaderBoardPlayerDescription>::Resolved({});
+            }
+            return search ? Boards::LeaderBoardPlayerSearchPromise(*client, board)
+                          : Boards::LeaderBoardPlayerGetPromise(*client, board);
+        });
+    });
+}
+
+Promise<LeaderBoardGroupDescription> BackendManager::LeaderBoardGroupGet(bool world) {
+    return _wrapperPromise.Then(this, [this, world](Services::IBackendClient* client) {
+        const std::string board = BoardId(TeamBoards, world);
+        return Boards::LeaderBoardExistsPromise(*client, board).Then(this, [client, board](bool exists) {
+            return exists ? Boards::LeaderBoardGroupGetPromise(*client, board)
+                          : Promise<LeaderBoardGroupDescription>::Resolved({});
+        });
+    });
+}
+
+Promise<std::vector<FriendDescription>> BackendManager::FriendGetExternal(const std::vector<std::string>& externalIds,
+                                                                          const std::string& authType) {
+    return _wrapperPromise.Then(this, [this, externalIds, authType](Services::IBackendClient* client) {
+        return BrainCloudFriendExtensions::FriendsGetExternalPromise(*client, externalIds, authType)
+            .Then(this, [externalIds, authType](std::vector<FriendDescription> friends) {
+                if (friends.empty()) {
+                    throw std::runtime_error("Script [friend/friend_get_external] error: " +
+                                             BrainCloudFriendExtensions::MakeRequest(externalIds, authType));
+                }
+                return friends;
+            });
     });
 }
 

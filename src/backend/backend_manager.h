@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include "backend/records/authentication_description.h"
+#include "backend/records/friend_description.h"
+#include "backend/records/leaderboard_descriptions.h"
 #include "backend/records/save_data_description.h"
 #include "backend/save_data_pusher.h"
 #include "content/network/network_manager.h"
@@ -106,6 +109,29 @@ public:
     // Private messages, mail and feedback
 
     // The player's profile, statistics and leaderboards
+
+    /// Renames the player for the others.
+    Promise<> UserSetName(const std::string& name);
+    /// Sets the "level" statistic and the boards' scores; in a team, also the team's score.
+    Promise<> UserPassLevel(int level);
+    /// `medals` is the player's total.
+    Promise<> UserSetMedal(int medals);
+    /// In every game state.
+    Promise<> UserUpdateLastActive();
+    /// Counts one more help given to a teammate.
+    Promise<> UserUpdateHelpStatistics();
+    /// Replaces the player's picture with the image file.
+    Promise<> AvatarUpload(const std::filesystem::path& path);
+    /// Posts the player's score to the world board and the country's.
+    Promise<> LeaderBoardPlayerPushScore();
+    /// Adds 1 for the player's team to the world board and the country's.
+    Promise<> LeaderBoardGroupPushScore();
+    /// The top rows, or with `search` only the player's own; a board that nobody posted to reads as empty.
+    Promise<LeaderBoardPlayerDescription> LeaderBoardPlayerGet(bool world, bool search);
+    Promise<LeaderBoardGroupDescription> LeaderBoardGroupGet(bool world);
+    /// The players who attached these ids of a social service, such as "Facebook"; rejects when there is none.
+    Promise<std::vector<FriendDescription>> FriendGetExternal(const std::vector<std::string>& externalIds,
+                                                              const std::string& authType);
 
     // The server of older builds, for importing their saves
 
@@ -227,6 +253,13 @@ private:
 
     InjectOptional<MenuWindowManagerMirror> _menuWindowManagerMirror;
     InjectOptional<IGameAnalyticsGroup> _gameAnalyticsGroup;
+
+    // The player's profile, statistics and leaderboards
+
+    /// A team id with a role: only then does the player's team take part.
+    bool IsInTeamWithRole() const;
+    /// "player_world", or the board of the player's country, such as "player_RU".
+    std::string BoardId(std::string_view prefix, bool world) const;
 
     Inject<SignalBus> _signalBus;
     Inject<ISaveManager> _saveManager;

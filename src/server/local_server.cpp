@@ -8,6 +8,7 @@
 #include "server/events/event_calendar.h"
 #include "server/realtime/event_channel.h"
 #include "server/reports/report_store.h"
+#include "server/services/files.h"
 #include "server/transport/http_listener.h"
 
 namespace Server {
@@ -78,6 +79,9 @@ private:
         }
         if ((request.Method == "GET" || request.Method == "HEAD") && path.starts_with(ContentPrefix)) {
             return AnswerContent(path.substr(ContentPrefix.size()), request.GetHeader("if-none-match"));
+        }
+        if ((request.Method == "GET" || request.Method == "HEAD") && path.starts_with(FilesPrefix)) {
+            return AnswerSharedFile(_backend.GetStorage(), std::string_view(path).substr(FilesPrefix.size()));
         }
         return Refusal(404, Reason::UnknownOperation, "Nothing is served here").ToReply();
     }

@@ -26,6 +26,12 @@ public:
         return Promise<Result>(reply.Then(&Steps(), [read](const std::string& text) { return read(text); }));
     }
 
+    /// The same promise, which resolves with `fallback` where it would have failed.
+    template <class T>
+    static Promise<T> OrElse(const Promise<T>& promise, T fallback) {
+        return Promise<T>(promise.Catch(&Steps(), [fallback](const std::exception_ptr&) { return fallback; }));
+    }
+
 private:
     /// The adapters keep no state, so their steps belong to the program; a client drops its callbacks when it goes.
     static Owner& Steps();
