@@ -19,6 +19,13 @@ struct SignInUser {
     std::string Email;
 };
 
+/// The platform's picture of its user, which may still be loading (zero in size) just after a sign-in.
+struct SignInPicture {
+    int Width = 0;
+    int Height = 0;
+    std::string Png;
+};
+
 /// What a sign-in or a query answered: nothing went wrong when `Error` is empty.
 struct SignInAnswer {
     std::string Error;
@@ -72,6 +79,8 @@ public:
     virtual const SignInUser& GetUser() const = 0;
     /// The token of the last sign-in or renewal; empty when none.
     virtual const std::string& GetToken() const = 0;
+    /// None for an account without a picture.
+    virtual std::optional<SignInPicture> GetUserPicture() const = 0;
 
     /// Shows the platform's sheet and signs the chosen account in.
     virtual void SignIn(const Engine::Owner* owner, Done done) = 0;

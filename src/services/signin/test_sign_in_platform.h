@@ -28,6 +28,8 @@ public:
     bool IsSignedIn() const override { return !_token.empty(); }
     const SignInUser& GetUser() const override { return _user; }
     const std::string& GetToken() const override { return _token; }
+    /// The test accounts have no picture.
+    std::optional<SignInPicture> GetUserPicture() const override { return std::nullopt; }
 
     void SignIn(const Engine::Owner* owner, Done done) override;
     void SignOut() override;
