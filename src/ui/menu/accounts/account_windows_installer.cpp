@@ -3,7 +3,9 @@
 #include "engine/data/fields.h"
 #include "ui/framework/canvas/ui_sub_canvas.h"
 #include "ui/framework/windows/window_binding.h"
+#include "ui/menu/accounts/login_result_window.h"
 #include "ui/menu/accounts/save_resolve_window.h"
+#include "ui/menu/accounts/settings_window.h"
 
 namespace Game {
 
@@ -14,15 +16,22 @@ namespace Game {
 class AccountWindowsInstaller final : public Installer {
 public:
     Asset<Template> SaveResolveWindowTemplate{"windows/save_resolve"};
+    Asset<Template> SettingsWindowTemplate{"windows/settings"};
+    Asset<Template> LoginResultWindowTemplate{"windows/login_result"};
     /// The child of the menu canvas that holds the menu's windows.
     std::string CanvasChild = "Windows";
 
     void Describe(Fields& fields) override {
         fields("SaveResolveWindow", SaveResolveWindowTemplate);
+        fields("SettingsWindow", SettingsWindowTemplate);
+        fields("LoginResultWindow", LoginResultWindowTemplate);
         fields("CanvasChild", CanvasChild);
     }
 
     void InstallBindings(DiContainer& container) override {
+        BindWindow<SettingsWindow, UISubCanvas>(container, SettingsWindowTemplate, CanvasChild);
+        BindWindow<LoginResultWindow, UISubCanvas>(container, LoginResultWindowTemplate, CanvasChild);
+        // Last, so that it shows over the sign-in's other windows.
         BindWindow<SaveResolveWindow, UISubCanvas>(container, SaveResolveWindowTemplate, CanvasChild);
     }
 };

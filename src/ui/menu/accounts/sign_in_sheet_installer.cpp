@@ -15,7 +15,7 @@ public:
     void Describe(Fields& fields) override { fields("SignInSheetWindow", SignInSheetWindowTemplate); }
 
     void InstallBindings(DiContainer& container) override {
-        BindWindow<SignInSheetWindow, UIGlobalCanvas>(container, SignInSheetWindowTemplate, "UI2022/Windows/StoreSheet")
+        BindWindow<SignInSheetWindow, UIGlobalCanvas>(container, SignInSheetWindowTemplate, "UI2022/SignInSheet")
             .As<Services::ISignInSheet>();
     }
 };

@@ -19,6 +19,7 @@
 #include "ui/menu/home/hs_play_button.h"
 #include "ui/menu/home/hs_promo_event_button.h"
 #include "ui/menu/home/hs_sale_button.h"
+#include "ui/menu/home/hs_settings_button.h"
 
 namespace Game {
 
@@ -46,12 +47,11 @@ public:
         // TODO: HSInboxButton, once InboxMessageWindow and the mail inbox exist.
         // TODO: HSMainMenuButton, once the clans' MainMenuWindow exists.
         // TODO: HSProfileButton, once ProfileWindow and the player profiles exist.
-        // TODO: HSSettingsButton, once SettingsWindow exists.
         // TODO: HSDevMenuButton, once DevMenuWindow exists.
         // TODO: HSCloudSaveButton in the drop-down list.
         BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton, HSChestLevelButton,
-                    HSChestAdButton, HSChestBoosterButton, HSDropListButton, HSPromoEventButton, HSDailyRewardButton>(
-            container, homeScreen.Object());
+                    HSChestAdButton, HSChestBoosterButton, HSDropListButton, HSPromoEventButton, HSDailyRewardButton,
+                    HSSettingsButton>(container, homeScreen.Object());
         container.BindComponents(homeScreen.Object().GetComponentsInChildren<HomeScreenButton>(Inactive::Include));
     }
 
