@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "server/backend/operation.h"
 
 namespace Server {
@@ -10,7 +12,7 @@ Json RunScript(const Call& call) {
     const Script& script = Script::Get(call.RequireName("scriptName"));
     const Call inner{call.Store, call.Options, call.Arguments["scriptData"], call.Now, call.ProfileId, call.Woken};
     Json response = script.Run(inner);
-    const Json& verdict = response["success"];
+    const Json& verdict = std::as_const(response)["success"];
     const bool success = !(response.IsObject() && verdict.IsBool() && !verdict.AsBool());
     return Json::Object({{"response", std::move(response)}, {"success", success}});
 }
