@@ -100,7 +100,7 @@ void SettingsWindow::SubConstruct() {
     if (MenuWindowManager* manager = _menuWindowManager.Get()) {
         manager->RegisterWindow(*this);
     }
-    _gameVersionText->SetText(FullAppVersion(_saveManager->GetActiveStorage(), nullptr));
+    _gameVersionText->SetText(FullAppVersion(_saveManager->GetActiveStorage(), _remoteSettingsManager.Get()));
     if (!_windowTabsController) {
         throw std::runtime_error("SettingsWindow: WindowTabsController missing!");
     }

@@ -23,6 +23,7 @@ class InAppManager;
 class LevelCompletedManager;
 class NetworkTimeManager;
 class PackManager;
+class RemoteSettingsManager;
 class SocialSystems;
 class UICheckbox;
 class UIToggle;
@@ -139,6 +140,7 @@ private:
     Inject<LevelCompletedManager> _levelCompletedManager;
     Inject<SocialSystems> _socialSystems;
     InjectOptional<IHelpshiftSystem> _helpshiftSystem;
+    InjectOptional<RemoteSettingsManager> _remoteSettingsManager;
 
     InjectStep _subConstruct{this, &SettingsWindow::SubConstruct};
 };
