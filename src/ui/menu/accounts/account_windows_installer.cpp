@@ -3,6 +3,7 @@
 #include "engine/data/fields.h"
 #include "ui/framework/canvas/ui_sub_canvas.h"
 #include "ui/framework/windows/window_binding.h"
+#include "ui/menu/accounts/language_change_window.h"
 #include "ui/menu/accounts/login_result_window.h"
 #include "ui/menu/accounts/save_resolve_window.h"
 #include "ui/menu/accounts/settings_window.h"
@@ -18,6 +19,7 @@ public:
     Asset<Template> SaveResolveWindowTemplate{"windows/save_resolve"};
     Asset<Template> SettingsWindowTemplate{"windows/settings"};
     Asset<Template> LoginResultWindowTemplate{"windows/login_result"};
+    Asset<Template> LanguageChangeWindowTemplate{"windows/language_change"};
     /// The child of the menu canvas that holds the menu's windows.
     std::string CanvasChild = "Windows";
 
@@ -25,12 +27,14 @@ public:
         fields("SaveResolveWindow", SaveResolveWindowTemplate);
         fields("SettingsWindow", SettingsWindowTemplate);
         fields("LoginResultWindow", LoginResultWindowTemplate);
+        fields("LanguageChangeWindow", LanguageChangeWindowTemplate);
         fields("CanvasChild", CanvasChild);
     }
 
     void InstallBindings(DiContainer& container) override {
         BindWindow<SettingsWindow, UISubCanvas>(container, SettingsWindowTemplate, CanvasChild);
         BindWindow<LoginResultWindow, UISubCanvas>(container, LoginResultWindowTemplate, CanvasChild);
+        BindWindow<LanguageChangeWindow, UISubCanvas>(container, LanguageChangeWindowTemplate, CanvasChild);
         // Last, so that it shows over the sign-in's other windows.
         BindWindow<SaveResolveWindow, UISubCanvas>(container, SaveResolveWindowTemplate, CanvasChild);
     }

@@ -46,6 +46,7 @@
 #include "ui/framework/widgets/tabs/window_tabs_controller.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/menu/accounts/language_change_window.h"
 #include "ui/menu/accounts/login_result_window.h"
 
 namespace Game {
@@ -245,8 +246,10 @@ void SettingsWindow::OnSoundClick() {
 }
 
 void SettingsWindow::OnLanguageClick() {
-    // TODO: Show LanguageChangeWindow before hiding, once the language window is built.
-    _localizationSystem->SelectNextAsset();
+    if (MenuWindowManager* manager = _menuWindowManager.Get()) {
+        manager->Show<LanguageChangeWindow>();
+    }
+    OnCloseClick();
 }
 
 void SettingsWindow::OnSupportClick() {

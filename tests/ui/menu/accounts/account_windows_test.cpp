@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/backend_manager.h"
+#include "core/localization/localization_system.h"
 #include "engine/data/json.h"
 #include "engine/scene/scene_object.h"
 #include "save/preferences_save_manager.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/dialogs/infinity_loading_window.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/menu/accounts/language_change_window.h"
 #include "ui/menu/accounts/login_result_window.h"
 #include "ui/menu/accounts/save_resolve_window.h"
 #include "ui/menu/accounts/settings_window.h"
@@ -90,6 +92,28 @@ TEST_F(AccountWindowsTest, AnAccountIsNotDeletedWhenItsSupportRequestCannotBeFil
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SettingsWindow: Can't create HelpShift issue")));
 }
 
+TEST_F(AccountWindowsTest, TheLanguageWindowLightsTheChosenLanguageAndGoesBackToTheSettings) {
+    Start();
+    Menu().Show<SettingsWindow>({SettingsWindow::WindowParams{.TabIndex = 1}});
+    StepSeconds(1);
+    ClickOn(Menu().GetWindow<SettingsWindow>(), "Content/Tabs/Pages/Game/Buttons/Language");
+    StepSeconds(1);
+    LanguageChangeWindow& window = Menu().GetWindow<LanguageChangeWindow>();
+    ASSERT_TRUE(window.IsShowing());
+    EXPECT_FALSE(Menu().GetWindow<SettingsWindow>().IsShowing());
+    const auto isLit = [&](std::string_view item) {
+        return Part(window, "Content/Items/" + std::string(item)).RequireComponent<LanguageChangeItem>().IsActive();
+    };
+    EXPECT_TRUE(isLit("English"));
+    ClickOn(window, "Content/Items/Russian");
+    EXPECT_TRUE(isLit("Russian"));
+    EXPECT_FALSE(isLit("English"));
+    EXPECT_EQ(Get<LocalizationSystem>().CurrentLocalization(), ELanguage::RU);
+    ClickOn(window, "Close");
+    StepSeconds(1);
+    EXPECT_TRUE(Menu().GetWindow<SettingsWindow>().IsShowing());
+}
+
 /// With the shots folder set, the pictures are kept for a person to look at.
 TEST_F(AccountWindowsTest, FitTheScreenAtEveryShapeInEachLanguage) {
     Start();
@@ -101,6 +125,12 @@ TEST_F(AccountWindowsTest, FitTheScreenAtEveryShapeInEachLanguage) {
     StepSeconds(1);
     ForEachShapeAndLanguage("settings_game");
     Menu().Hide<SettingsWindow>();
+    StepSeconds(1);
+
+    Menu().Show<LanguageChangeWindow>();
+    StepSeconds(1);
+    ForEachShapeAndLanguage("language_change");
+    Menu().Hide<LanguageChangeWindow>();
     StepSeconds(1);
 
     ShowConflict(CloudSave(11, 4200));
