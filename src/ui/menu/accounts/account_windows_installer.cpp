@@ -5,6 +5,7 @@
 #include "ui/framework/windows/window_binding.h"
 #include "ui/menu/accounts/language_change_window.h"
 #include "ui/menu/accounts/login_result_window.h"
+#include "ui/menu/accounts/profile_window.h"
 #include "ui/menu/accounts/save_resolve_window.h"
 #include "ui/menu/accounts/settings_window.h"
 
@@ -20,6 +21,7 @@ public:
     Asset<Template> SettingsWindowTemplate{"windows/settings"};
     Asset<Template> LoginResultWindowTemplate{"windows/login_result"};
     Asset<Template> LanguageChangeWindowTemplate{"windows/language_change"};
+    Asset<Template> ProfileWindowTemplate{"windows/profile"};
     /// The child of the menu canvas that holds the menu's windows.
     std::string CanvasChild = "Windows";
 
@@ -28,6 +30,7 @@ public:
         fields("SettingsWindow", SettingsWindowTemplate);
         fields("LoginResultWindow", LoginResultWindowTemplate);
         fields("LanguageChangeWindow", LanguageChangeWindowTemplate);
+        fields("ProfileWindow", ProfileWindowTemplate);
         fields("CanvasChild", CanvasChild);
     }
 
@@ -35,6 +38,7 @@ public:
         BindWindow<SettingsWindow, UISubCanvas>(container, SettingsWindowTemplate, CanvasChild);
         BindWindow<LoginResultWindow, UISubCanvas>(container, LoginResultWindowTemplate, CanvasChild);
         BindWindow<LanguageChangeWindow, UISubCanvas>(container, LanguageChangeWindowTemplate, CanvasChild);
+        BindWindow<ProfileWindow, UISubCanvas>(container, ProfileWindowTemplate, CanvasChild);
         // Last, so that it shows over the sign-in's other windows.
         BindWindow<SaveResolveWindow, UISubCanvas>(container, SaveResolveWindowTemplate, CanvasChild);
     }

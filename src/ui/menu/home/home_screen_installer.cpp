@@ -17,6 +17,7 @@
 #include "ui/menu/home/hs_migration_button.h"
 #include "ui/menu/home/hs_no_ads_button.h"
 #include "ui/menu/home/hs_play_button.h"
+#include "ui/menu/home/hs_profile_button.h"
 #include "ui/menu/home/hs_promo_event_button.h"
 #include "ui/menu/home/hs_sale_button.h"
 #include "ui/menu/home/hs_settings_button.h"
@@ -46,7 +47,6 @@ public:
         container.BindComponent(homeScreen);
         // TODO: HSInboxButton, once InboxMessageWindow and the mail inbox exist.
         // TODO: HSMainMenuButton, once the clans' MainMenuWindow exists.
-        // TODO: HSProfileButton, once ProfileWindow and the player profiles exist.
         // TODO: HSDevMenuButton, once DevMenuWindow exists.
         // TODO: HSCloudSaveButton in the drop-down list.
         BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton, HSChestLevelButton,

@@ -3,19 +3,24 @@
 #include "backend/backend_manager.h"
 #include "core/localization/localization_system.h"
 #include "engine/data/json.h"
+#include "engine/input/input_queue.h"
+#include "engine/input/key.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
 #include "save/preferences_save_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "services/signin/test_sign_in_platform.h"
 #include "social/accounts/facebook_sdk.h"
 #include "social/accounts/sign_in_platforms.h"
+#include "social/profile/profile_settings.h"
 #include "tests/app/loop/loop_test.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/menu/accounts/language_change_window.h"
 #include "ui/menu/accounts/login_result_window.h"
+#include "ui/menu/accounts/profile_window.h"
 #include "ui/menu/accounts/save_resolve_window.h"
 #include "ui/menu/accounts/settings_window.h"
 #include "ui/menu/accounts/sign_in_sheet_window.h"
@@ -114,6 +119,27 @@ TEST_F(AccountWindowsTest, TheLanguageWindowLightsTheChosenLanguageAndGoesBackTo
     EXPECT_TRUE(Menu().GetWindow<SettingsWindow>().IsShowing());
 }
 
+TEST_F(AccountWindowsTest, TheProfileSavesTheNameTypedOnTheKeyboardAndTheHomeScreenShowsIt) {
+    Start();
+    ClickOn(Home("Top/Profile"));
+    StepSeconds(1);
+    ProfileWindow& window = Menu().GetWindow<ProfileWindow>();
+    ASSERT_TRUE(window.IsShowing());
+    EXPECT_EQ(window.GetName(), Storage().GetProfileSettings().Name);
+
+    ClickOn(window, "Content/Name/Edit");
+    // A blank is no part of a name: the keyboard keeps what came before it and says so.
+    Engine::InputQueue::Type("Brass-Owl_2 x");
+    Engine::InputQueue::TapKey(Engine::Key::Enter);
+    StepSeconds(1);
+    EXPECT_EQ(window.GetName(), "Brass-Owl_2");
+    ClickOn(window, "Content/Save");
+    ASSERT_TRUE(StepUntil([] { return TextOf(Home("Top/Profile/Name")) == "Brass-Owl_2"; }));
+    EXPECT_TRUE(StepUntil([&] { return !window.IsShowing(); }));
+    EXPECT_EQ(Storage().GetProfileSettings().Name, "Brass-Owl_2");
+    EXPECT_TRUE(Storage().GetProfileSettings().IsCustomName);
+}
+
 /// With the shots folder set, the pictures are kept for a person to look at.
 TEST_F(AccountWindowsTest, FitTheScreenAtEveryShapeInEachLanguage) {
     Start();
@@ -125,6 +151,12 @@ TEST_F(AccountWindowsTest, FitTheScreenAtEveryShapeInEachLanguage) {
     StepSeconds(1);
     ForEachShapeAndLanguage("settings_game");
     Menu().Hide<SettingsWindow>();
+    StepSeconds(1);
+
+    Menu().Show<ProfileWindow>();
+    StepSeconds(1);
+    ForEachShapeAndLanguage("profile");
+    Menu().Hide<ProfileWindow>();
     StepSeconds(1);
 
     Menu().Show<LanguageChangeWindow>();
