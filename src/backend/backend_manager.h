@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "backend/records/authentication_description.h"
 #include "backend/records/chat_message_description.h"
@@ -24,7 +25,9 @@ namespace Game {
 
 class BrainCloudFailureException;
 class GameManager;
+class IGameAnalyticsGroup;
 class ISaveManager;
+class MenuWindowManagerMirror;
 struct ApplicationPauseSignal;
 struct GameStateChangedSignal;
 struct LevelProgressSignal;
@@ -68,6 +71,42 @@ public:
     Promise<std::string> GetNtpTime();
 
     // Identities: attaching a social account, and switching to the profile that holds it
+
+    /// True when another profile holds the identity. The save push is refused until the matching `...AttachComplete`.
+    Promise<bool> FacebookAttach(const std::string& id, const std::string& token);
+    Promise<bool> GooglePlayAttach(const std::string& id, const std::string& token);
+    Promise<bool> SteamAttach(const std::string& id, const std::string& token);
+    void FacebookAttachComplete() { _identityAttachProcess = false; }
+    void GooglePlayAttachComplete() { _identityAttachProcess = false; }
+    void SteamAttachComplete() { _identityAttachProcess = false; }
+    /// The cloud save of the profile that holds the identity; none when it has none.
+    Promise<std::optional<SaveDataDescription>> FacebookSearchSaveDataOnBC(const std::string& id);
+    Promise<std::optional<SaveDataDescription>> GooglePlaySearchSaveDataOnBC(const std::string& id);
+    Promise<std::optional<SaveDataDescription>> SteamSearchSaveDataOnBC(const std::string& id);
+    /// The current profile takes the identity over; the device save stays.
+    Promise<> FacebookRebind(const std::string& id, const std::string& token);
+    Promise<> GooglePlayRebind(const std::string& id, const std::string& token);
+    Promise<> SteamRebind(const std::string& id, const std::string& token);
+    /// Switches the session into the profile that holds the identity and takes its cloud save. A failed log-in leaves
+    /// the session, the device save and the stored ids of this installation as they were.
+    Promise<> FacebookLoginToOldProfile(const std::string& id, const std::string& token,
+                                        const SaveDataDescription& save);
+    Promise<> GooglePlayLoginToOldProfile(const std::string& id, const std::string& token,
+                                          const SaveDataDescription& save);
+    Promise<> SteamLoginToOldProfile(const std::string& id, const std::string& token, const SaveDataDescription& save);
+    /// Offers the save that the server of older builds keeps for the identity, if any; never rejects.
+    Promise<> FacebookSearchSaveDataOnPyx(const std::string& id, const std::string& token);
+    Promise<> GooglePlaySearchSaveDataOnPyx(const std::string& id, const std::string& token);
+    Promise<> DetachFacebook(const std::string& id);
+    Promise<> DetachGooglePlay(const std::string& id);
+    Promise<> DetachSteam(const std::string& id);
+    /// The whole attach of a Facebook identity in one: true when it is attached and any conflict settled.
+    Promise<bool> AttachFacebook(const std::string& id, const std::string& token);
+    /// Asks the player to keep the device save or take the offered one: true for the offered one. Throws while no
+    /// menu window manager is there to show the window.
+    Promise<bool> ShowSaveResolveWindow(const SaveDataDescription& cloudSave, const std::string& channel);
+    /// The current profile's own cloud save as text; empty when it has none.
+    Promise<std::string> DownloadSaveData();
 
     // Teams
 
@@ -276,6 +315,24 @@ private:
     int _cloudLevel = 0;
 
     // What the operations above keep between calls, by topic
+
+    // Identities
+
+    Promise<bool> AttachIdentity(AuthenticationType type, const std::string& id, const std::string& token);
+    Promise<std::optional<SaveDataDescription>> SearchSaveDataOnBC(AuthenticationType type, const std::string& id);
+    Promise<> RebindIdentity(AuthenticationType type, const std::string& id, const std::string& token);
+    Promise<> LoginToOldProfile(AuthenticationType type, const std::string& id, const std::string& token,
+                                const SaveDataDescription& save);
+    Promise<> DetachIdentity(AuthenticationType type, const std::string& id);
+    Promise<> AuthenticateWith(AuthenticationType type, const std::string& id, const std::string& token);
+    /// Takes the cloud save of the profile that the session has just switched to.
+    void AdoptCloudSave(const SaveDataDescription& save);
+    Promise<bool> AttachFacebookConflict(const std::string& id, const std::string& token);
+    Promise<> SwitchToFacebookProfile(const std::string& id, const std::string& token, const SaveDataDescription& save);
+    void ReportSavesConflict(const std::string& channel);
+
+    InjectOptional<MenuWindowManagerMirror> _menuWindowManagerMirror;
+    InjectOptional<IGameAnalyticsGroup> _gameAnalyticsGroup;
 
     // The player's profile, statistics and leaderboards
 

@@ -22,6 +22,7 @@ enum class Reason {
     AccessDenied = 40003,
     VersionMismatch = 40004,
     UnknownIdentity = 40206,
+    DuplicateIdentityType = 40211,
     MergeProfiles = 40212,
     SessionExpired = 40303,
     TokenDoesNotMatchUser = 40307,

@@ -51,6 +51,17 @@ StoredSocialIdentity StoredSocialIdentity::Read(AuthenticationType service) {
     return {.UserId = Preferences::GetString(keys.UserId), .Token = ReadToken(keys.Token)};
 }
 
+void StoredSocialIdentity::Write(AuthenticationType service, const StoredSocialIdentity& identity) {
+    const IdentityKeys keys = KeysOf(service);
+    Preferences::SetString(keys.UserId, identity.UserId);
+    Preferences::Flush();
+    Credentials::Set(keys.Token, identity.Token);
+}
+
+void StoredSocialIdentity::WriteToken(AuthenticationType service, std::string token) {
+    Credentials::Set(KeysOf(service).Token, std::move(token));
+}
+
 void StoredSocialIdentity::Delete(AuthenticationType service) {
     const IdentityKeys keys = KeysOf(service);
     for (const std::string_view key : {keys.UserId, keys.Token}) {

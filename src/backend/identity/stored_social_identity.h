@@ -18,6 +18,10 @@ struct StoredSocialIdentity {
     static bool Has(AuthenticationType service);
     /// A token that an older version left in the preferences store moves to the protected store.
     static StoredSocialIdentity Read(AuthenticationType service);
+    /// The id in the preferences store and the token in the protected store, written at once.
+    static void Write(AuthenticationType service, const StoredSocialIdentity& identity);
+    /// A newer token of the same account.
+    static void WriteToken(AuthenticationType service, std::string token);
     /// Both names in both stores, written at once.
     static void Delete(AuthenticationType service);
     /// Whether the backend's reason code says that the stored identity is no longer good.

@@ -77,6 +77,10 @@ public:
     /// The profile of the last log-in, kept between runs.
     virtual std::string GetStoredProfileId() const = 0;
     virtual void ResetStoredProfileId() = 0;
+    /// Puts back a profile id read before, as when a log-in to another profile failed.
+    virtual void SetStoredProfileId(std::string id) = 0;
+    /// The installation's own identity, a secret; empty before the first log-in.
+    virtual std::string GetStoredAnonymousId() const = 0;
     /// An id that is too short to be a secret, such as "-1", is replaced by a new one at the next log-in.
     virtual void SetStoredAnonymousId(std::string id) = 0;
 

@@ -52,6 +52,14 @@ void HttpBackendClient::ResetStoredProfileId() {
     Credentials::Delete(ProfileIdKey);
 }
 
+void HttpBackendClient::SetStoredProfileId(std::string id) {
+    Credentials::Set(ProfileIdKey, std::move(id));
+}
+
+std::string HttpBackendClient::GetStoredAnonymousId() const {
+    return Credentials::Get(AnonymousIdKey);
+}
+
 void HttpBackendClient::SetStoredAnonymousId(std::string id) {
     Credentials::Set(AnonymousIdKey, std::move(id));
 }

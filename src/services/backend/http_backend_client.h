@@ -32,6 +32,8 @@ public:
 
     std::string GetStoredProfileId() const override;
     void ResetStoredProfileId() override;
+    void SetStoredProfileId(std::string id) override;
+    std::string GetStoredAnonymousId() const override;
     void SetStoredAnonymousId(std::string id) override;
 
     void Call(std::string_view operation, Engine::Json arguments, BackendCallbacks callbacks) override;

@@ -27,6 +27,7 @@ enum class EAchievementEventType {
     ExtraTimeUsed = 23,
     HardLevelComplete = 28,
     SuperHardLevelCompleteWithoutBoosters = 30,
+    FacebookConnected = 31,
 };
 
 /// Something that an achievement counts happened `Count` times.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/async/promise.h"
+
 namespace Game {
 
 /// The customer-support service: its help pages and its conversation with the studio.
@@ -9,6 +14,9 @@ public:
 
     /// Opens the frequently asked questions.
     virtual void ShowFAQs() = 0;
+    /// Files a request with the studio's support; true once it is filed.
+    virtual Engine::Promise<bool> CreateIssue(const std::string& title, const std::string& message,
+                                              const std::vector<std::string>& tags) = 0;
 };
 
 }  // namespace Game

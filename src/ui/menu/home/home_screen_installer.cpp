@@ -18,8 +18,10 @@
 #include "ui/menu/home/hs_migration_button.h"
 #include "ui/menu/home/hs_no_ads_button.h"
 #include "ui/menu/home/hs_play_button.h"
+#include "ui/menu/home/hs_profile_button.h"
 #include "ui/menu/home/hs_promo_event_button.h"
 #include "ui/menu/home/hs_sale_button.h"
+#include "ui/menu/home/hs_settings_button.h"
 
 namespace Game {
 
@@ -46,13 +48,11 @@ public:
         container.BindComponent(homeScreen);
         BindButtons<HSInboxButton>(container, homeScreen.Object());
         // TODO: HSMainMenuButton, once the clans' MainMenuWindow exists.
-        // TODO: HSProfileButton, once ProfileWindow and the player profiles exist.
-        // TODO: HSSettingsButton, once SettingsWindow exists.
         // TODO: HSDevMenuButton, once DevMenuWindow exists.
         // TODO: HSCloudSaveButton in the drop-down list.
         BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton, HSChestLevelButton,
-                    HSChestAdButton, HSChestBoosterButton, HSDropListButton, HSPromoEventButton, HSDailyRewardButton>(
-            container, homeScreen.Object());
+                    HSChestAdButton, HSChestBoosterButton, HSDropListButton, HSPromoEventButton, HSDailyRewardButton,
+                    HSSettingsButton>(container, homeScreen.Object());
         container.BindComponents(homeScreen.Object().GetComponentsInChildren<HomeScreenButton>(Inactive::Include));
     }
 
