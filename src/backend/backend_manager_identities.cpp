@@ -200,14 +200,12 @@ void BackendManager::AdoptCloudSave(const SaveDataDescription& save) {
 }
 
 Promise<> BackendManager::FacebookSearchSaveDataOnPyx(const std::string& /*id*/, const std::string& /*token*/) {
-    // TODO: Offer FacebookSaveDataProvider::GetSaveData's save as "facebook:Pyx" once the older server's providers are
-    // built.
+    // TODO: Offer FacebookSaveDataProvider::GetSaveData's save as "facebook:Pyx" once the providers exist.
     return Promise<>::Resolved();
 }
 
 Promise<> BackendManager::GooglePlaySearchSaveDataOnPyx(const std::string& /*id*/, const std::string& /*token*/) {
-    // TODO: Offer GooglePlaySaveDataProvider's save as "google_play:Pyx" or "google_play:GPGS" once the providers are
-    // built.
+    // TODO: Offer GooglePlaySaveDataProvider's save ("google_play:Pyx", "google_play:GPGS") once it exists.
     return Promise<>::Resolved();
 }
 

@@ -108,9 +108,11 @@ TEST_F(HomeButtonsTest, TheDropDownRowOpensToTheRightAndClosesBackBehindItsButto
     EXPECT_TRUE(list.IsOpen());
     EXPECT_TRUE(Named("DropList/Button").RequireComponent<UIButton2022>().Interactable());
     EXPECT_TRUE(IsOn("DropList/Background"));
-    EXPECT_EQ(RectTransform::Of(Named("DropList/Entries/Exit")).GetAnchoredPosition(), (Vector2{100, 0}));
-    EXPECT_EQ(RectTransform::Of(Named("DropList/Cap")).GetAnchoredPosition(), (Vector2{210, 0}));
-    EXPECT_EQ(rectangle.GetSizeDelta(), (closedSize + Vector2{100, 0}));
+    // The settings' gear, then the exit.
+    EXPECT_EQ(RectTransform::Of(Named("DropList/Entries/Settings")).GetAnchoredPosition(), (Vector2{100, 0}));
+    EXPECT_EQ(RectTransform::Of(Named("DropList/Entries/Exit")).GetAnchoredPosition(), (Vector2{200, 0}));
+    EXPECT_EQ(RectTransform::Of(Named("DropList/Cap")).GetAnchoredPosition(), (Vector2{310, 0}));
+    EXPECT_EQ(rectangle.GetSizeDelta(), (closedSize + Vector2{200, 0}));
     EXPECT_FALSE(IsOn("DropList/Button/Badge")) << "never while open";
 
     ASSERT_TRUE(IsOn("DropList/Entries/Exit"));
@@ -131,10 +133,14 @@ TEST_F(HomeButtonsTest, TheDropDownRowOpensToTheRightAndClosesBackBehindItsButto
               HSDropListButton::PromoButtonAnchoredPosition);
 }
 
-TEST_F(HomeScreenTest, OffTheDesktopTheRowHasNothingToOfferAndIsGone) {
-    EXPECT_FALSE(IsOn("DropList"));
+TEST_F(HomeScreenTest, OffTheDesktopTheRowOffersTheSettingsAlone) {
+    EXPECT_TRUE(IsOn("DropList"));
     Bus().Fire(DevModeChangedSignal{});
-    EXPECT_FALSE(IsOn("DropList")) << "laid out again, still without an entry";
+    ASSERT_TRUE(IsOn("DropList")) << "laid out again";
+    Click("DropList/Button");
+    StepSeconds(1);
+    EXPECT_TRUE(IsOn("DropList/Entries/Settings"));
+    EXPECT_FALSE(IsOn("DropList/Entries/Exit"));
 }
 
 TEST_F(HomeButtonsTest, TheChestsAndTheOpenRowReadWellAtEveryShapeAndInBothLanguages) {
