@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/figure_player.h"
 #include "engine/data/format.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
+#include "interactables/kinds/choice/switch_restoreable_state.h"
 #include "interactables/kinds/frost/ice_forward_state_controller.h"
 #include "interactables/kinds/strikes/many_interact_state.h"
 #include "interactables/kinds/taps/pickups/resource_tap.h"
+#include "interactables/kinds/tickets/restoreable_ticket_state.h"
 #include "level/deadlock/deadlock_signals.h"
 #include "level/sublevels/sub_level_manager.h"
 #include "level/timer/time_manager.h"
@@ -24,6 +27,7 @@
 #include "save/storage/save_storage.h"
 #include "tests/level/play/play_test.h"
 #include "tests/support/screenshot.h"
+#include "ui/level/choice/ui_selectable_resources_manager.h"
 
 namespace Game {
 namespace {
@@ -97,6 +101,15 @@ protected:
         }
         if (name.starts_with(CallPrefix)) {
             return CallOut(name.substr(CallPrefix.size()));
+        }
+        if (name.starts_with(SwingPrefix)) {
+            return TapTheSwing(name.substr(SwingPrefix.size()));
+        }
+        if (name.starts_with(PickWoodPrefix)) {
+            return TapAndPick(name.substr(PickWoodPrefix.size()), EResourceType::Wood);
+        }
+        if (name.starts_with(PickFoodPrefix)) {
+            return TapAndPick(name.substr(PickFoodPrefix.size()), EResourceType::Food);
         }
         if (name.starts_with(ThenPrefix)) {
             return StepPickingUp([] { return IsWholeCrewFree(); }, 90) && TapWhenReady(name.substr(ThenPrefix.size()));
@@ -193,6 +206,48 @@ protected:
             }
         }
         return false;
+    }
+
+    /// Orders a strength tester, and taps its worker a quarter second after he takes his stand and the marker starts
+    /// its swing, as it passes the middle, so that the strike pays three times.
+    [[nodiscard]] bool TapTheSwing(const std::string& name) {
+        const auto& striker = *Object(name).GetComponentInChildren<RestoreableTicketState>(Inactive::Include);
+        if (!TapUntilOrdered(name) || State() == GameState::Victory) {
+            return State() == GameState::Victory;
+        }
+        if (!StepPickingUp([&] { return striker.EmptyState->Object().IsActiveSelf(); }, 90)) {
+            return false;
+        }
+        StepSeconds(0.25);
+        Tap(name);
+        return true;
+    }
+
+    /// Taps a source that asks which resource to bring, and answers its choice with `kind`, until a worker is sent
+    /// for it.
+    [[nodiscard]] bool TapAndPick(const std::string& name, EResourceType kind) {
+        const auto& source = *Object(name).GetComponentInChildren<SwitchRestoreableState>(Inactive::Include);
+        for (double waited = 0; waited < 90 && State() != GameState::Victory; waited += TapInterval) {
+            SkipTheBubbles();
+            PickUpTheTokens();
+            Tap(name);
+            Step(2);
+            if (UISelectableResources* panel = Get<UISelectableResourcesManager>().FindPanel(source)) {
+                const auto& buttons = panel->GetButtons();
+                const auto wanted = std::ranges::find(buttons, kind, &UISelectableResourcesButton::GetType);
+                if (wanted == buttons.end()) {
+                    return false;
+                }
+                const size_t before = Created().size();
+                (*wanted)->Press();
+                if (Created().size() > before) {
+                    _orders[name] = Created().back();
+                    return true;
+                }
+            }
+            StepSeconds(TapInterval);
+        }
+        return State() == GameState::Victory;
     }
 
     /// Calls the last worker out of a producer that keeps him inside, as the cross on its bar does, once he is in.
@@ -308,6 +363,11 @@ protected:
     /// A tap written "then NAME" orders NAME once the whole crew is free, as a step plate whose turn would take the
     /// gondolas away from the workers unloading them.
     static constexpr std::string_view ThenPrefix = "then ";
+    /// A tap written "swing NAME" orders the strength tester NAME and taps its worker as the marker passes the middle.
+    static constexpr std::string_view SwingPrefix = "swing ";
+    /// A tap written "pick wood NAME" or "pick food NAME" taps NAME and answers the choice that it opens.
+    static constexpr std::string_view PickWoodPrefix = "pick wood ";
+    static constexpr std::string_view PickFoodPrefix = "pick food ";
 
 private:
     std::map<std::string, std::shared_ptr<Task>> _orders;
@@ -497,13 +557,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"drift", "woodpile", "drift_2", "woodpile", "woodpile_2", "cart", "berry_bush", "woodpile",
                    "lost_cog", "woodpile_2", "woodpile", "berry_bush", "rubble", "woodpile_2", "berry_bush_2",
                    "woodpile_2", "lost_cog_2"}},
-        // The west first while the mole bars the lane east: the cottage raised, the flower there kept picked for the
-        // fence and for the far fence to come; then, with the whole crew home, the mole tapped under, to come up at
-        // the west flower's hill, and the east opened.
-        RightTaps{26, {"woodpile",           "woodpile",       "cottage",    "fruit_flower", "woodpile",   "woodpile_2",
-                       "fruit_flower",       "fence",          "lost_cog",   "fruit_flower", "woodpile_2", "woodpile_2",
-                       "shut mole/NearMole", "fruit_flower_2", "woodpile_3", "woodpile_3",   "woodpile_3", "fence_2",
-                       "lost_cog_2",         "lost_cog_3"}},
+        // The west first while the mole bars the lane east: the cottage raised, the flower there kept picked and the
+        // larder's berries fetched for the fence and for the far fence to come; then, with the whole crew home, the
+        // mole tapped under, to come up at the west flower's hill, and the east opened.
+        RightTaps{26,
+                  {"woodpile",     "woodpile",           "cottage",        "fruit_flower", "woodpile",     "woodpile_2",
+                   "fruit_flower", "pick food larder",   "fence",          "lost_cog",     "fruit_flower", "woodpile_2",
+                   "woodpile_2",   "shut mole/NearMole", "fruit_flower_2", "woodpile_3",   "woodpile_3",   "woodpile_3",
+                   "fence_2",      "lost_cog_2",         "lost_cog_3"}},
         // The keeper's hut before anything else, with the first log, so that the tiger is led off with the food at
         // hand; the cottage raised before the hole is filled, and both flowers kept picked for the cow and the fence.
         RightTaps{27, {"woodpile",     "keeper_Handler", "tiger",          "woodpile",
@@ -548,12 +609,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "woodpile_3",         "woodpile_3",  "stair",         "stair",
                        "free winch",         "sling",       "sling_2",       "pest timber_bundle",
                        "pest timber_bundle", "rockfall",    "lost_cog_2"}},
-        // Tickets won first, for the gate; the plate trodden to its bottom while the crew fetches, each of its later
-        // steps only once the gondolas that it brought round are unloaded, the turntable's three before its third
-        // turn; the rocket fired for the last logs while the rockfall is cleared.
+        // Tickets won first, for the gate and the strength tester, struck as its marker passes the middle; the plate
+        // trodden to its bottom while the crew fetches, each of its later steps only once the gondolas that it brought
+        // round are unloaded, the turntable's three before its third turn; the rocket fired for the last logs while the
+        // rockfall is cleared.
         RightTaps{32,
                   {"ticket ticket_booth",
                    "ticket_gate",
+                   "ticket ticket_booth",
+                   "swing high_striker",
                    "woodpile",
                    "ticket ticket_booth",
                    "woodpile",
