@@ -7,6 +7,7 @@
 #include "level/goals/goal.h"
 #include "level/goals/goal_count.h"
 #include "level/goals/goal_manager.h"
+#include "map/interactables/i_interactable_manager.h"
 #include "map/resources/i_resource_manager.h"
 
 namespace Game {
@@ -30,7 +31,10 @@ std::map<EResourceType, int> SumResourceDemand(DiContainer& level, const std::ve
 
 std::vector<IInteractableTarget*> OverfilledResouceFilter::Filter(DiContainer& level,
                                                                   const std::vector<IInteractableTarget*>& targets) {
-    const std::map<EResourceType, int> demand = SumResourceDemand(level, targets);
+    // Every consumer of the map asks, those of the floors not shown too: their objects are put away while another
+    // floor is shown, and a pile below that a site above waits for would otherwise look overfilled.
+    const std::map<EResourceType, int> demand =
+        SumResourceDemand(level, level.Resolve<IInteractableManager>().GetInteractableTargets());
     const IResourceManager& stock = level.Resolve<IResourceManager>();
     std::vector<IInteractableTarget*> kept;
     for (IInteractableTarget* target : targets) {
