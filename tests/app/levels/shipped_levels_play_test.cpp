@@ -672,7 +672,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "lost_cog",   "berry_bush_2", "stair",      "rockfall_2", "berry_bush", "lost_cog_4",   "berry_bush_2",
                  "berry_bush", "stair",        "table",      "boulder_2",  "table_2",    "timbers",      "boulder",
                  "timbers",    "lost_cog_2",   "timbers",    "stair_shut", "timbers_2",  "berry_bush_3", "timbers_2",
-                 "timbers_2",  "prop",         "lost_cog_3"}}));
+                 "timbers_2",  "prop",         "lost_cog_3"}},
+        // Both buttons of the lock gate pressed at once; the logs and the crate carried to the workshop's plot while
+        // the cut's piles are emptied into the stock for the rest of it, and the cut done before the crew leaves it;
+        // the trolley straight down to the deep floor, whose timbers pay for the prop; up the shut stair's foot to the
+        // gallery, where the dinosaur is fed before each boulder and the pipe's rubble is cleared for the side gallery.
+        RightTaps{39, {"button_a",   "button_b",    "woodpile",     "berry_bush", "log_pile",     "crate",
+                       "woodpile",   "woodpile_2",  "berry_bush_2", "woodpile",   "woodpile_2",   "berry_bush",
+                       "woodpile_2", "woodpile_2",  "workshop",     "lost_cog",   "berry_bush_2", "trolley",
+                       "timbers_2",  "ladder_rack", "timbers_2",    "timbers_2",  "prop",         "lost_cog_4",
+                       "deep_foot",  "den",         "boulder",      "rubble",     "berry_bush_3", "lost_cog_3",
+                       "lost_cog_2", "den",         "boulder_2"}}));
 
 /// The strike-five run's levels, each tighter than the one before it: a careful player wins each with a little time to
 /// spare, and one who walks the long way or leaves a source idle loses it.

@@ -93,16 +93,17 @@ TEST_F(LevelSettingsLookupTest, ARecordThatCannotBeFetchedIsAnsweredWithNull) {
 }
 
 TEST_F(LevelSettingsLookupTest, TheCollectorAnswersNullForALevelWithoutSettingsOnTheDevice) {
-    constexpr int NotMade = 36;
+    // The level after the last of the main line, past its last pack, and that last level's own.
+    constexpr int NotMade = 40;
+    constexpr int LastMade = NotMade - 1;
     StartProviders();
-    // The pack of the level that file level_36 will hold, which is not made yet, is not on the device: at once, without
-    // a look at the catalog.
+    // No pack on the device holds the level that is not made: it is answered at once, without a look at the catalog.
     Collector().GetLevelSettings(NotMade, GameLevelGroup::D, Answer());
     EXPECT_THAT(Answers, ElementsAre(nullptr));
 
-    Collector().TryLoadLevelPack(NotMade, EPackType::Simple);
-    ASSERT_TRUE(StepUntil([] { return Collector().IsLoadedLevelPackForLevel(NotMade, EPackType::Simple); }, 10));
-    // The packs hold no record of that level, nor the strike-five and halloween ones asked for: the strike-five
+    Collector().TryLoadLevelPack(LastMade, EPackType::Simple);
+    ASSERT_TRUE(StepUntil([] { return Collector().IsLoadedLevelPackForLevel(LastMade, EPackType::Simple); }, 10));
+    // Nor does the last pack, once it is there, nor the strike-five and halloween ones asked for: the strike-five
     // event's first pack holds its levels 0 to 4, the seasonal event's its levels 0 to 3.
     Collector().GetLevelSettings(NotMade, GameLevelGroup::D, Answer());
     Collector().GetStrikeLevelSettings(5, GameLevelGroup::A, Answer());

@@ -1,8 +1,5 @@
 #include "devtools/bot/selection/overfilled_resouce_filter.h"
 
-#include <algorithm>
-
-#include "devtools/bot/selection/bot_target_view.h"
 #include "engine/runtime/random.h"
 #include "interactables/framework/providers/path_blocked_provider.h"
 #include "interactables/framework/providers/resource_consumer.h"
@@ -32,27 +29,12 @@ std::map<EResourceType, int> SumResourceDemand(DiContainer& level, const std::ve
     return demand;
 }
 
-namespace {
-
-/// The targets, and with them every object that an unfinished goal waits for: one not offered yet, as on a floor that
-/// the crew has not reached, will want its cost from the stock all the same.
-std::vector<IInteractableTarget*> WithGoalTargets(DiContainer& level, std::vector<IInteractableTarget*> targets) {
-    for (IInteractableTarget* target : level.Resolve<IInteractableManager>().GetInteractableTargets()) {
-        if (BotTargetView::IsTargetOfUnfinishedGoal(level, target) &&
-            std::ranges::find(targets, target) == targets.end()) {
-            targets.push_back(target);
-        }
-    }
-    return targets;
-}
-
-}  // namespace
-
 std::vector<IInteractableTarget*> OverfilledResouceFilter::Filter(DiContainer& level,
                                                                   const std::vector<IInteractableTarget*>& targets) {
-    // The stock that the goals hold back is demand too: the reserve keeps the bot from spending it elsewhere, so a
-    // producer cut off while only the visible costs are covered would leave a way that costs the same resource shut.
-    const std::map<EResourceType, int> demand = SumResourceDemand(level, WithGoalTargets(level, targets));
+    // Every consumer of the map asks, those of the floors not shown too: their objects are put away while another
+    // floor is shown, and a pile below that a site above waits for would otherwise look overfilled.
+    const std::map<EResourceType, int> demand =
+        SumResourceDemand(level, level.Resolve<IInteractableManager>().GetInteractableTargets());
     const IResourceManager& stock = level.Resolve<IResourceManager>();
     std::vector<IInteractableTarget*> kept;
     for (IInteractableTarget* target : targets) {

@@ -13,7 +13,7 @@ namespace Game {
 std::map<EResourceType, int> SumResourceDemand(DiContainer& level, const std::vector<IInteractableTarget*>& targets);
 
 /// Skips a producer whose resource, drawn at random among those it gives, is already stocked to what every consumer
-/// on the map asks for together, the objects that the unfinished goals wait for among them.
+/// on the map, on every floor, asks for together.
 class OverfilledResouceFilter final : public Service, public IBotObjectFilter {
 public:
     int Priority = 100;

@@ -1,0 +1,42 @@
+#include <gmock/gmock.h>
+
+#include "devtools/bot/bot_actions.h"
+#include "devtools/bot/selection/overfilled_resouce_filter.h"
+#include "interactables/framework/interactable_target.h"
+#include "interactables/framework/state_controller.h"
+#include "level/sublevels/sub_level_manager.h"
+#include "map/resources/i_resource_manager.h"
+#include "tests/level/authoring/level_test.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+/// The great works: a workshop on the top floor that wants sixteen wood, and a prop on the deep floor that wants six,
+/// beside the deep floor's timbers.
+constexpr int GreatWorks = 39;
+
+class OverfilledResourceFilterTest : public Testing::LevelTest {
+protected:
+    std::vector<IInteractableTarget*> Kept(const std::string& name) {
+        auto* target = dynamic_cast<IInteractableTarget*>(&Object(name).RequireComponent<StateController>());
+        return OverfilledResouceFilter().Filter(*BotActions::FindLevelContainer(), {target});
+    }
+};
+
+TEST_F(OverfilledResourceFilterTest, AConsumerOnAFloorNotShownStillAsks) {
+    PlayLevel(GreatWorks);
+    Get<SubLevelManager>().SetSubLevel(ESubLevelType::SubDown1);
+    Step();
+    // The prop's six wood are in the stock, but the workshop above, put away while the deep floor is shown, wants more.
+    Get<IResourceManager>().Push({{8, EResourceType::Wood}});
+    EXPECT_THAT(Kept("timbers_2"), SizeIs(1));
+
+    // Enough for every consumer of the map, the timbers wait.
+    Get<IResourceManager>().Push({{40, EResourceType::Wood}});
+    EXPECT_THAT(Kept("timbers_2"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Game
