@@ -97,9 +97,9 @@ TEST_P(ServerStorageTest, AServerRefusesADatabaseThatANewerOneMigrated) {
     };
     for (const SqlText newer : {SqlText("UPDATE schema_versions SET version = 99 WHERE part = 'entities'"),
                                 SqlText("UPDATE schema_versions SET version = 1 WHERE part = 'entities'; "
-                                        "INSERT INTO schema_versions VALUES ('teams', 1)")}) {
+                                        "INSERT INTO schema_versions VALUES ('expeditions', 1)")}) {
         change([&](Transaction& store) {
-            store.RunScript("DELETE FROM schema_versions WHERE part = 'teams'");
+            store.RunScript("DELETE FROM schema_versions WHERE part = 'expeditions'");
             store.RunScript(newer);
         });
         const std::unique_ptr<Testing::ServerProcess> server = [&] {

@@ -59,16 +59,17 @@ int CountMembers(const Call& call, std::string_view groupId) {
     return static_cast<int>(row.Integer(0));
 }
 
-std::int64_t RequireCount(const Json& value, std::int64_t most) {
+/// `key` names the argument that holds the value.
+std::int64_t RequireCount(const Json& value, std::int64_t most, std::string_view key) {
     if (!value.IsInteger() || value.AsInt64() < 0 || value.AsInt64() > most) {
-        throw BadArgument("jsonAttributes");
+        throw BadArgument(key);
     }
     return value.AsInt64();
 }
 
-std::string RequireText(const Json& value, size_t maxBytes) {
+std::string RequireBoundedText(const Json& value, size_t maxBytes, std::string_view key) {
     if (!value.IsString() || value.AsString().size() > maxBytes || !Engine::Utf8::IsValid(value.AsString())) {
-        throw BadArgument("jsonAttributes");
+        throw BadArgument(key);
     }
     return value.AsString();
 }
@@ -203,12 +204,12 @@ Json UpdateSummary(const Call& call) {
     const Json& sent = call.RequireObject("summaryData");
     Json summary = ReadSummary(call, groupId);
     for (const std::string_view key : {"language", "country", "city", "description"}) {
-        summary[key] = RequireText(sent[key], key == "description" ? 1024 : 64);
+        summary[key] = RequireBoundedText(sent[key], key == "description" ? 1024 : 64, "summaryData");
     }
-    summary["minLevel"] = RequireCount(sent["minLevel"], 100'000);
+    summary["minLevel"] = RequireCount(sent["minLevel"], 100'000, "summaryData");
     Json banList = Json::Array();
     for (const Json& id : sent["banList"].Items()) {
-        banList.Add(RequireText(id, 256));
+        banList.Add(RequireBoundedText(id, 256, "summaryData"));
     }
     if (!sent["banList"].IsArray() || banList.Size() > 1000) {
         throw BadArgument("summaryData");
@@ -308,11 +309,11 @@ Json RequireMemberAttributes(const Call& call, std::string_view key) {
         throw BadArgument(key);
     }
     return Json::Object({{"name", name},
-                         {"lastLevel", RequireCount(sent["lastLevel"], 100'000)},
-                         {"medalCount", RequireCount(sent["medalCount"], 1'000'000'000)},
-                         {"helpCount", RequireCount(sent["helpCount"], 1'000'000'000)},
-                         {"lastActive", RequireCount(sent["lastActive"], LatestMoment)},
-                         {"avatarUrl", RequireText(sent["avatarUrl"], MaxAddressBytes)}});
+                         {"lastLevel", RequireCount(sent["lastLevel"], 100'000, key)},
+                         {"medalCount", RequireCount(sent["medalCount"], 1'000'000'000, key)},
+                         {"helpCount", RequireCount(sent["helpCount"], 1'000'000'000, key)},
+                         {"lastActive", RequireCount(sent["lastActive"], LatestMoment, key)},
+                         {"avatarUrl", RequireBoundedText(sent["avatarUrl"], MaxAddressBytes, key)}});
 }
 
 const std::string& RequirePlainText(const Call& call, std::string_view key, size_t maxLength, bool mayBeEmpty) {
