@@ -93,7 +93,7 @@ TEST_F(LevelSettingsLookupTest, ARecordThatCannotBeFetchedIsAnsweredWithNull) {
 }
 
 TEST_F(LevelSettingsLookupTest, TheCollectorAnswersNullForALevelWithoutSettingsOnTheDevice) {
-    constexpr int NotMade = 36;
+    constexpr int NotMade = 37;
     StartProviders();
     // The pack of the level that file level_36 will hold, which is not made yet, is not on the device: at once, without
     // a look at the catalog.
