@@ -626,16 +626,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "berry_bush", "stair",        "table",      "boulder_2",  "table_2",    "timbers",      "boulder",
                  "timbers",    "lost_cog_2",   "timbers",    "stair_shut", "timbers_2",  "berry_bush_3", "timbers_2",
                  "timbers_2",  "prop",         "lost_cog_3"}},
-        // The drift shovelled aside and the oak sawn by both at once; the pass's wood into the cottage's third worker,
-        // the vent, warmed through while its ice is off, and the stair, and the star stone tapped apart as it lands;
-        // below, the boulder pushed by all three with the timbers' wood, which lifts the fog up on the pass, and the
-        // crew back up for the last cog.
-        RightTaps{36, {"drift",      "oak",          "crew oak",      "woodpile",    "woodpile", "pine",
-                       "lost_cog",   "woodpile_2",   "thaw bush_ice", "frozen_bush", "woodpile", "berry_bush",
-                       "cottage",    "woodpile_2",   "thaw vent_ice", "vent",        "vent",     "vent",
-                       "vent",       "free meteor",  "frozen_bush",   "stair",       "stair",    "thaw timbers_ice",
-                       "timbers",    "berry_bush_2", "timbers",       "boulder",     "drift_2",  "timbers_2",
-                       "lost_cog_2", "stair_foot",   "lost_cog_3"}}));
+        // The drift shovelled aside and the oak sawn by the whole crew at once; the pass's wood into the vent, warmed
+        // through while its ice is off, and the stair, and the star stone tapped apart as it lands; below, the
+        // boulder pushed by all three with the timbers' wood, which lifts the fog up on the pass, and the crew back
+        // up for the last cog.
+        RightTaps{36,
+                  {"drift",      "oak",          "crew oak",      "crew oak",      "woodpile",    "woodpile",
+                   "pine",       "lost_cog",     "woodpile_2",    "thaw bush_ice", "frozen_bush", "woodpile",
+                   "berry_bush", "woodpile_2",   "thaw vent_ice", "vent",          "vent",        "vent",
+                   "vent",       "free meteor",  "frozen_bush",   "stair",         "stair",       "thaw timbers_ice",
+                   "timbers",    "berry_bush_2", "timbers",       "boulder",       "drift_2",     "timbers_2",
+                   "lost_cog_2", "stair_foot",   "lost_cog_3"}}));
 
 /// The strike-five run's levels, each tighter than the one before it: a careful player wins each with a little time to
 /// spare, and one who walks the long way or leaves a source idle loses it.
