@@ -141,12 +141,12 @@ protected:
     /// and watched on its object.
     [[nodiscard]] bool TapFree(const std::string& name) {
         const std::string owner = name.substr(0, name.find('/'));
-        // Only the floor shown takes taps: the player waits for the crew's trip to get there.
-        const Vector3 place = Object(owner).GetPosition();
-        const ESubLevelType floor = SubLevelManager::GetSubLevelTypeForObject(place.X, place.Y);
-        if (!StepPickingUp([floor] { return Get<SubLevelManager>().GetSubLevelType() == floor; }, 90)) {
+        if (!WaitForTheFloorOf(owner)) {
             return false;
         }
+        // A star stone still falling takes no tap yet: the player waits for it to land, a few seconds at most.
+        const auto& controller = Object(owner).RequireComponent<StateController>();
+        (void)StepPickingUp([&] { return controller.IsInteractable(); }, 10);
         const std::string tapped = StateOf(owner);
         for (int tap = 0; tap < 30 && StateOf(owner) == tapped; ++tap) {
             SkipTheBubbles();
@@ -156,9 +156,19 @@ protected:
         return StateOf(owner) != tapped;
     }
 
+    /// Only the floor shown takes taps: the player waits for the crew's trip to get to the object's floor.
+    [[nodiscard]] bool WaitForTheFloorOf(const std::string& name) {
+        const Vector3 place = Object(name).GetPosition();
+        const ESubLevelType floor = SubLevelManager::GetSubLevelTypeForObject(place.X, place.Y);
+        return StepPickingUp([floor] { return Get<SubLevelManager>().GetSubLevelType() == floor; }, 90);
+    }
+
     /// Taps ice until it breaks, or not at all when it lies thawed: its state stays the same either way.
     [[nodiscard]] bool TapThawed(const std::string& name) {
         const auto& ice = Object(name).RequireComponent<IceForwardStateController>();
+        if (!WaitForTheFloorOf(name)) {
+            return false;
+        }
         for (int tap = 0; tap < 30 && ice.IsFrozen(); ++tap) {
             SkipTheBubbles();
             Tap(name);
@@ -302,6 +312,12 @@ protected:
         return nullptr;
     }
 
+    /// The object that a tap names, without the prefix that says how it is tapped or the part of it tapped.
+    static std::string TappedObject(const std::string& tap) {
+        const std::string name = tap.substr(tap.rfind(' ') + 1);
+        return name.substr(0, name.find('/'));
+    }
+
     static bool IsWholeCrewFree() {
         const IWorkerManager& workers = Get<IWorkerManager>();
         return workers.HasFreeWorkers(EWorkerType::Worker, workers.GetWorkerCount(EWorkerType::Worker));
@@ -393,9 +409,10 @@ TEST_P(ShippedLevelsPlayTest, TheRightTapsWinWithTimeToSpareAndNoRescue) {
             StepSeconds(2);
             const Testing::Screenshot shot(Format("{0}_floor_{1}", GetParam().ShotName(), static_cast<int>(floor) + 1));
         }
-        ASSERT_TRUE(TapWhenReady(tap)) << tap << " never took the order, in its state " << StateOf(tap) << ", with "
-                                       << Stock(EResourceType::Wood) << " wood, " << Stock(EResourceType::Plank)
-                                       << " planks and " << Stock(EResourceType::Food) << " food";
+        ASSERT_TRUE(TapWhenReady(tap)) << tap << " never took the order, in its state " << StateOf(TappedObject(tap))
+                                       << ", with " << Stock(EResourceType::Wood) << " wood, "
+                                       << Stock(EResourceType::Plank) << " planks and " << Stock(EResourceType::Food)
+                                       << " food";
     }
     ASSERT_TRUE(StepPickingUp([] { return State() == GameState::Victory; }, fullTime)) << "not won";
 
@@ -673,6 +690,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "berry_bush", "stair",        "table",      "boulder_2",  "table_2",    "timbers",      "boulder",
                  "timbers",    "lost_cog_2",   "timbers",    "stair_shut", "timbers_2",  "berry_bush_3", "timbers_2",
                  "timbers_2",  "prop",         "lost_cog_3"}},
+        // The drift shovelled aside and the oak sawn by the whole crew at once; the pass's wood into the vent, warmed
+        // through while its ice is off, and the stair, and the star stone tapped apart as it lands; below, the
+        // boulder pushed by all three with the timbers' wood, which lifts the fog up on the pass, and the crew back
+        // up for the last cog.
+        RightTaps{36,
+                  {"drift",      "oak",          "crew oak",      "crew oak",      "woodpile",    "woodpile",
+                   "pine",       "lost_cog",     "woodpile_2",    "thaw bush_ice", "frozen_bush", "woodpile",
+                   "berry_bush", "woodpile_2",   "thaw vent_ice", "vent",          "vent",        "vent",
+                   "vent",       "free meteor",  "frozen_bush",   "stair",         "stair",       "thaw timbers_ice",
+                   "timbers",    "berry_bush_2", "timbers",       "boulder",       "drift_2",     "timbers_2",
+                   "lost_cog_2", "stair_foot",   "lost_cog_3"}},
         // Both buttons of the lock gate pressed at once; the logs and the crate carried to the workshop's plot while
         // the cut's piles are emptied into the stock for the rest of it, and the cut done before the crew leaves it;
         // the trolley straight down to the deep floor, whose timbers pay for the prop; up the shut stair's foot to the

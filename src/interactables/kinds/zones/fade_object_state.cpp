@@ -18,6 +18,7 @@
 #include "interactables/kinds/zones/hidden_zone.h"
 #include "level/feedback/cooldown_signals.h"
 #include "level/states/game_state_signals.h"
+#include "level/sublevels/sub_level_signals.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/paths/path_changed_signal.h"
 #include "map/tasks/task.h"
@@ -69,6 +70,7 @@ void FadeObjectState::Construct() {
     _signalBus->Subscribe(this, &FadeObjectState::OnTaskStatusChanged);
     _signalBus->Subscribe(this, &FadeObjectState::OnBonusApplied);
     _signalBus->Subscribe(this, &FadeObjectState::OnStateChangedGlobal);
+    _signalBus->Subscribe(this, &FadeObjectState::OnSubLevelChanged);
 }
 
 void FadeObjectState::Dispose() {
@@ -76,6 +78,7 @@ void FadeObjectState::Dispose() {
     _signalBus->Unsubscribe(this, &FadeObjectState::OnTaskStatusChanged);
     _signalBus->Unsubscribe(this, &FadeObjectState::OnBonusApplied);
     _signalBus->Unsubscribe(this, &FadeObjectState::OnStateChangedGlobal);
+    _signalBus->Unsubscribe(this, &FadeObjectState::OnSubLevelChanged);
 }
 
 void FadeObjectState::OnGameStateChanged(const GameStateChangedSignal& signal) {
@@ -137,6 +140,21 @@ void FadeObjectState::TriggerFunction(const SceneObject* object) {
     if (!IsPossibleToNextState() || !IsHidden) {
         return;
     }
+    if (!Veil().Object().IsActiveInHierarchy()) {
+        _isLiftDue = true;
+        return;
+    }
+    Lift();
+}
+
+void FadeObjectState::OnSubLevelChanged(const SubLevelChangedSignal& /*signal*/) {
+    if (_isLiftDue && Veil().Object().IsActiveInHierarchy()) {
+        _isLiftDue = false;
+        Lift();
+    }
+}
+
+void FadeObjectState::Lift() {
     Veil().StartRoutine(ShowHiddenObjects().EndsWith(this));
     PlaySound(AudioSettings.Finish);
     for (SpriteRenderer* sprite : _targetSpriteRenderers) {

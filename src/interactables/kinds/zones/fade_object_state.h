@@ -17,6 +17,7 @@ class StateController;
 struct BonusAppliedSignal;
 struct GameStateChangedSignal;
 struct StateChangedGlobalSignal;
+struct SubLevelChangedSignal;
 struct TaskStatusChangedSignal;
 
 /// Which of its trigger objects a veil waits for. Names and numbers are data.
@@ -51,12 +52,15 @@ private:
     void OnTaskStatusChanged(const TaskStatusChangedSignal& signal);
     void OnStateChangedGlobal(const StateChangedGlobalSignal& signal);
     void OnBonusApplied(const BonusAppliedSignal& signal);
+    void OnSubLevelChanged(const SubLevelChangedSignal& signal);
 
     void HideHiddenObjects();
     void TryHideController(StateController& controller);
     void CheckController(const IInteractableTarget* target);
     void TriggerFunction(const SceneObject* object);
     bool IsPossibleToNextState() const;
+    /// Fades the veil and raises its objects.
+    void Lift();
     Routine ShowHiddenObjects();
     /// Starts its fade and adds its figure to `figures` when its state shows one.
     void FadeInController(StateController& controller, std::vector<Engine::FigureRenderer*>& figures) const;
@@ -69,6 +73,8 @@ private:
     std::vector<SceneObject*> _triggerObjects;
     /// Reached flags of the set trigger objects; a flag never returns to false.
     std::map<const SceneObject*, bool> _triggerObjectStates;
+    /// Its triggers were reached while its floor was not shown, where no routine starts: it lifts once that floor is.
+    bool _isLiftDue = false;
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "interactables/framework/base_state.h"
 #include "interactables/kinds/zones/fade_object_state.h"
 #include "level/states/game_state_signals.h"
+#include "level/sublevels/sub_level_signals.h"
 #include "map/interactables/interactable_signals.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "tests/interactables/kinds/kind_test.h"
@@ -58,6 +59,25 @@ TEST_F(HiddenZonesTest, TheFogHidesItsObjectsAndLiftsOnlyOnceBothTriggersAreReac
     StepSeconds(1.5);
     EXPECT_EQ(Controller("fog").GetCurrentStateIndex(), 1) << "the fog is gone once its objects are in";
     EXPECT_FLOAT_EQ(Part("fog").FindDescendant("Body")->RequireComponent<SpriteRenderer>().GetAlpha(), 0);
+}
+
+// A fog on a floor that is not shown sleeps there with its floor, where nothing starts; reached meanwhile, as by a
+// boulder pushed on the floor below, it lifts as soon as its floor is shown again.
+TEST_F(HiddenZonesTest, AFogReachedWhileItsFloorIsNotShownLiftsOnceItIs) {
+    Part("fog").SetActive(false);
+    Hit("post_a");
+    Hit("post_b");
+    StepSeconds(2);
+    EXPECT_TRUE(Fog().IsHidden);
+    EXPECT_FALSE(Part("well").IsActiveSelf());
+
+    Part("fog").SetActive(true);
+    Get<SignalBus>().Fire(SubLevelChangedSignal{ESubLevelType::Main});
+    StepSeconds(0.2);
+    EXPECT_FALSE(Fog().IsHidden);
+    EXPECT_TRUE(IsShown("well", 1));
+    StepSeconds(1.5);
+    EXPECT_EQ(Controller("fog").GetCurrentStateIndex(), 1);
 }
 
 // The beetle's first spot is a tap series, entered before the fog sinks it: its bar must not hang in the fog.
