@@ -25,6 +25,7 @@ constexpr int TwoFloors = 39;
 class StaircaseFilterTest : public Testing::LevelTest {
 protected:
     void SetUp() override {
+        Group = GameLevelGroup::E;
         PlayLevel(TwoFloors);
         // Cleared, the stair's head is a way down.
         Object("stair").RequireComponent<StateController>().NextState();

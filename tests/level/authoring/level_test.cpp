@@ -8,6 +8,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "level/states/entities/level_loading_state.h"
 #include "level/states/game_manager.h"
 #include "map/cameras/i_main_camera.h"
 #include "save/save_manager.h"
@@ -42,9 +43,10 @@ void LevelTest::LoadLevel(int level, Game::ELevelType type) {
     const std::string prefix = isStrikeFive ? Game::LevelSettingsLookup::StrikePrefix
                                : isSeasonal ? Game::LevelSettingsLookup::HalloweenPrefix
                                             : "";
-    const std::string record = Game::LevelSettingsLookup::GetKey(prefix, level, Game::GameLevelGroup::A);
+    const std::string record = Game::LevelSettingsLookup::GetKey(prefix, level, Group);
     Get<Game::Fakes::FakeLevelSettings>().Records[level] = *Assets::Load<Game::LevelSettings>(record);
     Game::ISaveStorage& storage = Get<Game::ISaveManager>().GetActiveStorage();
+    storage.SetLevelGroup(Group);
     if (isStrikeFive) {
         storage.SetTypeLevel(type);
         storage.SetStrikeLevel(level);
@@ -59,10 +61,7 @@ void LevelTest::LoadLevel(int level, Game::ELevelType type) {
         storage.SetIsLevelTutorialAlreadyVisible("level_" + std::to_string(level + 1));
     }
     Get<GameManager>().ChangeState(GameState::LevelLoading);
-    const std::string scene = (isStrikeFive ? "strike_level_"
-                               : isSeasonal ? "halloween_event_level_"
-                                            : "level_") +
-                              std::to_string(level);
+    const std::string scene = Game::LevelLoadingState::GetSceneName(type, level, Group);
     const bool isLoaded = StepUntil([&] {
         const Game::SceneManager& scenes = Get<Game::SceneManager>();
         return scenes.IsReady() && scenes.GetCurrentScene() == scene;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/version/groups.h"
 #include "level/vocabulary/level_enums.h"
 #include "tests/app/game_test.h"
 
@@ -35,6 +36,9 @@ protected:
 
     /// Tests of a level's rules play it as one who has seen its tutorial; a tutorial's own tests set this first.
     bool PlaysTutorial = false;
+    /// The level group whose version of the level is played ("level_7C" for group C). A test map stands in as a
+    /// group's version of a shipped level, as every number of the main line belongs to a level that players meet.
+    Game::GameLevelGroup Group = Game::GameLevelGroup::A;
 
 private:
     /// The middle of what the object shows, in screen pixels.

@@ -20,12 +20,14 @@ namespace {
 
 using namespace testing;
 
-/// The test map of a townsman beyond a heap of rubble, whose way to the landing passes a second heap.
+/// The test map of a townsman beyond a heap of rubble, whose way to the landing passes a second heap: the last level
+/// group's version of a level of the last pack.
 constexpr int Townsman = 38;
 
 class CitizenLevelTest : public Testing::PlayTest {
 protected:
     void SetUp() override {
+        Group = GameLevelGroup::E;
         Play(Townsman);
         Bus().Subscribe<WorkerMovingToHomeSignal>(this, [this] { _heard.emplace_back("moving"); });
         Bus().Subscribe<WorkerMovedToHomeSignal>(this, [this] { _heard.emplace_back("moved"); });

@@ -14,7 +14,10 @@ constexpr int TwoFloors = 39;
 
 class SkinSwitcherLevelTest : public Testing::PlayTest {
 protected:
-    void SetUp() override { Play(TwoFloors); }
+    void SetUp() override {
+        Group = GameLevelGroup::E;
+        Play(TwoFloors);
+    }
 
     static std::string Side(const IWorker& worker) {
         const std::string skin = worker.GetSkinName();

@@ -42,7 +42,10 @@ constexpr int TwoFloors = 39;
 
 class StaircaseLevelTest : public Testing::PlayTest {
 protected:
-    void SetUp() override { Play(TwoFloors); }
+    void SetUp() override {
+        Group = GameLevelGroup::E;
+        Play(TwoFloors);
+    }
 
     static StaircaseEntity& Staircase(const std::string& name) {
         return Object(name).RequireComponent<StaircaseEntity>();

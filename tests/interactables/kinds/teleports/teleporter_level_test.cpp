@@ -16,7 +16,10 @@ constexpr int TwoFloors = 39;
 
 class TeleporterLevelTest : public Testing::PlayTest {
 protected:
-    void SetUp() override { Play(TwoFloors); }
+    void SetUp() override {
+        Group = GameLevelGroup::E;
+        Play(TwoFloors);
+    }
 
     static bool HasTeleportSpeed(const WorkerFacade& worker) {
         return std::ranges::any_of(worker.GetAllSpeedMultipliers(), [](const WorkerSpeedMultiplier& multiplier) {
