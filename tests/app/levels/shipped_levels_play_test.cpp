@@ -608,7 +608,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "lost_cog",   "berry_bush_2", "stair",      "rockfall_2", "berry_bush", "lost_cog_4",   "berry_bush_2",
                  "berry_bush", "stair",        "table",      "boulder_2",  "table_2",    "timbers",      "boulder",
                  "timbers",    "lost_cog_2",   "timbers",    "stair_shut", "timbers_2",  "berry_bush_3", "timbers_2",
-                 "timbers_2",  "prop",         "lost_cog_3"}}));
+                 "timbers_2",  "prop",         "lost_cog_3"}},
+        // The first flock shooed as it lands and the gulls' nest swept at once, for every way east passes their
+        // corner; the horn set up with the first wood, for the logs under the fog, the stall served each time a
+        // neighbour steps up, and the boat bailed before the cargo, so that the townsman boards as soon as he is out;
+        // the crew goes down once, with the food for the doors, and hauls the crab pot upright before the crabs.
+        RightTaps{38, {"pest gulls", "gull_perch",     "woodpile",   "woodpile",      "platform",  "stall",
+                       "woodpile",   "horn",           "woodpile",   "woodpile_2",    "cottage",   "woodpile_2",
+                       "stall",      "boat",           "woodpile_2", "platform",      "woodpile",  "cargo",
+                       "stall",      "woodpile_2",     "platform",   "stair",         "stair",     "crab_pot",
+                       "pest crab",  "pest crab",      "driftwood",  "flooded_house", "driftwood", "platform_2",
+                       "wreck",      "flooded_house_2"}}));
 
 /// The strike-five run's levels, each tighter than the one before it: a careful player wins each with a little time to
 /// spare, and one who walks the long way or leaves a source idle loses it.

@@ -93,9 +93,9 @@ TEST_F(LevelSettingsLookupTest, ARecordThatCannotBeFetchedIsAnsweredWithNull) {
 }
 
 TEST_F(LevelSettingsLookupTest, TheCollectorAnswersNullForALevelWithoutSettingsOnTheDevice) {
-    constexpr int NotMade = 36;
+    constexpr int NotMade = 39;
     StartProviders();
-    // The pack of the level that file level_36 will hold, which is not made yet, is not on the device: at once, without
+    // The pack of the level that file level_39 will hold, which is not made yet, is not on the device: at once, without
     // a look at the catalog.
     Collector().GetLevelSettings(NotMade, GameLevelGroup::D, Answer());
     EXPECT_THAT(Answers, ElementsAre(nullptr));
