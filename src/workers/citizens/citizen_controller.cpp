@@ -111,7 +111,8 @@ void CitizenController::PushDirectRoute(Engine::SceneObject& target) {
 }
 
 void CitizenController::Board(Engine::SceneObject& finish) const {
-    // A marker laid on the landing stands for the way point under it, which the boat holds.
+    // A marker laid on the landing stands for the way point under it, where the boat is moored: one that holds the
+    // landing, or one that has let go of it so that the townsfolk walk on board, as a mended swamped boat does.
     const WayPoint* point = finish.GetComponent<WayPoint>();
     if (point == nullptr) {
         point = _pathGraph->GetWayPoint(finish.GetPosition());
@@ -119,10 +120,9 @@ void CitizenController::Board(Engine::SceneObject& finish) const {
     if (point == nullptr) {
         return;
     }
-    for (Engine::SceneObject* object : point->ConnectedSceneObjects) {
-        auto* controller = object != nullptr ? object->GetComponent<StateController>() : nullptr;
-        if (auto* boat =
-                controller != nullptr ? dynamic_cast<ShipBoatState*>(controller->GetCurrentState()) : nullptr) {
+    for (StateController* controller : Engine::Scenes::FindComponents<StateController>()) {
+        const bool isMooredHere = controller->GetWayPoint() == point || point->IsAttached(controller->Object());
+        if (auto* boat = isMooredHere ? dynamic_cast<ShipBoatState*>(controller->GetCurrentState()) : nullptr) {
             boat->Passenger(*_nameSkin);
         }
     }

@@ -701,6 +701,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "vent",       "free meteor",  "frozen_bush",   "stair",         "stair",       "thaw timbers_ice",
                    "timbers",    "berry_bush_2", "timbers",       "boulder",       "drift_2",     "timbers_2",
                    "lost_cog_2", "stair_foot",   "lost_cog_3"}},
+        // The first flock shooed as it lands and the gulls' nest swept at once, for every way east passes their
+        // corner; the horn set up with the first wood, for the logs under the fog, the stall served each time a
+        // neighbour steps up, and the boat bailed before the cargo, so that the townsman boards as soon as he is out;
+        // the crew goes down once, with the food for the doors, and hauls the crab pot upright before the crabs.
+        RightTaps{38, {"pest gulls", "gull_perch",     "woodpile",   "woodpile",      "platform",  "stall",
+                       "woodpile",   "horn",           "woodpile",   "woodpile_2",    "cottage",   "woodpile_2",
+                       "stall",      "boat",           "woodpile_2", "platform",      "woodpile",  "cargo",
+                       "stall",      "woodpile_2",     "platform",   "stair",         "stair",     "crab_pot",
+                       "pest crab",  "pest crab",      "driftwood",  "flooded_house", "driftwood", "platform_2",
+                       "wreck",      "flooded_house_2"}},
         // Both buttons of the lock gate pressed at once; the logs and the crate carried to the workshop's plot while
         // the cut's piles are emptied into the stock for the rest of it, and the cut done before the crew leaves it;
         // the trolley straight down to the deep floor, whose timbers pay for the prop; up the shut stair's foot to the

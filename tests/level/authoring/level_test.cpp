@@ -46,7 +46,10 @@ void LevelTest::LoadLevel(int level, Game::ELevelType type) {
     const std::string record = Game::LevelSettingsLookup::GetKey(prefix, level, Group);
     Get<Game::Fakes::FakeLevelSettings>().Records[level] = *Assets::Load<Game::LevelSettings>(record);
     Game::ISaveStorage& storage = Get<Game::ISaveManager>().GetActiveStorage();
-    storage.SetLevelGroup(Group);
+    // Another group's version is played in that group; the first group's, in whichever group the project chose.
+    if (Group != Game::GameLevelGroup::A) {
+        storage.SetLevelGroup(Group);
+    }
     if (isStrikeFive) {
         storage.SetTypeLevel(type);
         storage.SetStrikeLevel(level);

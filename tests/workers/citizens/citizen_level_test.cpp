@@ -80,6 +80,19 @@ TEST_F(CitizenLevelTest, OnceItsWayIsOpenItWaitsForTheLandingAndThenBoardsAndCou
     EXPECT_FALSE(seat.RequireComponent<SkeletonAnimationShipPassenger>().IsAvaibility()) << "he never boarded";
 }
 
+// A boat may let go of the landing's way point, so that the townsfolk walk on board, as a mended swamped boat does:
+// moored there all the same, it seats him.
+TEST_F(CitizenLevelTest, ABoatThatLetsGoOfTheLandingStillTakesHimAboard) {
+    Object("boat").RequireComponent<StateController>().DetachFromPath();
+    ASSERT_TRUE(Finish(Order("rubble")));
+    ASSERT_TRUE(Finish(Order("gate")));
+    ASSERT_TRUE(StepUntil([] { return Citizen() == nullptr; }, 60)) << "it never left";
+
+    SceneObject& seat =
+        *Object("boat").GetComponentInChildren<ShipBoatState>()->Object().Find("Passengers")->Find("chief");
+    EXPECT_FALSE(seat.RequireComponent<SkeletonAnimationShipPassenger>().IsAvaibility()) << "he is shown in no seat";
+}
+
 TEST_F(CitizenLevelTest, ItsComicsFigureShowsOnlySoManyTimes) {
     WorkerFacade* citizen = Citizen();
     ASSERT_NE(citizen, nullptr);

@@ -4,6 +4,8 @@
 #include "interactables/framework/providers/path_blocked_provider.h"
 #include "interactables/framework/providers/resource_consumer.h"
 #include "interactables/framework/providers/resource_provider.h"
+#include "interactables/framework/state_controller.h"
+#include "interactables/kinds/delivery/custom_return_state.h"
 #include "level/goals/goal.h"
 #include "level/goals/goal_count.h"
 #include "level/goals/goal_manager.h"
@@ -11,6 +13,19 @@
 #include "map/resources/i_resource_manager.h"
 
 namespace Game {
+
+namespace {
+
+/// A give carried straight to an object that needs it, as the soup stall's bowl to the neighbour at its counter, fills
+/// no stock, however full the stock is.
+bool IsCarriedToAReceiver(IInteractableTarget& target) {
+    const auto* controller = dynamic_cast<const StateController*>(&target);
+    const auto* delivery =
+        controller != nullptr ? dynamic_cast<const CustomReturnState*>(controller->GetCurrentState()) : nullptr;
+    return delivery != nullptr && delivery->HasReceiver();
+}
+
+}  // namespace
 
 std::map<EResourceType, int> SumResourceDemand(DiContainer& level, const std::vector<IInteractableTarget*>& targets) {
     std::map<EResourceType, int> demand;
@@ -40,7 +55,8 @@ std::vector<IInteractableTarget*> OverfilledResouceFilter::Filter(DiContainer& l
     for (IInteractableTarget* target : targets) {
         const auto* blocked = dynamic_cast<const IPathBlockedProvider*>(target);
         const auto* provider = dynamic_cast<const IResourceProvider*>(target);
-        if ((blocked && blocked->IsPathWillBeUnlockedDuringGameplay()) || provider == nullptr) {
+        if ((blocked && blocked->IsPathWillBeUnlockedDuringGameplay()) || provider == nullptr ||
+            IsCarriedToAReceiver(*target)) {
             kept.push_back(target);
             continue;
         }

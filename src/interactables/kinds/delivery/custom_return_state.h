@@ -51,6 +51,8 @@ public:
     void ProvisionCustomPostPipeline(AIController& ai, const std::shared_ptr<Task>& task, IAIFacade& worker,
                                      bool isPrimaryMode) override;
     bool IsAdvancedOnDelivery() const override { return true; }
+    /// Whether some object needs the give now, so that it would be carried there and not into the stock.
+    bool HasReceiver() const { return !FindCandidates().empty(); }
 
 protected:
     /// The object that needs the give now, nearest by way first; null when none does.
