@@ -96,6 +96,12 @@ void StateController::Initialize() {
     EnterCurrent();
     _signalBus->Fire(InteractableCreatedSignal{this});
     _signalBus->Fire(StateChangedSignal{});
+    // Made in play, the object took its way point before the map knew it, and may see no other change of a path or
+    // the stock for long: an idle crew would never be sent to it.
+    if (IsMadeInPlay) {
+        _aviabilityHandler->RecalculatePathAviability();
+        _aviabilityHandler->CheckResources();
+    }
 }
 
 void StateController::Tick() {

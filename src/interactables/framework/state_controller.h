@@ -96,6 +96,9 @@ public:
     bool IsIgnoreDeactiveOnSubLevel = false;
     /// Its current state ticks in any game state, not only in play.
     bool IsIgnoreGameState = false;
+    /// Set by what makes it during play, before it wakes, as a spawner its enemy: it then looks at once whether a
+    /// worker can reach it and pay for it. Not read from the designer's data.
+    bool IsMadeInPlay = false;
 
     void Describe(Fields& fields) override;
 

@@ -284,12 +284,13 @@ protected:
     }
 
     /// Taps a pest that a spawner threw onto the map until it takes an order: the first one out of that name that no
-    /// earlier tap has sent a worker to. Pests lie at the scene's root, not among the level's objects.
+    /// earlier tap has sent a worker to and that a worker can reach, as a runner behind another is not. Pests lie at
+    /// the scene's root, not among the level's objects.
     [[nodiscard]] bool TapPest(const std::string& name) {
         for (double waited = 0; waited < 90 && State() != GameState::Victory; waited += TapInterval) {
             SkipTheBubbles();
             PickUpTheTokens();
-            if (Engine::SceneObject* pest = UnorderedPest(name)) {
+            for (Engine::SceneObject* pest : UnorderedPests(name)) {
                 const size_t before = Created().size();
                 Tap(*pest);
                 if (Created().size() > before) {
@@ -302,14 +303,15 @@ protected:
         return State() == GameState::Victory;
     }
 
-    Engine::SceneObject* UnorderedPest(const std::string& name) const {
+    std::vector<Engine::SceneObject*> UnorderedPests(const std::string& name) const {
+        std::vector<Engine::SceneObject*> pests;
         for (Engine::SceneObject* root : Engine::Scenes::GetRoots()) {
             if (root->GetName() == name && root->IsActiveSelf() && !root->IsDestroyed() &&
                 !_orderedPests.contains(root)) {
-                return root;
+                pests.push_back(root);
             }
         }
-        return nullptr;
+        return pests;
     }
 
     /// The object that a tap names, without the prefix that says how it is tapped or the part of it tapped.
@@ -701,6 +703,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "vent",       "free meteor",  "frozen_bush",   "stair",         "stair",       "thaw timbers_ice",
                    "timbers",    "berry_bush_2", "timbers",       "boulder",       "drift_2",     "timbers_2",
                    "lost_cog_2", "stair_foot",   "lost_cog_3"}},
+        // The first cloud swatted as it comes and the nest knocked down at once, before the next; the keeper's hut
+        // opened with the first log, the cottage raised and the totem put up early; the bramble's runners cut on the
+        // way to its stock, which is grubbed up before they grow again; the beds kept watered and harvested and the
+        // flower picked once the mole is sent under, and the truck loaded full only once the cow's food is in.
+        RightTaps{37, {"woodpile",     "pest wasps",         "wasp_nest",
+                       "woodpile",     "keeper_Handler",     "tiger",
+                       "woodpile",     "woodpile",           "cottage",
+                       "garden_bed",   "woodpile",           "totem",
+                       "garden_bed_2", "free garden_bed",    "pest bramble",
+                       "pest bramble", "bramble_root",       "free garden_bed_2",
+                       "pest bramble", "woodpile_2",         "garden_bed",
+                       "woodpile_2",   "garden_bed_2",       "woodpile_2",
+                       "cottage",      "shut mole/NearMole", "fruit_flower",
+                       "woodpile_2",   "piranha_hole",       "free garden_bed",
+                       "lost_cog_2",   "fruit_flower",       "garden_bed",
+                       "cow",          "farm_truck",         "farm_truck",
+                       "farm_truck",   "lost_cog",           "lost_cog_3"}},
         // The first flock shooed as it lands and the gulls' nest swept at once, for every way east passes their
         // corner; the horn set up with the first wood, for the logs under the fog, the stall served each time a
         // neighbour steps up, and the boat bailed before the cargo, so that the townsman boards as soon as he is out;

@@ -6,6 +6,7 @@
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/base_state.h"
+#include "interactables/framework/state_controller.h"
 
 namespace Game {
 
@@ -33,9 +34,13 @@ void SpawnEnemyAnimation::Throw(Engine::FigurePlayer* figure, const Owner* owner
 }
 
 SceneObject& MakeEnemy(DiContainer& container, const Asset<Template>& enemy, const BaseState& spawner, Vector3 at) {
-    SceneObject& made = container.Instantiate(enemy, {.Parent = spawner.Object().GetParent(),
-                                                      .Position = at,
-                                                      .Prepare = [](SceneObject& object) { object.SetActive(false); }});
+    SceneObject& made = container.Instantiate(
+        enemy, {.Parent = spawner.Object().GetParent(), .Position = at, .Prepare = [](SceneObject& object) {
+                    object.SetActive(false);
+                    if (auto* made = object.GetComponent<StateController>()) {
+                        made->IsMadeInPlay = true;
+                    }
+                }});
     made.SetParent(nullptr);
     made.SetLocalScale({1, 1, 1});
     return made;
