@@ -241,7 +241,7 @@ Promise<> BackendManager::FacebookSearchSaveDataOnPyx(const std::string& id, con
 }
 
 Promise<> BackendManager::GooglePlaySearchSaveDataOnPyx(const std::string& id, const std::string& token) {
-    return GooglePlaySaveDataProvider(_savedGames ? &*_savedGames : nullptr)
+    return GooglePlaySaveDataProvider(_savedGames.Get())
         .GetSaveData(*_asyncManager, Configs::Get().BvBackendUrl, id, token)
         .Then(this,
               [this](const std::string& save) {
@@ -261,7 +261,7 @@ Promise<> BackendManager::GooglePlaySearchSaveDataOnPyx(const std::string& id, c
 }
 
 Promise<> BackendManager::GooglePlaySearchSaveDataOnGPGS() {
-    return GooglePlaySaveDataProvider(_savedGames ? &*_savedGames : nullptr)
+    return GooglePlaySaveDataProvider(_savedGames.Get())
         .GetSaveDataFromGPGS(*_asyncManager, Configs::Get().BvBackendUrl)
         .Then(this,
               [this](const std::string& save) {
