@@ -19,10 +19,12 @@
 
 namespace Services {
 class IBackendClient;
-}
+class ISavedGames;
+}  // namespace Services
 
 namespace Game {
 
+class AsyncManager;
 class BrainCloudFailureException;
 class GameManager;
 class IGameAnalyticsGroup;
@@ -327,12 +329,20 @@ private:
     Promise<> AuthenticateWith(AuthenticationType type, const std::string& id, const std::string& token);
     /// Takes the cloud save of the profile that the session has just switched to.
     void AdoptCloudSave(const SaveDataDescription& save);
+    /// The saved game of the platform, read when the older server has no save for the Google Play identity.
+    Promise<> GooglePlaySearchSaveDataOnGPGS();
+    /// Offers an imported save, cleaned of its old team, and takes it when the player chooses it.
+    Promise<> OfferImportedSave(const std::string& save, const std::string& channel);
     Promise<bool> AttachFacebookConflict(const std::string& id, const std::string& token);
     Promise<> SwitchToFacebookProfile(const std::string& id, const std::string& token, const SaveDataDescription& save);
     void ReportSavesConflict(const std::string& channel);
 
     InjectOptional<MenuWindowManagerMirror> _menuWindowManagerMirror;
     InjectOptional<IGameAnalyticsGroup> _gameAnalyticsGroup;
+    /// Hosts the requests to the older server, which outlive the attach that starts them.
+    Inject<AsyncManager> _asyncManager;
+    /// None where the platform has no saved games.
+    InjectOptional<Services::ISavedGames> _savedGames;
 
     // The player's profile, statistics and leaderboards
 

@@ -7,9 +7,15 @@
 #include "backend/adapters/brain_cloud_user_entity_extensions.h"
 #include "backend/backend_manager.h"
 #include "backend/backend_signals.h"
+#include "backend/legacy_saves/facebook_save_data_provider.h"
+#include "backend/legacy_saves/google_play_save_data_provider.h"
+#include "core/context/configs.h"
 #include "core/logging/log.h"
+#include "core/routines/async_manager.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/format.h"
+#include "engine/runtime/random.h"
+#include "save/preferences_save_manager.h"
 #include "save/save_manager.h"
 #include "services/backend/backend_client.h"
 #include "ui/framework/windows/menu_window_manager.h"
@@ -71,6 +77,19 @@ struct StoredIds {
         }
     }
 };
+
+/// The server of older builds hands each save over once, and answers this text from then on.
+bool IsMigratedLegacySave(const std::string& save) {
+    if (save != "migrated") {
+        return false;
+    }
+    Log::Trace(GameLogTag::Backend, "Save_data on Pyxmoor detected, but user already migrated");
+    return true;
+}
+
+bool IsNoSave(const std::string& save) {
+    return save.empty() || save == "{}";
+}
 
 }  // namespace
 
@@ -199,14 +218,79 @@ void BackendManager::AdoptCloudSave(const SaveDataDescription& save) {
     _cloudLevel = 0;
 }
 
-Promise<> BackendManager::FacebookSearchSaveDataOnPyx(const std::string& /*id*/, const std::string& /*token*/) {
-    // TODO: Offer FacebookSaveDataProvider::GetSaveData's save as "facebook:Pyx" once the providers exist.
-    return Promise<>::Resolved();
+// Saves of the older builds' server and of the platform's saved game, offered once after an attach
+
+Promise<> BackendManager::FacebookSearchSaveDataOnPyx(const std::string& id, const std::string& token) {
+    return FacebookSaveDataProvider()
+        .GetSaveData(*_asyncManager, Configs::Get().BvBackendUrl, id, token)
+        .Then(this,
+              [this](const std::string& save) {
+                  if (IsMigratedLegacySave(save)) {
+                      return Promise<>::Resolved();
+                  }
+                  if (IsNoSave(save)) {
+                      Log::Trace(GameLogTag::Backend, "Empty save_data on Pyxmoor detected, do nothing");
+                      return Promise<>::Resolved();
+                  }
+                  Log::Trace(GameLogTag::Backend, "save_data on Pyxmoor detected, resolve conflict");
+                  return OfferImportedSave(save, "facebook:Pyx");
+              })
+        .Catch([](const std::exception_ptr& error) {
+            Log::TraceFormat(GameLogTag::Backend, "Some Pyx error {0}", MessageOf(error));
+        });
 }
 
-Promise<> BackendManager::GooglePlaySearchSaveDataOnPyx(const std::string& /*id*/, const std::string& /*token*/) {
-    // TODO: Offer GooglePlaySaveDataProvider's save ("google_play:Pyx", "google_play:GPGS") once it exists.
-    return Promise<>::Resolved();
+Promise<> BackendManager::GooglePlaySearchSaveDataOnPyx(const std::string& id, const std::string& token) {
+    return GooglePlaySaveDataProvider(_savedGames.Get())
+        .GetSaveData(*_asyncManager, Configs::Get().BvBackendUrl, id, token)
+        .Then(this,
+              [this](const std::string& save) {
+                  if (IsMigratedLegacySave(save)) {
+                      return Promise<>::Resolved();
+                  }
+                  if (IsNoSave(save)) {
+                      Log::Trace(GameLogTag::Backend, "Empty save_data on Pyxmoor detected, check GPGS");
+                      return GooglePlaySearchSaveDataOnGPGS();
+                  }
+                  Log::Trace(GameLogTag::Backend, "save_data on Pyxmoor detected, resolve conflict");
+                  return OfferImportedSave(save, "google_play:Pyx");
+              })
+        .Catch([](const std::exception_ptr& error) {
+            Log::TraceFormat(GameLogTag::Backend, "Some Pyx error {0}", MessageOf(error));
+        });
+}
+
+Promise<> BackendManager::GooglePlaySearchSaveDataOnGPGS() {
+    return GooglePlaySaveDataProvider(_savedGames.Get())
+        .GetSaveDataFromGPGS(*_asyncManager, Configs::Get().BvBackendUrl)
+        .Then(this,
+              [this](const std::string& save) {
+                  // The saved game was never marked as handed over, so only an empty one is passed by.
+                  if (IsNoSave(save)) {
+                      Log::Trace(GameLogTag::Backend, "Empty save_data on GPGS detected, do nothing");
+                      return Promise<>::Resolved();
+                  }
+                  Log::Trace(GameLogTag::Backend, "save_data on GPGS detected, resolve conflict");
+                  return OfferImportedSave(save, "google_play:GPGS");
+              })
+        .Catch([](const std::exception_ptr& error) {
+            Log::TraceFormat(GameLogTag::Backend, "Some GPGS error {0}", MessageOf(error));
+        });
+}
+
+Promise<> BackendManager::OfferImportedSave(const std::string& save, const std::string& channel) {
+    // The team of those days is no team on this backend.
+    PreferencesTextSaveStorage container = PreferencesSaveManager::LoadContainerFromString(save);
+    container.SetMyTeamServerId("");
+    std::string cleaned = container.GetJson();
+    // Shown as if it were a cloud save, though it never goes to the backend as such: its dates read as none.
+    SaveDataDescription imported(cleaned);
+    imported.id = Random::NewGuid().ToString();
+    return ShowSaveResolveWindow(imported, channel).Then(this, [this, cleaned = std::move(cleaned)](bool isChosen) {
+        if (isChosen) {
+            _saveManager->AcceptSaveData(cleaned);
+        }
+    });
 }
 
 Promise<> BackendManager::DetachFacebook(const std::string& id) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "backend/backend_manager.h"
+#include "backend/legacy/server_api.h"
+#include "backend/legacy/web_query.h"
 #include "backend/startup/brain_cloud_initializer.h"
 #include "content/network/network_manager.h"
+#include "core/context/configs.h"
 #include "engine/async/routine.h"
 #include "engine/data/json.h"
 #include "engine/scene/scene_object.h"
@@ -61,6 +64,20 @@ protected:
                 .Post("authentication/anonymous", "",
                       Json::Object({{"anonymousId", std::string(32, User["id"].AsString()[0])}}))["profileId"]
                 .AsString();
+    }
+
+    /// The account's save of the older builds' days, which the older server still keeps while the backend knows the
+    /// account no more.
+    void KeepOldSave(const std::string& save) {
+        const std::string id = User["id"].AsString();
+        const std::string token = User["token"].AsString();
+        const std::string session = Backend.MakeProfileWithIdentity("Facebook", id, token);
+        const std::string url = Configs::Get().BvBackendUrl;
+        const auto api = Await(ServerApi::FromFacebookUserToken(*this, url, id, token));
+        Await(WebQuery::QueryJSONObject<std::string>(
+            *this, url + "user/set_save_data",
+            {{"access_token", api->GetAccessToken()}, {"save_data", save}, {"api_version", "3"}}));
+        Backend.Post("identity/detach", session, Json::Object({{"authType", "Facebook"}, {"externalId", id}}));
     }
 
     ISaveStorage& Save() { return Get<ISaveManager>().GetActiveStorage(); }
@@ -143,6 +160,32 @@ TEST_F(BackendIdentitiesTest, ARebindThatTheServerTurnsDownIsReportedAsAFailure)
         Backend.Post("authentication/anonymous", "", Json::Object({{"anonymousId", std::string(32, 'q')}}))["profileId"]
             .AsString(),
         manager.AuthDescription().userDescription.id);
+}
+
+TEST_F(BackendIdentitiesTest, TheOlderServersSaveIsOfferedOnceAndNoAnswerOfItFailsTheAttach) {
+    BackendManager& manager = Load();
+    KeepOldSave(R"({"current_lvl":"11"})");
+    const std::string id = User["id"].AsString();
+    const std::string token = User["token"].AsString();
+    EXPECT_FALSE(Await(manager.FacebookAttach(id, token)));
+
+    // No menu shows the choice here, so the offer fails; the attach goes on all the same.
+    Await(manager.FacebookSearchSaveDataOnPyx(id, token));
+    EXPECT_TRUE(HasLogged("save_data on Pyxmoor detected, resolve conflict"));
+    EXPECT_TRUE(HasLogged("Some Pyx error Can't show SaveResolveWindow, manager is null"));
+    EXPECT_EQ(Save().GetCurrentLevel(), 0);
+    // The download handed the save over, whatever the player would have chosen.
+    Await(manager.FacebookSearchSaveDataOnPyx(id, token));
+    EXPECT_TRUE(HasLogged("Save_data on Pyxmoor detected, but user already migrated"));
+
+    // Accounts that the older server never knew: none for Facebook, a failure for Google Play, which then leaves the
+    // saved game unread.
+    Await(manager.FacebookSearchSaveDataOnPyx("fb-stranger", "t"));
+    EXPECT_TRUE(HasLogged("Empty save_data on Pyxmoor detected, do nothing"));
+    Await(manager.GooglePlaySearchSaveDataOnPyx("gp-stranger", "t"));
+    EXPECT_FALSE(HasLogged("check GPGS"));
+    manager.FacebookAttachComplete();
+    Await(manager.PushSaveData(Save()));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "server/backend/operation.h"
+#include "server/services/groups.h"
 #include "server/services/identities.h"
 #include "server/services/player_state.h"
 #include "server/services/statistics.h"
@@ -10,13 +11,21 @@ namespace {
 /// A friends board asks for every friend at once, and a social service lists a few hundred at most.
 constexpr size_t MaxExternalIds = 500;
 
+/// {"groupId", "name"} of the friend's team, or {} for a friend in none.
+Json DescribeTeam(const Call& call, const std::string& profileId) {
+    const std::optional<Membership> membership = FindMembership(call, profileId);
+    if (!membership) {
+        return Json::Object();
+    }
+    return Json::Object({{"groupId", membership->GroupId}, {"name", ReadGroupName(call, membership->GroupId)}});
+}
+
 Json DescribeFriend(const Call& call, const std::string& externalId, const std::string& profileId) {
-    // TODO: Add the friend's team as {"groupId", "name"} from the team service, once it is merged.
     return Json::Object({{"externalId", externalId},
                          {"profileId", profileId},
                          {"name", ReadPlayerCard(call.Store, profileId).Name},
                          {"statistics", ReadStatistics(call, profileId)},
-                         {"group", Json::Object()}});
+                         {"group", DescribeTeam(call, profileId)}});
 }
 
 /// {"externalIds": [...], "authType"}: the players who attached these ids, in the order asked; unknown ids are left

@@ -259,6 +259,11 @@ void RequireGroup(const Call& call, std::string_view groupId) {
     }
 }
 
+std::string ReadGroupName(const Call& call, std::string_view groupId) {
+    auto group = call.Store.Query("SELECT name FROM teams WHERE id = ?", groupId);
+    return group.Next() ? group.Text(0) : std::string();
+}
+
 Json ReadGroup(const Call& call, std::string_view groupId) {
     auto group = call.Store.Query(
         "SELECT owner_id, name, is_open, summary, created_at, updated_at FROM teams WHERE id = ?", groupId);

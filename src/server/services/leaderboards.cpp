@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "server/backend/operation.h"
+#include "server/services/groups.h"
 #include "server/services/player_state.h"
 
 namespace Server {
@@ -106,7 +107,8 @@ Json PostGroupScore(const Call& call) {
     const std::string& boardId = RequireBoardId(call);
     const std::string& groupId = call.RequireName("groupId");
     const std::int64_t score = RequireScore(call, MaxGroupPost);
-    // TODO: Refuse a caller who is no member of the group, once the team service is merged.
+    // Only a member adds to a team's score, so that no player can push another team up or down the board.
+    RequireMembership(call, groupId);
     MakeBoardIfNew(call, boardId, BoardKind::Group);
     PostScore(call, boardId, groupId, score);
     return Json::Object();
@@ -123,8 +125,8 @@ BoardKind RequireExistingBoard(const Call& call, const std::string& boardId) {
 Json MakeEntry(const Call& call, BoardKind kind, const std::string& entryId, std::int64_t rank, std::int64_t score,
                const std::string& data) {
     if (kind == BoardKind::Group) {
-        // TODO: Name the team from the team service, once it is merged.
-        return Json::Object({{"groupId", entryId}, {"rank", rank}, {"score", score}, {"groupName", ""}});
+        return Json::Object(
+            {{"groupId", entryId}, {"rank", rank}, {"score", score}, {"groupName", ReadGroupName(call, entryId)}});
     }
     const PlayerCard card = ReadPlayerCard(call.Store, entryId);
     return Json::Object({{"playerId", entryId},

@@ -15,6 +15,7 @@
 #include "engine/data/utf8.h"
 #include "engine/runtime/time.h"
 #include "save/save_manager.h"
+#include "social/accounts/social_system_signals.h"
 #include "social/profile/profile_signals.h"
 
 namespace Game {
@@ -68,8 +69,9 @@ void ClansManager::Construct() {
 
 void ClansManager::Initialize() {
     _signalBus->Subscribe(this, &ClansManager::OnLeaderboardUpdated);
-    // TODO: Call LoadState on SocialSystemLoginChangedSignal and FacebookLoginChangedSignal once social sign-in is
-    // built.
+    // A sign-in may have brought another profile's save, and with it another waiting list.
+    _signalBus->Subscribe<SocialSystemLoginChangedSignal>(this, &ClansManager::LoadState);
+    _signalBus->Subscribe<FacebookLoginChangedSignal>(this, &ClansManager::LoadState);
     _signalBus->Subscribe(this, &ClansManager::OnChatMessageUpdated);
     _signalBus->Subscribe(this, &ClansManager::OnPrivateMessageUpdated);
     LoadState();

@@ -7,6 +7,7 @@
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "save/save_manager.h"
+#include "social/accounts/social_systems.h"
 #include "social/leaderboards/score_reported_signal.h"
 #include "social/profile/profile_manager.h"
 #include "social/profile/profile_signals.h"
@@ -19,7 +20,6 @@ void LeaderboardManager::Settings::Describe(Fields& fields) {
 }
 
 void LeaderboardManager::Construct() {
-    // TODO: Keep the first bound ISocialSystem of the API type GooglePlay, once the sign-in framework is merged.
     const ISaveStorage& save = _saveManager->GetActiveStorage();
     if (_backendManager->IsAuthenticated() &&
         _backendManager->AuthDescription().userDescription.medal_count < save.GetCurrentChallengeMedalCount()) {
@@ -49,8 +49,15 @@ void LeaderboardManager::AnnounceMedals(int total) {
         _signalBus->Fire(LeaderboardUpdatedSignal{});
     }
     _signalBus->Fire(MedalUpdatedSignal{total});
-    // TODO: Fire ScoreReportedSignal with the Google Play system's board id and the login record's score when that
-    // system is bound, once the sign-in framework is merged.
+    if (const ISocialSystem* googlePlay = GooglePlaySystem()) {
+        _signalBus->Fire(ScoreReportedSignal{.BoardId = googlePlay->GetLeaderBoardId(),
+                                             .Score = _backendManager->AuthDescription().userDescription.GetScore()});
+    }
+}
+
+const ISocialSystem* LeaderboardManager::GooglePlaySystem() const {
+    // Looked up when needed: the social systems are made after this manager in the project scope.
+    return _socialSystems ? _socialSystems->Find(AuthenticationType::GooglePlay) : nullptr;
 }
 
 void LeaderboardManager::OnProfileChanged(const ProfileChangedSignal& /*signal*/) {

@@ -9,7 +9,9 @@ namespace Game {
 
 class BackendManager;
 class ISaveManager;
+class ISocialSystem;
 class ProfileManager;
+class SocialSystems;
 struct ProfileChangedSignal;
 
 /// The player's medals, kept in step in the save and on the backend, and the boards that rank players by their last
@@ -61,6 +63,8 @@ private:
     /// pushed it.
     void OnProfileChanged(const ProfileChangedSignal& signal);
     void AnnounceMedals(int total);
+    /// The Google Play social system, when the build has one.
+    const ISocialSystem* GooglePlaySystem() const;
 
     Settings _settings;
     bool _isDisposed = false;
@@ -69,6 +73,7 @@ private:
     Inject<ISaveManager> _saveManager;
     Inject<BackendManager> _backendManager;
     Inject<ProfileManager> _profileManager;
+    InjectOptional<SocialSystems> _socialSystems;
 };
 
 }  // namespace Game

@@ -11,6 +11,8 @@
 #include "engine/graphics/sprite.h"
 #include "engine/storage/data_directory.h"
 #include "save/save_manager.h"
+#include "social/accounts/facebook_login_settings.h"
+#include "social/accounts/social_system_signals.h"
 #include "social/profile/profile_signals.h"
 #include "social/profile/random_name_builder.h"
 
@@ -24,18 +26,30 @@ void ProfileManager::Construct() {
 }
 
 void ProfileManager::MoveAvatarOutOfSave() {
-    if (_settings.AvatarBase64.empty()) {
-        // TODO: Otherwise move the avatar that "fb_data" holds, logging "Copy avatar from facebook", once the Facebook
-        // sign-in's record is merged.
+    if (!_settings.AvatarBase64.empty()) {
+        WriteAvatar(_settings.AvatarBase64);
+        _settings.AvatarBase64.clear();
+        WriteSettings();
         return;
     }
-    const std::optional<std::string> bytes = DecodeBase64(_settings.AvatarBase64);
-    if (bytes) {
+    // Older saves kept the picture with the Facebook account instead.
+    ISaveStorage& save = _saveManager->GetActiveStorage();
+    FacebookLoginSettings facebook = save.GetFacebookLoginSettings();
+    if (facebook.AvatarBase64.empty()) {
+        return;
+    }
+    Log::Trace(GameLogTag::Profile, "Copy avatar from facebook");
+    WriteAvatar(facebook.AvatarBase64);
+    facebook.AvatarBase64.clear();
+    save.SetFacebookLoginSettings(facebook);
+    _saveManager->Save();
+}
+
+void ProfileManager::WriteAvatar(const std::string& base64) {
+    if (const std::optional<std::string> bytes = DecodeBase64(base64)) {
         _avatar = Sprite::Decode(*bytes);
         WriteFile(_avatarPath, *bytes);
     }
-    _settings.AvatarBase64.clear();
-    WriteSettings();
 }
 
 void ProfileManager::NameNewPlayer() {
@@ -48,8 +62,8 @@ void ProfileManager::NameNewPlayer() {
 }
 
 void ProfileManager::Initialize() {
-    // TODO: Subscribe FacebookLoginChangedSignal and SocialSystemLoginChangedSignal to OnSocialSystemLoginChanged once
-    // the social sign-ins are merged.
+    _signalBus->Subscribe<FacebookLoginChangedSignal>(this, &ProfileManager::OnSocialSystemLoginChanged);
+    _signalBus->Subscribe<SocialSystemLoginChangedSignal>(this, &ProfileManager::OnSocialSystemLoginChanged);
     _signalBus->Subscribe(this, &ProfileManager::OnLeaderboardUpdated);
     _userRoutine = _asyncManager->StartRoutine(LoadUserFromServer().EndsWith(this));
 }

@@ -53,6 +53,8 @@ private:
     void Construct() override;
     /// Moves an avatar that an older save kept as Base64 text into the file.
     void MoveAvatarOutOfSave();
+    /// Decodes the picture into the avatar and its file; a text that is no base-64 leaves both as they are.
+    void WriteAvatar(const std::string& base64);
     void NameNewPlayer();
     /// Once the backend has the player: their id is kept, and their name set there when it has none.
     Routine LoadUserFromServer();

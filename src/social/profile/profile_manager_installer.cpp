@@ -1,5 +1,6 @@
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
+#include "social/accounts/social_system_signals.h"
 #include "social/profile/profile_balance_settings.h"
 #include "social/profile/profile_manager.h"
 #include "social/profile/profile_signals.h"
@@ -16,6 +17,9 @@ public:
 
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<ProfileChangedSignal, LeaderboardUpdatedSignal>();
+        // The social sign-ins fire these and declare them as well; the profile hears them also where the project is
+        // put together without the sign-ins.
+        container.DeclareSignal<FacebookLoginChangedSignal, SocialSystemLoginChangedSignal>();
         container.BindValue(BalanceSettings);
         container.Bind<ProfileManager>();
     }

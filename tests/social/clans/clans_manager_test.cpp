@@ -11,6 +11,7 @@
 #include "level/states/game_manager.h"
 #include "meta/lives/energy_storage.h"
 #include "save/save_manager.h"
+#include "social/accounts/social_system_signals.h"
 #include "social/clans/help_manager.h"
 #include "social/profile/profile_signals.h"
 #include "tests/backend/local_backend.h"
@@ -372,6 +373,20 @@ TEST_F(ClansManagerTest, ANewPlayerMayAskForLivesAtOnceAndTheResetsMoveTheLastRe
     EXPECT_NEAR(help.GetLastHelpTime(), HelpManager::ResetSeconds, 1);
     EXPECT_TRUE(Get<CheatSystem>().TryCheatAction("help_reset_time", 0, 0));
     EXPECT_NEAR(help.GetLastHelpTime(), 2 * HelpManager::ResetSeconds, 1);
+}
+
+TEST_F(ClansManagerTest, EachSocialSignInRereadsTheWaitingListOfTheSaveItBrought) {
+    ClansManager& clans = Load();
+    clans.AddWaitingTeam("team-of-this-device");
+    const auto signInBringing = [&](const std::string& waiting, const auto& signal) {
+        Save().SetWaitingTeamList({waiting});
+        Bus().Fire(signal);
+        EXPECT_TRUE(clans.IsWaitingTeam(waiting)) << waiting;
+        EXPECT_FALSE(clans.IsWaitingTeam("team-of-this-device"));
+    };
+    signInBringing("team-of-the-play-save", SocialSystemLoginChangedSignal{});
+    signInBringing("team-of-the-facebook-save", FacebookLoginChangedSignal{});
+    EXPECT_FALSE(clans.IsWaitingTeam("team-of-the-play-save"));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "engine/device/device.h"
 #include "engine/storage/preferences.h"
 #include "save/save_manager.h"
+#include "social/accounts/facebook_login_settings.h"
+#include "social/accounts/social_system_signals.h"
+#include "social/profile/profile_settings.h"
 #include "social/profile/profile_signals.h"
 #include "social/profile/random_names.h"
 #include "tests/social/social_backend_test.h"
@@ -95,6 +98,34 @@ TEST_F(ProfileManagerTest, AnAvatarOfAnOlderSaveMovesToItsFileAndANewOneIsShared
     EXPECT_THAT(address, StartsWith("/files/"));
     EXPECT_EQ(ServerRecord()["pictureUrl"].AsString(), address);
     EXPECT_EQ(ReadFile(profile.GetAvatarPath()), TinyPng());
+}
+
+TEST_F(ProfileManagerTest, AnAvatarThatTheFacebookRecordOfAnOlderSaveKeptMovesToItsFileToo) {
+    const Engine::Json facebook = Engine::Json::Object({{"Id", "fb-wren"}, {"AvatarBase64", EncodeBase64(TinyPng())}});
+    Engine::Preferences::SetString("Profile", Engine::Json::Object({{"fb_data", facebook.ToString()}}).ToString());
+    ProfileManager& profile = Load();
+    EXPECT_TRUE(HasLogged("Copy avatar from facebook"));
+    EXPECT_EQ(ReadFile(profile.GetAvatarPath()), TinyPng());
+    EXPECT_TRUE(profile.TryGetAvatar());
+    const FacebookLoginSettings kept = Save().GetFacebookLoginSettings();
+    EXPECT_EQ(kept.AvatarBase64, "");
+    EXPECT_EQ(kept.Id, "fb-wren");
+}
+
+TEST_F(ProfileManagerTest, EachSocialSignInGivesTheServerTheNameOfTheSaveItBrought) {
+    ProfileManager& profile = Load();
+    ASSERT_TRUE(StepUntil([&] { return !profile.GetUser().name.empty(); }, 10));
+    const auto signInWith = [&](const std::string& name, const auto& signal) {
+        ProfileSettings brought = Save().GetProfileSettings();
+        brought.Name = name;
+        Save().SetProfileSettings(brought);
+        Bus().Fire(signal);
+        EXPECT_TRUE(StepUntil([&] { return ServerRecord()["playerName"].AsString() == name; }, 10)) << name;
+        EXPECT_EQ(profile.GetUser().name, name);
+        EXPECT_TRUE(profile.IsCustomName());
+    };
+    signInWith("Signed Heron", SocialSystemLoginChangedSignal{});
+    signInWith("Facebook Heron", FacebookLoginChangedSignal{});
 }
 
 TEST_F(ProfileManagerTest, AnUnreadableAvatarFileGivesNoAvatar) {

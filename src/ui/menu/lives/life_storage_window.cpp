@@ -79,7 +79,7 @@ void LifeStorageWindow::Initialize() {
     _windowTabsController->onTabClick.Add(this, &LifeStorageWindow::OnMainTabClick);
     _restoreButton->onClick.Add(this, &LifeStorageWindow::OnRestoreClick);
     _adRestoreButton->onClick.Add(this, &LifeStorageWindow::OnAdRestoreClick);
-    // TODO: Show the help button and open the clan window's help tab (MainMenuWindow, TabIndex 1) once clans exist.
+    // TODO: Show the help button and open the clan window's help tab (TabIndex 1) once MainMenuWindow exists.
     if (_helpButton) {
         _helpButton->Object().SetActive(false);
     }

@@ -67,6 +67,24 @@ protected:
         return session;
     }
 
+    /// Answers the id of the new team, which the player owns.
+    std::string MakeTeam(const std::string& session, const std::string& name) const {
+        const Json summary = Json::Object(
+            {{"language", "en"}, {"country", "GB"}, {"city", "Leeds"}, {"minLevel", 1}, {"description", ""}});
+        const Json attributes = Json::Object({{"name", name + " owner"},
+                                              {"lastLevel", 1},
+                                              {"medalCount", 0},
+                                              {"helpCount", 0},
+                                              {"lastActive", 1'700'000'000'000},
+                                              {"avatarUrl", ""}});
+        return Script(session, "team/team_create",
+                      Json::Object({{"name", name},
+                                    {"isOpenGroup", true},
+                                    {"summaryData", summary},
+                                    {"ownerAttributes", attributes}}))["data"]["response"]["data"]["groupId"]
+            .AsString();
+    }
+
     Testing::TemporaryFolder Folder;
     Testing::ServerSet Servers{GetParam(), Folder.Path()};
     std::optional<Testing::ServerClient> Client;
@@ -105,23 +123,45 @@ TEST_P(LeaderboardsTest, PlayersRankHighestFirstAndEachSeesTheirOwnRow) {
     EXPECT_EQ(OwnRow(cy, "player_world").Size(), 0) << "no row of one's own";
 }
 
-TEST_P(LeaderboardsTest, TeamBoardsAddEachPostToTheTeamsScore) {
+TEST_P(LeaderboardsTest, TeamBoardsAddEachMembersPostToTheirOwnTeamOnly) {
     const std::string ada = Client->LogIn('a');
+    const std::string bo = Client->LogIn('b');
+    const std::string cogs = MakeTeam(ada, "Cogs");
+    const std::string gears = MakeTeam(bo, "Gears");
     for (int post = 0; post < 3; ++post) {
-        Call("leaderboard/postScoreToDynamicGroupLeaderboard", ada, GroupPost("group_world", "team-1"));
+        Call("leaderboard/postScoreToDynamicGroupLeaderboard", ada, GroupPost("group_world", cogs));
     }
-    Call("leaderboard/postScoreToDynamicGroupLeaderboard", ada, GroupPost("group_world", "team-2"));
-    const Json rows = Page(ada, "group_world")["data"]["leaderboard"];
+    Call("leaderboard/postScoreToDynamicGroupLeaderboard", bo, GroupPost("group_world", gears));
+    const Json before = Page(ada, "group_world");
+
+    // Another team's board entry, and a team that nobody is in.
+    EXPECT_EQ(
+        Call("leaderboard/postScoreToDynamicGroupLeaderboard", ada, GroupPost("group_world", gears))["status"].AsInt(),
+        403);
+    EXPECT_EQ(
+        Call("leaderboard/postScoreToDynamicGroupLeaderboard", bo, GroupPost("group_GB", "team-x"))["status"].AsInt(),
+        403);
+    EXPECT_EQ(Page(bo, "group_world"), before);
+    EXPECT_EQ(Page(bo, "group_GB")["status"].AsInt(), 404);
+
+    const Json rows = before["data"]["leaderboard"];
     ASSERT_EQ(rows.Size(), 2);
-    EXPECT_EQ(rows[0]["groupId"].AsString(), "team-1");
+    EXPECT_EQ(rows[0]["groupId"].AsString(), cogs);
+    EXPECT_EQ(rows[0]["groupName"].AsString(), "Cogs");
     EXPECT_EQ(rows[0]["score"].AsInt(), 3);
+    EXPECT_EQ(rows[1]["groupName"].AsString(), "Gears");
     EXPECT_EQ(rows[1]["score"].AsInt(), 1);
+
+    // A team that is gone keeps its row, without a name.
+    Call("group/leave", bo, Json::Object({{"groupId", gears}}));
+    EXPECT_EQ(Page(ada, "group_world")["data"]["leaderboard"][size_t{1}]["groupName"].AsString(), "");
 }
 
 TEST_P(LeaderboardsTest, HostilePostsAndReadsAreRefusedAndChangeNothing) {
     const std::string ada = Client->LogIn('a');
+    const std::string team = MakeTeam(ada, "Cogs");
     Call("leaderboard/postScoreToDynamicLeaderboard", ada, Post("player_world", 5));
-    Call("leaderboard/postScoreToDynamicGroupLeaderboard", ada, GroupPost("group_world", "team-1"));
+    Call("leaderboard/postScoreToDynamicGroupLeaderboard", ada, GroupPost("group_world", team));
 
     const Json page = Page(ada, "player_world");
     const std::vector<std::pair<std::string, Json>> refused = {
@@ -134,8 +174,8 @@ TEST_P(LeaderboardsTest, HostilePostsAndReadsAreRefusedAndChangeNothing) {
         {"leaderboard/postScoreToDynamicLeaderboard", Post("player_world", 5, "{}", "HIGHEST_EVER")},
         // A player's score on a team board, and a team's on a player board.
         {"leaderboard/postScoreToDynamicLeaderboard", Post("group_world", 5)},
-        {"leaderboard/postScoreToDynamicGroupLeaderboard", GroupPost("player_world", "team-1")},
-        {"leaderboard/postScoreToDynamicGroupLeaderboard", GroupPost("group_world", "team-1", 500)},
+        {"leaderboard/postScoreToDynamicGroupLeaderboard", GroupPost("player_world", team)},
+        {"leaderboard/postScoreToDynamicGroupLeaderboard", GroupPost("group_world", team, 500)},
         {"leaderboard/getGlobalLeaderboardPage",
          Json::Object(
              {{"leaderboardId", "player_world"}, {"sort", "HIGH_TO_LOW"}, {"startIndex", 0}, {"endIndex", 5000}})},
@@ -156,6 +196,7 @@ TEST_P(LeaderboardsTest, HostilePostsAndReadsAreRefusedAndChangeNothing) {
 
 TEST_P(LeaderboardsTest, FriendsAreFoundByTheirAttachedIdsOnly) {
     const std::string ada = Named('a', "Ada");
+    const std::string team = MakeTeam(ada, "Cogs");
     Call("identity/attach", ada, Json::Object({{"authType", "Facebook"}, {"externalId", "fb-ada"}, {"token", "t"}}));
     Call("statistics/process", ada, Json::Object({{"statistics", Json::Object({{"level", "SET#7"}})}}));
     const std::string bo = Client->LogIn('b');
@@ -168,6 +209,7 @@ TEST_P(LeaderboardsTest, FriendsAreFoundByTheirAttachedIdsOnly) {
     EXPECT_EQ(friendRecord["externalId"].AsString(), "fb-ada");
     EXPECT_EQ(friendRecord["name"].AsString(), "Ada");
     EXPECT_EQ(friendRecord["statistics"]["level"].AsInt(), 7);
+    EXPECT_EQ(friendRecord["group"], Json::Object({{"groupId", team}, {"name", "Cogs"}}));
     EXPECT_EQ(
         Script(bo, "friend/friend_get_external",
                Json::Object({{"externalIds", Json::Array({"fb-ada"})}, {"authType", "Google"}}))["data"]["response"]
