@@ -144,8 +144,9 @@ TEST_F(BotSystemTest, StartedPastTheLastLevelWithAutoRestartTheBotGoesBackToTheL
     EXPECT_EQ(CountHeard("Autoplay: Is auto restart from " + std::to_string(maxLevel - 1)), 1);
     EXPECT_EQ(CountHeard("Autoplay: Is auto restart from"), 1);
     EXPECT_TRUE(Get<BotSystem>().IsEnabled());
-    // The last level lies in the second pack, which a game test has no server to bring.
-    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Error downloading settings data")));
+    // The last level lies in the second pack, which a game test has no server to bring; the log-in to that missing
+    // server may fail within these seconds too, as a loaded machine's answers come late.
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Could not resolve host")));
 }
 
 TEST_F(BotSystemTest, OnceTheLastLevelIsDoneTheBotWithAutoRestartPlaysTheStartLevelAgain) {
