@@ -113,8 +113,9 @@ void NetworkManager::OnForceCheck() {
 }
 
 void NetworkManager::OnNetworkError() {
-    _signalBus->Fire(NetworkStatusChangedSignal{});
+    // Set before it is announced, as the listeners read the state when they hear of it.
     _state = ENetworkState::Error;
+    _signalBus->Fire(NetworkStatusChangedSignal{});
     if (_gameManager->GetCurrentState() == GameState::Menu) {
         ShowContentError(*_windowManager, "ui.common.error.network");
     }

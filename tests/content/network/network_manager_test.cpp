@@ -133,7 +133,7 @@ TEST_F(NetworkManagerTest, APlayerWhoWasOnlineHearsOnceThatTheServerIsLostAndThe
     ExpectToastReadable();
 }
 
-TEST_F(NetworkManagerTest, ADownloadsNetworkErrorIsAnnouncedThenSetAndShownOnlyInTheMenu) {
+TEST_F(NetworkManagerTest, ADownloadsNetworkErrorIsSetThenAnnouncedAndShownOnlyInTheMenu) {
     Server.Put("/content/global/check.txt", "ok");
     Start();
     std::vector<State> statesWhenAnnounced;
@@ -150,8 +150,7 @@ TEST_F(NetworkManagerTest, ADownloadsNetworkErrorIsAnnouncedThenSetAndShownOnlyI
 
     statesWhenAnnounced.clear();
     Bus().Fire(NetworkErrorSignal{});
-    EXPECT_THAT(statesWhenAnnounced, ElementsAre(State::Availability));
-    EXPECT_EQ(Network().GetNetworkState(), State::Error);
+    EXPECT_THAT(statesWhenAnnounced, ElementsAre(State::Error));
     StepSeconds(0.5);
     EXPECT_TRUE(Dialog().IsShowing());
     EXPECT_EQ(DialogText("Window/Ribbon/Header"), "Oops!");
