@@ -4,6 +4,7 @@
 #include <boost/asio/thread_pool.hpp>
 
 #include "server/backend/backend.h"
+#include "server/collector/collector.h"
 #include "server/content_folder.h"
 #include "server/events/event_calendar.h"
 #include "server/legacy/legacy_server.h"
@@ -46,6 +47,7 @@ public:
           _backend(options),
           _legacy(_backend.GetStorage(), options, [this] { return _backend.ReadClock(); }),
           _reports(options.DataDirectory),
+          _collector(options.DataDirectory, options.OperatorKey),
           _workers(options.ThreadCount),
           _channel(_backend, _backend.GetEventWakeups(), std::chrono::seconds(options.ChannelHoldSeconds),
                    [this](std::function<void()> work) { boost::asio::post(_workers, std::move(work)); }) {
@@ -74,6 +76,9 @@ private:
         const std::string& path = request.Path;
         if (IsCall(request) && path.starts_with(ReportStore::Prefix)) {
             return AnswerReport(path.substr(ReportStore::Prefix.size()), request.Body);
+        }
+        if (path.starts_with(Collector::Prefix) && path.size() <= MaxCallPathLength) {
+            return _collector.Answer(request);
         }
         if (request.Method == "POST" && path.starts_with(LegacyServer::Prefix)) {
             return _legacy.Answer(std::string_view(path).substr(LegacyServer::Prefix.size()), request.Body);
@@ -123,6 +128,7 @@ private:
     Backend _backend;
     LegacyServer _legacy;
     ReportStore _reports;
+    Collector _collector;
     boost::asio::thread_pool _workers;
     EventChannel _channel;
 };

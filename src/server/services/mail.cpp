@@ -1,7 +1,7 @@
 #include "server/services/mail.h"
 
-#include "engine/data/hash.h"
 #include "server/backend/operation.h"
+#include "server/operator_key.h"
 
 // Mail from the game's operators, or from one player to another, which the game takes into its inbox (see the
 // scripts "mail/mail_get" and "mail/mail_delete").
@@ -75,17 +75,7 @@ Json ReadProperties(const Json& properties, const MailAddress& address) {
 }
 
 bool IsOperator(const Call& call) {
-    if (call.Options.OperatorKey.empty()) {
-        return false;
-    }
-    // Hashes of one length, compared whole, so that the time taken tells nothing of the key.
-    const std::string expected = Engine::Sha256(call.Options.OperatorKey);
-    const std::string given = Engine::Sha256(call.Session);
-    unsigned char difference = 0;
-    for (size_t index = 0; index < expected.size(); ++index) {
-        difference |= static_cast<unsigned char>(expected[index] ^ given[index]);
-    }
-    return difference == 0;
+    return IsOperatorKey(call.Options.OperatorKey, call.Session);
 }
 
 /// With the operators' key as the session: {"toProfileId": one player, or absent for all, "mail": {...}}.

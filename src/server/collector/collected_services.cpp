@@ -1,0 +1,9 @@
+#include "server/collector/collector.h"
+
+namespace Server {
+
+void RegisterCollectedServices(Collector& /*collector*/) {
+    // Each service adds its endpoints here, one line each.
+}
+
+}  // namespace Server
