@@ -12,6 +12,12 @@
 
 namespace Game {
 
+void SetOptionalText(Engine::Text* text, const std::string& value) {
+    if (text) {
+        text->SetText(value);
+    }
+}
+
 void MainMenuLoadingBar::Describe(Fields& fields) {
     fields("Transform", Transform);
     fields("Percent", Percent);

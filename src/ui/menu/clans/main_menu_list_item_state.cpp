@@ -9,20 +9,11 @@
 #include "engine/text/text.h"
 #include "engine/ui/images/image.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
+#include "ui/menu/clans/main_menu_list.h"
 
 namespace Game {
 
 const ComponentType<MainMenuListItemState> mainMenuListItemStateType;
-
-namespace {
-
-void SetText(Engine::Text* text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
-
-}  // namespace
 
 void MainMenuListItemState::Describe(Fields& fields) {
     fields("ItemType", _itemType);
@@ -91,7 +82,7 @@ std::string MainMenuListItemState::FormatCount(int count) {
 }
 
 void MainMenuListItemState::SetPlayerName(const std::string& name) {
-    SetText(_playerName, name);
+    SetOptionalText(_playerName, name);
 }
 
 void MainMenuListItemState::SetPlayerRole(EClanRole role) {
@@ -103,15 +94,15 @@ void MainMenuListItemState::SetPlayerRole(EClanRole role) {
 }
 
 void MainMenuListItemState::SetPlayerHelpCount(int count) {
-    SetText(_helpCount, FormatCount(count));
+    SetOptionalText(_helpCount, FormatCount(count));
 }
 
 void MainMenuListItemState::SetPlayerCupCount(int count) {
-    SetText(_cupCount, FormatCount(count));
+    SetOptionalText(_cupCount, FormatCount(count));
 }
 
 void MainMenuListItemState::SetPlayerLevel(int level) {
-    SetText(_playerLevel, FormatCount(level));
+    SetOptionalText(_playerLevel, FormatCount(level));
 }
 
 void MainMenuListItemState::SetTeamDescription(const TeamDescription& team) {
@@ -119,16 +110,16 @@ void MainMenuListItemState::SetTeamDescription(const TeamDescription& team) {
 }
 
 void MainMenuListItemState::SetTeamName(const std::string& name) {
-    SetText(_teamName, name);
+    SetOptionalText(_teamName, name);
 }
 
 void MainMenuListItemState::SetTeamMembersCount(int count) {
-    SetText(_teamMembersCount, Format("{0}/{1}", count, ShownMaxMembers));
+    SetOptionalText(_teamMembersCount, Format("{0}/{1}", count, ShownMaxMembers));
 }
 
 void MainMenuListItemState::SetTeamScore(int score) {
     // Formats are read in the invariant culture, so the score has no group separators.
-    SetText(_teamScore, Format("{0}", score));
+    SetOptionalText(_teamScore, Format("{0}", score));
 }
 
 void MainMenuListItemState::IsButtonAvailable(bool isAvailable) {

@@ -19,6 +19,9 @@
 #include "ui/framework/widgets/texts/text_localization.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/menu/clans/i_main_menu_tab_view.h"
+#include "ui/menu/clans/main_menu_join_view.h"
+#include "ui/menu/clans/main_menu_leader_view.h"
+#include "ui/menu/clans/main_menu_team_view.h"
 
 namespace Game {
 
@@ -38,6 +41,9 @@ void MainMenuWindow::Describe(Fields& fields) {
     fields("WindowSubTabsController", _windowSubTabsController);
     fields("CreateView", _createView);
     fields("ChatView", _chatView);
+    fields("JoinView", _joinView);
+    fields("TeamView", _teamView);
+    fields("LeaderView", _leaderView);
     fields("OnlineMembersCount", _onlineMembersCount);
     fields("LeaderboardCountryLocalizationKey", _leaderboardCountryLocalizationKey);
 }
@@ -54,22 +60,31 @@ void MainMenuWindow::SubConstruct() {
 void MainMenuWindow::Initialize() {
     BaseWindow::Initialize();
     ToggleTeamsContent(false);
+    ResetPanels();
     _windowTabsController->onTabClick.Add(this, &MainMenuWindow::OnMainTabClick);
-    if (_textLocalization && !_leaderboardCountryLocalizationKey.empty()) {
-        _textLocalization->AddDynamicParam(_leaderboardCountryLocalizationKey,
-                                           _backendManager->AuthDescription().locationInfo.country);
-    }
+    _windowSubTabsController->onTabClick.Add(this, &MainMenuWindow::OnSubTabClick);
+    ShowCountry();
     _signalBus->Subscribe(this, &MainMenuWindow::OnTeamUpdated);
+    _signalBus->Subscribe(this, &MainMenuWindow::OnSceneUnload);
 }
 
 void MainMenuWindow::Dispose() {
     BaseWindow::Dispose();
     _windowTabsController->onTabClick.Remove(this);
+    _windowSubTabsController->onTabClick.Remove(this);
     _signalBus->Unsubscribe<TeamUpdatedSignal>(this);
+    _signalBus->Unsubscribe<SceneUnloadSignal>(this);
 }
 
 int MainMenuWindow::CurrentTabIndex() const {
     return _windowTabsController->CurrentTabIndex();
+}
+
+void MainMenuWindow::ShowCountry() {
+    if (_textLocalization && !_leaderboardCountryLocalizationKey.empty()) {
+        _textLocalization->AddDynamicParam(_leaderboardCountryLocalizationKey,
+                                           _backendManager->AuthDescription().locationInfo.country);
+    }
 }
 
 IMainMenuTabView* MainMenuWindow::FindView(SceneObject* slot) {
@@ -81,12 +96,16 @@ IMainMenuTabView* MainMenuWindow::FindView(SceneObject* slot) {
 void MainMenuWindow::OnShowBegin(const WindowArgs& args) {
     _signalBus->Fire(NetworkForceCheckSignal{});
     BaseWindow::OnShowBegin(args);
+    // The log-in may have learnt the country since the window was made.
+    ShowCountry();
     if (!args.empty()) {
         if (const auto* params = std::any_cast<WindowParams>(&args[0])) {
             _windowTabsController->SetCurrentTab(params->TabIndex);
         }
     }
     ToggleTeamsContent(_clansManager->IsTeam());
+    // The team may have been read before the window came to be.
+    UpdateOnlineMembersCount();
     if (IMainMenuTabView* create = FindView(_createView)) {
         create->RefreshLayout();
     }
@@ -102,6 +121,12 @@ void MainMenuWindow::OnShowComplete() {
 void MainMenuWindow::OnHideComplete() {
     BaseWindow::OnHideComplete();
     _windowTabsController->SetDefaultTab();
+    ResetPanels();
+    ClearLists();
+}
+
+void MainMenuWindow::OnSceneUnload(const SceneUnloadSignal& /*signal*/) {
+    ClearLists();
 }
 
 // The tabs
@@ -116,9 +141,52 @@ void MainMenuWindow::ToggleTeamsContent(bool isAtTeam) {
 void MainMenuWindow::OnMainTabClick() {
     const bool isAtTeam = _clansManager->IsTeam();
     ToggleTeamsContent(isAtTeam);
-    if (CurrentTabIndex() == ClanTabIndex && isAtTeam) {
-        RefreshChat();
+    ResetPanels();
+    // A tab change ends the fills of the lists that it leaves, before the new tab loads.
+    ClearLists();
+    switch (CurrentTabIndex()) {
+        case LeadersTabIndex:
+            ReloadLeaderBoards();
+            break;
+        case TeamsTabIndex:
+            if (isAtTeam) {
+                _teamView->LoadMembers();
+            } else {
+                _joinView->LoadTeams();
+            }
+            break;
+        case ClanTabIndex:
+            if (isAtTeam) {
+                RefreshChat();
+            }
+            break;
+        default:
+            break;
     }
+}
+
+void MainMenuWindow::OnSubTabClick() {
+    ResetPanels();
+    ReloadLeaderBoards();
+}
+
+void MainMenuWindow::ReloadLeaderBoards() {
+    if (_windowSubTabsController->CurrentTabIndex() == PlayersSubTabIndex) {
+        _leaderView->LoadPlayers();
+    } else {
+        _leaderView->LoadTeams();
+    }
+}
+
+void MainMenuWindow::ResetPanels() {
+    _joinView->ToggleTeamsSearchContent(false);
+    _leaderView->ToggleLeaderBoardContent(false);
+}
+
+void MainMenuWindow::ClearLists() {
+    _joinView->ClearState();
+    _teamView->ClearState();
+    _leaderView->ClearState();
 }
 
 void MainMenuWindow::RefreshChat() {

@@ -11,6 +11,9 @@ namespace Game {
 class BackendManager;
 class ClansManager;
 class IMainMenuTabView;
+class MainMenuJoinView;
+class MainMenuLeaderView;
+class MainMenuTeamView;
 class NetworkTimeManager;
 class WindowTabsController;
 struct SceneUnloadSignal;
@@ -40,13 +43,16 @@ public:
     void Dispose() override;
 
     void ToggleTeamsContent(bool isAtTeam);
+    void ReloadLeaderBoards();
     void UpdateOnlineMembersCount();
 
     // For the tests and the tools
 
     bool IsPlayerAtTeam() const { return _isPlayerAtTeam; }
     int CurrentTabIndex() const;
-    const WindowTabsController& Tabs() const { return *_windowTabsController; }
+    MainMenuJoinView& JoinView() const { return *_joinView; }
+    MainMenuTeamView& TeamView() const { return *_teamView; }
+    MainMenuLeaderView& LeaderView() const { return *_leaderView; }
 
 protected:
     void OnShowBegin(const WindowArgs& args) override;
@@ -56,8 +62,17 @@ protected:
 private:
     void SubConstruct();
     void OnMainTabClick();
+    void OnSubTabClick();
     void OnTeamUpdated(const TeamUpdatedSignal& signal);
+    /// The rows belong to a pool of the whole run: they go back before the scene goes, or they would go with it.
+    void OnSceneUnload(const SceneUnloadSignal& signal);
+    /// The clan list on its suggestions, the boards on the world.
+    void ResetPanels();
+    /// Stops the fills of the three lists and gives their rows back.
+    void ClearLists();
     void RefreshChat();
+    /// The player's country in the window's texts.
+    void ShowCountry();
     static IMainMenuTabView* FindView(SceneObject* slot);
 
     // Designer settings
@@ -68,6 +83,9 @@ private:
     SceneObject* _createView = nullptr;
     /// The chat's page, in a team.
     SceneObject* _chatView = nullptr;
+    MainMenuJoinView* _joinView = nullptr;
+    MainMenuTeamView* _teamView = nullptr;
+    MainMenuLeaderView* _leaderView = nullptr;
     Engine::Text* _onlineMembersCount = nullptr;
     /// The parameter of the window's texts that receives the player's country.
     std::string _leaderboardCountryLocalizationKey;

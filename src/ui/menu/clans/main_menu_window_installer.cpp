@@ -1,6 +1,7 @@
 #include "engine/container/installer.h"
 #include "engine/scene/component_type.h"
 #include "ui/framework/windows/menu_window_installer.h"
+#include "ui/menu/clans/clan_info_window.h"
 #include "ui/menu/clans/main_menu_window.h"
 
 namespace Game {
@@ -14,6 +15,15 @@ public:
     MainMenuWindowInstaller() : MenuWindowInstaller("MainMenuWindow", "clans/main_menu") {}
 };
 
+/// The card of one clan, over the clan window's place.
+///
+///     ClanInfoWindowInstaller: {CanvasChild: Windows}
+class ClanInfoWindowInstaller final : public MenuWindowInstaller<ClanInfoWindow> {
+public:
+    ClanInfoWindowInstaller() : MenuWindowInstaller("ClanInfoWindow", "clans/clan_info") {}
+};
+
 const ComponentType<MainMenuWindowInstaller> mainMenuWindowInstallerType;
+const ComponentType<ClanInfoWindowInstaller> clanInfoWindowInstallerType;
 
 }  // namespace Game

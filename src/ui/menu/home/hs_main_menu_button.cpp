@@ -1,9 +1,9 @@
 #include "ui/menu/home/hs_main_menu_button.h"
 
 #include "content/network/network_manager.h"
+#include "content/services/content_error_dialog.h"
 #include "engine/scene/component_type.h"
 #include "fx/installers/ui_display_signals.h"
-#include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/menu/clans/main_menu_window.h"
@@ -19,12 +19,7 @@ void HSMainMenuButton::OnCreate() {
 
 void HSMainMenuButton::OnButtonClick() {
     if (!_networkManager->IsNetworkAvailability()) {
-        _windowManager->Show<GenericDialogWindow>(
-            {GenericDialogWindow::WindowParams{.HeaderText = "ui.common.error",
-                                               .DescriptionText = "ui.common.error.network",
-                                               .LocalizeText = true,
-                                               .AllowCloseButton = false,
-                                               .Buttons = {{.Text = "ui.common.ok", .LocalizeText = true}}}});
+        ShowContentError(*_windowManager, "ui.common.error.network");
         return;
     }
     HomeScreenButton::OnButtonClick();

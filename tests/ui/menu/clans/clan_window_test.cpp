@@ -1,7 +1,9 @@
 #include "tests/ui/menu/clans/clan_window_test.h"
 
+#include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
 #include "social/clans/clans_manager.h"
+#include "social/profile/profile_signals.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/menu/clans/main_menu_window.h"
 
@@ -56,10 +58,10 @@ void ClanWindowTest::Join(const Teammate& teammate, const Json& attributes) {
     const int members = Clans().GetTeam()->member_count;
     teammate.Script("team/team_join",
                     Json::Object({{"groupId", teamId}, {"profileId", teammate.Id}, {"jsonAttributes", attributes}}));
-    // A line in the chat makes the game read its team again, as a new member's greeting does.
-    Backend.Now += 11'000;
-    teammate.Chat(teamId, Json::Object({{"messageType", 1}}), "Hello");
-    ASSERT_TRUE(StepUntil([&] { return Clans().GetTeam()->member_count == members + 1; }, 10));
+    // A change of the boards makes the game read its team again.
+    Get<Engine::SignalBus>().Fire(LeaderboardUpdatedSignal{});
+    ASSERT_TRUE(StepUntil([&] { return Clans().GetTeam()->member_count == members + 1; }, 10))
+        << attributes["name"].AsString() << " joins a team of " << members;
 }
 
 }  // namespace Testing
