@@ -2,9 +2,12 @@
 
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
 #include "social/clans/clans_manager.h"
 #include "social/profile/profile_signals.h"
+#include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/windows/menu_window_manager.h"
+#include "ui/framework/windows/window_manager.h"
 #include "ui/menu/clans/main_menu_window.h"
 
 namespace Testing {
@@ -27,6 +30,14 @@ MainMenuWindow& ClanWindowTest::Window() {
 
 Engine::SceneObject& ClanWindowTest::Page(std::string_view path) {
     return Part(Window(), "Content/Tabs/Pages/" + std::string(path));
+}
+
+std::string ClanWindowTest::Toast() {
+    auto& toast = Get<WindowManager>().GetWindow<FastMessageWindow>();
+    if (!toast.Object().IsActiveSelf()) {
+        return {};
+    }
+    return toast.Object().Find("Background/Message")->RequireComponent<Engine::Text>().GetText();
 }
 
 void ClanWindowTest::ShowWindow(int tab) {

@@ -26,6 +26,8 @@ protected:
     /// The part of the clan window at the path under its tabs' pages.
     static Engine::SceneObject& Page(std::string_view path);
 
+    /// The toast that shows, or empty.
+    static std::string Toast();
     void ShowWindow(int tab);
     void HideWindow();
 

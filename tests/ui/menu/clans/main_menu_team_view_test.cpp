@@ -83,6 +83,13 @@ TEST_F(MainMenuTeamViewTest, TheBubbleTellsWhenAMemberWasSeenAndOffersTheOwnerAc
     StepSeconds(0.5);
     EXPECT_FALSE(Bubble().IsShowing());
     EXPECT_EQ(Bubble().Member(), nullptr);
+
+    // A tap while the bubble still fades out shows it for the row tapped.
+    TapRow(2);
+    ClickOn(Page("Teams/Team/Bubble/Close"));
+    TapRow(1);
+    EXPECT_TRUE(Bubble().IsShowing());
+    EXPECT_EQ(Bubble().Member()->name, "Bea");
 }
 
 TEST_F(MainMenuTeamViewTest, ABanIsAskedAgainAndANoLeavesTheActionsOffUntilTheBubbleCloses) {

@@ -1,10 +1,12 @@
 #include "ui/menu/clans/main_menu_window.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
 #include "social/clans/clans_manager.h"
 #include "tests/ui/menu/clans/clan_window_test.h"
 #include "ui/framework/widgets/tabs/window_tabs_controller.h"
 #include "ui/framework/windows/menu_window_manager.h"
+#include "ui/menu/lives/life_storage_window.h"
 
 namespace Game {
 namespace {
@@ -38,6 +40,29 @@ TEST_F(MainMenuWindowTest, TheFirstTwoTabsShowTheirInTeamPagesOnceThePlayerHasAT
     EXPECT_EQ(Window().CurrentTabIndex(), MainMenuWindow::TeamsTabIndex);
     ShowWindow(MainMenuWindow::LeadersTabIndex);
     EXPECT_EQ(Window().CurrentTabIndex(), MainMenuWindow::LeadersTabIndex);
+}
+
+TEST_F(MainMenuWindowTest, AMemberSeenWithinTenMinutesCountsAsOnline) {
+    StartOutOfTeam();
+    Found("Gearwrights");
+    const Testing::Teammate bea(Backend, 'z');
+    const Testing::Teammate cai(Backend, 'y');
+    Join(bea, Attributes("Bea", 5, 0, 0, 9.75));
+    Join(cai, Attributes("Cai", 5, 0, 0, 10.25));
+    ShowWindow(MainMenuWindow::TeamsTabIndex);
+    EXPECT_EQ(Page("Teams/Team/Header/Online/Value").RequireComponent<Text>().GetText(), "2/3") << "the player and Bea";
+}
+
+TEST_F(MainMenuWindowTest, TheSpareLivesHelpOpensTheClanWindowOnItsListOfClans) {
+    StartOutOfTeam();
+    Get<MenuWindowManager>().Show<LifeStorageWindow>({LifeStorageWindow::WindowParams{.TabIndex = 1}});
+    StepSeconds(1);
+    ClickOn(Get<MenuWindowManager>().GetWindow<LifeStorageWindow>(), "Content/Tabs/Pages/Storage/Help");
+    StepSeconds(1);
+    EXPECT_FALSE(Get<MenuWindowManager>().GetWindow<LifeStorageWindow>().IsShowing());
+    ASSERT_TRUE(Window().IsShowing());
+    EXPECT_EQ(Window().CurrentTabIndex(), MainMenuWindow::TeamsTabIndex);
+    EXPECT_TRUE(Page("Teams/Join").IsActiveInHierarchy());
 }
 
 }  // namespace
