@@ -33,13 +33,16 @@ namespace Game {
 const ComponentType<ClanInfoWindow> clanInfoWindowType;
 
 const ContentCheck<ClanInfoWindow> clanInfoWindowCheck([](const ClanInfoWindow& window) {
-    const auto& settings = window.StateSettings();
-    if (settings.empty() || !std::ranges::all_of(settings, &ClanInfoWindow::WindowStateSettings::IsValid)) {
+    if (!ClanInfoWindow::IsWindowStateSettingsValid(window.StateSettings())) {
         throw FieldError("WindowStateSettings",
                          "each layout needs its texts and button, the own clan's its icon, "
                          "and another clan's its member list with its loading bar");
     }
 });
+
+bool ClanInfoWindow::IsWindowStateSettingsValid(const std::vector<WindowStateSettings>& settings) {
+    return !settings.empty() && std::ranges::all_of(settings, &WindowStateSettings::IsValid);
+}
 
 bool ClanInfoWindow::WindowStateSettings::IsValid() const {
     const bool common =

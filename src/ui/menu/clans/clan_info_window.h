@@ -49,6 +49,9 @@ public:
         void Describe(Fields& fields);
     };
 
+    /// Each layout complete, for the designer's check.
+    static bool IsWindowStateSettingsValid(const std::vector<WindowStateSettings>& settings);
+
     void Describe(Fields& fields) override;
     void Initialize() override;
     void Dispose() override;

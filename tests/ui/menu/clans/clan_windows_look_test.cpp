@@ -51,6 +51,7 @@ protected:
 
 TEST_F(ClanWindowsLookTest, EveryPageOfTheClanWindowsHoldsRealRows) {
     StartOutOfTeam();
+    ForEachShapeAndLanguage("clans_home");
     Testing::Teammate cai(Backend, 'y');
     Name(cai, "Cai");
     const std::string caisTeam = cai.Found("Copper Crew", true, Attributes("Cai", 14, 3, 2, 5));
