@@ -1,11 +1,13 @@
 #include "ui/menu/clans/main_menu_window.h"
 
+#include "content/scenes/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "social/clans/clans_manager.h"
 #include "tests/ui/menu/clans/clan_window_test.h"
 #include "ui/framework/widgets/tabs/window_tabs_controller.h"
 #include "ui/framework/windows/menu_window_manager.h"
+#include "ui/menu/clans/main_menu_list_item.h"
 #include "ui/menu/lives/life_storage_window.h"
 
 namespace Game {
@@ -63,6 +65,23 @@ TEST_F(MainMenuWindowTest, TheSpareLivesHelpOpensTheClanWindowOnItsListOfClans) 
     ASSERT_TRUE(Window().IsShowing());
     EXPECT_EQ(Window().CurrentTabIndex(), MainMenuWindow::TeamsTabIndex);
     EXPECT_TRUE(Page("Teams/Join").IsActiveInHierarchy());
+}
+
+TEST_F(MainMenuWindowTest, TheRowsGoBackToTheirPoolBeforeTheMenuSceneGoes) {
+    StartOutOfTeam();
+    Found("Gearwrights");
+    ShowWindow(MainMenuWindow::TeamsTabIndex);
+    ASSERT_TRUE(StepUntil([] { return !Window().TeamView().ListItems().empty(); }, 5));
+    auto& pool = Get<MainMenuListItem::Pool>();
+    EXPECT_EQ(pool.GetActiveCount(), 1);
+
+    Get<SceneManager>().SwitchScene("menu");
+    ASSERT_TRUE(StepUntil([] { return Get<MenuWindowManager>().IsShowingAny() == false; }, 10));
+    SettleInTheMenu();
+    EXPECT_EQ(pool.GetActiveCount(), 0);
+    ShowWindow(MainMenuWindow::TeamsTabIndex);
+    ASSERT_TRUE(StepUntil([] { return !Window().TeamView().ListItems().empty(); }, 5));
+    EXPECT_FALSE(Window().TeamView().ListItems().front()->Object().IsDestroyed());
 }
 
 }  // namespace
