@@ -1,12 +1,16 @@
 #include "ui/menu/clans/main_menu_join_view.h"
 
+#include "content/network/network_manager.h"
+#include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/text/text_field.h"
 #include "social/clans/clans_manager.h"
 #include "tests/ui/menu/clans/clan_window_test.h"
+#include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
+#include "ui/framework/windows/window_manager.h"
 #include "ui/menu/clans/clan_info_window.h"
 #include "ui/menu/clans/main_menu_window.h"
 
@@ -104,6 +108,30 @@ TEST_F(MainMenuJoinViewTest, ARowOpensTheClansCardInPlaceOfTheWindowWhichComesBa
     EXPECT_TRUE(Window().IsShowing());
     EXPECT_EQ(Window().CurrentTabIndex(), MainMenuWindow::TeamsTabIndex);
     EXPECT_THAT(card.ListItems(), IsEmpty());
+}
+
+TEST_F(MainMenuJoinViewTest, OfflineTheHomeButtonAndAClansRowSaySoAndTheWindowStepsAside) {
+    ShowWindow(MainMenuWindow::TeamsTabIndex);
+    ASSERT_TRUE(StepUntil([] { return View().ListItems().size() == 3 && !View().IsFilling(); }, 10));
+    Testing::LocalBackend::Disconnect();
+    Device::OverrideReachability(Reachability::NotReachable);
+    Get<NetworkManager>().ForceCheck();
+    ASSERT_TRUE(StepUntil([] { return !Get<NetworkManager>().IsNetworkAvailability(); }, 15));
+    auto& dialog = Get<WindowManager>().GetWindow<GenericDialogWindow>();
+
+    ClickOn(*View().ListItems().front()->CurrentState()->Object().Find("Open"));
+    StepSeconds(1);
+    ASSERT_TRUE(dialog.IsShowing());
+    EXPECT_EQ(dialog.GetParams().DescriptionText, "ui.common.error.network");
+    EXPECT_FALSE(Window().IsShowing());
+    EXPECT_FALSE(Get<MenuWindowManager>().GetWindow<ClanInfoWindow>().IsShowing());
+    ClickOn(dialog, "Window/Buttons/First");
+    StepSeconds(1);
+
+    ClickOn(Home("Clans"));
+    StepSeconds(1);
+    EXPECT_TRUE(dialog.IsShowing());
+    EXPECT_FALSE(Window().IsShowing());
 }
 
 }  // namespace
