@@ -2,6 +2,8 @@
 
 #include "backend/records/team_description.h"
 #include "engine/container/signal_bus.h"
+#include "engine/runtime/clock.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "social/clans/clans_manager.h"
@@ -18,10 +20,12 @@ namespace {
 
 using namespace testing;
 
-/// The player owns a clan of four: Bea, Cai and Dee have all reached level 20.
+/// The player owns a clan of four: Bea, Cai and Dee have all reached level 20. The device keeps summer time in a zone
+/// half an hour off the hour, which plays no part in when a member was seen.
 class MainMenuTeamViewTest : public Testing::ClanWindowTest {
 protected:
     void SetUp() override {
+        Runtime::Get<Clock>().SetZoneOffset(390, 330);
         StartOutOfTeam();
         Found("Gearwrights");
         Join(Bea, Attributes("Bea", 20, 4, 100000, 125));

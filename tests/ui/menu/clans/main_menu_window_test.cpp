@@ -1,6 +1,8 @@
 #include "ui/menu/clans/main_menu_window.h"
 
 #include "content/scenes/scene_manager.h"
+#include "engine/runtime/clock.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "social/clans/clans_manager.h"
@@ -44,7 +46,9 @@ TEST_F(MainMenuWindowTest, TheFirstTwoTabsShowTheirInTeamPagesOnceThePlayerHasAT
     EXPECT_EQ(Window().CurrentTabIndex(), MainMenuWindow::LeadersTabIndex);
 }
 
-TEST_F(MainMenuWindowTest, AMemberSeenWithinTenMinutesCountsAsOnline) {
+TEST_F(MainMenuWindowTest, AMemberSeenWithinTenMinutesCountsAsOnlineInAnyZone) {
+    // Summer time in a zone half an hour off the hour: the moments compare as they are.
+    Runtime::Get<Clock>().SetZoneOffset(390, 330);
     StartOutOfTeam();
     Found("Gearwrights");
     const Testing::Teammate bea(Backend, 'z');
