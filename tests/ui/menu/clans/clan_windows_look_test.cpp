@@ -1,5 +1,6 @@
 #include "backend/records/team_description.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/text_field.h"
 #include "social/clans/clans_manager.h"
 #include "tests/ui/menu/clans/clan_window_test.h"
 #include "ui/framework/windows/menu_window_manager.h"
@@ -64,6 +65,17 @@ TEST_F(ClanWindowsLookTest, EveryPageOfTheClanWindowsHoldsRealRows) {
     ASSERT_TRUE(
         StepUntil([] { return !Window().JoinView().ListItems().empty() && !Window().JoinView().IsFilling(); }, 10));
     ForEachShapeAndLanguage("clans_list");
+    ClickOn(Page("Teams/Join/Suggested/Header/Search"));
+    ForEachShapeAndLanguage("clans_search_empty");
+    Page("Teams/Join/Search/Header/Field").RequireComponent<TextField>().SetText("Copper");
+    ClickOn(Page("Teams/Join/Search/Header/Find"));
+    ASSERT_TRUE(
+        StepUntil([] { return !Window().JoinView().ListItems().empty() && !Window().JoinView().IsFilling(); }, 10));
+    ForEachShapeAndLanguage("clans_search");
+    ClickOn(Page("Teams/Join/Search/Header/Back"));
+    Window().JoinView().LoadTeams();
+    ASSERT_TRUE(
+        StepUntil([] { return !Window().JoinView().ListItems().empty() && !Window().JoinView().IsFilling(); }, 10));
 
     ClickOn(*Window().JoinView().ListItems().front()->CurrentState()->Object().Find("Open"));
     StepSeconds(2);
