@@ -169,8 +169,8 @@ void ClanInfoWindow::SetWindowState(bool isMyTeam, const TeamDescription& team, 
     _otherTeamSettings->Transform->SetActive(false);
     WindowStateSettings& settings = isMyTeam ? *_myTeamSettings : *_otherTeamSettings;
     _currentState = isMyTeam ? WindowState::MyTeam : WindowState::OtherTeam;
-    SetOptionalText(settings.TeamName, team.name);
-    SetOptionalText(settings.TeamDescription, team.description);
+    SetWrittenText(settings.TeamName, team.name);
+    SetWrittenText(settings.TeamDescription, team.description);
     SetOptionalText(settings.TeamMembersCount,
                     Format("{0}/{1}", team.member_count, _clansManager->GetMaxMemberCount()));
     SetOptionalText(settings.TeamScore, Format("{0}", team.score));

@@ -18,6 +18,13 @@ void SetOptionalText(Engine::Text* text, const std::string& value) {
     }
 }
 
+void SetWrittenText(Engine::Text* text, const std::string& value) {
+    if (text) {
+        text->SetMarkup(false);
+        text->SetText(value);
+    }
+}
+
 void MainMenuLoadingBar::Describe(Fields& fields) {
     fields("Transform", Transform);
     fields("Percent", Percent);

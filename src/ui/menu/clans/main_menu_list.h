@@ -13,6 +13,8 @@ namespace Game {
 
 /// A widget that a layout may leave out is skipped.
 void SetOptionalText(Engine::Text* text, const std::string& value);
+/// What a player wrote, such as a name: shown as it stands, its tags never read as markup.
+void SetWrittenText(Engine::Text* text, const std::string& value);
 
 /// The bar that rises beneath a clan list while its rows come in, with the share of them that is there. At rest it
 /// lies its own height below its place in the layout, hidden.

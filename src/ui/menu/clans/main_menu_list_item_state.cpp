@@ -82,7 +82,7 @@ std::string MainMenuListItemState::FormatCount(int count) {
 }
 
 void MainMenuListItemState::SetPlayerName(const std::string& name) {
-    SetOptionalText(_playerName, name);
+    SetWrittenText(_playerName, name);
 }
 
 void MainMenuListItemState::SetPlayerRole(EClanRole role) {
@@ -110,7 +110,7 @@ void MainMenuListItemState::SetTeamDescription(const TeamDescription& team) {
 }
 
 void MainMenuListItemState::SetTeamName(const std::string& name) {
-    SetOptionalText(_teamName, name);
+    SetWrittenText(_teamName, name);
 }
 
 void MainMenuListItemState::SetTeamMembersCount(int count) {

@@ -41,7 +41,7 @@ protected:
 TEST_F(MainMenuLeaderViewTest, APlayerBelowTheTopFiftyComesAfterThemLitAndPlacedByLevelThenMedals) {
     StartOutOfTeam();
     // The window ranks by level first. Ann and Bob tie there, and keep the board's order.
-    PostPlayer('a', "Ann", 30, 5, 36);
+    PostPlayer('a', "<u>Ann</u>", 30, 5, 36);
     PostPlayer('b', "Bob", 30, 5, 35);
     PostPlayer('c', "Cid", 31, 0);
     for (int other = 0; other < 47; ++other) {
@@ -51,7 +51,8 @@ TEST_F(MainMenuLeaderViewTest, APlayerBelowTheTopFiftyComesAfterThemLitAndPlaced
     const auto& rows = View().ListItems();
     ASSERT_EQ(rows.size(), 51) << "the top fifty and the player's own row";
     EXPECT_EQ(TextIn(*rows[0], "Name"), "Cid");
-    EXPECT_EQ(TextIn(*rows[1], "Name"), "Ann");
+    const Text& ann = rows[1]->CurrentState()->Object().Find("Name")->RequireComponent<Text>();
+    EXPECT_EQ(ann.GetShownText(), "<u>Ann</u>") << "a name is plain text, never markup";
     EXPECT_EQ(TextIn(*rows[2], "Name"), "Bob");
     EXPECT_EQ(TextIn(*rows[0], "Stats/Level/Value"), "31");
     EXPECT_TRUE(rows[50]->IsPlayerRow());
