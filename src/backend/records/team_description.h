@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "backend/records/user_description.h"
 
 namespace Game {

@@ -16,6 +16,7 @@
 #include "social/profile/profile_signals.h"
 #include "tests/backend/local_backend.h"
 #include "tests/content/content_test.h"
+#include "tests/social/clans/teammate.h"
 
 namespace Game {
 namespace {
@@ -23,91 +24,7 @@ namespace {
 using namespace testing;
 using Engine::Json;
 
-/// The other player: a client of its own on the same server, which reads its real-time channel as it goes.
-class Teammate {
-public:
-    explicit Teammate(const Testing::LocalBackend& backend, char installation = 'z') : _backend(backend) {
-        const Json logIn =
-            _backend.Post("authentication/anonymous", "",
-                          Json::Object({{"anonymousId", std::string(32, installation)}, {"mayCreate", true}}));
-        Session = logIn["sessionId"].AsString();
-        Id = logIn["profileId"].AsString();
-        _cursor = Post("realtime/poll", Json::Object())["cursor"].AsInt64();
-    }
-
-    Json Post(const std::string& operation, const Json& arguments) const {
-        return _backend.Post(operation, Session, arguments);
-    }
-
-    Json Script(const std::string& name, const Json& data) const {
-        return Post("script/run", Json::Object({{"scriptName", name}, {"scriptData", data}}))["response"];
-    }
-
-    static Json Attributes(std::int64_t lastActive = Engine::Time::UnixMilliseconds()) {
-        return Json::Object({{"name", "Bea"},
-                             {"lastLevel", 20},
-                             {"medalCount", 0},
-                             {"helpCount", 0},
-                             {"lastActive", lastActive},
-                             {"avatarUrl", ""}});
-    }
-
-    /// Answers the new team's id.
-    std::string Found(const std::string& name, bool isOpen, const Json& attributes = Attributes()) const {
-        const Json summary =
-            Json::Object({{"language", "en"}, {"country", ""}, {"city", ""}, {"minLevel", 0}, {"description", ""}});
-        return Script("team/team_create", Json::Object({{"name", name},
-                                                        {"isOpenGroup", isOpen},
-                                                        {"summaryData", summary},
-                                                        {"ownerAttributes", attributes}}))["data"]["groupId"]
-            .AsString();
-    }
-
-    void AskToJoin(const std::string& teamId, const std::string& ownerId) const {
-        Script("team/team_join",
-               Json::Object({{"groupId", teamId}, {"profileId", Id}, {"jsonAttributes", Attributes()}}));
-        Message(ownerId, EPrivateMessageType::TeamJoinRequest, "joinRequest", "");
-    }
-
-    void Message(const std::string& to, EPrivateMessageType type, const std::string& subject,
-                 const std::string& text) const {
-        const Json content = Json::Object({{"type", static_cast<int>(type)}, {"subject", subject}, {"text", text}});
-        Post("messaging/send", Json::Object({{"toProfileIds", Json::Array({to})}, {"contentJson", content}}));
-    }
-
-    /// Answers the message's id.
-    std::string Chat(const std::string& teamId, const Json& rich, const std::string& text = "") const {
-        const Json content = Json::Object({{"rich", rich}, {"text", text}});
-        return Post("chat/post",
-                    Json::Object(
-                        {{"channelId", "gr:" + teamId}, {"content", content}, {"recordInHistory", true}}))["msgId"]
-            .AsString();
-    }
-
-    /// The chat events since the last look.
-    std::vector<Json> ChatEvents() {
-        const Json found = Post("realtime/poll", Json::Object({{"after", _cursor}}));
-        _cursor = found["cursor"].AsInt64();
-        std::vector<Json> events;
-        for (const Json& event : found["events"].Items()) {
-            if (event["service"].AsString() == "chat") {
-                events.push_back(event);
-            }
-        }
-        return events;
-    }
-
-    Json Team(const std::string& teamId) const {
-        return Script("team/team_get_mine", Json::Object({{"groupId", teamId}}))["data"];
-    }
-
-    std::string Session;
-    std::string Id;
-
-private:
-    const Testing::LocalBackend& _backend;
-    std::int64_t _cursor = 0;
-};
+using Testing::Teammate;
 
 /// The game as one player and a teammate beside it, on the game's own server.
 class ClansManagerTest : public Testing::ContentTest {

@@ -15,6 +15,7 @@
 #include "ui/menu/home/hs_inbox_button.h"
 #include "ui/menu/home/hs_life_storage_button.h"
 #include "ui/menu/home/hs_lifes_button.h"
+#include "ui/menu/home/hs_main_menu_button.h"
 #include "ui/menu/home/hs_migration_button.h"
 #include "ui/menu/home/hs_no_ads_button.h"
 #include "ui/menu/home/hs_play_button.h"
@@ -47,7 +48,7 @@ public:
         HomeScreen& homeScreen = Object().GetRoot().RequireComponentInChildren<HomeScreen>();
         container.BindComponent(homeScreen);
         BindButtons<HSInboxButton>(container, homeScreen.Object());
-        // TODO: HSMainMenuButton, once the clans' MainMenuWindow exists.
+        BindButtons<HSMainMenuButton>(container, homeScreen.Object());
         // TODO: HSDevMenuButton, once DevMenuWindow exists.
         // TODO: HSCloudSaveButton in the drop-down list.
         BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton, HSChestLevelButton,

@@ -29,6 +29,7 @@
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/widgets/tabs/window_tabs_controller.h"
 #include "ui/framework/windows/menu_window_manager.h"
+#include "ui/menu/clans/main_menu_window.h"
 #include "ui/menu/shop/premium_market_window.h"
 
 namespace Game {
@@ -79,9 +80,8 @@ void LifeStorageWindow::Initialize() {
     _windowTabsController->onTabClick.Add(this, &LifeStorageWindow::OnMainTabClick);
     _restoreButton->onClick.Add(this, &LifeStorageWindow::OnRestoreClick);
     _adRestoreButton->onClick.Add(this, &LifeStorageWindow::OnAdRestoreClick);
-    // TODO: Show the help button and open the clan window's help tab (TabIndex 1) once MainMenuWindow exists.
     if (_helpButton) {
-        _helpButton->Object().SetActive(false);
+        _helpButton->onClick.Add(this, &LifeStorageWindow::OnHelpClick);
     }
     _signalBus->Subscribe(this, &LifeStorageWindow::OnStorageUpdated);
 }
@@ -91,6 +91,9 @@ void LifeStorageWindow::Dispose() {
     _windowTabsController->onTabClick.Remove(this);
     _restoreButton->onClick.Remove(this);
     _adRestoreButton->onClick.Remove(this);
+    if (_helpButton) {
+        _helpButton->onClick.Remove(this);
+    }
     _signalBus->Unsubscribe<EnergyStorageUpdatedSignal>(this);
     _spawnRoutine.Stop();
 }
@@ -298,6 +301,13 @@ void LifeStorageWindow::ShowErrorDialog(std::string_view textKey) {
                                            .DescriptionText = std::string(textKey),
                                            .LocalizeText = true,
                                            .Buttons = {{.Text = "ui.common.ok", .LocalizeText = true}}}});
+}
+
+void LifeStorageWindow::OnHelpClick() {
+    HideThis();
+    if (MenuWindowManager* manager = _menuWindowManager.Get()) {
+        manager->Show<MainMenuWindow>({MainMenuWindow::WindowParams{.TabIndex = MainMenuWindow::TeamsTabIndex}});
+    }
 }
 
 void LifeStorageWindow::HideThis() {

@@ -62,6 +62,7 @@ private:
     void OnAdShown(const AdShowResult& result);
     void OnAdFailed(const std::exception& error);
     void ShowErrorDialog(std::string_view textKey);
+    void OnHelpClick();
     void HideThis();
     void OnStorageUpdated(const EnergyStorageUpdatedSignal& signal);
     void ToggleRestoreContent(bool isFull);
@@ -94,7 +95,7 @@ private:
     Engine::Text* _storageItemsCount = nullptr;
     Engine::RectTransform* _loading = nullptr;
     Engine::Text* _loadingPercent = nullptr;
-    /// Asks clan members for lives; hidden until the game has clans.
+    /// Opens the clan window on its second tab, where teammates are asked for lives.
     UIButton2022* _helpButton = nullptr;
 
     // State
