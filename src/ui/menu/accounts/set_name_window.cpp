@@ -60,6 +60,8 @@ void SetNameWindow::OnShowBegin(const WindowArgs& args) {
     _currentParams = std::any_cast<WindowParams>(args.at(0));
     _inputField->SetText(_profileManager->GetUser().name);
     _okButton->SetInteractable(true);
+    // Over the clan windows that ask for it, whatever the order in which the menu made them.
+    Object().SetAsLastSibling();
 }
 
 void SetNameWindow::OnClearClick() {

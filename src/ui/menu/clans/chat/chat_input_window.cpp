@@ -3,6 +3,7 @@
 #include "engine/data/fields.h"
 #include "engine/data/strings.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
 #include "engine/text/text_field.h"
 #include "social/clans/clans_manager.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
@@ -42,6 +43,8 @@ void ChatInputWindow::OnShowBegin(const WindowArgs& args) {
     BaseWindow::OnShowBegin(args);
     _inputText->SetText("");
     _inputText->Focus();
+    // Over the clan window that it is typed for.
+    Object().SetAsLastSibling();
 }
 
 void ChatInputWindow::OnSendClick() {

@@ -7,6 +7,7 @@
 #include "core/text/virtual_keyboard_input.h"
 #include "engine/async/routine.h"
 #include "engine/data/time_span.h"
+#include "ui/menu/clans/i_main_menu_tab_view.h"
 
 namespace Engine {
 class ScrollView;
@@ -36,7 +37,7 @@ struct GameStateStartChangeSignal;
 /// messages come, lets the player write, ask the team for a life at most once in a while, help teammates and answer
 /// the players who ask to join. It keeps nothing but the rows: every message comes from the clans service, and every
 /// action is a call on it.
-class MainMenuChatView final : public Component, public IInitializable, public IDisposable {
+class MainMenuChatView final : public Component, public IMainMenuTabView {
 public:
     /// Seconds between two rows of a batch.
     static constexpr float RowSeconds = 0.1f;
@@ -46,14 +47,17 @@ public:
     static constexpr size_t KeptFinishedHelps = 3;
 
     void Describe(Fields& fields) override;
-    void Initialize() override;
-    void Dispose() override;
+    /// A page in the clan window's tree is no binding of the scope: it starts once it is injected, and ends with its
+    /// object.
+    void Construct() override { Initialize(); }
     void OnDestroy() override { Dispose(); }
+    void Initialize();
+    void Dispose();
     void OnUpdate() override;
 
     /// Lays the rows out, scrolls to the newest and updates the help button; the clan window calls it when the page
     /// comes into view.
-    void RefreshLayout();
+    void RefreshLayout() override;
     /// Shows the messages one by one, after those of batches still being shown.
     void SpawnChatMessages(SceneObject* parent, const std::vector<ChatMessagePtr>& messages);
     /// Takes every row away and forgets the messages still waiting.

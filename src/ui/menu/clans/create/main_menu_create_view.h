@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "ui/menu/clans/i_main_menu_tab_view.h"
 
 namespace Engine {
 class Text;
@@ -27,15 +28,18 @@ struct LevelSettingsUpdatedSignal;
 /// The clan window's page for a player without a team: a name, a description, the lowest level that may join, open
 /// or closed, and the coins that a new team costs. The name and the level are checked as they are typed; the coins
 /// are taken only once the backend has made the team.
-class MainMenuCreateView final : public Component, public IInitializable, public IDisposable {
+class MainMenuCreateView final : public Component, public IMainMenuTabView {
 public:
     void Describe(Fields& fields) override;
-    void Initialize() override;
-    void Dispose() override;
+    /// A page in the clan window's tree is no binding of the scope: it starts once it is injected, and ends with its
+    /// object.
+    void Construct() override { Initialize(); }
     void OnDestroy() override { Dispose(); }
+    void Initialize();
+    void Dispose();
 
     /// The player's own level and today's price; the clan window calls it at every show.
-    void RefreshLayout();
+    void RefreshLayout() override;
     void OnCreateClick();
 
     /// The typing rules of the two checked fields: the character to insert, or 0 to refuse it.

@@ -4,8 +4,8 @@
 
 #include "content/network/network_manager.h"
 #include "core/localization/localization_system.h"
-#include "engine/device/device.h"
 #include "engine/assets/templates/template.h"
+#include "engine/device/device.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
@@ -14,29 +14,27 @@
 #include "save/save_manager.h"
 #include "social/clans/clans_manager.h"
 #include "social/profile/profile_manager.h"
-#include "tests/app/loop/loop_test.h"
-#include "ui/framework/canvas/ui_sub_canvas.h"
+#include "tests/ui/menu/clans/clan_window_test.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/menu/accounts/set_name_window.h"
+#include "ui/menu/clans/main_menu_window.h"
 
 namespace Game {
 namespace {
 
 using namespace testing;
 
-/// The page that makes a team, on the menu's canvas, over the game's own server.
-class MainMenuCreateViewTest : public Testing::LoopTest {
+/// The page that makes a team, in the clan window, over the game's own server.
+class MainMenuCreateViewTest : public Testing::ClanWindowTest {
 protected:
     MainMenuCreateView& Open() {
-        Start();
-        EXPECT_TRUE(StepUntil([] { return Get<ClansManager>().CurrentState() == EClansState::OutClan; }, 15));
-        Engine::SceneObject* windows = Get<UISubCanvas>().Object().Find("Windows");
-        Page = &GetContainer().Instantiate(Asset<Template>("clans/create/view"), {.Parent = windows});
-        Step();
-        return Page->RequireComponent<MainMenuCreateView>();
+        StartOutOfTeam();
+        ShowWindow(MainMenuWindow::ClanTabIndex);
+        View = &Page("Clan/Create/View");
+        return View->RequireComponent<MainMenuCreateView>();
     }
 
     /// Types on the keyboard into the field, as a player does.
@@ -57,13 +55,13 @@ protected:
     static std::string Localized(std::string_view key) { return Get<LocalizationSystem>()._(key); }
     static int Coins() { return Get<CoinManager>().GetCount(); }
 
-    Engine::SceneObject* Page = nullptr;
+    Engine::SceneObject* View = nullptr;
 };
 
 TEST_F(MainMenuCreateViewTest, TheNameAndTheLevelAreCheckedAsTheyAreTyped) {
     MainMenuCreateView& view = Open();
     EXPECT_EQ(view.PlayerLevelField().GetText(), "1") << "the player's own level, counted from 1";
-    EXPECT_EQ(TextOf(*Page->Find("Footer/Price/Value")), "500");
+    EXPECT_EQ(TextOf(*View->Find("Footer/Price/Value")), "500");
 
     // The default rule takes Latin letters, digits and "-_." only: a blank and a Cyrillic letter are refused.
     TypeInto(view.TeamNameField(), "Cog-Works_2.0 Б");
@@ -76,8 +74,8 @@ TEST_F(MainMenuCreateViewTest, TheNameAndTheLevelAreCheckedAsTheyAreTyped) {
         std::string after;
     };
     // The main sequence has 40 levels.
-    for (const Case& check : {Case{"", "0", "1"}, Case{"", "7", "7"}, Case{"4", "5", "40"}, Case{"3", "x", "3"},
-                              Case{"", "12", "12"}}) {
+    for (const Case& check :
+         {Case{"", "0", "1"}, Case{"", "7", "7"}, Case{"4", "5", "40"}, Case{"3", "x", "3"}, Case{"", "12", "12"}}) {
         view.PlayerLevelField().SetText(check.before);
         TypeInto(view.PlayerLevelField(), check.typed);
         EXPECT_EQ(view.PlayerLevelField().GetText(), check.after) << check.before << " + " << check.typed;
@@ -107,7 +105,8 @@ TEST_F(MainMenuCreateViewTest, ATeamIsMadeOnlyWithALongEnoughNameAndTheCoinsWhic
     view.OnCreateClick();
     EXPECT_FALSE(view.IsCreateInteractable());
     SetNameWindow& prompt = Get<MenuWindowManager>().GetWindow<SetNameWindow>();
-    ASSERT_TRUE(StepUntil([&] { return prompt.IsShowing(); }));
+    StepSeconds(1);
+    ASSERT_TRUE(prompt.IsShowing());
     EXPECT_EQ(Coins(), 500);
     ClickOn(prompt, "Close");
     ASSERT_TRUE(StepUntil([&] { return clans.IsTeam(); }, 10));
@@ -129,6 +128,7 @@ TEST_F(MainMenuCreateViewTest, OfflineTheNetworkErrorShowsAndNothingIsSent) {
     auto& dialog = Get<WindowManager>().GetWindow<GenericDialogWindow>();
     EXPECT_TRUE(dialog.IsShowing());
     EXPECT_EQ(dialog.GetParams().DescriptionText, "ui.common.error.network");
+    EXPECT_FALSE(Window().IsShowing());
     EXPECT_TRUE(view.IsCreateInteractable());
     EXPECT_FALSE(Get<ClansManager>().IsTeam());
 }
