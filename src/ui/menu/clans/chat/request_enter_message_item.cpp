@@ -40,7 +40,8 @@ void RequestEnterMessageItem::Dispose() {
 
 void RequestEnterMessageItem::Reinitialize(SceneObject* parent, ChatMessagePtr message) {
     MessageItem::Reinitialize(parent, message);
-    _header->SetText(_localizationSystem->_(_headerLocKey, {_messageDescription->User().name}));
+    const std::string name = _messageDescription->User().name;
+    _header->SetText(_localizationSystem->_(_headerLocKey, {name.empty() ? std::string(UnknownAuthor) : name}));
     SetButtonsInteractable(true);
 }
 
