@@ -60,6 +60,11 @@ void MainMenuChatView::Initialize() {
     _signalBus->Subscribe(this, &MainMenuChatView::OnChatMessageDelete);
     _signalBus->Subscribe(this, &MainMenuChatView::OnChatMessageUpdated);
     _signalBus->Subscribe(this, &MainMenuChatView::OnGameStateStartChange);
+    _signalBus->Subscribe<LocalizationChangedSignal>(this, [this] {
+        for (MessageItem* row : _messageItemList) {
+            row->Localize();
+        }
+    });
 }
 
 void MainMenuChatView::Dispose() {
@@ -68,6 +73,7 @@ void MainMenuChatView::Dispose() {
     _signalBus->Unsubscribe<ChatMessageDeleteSignal>(this);
     _signalBus->Unsubscribe<ChatMessageUpdatedSignal>(this);
     _signalBus->Unsubscribe<GameStateStartChangeSignal>(this);
+    _signalBus->Unsubscribe<LocalizationChangedSignal>(this);
     if (_keyboard) {
         _keyboard->Dispose();
         _keyboard.reset();

@@ -26,6 +26,8 @@ public:
     virtual void Despawned();
     /// Rewrites what shows the message's age; most rows show none.
     virtual void UpdateTimer() {}
+    /// Writes the row's texts again, in the language now chosen.
+    virtual void Localize() = 0;
     virtual void SetMessage(ChatMessagePtr message);
     virtual const ChatMessagePtr& GetMessage() const { return _messageDescription; }
 

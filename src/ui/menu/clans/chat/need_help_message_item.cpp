@@ -156,4 +156,10 @@ void NeedHelpMessageItem::OnHelpGiven() {
     _signalBus->Fire(AchievementEventSignal{.EventType = EAchievementEventType::SendTeamHelp});
 }
 
+void NeedHelpMessageItem::Localize() {
+    if (_messageDescription) {
+        SetState(_messageDescription);
+    }
+}
+
 }  // namespace Game

@@ -43,6 +43,7 @@ public:
 
     void Reinitialize(SceneObject* parent, ChatMessagePtr message) override;
     void Despawned() override;
+    void Localize() override;
     void UpdateTimer() override;
     /// Shows the request's newer state in place.
     void UpdateDescription(ChatMessagePtr message);

@@ -40,9 +40,13 @@ void RequestEnterMessageItem::Dispose() {
 
 void RequestEnterMessageItem::Reinitialize(SceneObject* parent, ChatMessagePtr message) {
     MessageItem::Reinitialize(parent, message);
+    ShowHeader();
+    SetButtonsInteractable(true);
+}
+
+void RequestEnterMessageItem::ShowHeader() {
     const std::string name = _messageDescription->User().name;
     _header->SetText(_localizationSystem->_(_headerLocKey, {name.empty() ? std::string(UnknownAuthor) : name}));
-    SetButtonsInteractable(true);
 }
 
 const std::string& RequestEnterMessageItem::GetHeader() const {
@@ -90,6 +94,12 @@ void RequestEnterMessageItem::OnRejectClick() {
 
 void RequestEnterMessageItem::RemoveRow(const std::string& messageId) {
     _signalBus->Fire(ChatMessageDeleteSignal{messageId});
+}
+
+void RequestEnterMessageItem::Localize() {
+    if (_messageDescription) {
+        ShowHeader();
+    }
 }
 
 }  // namespace Game

@@ -22,6 +22,7 @@ public:
     void Dispose() override;
     void OnDestroy() override { Dispose(); }
     void Reinitialize(SceneObject* parent, ChatMessagePtr message) override;
+    void Localize() override;
 
     void OnAcceptClick();
     void OnRejectClick();
@@ -29,6 +30,7 @@ public:
     bool AreButtonsInteractable() const;
 
 private:
+    void ShowHeader();
     void SetButtonsInteractable(bool isInteractable);
     void RemoveRow(const std::string& messageId);
 

@@ -75,4 +75,8 @@ std::pair<const std::string*, std::string> ServiceMessageItem::KeyAndName() cons
     return {nullptr, ""};
 }
 
+void ServiceMessageItem::Localize() {
+    SetState();
+}
+
 }  // namespace Game

@@ -18,6 +18,7 @@ public:
     void Construct() override;
     void Reinitialize(SceneObject* parent, ChatMessagePtr message) override;
     void Despawned() override;
+    void Localize() override;
 
     const std::string& GetText() const;
 

@@ -82,4 +82,10 @@ void TextMessageItem::OnNetworkTimeReloaded(const NetworkTimeReloadedSignal& /*s
     UpdateTimer();
 }
 
+void TextMessageItem::Localize() {
+    if (_messageDescription) {
+        SetState(_messageDescription);
+    }
+}
+
 }  // namespace Game

@@ -33,6 +33,7 @@ public:
 
     void Reinitialize(SceneObject* parent, ChatMessagePtr message) override;
     void Despawned() override;
+    void Localize() override;
     void UpdateTimer() override;
 
     MessageItemType CurrentType() const { return _currentType; }

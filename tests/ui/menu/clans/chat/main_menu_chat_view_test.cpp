@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/text/text_field.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "level/states/game_state.h"
 #include "level/states/game_state_signals.h"
 #include "meta/currency/coin_manager.h"
@@ -127,7 +128,7 @@ TEST_F(MainMenuChatViewTest, TwoPlayersAnswerAJoinRequestChatAndGiveEachOtherALi
     ASSERT_TRUE(StepUntil([] { return dynamic_cast<RequestEnterMessageItem*>(View().Rows().back()); }, 10));
     auto* request = dynamic_cast<RequestEnterMessageItem*>(View().Rows().back());
     ASSERT_NE(request, nullptr);
-    EXPECT_EQ(request->GetHeader(), "Bea asks to join the team.");
+    EXPECT_EQ(request->GetHeader(), "Bea asks to join the clan.");
     view.RefreshLayout();
     ClickOn(*request->Object().Find("Buttons/Accept"));
     ASSERT_TRUE(StepUntil([&] { return Clans().GetTeam()->member_count == 2; }, 10));
@@ -359,6 +360,8 @@ TEST_F(MainMenuChatViewTest, FitTheScreenAtEveryShapeInEachLanguage) {
                                                       ChatMessageUtilU{.id = "cai", .name = "Cai"})});
     View().RefreshLayout();
     ForEachShapeAndLanguage("clans_chat");
+    Page("Clan/Chat/View/Messages").RequireComponent<Engine::ScrollView>().ScrollToTop();
+    ForEachShapeAndLanguage("clans_chat_top");
     View().OnNewMessageClick();
     Configs::Edit().IsSteam = true;
     View().OnNewMessageClick();
