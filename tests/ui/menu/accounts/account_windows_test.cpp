@@ -151,16 +151,19 @@ TEST_F(AccountWindowsTest, TheProfileSavesTheNameTypedOnTheKeyboardAndTheHomeScr
     ASSERT_TRUE(window.IsShowing());
     EXPECT_EQ(window.GetName(), Storage().GetProfileSettings().Name);
 
+    // Typing goes on at the end of the name. A blank is no part of a name: it is dropped, with the locked-character
+    // toast, and typing goes on.
+    const std::string name = window.GetName() + "-2x";
     ClickOn(window, "Content/Name/Edit");
-    // A blank is no part of a name: the keyboard keeps what came before it and says so.
-    Engine::InputQueue::Type("Brass-Owl_2 x");
+    Engine::InputQueue::Type("-2 x");
     Engine::InputQueue::TapKey(Engine::Key::Enter);
-    StepSeconds(1);
-    EXPECT_EQ(window.GetName(), "Brass-Owl_2");
+    StepSeconds(0.3);
+    EXPECT_EQ(window.GetName(), name);
+    EXPECT_EQ(Toast(), Localized("ui.common.error.locked_char"));
     ClickOn(window, "Content/Save");
-    ASSERT_TRUE(StepUntil([] { return TextOf(Home("Top/Profile/Name")) == "Brass-Owl_2"; }));
+    ASSERT_TRUE(StepUntil([&] { return TextOf(Home("Top/Profile/Name")) == name; }));
     EXPECT_TRUE(StepUntil([&] { return !window.IsShowing(); }));
-    EXPECT_EQ(Storage().GetProfileSettings().Name, "Brass-Owl_2");
+    EXPECT_EQ(Storage().GetProfileSettings().Name, name);
     EXPECT_TRUE(Storage().GetProfileSettings().IsCustomName);
 }
 

@@ -6,9 +6,9 @@ namespace Game {
 
 namespace {
 
-[[noreturn]] void ThrowUnknown(std::string_view operation, EChatMessageType type) {
-    throw std::logic_error(
-        Format("[MessagesPool] {0} message type {1} non implemented", operation, static_cast<int>(type)));
+/// A kind of message that has no row yet.
+[[noreturn]] void ThrowUnknown(std::string_view format, EChatMessageType type) {
+    throw std::logic_error(Format(format, static_cast<int>(type)));
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ MessageItem& MessagesPool::Spawn(SceneObject* parent, const ChatMessagePtr& mess
         case EChatMessageType::RequestJoin:
             return _requestEnterMessageItemPool->Spawn(parent, message);
     }
-    ThrowUnknown("Spawn", type);
+    ThrowUnknown("[MessagesPool] Spawn message type {0} non implemented", type);
 }
 
 void MessagesPool::Despawn(MessageItem& item) {
@@ -40,7 +40,7 @@ void MessagesPool::Despawn(MessageItem& item) {
         case EChatMessageType::RequestJoin:
             return _requestEnterMessageItemPool->Despawn(static_cast<RequestEnterMessageItem&>(item));
     }
-    ThrowUnknown("Despawn", type);
+    ThrowUnknown("[MessagesPool] Despawn message type {0} non implemented", type);
 }
 
 }  // namespace Game

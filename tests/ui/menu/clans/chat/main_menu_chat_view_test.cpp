@@ -27,6 +27,7 @@
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/menu/clans/chat/chat_input_window.h"
+#include "ui/menu/clans/chat/messages_pool.h"
 #include "ui/menu/clans/chat/need_help_message_item.h"
 #include "ui/menu/clans/chat/request_enter_message_item.h"
 #include "ui/menu/clans/chat/service_message_item.h"
@@ -302,6 +303,12 @@ TEST_F(MainMenuChatViewTest, RequestsForLivesShowTheirHelpsKeepThreeFinishedAndO
     EXPECT_EQ(FindRow<RequestEnterMessageItem>("private_1"), nullptr);
     Bus().Fire(ChatMessageDeleteSignal{});
     EXPECT_THAT(view.Rows(), IsEmpty());
+
+    // A kind of message that has no row is a fault, named with its number.
+    const auto unknown =
+        std::make_shared<ChatMessageText>(Info("odd", static_cast<EChatMessageType>(7)), ChatMessageUtilU{}, "");
+    EXPECT_THAT([&] { Get<MessagesPool>().Spawn(&Page("Clan/Chat/View/Messages"), unknown); },
+                ThrowsMessage<std::logic_error>(HasSubstr("[MessagesPool] Spawn message type 7 non implemented")));
 }
 
 TEST_F(MainMenuChatViewTest, AskingForALifeWaitsForTheCoolDownAndAFullStoreRefusesIt) {
