@@ -21,6 +21,7 @@
 #include "social/clans/clans_manager.h"
 #include "social/clans/help_manager.h"
 #include "tests/ui/menu/clans/clan_window_test.h"
+#include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/widgets/texts/ui_progress_bar.h"
@@ -60,6 +61,10 @@ protected:
     static std::string Channel() { return Get<ClansManager>().GetTeam()->chat_id; }
     static std::string Self() { return Get<BackendManager>().AuthDescription().userDescription.id; }
     static std::string Localized(std::string_view key) { return Get<LocalizationSystem>()._(key); }
+    static std::string Toast() {
+        auto& toast = Get<WindowManager>().GetWindow<FastMessageWindow>();
+        return toast.IsOnScreen() ? TextOf(*toast.Object().Find("Background/Message")) : std::string();
+    }
     static DateTime Ago(TimeSpan age) { return Get<NetworkTimeManager>().GetUTCDateTime() - age; }
 
     /// The first row of that kind whose message has the id, or null.
@@ -150,15 +155,18 @@ TEST_F(MainMenuChatViewTest, TwoPlayersAnswerAJoinRequestChatAndGiveEachOtherALi
     ASSERT_TRUE(StepUntil([] { return FindLine("Hello from Bea") != nullptr; }, 1));
     EXPECT_EQ(FindLine("Hello from Bea")->CurrentType(), MessageItemType::OtherMessage);
     EXPECT_EQ(FindLine("Hello from Bea")->CurrentSettings()->Name->GetText(), "Bea");
+    // The chat's characters are tested one by one, Cyrillic ones too; a markup sign cuts the line there.
     ClickOn(Page("Clan/Chat/View/Bar/Write"));
-    Engine::InputQueue::Type("Welcome, Bea!");
+    Engine::InputQueue::Type("Привет, Bea!<b>");
+    StepSeconds(0.2);
+    EXPECT_EQ(Toast(), Localized("ui.tabs.clans.locked_char"));
     Engine::InputQueue::TapKey(Engine::Key::Enter);
-    ASSERT_TRUE(StepUntil([] { return FindLine("Welcome, Bea!") != nullptr; }, 2));
-    EXPECT_EQ(FindLine("Welcome, Bea!")->CurrentType(), MessageItemType::MyMessage);
-    EXPECT_EQ(FindLine("Welcome, Bea!")->CurrentSettings()->Name->GetText(), Localized("ui.common.you"));
+    ASSERT_TRUE(StepUntil([] { return FindLine("Привет, Bea!") != nullptr; }, 2));
+    EXPECT_EQ(FindLine("Привет, Bea!")->CurrentType(), MessageItemType::MyMessage);
+    EXPECT_EQ(FindLine("Привет, Bea!")->CurrentSettings()->Name->GetText(), Localized("ui.common.you"));
     const std::vector<Json> toBea = bea.ChatEvents();
     ASSERT_FALSE(toBea.empty());
-    EXPECT_EQ(toBea.back()["data"]["content"]["text"].AsString(), "Welcome, Bea!");
+    EXPECT_EQ(toBea.back()["data"]["content"]["text"].AsString(), "Привет, Bea!");
 
     // Bea asks for a life and the player gives one, for coins; she takes it once.
     LetTheChatRest();
