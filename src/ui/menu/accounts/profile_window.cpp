@@ -11,6 +11,7 @@
 #include "social/profile/profile_manager.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
+#include "ui/menu/accounts/facebook_login_window.h"
 #include "ui/menu/accounts/name_character_filter.h"
 
 namespace Game {
@@ -37,8 +38,9 @@ void ProfileWindow::Initialize() {
     BaseWindow::Initialize();
     _editButton->onClick.Add(this, &ProfileWindow::OnEditClick);
     _saveButton->onClick.Add(this, &ProfileWindow::OnSaveClick);
+    _facebookButton->onClick.Add(this, &ProfileWindow::OnFacebookClick);
     _inputField->SetValidator(this, NameCharacterFilter(*_clansManager, *_windowManager));
-    // Nothing in this window offers the Facebook connection.
+    // Nothing in this window offers the Facebook connection: the button waits hidden.
     _facebookButton->Object().SetActive(false);
 }
 
@@ -46,6 +48,7 @@ void ProfileWindow::Dispose() {
     BaseWindow::Dispose();
     _editButton->onClick.Remove(this);
     _saveButton->onClick.Remove(this);
+    _facebookButton->onClick.Remove(this);
     _inputField->ClearValidator();
 }
 
@@ -73,6 +76,13 @@ void ProfileWindow::OnSaveClick() {
         manager->Hide(*this);
     }
     _profileManager->SetUsername(name).IgnoreRejection();
+}
+
+void ProfileWindow::OnFacebookClick() {
+    if (MenuWindowManager* manager = _menuWindowManager.Get()) {
+        manager->Show<FacebookLoginWindow>();
+        manager->Hide(*this);
+    }
 }
 
 }  // namespace Game

@@ -31,6 +31,7 @@ private:
     void SubConstruct();
     void OnEditClick();
     void OnSaveClick();
+    void OnFacebookClick();
 
     UIButton2022* _editButton = nullptr;
     UIButton2022* _saveButton = nullptr;
