@@ -65,6 +65,10 @@ void MainMenuChatView::Initialize() {
             row->Localize();
         }
     });
+    // A menu made anew, as after a level, has lost its rows with the old one: the team's latest messages come again.
+    if (_clansManager->IsTeam()) {
+        _clansManager->ChatConnect().IgnoreRejection();
+    }
 }
 
 void MainMenuChatView::Dispose() {

@@ -5,6 +5,7 @@
 #include "backend/backend_manager.h"
 #include "backend/backend_signals.h"
 #include "content/network/network_time_manager.h"
+#include "content/scenes/scene_manager.h"
 #include "core/context/configs.h"
 #include "core/localization/localization_system.h"
 #include "engine/input/input_queue.h"
@@ -45,10 +46,10 @@ using Testing::Teammate;
 /// The chat page of the clan window, for a player who owns a team, beside teammates who are clients of their own.
 class MainMenuChatViewTest : public Testing::ClanWindowTest {
 protected:
-    /// The player's own closed team, with the chat on screen.
-    MainMenuChatView& OpenChat() {
+    /// The player's own team, closed unless asked, with the chat on screen.
+    MainMenuChatView& OpenChat(bool isOpen = false) {
         StartOutOfTeam();
-        Await(Clans().CreateTeam("Gearwrights", "en", false, 0, "Cogs and springs"));
+        Await(Clans().CreateTeam("Gearwrights", "en", isOpen, 0, "Cogs and springs"));
         ShowWindow(MainMenuWindow::ClanTabIndex);
         // The team's notice of its making comes back through the chat.
         EXPECT_TRUE(StepUntil(
@@ -218,6 +219,19 @@ TEST_F(MainMenuChatViewTest, TwoPlayersAnswerAJoinRequestChatAndGiveEachOtherALi
     ASSERT_TRUE(StepUntil([&] { return FindRow<NeedHelpMessageItem>(ownRequest)->HelpMessage()->help_taken == 1; }, 5));
     StepSeconds(1);
     EXPECT_EQ(packs.size(), 1);
+}
+
+TEST_F(MainMenuChatViewTest, TheChatShowsTheTeamsLatestMessagesAgainInAMenuLoadedAnew) {
+    OpenChat(true);
+    Join(Teammate(Backend), Attributes("Bea", 20, 0, 0, 1));
+    ASSERT_TRUE(StepUntil([] { return FindLine("Hello") != nullptr; }, 2));
+    HideWindow();
+
+    // As after a level: the menu and its chat are made again.
+    Get<SceneManager>().SwitchScene(SceneManager::MenuScene);
+    StepSeconds(3);
+    ShowWindow(MainMenuWindow::ClanTabIndex);
+    EXPECT_TRUE(StepUntil([] { return FindLine("Hello") != nullptr && !View().IsSpawning(); }, 5));
 }
 
 TEST_F(MainMenuChatViewTest, ABatchShowsOnlyTheTeamsRecentMessagesOnceAndQueuesBehindTheOneRunning) {
