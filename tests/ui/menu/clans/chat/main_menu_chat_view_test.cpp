@@ -124,6 +124,12 @@ protected:
     void LetTheChatRest() { Backend.Now += 11'000; }
 };
 
+/// A desktop-store build while it lives.
+struct DesktopBuild {
+    DesktopBuild() { Configs::Edit().IsSteam = true; }
+    ~DesktopBuild() { Configs::Edit().IsSteam = false; }
+};
+
 TEST_F(MainMenuChatViewTest, TwoPlayersAnswerAJoinRequestChatAndGiveEachOtherALifePaidOnce) {
     MainMenuChatView& view = OpenChat();
     const std::string teamId = Clans().GetTeam()->id;
@@ -350,7 +356,7 @@ TEST_F(MainMenuChatViewTest, AskingForALifeWaitsForTheCoolDownAndAFullStoreRefus
 }
 
 TEST_F(MainMenuChatViewTest, OnDesktopALineIsTypedInItsWindowAndABlankOneIsNotSent) {
-    Configs::Edit().IsSteam = true;
+    const DesktopBuild desktop;
     MainMenuChatView& view = OpenChat();
     Deliver({});
     LetTheChatRest();
@@ -369,7 +375,6 @@ TEST_F(MainMenuChatViewTest, OnDesktopALineIsTypedInItsWindowAndABlankOneIsNotSe
     }
     ASSERT_TRUE(StepUntil([] { return FindLine("Gears up!") != nullptr; }, 3));
     EXPECT_EQ(view.Rows().size(), rows + 1);
-    Configs::Edit().IsSteam = false;
 }
 
 /// With the shots folder set, the pictures are kept for a person to look at.
@@ -391,12 +396,10 @@ TEST_F(MainMenuChatViewTest, FitTheScreenAtEveryShapeInEachLanguage) {
     ForEachShapeAndLanguage("clans_chat");
     Page("Clan/Chat/View/Messages").RequireComponent<Engine::ScrollView>().ScrollToTop();
     ForEachShapeAndLanguage("clans_chat_top");
-    View().OnNewMessageClick();
-    Configs::Edit().IsSteam = true;
+    const DesktopBuild desktop;
     View().OnNewMessageClick();
     StepSeconds(0.6);
     ForEachShapeAndLanguage("clans_chat_input");
-    Configs::Edit().IsSteam = false;
 }
 
 }  // namespace
