@@ -326,7 +326,12 @@ TEST_F(MainMenuChatViewTest, RequestsForLivesShowTheirHelpsKeepThreeFinishedAndO
     // A join request's row goes when its id is deleted; an empty delete empties the chat.
     Deliver({std::make_shared<ChatMessageRequestJoin>(Info("private_1", EChatMessageType::RequestJoin),
                                                       ChatMessageUtilU{.id = "cai", .name = "Cai"})});
-    ASSERT_NE(FindRow<RequestEnterMessageItem>("private_1"), nullptr);
+    RequestEnterMessageItem& unasked = *FindRow<RequestEnterMessageItem>("private_1");
+    // Nobody of that id waits to join: the acceptance reports no member, and the row stays, its answer taken.
+    unasked.OnAcceptClick();
+    ASSERT_TRUE(StepUntil([] { return Toast() == Localized("ui.support_error"); }, 5));
+    EXPECT_EQ(FindRow<RequestEnterMessageItem>("private_1"), &unasked);
+    EXPECT_FALSE(unasked.AreButtonsInteractable());
     Bus().Fire(ChatMessageDeleteSignal{"private_1"});
     EXPECT_EQ(FindRow<RequestEnterMessageItem>("private_1"), nullptr);
     Bus().Fire(ChatMessageDeleteSignal{});
