@@ -148,6 +148,9 @@ void BackendManager::Authenticate() {
               [this] {
                   _backendConnected = true;
                   RegisterRttCallbacks();
+                  // A log-in of its own, not taken over from the start-up, opens the real-time channel too, or the
+                  // team's chat and private messages would only come at the next reload.
+                  ConnectRtt();
                   Log::Trace(GameLogTag::Backend,
                              "Authenticated, start search save_data for user [" + Client().GetStoredProfileId() + "]");
                   return BrainCloudUserEntityExtensions::SaveDataSearchPromise(Client());

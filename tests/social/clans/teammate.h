@@ -62,7 +62,7 @@ public:
         const Engine::Json content =
             Engine::Json::Object({{"type", static_cast<int>(type)}, {"subject", subject}, {"text", text}});
         Post("messaging/send",
-             Engine::Json::Object({{"toProfileIds", Engine::Json::Array({to})}, {"contentEngine::Json", content}}));
+             Engine::Json::Object({{"toProfileIds", Engine::Json::Array({to})}, {"contentJson", content}}));
     }
 
     /// Answers the message's id.

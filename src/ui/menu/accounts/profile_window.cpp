@@ -5,13 +5,14 @@
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
-#include "engine/text/text.h"
+#include "engine/text/text_field.h"
 #include "engine/ui/images/image.h"
+#include "social/clans/clans_manager.h"
 #include "social/profile/profile_manager.h"
-#include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
-#include "ui/framework/windows/window_manager.h"
+#include "ui/menu/accounts/facebook_login_window.h"
+#include "ui/menu/accounts/name_character_filter.h"
 
 namespace Game {
 
@@ -37,7 +38,9 @@ void ProfileWindow::Initialize() {
     BaseWindow::Initialize();
     _editButton->onClick.Add(this, &ProfileWindow::OnEditClick);
     _saveButton->onClick.Add(this, &ProfileWindow::OnSaveClick);
-    // Nothing in this window offers the Facebook connection.
+    _facebookButton->onClick.Add(this, &ProfileWindow::OnFacebookClick);
+    _inputField->SetValidator(this, NameCharacterFilter(*_clansManager, *_windowManager));
+    // Nothing in this window offers the Facebook connection: the button waits hidden.
     _facebookButton->Object().SetActive(false);
 }
 
@@ -45,9 +48,8 @@ void ProfileWindow::Dispose() {
     BaseWindow::Dispose();
     _editButton->onClick.Remove(this);
     _saveButton->onClick.Remove(this);
-    if (_keyboard) {
-        _keyboard->Dispose();
-    }
+    _facebookButton->onClick.Remove(this);
+    _inputField->ClearValidator();
 }
 
 const std::string& ProfileWindow::GetName() const {
@@ -64,28 +66,8 @@ void ProfileWindow::OnShowBegin(const WindowArgs& args) {
     }
 }
 
-void ProfileWindow::OnHideBegin() {
-    BaseWindow::OnHideBegin();
-    if (_keyboard) {
-        _keyboard->Dispose();
-        _keyboard.reset();
-    }
-}
-
 void ProfileWindow::OnEditClick() {
-    if (_keyboard) {
-        _keyboard->Dispose();
-    }
-    _keyboard = _keyboards->Create([this](const std::string& name) { OnNameTyped(name); },
-                                   [this] { OnLockedCharacter(); }, std::string(NameMask));
-}
-
-void ProfileWindow::OnNameTyped(const std::string& name) {
-    _inputField->SetText(name);
-}
-
-void ProfileWindow::OnLockedCharacter() {
-    _windowManager->Show<FastMessageWindow>({std::string("ui.common.error.locked_char")});
+    _inputField->Focus();
 }
 
 void ProfileWindow::OnSaveClick() {
@@ -94,6 +76,13 @@ void ProfileWindow::OnSaveClick() {
         manager->Hide(*this);
     }
     _profileManager->SetUsername(name).IgnoreRejection();
+}
+
+void ProfileWindow::OnFacebookClick() {
+    if (MenuWindowManager* manager = _menuWindowManager.Get()) {
+        manager->Show<FacebookLoginWindow>();
+        manager->Hide(*this);
+    }
 }
 
 }  // namespace Game

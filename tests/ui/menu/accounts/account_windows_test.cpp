@@ -7,6 +7,7 @@
 #include "engine/input/key.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "engine/text/text_field.h"
 #include "save/preferences_save_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
@@ -15,13 +16,16 @@
 #include "social/accounts/sign_in_platforms.h"
 #include "social/profile/profile_settings.h"
 #include "tests/app/loop/loop_test.h"
+#include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/dialogs/infinity_loading_window.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/menu/accounts/facebook_login_window.h"
 #include "ui/menu/accounts/language_change_window.h"
 #include "ui/menu/accounts/login_result_window.h"
 #include "ui/menu/accounts/profile_window.h"
 #include "ui/menu/accounts/save_resolve_window.h"
+#include "ui/menu/accounts/set_name_window.h"
 #include "ui/menu/accounts/settings_window.h"
 #include "ui/menu/accounts/sign_in_sheet_window.h"
 
@@ -57,8 +61,28 @@ protected:
         return Menu().GetWindow<SaveResolveWindow>();
     }
 
+    /// Shows the name prompt, keeping what it reports.
+    SetNameWindow& ShowNamePrompt() {
+        Menu().Show<SetNameWindow>({SetNameWindow::WindowParams{
+            .CloseAction = [this](bool isNameSet) { NamePromptReports.push_back(isNameSet); }}});
+        StepSeconds(1);
+        return Menu().GetWindow<SetNameWindow>();
+    }
+
+    /// The text of the toast on show, or nothing.
+    static std::string Toast() {
+        auto& toast = Get<WindowManager>().GetWindow<FastMessageWindow>();
+        if (!toast.IsOnScreen()) {
+            return {};
+        }
+        return toast.Object().Find("Background/Message")->RequireComponent<Engine::Text>().GetText();
+    }
+
+    static std::string Localized(std::string_view key) { return Get<LocalizationSystem>()._(key); }
+
     int LocalChoices = 0;
     int CloudChoices = 0;
+    std::vector<bool> NamePromptReports;
 };
 
 TEST_F(AccountWindowsTest, TheConflictWindowOffersTheCloudSaveFirstAndReportsTheChosenOneOnce) {
@@ -127,17 +151,100 @@ TEST_F(AccountWindowsTest, TheProfileSavesTheNameTypedOnTheKeyboardAndTheHomeScr
     ASSERT_TRUE(window.IsShowing());
     EXPECT_EQ(window.GetName(), Storage().GetProfileSettings().Name);
 
+    // Typing goes on at the end of the name. A blank is no part of a name: it is dropped, with the locked-character
+    // toast, and typing goes on.
+    const std::string name = window.GetName() + "-2x";
     ClickOn(window, "Content/Name/Edit");
-    // A blank is no part of a name: the keyboard keeps what came before it and says so.
-    Engine::InputQueue::Type("Brass-Owl_2 x");
+    Engine::InputQueue::Type("-2 x");
     Engine::InputQueue::TapKey(Engine::Key::Enter);
-    StepSeconds(1);
-    EXPECT_EQ(window.GetName(), "Brass-Owl_2");
+    StepSeconds(0.3);
+    EXPECT_EQ(window.GetName(), name);
+    EXPECT_EQ(Toast(), Localized("ui.common.error.locked_char"));
     ClickOn(window, "Content/Save");
-    ASSERT_TRUE(StepUntil([] { return TextOf(Home("Top/Profile/Name")) == "Brass-Owl_2"; }));
+    ASSERT_TRUE(StepUntil([&] { return TextOf(Home("Top/Profile/Name")) == name; }));
     EXPECT_TRUE(StepUntil([&] { return !window.IsShowing(); }));
-    EXPECT_EQ(Storage().GetProfileSettings().Name, "Brass-Owl_2");
+    EXPECT_EQ(Storage().GetProfileSettings().Name, name);
     EXPECT_TRUE(Storage().GetProfileSettings().IsCustomName);
+}
+
+TEST_F(AccountWindowsTest, TheNamePromptDropsRefusedCharactersTrimsAndRefusesAShortNameThenSavesALongerOne) {
+    Start();
+    SetNameWindow& window = ShowNamePrompt();
+    EXPECT_EQ(window.GetInputField().GetText(), Storage().GetProfileSettings().Name);
+    EXPECT_FALSE(window.CanBeClosed()) << "the back key would leave the caller's button disabled";
+
+    ClickOn(window, "Content/Name/Clear");
+    ClickOn(window, "Content/Name/Field");
+    // The blank is no part of a name; the letters on either side of it are.
+    Engine::InputQueue::Type("a b");
+    StepSeconds(0.3);
+    EXPECT_EQ(window.GetInputField().GetText(), "ab");
+    EXPECT_EQ(Toast(), Localized("ui.common.error.locked_char"));
+
+    window.GetInputField().SetText("  ab  ");
+    ClickOn(window, "Content/Ok");
+    StepSeconds(0.3);
+    EXPECT_EQ(window.GetInputField().GetText(), "ab");
+    EXPECT_EQ(Toast(), Localized("ui.common.error.min_name_length"));
+    EXPECT_TRUE(window.IsShowing());
+    EXPECT_TRUE(window.IsOkInteractable());
+    EXPECT_THAT(NamePromptReports, IsEmpty());
+
+    window.GetInputField().SetText(" Tinker.Jo ");
+    ClickOn(window, "Content/Ok");
+    ASSERT_TRUE(StepUntil([&] { return !window.IsShowing(); }));
+    EXPECT_THAT(NamePromptReports, ElementsAre(true));
+    EXPECT_EQ(Storage().GetProfileSettings().Name, "Tinker.Jo");
+    EXPECT_TRUE(Storage().GetProfileSettings().IsCustomName);
+}
+
+TEST_F(AccountWindowsTest, TheNamePromptReportsNoNameWhenClosedOrWhenTheServerRefuses) {
+    Start();
+    SetNameWindow& window = ShowNamePrompt();
+    ClickOn(window, "Close");
+    StepSeconds(1);
+    EXPECT_FALSE(window.IsShowing());
+    EXPECT_THAT(NamePromptReports, ElementsAre(false));
+
+    ShowNamePrompt();
+    window.GetInputField().SetText("Copper");
+    Testing::LocalBackend::Disconnect();
+    ClickOn(window, "Content/Ok");
+    ASSERT_TRUE(StepUntil([&] { return !window.IsShowing(); }, 15));
+    EXPECT_THAT(NamePromptReports, ElementsAre(false, false));
+    EXPECT_EQ(Toast(), Localized("ui.common.error.unknown"));
+    EXPECT_TRUE(window.IsOkInteractable());
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SetNameWindow: Can't set name:")));
+    Backend.Connect();
+}
+
+TEST_F(AccountWindowsTest, TheFacebookWindowConnectsTheAccountAndReportsTheOutcome) {
+    Start();
+    Menu().Show<FacebookLoginWindow>();
+    StepSeconds(1);
+    FacebookLoginWindow& window = Menu().GetWindow<FacebookLoginWindow>();
+
+    // Turned down on the sheet: an error, and the account stays as it was.
+    ClickOn(window, "Content/Connect");
+    ASSERT_TRUE(StepUntil([] { return Get<SignInSheetWindow>().IsSettled(); }));
+    Get<SignInSheetWindow>().Choose(std::nullopt);
+    ASSERT_TRUE(StepUntil([&] { return Menu().GetWindow<LoginResultWindow>().IsShowing() && !window.IsShowing(); }));
+    EXPECT_EQ(Menu().GetWindow<LoginResultWindow>().CurrentState(), LoginResult::Error);
+    EXPECT_FALSE(Get<WindowManager>().IsShowingWindow<InfinityLoadingWindow>());
+    EXPECT_TRUE(Storage().GetLastSaveConnected().empty());
+    ClickOn(Menu().GetWindow<LoginResultWindow>(), "Content/Ok");
+    StepSeconds(1);
+
+    Menu().Show<FacebookLoginWindow>();
+    StepSeconds(1);
+    ClickOn(window, "Content/Connect");
+    ASSERT_TRUE(StepUntil([] { return Get<SignInSheetWindow>().IsSettled(); }));
+    Get<SignInSheetWindow>().Choose("tester-1");
+    ASSERT_TRUE(StepUntil([] { return Menu().GetWindow<LoginResultWindow>().IsShowing(); }, 15));
+    EXPECT_EQ(Menu().GetWindow<LoginResultWindow>().CurrentState(), LoginResult::Success);
+    EXPECT_TRUE(Get<FacebookSDK>().IsAttached());
+    EXPECT_FALSE(Storage().GetLastSaveConnected().empty());
+    EXPECT_TRUE(StepUntil([] { return !Get<WindowManager>().IsShowingWindow<InfinityLoadingWindow>(); }));
 }
 
 /// With the shots folder set, the pictures are kept for a person to look at.
@@ -157,6 +264,17 @@ TEST_F(AccountWindowsTest, FitTheScreenAtEveryShapeInEachLanguage) {
     StepSeconds(1);
     ForEachShapeAndLanguage("profile");
     Menu().Hide<ProfileWindow>();
+    StepSeconds(1);
+
+    ShowNamePrompt();
+    ForEachShapeAndLanguage("set_name");
+    Menu().Hide<SetNameWindow>();
+    StepSeconds(1);
+
+    Menu().Show<FacebookLoginWindow>();
+    StepSeconds(1);
+    ForEachShapeAndLanguage("facebook_login");
+    Menu().Hide<FacebookLoginWindow>();
     StepSeconds(1);
 
     Menu().Show<LanguageChangeWindow>();
