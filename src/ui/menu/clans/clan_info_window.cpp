@@ -25,6 +25,7 @@
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/menu/accounts/set_name_window.h"
 #include "ui/menu/clans/main_menu_list.h"
 #include "ui/menu/clans/main_menu_window.h"
 
@@ -246,9 +247,17 @@ void ClanInfoWindow::OnJoinClick() {
         button.SetInteractable(true);
         return;
     }
-    // TODO: Unless the name is the player's own choice, ask for one first with SetNameWindow, whose close action joins.
-    JoinTeam();
-    button.SetInteractable(true);
+    MenuWindowManager* manager = _menuWindowManager.Get();
+    if (_profileManager->IsCustomName() || manager == nullptr) {
+        JoinTeam();
+        button.SetInteractable(true);
+        return;
+    }
+    // Whether or not the player chose a name, the join goes on.
+    manager->Show<SetNameWindow>({SetNameWindow::WindowParams{.CloseAction = [this](bool /*isNameSet*/) {
+        JoinTeam();
+        _otherTeamSettings->Button->SetInteractable(true);
+    }}});
 }
 
 void ClanInfoWindow::JoinTeam() {

@@ -5,8 +5,10 @@
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "social/clans/clans_manager.h"
+#include "social/profile/profile_manager.h"
 #include "tests/ui/menu/clans/clan_window_test.h"
 #include "ui/framework/windows/menu_window_manager.h"
+#include "ui/menu/accounts/set_name_window.h"
 
 namespace Game {
 namespace {
@@ -34,6 +36,10 @@ protected:
         return Toast();
     }
     static void SetLevel(int saveLevel) { Get<ISaveManager>().GetActiveStorage().SetCurrentLevel(saveLevel); }
+    void NameThePlayer() {
+        const Engine::Promise<> named = Get<ProfileManager>().SetUsername("Ada");
+        ASSERT_TRUE(StepUntil([&] { return named.IsDone(); }, 10));
+    }
 
     Testing::Teammate Cai{Backend, 'y'};
     Testing::Teammate Dee{Backend, 'x'};
@@ -42,6 +48,7 @@ protected:
 };
 
 TEST_F(ClanInfoWindowTest, AFullClanALowLevelOrAClanAlreadyHeldRefuseTheJoinWithTheirToasts) {
+    NameThePlayer();
     TeamDescription full = OpenTeam;
     full.member_count = 49;
     full.members.resize(50);
@@ -76,6 +83,7 @@ TEST_F(ClanInfoWindowTest, AFullClanALowLevelOrAClanAlreadyHeldRefuseTheJoinWith
 }
 
 TEST_F(ClanInfoWindowTest, AClosedClanIsAskedAndTheOwnClanShowsOnlyTheWayOut) {
+    NameThePlayer();
     ShowCard(ClosedTeam);
     EXPECT_EQ(Part(Card(), "Content/Other/Facts/Type/Value").RequireComponent<Text>().GetText(), "On request");
     EXPECT_EQ(Press("Content/Other/Join"), "Your request is on its way to the clan's leader.");
@@ -92,6 +100,22 @@ TEST_F(ClanInfoWindowTest, AClosedClanIsAskedAndTheOwnClanShowsOnlyTheWayOut) {
     Press("Content/Mine/Leave");
     EXPECT_FALSE(Card().IsShowing());
     EXPECT_TRUE(StepUntil([] { return !Clans().IsTeam(); }, 5));
+}
+
+TEST_F(ClanInfoWindowTest, WhileTheGameStillNamesThePlayerTheNamePromptComesFirstAndTheJoinFollowsItsClose) {
+    ASSERT_FALSE(Get<ProfileManager>().IsCustomName());
+    ShowCard(OpenTeam);
+    ClickOn(Card(), "Content/Other/Join");
+    StepSeconds(1);
+    SetNameWindow& prompt = Get<MenuWindowManager>().GetWindow<SetNameWindow>();
+    ASSERT_TRUE(prompt.IsShowing());
+    EXPECT_FALSE(Clans().IsTeam());
+
+    // Closed without a name, the join goes on all the same.
+    ClickOn(prompt, "Close");
+    ASSERT_TRUE(StepUntil([] { return Clans().IsTeam(); }, 10));
+    EXPECT_EQ(Clans().GetTeam()->id, OpenTeam.id);
+    EXPECT_EQ(Toast(), "Welcome to the clan!");
 }
 
 }  // namespace

@@ -117,9 +117,8 @@ TEST_F(InboxMessageWindowTest, LivesGoIntoTheLivesOrTheStoreAndUnlimitedGiftsLas
     // Less the few frames since the grant.
     EXPECT_NEAR(boosters.GetBooster(van)->Settings().InfinityTime - before, 7200, 2);
     EXPECT_TRUE(HasLogged("InboxMessageWindow: Unknown reward [Medal], can't claim"));
-    // A medal has no picture on the strip, and the clans' button that the booster flies to is not on this screen.
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unknown reward type Medal, can't find sprite"),
-                                          HasSubstr("Unknown display element type MainMenu")));
+    // A medal has no picture on the strip.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unknown reward type Medal, can't find sprite")));
 }
 
 }  // namespace

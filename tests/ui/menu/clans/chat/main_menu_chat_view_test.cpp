@@ -229,7 +229,9 @@ TEST_F(MainMenuChatViewTest, TwoPlayersAnswerAJoinRequestChatAndGiveEachOtherALi
 
 TEST_F(MainMenuChatViewTest, TheChatShowsTheTeamsLatestMessagesAgainInAMenuLoadedAnew) {
     OpenChat(true);
-    Join(Teammate(Backend), Attributes("Bea", 20, 0, 0, 1));
+    const Teammate bea(Backend);
+    Join(bea, Attributes("Bea", 20, 0, 0, 1));
+    bea.Chat(Clans().GetTeam()->id, Json::Object({{"messageType", 1}}), "Hello");
     ASSERT_TRUE(StepUntil([] { return FindLine("Hello") != nullptr; }, 2));
     HideWindow();
 
