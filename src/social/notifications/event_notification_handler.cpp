@@ -70,29 +70,36 @@ void EventNotificationHandler::Update() {
 }
 
 void EventNotificationHandler::ScheduleReturn(const IEvent& event) {
-    if (event.GetPushReturnTextId().empty() || event.GetPushReturnTitleId().empty()) {
-        Log::TraceError(GameLogTag::Notification, "Event, ReturnTextId Or ReturnTitleId is Null: " +
-                                                      Format("{0} ({1})", event.GetId(), event.GetEventType()));
+    // Only the kinds that call the player back need the texts; the others have none to miss. An event without them
+    // still plays, so its lack is a warning.
+    const char* id = ReturnIdOf(event.GetEventType());
+    if (!id) {
         return;
     }
-    const char* id = ReturnIdOf(event.GetEventType());
+    if (event.GetPushReturnTextId().empty() || event.GetPushReturnTitleId().empty()) {
+        Log::TraceWarning(GameLogTag::Notification, "Event, ReturnTextId Or ReturnTitleId is Null: " +
+                                                        Format("{0} ({1})", event.GetId(), event.GetEventType()));
+        return;
+    }
     const Engine::DateTime now = _networkTimeManager->GetUTCDateTimeWithTimeZone();
-    if (id && event.GetLastTime(now) > Engine::TimeSpan::FromMinutes(ReturnMinutes)) {
+    if (event.GetLastTime(now) > Engine::TimeSpan::FromMinutes(ReturnMinutes)) {
         _signalBus->Fire(LocalizedNotification(*_localizationSystem, id, event.GetPushReturnTitleId(),
                                                event.GetPushReturnTextId(), now.AddMinutes(ReturnMinutes)));
     }
 }
 
 void EventNotificationHandler::ScheduleStart(const IEvent& event) {
-    if (event.GetPushStartTextId().empty() || event.GetPushStartTitleId().empty()) {
-        Log::TraceError(GameLogTag::Notification, "Event, StartTextId Or StartTitleId is Null: " +
-                                                      Format("{0} ({1})", event.GetId(), event.GetEventType()));
+    const char* id = StartIdOf(event.GetEventType());
+    if (!id) {
         return;
     }
-    if (const char* id = StartIdOf(event.GetEventType())) {
-        _signalBus->Fire(LocalizedNotification(*_localizationSystem, id, event.GetPushStartTitleId(),
-                                               event.GetPushStartTextId(), event.GetStartDate()));
+    if (event.GetPushStartTextId().empty() || event.GetPushStartTitleId().empty()) {
+        Log::TraceWarning(GameLogTag::Notification, "Event, StartTextId Or StartTitleId is Null: " +
+                                                        Format("{0} ({1})", event.GetId(), event.GetEventType()));
+        return;
     }
+    _signalBus->Fire(LocalizedNotification(*_localizationSystem, id, event.GetPushStartTitleId(),
+                                           event.GetPushStartTextId(), event.GetStartDate()));
 }
 
 }  // namespace Game
