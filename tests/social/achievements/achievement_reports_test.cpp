@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "devtools/mode/dev_mode_manager.h"
 #include "engine/net/http.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
 #include "social/achievements/achievement_queue.h"
 #include "social/achievements/achievement_silent_handler.h"
 #include "social/achievements/achievement_system.h"
 #include "tests/social/social_game_test.h"
+#include "ui/framework/dialogs/fast_message_window.h"
+#include "ui/framework/windows/window_manager.h"
 
 namespace Game {
 namespace {
@@ -52,8 +57,14 @@ TEST_F(AchievementReportsTest, WhatAnOlderSaveDidAndWhatIsWonInPlayReachTheServi
     // Won in play: level 20's own achievement, and the count moves on. The counters past their target are reported
     // again, and the service keeps no second copy of a report that it has.
     const auto& unlocked = Record<AchievementUnlockedSignal>();
+    Get<DevModeManager>().DevModeFlag = true;
     Bus().Fire(AchievementEventSignal{EAchievementEventType::LevelComplete, 1, {"20"}});
     EXPECT_THAT(unlocked, ElementsAre(Field(&AchievementUnlockedSignal::AchievementId, "level_20")));
+    // A developer sees it unlock.
+    StepSeconds(0.3);
+    SceneObject& toast = Get<WindowManager>().GetWindow<FastMessageWindow>().Object();
+    ASSERT_TRUE(toast.IsActiveSelf());
+    EXPECT_EQ(toast.Find("Background/Message")->RequireComponent<Engine::Text>().GetText(), "Achievement: level_20");
     ASSERT_TRUE(StepUntil([&] { return QueuedIds().empty(); }, 120));
     EXPECT_THAT(Received(),
                 UnorderedElementsAre("bv_ach_first_win 100", "bv_ach_levels_10 100", "bv_ach_level_20 100"));
