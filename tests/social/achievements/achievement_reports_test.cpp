@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "analytics/analytics_signals.h"
 #include "devtools/mode/dev_mode_manager.h"
 #include "engine/net/http.h"
 #include "engine/scene/scene_object.h"
@@ -85,6 +86,33 @@ TEST_F(AchievementReportsTest, AnAwayServiceSendsTheHeadToTheBackAndARecordWitho
     Backend.Connect();
     ASSERT_TRUE(StepUntil([&] { return QueuedIds().empty(); }, 60));
     EXPECT_THAT(Received(), ElementsAre("bv_ach_levels_10 100", "bv_ach_first_win 100"));
+}
+
+TEST_F(AchievementReportsTest, TheChecksOfAnOlderSaveTakeNoProgressAwayAndRunOnceASave) {
+    const Json counters = Json::Object(
+        {{"AchievementIds", Json::Array({"coin_reward_10000"})}, {"AchievementCounts", Json::Array({800})}});
+    Load(Json::Object({{"coin_count", "500"},
+                       {"challenge_medal_count", "3"},
+                       {"challenge_point", "4"},
+                       {"ach_data", counters.ToString()}}));
+    const AchievementSystem& achievements = Get<AchievementSystem>();
+    // Fewer coins than the counter holds: nothing is taken away, and the check is still done.
+    EXPECT_EQ(achievements.GetCount("coin_reward_10000"), 800);
+    EXPECT_THAT(Save().Read(AchievementSilentList), Contains("coin_reward_10000"));
+    // The medals beyond the highest medal counter, and the challenges beyond the highest challenge counter.
+    EXPECT_EQ(achievements.GetCount("medals_5"), 3);
+    EXPECT_EQ(achievements.GetCount("challenges_10"), 4);
+
+    // The player owns their team: founded, once however often the records come again.
+    TeamDescription team{.id = "team-1", .owner = PlayerId()};
+    UserDescription user;
+    user.id = PlayerId();
+    for (int time = 0; time < 2; ++time) {
+        Bus().Fire(AnalyticsSetTeamInfoSignal{team});
+        Bus().Fire(AnalyticsSetUserInfoSignal{user});
+    }
+    EXPECT_EQ(achievements.GetCount("team_founded"), 1);
+    EXPECT_EQ(achievements.GetCount("team_joined"), 0);
 }
 
 }  // namespace
