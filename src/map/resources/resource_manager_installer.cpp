@@ -1,5 +1,6 @@
 #include "engine/container/installer.h"
 #include "map/resources/resource_manager.h"
+#include "social/achievements/resource_manager_achivement_handler.h"
 
 namespace Game {
 
@@ -8,7 +9,7 @@ class ResourceManagerInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
         container.Bind<ResourceManager>().As<IResourceManager>();
-        // TODO: bind the stock's achievement handler beside it, once the achievements exist.
+        container.Bind<ResourceManagerAchivementHandler>();
     }
 };
 

@@ -5,6 +5,7 @@
 #include "map/ground/empty_input_handler.h"
 #include "map/tasks/task_manager.h"
 #include "map/tasks/task_signals.h"
+#include "social/achievements/task_status_achievement_handler.h"
 
 namespace Game {
 
@@ -28,8 +29,8 @@ public:
         container.BindNewObject<TaskAudioHandler>("TaskAudio");
         container.Bind<EmptyInputHandler>();
         container.BindNewObject<OutlineAudioHandler>("OutlineAudio");
-        // TODO: bind the task achievements beside it, once they are built; the bonus availability is bound with the
-        // level's bonus effects.
+        container.Bind<TaskStatusAchievementHandler>();
+        // The bonus availability is bound with the level's bonus effects.
     }
 };
 

@@ -2,6 +2,7 @@
 #include "engine/data/fields.h"
 #include "meta/daily/daily_reward_payout.h"
 #include "meta/daily/daily_rewards_manager.h"
+#include "social/notifications/daily_reward_notification_handler.h"
 
 namespace Game {
 
@@ -22,7 +23,7 @@ public:
         container.BindValue(UnlockLevel).WithId("UnlockLevel").For<DailyRewardsManager>();
         container.Bind<DailyRewardsManager>();
         container.Bind<DailyRewardPayout>();
-        // TODO: bind the daily-reward notification handler once local notifications exist.
+        container.Bind<DailyRewardNotificationHandler>();
     }
 };
 

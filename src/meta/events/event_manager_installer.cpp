@@ -4,6 +4,7 @@
 #include "meta/events/event_manager.h"
 #include "meta/events/event_signals.h"
 #include "meta/events/event_skin.h"
+#include "social/notifications/event_notification_handler.h"
 
 namespace Game {
 
@@ -27,7 +28,7 @@ public:
         container.BindValue(EventSkins).WithId("EventSkins").For<EventManager>();
         container.BindValue(UseProjectConfig).WithId("UseProjectConfig").For<EventManager>();
         container.Bind<EventManager>();
-        // TODO: bind the event notification handler here once the notifications are built.
+        container.Bind<EventNotificationHandler>();
     }
 };
 

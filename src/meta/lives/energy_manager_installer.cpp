@@ -2,6 +2,7 @@
 #include "engine/data/fields.h"
 #include "meta/lives/energy_manager.h"
 #include "meta/lives/energy_signals.h"
+#include "social/notifications/energy_notification_handler.h"
 
 namespace Game {
 
@@ -21,7 +22,7 @@ public:
         container.BindValue(BalanceSettings).For<EnergyManager>();
         container.BindValue(EnergyIcon).For<EnergyManager>();
         container.Bind<EnergyManager>();
-        // TODO: bind the lives-full notification handler once local notifications exist.
+        container.Bind<EnergyNotificationHandler>();
     }
 };
 

@@ -1,9 +1,11 @@
+#include "server/collector/achievements.h"
 #include "server/collector/collector.h"
 
 namespace Server {
 
-void RegisterCollectedServices(Collector& /*collector*/) {
+void RegisterCollectedServices(Collector& collector) {
     // Each service adds its endpoints here, one line each.
+    RegisterAchievements(collector);
 }
 
 }  // namespace Server

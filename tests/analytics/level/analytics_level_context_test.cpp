@@ -1,5 +1,7 @@
 #include "analytics/analytics_level_context.h"
 
+#include <algorithm>
+
 #include "analytics/custom_level_analytics.h"
 #include "engine/data/fields.h"
 #include "level/difficulty/difficulty_manager.h"
@@ -141,15 +143,19 @@ TEST_F(AnalyticsLevelContextTest, AChallengeIsReportedButNotAssistedAndAReplayIs
 
 TEST_F(AnalyticsLevelContextTest, OnlyASuperHardLevelWonWithoutHelpEarnsItsAchievement) {
     const auto& achievements = Record<AchievementEventSignal>();
+    // The level's tasks are counted too; only the one of the win without help is this context's.
+    const auto withoutHelp = [&] {
+        return std::ranges::count(achievements, EAchievementEventType::SuperHardLevelCompleteWithoutBoosters,
+                                  &AchievementEventSignal::EventType);
+    };
     StartLevel(ELevelType::Current, 2);
     End(GameState::Victory);
-    ASSERT_THAT(achievements, SizeIs(1));
-    EXPECT_EQ(achievements[0].EventType, EAchievementEventType::SuperHardLevelCompleteWithoutBoosters);
+    EXPECT_EQ(withoutHelp(), 1);
 
     StartLevel(ELevelType::Current, 2);
     Bus().Fire(StartBonusSignal{BonusType::Acceleration});
     End(GameState::Victory);
-    EXPECT_THAT(achievements, SizeIs(1));
+    EXPECT_EQ(withoutHelp(), 1);
 }
 
 TEST_F(AnalyticsLevelContextTest, ALevelWithCustomAnalyticsReportsItsMeasurementsInPlaceOfTheCommonRecord) {

@@ -1,5 +1,7 @@
 #include "meta/boosters/booster_promo_handler.h"
 
+#include <algorithm>
+
 #include "meta/boosters/booster_handler.h"
 #include "meta/boosters/booster_signals.h"
 #include "save/save_manager.h"
@@ -67,7 +69,10 @@ TEST_F(BoosterPromoHandlerTest, ThePhaseStagesTheWonBoostersAndForgetsThemWhenIt
     Bus().Fire(BoosterAppliedSignal{BoosterType::QuickResources});
     Bus().Fire(BoosterAppliedSignal{BoosterType::SuperWorker});
     EXPECT_THAT(staged, ElementsAre(BoosterType::QuickResources, BoosterType::Acceleration, BoosterType::SuperWorker));
-    EXPECT_THAT(achievements, SizeIs(1));
+    // Each booster counts for the achievements too; the three together count once.
+    EXPECT_EQ(std::ranges::count(achievements, EAchievementEventType::AllBoostersUsedSimultaneously,
+                                 &AchievementEventSignal::EventType),
+              1);
 
     Bus().Fire(BoostersStopAppliedSignal{});
     Bus().Fire(BoostersStopAppliedSignal{});
