@@ -192,8 +192,7 @@ Promise<> GenericSocialSystem::ResolveConflict(const AttachPlan& plan) {
     return token.Then(this, [this, &backend, plan] { return (backend.*plan.SearchOnBC)(_id); })
         .Then([this, &backend, plan, name](const std::optional<SaveDataDescription>& save) {
             if (!save) {
-                Log::Trace(GameLogTag::Social,
-                           name + ": Cloud save is empty, accept local and rebind " + name + " to current profile");
+                Log::Trace(GameLogTag::Social, std::string(plan.EmptyCloudSaveLine));
                 return (backend.*plan.Rebind)(_id, _token);
             }
             Log::Trace(GameLogTag::Social, name + ": Cloud save is not empty, show save resolve window");

@@ -51,6 +51,8 @@ protected:
         /// "Facebook" or "GooglePlay": each line starts with it and ": ".
         std::string_view Name;
         std::string_view Channel;
+        /// The line for another profile that holds no save, as each system has always written it.
+        std::string_view EmptyCloudSaveLine;
         Promise<bool> (BackendManager::*Attach)(const std::string& id, const std::string& token);
         Promise<std::optional<SaveDataDescription>> (BackendManager::*SearchOnBC)(const std::string& id);
         Promise<> (BackendManager::*Rebind)(const std::string& id, const std::string& token);
