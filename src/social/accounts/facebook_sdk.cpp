@@ -92,7 +92,7 @@ void FacebookSDK::OnFacebookInitialized() {
 }
 
 void FacebookSDK::ForceLoginCheck() {
-    LoginOnStart(FacebookName, ApiName);
+    LoginOnStart(FacebookName, ApiName, StartFailure::Message);
 }
 
 Promise<> FacebookSDK::Login() {

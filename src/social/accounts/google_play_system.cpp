@@ -29,7 +29,7 @@ void GooglePlaySystem::Construct() {
 
 void GooglePlaySystem::Initialize() {
     _isLogged = IsPlatformSignedIn();
-    LoginOnStart(GooglePlayName, ApiName);
+    LoginOnStart(GooglePlayName, ApiName, StartFailure::ImportantException);
     GenericSocialSystem::Initialize();
 }
 
