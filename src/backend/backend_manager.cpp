@@ -844,8 +844,10 @@ Promise<> BackendManager::AvatarUpload(const std::filesystem::path& path) {
                   return BrainCloudFileExtensions::AvatarUploadPromise(*client, path)
                       .Then(this, [client] { return BrainCloudFileExtensions::AvatarGetURLPromise(*client); })
                       .Then([this, client](const std::string& url) {
-                          _authDescription.userDescription.avatar_url = url;
-                          return Users::UserUpdateAvatarUrlPromise(*client, url);
+                          // The record keeps the old address until the profile holds the new one.
+                          return Users::UserUpdateAvatarUrlPromise(*client, url).Then(this, [this, url] {
+                              _authDescription.userDescription.avatar_url = url;
+                          });
                       });
               })
         .Then([this] { CheckGlobalContext(); });

@@ -116,15 +116,17 @@ TEST_F(PrivateMessagesAndMailTest, AnotherPlayersMessageArrivesOnTheChannelAndIs
 
 TEST_F(PrivateMessagesAndMailTest, TheMailRequestCarriesTheSavedTeamAndOnlyAMarkIsDeliveredWhileALevelLoads) {
     const auto properties = [](const std::string& team) { return Json::Object({{"user_team", team}}); };
+    // The server gives a team's mail only to its members.
+    const std::string team = Await(Manager().TeamCreate("Gears", "en", true, 1, "Cogs")).id;
     Backend.SendOperatorMail(Json::Object({{"mail", Json::Object({{"title", "For all"}})}}));
     Backend.SendOperatorMail(
-        Json::Object({{"mail", Json::Object({{"title", "For a team"}, {"properties", properties("t-1")}})}}));
+        Json::Object({{"mail", Json::Object({{"title", "For a team"}, {"properties", properties(team)}})}}));
     Backend.SendOperatorMail(Json::Object(
         {{"toProfileId", PlayerId()}, {"mail", Json::Object({{"title", "For me"}, {"gifts", Json::Array()}})}}));
 
     // No team is saved: the request names none, and gets no team's mail.
     EXPECT_THAT(MailTitles(), ElementsAre("For all", "For me"));
-    Get<ISaveManager>().GetActiveStorage().SetMyTeamServerId("t-1");
+    Get<ISaveManager>().GetActiveStorage().SetMyTeamServerId(team);
     EXPECT_THAT(MailTitles(), ElementsAre("For all", "For a team", "For me"));
 
     const std::vector<MailDescription> mails = Await(Manager().InternalMailGet("en"));

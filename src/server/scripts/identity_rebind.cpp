@@ -11,7 +11,14 @@ Json RebindIdentity(const Call& call) {
     const std::string& type = call.RequireName("authType");
     const std::string& externalId = call.RequireName("externalId");
     const std::string& token = call.RequireName("authToken");
-    RequireIdentityToken(call, type, externalId, token);
+    const std::string holder = FindIdentityProfile(call, type, externalId);
+    // Taking an identity from another profile needs the proof that its own log-in needs, or a guessed token would
+    // lock its player out.
+    if (!holder.empty() && holder != call.ProfileId) {
+        CheckIdentityToken(call, type, externalId, token);
+    } else {
+        RequireIdentityToken(call, type, externalId, token);
+    }
     const Json own = ReadIdentities(call, call.ProfileId)[type];
     if (own.IsString() && own.AsString() != externalId) {
         return Json::Object({{"success", false}, {"reason", "The profile has another identity of this type"}});

@@ -1,4 +1,5 @@
 #include "server/backend/operation.h"
+#include "server/services/groups.h"
 
 namespace Server {
 
@@ -10,6 +11,13 @@ constexpr SqlText MailsOfPlayer = R"(
         OR (addressee_id = '' AND (team = '' OR team = ?) AND (country = '' OR country = ?)
             AND (language = '' OR language = ?))
     ORDER BY ordinal)";
+
+/// A team's mail is for its members: the team that the game remembers counts only while the player is in it, which
+/// a save of an earlier team may not know yet.
+std::string TeamOfCaller(const Call& call, const std::string& remembered) {
+    const std::optional<Membership> membership = FindMembership(call, call.ProfileId);
+    return membership && membership->GroupId == remembered ? remembered : "";
+}
 
 /// {"profileId", "lastLevel", "groupId", "language", "country"}: the mails for the calling player, oldest first. The
 /// game itself checks the versions and the level that a mail asks for.
@@ -24,8 +32,8 @@ Json GetMail(const Call& call) {
         throw BadArgument("groupId");
     }
     Json mails = Json::Array();
-    for (auto rows =
-             call.Store.Query(MailsOfPlayer, call.ProfileId, team.AsString(), country.AsString(), language.AsString());
+    for (auto rows = call.Store.Query(MailsOfPlayer, call.ProfileId, TeamOfCaller(call, team.AsString()),
+                                      country.AsString(), language.AsString());
          rows.Next();) {
         mails.Add(Json::Object({{"entityId", rows.Text(0)},
                                 {"entityType", "mail"},

@@ -6,8 +6,6 @@ namespace Server {
 namespace {
 
 constexpr size_t MaxTeamNameLength = 32;
-constexpr size_t MaxDescriptionLength = 200;
-constexpr size_t MaxPlaceLength = 64;
 constexpr std::int64_t MaxMinLevel = 100'000;
 
 /// The summary that a new team starts with: what the owner chose, a score of 0 and nobody banned.
@@ -18,12 +16,12 @@ Json RequireCreationSummary(const Call& call) {
     if (minLevel < 0 || minLevel > MaxMinLevel) {
         throw BadArgument("minLevel");
     }
-    return Json::Object({{"language", RequirePlainText(summary, "language", MaxPlaceLength, true)},
-                         {"country", RequirePlainText(summary, "country", MaxPlaceLength, true)},
-                         {"city", RequirePlainText(summary, "city", MaxPlaceLength, true)},
+    return Json::Object({{"language", RequirePlainText(summary, "language", MaxSummaryPlaceLength, true)},
+                         {"country", RequirePlainText(summary, "country", MaxSummaryPlaceLength, true)},
+                         {"city", RequirePlainText(summary, "city", MaxSummaryPlaceLength, true)},
                          {"minLevel", minLevel},
                          {"score", 0},
-                         {"description", RequirePlainText(summary, "description", MaxDescriptionLength, true)},
+                         {"description", RequirePlainText(summary, "description", MaxSummaryDescriptionLength, true)},
                          {"banList", Json::Array()}});
 }
 

@@ -203,9 +203,11 @@ Json UpdateSummary(const Call& call) {
     RequireOwner(call, groupId);
     const Json& sent = call.RequireObject("summaryData");
     Json summary = ReadSummary(call, groupId);
-    for (const std::string_view key : {"language", "country", "city", "description"}) {
-        summary[key] = RequireBoundedText(sent[key], key == "description" ? 1024 : 64, "summaryData");
+    // Shown to every player who looks for a team, so held to the same plain text as at the team's creation.
+    for (const std::string_view key : {"language", "country", "city"}) {
+        summary[key] = RequirePlainValue(sent[key], MaxSummaryPlaceLength, true, "summaryData");
     }
+    summary["description"] = RequirePlainValue(sent["description"], MaxSummaryDescriptionLength, true, "summaryData");
     summary["minLevel"] = RequireCount(sent["minLevel"], 100'000, "summaryData");
     Json banList = Json::Array();
     for (const Json& id : sent["banList"].Items()) {
@@ -322,7 +324,10 @@ Json RequireMemberAttributes(const Call& call, std::string_view key) {
 }
 
 const std::string& RequirePlainText(const Call& call, std::string_view key, size_t maxLength, bool mayBeEmpty) {
-    const Json& value = call.Arguments[key];
+    return RequirePlainValue(call.Arguments[key], maxLength, mayBeEmpty, key);
+}
+
+const std::string& RequirePlainValue(const Json& value, size_t maxLength, bool mayBeEmpty, std::string_view key) {
     const std::string& text = value.AsString();
     if (!value.IsString() || (text.empty() && !mayBeEmpty) || !Engine::Utf8::IsValid(text) ||
         Engine::Utf8::Length(text) > maxLength || HasUnsafeCharacter(text)) {

@@ -12,6 +12,9 @@ namespace Server {
 
 /// A group holds at most this many players.
 constexpr int MaxGroupMembers = 50;
+/// Code points of a summary's language, country or city, and of its description, at creation and at every update.
+constexpr size_t MaxSummaryPlaceLength = 64;
+constexpr size_t MaxSummaryDescriptionLength = 200;
 
 struct Membership {
     std::string GroupId;
@@ -44,6 +47,8 @@ void WriteSummary(const Call& call, std::string_view groupId, const Json& summar
 Json RequireMemberAttributes(const Call& call, std::string_view key);
 /// Bounds the text to `maxLength` code points, and refuses controls and markup brackets.
 const std::string& RequirePlainText(const Call& call, std::string_view key, size_t maxLength, bool mayBeEmpty);
+/// The same for a value inside an argument; `key` names the argument.
+const std::string& RequirePlainValue(const Json& value, size_t maxLength, bool mayBeEmpty, std::string_view key);
 
 /// Answers the new group's id; the caller becomes its owner.
 std::string CreateGroup(const Call& call, const std::string& name, bool isOpen, const Json& summary,

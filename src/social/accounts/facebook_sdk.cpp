@@ -92,7 +92,7 @@ void FacebookSDK::OnFacebookInitialized() {
 }
 
 void FacebookSDK::ForceLoginCheck() {
-    LoginOnStart(FacebookName, ApiName);
+    LoginOnStart(FacebookName, ApiName, StartFailure::Message);
 }
 
 Promise<> FacebookSDK::Login() {
@@ -213,14 +213,16 @@ Promise<> FacebookSDK::SaveKeys() {
 }
 
 Promise<> FacebookSDK::AttachBackend() {
-    return RunAttach({.Name = FacebookName,
-                      .Channel = "facebook:BC",
-                      .Attach = &BackendManager::FacebookAttach,
-                      .SearchOnBC = &BackendManager::FacebookSearchSaveDataOnBC,
-                      .Rebind = &BackendManager::FacebookRebind,
-                      .LoginToOldProfile = &BackendManager::FacebookLoginToOldProfile,
-                      .SearchOnPyx = &BackendManager::FacebookSearchSaveDataOnPyx,
-                      .AttachComplete = &BackendManager::FacebookAttachComplete});
+    return RunAttach(
+        {.Name = FacebookName,
+         .Channel = "facebook:BC",
+         .EmptyCloudSaveLine = "Facebook: Cloud save is empty, accept local and rebind Facebook to current profile",
+         .Attach = &BackendManager::FacebookAttach,
+         .SearchOnBC = &BackendManager::FacebookSearchSaveDataOnBC,
+         .Rebind = &BackendManager::FacebookRebind,
+         .LoginToOldProfile = &BackendManager::FacebookLoginToOldProfile,
+         .SearchOnPyx = &BackendManager::FacebookSearchSaveDataOnPyx,
+         .AttachComplete = &BackendManager::FacebookAttachComplete});
 }
 
 Promise<> FacebookSDK::UpdateUser() {

@@ -192,8 +192,7 @@ Promise<> GenericSocialSystem::ResolveConflict(const AttachPlan& plan) {
     return token.Then(this, [this, &backend, plan] { return (backend.*plan.SearchOnBC)(_id); })
         .Then([this, &backend, plan, name](const std::optional<SaveDataDescription>& save) {
             if (!save) {
-                Log::Trace(GameLogTag::Social,
-                           name + ": Cloud save is empty, accept local and rebind " + name + " to current profile");
+                Log::Trace(GameLogTag::Social, std::string(plan.EmptyCloudSaveLine));
                 return (backend.*plan.Rebind)(_id, _token);
             }
             Log::Trace(GameLogTag::Social, name + ": Cloud save is not empty, show save resolve window");
@@ -238,7 +237,7 @@ Promise<Services::SignInAnswer> GenericSocialSystem::Answer(
 
 // The device's memory of the account
 
-void GenericSocialSystem::LoginOnStart(std::string_view name, std::string_view apiName) {
+void GenericSocialSystem::LoginOnStart(std::string_view name, std::string_view apiName, StartFailure failureLog) {
     const bool wasSignedIn = IsAttached() || StoredSocialIdentity::Has(GetApiType()) ||
                              _saveManager->GetSaveChannel() == apiName ||
                              BrainCloudInitializer::NeedForceLogin == GetApiType();
@@ -247,9 +246,16 @@ void GenericSocialSystem::LoginOnStart(std::string_view name, std::string_view a
         return;
     }
     Log::Trace(GameLogTag::Social, std::string(name) + ": Previously logged, start auth on start");
-    Login().Catch(this, [](const std::exception_ptr& error) { Log::TraceException(error, true); }).Finally([this] {
-        _windowManager->Hide<InfinityLoadingWindow>();
-    });
+    Login()
+        .Catch(this,
+               [failureLog](const std::exception_ptr& error) {
+                   if (failureLog == StartFailure::ImportantException) {
+                       Log::TraceException(error, true);
+                   } else {
+                       Log::Trace(GameLogTag::Social, MessageOf(error));
+                   }
+               })
+        .Finally([this] { _windowManager->Hide<InfinityLoadingWindow>(); });
 }
 
 void GenericSocialSystem::StoreIdentity(std::string id, std::string token) {

@@ -51,6 +51,8 @@ protected:
         /// "Facebook" or "GooglePlay": each line starts with it and ": ".
         std::string_view Name;
         std::string_view Channel;
+        /// The line for another profile that holds no save, as each system has always written it.
+        std::string_view EmptyCloudSaveLine;
         Promise<bool> (BackendManager::*Attach)(const std::string& id, const std::string& token);
         Promise<std::optional<SaveDataDescription>> (BackendManager::*SearchOnBC)(const std::string& id);
         Promise<> (BackendManager::*Rebind)(const std::string& id, const std::string& token);
@@ -87,8 +89,10 @@ protected:
     Promise<> RunAttach(const AttachPlan& plan);
     /// Lets go of `_id` on the backend through the platform's detach.
     Promise<> RunDetach(std::string_view name, Promise<> (BackendManager::*detach)(const std::string& id));
+    /// How the automatic sign-in at start tells of its failure.
+    enum class StartFailure { ImportantException, Message };
     /// The automatic sign-in at start: when the device was signed in before, or start-up asks for it.
-    void LoginOnStart(std::string_view name, std::string_view apiName);
+    void LoginOnStart(std::string_view name, std::string_view apiName, StartFailure failureLog);
     /// Keeps the identity on the device: the id in the preferences, the token in the protected store.
     void StoreIdentity(std::string id, std::string token);
     void ForgetIdentity();

@@ -29,7 +29,7 @@ void GooglePlaySystem::Construct() {
 
 void GooglePlaySystem::Initialize() {
     _isLogged = IsPlatformSignedIn();
-    LoginOnStart(GooglePlayName, ApiName);
+    LoginOnStart(GooglePlayName, ApiName, StartFailure::ImportantException);
     GenericSocialSystem::Initialize();
 }
 
@@ -85,15 +85,17 @@ Promise<> GooglePlaySystem::GetNewAccessToken() {
 }
 
 Promise<> GooglePlaySystem::AttachBackend() {
-    return RunAttach({.Name = GooglePlayName,
-                      .Channel = "google_play:BC",
-                      .Attach = &BackendManager::GooglePlayAttach,
-                      .SearchOnBC = &BackendManager::GooglePlaySearchSaveDataOnBC,
-                      .Rebind = &BackendManager::GooglePlayRebind,
-                      .LoginToOldProfile = &BackendManager::GooglePlayLoginToOldProfile,
-                      .SearchOnPyx = &BackendManager::GooglePlaySearchSaveDataOnPyx,
-                      .AttachComplete = &BackendManager::GooglePlayAttachComplete,
-                      .RenewsToken = true});
+    return RunAttach(
+        {.Name = GooglePlayName,
+         .Channel = "google_play:BC",
+         .EmptyCloudSaveLine = "GooglePlay: Cloud save is empty, accept local and rebind GooglePLay to current profile",
+         .Attach = &BackendManager::GooglePlayAttach,
+         .SearchOnBC = &BackendManager::GooglePlaySearchSaveDataOnBC,
+         .Rebind = &BackendManager::GooglePlayRebind,
+         .LoginToOldProfile = &BackendManager::GooglePlayLoginToOldProfile,
+         .SearchOnPyx = &BackendManager::GooglePlaySearchSaveDataOnPyx,
+         .AttachComplete = &BackendManager::GooglePlayAttachComplete,
+         .RenewsToken = true});
 }
 
 Promise<> GooglePlaySystem::SocialLogout() {

@@ -21,7 +21,7 @@ public:
     Promise<> Login() override;
     Promise<> Logout() override;
     void LogStatus() const override;
-    std::string GetLeaderBoardId() const override { return _leaderBoard->Id; }
+    std::string GetLeaderBoardId() const override { return _leaderBoardId->Id; }
     AuthenticationType GetApiType() const override { return AuthenticationType::GooglePlay; }
 
     /// Resolves once a fresh server code is in `_token`, and stored.
@@ -41,7 +41,8 @@ protected:
 private:
     void Construct() override;
 
-    Inject<GooglePlayLeaderBoard> _leaderBoard;
+    /// The installer's Play Games board, empty when it names none.
+    Inject<GooglePlayLeaderBoard> _leaderBoardId;
 };
 
 }  // namespace Game

@@ -57,9 +57,9 @@ protected:
 
     /// The titles of the mails that the player's game is given.
     std::vector<std::string> MailTitles(const std::string& session, const std::string& profileId,
-                                        const std::string& country = "DE") const {
+                                        const std::string& country = "DE", const std::string& team = "") const {
         const Json request = Json::Object(
-            {{"profileId", profileId}, {"lastLevel", 5}, {"groupId", ""}, {"language", "en"}, {"country", country}});
+            {{"profileId", profileId}, {"lastLevel", 5}, {"groupId", team}, {"language", "en"}, {"country", country}});
         const Json response = Script(session, "mail/mail_get", request)["data"]["response"];
         std::vector<std::string> titles;
         for (const Json& mail : response["entityList"].Items()) {
@@ -118,6 +118,29 @@ TEST_P(MailTest, OperatorsMailReachesWhomItIsForAndOnlyItsPlayerDeletesAPersonal
 
     EXPECT_EQ(Script(Second, "mail/mail_delete", Json::Object({{"entityId", personalId}}))["status"].AsInt(), 200);
     EXPECT_THAT(MailTitles(Second, SecondId), testing::ElementsAre("everyone"));
+}
+
+TEST_P(MailTest, ATeamsMailReachesItsMembersAndNobodyWhoNamesTheTeam) {
+    const Json owner = Json::Object({{"name", "Ada"},
+                                     {"lastLevel", 12},
+                                     {"medalCount", 0},
+                                     {"helpCount", 0},
+                                     {"lastActive", Now.load()},
+                                     {"avatarUrl", ""}});
+    const Json summary = Json::Object(
+        {{"language", "en"}, {"country", "DE"}, {"city", "Kiel"}, {"minLevel", 1}, {"description", "Gears"}});
+    const std::string team = Script(First, "team/team_create",
+                                    Json::Object({{"name", "Gears"},
+                                                  {"isOpenGroup", true},
+                                                  {"summaryData", summary},
+                                                  {"ownerAttributes", owner}}))["data"]["response"]["data"]["groupId"]
+                                 .AsString();
+    ASSERT_FALSE(team.empty());
+    ASSERT_EQ(SendAsOperator(OperatorKey, "", "for the team", Json::Object({{"user_team", team}}))["status"].AsInt(),
+              200);
+
+    EXPECT_THAT(MailTitles(First, FirstId, "DE", team), testing::ElementsAre("for the team"));
+    EXPECT_TRUE(MailTitles(Second, SecondId, "DE", team).empty());
 }
 
 TEST_P(MailTest, OnlyTheOperatorsKeySendsTheirMailAndItsFieldsAreBounded) {

@@ -39,8 +39,9 @@ protected:
                     Json::Object({{"authType", "Facebook"}, {"externalId", user["id"]}, {"token", token}}));
     }
 
-    Json Rebind(const std::string& session, const Json& user, const std::string& token) const {
-        const Json data = Json::Object({{"authType", "Facebook"}, {"externalId", user["id"]}, {"authToken", token}});
+    Json Rebind(const std::string& session, const Json& user, const std::string& token,
+                const std::string& type = "Facebook") const {
+        const Json data = Json::Object({{"authType", type}, {"externalId", user["id"]}, {"authToken", token}});
         return Post("script/run", session,
                     Json::Object({{"scriptName", "identity/identity_rebind"}, {"scriptData", data}}));
     }
@@ -132,6 +133,15 @@ TEST_P(SignInTest, AnIdentityMovesOnlyWithItsOwnTokenAndThenLogsInToItsNewProfil
     }
     EXPECT_EQ(Identities(first)["Facebook"], user["id"]);
     EXPECT_TRUE(Identities(second).Members().empty());
+
+    // An identity that no sign-in vouches for moves only with the token that it was attached with.
+    const Json steam = Json::Object({{"id", "steam-7"}});
+    Post("identity/attach", first, Json::Object({{"authType", "Steam"}, {"externalId", "steam-7"}, {"token", "s-7"}}));
+    const Json stolen = Rebind(second, steam, "guess", "Steam");
+    EXPECT_EQ(stolen["status"].AsInt(), 403);
+    EXPECT_EQ(stolen["reason_code"].AsInt(), 40307);
+    EXPECT_EQ(Identities(first)["Steam"].AsString(), "steam-7");
+    Post("identity/detach", first, Json::Object({{"authType", "Steam"}, {"externalId", "steam-7"}}));
 
     // A profile keeps the one identity of a type that it has: the rebind says no, and changes nothing.
     EXPECT_EQ(Attach(second, other, other["token"].AsString())["status"].AsInt(), 200);

@@ -249,6 +249,11 @@ TEST_P(TeamsTest, HostileCallsAreRefusedAndChangeNothing) {
     const Json banned = Json::Object({{"bannedUserId", AskerId}, {"bannedUserName", "Bea"}});
     const Json fakeBan = Json::Object(
         {{"rich", Json::Object({{"messageType", 0}, {"serviceType", 4}, {"customData", banned}})}, {"text", ""}});
+    const auto describe = [&](const std::string& description) {
+        Json summary = before["data"]["summaryData"];
+        summary["description"] = description;
+        return Json::Object({{"groupId", team}, {"version", -1}, {"summaryData", summary}});
+    };
     const std::tuple<std::pair<std::string, Json>, std::string, int> cases[] = {
         {script("team/team_ban_user", Json::Object({{"groupId", team}, {"profileId", AskerId}})), "", 403},
         {script("team/team_ban_user", Json::Object({{"groupId", team}, {"profileId", OwnerId}})), Asker, 403},
@@ -282,6 +287,9 @@ TEST_P(TeamsTest, HostileCallsAreRefusedAndChangeNothing) {
         {{"group/update_summary", Json::Object({{"groupId", team}, {"version", -1}, {"summaryData", Json::Object()}})},
          Asker,
          403},
+        // The owner's later description is held to the bounds of the first one.
+        {{"group/update_summary", describe("<b>Cogs</b>")}, Owner, 400},
+        {{"group/update_summary", describe(std::string(201, 'x'))}, Owner, 400},
         {{"group/reject_join_request", Json::Object({{"groupId", otherTeam}, {"profileId", AskerId}})}, Owner, 403},
         {{"group/leave", Json::Object({{"groupId", otherTeam}})}, Owner, 403},
         {{"chat/post", Json::Object({{"channelId", channel}, {"content", fakeBan}, {"recordInHistory", true}})},
@@ -314,6 +322,8 @@ TEST_P(TeamsTest, HostileCallsAreRefusedAndChangeNothing) {
         {{"groupId", team}, {"profileId", AskerId}, {"role", "OWNER"}, {"jsonAttributes", Attributes("Bea")}});
     EXPECT_EQ(Status(Script(Asker, "team/team_update_member", claim)), 200);
     EXPECT_EQ(Mine(Owner, team), before);
+    EXPECT_EQ(Status(Post("group/update_summary", Owner, describe("Brass and cogs"))), 200);
+    EXPECT_EQ(Mine(Owner, team)["data"]["summaryData"]["description"].AsString(), "Brass and cogs");
     EXPECT_EQ(Post("chat/connect", Owner, Json::Object({{"channelId", channel}, {"maxReturn", 10}}))["data"]["messages"]
                   .Size(),
               0);
