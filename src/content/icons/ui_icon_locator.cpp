@@ -2,12 +2,22 @@
 
 #include "engine/data/enum.h"
 #include "level/goals/goal.h"
+#include "meta/bonuses/bonus.h"
 #include "meta/events/event_item_type.h"
 
 namespace Game {
 
 void IUIIconLocator::GetGoalIconAsync(const IGoal& goal, Callback callback) {
     GetGoalIconAsync(goal.GetGoalIcon(), std::move(callback));
+}
+
+void IUIIconLocator::GetBoosterIconAsync(const IBooster& /*booster*/, const std::string& /*suffix*/,
+                                         Callback callback) {
+    callback({});
+}
+
+void IUIIconLocator::GetBonusIconAsync(const IBonus& bonus, const std::string& suffix, Callback callback) {
+    GetIconToStringAsync(bonus.GetBonusIcon() + suffix, std::move(callback));
 }
 
 void IUIIconLocator::GetItemIconAsync(EItemType itemType, Callback callback) {
