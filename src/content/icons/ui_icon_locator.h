@@ -5,6 +5,10 @@
 #include "core/prelude.h"
 #include "level/feedback/ui_hint.h"
 
+namespace Engine {
+class Image;
+}  // namespace Engine
+
 namespace Game {
 
 enum class CustomOutlineType;
@@ -52,5 +56,9 @@ public:
     /// "Item" with the event item's name: "ItemKey".
     void GetItemIconAsync(EItemType itemType, Callback callback);
 };
+
+/// Shows the icon in the image whenever it arrives, unless the image has gone meanwhile, or went back to its pool: a
+/// later use of a pooled piece asks for its own icon.
+IUIIconLocator::Callback ShowIconIn(Engine::Image& image);
 
 }  // namespace Game

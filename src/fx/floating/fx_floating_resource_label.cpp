@@ -15,13 +15,7 @@ void FXFloatingResourceLabel::Construct() {
 void FXFloatingResourceLabel::Spawned(Vector3 position, ResourceStack stack) {
     Object().SetActive(true);
     Object().SetPosition(position);
-    // The icon comes once the lookup delivers it, when the label may be back in its pool.
-    _uiIconLocator->GetResourceIconAsync(stack.ResourceType,
-                                         [target = Weak<Engine::Image>(_image)](Asset<Sprite> sprite) {
-                                             if (target) {
-                                                 target->SetSprite(std::move(sprite));
-                                             }
-                                         });
+    _uiIconLocator->GetResourceIconAsync(stack.ResourceType, ShowIconIn(*_image));
     _text->SetText(CountText(stack));
 }
 
