@@ -1,6 +1,8 @@
 #include "analytics/level_event_records.h"
 
+#include <cstddef>
 #include <initializer_list>
+#include <span>
 
 #include "analytics/analytics_global_context.h"
 #include "analytics/analytics_level_context.h"
@@ -205,11 +207,37 @@ void Append(Json& table, const Json& block) {
     }
 }
 
-Json BuildTable(const LevelRecordSources& sources, std::initializer_list<Key> keys, Blocks blocks,
+/// Keys in the order a record lists them: a run of its own, or one that several records share. A run written in
+/// braces lasts until the end of the statement that builds the record, which is as long as the table needs it.
+class KeyRun {
+public:
+    KeyRun(std::initializer_list<Key> keys) : _keys(keys.begin(), keys.size()) {}
+    template <std::size_t N>
+    KeyRun(const Key (&keys)[N]) : _keys(keys) {}
+
+    std::span<const Key> Keys() const { return _keys; }
+
+private:
+    std::span<const Key> _keys;
+};
+
+// The runs that several records share. Properties are written in order, so each run keeps its place.
+constexpr Key WonOpeningKeys[] = {Key::LevelNumber, Key::BoostsExtraTimeUsed, Key::TimeLeft, Key::LevelTime,
+                                  Key::Actions,     Key::CurrencyAdded,       Key::State};
+constexpr Key LostOpeningKeys[] = {Key::LevelNumber, Key::BoostsExtraTimeUsed, Key::Closeness, Key::Actions,
+                                   Key::State};
+constexpr Key FirstBonusKeys[] = {Key::BoosterTime, Key::BoosterCloseness};
+constexpr Key UsageKeys[] = {Key::BoostPreLevelUsed, Key::BoostOnLevelUsed, Key::BoostUsed, Key::EventStrike5,
+                             Key::EventKeys};
+constexpr Key SupplyKeys[] = {Key::Tools, Key::Foods, Key::Like};
+
+Json BuildTable(const LevelRecordSources& sources, std::initializer_list<KeyRun> runs, Blocks blocks,
                 const Json* customData = nullptr) {
     Json table = Json::Object();
-    for (Key key : keys) {
-        table.Set(NameOf(key), ValueOf(sources, key));
+    for (const KeyRun& run : runs) {
+        for (Key key : run.Keys()) {
+            table.Set(NameOf(key), ValueOf(sources, key));
+        }
     }
     const AnalyticsLevelContext& level = sources.Level;
     Append(table, level.GetBoosterUsedInfo().ToAnalyticsDictionary());
@@ -231,8 +259,8 @@ LevelStartEvent::LevelStartEvent(const LevelRecordSources& sources) {
     using enum Key;
     EventName = "level_start";
     EventProperties = BuildTable(sources,
-                                 {LevelNumber, PriceBoosters, RecommendedBoostUsed, AdBoostUsed, Attempt, LevelTime,
-                                  BoostPreLevelUsed, EventStrike5, EventKeys, Mark},
+                                 {{LevelNumber, PriceBoosters, RecommendedBoostUsed, AdBoostUsed, Attempt, LevelTime,
+                                   BoostPreLevelUsed, EventStrike5, EventKeys, Mark}},
                                  Blocks::BoostersAndTimeBoosters);
 }
 
@@ -240,88 +268,51 @@ LevelWonEvent::LevelWonEvent(const LevelRecordSources& sources) {
     using enum Key;
     EventName = "level_won";
     EventProperties = BuildTable(sources,
-                                 {LevelNumber,
-                                  BoostsExtraTimeUsed,
-                                  TimeLeft,
-                                  LevelTime,
-                                  Actions,
-                                  CurrencyAdded,
-                                  State,
-                                  Mark,
-                                  PriceAll,
-                                  AdBoostUsed,
-                                  Attempt,
-                                  UserTime,
-                                  PlatformTime,
-                                  BoosterTime,
-                                  BoosterCloseness,
-                                  BoostPreLevelUsed,
-                                  BoostOnLevelUsed,
-                                  BoostUsed,
-                                  EventStrike5,
-                                  EventKeys,
-                                  Star,
-                                  Tools,
-                                  Foods,
-                                  Like},
+                                 {WonOpeningKeys,
+                                  {Mark, PriceAll, AdBoostUsed, Attempt, UserTime, PlatformTime},
+                                  FirstBonusKeys,
+                                  UsageKeys,
+                                  {Star},
+                                  SupplyKeys},
                                  Blocks::AllUsage);
 }
 
 LevelLosedEvent::LevelLosedEvent(const LevelRecordSources& sources) {
     using enum Key;
     EventName = "level_losed";
-    EventProperties = BuildTable(sources,
-                                 {LevelNumber, BoostsExtraTimeUsed, Closeness, Actions, State, PriceAll, AdBoostUsed,
-                                  Attempt, LevelTime, BoosterTime, BoosterCloseness, BoostPreLevelUsed,
-                                  BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft, Mark},
-                                 Blocks::AllUsage);
+    EventProperties = BuildTable(
+        sources,
+        {LostOpeningKeys, {PriceAll, AdBoostUsed, Attempt, LevelTime}, FirstBonusKeys, UsageKeys, {GoalLeft, Mark}},
+        Blocks::AllUsage);
 }
 
 LevelCustomWonEvent::LevelCustomWonEvent(const LevelRecordSources& sources, const Json& customData) {
     using enum Key;
     EventName = Format("level_{0}_won", sources.Global.GetCurrentLevel());
     EventProperties = BuildTable(sources,
-                                 {LevelNumber,
-                                  BoostsExtraTimeUsed,
-                                  TimeLeft,
-                                  LevelTime,
-                                  Actions,
-                                  CurrencyAdded,
-                                  State,
-                                  PriceBoostersAndBonuses,
-                                  AdBoostUsed,
-                                  Attempt,
-                                  UserTime,
-                                  PlatformTime,
-                                  BoosterTime,
-                                  BoosterCloseness,
-                                  BoostPreLevelUsed,
-                                  BoostOnLevelUsed,
-                                  BoostUsed,
-                                  EventStrike5,
-                                  EventKeys,
-                                  Tools,
-                                  Foods,
-                                  Like},
+                                 {WonOpeningKeys,
+                                  {PriceBoostersAndBonuses, AdBoostUsed, Attempt, UserTime, PlatformTime},
+                                  FirstBonusKeys,
+                                  UsageKeys,
+                                  SupplyKeys},
                                  Blocks::AllUsage, &customData);
 }
 
 LevelCustomLosedEvent::LevelCustomLosedEvent(const LevelRecordSources& sources, const Json& customData) {
     using enum Key;
     EventName = Format("level_{0}_losed", sources.Global.GetCurrentLevel());
-    EventProperties = BuildTable(sources,
-                                 {LevelNumber, BoostsExtraTimeUsed, Closeness, Actions, State, PriceBoostersAndBonuses,
-                                  AdBoostUsed, Attempt, BoosterTime, BoosterCloseness, BoostPreLevelUsed,
-                                  BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft},
-                                 Blocks::AllUsage, &customData);
+    EventProperties = BuildTable(
+        sources,
+        {LostOpeningKeys, {PriceBoostersAndBonuses, AdBoostUsed, Attempt}, FirstBonusKeys, UsageKeys, {GoalLeft}},
+        Blocks::AllUsage, &customData);
 }
 
 ChallengeLevelStartEvent::ChallengeLevelStartEvent(const LevelRecordSources& sources) {
     using enum Key;
     EventName = "challenge_level_start";
     EventProperties = BuildTable(sources,
-                                 {ChallengeLevelNumber, LevelTime, LevelSerialNumber, Attempt, PriceBoosters,
-                                  RecommendedBoostUsed, AdBoostUsed, BoostPreLevelUsed, EventStrike5, EventKeys},
+                                 {{ChallengeLevelNumber, LevelTime, LevelSerialNumber, Attempt, PriceBoosters,
+                                   RecommendedBoostUsed, AdBoostUsed, BoostPreLevelUsed, EventStrike5, EventKeys}},
                                  Blocks::BoostersAndTimeBoosters);
 }
 
@@ -329,38 +320,23 @@ ChallengeLevelWonEvent::ChallengeLevelWonEvent(const LevelRecordSources& sources
     using enum Key;
     EventName = "challenge_level_won";
     EventProperties = BuildTable(sources,
-                                 {ChallengeLevelNumber,
-                                  LevelSerialNumber,
-                                  Attempt,
-                                  BoostsExtraTimeUsed,
-                                  TimeLeft,
-                                  LevelTime,
-                                  Actions,
-                                  State,
-                                  PriceAll,
-                                  AdBoostUsed,
-                                  UserTime,
-                                  PlatformTime,
-                                  BoostPreLevelUsed,
-                                  BoostOnLevelUsed,
-                                  BoostUsed,
-                                  EventStrike5,
-                                  EventKeys,
-                                  ChallengeStar,
-                                  Tools,
-                                  Foods,
-                                  Like},
+                                 {{ChallengeLevelNumber, LevelSerialNumber, Attempt, BoostsExtraTimeUsed, TimeLeft,
+                                   LevelTime, Actions, State, PriceAll, AdBoostUsed, UserTime, PlatformTime},
+                                  UsageKeys,
+                                  {ChallengeStar},
+                                  SupplyKeys},
                                  Blocks::AllUsage);
 }
 
 ChallengeLevelLosedEvent::ChallengeLevelLosedEvent(const LevelRecordSources& sources) {
     using enum Key;
     EventName = "challenge_level_losed";
-    EventProperties = BuildTable(
-        sources,
-        {ChallengeLevelNumber, LevelTime, LevelSerialNumber, Attempt, BoostsExtraTimeUsed, Closeness, Actions, State,
-         PriceAll, AdBoostUsed, BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft},
-        Blocks::AllUsage);
+    EventProperties = BuildTable(sources,
+                                 {{ChallengeLevelNumber, LevelTime, LevelSerialNumber, Attempt, BoostsExtraTimeUsed,
+                                   Closeness, Actions, State, PriceAll, AdBoostUsed},
+                                  UsageKeys,
+                                  {GoalLeft}},
+                                 Blocks::AllUsage);
 }
 
 }  // namespace Game

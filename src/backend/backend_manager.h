@@ -329,6 +329,9 @@ private:
     Promise<> AuthenticateWith(AuthenticationType type, const std::string& id, const std::string& token);
     /// Takes the cloud save of the profile that the session has just switched to.
     void AdoptCloudSave(const SaveDataDescription& save);
+    /// Takes what a search of the older server found: a save that was handed over already is passed by, an empty one
+    /// leads to `whenEmpty` when there is one, and any other is offered through `channel`. A failed search is traced.
+    Promise<> TakePyxSave(Promise<std::string> search, std::string channel, Promise<> (BackendManager::*whenEmpty)());
     /// The saved game of the platform, read when the older server has no save for the Google Play identity.
     Promise<> GooglePlaySearchSaveDataOnGPGS();
     /// Offers an imported save, cleaned of its old team, and takes it when the player chooses it.

@@ -221,39 +221,31 @@ void BackendManager::AdoptCloudSave(const SaveDataDescription& save) {
 // Saves of the older builds' server and of the platform's saved game, offered once after an attach
 
 Promise<> BackendManager::FacebookSearchSaveDataOnPyx(const std::string& id, const std::string& token) {
-    return FacebookSaveDataProvider()
-        .GetSaveData(*_asyncManager, Configs::Get().BvBackendUrl, id, token)
-        .Then(this,
-              [this](const std::string& save) {
-                  if (IsMigratedLegacySave(save)) {
-                      return Promise<>::Resolved();
-                  }
-                  if (IsNoSave(save)) {
-                      Log::Trace(GameLogTag::Backend, "Empty save_data on Pyxmoor detected, do nothing");
-                      return Promise<>::Resolved();
-                  }
-                  Log::Trace(GameLogTag::Backend, "save_data on Pyxmoor detected, resolve conflict");
-                  return OfferImportedSave(save, "facebook:Pyx");
-              })
-        .Catch([](const std::exception_ptr& error) {
-            Log::TraceFormat(GameLogTag::Backend, "Some Pyx error {0}", MessageOf(error));
-        });
+    return TakePyxSave(FacebookSaveDataProvider().GetSaveData(*_asyncManager, Configs::Get().BvBackendUrl, id, token),
+                       "facebook:Pyx", nullptr);
 }
 
 Promise<> BackendManager::GooglePlaySearchSaveDataOnPyx(const std::string& id, const std::string& token) {
-    return GooglePlaySaveDataProvider(_savedGames.Get())
-        .GetSaveData(*_asyncManager, Configs::Get().BvBackendUrl, id, token)
+    return TakePyxSave(GooglePlaySaveDataProvider(_savedGames.Get())
+                           .GetSaveData(*_asyncManager, Configs::Get().BvBackendUrl, id, token),
+                       "google_play:Pyx", &BackendManager::GooglePlaySearchSaveDataOnGPGS);
+}
+
+Promise<> BackendManager::TakePyxSave(Promise<std::string> search, std::string channel,
+                                      Promise<> (BackendManager::*whenEmpty)()) {
+    return search
         .Then(this,
-              [this](const std::string& save) {
+              [this, channel = std::move(channel), whenEmpty](const std::string& save) {
                   if (IsMigratedLegacySave(save)) {
                       return Promise<>::Resolved();
                   }
                   if (IsNoSave(save)) {
-                      Log::Trace(GameLogTag::Backend, "Empty save_data on Pyxmoor detected, check GPGS");
-                      return GooglePlaySearchSaveDataOnGPGS();
+                      Log::Trace(GameLogTag::Backend, whenEmpty ? "Empty save_data on Pyxmoor detected, check GPGS"
+                                                                : "Empty save_data on Pyxmoor detected, do nothing");
+                      return whenEmpty ? (this->*whenEmpty)() : Promise<>::Resolved();
                   }
                   Log::Trace(GameLogTag::Backend, "save_data on Pyxmoor detected, resolve conflict");
-                  return OfferImportedSave(save, "google_play:Pyx");
+                  return OfferImportedSave(save, channel);
               })
         .Catch([](const std::exception_ptr& error) {
             Log::TraceFormat(GameLogTag::Backend, "Some Pyx error {0}", MessageOf(error));

@@ -12,8 +12,7 @@
 #include "level/states/game_manager.h"
 #include "save/save_manager.h"
 #include "services/backend/backend_client.h"
-#include "tests/backend/local_backend.h"
-#include "tests/content/content_test.h"
+#include "tests/backend/backend_test.h"
 
 namespace Game {
 namespace {
@@ -23,26 +22,8 @@ using Engine::Json;
 
 /// The identity operations of the backend manager against the real server, with accounts of its test sign-in: the
 /// account already belongs to another profile, which holds a cloud save at level 7.
-class BackendIdentitiesTest : public Testing::ContentTest {
+class BackendIdentitiesTest : public Testing::BackendTest {
 protected:
-    BackendIdentitiesTest() {
-        StartUp = &SceneObject::Create("BrainCloud").AddComponent<BrainCloudInitializer>();
-        Root = "http://brassvale.local/content/";
-    }
-
-    BackendManager& Load() {
-        const RoutineHandle logIn = StartUp->StartRoutine(StartUp->Authenticate());
-        EXPECT_TRUE(StepUntil([&] { return logIn.IsDone(); }, 10));
-        ContentTest::Load({"NetworkManagerInstaller", "BackendManagerInstaller"});
-        EXPECT_TRUE(StepUntil(
-            [this] {
-                return Get<GameManager>().GetCurrentState() == GameState::Menu &&
-                       HasLogged("NetworkManager: Current network availability status");
-            },
-            15));
-        return Get<BackendManager>();
-    }
-
     /// A sign-in of the test account: {id, name, email, token}.
     Json SignIn(const std::string& account) const {
         return Backend.Post("provider/sign_in", "", Json::Object({{"platform", "Facebook"}, {"account", account}}));
@@ -80,14 +61,7 @@ protected:
         Backend.Post("identity/detach", session, Json::Object({{"authType", "Facebook"}, {"externalId", id}}));
     }
 
-    ISaveStorage& Save() { return Get<ISaveManager>().GetActiveStorage(); }
     static Services::IBackendClient& Client() { return *BrainCloudInitializer::Wrapper; }
-
-    template <class T>
-    T Await(const Promise<T>& promise) {
-        EXPECT_TRUE(StepUntil([&] { return promise.IsDone(); }, 10));
-        return promise.GetResult();
-    }
 
     template <class T>
     std::string AwaitFailure(const Promise<T>& promise) {
@@ -95,8 +69,6 @@ protected:
         return promise.IsRejected() ? MessageOf(promise.GetError()) : "";
     }
 
-    Testing::LocalBackend Backend{DataFolder.Path()};
-    BrainCloudInitializer* StartUp = nullptr;
     Json User = SignIn("tester-1");
     std::string OtherProfile;
 };

@@ -15,8 +15,7 @@
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
 #include "services/backend/backend_client.h"
-#include "tests/backend/local_backend.h"
-#include "tests/content/content_test.h"
+#include "tests/backend/backend_test.h"
 
 namespace Game {
 namespace {
@@ -38,32 +37,8 @@ public:
     }
 };
 
-class BackendManagerTest : public Testing::ContentTest {
+class BackendManagerTest : public Testing::BackendTest {
 protected:
-    BackendManagerTest() {
-        StartUp = &SceneObject::Create("BrainCloud").AddComponent<BrainCloudInitializer>();
-        // The connectivity probe asks the same server, so the network is down whenever the server is.
-        Root = "http://brassvale.local/content/";
-    }
-
-    /// The start-up log-in, then the project's backend over it, settled in the menu once the network has been probed.
-    /// Offline, the server stays away.
-    BackendManager& Load(bool isOnline = true) {
-        if (!isOnline) {
-            Testing::LocalBackend::Disconnect();
-        }
-        const RoutineHandle logIn = StartUp->StartRoutine(StartUp->Authenticate());
-        EXPECT_TRUE(StepUntil([&] { return logIn.IsDone(); }, 10));
-        ContentTest::Load({"NetworkManagerInstaller", "BackendManagerInstaller"});
-        EXPECT_TRUE(StepUntil(
-            [this] {
-                return Get<GameManager>().GetCurrentState() == GameState::Menu &&
-                       HasLogged("NetworkManager: Current network availability status");
-            },
-            15));
-        return Get<BackendManager>();
-    }
-
     /// The whole project over the start-up session, settled in the menu.
     BackendManager& LoadInProject() {
         const RoutineHandle logIn = StartUp->StartRoutine(StartUp->Authenticate());
@@ -102,20 +77,10 @@ protected:
         EXPECT_THAT(Await(manager.GetNtpTime()), HasSubstr(std::to_string(Backend.Now)));
     }
 
-    ISaveStorage& Save() { return Get<ISaveManager>().GetActiveStorage(); }
-
-    template <class T>
-    T Await(const Promise<T>& promise) {
-        EXPECT_TRUE(StepUntil([&] { return promise.IsDone(); }, 10));
-        return promise.GetResult();
-    }
-
     std::vector<SaveDataDescription> CloudSaves() {
         return Await(Entities::SaveDataSearchPromise(*BrainCloudInitializer::Wrapper));
     }
 
-    Testing::LocalBackend Backend{DataFolder.Path()};
-    BrainCloudInitializer* StartUp = nullptr;
     ServerCutter Cutter;
 };
 

@@ -57,6 +57,35 @@ E ReadEnum(const Json& object, std::string_view key, bool ignoreCase) {
     return value;
 }
 
+/// A list whose reply counts it: none when the count is below one, and a fault when it lists more than it counts.
+template <class Record, class Read>
+std::vector<Record> MapCountedItems(const Json& list, std::string_view countKey, std::string_view itemsKey, Read read) {
+    const int count = R::Int(list, countKey);
+    if (count < 1) {
+        return {};
+    }
+    return MapItems<Record>(CheckCount(R::Array(list, itemsKey), count), read);
+}
+
+/// A board's id and its rows, each read by `readEntry`.
+template <class Board, class Entry>
+Board ReadBoard(std::string_view response, Entry (*readEntry)(const Json&)) {
+    const Json reply = R::Parse(response);
+    const Json& data = DataOf(reply);
+    return {.board_id = R::Text(data, "leaderboardId"),
+            .entries = MapItems<Entry>(R::Array(data, "leaderboard"), readEntry)};
+}
+
+/// An event of the real-time channel that belongs to another service is traced, after `traceLead`, and left alone.
+bool IsOfService(const Json& event, const std::string& service, std::string_view traceLead) {
+    const std::string named = R::Text(event, "service");
+    if (named == service) {
+        return true;
+    }
+    Log::Trace(GameLogTag::BrainCloud, std::string(traceLead) + " Wrong service " + named + ", expect " + service);
+    return false;
+}
+
 std::map<std::string, Json> ToMap(const Json& object) {
     std::map<std::string, Json> map;
     for (const auto& [key, value] : object.Members()) {
@@ -333,10 +362,7 @@ std::pair<bool, bool> BcResponseParser::ParseGroupJoinResponse(std::string_view 
 // Leaderboards and friends
 
 LeaderBoardPlayerDescription BcResponseParser::ParseLeaderBoardPlayer(std::string_view response) {
-    const Json reply = R::Parse(response);
-    const Json& data = DataOf(reply);
-    return {.board_id = R::Text(data, "leaderboardId"),
-            .entries = MapItems<LeaderBoardPlayerEntry>(R::Array(data, "leaderboard"), ParseLeaderBoardPlayerEntry)};
+    return ReadBoard<LeaderBoardPlayerDescription>(response, &ParseLeaderBoardPlayerEntry);
 }
 
 LeaderBoardPlayerEntry BcResponseParser::ParseLeaderBoardPlayerEntry(const Json& entry) {
@@ -353,10 +379,7 @@ LeaderBoardPlayerEntry BcResponseParser::ParseLeaderBoardPlayerEntry(const Json&
 }
 
 LeaderBoardGroupDescription BcResponseParser::ParseLeaderBoardGroup(std::string_view response) {
-    const Json reply = R::Parse(response);
-    const Json& data = DataOf(reply);
-    return {.board_id = R::Text(data, "leaderboardId"),
-            .entries = MapItems<LeaderBoardGroupEntry>(R::Array(data, "leaderboard"), ParseLeaderBoardGroupEntry)};
+    return ReadBoard<LeaderBoardGroupDescription>(response, &ParseLeaderBoardGroupEntry);
 }
 
 LeaderBoardGroupEntry BcResponseParser::ParseLeaderBoardGroupEntry(const Json& entry) {
@@ -425,9 +448,7 @@ std::string BcResponseParser::ParseChatMessageId(std::string_view response) {
 
 std::vector<ChatMessagePtr> BcResponseParser::ParseRTTChatCallback(std::string_view response) {
     const Json event = R::Parse(response);
-    const std::string service = R::Text(event, "service");
-    if (service != "chat") {
-        Log::Trace(GameLogTag::BrainCloud, "BcResponseParser: Wrong service " + service + ", expect chat");
+    if (!IsOfService(event, "chat", "BcResponseParser:")) {
         return {};
     }
     const std::string operation = R::Text(event, "operation");
@@ -444,9 +465,7 @@ std::vector<ChatMessagePtr> BcResponseParser::ParseRTTChatCallback(std::string_v
 
 std::vector<PrivateMessagePtr> BcResponseParser::ParseRTTMessagingCallback(std::string_view response) {
     const Json event = R::Parse(response);
-    const std::string service = R::Text(event, "service");
-    if (service != "messaging") {
-        Log::Trace(GameLogTag::BrainCloud, "BcResponseParserЖ Wrong service " + service + ", expect messaging");
+    if (!IsOfService(event, "messaging", "BcResponseParserЖ")) {
         return {};
     }
     if (R::Text(event, "operation") != "INCOMING") {
@@ -461,12 +480,8 @@ PrivateMessagePtr BcResponseParser::ParseRTTMessageInternal(const Json& data) {
 
 std::vector<PrivateMessagePtr> BcResponseParser::ParsePrivateMessages(std::string_view response) {
     const Json reply = R::Parse(response);
-    const Json& results = R::Object(DataOf(reply), "results");
-    const int count = R::Int(results, "count");
-    if (count < 1) {
-        return {};
-    }
-    return MapItems<PrivateMessagePtr>(CheckCount(R::Array(results, "items"), count), ParsePrivateMessageInternal);
+    return MapCountedItems<PrivateMessagePtr>(R::Object(DataOf(reply), "results"), "count", "items",
+                                              ParsePrivateMessageInternal);
 }
 
 PrivateMessagePtr BcResponseParser::ParsePrivateMessageInternal(const Json& message) {
@@ -475,12 +490,8 @@ PrivateMessagePtr BcResponseParser::ParsePrivateMessageInternal(const Json& mess
 
 std::vector<MailDescription> BcResponseParser::ParseInternalMails(std::string_view response) {
     const Json reply = R::Parse(response);
-    const Json& result = R::Object(DataOf(reply), "response");
-    const int count = R::Int(result, "entityListCount");
-    if (count < 1) {
-        return {};
-    }
-    return MapItems<MailDescription>(CheckCount(R::Array(result, "entityList"), count), ParseInternalMailInternal);
+    return MapCountedItems<MailDescription>(R::Object(DataOf(reply), "response"), "entityListCount", "entityList",
+                                            ParseInternalMailInternal);
 }
 
 MailDescription BcResponseParser::ParseInternalMailInternal(const Json& mail) {

@@ -9,15 +9,9 @@
 
 namespace Game {
 
-const RecordType<ABTestEvent, IABTest> abTestEventType;
-const RecordType<ABTestStars, IABTest> abTestStarsType;
-const RecordType<ABTestHintTutorial, IABTest> abTestHintTutorialType;
-const RecordType<ABTestReturnHome, IABTest> abTestReturnHomeType;
-const RecordType<ABTestMulticlick, IABTest> abTestMulticlickType;
-const RecordType<ABTestNewCDN, IABTest> abTestNewCdnType;
-const RecordType<ABTestDoubleTripleAd, IABTest> abTestDoubleTripleAdType;
-const RecordType<ABTestFPS, IABTest> abTestFpsType;
-const RecordType<ABTestTutorials, IABTest> abTestTutorialsType;
+const RecordTypes<IABTest, ABTestEvent, ABTestStars, ABTestHintTutorial, ABTestReturnHome, ABTestMulticlick,
+                  ABTestNewCDN, ABTestDoubleTripleAd, ABTestFPS, ABTestTutorials>
+    flagAbTestTypes;
 
 void ABTestEvent::Toggle(bool enabled, DiContainer& container) {
     Enabled = enabled;

@@ -8,14 +8,10 @@
 
 namespace Game {
 
-const RecordType<ABCDETestLevelGroup, IMultipleTest> abcdeTestLevelGroupType;
-const RecordType<ABCDETestEconomy, IMultipleTest> abcdeTestEconomyType;
-const RecordType<ABCDTestExtraTime, IMultipleTest> abcdTestExtraTimeType;
-const RecordType<ABCDETestMoreAds, IMultipleTest> abcdeTestMoreAdsType;
+const RecordTypes<IMultipleTest, ABCDETestLevelGroup, ABCDETestEconomy, ABCDTestExtraTime, ABCDETestMoreAds>
+    multipleGroupTestTypes;
 const RecordType<ABCTestLevelGroup, IABCTest> abcTestLevelGroupType;
-const RecordType<ABTestLevelGroup, IABTest> abTestLevelGroupType;
-const RecordType<ABTestLevel4Length, IABTest> abTestLevel4LengthType;
-const RecordType<ABTestEconomy, IABTest> abTestEconomyType;
+const RecordTypes<IABTest, ABTestLevelGroup, ABTestLevel4Length, ABTestEconomy> abGroupTestTypes;
 
 namespace {
 

@@ -1,11 +1,15 @@
 #include "config/min_version/update_manager.h"
 
+#include <limits>
+
 #include "analytics/game_analytics.h"
 #include "config/remote/available_configs_manager.h"
 #include "config/version/version.h"
 #include "config/version/version_signals.h"
 #include "content/network/content_address.h"
 #include "content/network/network_manager.h"
+#include "content/network/network_time_manager.h"
+#include "core/localization/localization_system.h"
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
 #include "core/web/async_web_request.h"
@@ -16,6 +20,9 @@
 #include "engine/data/strings.h"
 #include "level/states/game_manager.h"
 #include "save/save_manager.h"
+#include "shop/economic_system.h"
+#include "shop/economy.h"
+#include "social/mail/mail_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
 
@@ -144,9 +151,23 @@ bool UpdateManager::IsMenuIdle() const {
 }
 
 void UpdateManager::AddUpdateGift(const std::string& latestVersion) {
-    // TODO: add the mail "game_version_update" with GetUpdateGifts(latestVersion, _version, the current economy's
-    // UpdateGift) through MailManager::AddMessageIntoInbox, once mail and the economy presets exist.
-    static_cast<void>(latestVersion);
+    InboxMessage letter{.MailID = std::string(UpdateLetterId),
+                        .Title = _localizationSystem->_("ui.window.inbox_message.update.title"),
+                        .Body = _localizationSystem->_("ui.window.inbox_message.update.body"),
+                        .Signature = _localizationSystem->_("ui.window.inbox_message.update.signature"),
+                        // Above every letter of the operators, so that it opens first.
+                        .Priority = std::numeric_limits<int>::max(),
+                        .Autorun = true,
+                        .MessageSendTime = _networkTimeManager->GetUTCDateTimeWithTimeZone(),
+                        .Callback = [this] { RewardWindowCallback(); }};
+    const int coinGift = _economicSystem->CurrentEconomy().CoinSettings.UpdateGift;
+    for (const ChestSetItem& item : GetUpdateGifts(latestVersion, _version, coinGift)) {
+        InboxMessageGift gift;
+        gift.Type = item.ItemType;
+        gift.Count = item.Count;
+        letter.Gifts.push_back(gift);
+    }
+    _mailManager->AddMessageIntoInbox(letter);
 }
 
 void UpdateManager::Apply(const std::string& text) {

@@ -8,11 +8,15 @@ namespace Game {
 
 class AsyncManager;
 class AvailableConfigsManager;
+class EconomicSystem;
 class GameManager;
 class IGameAnalyticsGroup;
 class ISaveManager;
+class LocalizationSystem;
+class MailManager;
 class MenuWindowManagerMirror;
 class NetworkManager;
+class NetworkTimeManager;
 class WindowManager;
 
 /// Runs once a start: records the version that the player runs, gives a gift by mail to a player who was asked to
@@ -27,6 +31,8 @@ public:
     };
 
     static constexpr std::string_view ConfigFileName = "min_version.json";
+    /// The letter of the update gift; the inbox holds one at the most.
+    static constexpr std::string_view UpdateLetterId = "game_version_update";
 
     void Initialize() override;
 
@@ -56,6 +62,7 @@ private:
     /// Step one of a start: the version last run, before it is replaced by this one.
     std::string RecordGameVersion();
     bool IsMenuIdle() const;
+    /// The letter with the gift for the update from the version last run, which opens by itself in the menu.
     void AddUpdateGift(const std::string& latestVersion);
     void Apply(const std::string& text);
 
@@ -76,6 +83,10 @@ private:
     Inject<IGameAnalyticsGroup> _gameAnalytics;
     Inject<ISaveManager> _saveManager;
     Inject<GameManager> _gameManager;
+    Inject<MailManager> _mailManager;
+    Inject<EconomicSystem> _economicSystem;
+    Inject<NetworkTimeManager> _networkTimeManager;
+    Inject<LocalizationSystem> _localizationSystem;
 };
 
 }  // namespace Game

@@ -5,6 +5,10 @@
 #include "core/prelude.h"
 #include "level/feedback/ui_hint.h"
 
+namespace Engine {
+class Image;
+}  // namespace Engine
+
 namespace Game {
 
 enum class CustomOutlineType;
@@ -13,6 +17,8 @@ enum class EOutlineThickness;
 enum class EOutlineType;
 enum class EResourceType;
 enum class EWorkerType;
+class IBonus;
+class IBooster;
 class IGoal;
 
 /// The icons of resources, goals, workers, bonuses, hints, outlines and event items, all sprites of one atlas that
@@ -28,8 +34,10 @@ public:
     /// By the goal's icon name.
     void GetGoalIconAsync(const IGoal& goal, Callback callback);
     virtual void GetGoalIconAsync(const std::string& goalIcon, Callback callback) = 0;
-    // TODO: GetBoosterIconAsync(IBooster, suffix), which answers no sprite at once, and GetBonusIconAsync(IBonus,
-    // suffix), by the bonus's icon name and the suffix, once a window shows boosters or bonuses from the atlas.
+    /// The atlas holds no booster pictures: answers no sprite at once, before the atlas has loaded too.
+    void GetBoosterIconAsync(const IBooster& booster, const std::string& suffix, Callback callback);
+    /// By the bonus's icon name followed by the suffix, which may be empty.
+    void GetBonusIconAsync(const IBonus& bonus, const std::string& suffix, Callback callback);
     virtual void GetWorkerIconAsync(EWorkerType worker, Callback callback) = 0;
     virtual void GetIconToStringAsync(const std::string& name, Callback callback) = 0;
     /// The names of the set flags run together: "GiveDown", "ErrorNoResourcesUp".
@@ -48,5 +56,9 @@ public:
     /// "Item" with the event item's name: "ItemKey".
     void GetItemIconAsync(EItemType itemType, Callback callback);
 };
+
+/// Shows the icon in the image whenever it arrives, unless the image has gone meanwhile, or went back to its pool: a
+/// later use of a pooled piece asks for its own icon.
+IUIIconLocator::Callback ShowIconIn(Engine::Image& image);
 
 }  // namespace Game

@@ -42,4 +42,14 @@ private:
     }
 };
 
+/// Registers several classes for one base at once, each under its own name, where a family of records is declared
+/// together:
+///
+///     const RecordTypes<Action, GiveReward, TakeReward, ShowWindow> rewardActionTypes;
+template <class Base, class... Types>
+class RecordTypes {
+public:
+    RecordTypes() { (RecordType<Types, Base>(), ...); }
+};
+
 }  // namespace Engine

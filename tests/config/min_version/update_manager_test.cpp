@@ -1,10 +1,23 @@
 #include "config/min_version/update_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "config/version/version_signals.h"
+#include "core/localization/localization_system.h"
 #include "engine/container/installer.h"
 #include "engine/container/signal_bus.h"
+#include "meta/currency/coin_manager.h"
 #include "save/save_manager.h"
+#include "shop/economic_system.h"
+#include "shop/economy.h"
+#include "social/mail/mail_manager.h"
+#include "tests/backend/local_backend.h"
 #include "tests/content/content_test.h"
+#include "tests/ui/menu/home/home_screen_fixture.h"
+#include "ui/framework/widgets/buttons/ui_button_2022.h"
+#include "ui/framework/windows/menu_window_manager.h"
+#include "ui/menu/inbox/inbox_message_window.h"
 
 namespace Game {
 namespace {
@@ -101,11 +114,17 @@ protected:
 
     UpdateManager& Start() {
         Load({"CacheableDownloadHandlerInstaller", "NetworkManagerInstaller", "RemoteSettingsInstaller",
-              "VersionChangeCounterInstaller", "UpdateManagerInstaller"});
+              "BackendManagerInstaller", "NetworkTimeManagerInstaller", "ABTestManagerInstaller",
+              "EconomicSystemInstaller", "VersionChangeCounterInstaller", "UpdateManagerInstaller"},
+             {{"BackendManagerInstaller", R"({"BrainCloud": "backend/brain_cloud"})"},
+              {"EconomicSystemInstaller", R"({"Economics": "settings/economy/economics"})"}});
         return Get<UpdateManager>();
     }
 
     static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
+
+    /// The inbox that the gift goes into logs its player in here.
+    Testing::LocalBackend Backend{DataFolder.Path()};
 };
 
 TEST_F(UpdateManagerCheckTest, AnOlderBuildThanThePlatformsMinimumNeedsAnUpdate) {
@@ -171,6 +190,63 @@ TEST_F(UpdateManagerCheckTest, TheGiftIsDueAfterAnUpdateFromAVersionWithARecorde
     manager->RewardWindowCallback();
     EXPECT_FALSE(Storage().GetNeedUpdate());
     EXPECT_FALSE(manager->IsNeedReward());
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+/// A player who was asked to update, back in the menu on the newer build.
+class UpdateGiftTest : public HomeScreenTest {
+protected:
+    static constexpr std::string_view Version = "2.14.0.1";
+
+    void SetUp() override {
+        HomeScreenTest::SetUp();
+        ISaveStorage& storage = Storage();
+        storage.SetNeedUpdate(true);
+        storage.SetLatestRewardVersion("2.13.0.4");
+        storage.SetLatestGameVersion("2.13.0.4");
+        Get<ISaveManager>().Save(true);
+        Restart();
+        Configs::Edit().Version.Version = std::string(Version);
+        HomeScreenTest::SetUp();
+    }
+
+    static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
+    static InboxMessageWindow& Window() { return Get<MenuWindowManager>().GetWindow<InboxMessageWindow>(); }
+};
+
+TEST_F(UpdateGiftTest, TheLetterBringsTheEconomysCoinsAndTakingItEndsTheAskToUpdate) {
+    const int coinGift = Get<EconomicSystem>().CurrentEconomy().CoinSettings.UpdateGift;
+    const int coinsBefore = Get<CoinManager>().GetCount();
+    const auto findLetter = [] {
+        const std::vector<InboxMessage>& inbox = Get<MailManager>().GetInbox();
+        const auto found = std::ranges::find(inbox, UpdateManager::UpdateLetterId, &InboxMessage::MailID);
+        return found != inbox.end() ? &*found : nullptr;
+    };
+
+    // It comes once the menu is idle.
+    ASSERT_TRUE(StepUntil([&] { return findLetter() != nullptr; }, 10));
+    const InboxMessage letter = *findLetter();
+    EXPECT_EQ(letter.Title, Get<LocalizationSystem>()._("ui.window.inbox_message.update.title"));
+    EXPECT_TRUE(letter.Autorun);
+    EXPECT_EQ(letter.Priority, std::numeric_limits<int>::max());
+    ASSERT_EQ(letter.Gifts.size(), 1);
+    EXPECT_EQ(letter.Gifts[0].Type, ChestSetItemType::Coin);
+    EXPECT_EQ(letter.Gifts[0].Count, coinGift);
+    EXPECT_TRUE(Storage().GetNeedUpdate());
+
+    Get<MenuWindowManager>().Show<InboxMessageWindow>({letter});
+    ASSERT_TRUE(StepUntil([] { return Window().ContinueButton().Interactable(); }, 5));
+    Press(Window().ContinueButton().Object());
+    ASSERT_TRUE(StepUntil([] { return !Window().IsShowing(); }, 3));
+
+    EXPECT_EQ(Get<CoinManager>().GetCount(), coinsBefore + coinGift);
+    EXPECT_FALSE(Storage().GetNeedUpdate());
+    EXPECT_EQ(Storage().GetLatestRewardVersion(), Version);
 }
 
 }  // namespace

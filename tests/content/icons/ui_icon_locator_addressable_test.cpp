@@ -2,6 +2,8 @@
 
 #include "level/vocabulary/level_enums.h"
 #include "level/vocabulary/resource_type.h"
+#include "meta/bonuses/bonus.h"
+#include "meta/boosters/booster.h"
 #include "tests/content/packs/pack_server_test.h"
 
 namespace Game {
@@ -46,6 +48,20 @@ TEST_F(UIIconLocatorAddressableTest, AnIconThatTheAtlasLacksIsAnsweredWithNoSpri
     Locator().GetWorkerIconAsync(EWorkerType::Witch, Answer());
 
     EXPECT_THAT(Answers, ElementsAre("none", "none", "none", "none"));
+}
+
+TEST_F(UIIconLocatorAddressableTest, ABoosterIsAnsweredAtOnceWithNoSpriteAndABonusInTurnOnceTheAtlasHasLoaded) {
+    const Booster booster({}, std::make_shared<BoosterBalanceSettings>());
+    const Bonus bonus({0, BonusType::QuickResources, BonusState::Disable}, std::make_shared<BonusBalanceSettings>());
+    Locator().GetBoosterIconAsync(booster, "Big", Answer());
+    EXPECT_THAT(Answers, ElementsAre("none"));
+
+    // The bonus waits for the atlas, which has no bonus pictures; the request after it is answered after it.
+    Locator().GetBonusIconAsync(bonus, "", Answer());
+    Locator().GetIconToStringAsync("Food", Answer());
+    EXPECT_THAT(Answers, SizeIs(1));
+    ASSERT_TRUE(StepUntil([&] { return Answers.size() == 3; }, 5));
+    EXPECT_THAT(Answers, ElementsAre("none", "none", "ResourcesUI/Food"));
 }
 
 }  // namespace

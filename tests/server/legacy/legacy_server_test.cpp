@@ -3,9 +3,7 @@
 #include "engine/data/compression.h"
 #include "engine/data/encoding.h"
 #include "engine/data/json.h"
-#include "tests/server/server_client.h"
-#include "tests/server/server_setups.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/server/server_test.h"
 
 namespace Server {
 namespace {
@@ -14,15 +12,9 @@ using Engine::Json;
 using Testing::ServerSetup;
 
 /// The older REST server, as old saves are imported from it and as hostile clients post to it.
-class LegacyServerTest : public testing::TestWithParam<ServerSetup> {
+class LegacyServerTest : public Testing::ServerTest {
 protected:
-    LegacyServerTest() {
-        Servers.Start(ServerOptions{.DataDirectory = Folder.Path() / "data",
-                                    .ContentDirectory = Folder.Path() / "content",
-                                    .ThreadCount = 4,
-                                    .Seed = 1});
-        Client.emplace(Servers.GetUrl());
-    }
+    LegacyServerTest() { Start(); }
 
     /// The status and the envelope of a post of these fields, with the version of the interface.
     std::pair<int, Json> Post(const std::string& path, const std::vector<std::pair<std::string, std::string>>& fields,
@@ -47,10 +39,6 @@ protected:
         Client->Post("identity/attach", session,
                      Json::Object({{"authType", "Facebook"}, {"externalId", id}, {"token", token}}).ToString());
     }
-
-    Testing::TemporaryFolder Folder;
-    Testing::ServerSet Servers{GetParam(), Folder.Path()};
-    std::optional<Testing::ServerClient> Client;
 };
 
 TEST_P(LegacyServerTest, AnAccountLogsInWithItsPasswordOnlyAndGuessesAreStopped) {
@@ -126,7 +114,7 @@ TEST_P(LegacyServerTest, LettersToTheMakersAreBoundedAndAFloodIsStopped) {
 
 INSTANTIATE_TEST_SUITE_P(Setups, LegacyServerTest,
                          testing::Values(ServerSetup::Sqlite, ServerSetup::Postgres, ServerSetup::TwoProcesses),
-                         [](const auto& setup) { return Testing::NameOf(setup.param); });
+                         Testing::SetupName);
 
 }  // namespace
 }  // namespace Server

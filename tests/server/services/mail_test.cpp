@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/data/json.h"
-#include "tests/server/server_client.h"
-#include "tests/server/server_setups.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/server/server_test.h"
 
 namespace Server {
 namespace {
@@ -14,16 +12,12 @@ using Testing::ServerSetup;
 const std::string OperatorKey(40, 'k');
 
 /// Mail of the operators and of players, as two players' games read and delete it.
-class MailTest : public testing::TestWithParam<ServerSetup> {
+class MailTest : public Testing::ServerTest {
 protected:
     MailTest() {
-        Servers.Start(ServerOptions{.DataDirectory = Folder.Path() / "data",
-                                    .ContentDirectory = Folder.Path() / "content",
-                                    .ThreadCount = 4,
-                                    .Clock = [this] { return Now.load(); },
-                                    .OperatorKey = OperatorKey,
-                                    .Seed = 1});
-        Client.emplace(Servers.GetUrl());
+        ServerOptions options = Options();
+        options.OperatorKey = OperatorKey;
+        Start(options);
         First = Client->LogIn('a');
         Second = Client->LogIn('b');
         FirstId = ProfileOf('a');
@@ -32,15 +26,6 @@ protected:
 
     Json Post(const std::string& operation, const std::string& session, const std::string& body) const {
         return Client->Post(operation, session, body);
-    }
-
-    std::string ProfileOf(char player) const {
-        const Json logIn = Json::Object({{"anonymousId", std::string(32, player)}});
-        return Post("authentication/anonymous", "", logIn.ToString())["data"]["profileId"].AsString();
-    }
-
-    Json Script(const std::string& session, const std::string& name, const Json& data) const {
-        return Post("script/run", session, Json::Object({{"scriptName", name}, {"scriptData", data}}).ToString());
     }
 
     Json SendAsOperator(const std::string& key, const std::string& to, const std::string& title,
@@ -76,10 +61,6 @@ protected:
             .AsString();
     }
 
-    Testing::TemporaryFolder Folder;
-    Testing::ServerSet Servers{GetParam(), Folder.Path()};
-    std::atomic<std::int64_t> Now = 1'700'000'000'000;
-    std::optional<Testing::ServerClient> Client;
     std::string First;
     std::string Second;
     std::string FirstId;
@@ -206,7 +187,7 @@ TEST_P(MailTest, APlayerGivesAnotherALifeADayAndFeedbackIsBounded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Setups, MailTest, testing::Values(ServerSetup::Sqlite, ServerSetup::Postgres),
-                         [](const auto& setup) { return Testing::NameOf(setup.param); });
+                         Testing::SetupName);
 
 }  // namespace
 }  // namespace Server

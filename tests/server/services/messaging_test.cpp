@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/data/json.h"
-#include "tests/server/server_client.h"
-#include "tests/server/server_setups.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/server/server_test.h"
 
 namespace Server {
 namespace {
@@ -12,15 +10,10 @@ using Engine::Json;
 using Testing::ServerSetup;
 
 /// Two players who write to each other, as the team requests do.
-class MessagingTest : public testing::TestWithParam<ServerSetup> {
+class MessagingTest : public Testing::ServerTest {
 protected:
     MessagingTest() {
-        Servers.Start(ServerOptions{.DataDirectory = Folder.Path() / "data",
-                                    .ContentDirectory = Folder.Path() / "content",
-                                    .ThreadCount = 4,
-                                    .Clock = [this] { return Now.load(); },
-                                    .Seed = 1});
-        Client.emplace(Servers.GetUrl());
+        Start();
         Sender = Client->LogIn('a');
         Receiver = Client->LogIn('b');
         ReceiverId = ProfileOf('b');
@@ -29,11 +22,6 @@ protected:
 
     Json Post(const std::string& operation, const std::string& session, const std::string& body) const {
         return Client->Post(operation, session, body);
-    }
-
-    std::string ProfileOf(char player) const {
-        const Json logIn = Json::Object({{"anonymousId", std::string(32, player)}});
-        return Post("authentication/anonymous", "", logIn.ToString())["data"]["profileId"].AsString();
     }
 
     Json Send(const std::string& session, const std::string& to, int kind, const std::string& text = "") const {
@@ -52,10 +40,6 @@ protected:
         return Post("messaging/get_messages_page", Receiver, query)["data"]["results"];
     }
 
-    Testing::TemporaryFolder Folder;
-    Testing::ServerSet Servers{GetParam(), Folder.Path()};
-    std::atomic<std::int64_t> Now = 1'700'000'000'000;
-    std::optional<Testing::ServerClient> Client;
     std::string Sender;
     std::string Receiver;
     std::string ReceiverId;
@@ -134,7 +118,7 @@ TEST_P(MessagingTest, HostileMessagesAreRefusedAndStoreNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Setups, MessagingTest, testing::Values(ServerSetup::Sqlite, ServerSetup::Postgres),
-                         [](const auto& setup) { return Testing::NameOf(setup.param); });
+                         Testing::SetupName);
 
 }  // namespace
 }  // namespace Server

@@ -3,9 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/data/json.h"
-#include "tests/server/server_client.h"
-#include "tests/server/server_setups.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/server/server_test.h"
 
 namespace Server {
 namespace {
@@ -14,17 +12,8 @@ using Engine::Json;
 using Testing::ServerSetup;
 
 /// The test sign-in as the platforms' kits call it, and the backend's identity calls that trust only its tokens.
-class SignInTest : public testing::TestWithParam<ServerSetup> {
+class SignInTest : public Testing::ServerTest {
 protected:
-    void Start() {
-        Servers.Start(ServerOptions{.DataDirectory = Folder.Path() / "data",
-                                    .ContentDirectory = Folder.Path() / "content",
-                                    .ThreadCount = 4,
-                                    .Clock = [this] { return Now.load(); },
-                                    .Seed = 1});
-        Client.emplace(Servers.GetUrl());
-    }
-
     Json Post(const std::string& operation, const std::string& session, const Json& arguments) const {
         return Client->Post(operation, session, arguments.ToString());
     }
@@ -49,11 +38,6 @@ protected:
     Json Identities(const std::string& session) const {
         return Post("identity/list", session, Json::Object())["data"]["identities"];
     }
-
-    Testing::TemporaryFolder Folder;
-    Testing::ServerSet Servers{GetParam(), Folder.Path()};
-    std::optional<Testing::ServerClient> Client;
-    std::atomic<std::int64_t> Now = 1'800'000'000'000;
 };
 
 TEST_P(SignInTest, AnAccountIsTheSameOnEveryDeviceAndItsTokensProveItUntilTakenBack) {
@@ -166,7 +150,7 @@ TEST_P(SignInTest, AnIdentityMovesOnlyWithItsOwnTokenAndThenLogsInToItsNewProfil
 
 INSTANTIATE_TEST_SUITE_P(Setups, SignInTest,
                          testing::Values(ServerSetup::Sqlite, ServerSetup::Postgres, ServerSetup::TwoProcesses),
-                         [](const auto& setup) { return Testing::NameOf(setup.param); });
+                         Testing::SetupName);
 
 }  // namespace
 }  // namespace Server

@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/data/json.h"
-#include "tests/server/server_client.h"
-#include "tests/server/server_setups.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/server/server_test.h"
 
 namespace Server {
 namespace {
@@ -12,15 +10,10 @@ using Engine::Json;
 using Testing::ServerSetup;
 
 /// An owner, a player who asks to join, and an outsider.
-class TeamsTest : public testing::TestWithParam<ServerSetup> {
+class TeamsTest : public Testing::ServerTest {
 protected:
     TeamsTest() {
-        Servers.Start(ServerOptions{.DataDirectory = Folder.Path() / "data",
-                                    .ContentDirectory = Folder.Path() / "content",
-                                    .ThreadCount = 4,
-                                    .Clock = [this] { return Now.load(); },
-                                    .Seed = 1});
-        Client.emplace(Servers.GetUrl());
+        Start();
         Owner = Client->LogIn('a');
         Asker = Client->LogIn('b');
         Outsider = Client->LogIn('c');
@@ -30,15 +23,6 @@ protected:
 
     Json Post(const std::string& operation, const std::string& session, const Json& arguments) const {
         return Client->Post(operation, session, arguments.ToString());
-    }
-
-    Json Script(const std::string& session, const std::string& name, const Json& data) const {
-        return Post("script/run", session, Json::Object({{"scriptName", name}, {"scriptData", data}}));
-    }
-
-    std::string ProfileOf(char player) const {
-        const Json logIn = Json::Object({{"anonymousId", std::string(32, player)}});
-        return Post("authentication/anonymous", "", logIn)["data"]["profileId"].AsString();
     }
 
     static Json Attributes(const std::string& name, std::int64_t lastActive = 1'700'000'000'000) {
@@ -96,10 +80,6 @@ protected:
 
     static int Status(const Json& reply) { return reply["status"].AsInt(); }
 
-    Testing::TemporaryFolder Folder;
-    Testing::ServerSet Servers{GetParam(), Folder.Path()};
-    std::atomic<std::int64_t> Now = 1'700'000'000'000;
-    std::optional<Testing::ServerClient> Client;
     std::string Owner;
     std::string Asker;
     std::string Outsider;
@@ -347,7 +327,7 @@ TEST_P(TeamsTest, HostileCallsAreRefusedAndChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Setups, TeamsTest, testing::Values(ServerSetup::Sqlite, ServerSetup::Postgres),
-                         [](const auto& setup) { return Testing::NameOf(setup.param); });
+                         Testing::SetupName);
 
 }  // namespace
 }  // namespace Server

@@ -1,6 +1,5 @@
 #include "scripting/actions/input/game_input_toggle.h"
 
-#include "engine/container/di_container.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "map/input/input_ui_signals.h"
@@ -17,19 +16,12 @@ void GameInputToggle::Describe(Fields& fields) {
     fields("InputBlocked", InputBlocked);
 }
 
-void GameInputToggle::SetOption(DiContainer& container) {
-    _signalBus = &container.GetSignalBus();
-}
-
-void GameInputToggle::OnEnter() {
-    if (_signalBus) {
-        if (InputBlocked) {
-            _signalBus->Fire(InputUIBlockedSignal{});
-        } else {
-            _signalBus->Fire(InputUIUnblockedSignal{});
-        }
+void GameInputToggle::Announce(SignalBus& bus) const {
+    if (InputBlocked) {
+        bus.Fire(InputUIBlockedSignal{});
+    } else {
+        bus.Fire(InputUIUnblockedSignal{});
     }
-    Finish();
 }
 
 }  // namespace Game

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/graph/graph_action.h"
-#include "scripting/fsm/tutorial_provider.h"
+#include "scripting/actions/input/signal_switch_action.h"
 
 namespace Game {
 
@@ -9,17 +8,14 @@ namespace Game {
 /// token, so that two holds in a row leave one and any later release ends it.
 ///
 ///     - GameInputToggle: {InputBlocked: true}
-class GameInputToggle final : public GraphAction, public ITutorialProvider, public Owner {
+class GameInputToggle final : public SignalSwitchAction {
 public:
     bool InputBlocked = false;
 
     void Describe(Fields& fields) override;
-    void SetOption(DiContainer& container) override;
-    void Dispose() override { _signalBus = nullptr; }
-    void OnEnter() override;
 
-private:
-    SignalBus* _signalBus = nullptr;
+protected:
+    void Announce(SignalBus& bus) const override;
 };
 
 }  // namespace Game

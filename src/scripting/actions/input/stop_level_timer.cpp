@@ -1,6 +1,5 @@
 #include "scripting/actions/input/stop_level_timer.h"
 
-#include "engine/container/di_container.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "level/timer/time_signals.h"
@@ -17,15 +16,8 @@ void StopLevelTimer::Describe(Fields& fields) {
     fields("Stop", Stop);
 }
 
-void StopLevelTimer::SetOption(DiContainer& container) {
-    _signalBus = &container.GetSignalBus();
-}
-
-void StopLevelTimer::OnEnter() {
-    if (_signalBus) {
-        _signalBus->Fire(LevelTimerStopSignal{.IsStop = Stop});
-    }
-    Finish();
+void StopLevelTimer::Announce(SignalBus& bus) const {
+    bus.Fire(LevelTimerStopSignal{.IsStop = Stop});
 }
 
 }  // namespace Game

@@ -12,12 +12,6 @@ namespace {
 
 const GraphActionType<TutorialFSMProvider> tutorialFSMProviderType;
 
-/// The kinds that show on the HUD, without an object of the map.
-bool IsWithoutTarget(TutorialWindow::EState kind) {
-    using enum TutorialWindow::EState;
-    return kind == Bonus || kind == TimeBar || kind == BonusEmptyClick;
-}
-
 }  // namespace
 
 void TutorialFSMProvider::Describe(Fields& fields) {

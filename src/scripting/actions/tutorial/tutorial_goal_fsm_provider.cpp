@@ -1,7 +1,5 @@
 #include "scripting/actions/tutorial/tutorial_goal_fsm_provider.h"
 
-#include "engine/container/di_container.h"
-#include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "level/goals/goal_target.h"
 #include "level/vocabulary/map_entity.h"
@@ -16,19 +14,7 @@ const GraphActionType<TutorialGoalFSMProvider> tutorialGoalFSMProviderType;
 
 }  // namespace
 
-void TutorialGoalFSMProvider::Describe(Fields& fields) {
-    TutorialStepAction::Describe(fields);
-    fields("TargetObject", TargetObject);
-    fields("Enum", Enum);
-    fields("Arrow", Arrow);
-}
-
-void TutorialGoalFSMProvider::ResolveServices(DiContainer& container) {
-    _uiGameCanvas = container.TryResolve<UIGameCanvas>();
-}
-
 void TutorialGoalFSMProvider::OnEnter() {
-    using enum TutorialWindow::EState;
     PrepareDone();
     SceneObject* target = TargetObject.Get(Variables());
     if (target && target->GetComponent<MapEntity>() && _uiGameCanvas) {
@@ -36,7 +22,7 @@ void TutorialGoalFSMProvider::OnEnter() {
         Vector3 position = _uiGameCanvas->GetGamePlayPanel().GetItemPosition(goal ? goal->GetGoalTag() : "");
         position.Z = 0;
         ShowStep({Message(), Enum, target, Arrow, GetDone(), position, ArrowTutorial::EArrowType::DownRight});
-    } else if (!target && (Enum == Bonus || Enum == TimeBar || Enum == BonusEmptyClick)) {
+    } else if (!target && IsWithoutTarget(Enum)) {
         ShowStep({Message(), Enum, static_cast<SceneObject*>(nullptr), Arrow, GetDone()});
     }
 }

@@ -1,7 +1,5 @@
 #include "scripting/actions/tutorial/tutorial_hint_and_resource_fsm_provider.h"
 
-#include "engine/container/di_container.h"
-#include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "level/vocabulary/map_entity.h"
 #include "map/tasks/task_target.h"
@@ -16,17 +14,6 @@ namespace {
 const GraphActionType<TutorialHintAndResourceFSMProvider> tutorialHintAndResourceFSMProviderType;
 
 }  // namespace
-
-void TutorialHintAndResourceFSMProvider::Describe(Fields& fields) {
-    TutorialStepAction::Describe(fields);
-    fields("TargetObject", TargetObject);
-    fields("Enum", Enum);
-    fields("Arrow", Arrow);
-}
-
-void TutorialHintAndResourceFSMProvider::ResolveServices(DiContainer& container) {
-    _uiGameCanvas = container.TryResolve<UIGameCanvas>();
-}
 
 void TutorialHintAndResourceFSMProvider::OnEnter() {
     PrepareDone();

@@ -23,6 +23,11 @@ void TutorialStepAction::Dispose() {
     DropServices();
 }
 
+bool TutorialStepAction::IsWithoutTarget(TutorialWindow::EState kind) {
+    using enum TutorialWindow::EState;
+    return kind == Bonus || kind == TimeBar || kind == BonusEmptyClick;
+}
+
 void TutorialStepAction::PrepareDone() {
     _done = [this, life = GetLifetime()] {
         if (life.IsAlive()) {

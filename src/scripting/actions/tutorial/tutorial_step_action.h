@@ -38,6 +38,8 @@ protected:
     void PrepareDone();
     const std::function<void()>& GetDone() const { return _done; }
     void ShowStep(WindowArgs args);
+    /// The kinds that show on the HUD, without an object of the map.
+    static bool IsWithoutTarget(TutorialWindow::EState kind);
     /// The key is listed among the tutorials to skip, or the language lacks it.
     static bool IsSkipped(const std::string& key, const GameManager& gameManager,
                           const LocalizationSystem& localizationSystem);

@@ -1,7 +1,6 @@
 #include "scripting/actions/wait/wait_resources_for_object.h"
 
 #include "engine/container/di_container.h"
-#include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/providers/resource_consumer.h"
 #include "map/resources/i_resource_manager.h"
@@ -14,33 +13,22 @@ const GraphActionType<WaitResourcesForObject> waitResourcesForObjectType;
 
 }  // namespace
 
-void WaitResourcesForObject::Describe(Fields& fields) {
-    fields("TargetObject", TargetObject);
-}
-
 void WaitResourcesForObject::SetOption(DiContainer& container) {
     _resourceManager = container.TryResolve<IResourceManager>();
 }
 
 void WaitResourcesForObject::Dispose() {
+    WaitForObjectAction::Dispose();
     _resourceManager = nullptr;
-    _target = nullptr;
 }
 
-void WaitResourcesForObject::OnEnter() {
-    SceneObject* target = TargetObject.Get(Variables());
-    _target = target;
-    if (!target || !target->GetComponent<IResourceConsumer>()) {
-        Finish();
-    }
+bool WaitResourcesForObject::IsWaitable(const SceneObject& target) const {
+    return target.GetComponent<IResourceConsumer>() != nullptr;
 }
 
-void WaitResourcesForObject::OnUpdate() {
-    SceneObject* target = _target.Get();
+bool WaitResourcesForObject::IsReady(const SceneObject* target) const {
     const auto* consumer = target ? target->GetComponent<IResourceConsumer>() : nullptr;
-    if (!consumer || !_resourceManager || _resourceManager->HasResources(consumer->GetConsumedResources())) {
-        Finish();
-    }
+    return !consumer || !_resourceManager || _resourceManager->HasResources(consumer->GetConsumedResources());
 }
 
 }  // namespace Game

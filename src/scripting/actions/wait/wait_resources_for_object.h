@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/graph/graph_action.h"
-#include "engine/graph/graph_param.h"
-#include "scripting/fsm/tutorial_provider.h"
+#include "scripting/actions/wait/wait_for_object_action.h"
 
 namespace Game {
 
@@ -11,18 +9,16 @@ class IResourceManager;
 /// Waits until the stock covers what the object costs now.
 ///
 ///     - WaitResourcesForObject: {TargetObject: ../Objects/stump}
-class WaitResourcesForObject final : public GraphAction, public ITutorialProvider, public Owner {
+class WaitResourcesForObject final : public WaitForObjectAction {
 public:
-    GraphParam<SceneObject*> TargetObject;
-
-    void Describe(Fields& fields) override;
     void SetOption(DiContainer& container) override;
     void Dispose() override;
-    void OnEnter() override;
-    void OnUpdate() override;
+
+protected:
+    bool IsWaitable(const SceneObject& target) const override;
+    bool IsReady(const SceneObject* target) const override;
 
 private:
-    Weak<SceneObject> _target;
     IResourceManager* _resourceManager = nullptr;
 };
 

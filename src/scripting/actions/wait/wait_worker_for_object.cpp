@@ -1,7 +1,6 @@
 #include "scripting/actions/wait/wait_worker_for_object.h"
 
 #include "engine/container/di_container.h"
-#include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
 #include "level/vocabulary/balance_settings.h"
 #include "level/vocabulary/balance_settings_provider.h"
@@ -21,41 +20,29 @@ const BalanceSettings* SettingsOf(const SceneObject* object) {
 
 }  // namespace
 
-void WaitWorkerForObject::Describe(Fields& fields) {
-    fields("TargetObject", TargetObject);
-}
-
 void WaitWorkerForObject::SetOption(DiContainer& container) {
     _workerManager = container.TryResolve<IWorkerManager>();
     _taskManager = container.TryResolve<ITaskManager>();
 }
 
 void WaitWorkerForObject::Dispose() {
+    WaitForObjectAction::Dispose();
     _workerManager = nullptr;
     _taskManager = nullptr;
-    _target = nullptr;
 }
 
-void WaitWorkerForObject::OnEnter() {
-    SceneObject* target = TargetObject.Get(Variables());
-    _target = target;
-    if (!target || !target->GetComponent<IBalanceSettingsProvider>()) {
-        Finish();
-    }
+bool WaitWorkerForObject::IsWaitable(const SceneObject& target) const {
+    return target.GetComponent<IBalanceSettingsProvider>() != nullptr;
 }
 
-void WaitWorkerForObject::OnUpdate() {
-    const BalanceSettings* settings = SettingsOf(_target.Get());
+bool WaitWorkerForObject::IsReady(const SceneObject* target) const {
+    const BalanceSettings* settings = SettingsOf(target);
     if (!settings || !_workerManager || !_taskManager) {
-        Finish();
-        return;
+        return true;
     }
     const bool isMulticlick = _taskManager->GetMode() == ETaskManagerMode::Multiclick;
-    const bool hasWorkers = isMulticlick ? _workerManager->HasWorkers(settings->WorkerType, settings->WorkerCount)
-                                         : _workerManager->HasFreeWorkers(settings->WorkerType, settings->WorkerCount);
-    if (hasWorkers) {
-        Finish();
-    }
+    return isMulticlick ? _workerManager->HasWorkers(settings->WorkerType, settings->WorkerCount)
+                        : _workerManager->HasFreeWorkers(settings->WorkerType, settings->WorkerCount);
 }
 
 }  // namespace Game

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/graph/graph_action.h"
-#include "engine/graph/graph_param.h"
-#include "scripting/fsm/tutorial_provider.h"
+#include "scripting/actions/wait/wait_for_object_action.h"
 
 namespace Game {
 
@@ -13,18 +11,16 @@ class IWorkerManager;
 /// workers, when it is enough that they exist.
 ///
 ///     - WaitWorkerForObject: {TargetObject: ../Objects/bush}
-class WaitWorkerForObject final : public GraphAction, public ITutorialProvider, public Owner {
+class WaitWorkerForObject final : public WaitForObjectAction {
 public:
-    GraphParam<SceneObject*> TargetObject;
-
-    void Describe(Fields& fields) override;
     void SetOption(DiContainer& container) override;
     void Dispose() override;
-    void OnEnter() override;
-    void OnUpdate() override;
+
+protected:
+    bool IsWaitable(const SceneObject& target) const override;
+    bool IsReady(const SceneObject* target) const override;
 
 private:
-    Weak<SceneObject> _target;
     IWorkerManager* _workerManager = nullptr;
     ITaskManager* _taskManager = nullptr;
 };

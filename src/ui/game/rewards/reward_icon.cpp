@@ -6,6 +6,7 @@
 #include "meta/lives/energy_manager.h"
 #include "meta/rewards/chest_set.h"
 #include "meta/rewards/enum_extensions.h"
+#include "social/leaderboards/leaderboard_manager.h"
 
 namespace Game {
 
@@ -17,15 +18,20 @@ Asset<Sprite> RewardIcon::Find(ChestSetItemType type) const {
         case ChestSetItemType::LifeIncreaseMax:
         case ChestSetItemType::LifeInfinity:
             return Energy->EnergyIcon();
+        case ChestSetItemType::Medal:
+            return Medals ? Medals->MedalIcon() : Asset<Sprite>();
         default:
             break;
     }
     BonusType bonus = BonusType::FireworksStrikeBonus;
     if (EnumExtensions::GetBonusType(type, bonus)) {
-        return Bonuses->GetBriefingIcon(bonus);
+        return Bonuses->GetBriefingIcon(ShowsKindInPlay ? Bonuses->ConvertToABTestItem(bonus) : bonus);
     }
     BoosterType booster = BoosterType::None;
-    if (EnumExtensions::GetBoosterType(type, booster) || EnumExtensions::GetBoosterInfinityType(type, booster)) {
+    if (EnumExtensions::GetBoosterType(type, booster)) {
+        return Boosters->GetBriefingIcon(ShowsKindInPlay ? Boosters->ConvertToABTestItem(booster) : booster);
+    }
+    if (EnumExtensions::GetBoosterInfinityType(type, booster)) {
         return Boosters->GetBriefingIcon(booster);
     }
     return {};

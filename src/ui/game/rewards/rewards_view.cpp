@@ -1,5 +1,7 @@
 #include "ui/game/rewards/rewards_view.h"
 
+#include <optional>
+
 #include "core/logging/log.h"
 #include "core/timing/format_helper.h"
 #include "engine/data/enum.h"
@@ -17,6 +19,7 @@
 #include "meta/lives/energy_manager.h"
 #include "meta/rewards/chest_set.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
+#include "ui/game/rewards/reward_icon.h"
 
 namespace Game {
 
@@ -75,45 +78,47 @@ Vector3 RewardsView::DroppableSpawnPosition() const {
 }
 
 Asset<Sprite> RewardsView::GetRewardIcon(ChestSetItemType type) const {
+    const RewardIcon icons{.Coins = _coinManager.Get(),
+                           .Energy = _energyManager.Get(),
+                           .Bonuses = _bonusManager.Get(),
+                           .Boosters = _boosterManager.Get(),
+                           .ShowsKindInPlay = true};
+    if (const std::optional<ChestSetItemType> pictured = PicturedKind(type)) {
+        return icons.Find(*pictured);
+    }
+    Log::TraceErrorFormat(GameLogTag::UI, "InboxMessageWindow: Unknown reward type {0}, can't find sprite", type);
+    return {};
+}
+
+std::optional<ChestSetItemType> RewardsView::PicturedKind(ChestSetItemType type) {
     switch (type) {
         case ChestSetItemType::Coin:
-            return _coinManager->CoinStackIcon();
-        case ChestSetItemType::AccelerationBooster:
-        case ChestSetItemType::AccelerationBoosterInfinity:
-        case ChestSetItemType::AccelerationBonus:
-            return GetBoosterIcon(BoosterType::Acceleration);
         case ChestSetItemType::LifeRestore:
         case ChestSetItemType::LifeIncreaseMax:
         case ChestSetItemType::LifeInfinity:
-            return _energyManager->EnergyIcon();
+            return type;
+        case ChestSetItemType::AccelerationBooster:
+        case ChestSetItemType::AccelerationBoosterInfinity:
+        case ChestSetItemType::AccelerationBonus:
+            return ChestSetItemType::AccelerationBooster;
         case ChestSetItemType::FireworksStrikeBonus:
         case ChestSetItemType::FireworksStrikeBooster:
         case ChestSetItemType::FireworksStrikeBoosterInfinity:
-            return GetBonusIcon(BonusType::FireworksStrikeBonus);
+            return ChestSetItemType::FireworksStrikeBonus;
         case ChestSetItemType::QuickResourcesBonus:
         case ChestSetItemType::QuickResourcesBooster:
         case ChestSetItemType::QuickResourcesBoosterInfinity:
-            return GetBonusIcon(BonusType::QuickResources);
+            return ChestSetItemType::QuickResourcesBonus;
         case ChestSetItemType::ProductionVanBooster:
         case ChestSetItemType::ProductionVanBoosterInfinity:
-            return GetBoosterIcon(BoosterType::ProductionVan);
+            return ChestSetItemType::ProductionVanBooster;
         case ChestSetItemType::SuperWorkerBooster:
         case ChestSetItemType::SuperWorkerBoosterInfinity:
         case ChestSetItemType::SuperWorkerBonus:
-            return GetBoosterIcon(BoosterType::SuperWorker);
+            return ChestSetItemType::SuperWorkerBooster;
         default:
-            Log::TraceErrorFormat(GameLogTag::UI, "InboxMessageWindow: Unknown reward type {0}, can't find sprite",
-                                  type);
-            return {};
+            return std::nullopt;
     }
-}
-
-Asset<Sprite> RewardsView::GetBoosterIcon(BoosterType type) const {
-    return _boosterManager->GetBriefingIcon(_boosterManager->ConvertToABTestItem(type));
-}
-
-Asset<Sprite> RewardsView::GetBonusIcon(BonusType type) const {
-    return _bonusManager->GetBriefingIcon(_bonusManager->ConvertToABTestItem(type));
 }
 
 std::string RewardsView::GetRewardCountString(ChestSetItemType type, int count) const {

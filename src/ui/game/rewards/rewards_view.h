@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "core/prelude.h"
-#include "meta/boosters/booster_type.h"
 #include "meta/chests/chest_types.h"
 #include "ui/game/rewards/inbox_message_reward_item.h"
 
@@ -51,8 +51,8 @@ public:
     void OnDestroy() override;
 
 private:
-    Asset<Sprite> GetBoosterIcon(BoosterType type) const;
-    Asset<Sprite> GetBonusIcon(BonusType type) const;
+    /// The strip pictures each family of boosters and bonuses by one of its kinds; none for a reward without a picture.
+    static std::optional<ChestSetItemType> PicturedKind(ChestSetItemType type);
     void OnScrollArrowClick(UIButton2022& button, bool isRight);
     void OnScrollValueChanged(Vector2 position);
 

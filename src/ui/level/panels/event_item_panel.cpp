@@ -20,13 +20,9 @@ void EventItemPanel::Refresh(SceneObject& panel, const EventManager& eventManage
     if (!isShown) {
         return;
     }
-    if (SceneObject* icon = panel.Find("Icon")) {
-        iconLocator.GetItemIconAsync(eventLevelHandler.GetItemType(),
-                                     [image = Weak<Image>(icon->GetComponent<Image>())](Asset<Sprite> sprite) {
-                                         if (image) {
-                                             image->SetSprite(std::move(sprite));
-                                         }
-                                     });
+    SceneObject* icon = panel.Find("Icon");
+    if (Image* image = icon ? icon->GetComponent<Image>() : nullptr) {
+        iconLocator.GetItemIconAsync(eventLevelHandler.GetItemType(), ShowIconIn(*image));
     }
     if (SceneObject* count = panel.Find("Count")) {
         count->RequireComponent<Text>().SetText(Format("+{0}", eventLevelHandler.GetCount()));

@@ -1,8 +1,4 @@
-#include "engine/assets/templates/template.h"
-#include "engine/container/installer.h"
-#include "engine/data/fields.h"
-#include "ui/framework/canvas/ui_sub_canvas.h"
-#include "ui/framework/windows/window_binding.h"
+#include "ui/framework/windows/menu_window_installer.h"
 #include "ui/menu/accounts/facebook_login_window.h"
 #include "ui/menu/accounts/language_change_window.h"
 #include "ui/menu/accounts/login_result_window.h"
@@ -17,39 +13,18 @@ namespace Game {
 /// canvas.
 ///
 ///     AccountWindowsInstaller: {CanvasChild: Windows}
-class AccountWindowsInstaller final : public Installer {
+class AccountWindowsInstaller final : public MenuWindowsInstaller {
 public:
-    Asset<Template> SaveResolveWindowTemplate{"windows/save_resolve"};
-    Asset<Template> SettingsWindowTemplate{"windows/settings"};
-    Asset<Template> LoginResultWindowTemplate{"windows/login_result"};
-    Asset<Template> LanguageChangeWindowTemplate{"windows/language_change"};
-    Asset<Template> ProfileWindowTemplate{"windows/profile"};
-    Asset<Template> SetNameWindowTemplate{"windows/set_name"};
-    Asset<Template> FacebookLoginWindowTemplate{"windows/facebook_login"};
-    /// The child of the menu canvas that holds the menu's windows.
-    std::string CanvasChild = "Windows";
-
-    void Describe(Fields& fields) override {
-        fields("SaveResolveWindow", SaveResolveWindowTemplate);
-        fields("SettingsWindow", SettingsWindowTemplate);
-        fields("LoginResultWindow", LoginResultWindowTemplate);
-        fields("LanguageChangeWindow", LanguageChangeWindowTemplate);
-        fields("ProfileWindow", ProfileWindowTemplate);
-        fields("SetNameWindow", SetNameWindowTemplate);
-        fields("FacebookLoginWindow", FacebookLoginWindowTemplate);
-        fields("CanvasChild", CanvasChild);
-    }
-
-    void InstallBindings(DiContainer& container) override {
-        BindWindow<SettingsWindow, UISubCanvas>(container, SettingsWindowTemplate, CanvasChild);
-        BindWindow<LoginResultWindow, UISubCanvas>(container, LoginResultWindowTemplate, CanvasChild);
-        BindWindow<LanguageChangeWindow, UISubCanvas>(container, LanguageChangeWindowTemplate, CanvasChild);
-        BindWindow<ProfileWindow, UISubCanvas>(container, ProfileWindowTemplate, CanvasChild);
-        BindWindow<FacebookLoginWindow, UISubCanvas>(container, FacebookLoginWindowTemplate, CanvasChild);
-        BindWindow<SetNameWindow, UISubCanvas>(container, SetNameWindowTemplate, CanvasChild);
-        // Last, so that it shows over the sign-in's other windows.
-        BindWindow<SaveResolveWindow, UISubCanvas>(container, SaveResolveWindowTemplate, CanvasChild);
-    }
+    AccountWindowsInstaller()
+        : MenuWindowsInstaller("Windows",
+                               {MenuWindow::Of<SettingsWindow>("SettingsWindow", "windows/settings"),
+                                MenuWindow::Of<LoginResultWindow>("LoginResultWindow", "windows/login_result"),
+                                MenuWindow::Of<LanguageChangeWindow>("LanguageChangeWindow", "windows/language_change"),
+                                MenuWindow::Of<ProfileWindow>("ProfileWindow", "windows/profile"),
+                                MenuWindow::Of<FacebookLoginWindow>("FacebookLoginWindow", "windows/facebook_login"),
+                                MenuWindow::Of<SetNameWindow>("SetNameWindow", "windows/set_name"),
+                                // Last, so that it shows over the sign-in's other windows.
+                                MenuWindow::Of<SaveResolveWindow>("SaveResolveWindow", "windows/save_resolve")}) {}
 };
 
 const ComponentType<AccountWindowsInstaller> accountWindowsInstallerType;

@@ -34,6 +34,7 @@
 #include "social/leaderboards/leaderboard_manager.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/game/rewards/reward_icon.h"
 #include "ui/menu/chest/chest_window_van.h"
 #include "ui/menu/chest/reward_text.h"
 
@@ -229,29 +230,14 @@ std::string ChestWindow::FormatSlotText(const ChestSetItem& item) const {
 }
 
 Asset<Sprite> ChestWindow::GetRewardIcon(ChestSetItemType type) const {
-    BoosterType booster = BoosterType::None;
-    BonusType bonus = BonusType::FireworksStrikeBonus;
-    switch (type) {
-        case ChestSetItemType::LifeRestore:
-        case ChestSetItemType::LifeIncreaseMax:
-        case ChestSetItemType::LifeInfinity:
-            return _energyManager->EnergyIcon();
-        case ChestSetItemType::Coin:
-            return _coinManager->CoinStackIcon();
-        case ChestSetItemType::Medal:
-            return _leaderboardManager->MedalIcon();
-        default:
-            break;
-    }
-    // Counts go to the counterpart in the player's set of kinds, so the icon shows that one.
-    if (EnumExtensions::GetBonusType(type, bonus)) {
-        return _bonusManager->GetBriefingIcon(_bonusManager->ConvertToABTestItem(bonus));
-    }
-    if (EnumExtensions::GetBoosterType(type, booster)) {
-        return _boosterManager->GetBriefingIcon(_boosterManager->ConvertToABTestItem(booster));
-    }
-    if (EnumExtensions::GetBoosterInfinityType(type, booster)) {
-        return _boosterManager->GetBriefingIcon(booster);
+    const RewardIcon icons{.Coins = _coinManager.Get(),
+                           .Energy = _energyManager.Get(),
+                           .Bonuses = _bonusManager.Get(),
+                           .Boosters = _boosterManager.Get(),
+                           .Medals = _leaderboardManager.Get(),
+                           .ShowsKindInPlay = true};
+    if (Asset<Sprite> icon = icons.Find(type)) {
+        return icon;
     }
     Log::TraceErrorFormat(GameLogTag::UI, "ChestWindow: Reward icon for type {0} not found", EnumName(type));
     return {};

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <deque>
-
 #include "services/store/store_service.h"
-#include "ui/framework/windows/base_window.h"
+#include "ui/framework/windows/platform_sheet_window.h"
 
 namespace Engine {
 class Text;
@@ -11,52 +9,29 @@ class Text;
 
 namespace Game {
 
-class UIButton2022;
-
-/// The test store's payment sheet, drawn by the game over everything: the product, its price, Buy and Cancel, and the
-/// test store's own answers, a payment that completes later and a declined one. Every sheet is answered exactly once:
-/// the close cross, the back key and a window manager that hides everything answer Cancel. Sheets asked for while one
-/// shows wait their turn.
-class StoreSheetWindow final : public BaseWindow, public Services::IStoreSheet {
+/// The test store's payment sheet: the product, its price, Buy and Cancel, and the test store's own answers, a payment
+/// that completes later and a declined one.
+class StoreSheetWindow final
+    : public PlatformSheetWindow<StoreSheetWindow, Services::StoreSheetRequest, Services::StoreSheetChoice>,
+      public Services::IStoreSheet {
 public:
-    using BaseWindow::Show;
+    using Answer = Services::IStoreSheet::Answer;
+    using PlatformSheetWindow::Show;
+
+    StoreSheetWindow() : PlatformSheetWindow(Services::StoreSheetChoice::Cancel) {}
 
     void Describe(Fields& fields) override;
     void Initialize() override;
-    void Dispose() override;
 
     void Show(const Services::StoreSheetRequest& request, Answer answer) override;
-    /// What the buttons do, and the script's "store-sheet" command through them.
-    void Choose(Services::StoreSheetChoice choice);
-    void OnCloseClick() override { Choose(Services::StoreSheetChoice::Cancel); }
 
     /// The request on the screen; none between sheets.
-    const Services::StoreSheetRequest* GetShownRequest() const;
-    /// A sheet waits for its answer, and has come fully into view.
-    bool IsSettled() const { return _isShowComplete && GetShownRequest(); }
+    const Services::StoreSheetRequest* GetShownRequest() const { return GetShownSheet(); }
 
 protected:
-    void OnShowBegin(const WindowArgs& args) override;
-    void OnShowComplete() override { _isShowComplete = true; }
-    void OnHideBegin() override;
-    void OnHideComplete() override;
+    void ShowSheet(const Services::StoreSheetRequest& request) override;
 
 private:
-    struct Sheet {
-        Services::StoreSheetRequest Request;
-        Answer OnAnswer;
-    };
-
-    void SubConstruct();
-    void ShowNext();
-    void SetButtonsInteractable(bool isInteractable);
-
-    std::deque<Sheet> _sheets;
-    /// The sheet on the screen is answered, or is being.
-    bool _isAnswered = true;
-    bool _isShowComplete = false;
-    Services::StoreSheetChoice _choice = Services::StoreSheetChoice::Cancel;
-
     // Designer settings
 
     Engine::Text* _productTitle = nullptr;
@@ -66,8 +41,6 @@ private:
     UIButton2022* _cancelButton = nullptr;
     UIButton2022* _payLaterButton = nullptr;
     UIButton2022* _declineButton = nullptr;
-
-    InjectStep _subConstruct{this, &StoreSheetWindow::SubConstruct};
 };
 
 }  // namespace Game

@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/data/json.h"
-#include "tests/server/server_client.h"
-#include "tests/server/server_setups.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/server/server_test.h"
 
 namespace Server {
 namespace {
@@ -12,15 +10,9 @@ using Engine::Json;
 using Testing::ServerSetup;
 
 /// The boards, their existence script and the friend lookup, as the game and hostile clients call them.
-class LeaderboardsTest : public testing::TestWithParam<ServerSetup> {
+class LeaderboardsTest : public Testing::ServerTest {
 protected:
-    LeaderboardsTest() {
-        Servers.Start(ServerOptions{.DataDirectory = Folder.Path() / "data",
-                                    .ContentDirectory = Folder.Path() / "content",
-                                    .ThreadCount = 4,
-                                    .Seed = 1});
-        Client.emplace(Servers.GetUrl());
-    }
+    LeaderboardsTest() { Start(); }
 
     Json Call(const std::string& operation, const std::string& session, const Json& arguments) const {
         return Client->Post(operation, session, arguments.ToString());
@@ -57,10 +49,6 @@ protected:
                                   {"afterCount", 0}}))["data"]["leaderboard"];
     }
 
-    Json Script(const std::string& session, const std::string& name, const Json& data) const {
-        return Call("script/run", session, Json::Object({{"scriptName", name}, {"scriptData", data}}));
-    }
-
     std::string Named(char player, const std::string& name) const {
         const std::string session = Client->LogIn(player);
         Call("playerState/updateName", session, Json::Object({{"playerName", name}}));
@@ -84,10 +72,6 @@ protected:
                                     {"ownerAttributes", attributes}}))["data"]["response"]["data"]["groupId"]
             .AsString();
     }
-
-    Testing::TemporaryFolder Folder;
-    Testing::ServerSet Servers{GetParam(), Folder.Path()};
-    std::optional<Testing::ServerClient> Client;
 };
 
 TEST_P(LeaderboardsTest, PlayersRankHighestFirstAndEachSeesTheirOwnRow) {
@@ -228,7 +212,7 @@ TEST_P(LeaderboardsTest, FriendsAreFoundByTheirAttachedIdsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Setups, LeaderboardsTest,
                          testing::Values(ServerSetup::Sqlite, ServerSetup::Postgres, ServerSetup::TwoProcesses),
-                         [](const auto& setup) { return Testing::NameOf(setup.param); });
+                         Testing::SetupName);
 
 }  // namespace
 }  // namespace Server

@@ -2,9 +2,7 @@
 
 #include "engine/data/encoding.h"
 #include "engine/data/json.h"
-#include "tests/server/server_client.h"
-#include "tests/server/server_setups.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/server/server_test.h"
 
 namespace Server {
 namespace {
@@ -13,16 +11,9 @@ using Engine::Json;
 using Testing::ServerSetup;
 
 /// What other players see of a player: the name and the avatar, as hostile clients would send them.
-class ProfileServicesTest : public testing::TestWithParam<ServerSetup> {
+class ProfileServicesTest : public Testing::ServerTest {
 protected:
-    ProfileServicesTest() {
-        Servers.Start(ServerOptions{.DataDirectory = Folder.Path() / "data",
-                                    .ContentDirectory = Folder.Path() / "content",
-                                    .ThreadCount = 4,
-                                    .Clock = [this] { return Now.load(); },
-                                    .Seed = 1});
-        Client.emplace(Servers.GetUrl());
-    }
+    ProfileServicesTest() { Start(); }
 
     int Status(const std::string& operation, const std::string& session, const Json& arguments) const {
         return Client->Post(operation, session, arguments.ToString())["status"].AsInt();
@@ -42,11 +33,6 @@ protected:
         const Json arguments = Json::Object({{"anonymousId", std::string(32, player)}, {"mayCreate", true}});
         return Client->Post("authentication/anonymous", "", arguments.ToString())["data"]["playerName"].AsString();
     }
-
-    Testing::TemporaryFolder Folder;
-    Testing::ServerSet Servers{GetParam(), Folder.Path()};
-    std::optional<Testing::ServerClient> Client;
-    std::atomic<std::int64_t> Now = 1'800'000'000'000;
 };
 
 TEST_P(ProfileServicesTest, ANameIsOneLineOfBoundedTextAndRenamesAreLimited) {
@@ -133,7 +119,7 @@ TEST_P(ProfileServicesTest, StatisticsAreTheGamesOwnAndNeverNegative) {
 
 INSTANTIATE_TEST_SUITE_P(Setups, ProfileServicesTest,
                          testing::Values(ServerSetup::Sqlite, ServerSetup::Postgres, ServerSetup::TwoProcesses),
-                         [](const auto& setup) { return Testing::NameOf(setup.param); });
+                         Testing::SetupName);
 
 }  // namespace
 }  // namespace Server

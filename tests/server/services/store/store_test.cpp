@@ -1,13 +1,9 @@
-#include <atomic>
-
 #include <gmock/gmock.h>
 
 #include "engine/data/files.h"
 #include "engine/data/json.h"
-#include "tests/server/server_client.h"
-#include "tests/server/server_setups.h"
+#include "tests/server/server_test.h"
 #include "tests/support/child_process.h"
-#include "tests/support/temporary_folder.h"
 
 namespace Server {
 namespace {
@@ -16,21 +12,12 @@ using Engine::Json;
 using Testing::ServerSetup;
 
 /// The store's calls as the game makes them, with the catalogue that the game ships.
-class StoreTest : public testing::TestWithParam<ServerSetup> {
+class StoreTest : public Testing::ServerTest {
 protected:
     StoreTest() {
         const auto shipped = std::filesystem::path(Testing::BuiltProgram("brassvale-server")).parent_path() /
                              "content/store/catalogue.json";
         Engine::WriteFile(Folder.Path() / "content/store/catalogue.json", Engine::ReadFile(shipped));
-    }
-
-    void Start() {
-        Servers.Start(ServerOptions{.DataDirectory = Folder.Path() / "data",
-                                    .ContentDirectory = Folder.Path() / "content",
-                                    .ThreadCount = 4,
-                                    .Clock = [this] { return Now.load(); },
-                                    .Seed = 1});
-        Client.emplace(Servers.GetUrl());
     }
 
     Json Call(const std::string& operation, const std::string& session, const Json& arguments) const {
@@ -48,11 +35,6 @@ protected:
     static Json ReceiptOf(const Json& purchase) {
         return Json::Object({{"receipt", purchase["receipt"]}, {"signature", purchase["signature"]}});
     }
-
-    Testing::TemporaryFolder Folder;
-    Testing::ServerSet Servers{GetParam(), Folder.Path()};
-    std::optional<Testing::ServerClient> Client;
-    std::atomic<std::int64_t> Now = 1'800'000'000'000;
 };
 
 TEST_P(StoreTest, TheCatalogueIsPricedInThePlayersCurrencyAndWrittenInTheirLanguage) {
@@ -127,12 +109,9 @@ TEST_P(StoreTest, APaidPurchaseThatWasNotConsumedIsDeliveredAgainAfterARestart) 
     Start();
     const std::string session = Client->LogIn('a');
     const Json purchase = Buy(session, "bv_no_ads");
-    Servers.Start({.DataDirectory = Folder.Path() / "data",
-                   .ContentDirectory = Folder.Path() / "content",
-                   .ThreadCount = 4,
-                   .Clock = [this] { return Now.load(); },
-                   .Seed = 2});
-    Client.emplace(Servers.GetUrl());
+    ServerOptions restart = Options();
+    restart.Seed = 2;
+    Start(restart);
     const Json delivered = Call("purchases", session, Json::Object())["data"]["purchases"];
     ASSERT_EQ(delivered.Size(), 1);
     EXPECT_EQ(delivered.Items().at(0), purchase);
@@ -223,7 +202,7 @@ TEST_P(StoreTest, TheDesktopStoreSellsTheSameCatalogueAndFinalisesAPaidPurchaseO
 
 INSTANTIATE_TEST_SUITE_P(Setups, StoreTest,
                          testing::Values(ServerSetup::Sqlite, ServerSetup::Postgres, ServerSetup::TwoProcesses),
-                         [](const auto& setup) { return Testing::NameOf(setup.param); });
+                         Testing::SetupName);
 
 }  // namespace
 }  // namespace Server

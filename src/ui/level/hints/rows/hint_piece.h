@@ -42,14 +42,4 @@ void ShowStacks(Engine::Text& header, const Definition& definition, SceneObject&
     }
 }
 
-/// Shows the icon in the image whenever it arrives, unless the image went back to its pool meanwhile: a later use
-/// of the piece asks for its own icon.
-inline IUIIconLocator::Callback ShowIconIn(Engine::Image& image) {
-    return [image = Weak<Engine::Image>(&image)](Asset<Sprite> sprite) {
-        if (Engine::Image* shown = image.Get()) {
-            shown->SetSprite(std::move(sprite));
-        }
-    };
-}
-
 }  // namespace Game
