@@ -504,12 +504,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "steam_press", "steam_press", "platform_2",  "cargo_2",     "lost_cog",    "free berry_sprig",
                        "steam_press", "steam_press", "platform",    "lost_cog_2",  "steam_press", "cargo_3",
                        "lost_cog_3"}},
-        // The crew grown first, a storey and the tinker, then three sent to the oak at once; the first boulder with the
-        // cottage's three, and the second only once the tinker makes four.
-        RightTaps{14, {"woodpile",   "woodpile",   "cottage",      "berry_bush", "tinker_hut", "woodpile",
-                       "woodpile",   "woodpile",   "berry_bush",   "cottage",    "crew oak",   "crew oak",
-                       "crew oak",   "berry_bush", "boulder",      "lost_cog",   "lost_cog_2", "woodpile_2",
-                       "woodpile_2", "woodpile_2", "berry_bush_2", "boulder_2",  "lost_cog_3"}},
+        // The crew grown first, a storey and the tinker, then three sent to the oak at once; the ladder taken to the
+        // step while the first boulder waits for the cottage's three, and the second only once the tinker makes four.
+        RightTaps{14, {"woodpile",   "woodpile",   "cottage",    "berry_bush",   "tinker_hut", "woodpile",
+                       "woodpile",   "woodpile",   "berry_bush", "cottage",      "crew oak",   "crew oak",
+                       "crew oak",   "berry_bush", "shed",       "boulder",      "lost_cog",   "lost_cog_2",
+                       "woodpile_2", "woodpile_2", "woodpile_2", "berry_bush_2", "boulder_2",  "lost_cog_3"}},
         // The terraces' work first and the stock filled for the mine, where no wood grows; then the stair cleared and
         // the crew taken down all together, with what the props below want.
         RightTaps{15, {"woodpile",   "woodpile", "berry_bush", "woodpile_2", "woodpile",   "cottage",      "rockfall",

@@ -177,7 +177,9 @@ void ManyTapState::OnGamePauseChanged(const GamePauseChangedSignal& signal) {
 }
 
 void ManyTapState::OnSubLevelChanged(const SubLevelChangedSignal& signal) {
-    if (signal.SubLevelType == GetCurrentSubLevel()) {
+    // A series whose object is hidden while it stays current, as thawed ice is until it forms again, has no bar to
+    // bring back with its floor.
+    if (signal.SubLevelType == GetCurrentSubLevel() && Object().IsActiveInHierarchy()) {
         StartRoutine(ShowBarAfterFrame());
     } else {
         _signalBus->Fire(TapableBarStopedSignal{this});

@@ -82,6 +82,7 @@ void TrolleyState::ProvisionCustomPipeline(AIController& ai, const std::shared_p
         seat = nullptr;
         exitSeat = nullptr;
     }
+    BeginBoarding(task);
     if (isPrimaryMode) {
         PlayOwnAnimation();
     }
@@ -91,7 +92,11 @@ void TrolleyState::ProvisionCustomPipeline(AIController& ai, const std::shared_p
         seat->SetState(true);
         PushClimb(*seat, _trolleyAnimations.EnterAnimation, static_cast<float>(index) * ClimbInterval, worker);
     }
+    Step([this] { ++_ridersAboard; });
     if (isPrimaryMode) {
+        // The floor changes only once every rider sits: a seat on the floor left behind is out of sight, and its
+        // clip, stopped there, would never let a late rider in.
+        ai.PushTask(_aiWaitWhileTaskFactory->Create([this, task] { return !IsCrewAboard(task); }));
         Step([this, task] {
             SetStatus(task, ETaskStatus::Running);
             CloseCircle();
@@ -131,6 +136,17 @@ void TrolleyState::ProvisionCustomPipeline(AIController& ai, const std::shared_p
         Step([this] { Staircase().OnInteractionFinished(1); });
     }
     _ai = nullptr;
+}
+
+void TrolleyState::BeginBoarding(const std::shared_ptr<Task>& task) {
+    if (_boardingTrip.lock() != task) {
+        _boardingTrip = task;
+        _ridersAboard = 0;
+    }
+}
+
+bool TrolleyState::IsCrewAboard(const std::shared_ptr<Task>& task) const {
+    return _ridersAboard >= WorkersOnTrip(task);
 }
 
 void TrolleyState::PushClimb(TrolleyWorkerAnimationHandler& seat, const std::string& clip, float delay,

@@ -34,9 +34,14 @@ public:
 private:
     /// The trolley at the other end, while its current state is one.
     TrolleyState* CounterpartTrolley() const;
+    /// A trip's riders are counted aboard from zero; a pipeline built for another trip starts the count again.
+    void BeginBoarding(const std::shared_ptr<Task>& task);
+    bool IsCrewAboard(const std::shared_ptr<Task>& task) const;
     void PushClimb(TrolleyWorkerAnimationHandler& seat, const std::string& clip, float delay, IAIFacade& worker);
 
     TrolleyAnimation _trolleyAnimations;
+    std::weak_ptr<Task> _boardingTrip;
+    int _ridersAboard = 0;
 };
 
 }  // namespace Game

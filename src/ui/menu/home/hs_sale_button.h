@@ -2,20 +2,23 @@
 
 #include <memory>
 
+#include "engine/async/routine.h"
 #include "engine/container/pool.h"
 #include "engine/data/date_time.h"
 #include "ui/menu/home/home_screen_button.h"
 
 namespace Game {
 
+class AsyncManager;
 class LocalizationSystem;
+class MenuTutorialManager;
 class NetworkTimeManager;
 class SaleManager;
 struct SaleV2;
 
 /// The active timed sale in the side scroll of the home screen, with its countdown, or "∞" for a sale without an
-/// end. It opens the sale's window by itself the first time it shows where the sale's placement asks for it, and at
-/// every tap. Taken from its pool for one sale and given back when the scroll is rebuilt.
+/// end. It opens the sale's window by itself the first time it shows where the sale's placement asks for it, once the
+/// menu's tips are read, and at every tap. Taken from its pool for one sale and given back when the scroll is rebuilt.
 ///
 ///     _saleButtonPool->Spawn(_saleManager->GetActiveSale(), content);
 class HSSaleButton final : public HomeScreenButton {
@@ -41,6 +44,7 @@ protected:
 
 private:
     void TryOpenWindow();
+    Routine OpenFirstTimeAfterTips();
     void OpenWindow();
     void AnalyticsOnClick();
     DateTime Now() const;
@@ -50,8 +54,11 @@ private:
     std::shared_ptr<SaleV2> _currentSale;
     DateTime _finishTime;
     bool _isTimerTicking = false;
+    RoutineHandle _openAfterTips;
 
+    Inject<AsyncManager> _asyncManager;
     Inject<LocalizationSystem> _localizationSystem;
+    Inject<MenuTutorialManager> _menuTutorialManager;
     Inject<SaleManager> _saleManager;
     InjectOptional<NetworkTimeManager> _networkTimeManager;
 };

@@ -23,6 +23,9 @@ public:
 
     /// Newest first.
     const std::vector<std::shared_ptr<MenuTutorialWindowParams>>& GetOrder() const { return _tutorialsOrder; }
+    /// A tip shows or waits for its turn: a window that opens by itself waits for the tips, as it would come up under
+    /// their shade and take no tap.
+    bool IsTeaching() const { return !_tutorialsOrder.empty(); }
 
 private:
     void OnTutorialComplete(const TutorialCompleteSignal& signal);

@@ -6,6 +6,8 @@
 #include "interactables/kinds/frost/thermal_forward_state_controller.h"
 #include "interactables/kinds/frost/worker_speed_change_state.h"
 #include "interactables/kinds/taps/many_tap_state.h"
+#include "level/feedback/tap_bar_signals.h"
+#include "level/sublevels/sub_level_manager.h"
 #include "map/buildings/i_building_manager.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/paths/i_path_graph.h"
@@ -107,6 +109,30 @@ TEST_F(IceTest, EachTapCracksTheIceAndOnlyTheFullSeriesThawsItUntilItFreezesAgai
     Step();
     EXPECT_FALSE(ice.IsFrozen());
     EXPECT_TRUE(_spring->IsInteractable());
+}
+
+// Back on its floor, ice that is being broken shows its bar again; thawed ice is out of sight and has none to show.
+TEST_F(IceTest, ComingBackToTheFloorBringsBackTheBarOfFrozenIceAlone) {
+    IceForwardStateController& ice = SpawnIce(30, true, 3);
+    const auto& bars = Record<TapableBarStartedSignal>();
+    SubLevelManager& floors = Get<SubLevelManager>();
+    const auto leaveAndComeBack = [&] {
+        floors.SetSubLevel(ESubLevelType::SubDown0);
+        floors.SetSubLevel(ESubLevelType::Main);
+        Step(2);
+    };
+    ice.OnInteractionFinished(1);
+    leaveAndComeBack();
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars[0].Value, 1);
+
+    ice.OnInteractionFinished(1);
+    ice.OnInteractionFinished(1);
+    Step();
+    ASSERT_FALSE(ice.IsFrozen());
+    leaveAndComeBack();
+    EXPECT_EQ(bars.size(), 1) << "thawed ice brought a bar back";
+    EXPECT_FALSE(HasLogged("host is inactive")) << "thawed ice went on about its bar while hidden";
 }
 
 TEST_F(IceTest, AWorkerAtTheObjectPutsTheFreezingOffAndAGoneObjectEndsTheIce) {

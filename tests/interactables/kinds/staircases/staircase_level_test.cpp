@@ -31,6 +31,7 @@
 #include "workers/i_worker_view.h"
 #include "workers/movement/worker_movement_controller.h"
 #include "workers/worker_facade.h"
+#include "workers/worker_speed_multiplier.h"
 
 namespace Game {
 namespace {
@@ -246,6 +247,30 @@ TEST_F(StaircaseLevelTest, TheTrolleyCarriesTheCrewUpSeatByAndTheOtherEndWaitsFo
     // Handed to the cottage on arrival and walking in after, each counts inside once.
     StepSeconds(5);
     EXPECT_EQ(cottage->WorkerInBuildingCount(), 2);
+}
+
+// A rider who climbs in late is still in sight of the trolley when the floor changes: the trip leaves once the whole
+// crew is aboard, or the late one's clip stops with its floor out of sight and it stays inside for good.
+TEST_F(StaircaseLevelTest, TheTrolleyLeavesOnlyOnceTheWholeCrewIsAboard) {
+    GoDown();
+    const std::shared_ptr<Task> trip = Order("trolley_below");
+    ASSERT_NE(trip, nullptr);
+    // Gathered beside the trolley, the second to join dawdles on the last steps to its seat.
+    ASSERT_TRUE(StepUntil([&] { return trip->IsIgnoreCancel(); }, 60));
+    IWorker& late = *trip->GetAssignedWorkers()[1];
+    late.AddSpeedMultiplier({.type = WorkerSpeedMultiplierType::Movement, .id = "late", .multiplier = 0.1f});
+
+    const std::vector<WorkerFacade*> crew = Crew();
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            return std::ranges::all_of(crew, [](const WorkerFacade* worker) {
+                return worker->GetSubLevelType() == ESubLevelType::Main &&
+                       !worker->GetWorkerMovementController().IsBetweenSubLevel();
+            });
+        },
+        120))
+        << "a rider is still between the floors";
+    EXPECT_EQ(Shown(), ESubLevelType::Main);
 }
 
 // The shut stair lies a floor below the one that the level starts on; it must still hear that its floor is done.
