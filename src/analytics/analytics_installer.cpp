@@ -21,7 +21,7 @@ public:
         // the store's public key for AppsFlyer, once they are built.
         container.Bind<GameAnalyticsGroup>().OnlyAs<IGameAnalyticsGroup>();
         container.Bind<AnalyticsUserProperties>();
-        // TODO: bind the user-property keeper, the retention, quit, session-begin and low-coins handlers with their
+        // TODO: bind the retention, quit, session-begin and low-coins handlers with their
         // thresholds, the attribution start-up with its keys, the crash reporter and the Adjust wrapper and provider,
         // once they are built.
     }
