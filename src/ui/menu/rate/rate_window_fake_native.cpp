@@ -6,20 +6,18 @@
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
 #include "devtools/cheats/cheat_system.h"
-#include "engine/async/waits.h"
 #include "engine/data/fields.h"
 #include "engine/data/format.h"
-#include "engine/device/device.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text_field.h"
 #include "engine/ui/images/image.h"
 #include "social/rate/rate_manager.h"
 #include "social/support/helpshift_system.h"
-#include "ui/framework/dialogs/generic_dialog_window.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/menu/rate/rate_thanks.h"
 
 namespace Game {
 
@@ -189,29 +187,11 @@ void RateWindowFakeNative::SendReview() {
 void RateWindowFakeNative::ShowThanksPopupWindow(double delaySeconds) {
     _rateManager->Rated();
     _ownWindowManager->Hide(*this);
-    LocalizationSystem& texts = *_localizationSystem;
-    WindowManager& windowManager = *_windowManager;
-    WaitBeforeReturn(delaySeconds, [&texts, &windowManager] {
-        windowManager.Show<GenericDialogWindow>({GenericDialogWindow::WindowParams{
-            .HeaderText = texts._("ui.popup.rate_thanks.header"),
-            .DescriptionText = texts._("ui.popup.rate_thanks.text"),
-            .LocalizeText = false,
-            .AllowCloseButton = false,
-            .Buttons = {{.Text = texts._("ui.common.ok"), .State = ButtonState::Green}}}});
-    });
+    RateThanks::ShowAfter(*_asyncManager, *_localizationSystem, *_windowManager, delaySeconds);
 }
 
 void RateWindowFakeNative::OpenMarket() {
-    const UrlSettings& urls = Configs::Get().Urls;
-    Device::OpenLink(urls.StoreDetailsUrl + urls.StorePackageId);
-}
-
-void RateWindowFakeNative::WaitBeforeReturn(double delay, std::function<void()> callback) {
-    // On the lasting host, so that the thanks still come after this window and even its scene have gone.
-    _asyncManager->StartRoutine([](double seconds, std::function<void()> then) -> Routine {
-        co_await Seconds(seconds);
-        then();
-    }(delay, std::move(callback)));
+    RateThanks::OpenStorePage();
 }
 
 }  // namespace Game

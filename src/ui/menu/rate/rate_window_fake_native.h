@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/async/routine.h"
 #include "social/rate/rate_enums.h"
 #include "social/rate/rate_native.h"
@@ -50,7 +48,6 @@ private:
     void SendReview();
     void ShowThanksPopupWindow(double delaySeconds);
     void OpenMarket();
-    void WaitBeforeReturn(double delay, std::function<void()> callback);
 
     // Designer settings
     int _defaultRating = 0;

@@ -1,3 +1,5 @@
+#include "ui/menu/rate/rate_window.h"
+
 #include <gmock/gmock.h>
 
 #include "config/liveops/rate_window_settings.h"
@@ -171,6 +173,36 @@ TEST_F(RateWindowTest, ThePromptWaitsForTheOpenWindowAndNeverComesOnceRated) {
     EXPECT_FALSE(Get<RateManager>().IsPromptWaiting());
 }
 
+TEST_F(RateWindowTest, ThePlainPromptRatesOnEveryAnswerButTheCloseAndALikeLeadsToTheStore) {
+    Start();
+    RecordOpenedLinks();
+    RateWindow& window = Menu().GetWindow<RateWindow>();
+    const auto show = [&](bool isNeverButtonActive) {
+        Get<ISaveManager>().GetActiveStorage().SetRateManagerSettings({});
+        Menu().Show<RateWindow>({RateWindow::WindowParams{.IsNeverButtonActive = isNeverButtonActive}});
+        StepSeconds(1);
+    };
+    show(false);
+    EXPECT_FALSE(Part(window, "Never").IsActiveSelf());
+    ClickOn(window, "Close");
+    StepSeconds(1);
+    EXPECT_FALSE(window.IsShowing());
+    EXPECT_FALSE(Saved().IsRated);
+
+    show(true);
+    ClickOn(window, "Buttons/Dislike");
+    StepSeconds(1);
+    EXPECT_FALSE(window.IsShowing());
+    EXPECT_TRUE(Saved().IsRated);
+    EXPECT_TRUE(OpenedLinks.empty());
+    EXPECT_FALSE(IsThanksShowing());
+
+    show(true);
+    ClickOn(window, "Buttons/Like");
+    EXPECT_THAT(OpenedLinks, SizeIs(1));
+    ASSERT_TRUE(StepUntil([] { return IsThanksShowing(); }, 2));
+}
+
 /// With the shots folder set, the pictures are kept for a person to look at.
 TEST_F(RateWindowTest, FitsTheScreenAtEveryShapeInEachLanguage) {
     Start();
@@ -180,6 +212,11 @@ TEST_F(RateWindowTest, FitsTheScreenAtEveryShapeInEachLanguage) {
     ClickOn(window, "Rate/Submit");
     StepSeconds(0.5);
     ForEachShapeAndLanguage("rate_review");
+    Menu().HideAll();
+    StepSeconds(1);
+    Menu().Show<RateWindow>({RateWindow::WindowParams{.IsNeverButtonActive = true}});
+    StepSeconds(1);
+    ForEachShapeAndLanguage("rate_choice");
 }
 
 }  // namespace
