@@ -21,8 +21,7 @@ public:
         // the store's public key for AppsFlyer, once they are built.
         container.Bind<GameAnalyticsGroup>().OnlyAs<IGameAnalyticsGroup>();
         container.Bind<AnalyticsUserProperties>();
-        // TODO: bind the user-property keeper,
-        // the attribution start-up with its keys, the crash reporter and the Adjust wrapper and provider,
+        // TODO: bind the attribution start-up with its keys, the crash reporter and the Adjust wrapper and provider,
         // once they are built.
         // The session, retention, quit and low-coins handlers come with an installer of their own.
     }

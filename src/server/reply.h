@@ -34,6 +34,8 @@ enum class Reason {
     MessagingFlood = 42901,
     /// A player who posts to a team's chat faster than a person writes.
     ChatFlood = 42902,
+    /// A player who files support issues faster than a person writes them.
+    SupportFlood = 42903,
     InternalError = 50000,
 };
 

@@ -53,7 +53,7 @@ void MenuState::FinishEntry() {
         _windowManager->Hide<LoadingLevelWindow>();
     }
     Unpause();
-    // TODO: show the rate prompt here once the rate manager is built; its rules already keep the interstitial back.
+    // The menu's rate manager shows the prompt when its rules allow one, and the interstitial then stays back.
     const bool isRatePromptDue = _rateWindowSettings && _rateWindowSettings->CanShowRateWindow();
     if (_adSystem && !isRatePromptDue) {
         _adSystem->TryShowInterstitial();

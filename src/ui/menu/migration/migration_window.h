@@ -57,7 +57,7 @@ private:
     WindowParams _params;
     bool _isOkPressed = false;
 
-    /// TODO: bound by the support service once it exists; until then the help button stays hidden.
+    /// Without the support service the help button stays hidden.
     InjectOptional<IHelpshiftSystem> _helpshiftSystem;
 };
 

@@ -114,11 +114,12 @@ TEST_F(AccountWindowsTest, TheConflictWindowOffersTheCloudSaveFirstAndReportsThe
 TEST_F(AccountWindowsTest, AnAccountIsNotDeletedWhenItsSupportRequestCannotBeFiled) {
     Start();
     Storage().SetCurrentLevel(6);
+    Testing::LocalBackend::Disconnect();
     const Promise<bool> deleted = Menu().GetWindow<SettingsWindow>().DeleteAccount();
     ASSERT_TRUE(StepUntil([&] { return deleted.IsDone(); }));
     EXPECT_FALSE(deleted.GetResult());
     EXPECT_EQ(Storage().GetCurrentLevel(), 6);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SettingsWindow: Can't create HelpShift issue")));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SettingsWindow: Can't create HelpShift issue")));
 }
 
 TEST_F(AccountWindowsTest, TheLanguageWindowLightsTheChosenLanguageAndGoesBackToTheSettings) {

@@ -325,8 +325,8 @@ TEST_F(LiveOpsHomeTest, TheNewWindowsAndButtonsInEachShapeAndLanguage) {
 
     Get<MenuWindowManager>().Show<MigrationWindow>({MigrationWindow::WindowParams{.IsReopen = true}});
     ForEachShapeAndLanguage("migration_window_reopen");
-    EXPECT_FALSE(Get<MigrationWindow>().Object().Find("Help")->IsActiveSelf())
-        << "without the support service the help button would open nothing";
+    EXPECT_TRUE(Get<MigrationWindow>().Object().Find("Help")->IsActiveSelf())
+        << "the support service opens the help pages from the reopened window";
     Get<MenuWindowManager>().Hide<MigrationWindow>();
     Step(30);
 

@@ -1,0 +1,506 @@
+#include "analytics/properties/analytics_properties_handler.h"
+
+#include <cmath>
+#include <limits>
+
+#include "ads/mediation/ad_signal.h"
+#include "analytics/analytics_global_context.h"
+#include "analytics/analytics_signals.h"
+#include "analytics/analytics_user_properties.h"
+#include "analytics/game_analytics.h"
+#include "analytics/i_apps_flyer_analytics_system.h"
+#include "backend/backend_manager.h"
+#include "backend/backend_signals.h"
+#include "config/experiments/ab_test_manager.h"
+#include "config/remote/remote_settings_manager.h"
+#include "config/remote/remote_settings_signals.h"
+#include "config/version/groups.h"
+#include "content/bundles/addressable_manager.h"
+#include "content/network/network_manager.h"
+#include "content/network/network_signals.h"
+#include "core/context/configs.h"
+#include "core/context/game_version.h"
+#include "core/localization/language.h"
+#include "core/localization/localization_system.h"
+#include "core/logging/log.h"
+#include "core/routines/async_manager.h"
+#include "engine/async/waits.h"
+#include "engine/container/signal_bus.h"
+#include "engine/data/format.h"
+#include "engine/device/device.h"
+#include "level/stars/star_signals.h"
+#include "level/states/game_manager.h"
+#include "level/states/game_state_signals.h"
+#include "meta/bonuses/bonus_manager.h"
+#include "meta/bonuses/bonus_signals.h"
+#include "meta/boosters/booster_manager.h"
+#include "meta/boosters/booster_signals.h"
+#include "meta/currency/coin_manager.h"
+#include "meta/currency/coin_signals.h"
+#include "meta/events/event_manager.h"
+#include "meta/events/event_signals.h"
+#include "meta/events/i_event.h"
+#include "meta/lives/energy_manager.h"
+#include "meta/lives/energy_signals.h"
+#include "meta/lives/energy_storage.h"
+#include "meta/lives/energy_storage_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "shop/premium_market_signals.h"
+#include "social/accounts/social_system.h"
+#include "social/accounts/social_system_signals.h"
+#include "social/accounts/social_systems.h"
+
+namespace Game {
+
+namespace {
+
+constexpr std::string_view NoPatch = "a";
+constexpr std::string_view NoName = "none";
+constexpr std::string_view NoTeam = "-";
+
+void Trace(const std::string& text) {
+    Log::Trace(GameLogTag::Analytics, "AnalyticsPropertiesHandler: " + text);
+}
+
+/// "MacOS", "Win", "IOS", "Android", "Web" or "Unknown", "_", and the store's short name.
+std::string DevicePlatform() {
+    const Configs& configs = Configs::Get();
+    std::string platform = "Unknown";
+    switch (configs.Platform) {
+        case RuntimePlatform::MacOS:
+            platform = "MacOS";
+            break;
+        case RuntimePlatform::Windows:
+        case RuntimePlatform::WindowsStoreX86:
+        case RuntimePlatform::WindowsStoreX64:
+        case RuntimePlatform::WindowsStoreArm:
+            platform = "Win";
+            break;
+        case RuntimePlatform::IPhone:
+            platform = "IOS";
+            break;
+        case RuntimePlatform::Android:
+            platform = "Android";
+            break;
+        case RuntimePlatform::Web:
+            platform = "Web";
+            break;
+        default:
+            break;
+    }
+    const std::pair<bool, const char*> stores[] = {{configs.IsAppStore, "AS"},  {configs.IsGoogle, "GP"},
+                                                   {configs.IsMicrosoft, "MS"}, {configs.IsAmazon, "Amazon"},
+                                                   {configs.IsSteam, "Steam"},  {configs.IsVK, "VK"}};
+    std::string store = "Unknown";
+    for (const auto& [isStore, name] : stores) {
+        if (isStore) {
+            store = name;
+            break;
+        }
+    }
+    return platform + "_" + store;
+}
+
+/// Whole seconds, toward zero and at most the largest integer; an endless or negative time counts as none.
+int InfiniteLifeSeconds(double seconds) {
+    if (std::isnan(seconds) || std::isinf(seconds) || seconds < 0) {
+        return 0;
+    }
+    return seconds >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(seconds);
+}
+
+}  // namespace
+
+void AnalyticsPropertiesHandler::Initialize() {
+    Subscribe();
+    RefreshProperties();
+    RefreshAnalyticsLocation();
+}
+
+void AnalyticsPropertiesHandler::Dispose() {
+    _signalBus->UnsubscribeAll(this);
+}
+
+void AnalyticsPropertiesHandler::Subscribe() {
+    SignalBus& bus = *_signalBus;
+    AnalyticsUserProperties& properties = *_properties;
+    bus.Subscribe<AnalyticsLevelProgressSignal>(this, [this, &properties](const AnalyticsLevelProgressSignal& signal) {
+        properties.SetLevelProgress(signal.Level + 1);
+        properties.SetChallengeMode(signal.Level >= _gameManager->GetGameSettings().MaxLevel);
+        SyncProperties();
+    });
+    bus.Subscribe<AnalyticsChallengeSerialNumberChangedSignal>(this, [this, &properties](const auto&) {
+        properties.SetChallengeSerialNumber(
+            _saveManager->GetActiveStorage().GetChallengeLevelSerialNumber(_gameVersion->MajorVersion()));
+        SyncProperties();
+    });
+    bus.Subscribe<EnergyCountChangedSignal>(this, [this](const auto&) {
+        UpdateLives();
+        SyncProperties();
+    });
+    bus.Subscribe<BonusSpentSignal>(this, [this, &properties](const BonusSpentSignal& signal) {
+        _bonusManager->UpdateBonusUserProperty(properties, signal.BonusType);
+        properties.SetCurrencyInItems(_globalContext->GetCoinsInItems());
+        SyncProperties();
+    });
+    bus.Subscribe<BoosterSpentSignal>(this, [this, &properties](const BoosterSpentSignal& signal) {
+        _boosterManager->UpdateBoosterUserProperty(properties, signal.BoosterType);
+        UpdateItems();
+    });
+    bus.Subscribe<BonusAcquireSignal>(this, [this](const auto&) { UpdateItems(); });
+    bus.Subscribe<BoosterAcquireSignal>(this, [this](const auto&) { UpdateItems(); });
+    bus.Subscribe<CoinsUpdatedSignal>(this, [this, &properties](const CoinsUpdatedSignal& signal) {
+        if (signal.UpdateAnalytics) {
+            properties.SetCurrencyInCoins(signal.Count);
+            SyncProperties();
+        }
+    });
+    bus.Subscribe<StarsUpdatedSignal>(this, [this, &properties](const StarsUpdatedSignal& signal) {
+        properties.SetStarCount(signal.Count);
+        SyncProperties();
+    });
+    bus.Subscribe(this, &AnalyticsPropertiesHandler::OnGameStateChanged);
+    bus.Subscribe<RemoteSettingsLoadedSignal>(this, [this](const auto&) { OnRemoteSettingsLoaded(); });
+    bus.Subscribe<LevelGroupChangedSignal>(this, [this, &properties](const auto&) {
+        properties.SetLevelGroup(_saveManager->GetActiveStorage().GetLevelGroup());
+        SyncProperties();
+    });
+    bus.Subscribe<UserRegisteredOnBackendSignal>(this, [this, &properties](const auto&) {
+        properties.SetUserID(_backendManager->AuthDescription().userDescription.id);
+        SyncProperties();
+    });
+    bus.Subscribe(this, &AnalyticsPropertiesHandler::OnConversionData);
+    bus.Subscribe<LocalizationChangedSignal>(this, [this, &properties](const auto&) {
+        properties.SetLanguage(BackendLanguageCode(_localizationSystem->CurrentLocalization()));
+        SyncProperties();
+    });
+    bus.Subscribe<EnergyStorageUpdatedSignal>(this, [this, &properties](const auto&) {
+        properties.SetLifeInStorage(static_cast<int>(_energyStorageManager->GetStoredEnergy().size()));
+        properties.SetStorageIsFull(_energyStorageManager->IsFull());
+        UpdateInfiniteLifeTime();
+        SyncProperties();
+    });
+    bus.Subscribe(this, &AnalyticsPropertiesHandler::OnAdShown);
+    bus.Subscribe<AnalyticsMessageCountIncreaseSignal>(this, [this, &properties](const auto&) {
+        ISaveStorage& save = _saveManager->GetActiveStorage();
+        save.IncreaseMessageCount();
+        properties.SetMessageCount(save.GetMessageCount());
+        SyncProperties();
+    });
+    bus.Subscribe(this, &AnalyticsPropertiesHandler::OnTeamInfo);
+    bus.Subscribe(this, &AnalyticsPropertiesHandler::OnUserInfo);
+    bus.Subscribe<EventUpdatedSignal>(this, [this](const auto&) { OnEventsUpdated(); });
+    bus.Subscribe<LowOnCoinsSignal>(this, [this, &properties](const auto&) {
+        ISaveStorage& save = _saveManager->GetActiveStorage();
+        save.IncreaseLowOnCoinsCount();
+        // It travels with the next push.
+        properties.SetLowOnCoins(save.GetLowOnCoinsCount());
+    });
+    bus.Subscribe<FacebookLoginChangedSignal>(this, [this](const auto&) {
+        UpdateSocialLinks();
+        SyncProperties();
+    });
+    bus.Subscribe<SocialSystemLoginChangedSignal>(this, [this](const auto&) {
+        UpdateSocialLinks();
+        SyncProperties();
+    });
+    bus.Subscribe<MedalUpdatedSignal>(this, [this, &properties](const MedalUpdatedSignal& signal) {
+        properties.SetChallengeMedalCount(signal.MedalCount);
+        SyncProperties();
+    });
+    bus.Subscribe<ServerApiLoadedSignal>(this, [this](const auto&) { RefreshProperties(); });
+    bus.Subscribe<LocationInfoUpdatedSignal>(this, [this](const auto&) {
+        RefreshAnalyticsLocation();
+        SyncProperties();
+    });
+    bus.Subscribe<NetworkStatusChangedSignal>(this, [this, &properties](const auto&) {
+        properties.SetInternetConnection(_networkManager->GetNetworkStatus());
+        properties.SetCDN(_addressableManager->CDN());
+        SyncProperties();
+    });
+    bus.Subscribe(this, &AnalyticsPropertiesHandler::OnSomeRemoteSettingsLoaded);
+    bus.Subscribe<PremiumMarketIAPPurchaseSignal>(this, [this](const auto&) {
+        UpdatePurchases();
+        SyncProperties();
+    });
+}
+
+void AnalyticsPropertiesHandler::SyncProperties() {
+    _analytics->UpdateUserProperties(_properties->GetJson());
+    // TODO: copy every entry but the "ab_test_" ones into the crash reporter's metadata once CrashReporter exists.
+}
+
+void AnalyticsPropertiesHandler::RefreshProperties() {
+    AnalyticsUserProperties& properties = *_properties;
+    ISaveStorage& save = _saveManager->GetActiveStorage();
+    _bonusManager->InitUserProperties(properties);
+    _boosterManager->InitUserProperties(properties);
+    properties.SetCurrencyInCoins(_coinManager->GetCount());
+    properties.SetCurrencyInItems(_globalContext->GetCoinsInItems());
+    properties.SetUserID(_backendManager->AuthDescription().userDescription.id);
+    UpdateLives();
+    properties.SetLevelProgress(save.GetCurrentLevel() + 1);
+    properties.SetChallengeSerialNumber(save.GetChallengeLevelSerialNumber(_gameVersion->MajorVersion()));
+    properties.SetChallengeMode(save.GetCurrentLevel() >= _gameManager->GetGameSettings().MaxLevel);
+    properties.SetLevelGroup(save.GetLevelGroup());
+    properties.SetGameVersion(GetFullAppVersion());
+    if (save.GetAnalyticsStartVersion().empty()) {
+        save.SetAnalyticsStartVersion(GetFullAppVersion());
+    }
+    properties.SetDevicePlatform(DevicePlatform());
+    properties.SetStartGameVersion(save.GetAnalyticsStartVersion());
+    properties.SetLanguage(BackendLanguageCode(_localizationSystem->CurrentLocalization()));
+    properties.SetMessageCount(save.GetMessageCount());
+    properties.SetStorageIsFull(_energyStorageManager->IsFull());
+    properties.SetLifeInStorage(static_cast<int>(_energyStorageManager->GetStoredEnergy().size()));
+    properties.SetAdRewardedWatched(save.GetRewardedAdWatchesCount());
+    properties.SetAdInterstitialWatched(save.GetInterstitialAdWatchesCount());
+    properties.SetSystemTotalRAM(Device::Facts().MemoryMegabytes);
+    // TODO: the crash reporter's id of the device, `CrashlyticsId`, once CrashReporter exists.
+    properties.SetLowOnCoins(save.GetLowOnCoinsCount());
+    properties.SetEventConfigVersion(_remoteSettingsManager->GetStrike5PatchVersion());
+    properties.SetConfigVersion(_remoteSettingsManager->GetVersion());
+    properties.SetAdWatchedTotals(save.GetAdWatchesCount());
+    UpdatePurchases();
+    properties.SetLastSaveConnected(save.GetLastSaveConnected());
+    UpdateInfiniteLifeTime();
+    UpdateSocialLinks();
+    _abTestManager->InitUserProperties(properties);
+    properties.SetAppsFlyerCampaign(save.GetAppsFlyerCampaign());
+    properties.SetAppsFlyerMediaSource(save.GetAppsFlyerMediaSource());
+    properties.SetAppsFlyerAdgroup(save.GetAppsFlyerAdgroup());
+    properties.SetTeamUserName(NoTeam);
+    properties.SetTeamName(NoTeam);
+    properties.SetCDN(_addressableManager->CDN());
+    // TODO: `AppsFlyerId` from AppsFlyerAnalyticsSystem and `AdvertisingId` from GooglePlayAdvertisingIdBridge.
+    properties.SetBalancyAdsConfig(save.GetBalancyAdsConfig());
+    properties.SetBalancyAdsSegmentation(save.GetBalancyAdsSegmentation());
+    properties.SetUaAbTestBalance(save.GetUaAbTestBalance());
+    properties.SetUaAbTestPatchLevel(save.GetUaAbTestPatchLevel());
+    properties.SetUaAbTestPatchStrike5(save.GetUaAbTestPatchStrike5());
+    SyncProperties();
+    Trace("Refresh && resync user properties");
+}
+
+void AnalyticsPropertiesHandler::RefreshAnalyticsLocation() {
+    ISaveStorage& save = _saveManager->GetActiveStorage();
+    const LocationDescription location = save.GetLocationInfo();
+    _properties->SetTier(location.tier);
+    // The providers' cut-off keeps to the tier of the first location seen; "country_tier" follows the present one.
+    if (!save.GetLocationForAnalytics()) {
+        save.SetLocationForAnalytics(location);
+        Trace("New location_for_analytics\n" + location.ToString());
+    }
+}
+
+std::string AnalyticsPropertiesHandler::GetFullAppVersion() const {
+    return Format("{0}-{1}-{2}", _gameVersion->Version, _remoteSettingsManager->GetVersion(),
+                  EnumName(_saveManager->GetActiveStorage().GetLevelGroup()));
+}
+
+bool AnalyticsPropertiesHandler::IsAllPropertiesSynced() const {
+    return _networkManager->GetNetworkStatus() != NetworkManager::ENetworkStatus::None && _isEventsSynced &&
+           _isTeamsSynced;
+}
+
+void AnalyticsPropertiesHandler::UpdateInfiniteLifeTime() {
+    _properties->SetTimeInfiniteLife(InfiniteLifeSeconds(_energyManager->GetLastInfinityTime()));
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::UpdateLives() {
+    _properties->SetLifeCount(_energyManager->GetCurrentEnergy());
+    _properties->SetMaxLifeCount(_energyManager->GetMaximumEnergy());
+    _properties->SetIsLifeFull(_energyManager->IsFull() || _energyManager->IsInfinity());
+    UpdateInfiniteLifeTime();
+}
+
+void AnalyticsPropertiesHandler::UpdateItems() {
+    _boosterManager->InitUserProperties(*_properties);
+    _bonusManager->InitUserProperties(*_properties);
+    _properties->SetCurrencyInItems(_globalContext->GetCoinsInItems());
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::UpdateSocialLinks() {
+    const ISocialSystem* facebook = _socialSystems->Find(AuthenticationType::Facebook);
+    const ISocialSystem* googlePlay = _socialSystems->Find(AuthenticationType::GooglePlay);
+    _properties->SetFacebookConnected(facebook && facebook->IsAttached());
+    _properties->SetGPGSConnected(googlePlay && googlePlay->IsAttached());
+    _properties->SetLastSaveConnected(_saveManager->GetActiveStorage().GetLastSaveConnected());
+}
+
+void AnalyticsPropertiesHandler::UpdatePurchases() {
+    const ISaveStorage& save = _saveManager->GetActiveStorage();
+    _properties->SetTotalRevenue(save.GetTotalRevenue());
+    _properties->SetNumberOfPurchase(save.GetNumberOfPurchase());
+    _properties->SetMaxPrice(save.GetMaximumPayUser());
+    _properties->SetLastPurchase(save.GetLastPurchase());
+}
+
+void AnalyticsPropertiesHandler::OnGameStateChanged(const GameStateChangedSignal& signal) {
+    if (signal.NewGameState == GameState::Menu) {
+        RefreshAnalyticsLocation();
+    } else if (signal.NewGameState != GameState::LevelLoading) {
+        return;
+    }
+    UpdateInfiniteLifeTime();
+}
+
+void AnalyticsPropertiesHandler::OnRemoteSettingsLoaded() {
+    ISaveStorage& save = _saveManager->GetActiveStorage();
+    const std::string version = _remoteSettingsManager->GetVersion();
+    _properties->SetGameVersion(GetFullAppVersion());
+    _properties->SetConfigName(_remoteSettingsManager->GetConfigName());
+    _properties->SetConfigVersion(version);
+    _properties->SetUaAbTestBalance(save.GetUaAbTestBalance());
+    if (save.GetLatestConfigVersion() != version) {
+        save.SetLatestActiveVersion(version);
+        _saveManager->Save();
+    }
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::OnConversionData(const AppsFlyerConversionDataReceived& signal) {
+    ISaveStorage& save = _saveManager->GetActiveStorage();
+    for (const auto& [key, value] : signal.Properties) {
+        if (key == "campaign") {
+            save.SetAppsFlyerCampaign(value);
+        } else if (key == "media_source") {
+            save.SetAppsFlyerMediaSource(value);
+        } else if (key == "adgroup") {
+            save.SetAppsFlyerAdgroup(value);
+        }
+    }
+    SyncProperties();
+    _signalBus->Fire(AppsFlyerConversionDataUpdated{});
+}
+
+void AnalyticsPropertiesHandler::OnAdShown(const AdSignal& signal) {
+    if (signal.AdState != EAdState::Showed || signal.AdType == EAdType::Banner) {
+        return;
+    }
+    ISaveStorage& save = _saveManager->GetActiveStorage();
+    if (signal.AdType == EAdType::RewardedVideo) {
+        save.IncreaseRewardedAdWatchesCount();
+        _properties->SetAdRewardedWatched(save.GetRewardedAdWatchesCount());
+    } else {
+        save.IncreaseInterstitialAdWatchesCount();
+        _properties->SetAdInterstitialWatched(save.GetInterstitialAdWatchesCount());
+    }
+    if (signal.AdType == EAdType::Interstitial) {
+        _analytics->AdInterstitialWatched(EAdType::Interstitial, signal.AdPlacement,
+                                          signal.ImpressionData ? &*signal.ImpressionData : nullptr);
+    } else {
+        save.IncreaseAdWatchesCount();
+        _analytics->AdRewardedVideoWatched(signal, save.GetAdWatchesCount());
+    }
+    // The full refresh counts the overall watches instead.
+    _properties->SetAdWatchedTotals(save.GetRewardedAdWatchesCount() + save.GetInterstitialAdWatchesCount());
+    if (signal.ImpressionData && signal.ImpressionData->lifetimeRevenue) {
+        save.SetTotalAdsRevenue(*signal.ImpressionData->lifetimeRevenue);
+    }
+    _signalBus->Fire(AdWatchedCountUpdated{});
+    if (_appsFlyer) {
+        _appsFlyer->TrySendAfRevenue10Cents();
+    }
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::OnTeamInfo(const AnalyticsSetTeamInfoSignal& signal) {
+    const std::string previous = _properties->GetTeamName();
+    const bool hasTeam = !signal.Team.name.empty();
+    _properties->SetTeamName(hasTeam ? signal.Team.name : std::string(NoTeam));
+    _properties->SetIsTeamLeader(hasTeam && _properties->GetUserID() == signal.Team.owner);
+    _isTeamsSynced = true;
+    if (_properties->GetTeamName() != previous) {
+        SyncProperties();
+    }
+}
+
+void AnalyticsPropertiesHandler::OnUserInfo(const AnalyticsSetUserInfoSignal& signal) {
+    const std::string previous = _properties->GetTeamUserName();
+    const std::string& name = signal.User.name;
+    if (signal.User.id.empty()) {
+        Trace("User in null, reset name. LastName: " + previous);
+    } else {
+        Trace("Update user info. LastName: " + previous + ", NewName: " + name);
+    }
+    _properties->SetTeamUserName(name);
+    if (name != previous) {
+        Trace("Resync");
+        SyncProperties();
+    }
+}
+
+void AnalyticsPropertiesHandler::OnEventsUpdated() {
+    const auto event = _eventManager->GetEventForType(EEventType::CollectItemOnLevel);
+    if (const auto* collect = dynamic_cast<const IEventCollectItemOnLevel*>(event.get())) {
+        _properties->SetKeys(collect->GetCurrentCount());
+    }
+    _isEventsSynced = true;
+    SyncProperties();
+}
+
+void AnalyticsPropertiesHandler::OnSomeRemoteSettingsLoaded(const SomeRemoteSettingsLoadedSignal& signal) {
+    ISaveStorage& save = _saveManager->GetActiveStorage();
+    _properties->SetUaAbTestPatchLevel(save.GetUaAbTestPatchLevel());
+    _properties->SetUaAbTestPatchStrike5(save.GetUaAbTestPatchStrike5());
+    RemoteSettingsManager& remote = *_remoteSettingsManager;
+    struct Patch {
+        std::optional<std::string> Saved;
+        std::string Name;
+        std::string Version;
+        std::function<void(const std::string&)> Store;
+    };
+    std::optional<Patch> patch;
+    switch (signal.SettingsType) {
+        case ERemoteSettingsType::Store:
+            patch =
+                Patch{save.GetRemoteStoreConfigVersion(), remote.GetStoreConfigName(), remote.GetRemoteStoreVersion(),
+                      [&save](const std::string& version) { save.SetRemoteStoreConfigVersion(version); }};
+            break;
+        case ERemoteSettingsType::Chest:
+            patch =
+                Patch{save.GetRemoteChestConfigVersion(), remote.GetChestConfigName(), remote.GetRemoteChestVersion(),
+                      [&save](const std::string& version) { save.SetRemoteChestConfigVersion(version); }};
+            break;
+        case ERemoteSettingsType::Price:
+            patch =
+                Patch{save.GetRemotePriceConfigVersion(), remote.GetPriceConfigName(), remote.GetRemotePriceVersion(),
+                      [&save](const std::string& version) { save.SetRemotePriceConfigVersion(version); }};
+            break;
+        case ERemoteSettingsType::Level:
+            patch =
+                Patch{save.GetRemoteLevelConfigVersion(), remote.GetLevelConfigName(), remote.GetRemoteLevelVersion(),
+                      [&save](const std::string& version) { save.SetRemoteLevelConfigVersion(version); }};
+            break;
+        case ERemoteSettingsType::Rate:
+            patch = Patch{save.GetRemoteRateConfigVersion(), remote.GetRateConfigName(), remote.GetRemoteRateVersion(),
+                          [&save](const std::string& version) { save.SetRemoteRateConfigVersion(version); }};
+            break;
+        default:
+            break;
+    }
+    const auto orPatchless = [](const std::string& text) { return text.empty() ? std::string(NoPatch) : text; };
+    const std::string previous = patch && patch->Saved ? orPatchless(*patch->Saved) : std::string(NoPatch);
+    const std::string version = patch ? orPatchless(patch->Version) : std::string(NoPatch);
+    const std::string name = patch && !patch->Name.empty() ? patch->Name : std::string(NoName);
+    if (previous == version) {
+        return;
+    }
+    if (patch) {
+        patch->Store(version);
+    }
+    OnRemoteSettingsLoaded();
+    _asyncManager->StartRoutine(ReportConfigWhenSynced(previous, version, name).EndsWith(this));
+}
+
+Routine AnalyticsPropertiesHandler::ReportConfigWhenSynced(std::string previous, std::string version,
+                                                           std::string name) {
+    co_await Until{[this] { return IsAllPropertiesSynced(); }};
+    _analytics->ConfigUpdated(previous, version, name);
+}
+
+}  // namespace Game
