@@ -1,9 +1,11 @@
 #include "server/collector/collector.h"
+#include "server/collector/provider_events.h"
 
 namespace Server {
 
-void RegisterCollectedServices(Collector& /*collector*/) {
+void RegisterCollectedServices(Collector& collector) {
     // Each service adds its endpoints here, one line each.
+    RegisterProviderEvents(collector);
 }
 
 }  // namespace Server
