@@ -1,8 +1,8 @@
 #include "services/analytics/outbox/provider_outbox.h"
 
-#include <sys/resource.h>
-
 #include <csignal>
+
+#include <sys/resource.h>
 
 #include "engine/data/files.h"
 #include "engine/net/http.h"
@@ -47,9 +47,7 @@ protected:
         Engine::HttpRequest request{.Url = std::string(Collector) + "/" + service + "/received"};
         request.Headers.TrySet("Authorization", std::string("Bearer ") + OperatorKey);
         std::optional<Engine::HttpResponse> response;
-        Engine::Http::Send(std::move(request)).OnDone(this, [&](const Engine::HttpResponse& done) {
-            response = done;
-        });
+        Engine::Http::Send(std::move(request)).OnDone(this, [&](const Engine::HttpResponse& done) { response = done; });
         EXPECT_TRUE(StepUntil([&] { return response.has_value(); }, 10));
         std::vector<std::string> records;
         const Json answer = Json::Parse(response->Body);
@@ -67,8 +65,8 @@ protected:
     std::optional<ProviderOutbox> Outbox;
 
 private:
-    Server::LocalServer _server{{.DataDirectory = DataFolder.Path() / "server", .ThreadCount = 2,
-                                 .OperatorKey = OperatorKey, .Seed = 1}};
+    Server::LocalServer _server{
+        {.DataDirectory = DataFolder.Path() / "server", .ThreadCount = 2, .OperatorKey = OperatorKey, .Seed = 1}};
 };
 
 TEST_F(ProviderOutboxTest, RecordsWaitForAnAbsentServerAcrossAKillAndArriveInOrderOnce) {
