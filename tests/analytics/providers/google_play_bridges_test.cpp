@@ -97,7 +97,8 @@ TEST_F(GooglePlayBridgesTest, TheAdvertisingIdIsAllZerosWhenUnreadableAndNeverCo
     EXPECT_THAT(AskAdvertisingId(), ElementsAre(GooglePlayAdvertisingId::ZeroId));
     Device.CanReadId = true;
     EXPECT_THAT(AskAdvertisingId(), ElementsAre("5f3c1a2b-0000-4000-8000-00000000abcd"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("GooglePlayAdvertisingId: Can't connect. Exception: not connected")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("GooglePlayAdvertisingId: Can't connect. Exception: not connected")));
 
     Services::SetPlayServices(nullptr);
     EXPECT_THAT(AskAdvertisingId(), IsEmpty());
@@ -118,8 +119,8 @@ TEST_F(GooglePlayBridgesTest, TheReferrerAnswersByTheServicesCodeAndClosesOnlyAf
 
     Services::SetPlayServices(nullptr);
     EXPECT_THAT(AskReferrer(std::nullopt), IsEmpty());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't create ResponseDict"),
-                                          HasSubstr("Can't create InstallRefererClient")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Can't create ResponseDict"), HasSubstr("Can't create InstallRefererClient")));
 }
 
 }  // namespace
