@@ -1,53 +1,43 @@
 #include "analytics/providers/googleplay/google_play_advertising_id.h"
 
-#include <memory>
 #include <stdexcept>
 
 #include "core/logging/log.h"
-#include "services/analytics/googleplay/play_services.h"
+#include "services/analytics/googleplay/android_bridge.h"
 
 namespace Game {
 
-namespace {
-
-/// Made once a run, with the services it came from; a failed attempt is made again at the next call.
-struct AdvertisingIdBridge {
-    Services::IPlayServices* Platform = nullptr;
-    std::shared_ptr<Services::IAdvertisingIdInfo> Info;
-};
-
-AdvertisingIdBridge& AdvertisingBridge() {
-    static AdvertisingIdBridge bridge;
-    if (bridge.Platform != Services::GetPlayServices()) {
-        bridge = {.Platform = Services::GetPlayServices()};
+void GooglePlayAdvertisingId::CreateInfo() {
+    if (_bridge != Services::GetAndroidBridge()) {
+        _bridge = Services::GetAndroidBridge();
+        _advertisingIdClientInfo.reset();
     }
-    return bridge;
+    if (_advertisingIdClientInfo) {
+        return;
+    }
+    try {
+        if (!_bridge) {
+            throw std::runtime_error("this platform has no bridge to Android");
+        }
+        _advertisingIdClientInfo =
+            _bridge->CallStatic(AdvertisingIdClientClass, "getAdvertisingIdInfo", {_bridge->GetCurrentActivity()});
+    } catch (const std::exception& exception) {
+        _advertisingIdClientInfo.reset();
+        Log::TraceErrorFormat(GameLogTag::Ads,
+                              "GooglePlayAdvertisingId: Can't create AdvertisingIdClient. Exception: {0}",
+                              exception.what());
+    }
 }
-
-}  // namespace
 
 void GooglePlayAdvertisingId::GetAdvertisingId(
     const std::function<void(const std::string& advertisingId)>& successCallback) {
-    AdvertisingIdBridge& bridge = AdvertisingBridge();
-    if (!bridge.Info) {
-        try {
-            if (!bridge.Platform) {
-                throw std::runtime_error("this platform has no bridge to Android");
-            }
-            bridge.Info = bridge.Platform->getAdvertisingIdInfo();
-        } catch (const std::exception& exception) {
-            bridge.Info.reset();
-            Log::TraceErrorFormat(GameLogTag::Ads,
-                                  "GooglePlayAdvertisingId: Can't create AdvertisingIdClient. Exception: {0}",
-                                  exception.what());
-        }
-    }
-    if (!bridge.Info) {
+    CreateInfo();
+    if (!_advertisingIdClientInfo) {
         return;
     }
     std::string advertisingId;
     try {
-        advertisingId = bridge.Info->getId();
+        advertisingId = _advertisingIdClientInfo->CallString("getId");
     } catch (const std::exception& exception) {
         Log::TraceErrorFormat(GameLogTag::Ads, "GooglePlayAdvertisingId: Can't connect. Exception: {0}",
                               exception.what());

@@ -1,8 +1,5 @@
 #include "analytics/providers/googleplay/google_play_install_referrer.h"
 
-#include <map>
-#include <memory>
-#include <optional>
 #include <stdexcept>
 
 #include "core/logging/log.h"
@@ -17,85 +14,90 @@ constexpr InstallRefererResponse Responses[] = {InstallRefererResponse::OK, Inst
                                                 InstallRefererResponse::DEVELOPER_ERROR,
                                                 InstallRefererResponse::SERVICE_DISCONNECTED};
 
-/// The client and the service's constants, made once a run with the services they came from; a failed attempt is
-/// made again at the next request. The listener of the running request is kept alive here.
-struct InstallReferrerBridge {
-    Services::IPlayServices* Platform = nullptr;
-    std::optional<std::map<int, InstallRefererResponse>> ResponseDict;
-    std::shared_ptr<Services::IInstallReferrerClient> Client;
-    std::unique_ptr<InstallReferrerStateListener> Listener;
-};
-
-InstallReferrerBridge& ReferrerBridge() {
-    static InstallReferrerBridge bridge;
-    if (bridge.Platform != Services::GetPlayServices()) {
-        bridge = {.Platform = Services::GetPlayServices()};
-    }
-    return bridge;
-}
-
-Services::IPlayServices& RequirePlatform(const InstallReferrerBridge& bridge) {
-    if (!bridge.Platform) {
+Services::IAndroidBridge& Require(Services::IAndroidBridge* bridge) {
+    if (!bridge) {
         throw std::runtime_error("this platform has no bridge to Android");
     }
-    return *bridge.Platform;
+    return *bridge;
 }
 
-void ReadResponses(InstallReferrerBridge& bridge) {
-    try {
-        std::map<int, InstallRefererResponse> responses;
-        for (InstallRefererResponse response : Responses) {
-            responses[RequirePlatform(bridge).getInstallReferrerResponse(EnumName(response))] = response;
-        }
-        bridge.ResponseDict = std::move(responses);
-    } catch (const std::exception& exception) {
-        Log::TraceErrorFormat(GameLogTag::Manager,
-                              "GooglePlayInstallReferrer: Can't create ResponseDict. Exception: {0}", exception.what());
-    }
-}
-
-void BuildClient(InstallReferrerBridge& bridge) {
-    try {
-        bridge.Client = RequirePlatform(bridge).newInstallReferrerClient();
-    } catch (const std::exception& exception) {
-        bridge.Client.reset();
-        Log::TraceErrorFormat(GameLogTag::Manager,
-                              "GooglePlayInstallReferrer: Can't create InstallRefererClient. Exception: {0}",
-                              exception.what());
-    }
+void TraceError(std::string_view format, const std::exception& exception) {
+    Log::TraceErrorFormat(GameLogTag::Manager, format, exception.what());
 }
 
 }  // namespace
 
+void GooglePlayInstallReferrer::FollowBridge() {
+    if (_bridge != Services::GetAndroidBridge()) {
+        _bridge = Services::GetAndroidBridge();
+        _responseDict.reset();
+        _installReferrerClient.reset();
+        _installReferrerStateListener.reset();
+    }
+}
+
+void GooglePlayInstallReferrer::CreateResponseDict() {
+    try {
+        std::map<int, InstallRefererResponse> responses;
+        for (InstallRefererResponse response : Responses) {
+            responses[Require(_bridge).GetStaticInt(InstallReferrerResponseClass, EnumName(response))] = response;
+        }
+        _responseDict = std::move(responses);
+    } catch (const std::exception& exception) {
+        TraceError("GooglePlayInstallReferrer: Can't create ResponseDict. Exception: {0}", exception);
+    }
+}
+
+void GooglePlayInstallReferrer::CreateClient() {
+    try {
+        Services::IAndroidBridge& bridge = Require(_bridge);
+        const std::shared_ptr<Services::IJavaObject> builder =
+            bridge.CallStatic(InstallReferrerClientClass, "newBuilder", {bridge.GetCurrentActivity()});
+        _installReferrerClient = builder->Call("build");
+    } catch (const std::exception& exception) {
+        _installReferrerClient.reset();
+        TraceError("GooglePlayInstallReferrer: Can't create InstallRefererClient. Exception: {0}", exception);
+    }
+}
+
 void GooglePlayInstallReferrer::GetInstallInfo(InstallReferrerSuccess successCallback,
                                                InstallReferrerFailure failureCallback) {
-    InstallReferrerBridge& bridge = ReferrerBridge();
-    if (!bridge.ResponseDict) {
-        ReadResponses(bridge);
+    FollowBridge();
+    if (!_responseDict) {
+        CreateResponseDict();
     }
-    if (!bridge.Client) {
-        BuildClient(bridge);
+    if (!_installReferrerClient) {
+        CreateClient();
     }
-    if (!bridge.ResponseDict || !bridge.Client) {
+    if (!_responseDict || !_installReferrerClient) {
         return;
     }
-    bridge.Listener = std::make_unique<InstallReferrerStateListener>(std::move(successCallback), failureCallback);
     try {
-        bridge.Client->startConnection(bridge.Listener.get());
+        _installReferrerStateListener = _bridge->NewProxy(
+            InstallReferrerStateListenerInterface,
+            std::make_shared<InstallReferrerStateListener>(std::move(successCallback), failureCallback));
+        _installReferrerClient->Call("startConnection", {_installReferrerStateListener});
     } catch (const std::exception& exception) {
-        Log::TraceErrorFormat(GameLogTag::Manager, "GooglePlayInstallReferrer: Can't connect. Exception: {0}",
-                              exception.what());
+        TraceError("GooglePlayInstallReferrer: Can't connect. Exception: {0}", exception);
         failureCallback();
     }
 }
 
+void InstallReferrerStateListener::Invoke(const std::string& method, const std::vector<int>& intArguments) {
+    if (method == "onInstallReferrerSetupFinished" && !intArguments.empty()) {
+        onInstallReferrerSetupFinished(intArguments.front());
+    } else if (method == "onInstallReferrerServiceDisconnected") {
+        onInstallReferrerServiceDisconnected();
+    }
+}
+
 void InstallReferrerStateListener::onInstallReferrerSetupFinished(int responseCode) {
-    const InstallReferrerBridge& bridge = ReferrerBridge();
     try {
-        const auto known = bridge.ResponseDict->find(responseCode);
-        const std::string name = known == bridge.ResponseDict->end() ? "" : EnumName(known->second);
+        const std::map<int, InstallRefererResponse>& responses = GooglePlayInstallReferrer::_responseDict.value();
+        const auto known = responses.find(responseCode);
+        const std::string name = known == responses.end() ? "" : EnumName(known->second);
         Log::Trace(GameLogTag::Manager, "GooglePlayInstallReferrer: Response received: " + name);
-        if (known == bridge.ResponseDict->end()) {
+        if (known == responses.end()) {
             return;
         }
         if (known->second == InstallRefererResponse::OK) {
@@ -105,32 +107,30 @@ void InstallReferrerStateListener::onInstallReferrerSetupFinished(int responseCo
         Log::TraceError(GameLogTag::Manager, "GooglePlayInstallReferrer: Some error occured. Response: " + name);
         _failureCallback();
     } catch (const std::exception& exception) {
-        Log::TraceErrorFormat(GameLogTag::Manager, "GooglePlayInstallReferrer: Can't finish setup. Exception: {0}",
-                              exception.what());
+        TraceError("GooglePlayInstallReferrer: Can't finish setup. Exception: {0}", exception);
         _failureCallback();
     }
 }
 
 void InstallReferrerStateListener::ReadDetails() {
-    const InstallReferrerBridge& bridge = ReferrerBridge();
+    const std::shared_ptr<Services::IJavaObject>& client = GooglePlayInstallReferrer::_installReferrerClient;
     GooglePlayInstallReferrerDetails details;
     try {
-        const std::shared_ptr<Services::IReferrerDetails> referrer = bridge.Client->getInstallReferrer();
+        const std::shared_ptr<Services::IJavaObject> referrer = client->Call("getInstallReferrer");
         if (!referrer) {
             Log::Trace(GameLogTag::Manager, "GooglePlayInstallReferrer: No referrerDetails, break");
             return;
         }
-        details = {.InstallReferrer = referrer->getInstallReferrer(),
-                   .InstallBeginTimestampSeconds = referrer->getInstallBeginTimestampSeconds(),
-                   .ReferrerClickTimestampSeconds = referrer->getReferrerClickTimestampSeconds(),
-                   .GooglePlayInstantParam = referrer->getGooglePlayInstantParam()};
+        details = {.InstallReferrer = referrer->CallString("getInstallReferrer"),
+                   .InstallBeginTimestampSeconds = referrer->CallLong("getInstallBeginTimestampSeconds"),
+                   .ReferrerClickTimestampSeconds = referrer->CallLong("getReferrerClickTimestampSeconds"),
+                   .GooglePlayInstantParam = referrer->CallBool("getGooglePlayInstantParam")};
     } catch (const std::exception& exception) {
-        Log::TraceErrorFormat(GameLogTag::Manager,
-                              "GooglePlayInstallReferrer: Can't get referrerDetails. Exception: {0}", exception.what());
+        TraceError("GooglePlayInstallReferrer: Can't get referrerDetails. Exception: {0}", exception);
         return;
     }
     _successCallback(details);
-    bridge.Client->endConnection();
+    client->Call("endConnection");
 }
 
 void InstallReferrerStateListener::onInstallReferrerServiceDisconnected() {
