@@ -3,6 +3,7 @@
 #include "analytics/i_apps_flyer_analytics_system.h"
 #include "analytics/providers/adjust/adjust_wrapper.h"
 #include "analytics/providers/firebase/firebase_analytics_system.h"
+#include "analytics/revenue_event_data.h"
 #include "backend/records/location_description.h"
 #include "engine/net/http.h"
 #include "save/save_manager.h"
@@ -67,8 +68,15 @@ private:
     static std::string Describe(const Json& record) {
         const std::string& kind = record["kind"].AsString();
         if (kind == "event" && record.Contains("token")) {
+            const std::string revenue = record.Contains("revenue")
+                                            ? " " + record["revenue"].ToText() + " " + record["currency"].AsString()
+                                            : "";
             return "token " + record["token"].AsString() + " " + record["callback_parameters"].ToString() + " " +
-                   record["session_parameters"].ToString();
+                   record["session_parameters"].ToString() + revenue;
+        }
+        if (kind == "purchase") {
+            return "purchase " + record["price"].AsString() + " " + record["currency"].AsString() + " " +
+                   record["signature"].AsString() + " " + record["additional_parameters"].ToString();
         }
         if (kind == "event" || kind == "app_event") {
             const Json& values = record.Contains("values") ? record["values"] : record["parameters"];
@@ -136,6 +144,31 @@ TEST_F(ProvidersTest, TheCrashReportServiceTakesAFewUserPropertiesWithShortNames
     const std::string cut = "ab_test_" + std::string(FirebaseAnalyticsSystem::MaxUserPropertyName - 8, 'n');
     EXPECT_THAT(Sent()["firebase"], ElementsAre("user_property game_version 2.14", "user_property level_progress 7",
                                                 "user_property " + cut + " b"));
+}
+
+TEST_F(ProvidersTest, APurchaseGoesWithTheStoresSignatureAndItsOrderIdInDollars) {
+    RevenueEventData purchase{.BuyResultArgs = {.Id = "coins_1",
+                                                .Receipt = R"({"orderId": "GPA.3312"})",
+                                                .Signature = "c2lnbmVk",
+                                                .Price = 4.99,
+                                                .Payload = R"({"productId": "coins_1"})"},
+                              .Product = "coins_1",
+                              .Coefficient = 0.7f};
+    Analytics().LogRevenue(purchase);
+    purchase.BuyResultArgs.Receipt = "not a receipt";
+    Analytics().LogRevenue(purchase);
+    purchase.Product.clear();
+    Analytics().LogRevenue(purchase);
+    auto sent = Sent();
+    // The local revenue is the float product of the price and the share, as the service has always been sent it.
+    EXPECT_THAT(sent["appsflyer"], Contains(R"(purchase 4.99 USD c2lnbmVk {"revenue_local ":"3.4929998"})"));
+    // A purchase without a product id is not reported.
+    EXPECT_THAT(sent["adjust"],
+                ElementsAre(AllOf(StartsWith(R"(token p5rc4m {"order_name":"coins_1","order_id":"GPA.3312"})"),
+                                  EndsWith(" 4.99 USD")),
+                            StartsWith(R"(token p5rc4m {"order_name":"coins_1","order_id":""})")));
+    EXPECT_THAT(sent["firebase"], IsEmpty());
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("failed to parse orderId from receipt")));
 }
 
 }  // namespace

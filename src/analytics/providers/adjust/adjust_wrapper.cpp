@@ -88,7 +88,7 @@ void AdjustWrapper::LogLookAdv() {
     LogEvent(LookAdvEventToken);
 }
 
-void AdjustWrapper::LogRevenue(const std::string& productId, double amount, const std::string& receipt,
+void AdjustWrapper::LogRevenue(const std::string& productId, float amount, const std::string& receipt,
                                const std::string& transactionId) {
     if (!_isInitialized || productId.empty()) {
         return;

@@ -43,7 +43,7 @@ public:
     void SetLevelMaxIndex(int levelNumber);
     void LogLevelUp(int levelIndex);
     void LogLookAdv();
-    void LogRevenue(const std::string& productId, double amount, const std::string& receipt,
+    void LogRevenue(const std::string& productId, float amount, const std::string& receipt,
                     const std::string& transactionId);
 
 private:

@@ -38,9 +38,7 @@ bool IsMilestoneLevel(int levelNumber) {
 }  // namespace
 
 void AppsFlyerAnalyticsSystem::Track(const TrackedEvent& event) {
-    if (std::ranges::find(DroppedKinds, event.Kind.Name()) == std::end(DroppedKinds)) {
-        GenericAnalyticsSystem::Track(event);
-    }
+    TrackUnless(event, DroppedKinds);
 }
 
 void AppsFlyerAnalyticsSystem::DefiniteLevelWon(int levelNumber) {

@@ -19,9 +19,7 @@ constexpr std::string_view DroppedKinds[] = {"storage_life_used"};
 }  // namespace
 
 void FacebookAnalyticsSystem::Track(const TrackedEvent& event) {
-    if (std::ranges::find(DroppedKinds, event.Kind.Name()) == std::end(DroppedKinds)) {
-        GenericAnalyticsSystem::Track(event);
-    }
+    TrackUnless(event, DroppedKinds);
 }
 
 void FacebookAnalyticsSystem::DefiniteLevelWon(int levelNumber) {

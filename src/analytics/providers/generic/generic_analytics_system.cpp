@@ -158,6 +158,12 @@ void GenericAnalyticsSystem::Track(const TrackedEvent& event) {
     LogEvent(std::string(event.Kind.Name()), properties);
 }
 
+void GenericAnalyticsSystem::TrackUnless(const TrackedEvent& event, std::span<const std::string_view> dropped) {
+    if (std::ranges::find(dropped, event.Kind.Name()) == dropped.end()) {
+        GenericAnalyticsSystem::Track(event);
+    }
+}
+
 void GenericAnalyticsSystem::StartSession(const StartSessionEvent& e) {
     LogRecord(e);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "analytics/country_tier.h"
 #include "analytics/game_analytics.h"
@@ -139,6 +141,9 @@ public:
 protected:
     /// Where an event leaves for the provider's service; nothing else sends.
     virtual void LogEventInternal(const std::string& eventName, const Engine::Json* parameters) = 0;
+
+    /// An event of a declared kind, unless its kind is one of `dropped`.
+    void TrackUnless(const TrackedEvent& event, std::span<const std::string_view> dropped);
 
     /// None in a project without the save.
     ISaveStorage* ActiveSave() const;

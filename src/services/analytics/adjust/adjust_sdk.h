@@ -25,7 +25,7 @@ struct AdjustEvent {
     std::string Token;
     /// Texts by name, handed back to the account's callbacks.
     Engine::Json CallbackParameters = Engine::Json::Object();
-    std::optional<double> Revenue;
+    std::optional<float> Revenue;
     std::string Currency;
     std::string Receipt;
     std::string TransactionId;
