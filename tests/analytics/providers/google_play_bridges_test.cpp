@@ -127,13 +127,15 @@ TEST_F(GooglePlayBridgesTest, TheAdvertisingIdIsAllZerosWhenUnreadableAndNeverCo
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("GooglePlayAdvertisingId: Can't connect. Exception: getId failed")));
 
+    // The desktop has no bridge, and is not asked.
     Services::SetAndroidBridge(nullptr);
     EXPECT_THAT(AskAdvertisingId(), IsEmpty());
-    Services::SetAndroidBridge(&Device);
-    Device.HasPlayServices = false;
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    AndroidOfADevice withoutPlay;
+    withoutPlay.HasPlayServices = false;
+    Services::SetAndroidBridge(&withoutPlay);
     EXPECT_THAT(AskAdvertisingId(), IsEmpty());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't create AdvertisingIdClient"),
-                                          HasSubstr("Can't create AdvertisingIdClient. Exception: java.lang")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't create AdvertisingIdClient. Exception: java.lang")));
 }
 
 TEST_F(GooglePlayBridgesTest, TheReferrerAnswersByTheServicesCodeAndClosesOnlyAfterASuccess) {
@@ -151,14 +153,15 @@ TEST_F(GooglePlayBridgesTest, TheReferrerAnswersByTheServicesCodeAndClosesOnlyAf
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("FEATURE_NOT_SUPPORTED"), HasSubstr("SERVICE_DISCONNECTED"),
                                           HasSubstr("Can't connect")));
 
+    // The desktop has no bridge, and is not asked.
     Services::SetAndroidBridge(nullptr);
     EXPECT_THAT(AskReferrer(std::nullopt), IsEmpty());
-    Services::SetAndroidBridge(&Device);
-    Device.HasPlayServices = false;
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    AndroidOfADevice withoutPlay;
+    withoutPlay.HasPlayServices = false;
+    Services::SetAndroidBridge(&withoutPlay);
     EXPECT_THAT(AskReferrer(std::nullopt), IsEmpty());
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("Can't create ResponseDict"), HasSubstr("Can't create InstallRefererClient"),
-                            HasSubstr("Can't create InstallRefererClient. Exception: java.lang")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't create InstallRefererClient. Exception: java.lang")));
 }
 
 }  // namespace

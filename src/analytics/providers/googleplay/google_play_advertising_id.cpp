@@ -1,7 +1,5 @@
 #include "analytics/providers/googleplay/google_play_advertising_id.h"
 
-#include <stdexcept>
-
 #include "core/logging/log.h"
 #include "services/analytics/googleplay/android_bridge.h"
 
@@ -16,9 +14,6 @@ void GooglePlayAdvertisingId::CreateInfo() {
         return;
     }
     try {
-        if (!_bridge) {
-            throw std::runtime_error("this platform has no bridge to Android");
-        }
         _advertisingIdClientInfo =
             _bridge->CallStatic(AdvertisingIdClientClass, "getAdvertisingIdInfo", {_bridge->GetCurrentActivity()});
     } catch (const std::exception& exception) {
@@ -31,6 +26,10 @@ void GooglePlayAdvertisingId::CreateInfo() {
 
 void GooglePlayAdvertisingId::GetAdvertisingId(
     const std::function<void(const std::string& advertisingId)>& successCallback) {
+    // A platform without the bridge, such as the desktop, has no Play services to ask, which is no failure.
+    if (!Services::GetAndroidBridge()) {
+        return;
+    }
     CreateInfo();
     if (!_advertisingIdClientInfo) {
         return;

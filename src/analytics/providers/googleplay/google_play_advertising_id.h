@@ -12,7 +12,8 @@ class IJavaObject;
 namespace Game {
 
 /// The device's advertising id, read from Google Play services through the Android bridge. Failures are logged;
-/// without the services the answer never comes, and when the id cannot be read it is all zeros.
+/// without the services the answer never comes, and when the id cannot be read it is all zeros. A platform without
+/// the bridge is not asked.
 class GooglePlayAdvertisingId {
 public:
     static constexpr const char* ZeroId = "00000000-0000-0000-0000-000000000000";

@@ -1,7 +1,5 @@
 #include "analytics/providers/googleplay/google_play_install_referrer.h"
 
-#include <stdexcept>
-
 #include "core/logging/log.h"
 #include "engine/data/enum.h"
 
@@ -13,13 +11,6 @@ constexpr InstallRefererResponse Responses[] = {InstallRefererResponse::OK, Inst
                                                 InstallRefererResponse::FEATURE_NOT_SUPPORTED,
                                                 InstallRefererResponse::DEVELOPER_ERROR,
                                                 InstallRefererResponse::SERVICE_DISCONNECTED};
-
-Services::IAndroidBridge& Require(Services::IAndroidBridge* bridge) {
-    if (!bridge) {
-        throw std::runtime_error("this platform has no bridge to Android");
-    }
-    return *bridge;
-}
 
 void TraceError(std::string_view format, const std::exception& exception) {
     Log::TraceErrorFormat(GameLogTag::Manager, format, exception.what());
@@ -40,7 +31,7 @@ void GooglePlayInstallReferrer::CreateResponseDict() {
     try {
         std::map<int, InstallRefererResponse> responses;
         for (InstallRefererResponse response : Responses) {
-            responses[Require(_bridge).GetStaticInt(InstallReferrerResponseClass, EnumName(response))] = response;
+            responses[_bridge->GetStaticInt(InstallReferrerResponseClass, EnumName(response))] = response;
         }
         _responseDict = std::move(responses);
     } catch (const std::exception& exception) {
@@ -50,7 +41,7 @@ void GooglePlayInstallReferrer::CreateResponseDict() {
 
 void GooglePlayInstallReferrer::CreateClient() {
     try {
-        Services::IAndroidBridge& bridge = Require(_bridge);
+        Services::IAndroidBridge& bridge = *_bridge;
         const std::shared_ptr<Services::IJavaObject> builder =
             bridge.CallStatic(InstallReferrerClientClass, "newBuilder", {bridge.GetCurrentActivity()});
         _installReferrerClient = builder->Call("build");
@@ -62,6 +53,10 @@ void GooglePlayInstallReferrer::CreateClient() {
 
 void GooglePlayInstallReferrer::GetInstallInfo(InstallReferrerSuccess successCallback,
                                                InstallReferrerFailure failureCallback) {
+    // A platform without the bridge, such as the desktop, has no Play services to ask, which is no failure.
+    if (!Services::GetAndroidBridge()) {
+        return;
+    }
     FollowBridge();
     if (!_responseDict) {
         CreateResponseDict();

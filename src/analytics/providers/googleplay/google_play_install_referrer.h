@@ -50,7 +50,8 @@ private:
 };
 
 /// Asks Google Play's install-referrer service, through the Android bridge, what led to this install. Every failure
-/// is logged; some also call the failure callback, and some, where nothing could be asked, call neither.
+/// is logged; some also call the failure callback, and some, where nothing could be asked, call neither. A platform
+/// without the bridge is not asked.
 class GooglePlayInstallReferrer {
 public:
     static constexpr const char* InstallReferrerClientClass = "com.android.installreferrer.api.InstallReferrerClient";
