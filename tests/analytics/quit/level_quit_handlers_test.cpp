@@ -1,9 +1,11 @@
+#include "analytics/analytics_global_context.h"
 #include "analytics/quit/level_quit_to_menu_handler.h"
 #include "engine/data/format.h"
 #include "engine/runtime/runtime.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
+#include "level/timer/time_signals.h"
 #include "meta/events/event_manager.h"
 #include "meta/events/i_event.h"
 #include "save/save_manager.h"
@@ -44,7 +46,7 @@ protected:
     }
 
     /// The records heard of a level of that type, left in that way.
-    std::vector<std::string> Leave(ELevelType type, Ending ending) {
+    std::vector<std::string> Leave(ELevelType type, Ending ending, const std::function<void()>& duringPlay = {}) {
         Save().SetTypeLevel(type);
         LevelSettings settings{.FullTime = {150}, .UserTime = 90};
         settings.Level = Save().GetCurrentLevel();
@@ -61,6 +63,9 @@ protected:
         const bool plays = ending == Ending::ToMenu || ending == Ending::CloseApp || ending == Ending::WinThenMenu;
         if (plays) {
             game.ChangeState(GameState::Gameplay);
+            if (duringPlay) {
+                duringPlay();
+            }
         }
         if (ending == Ending::WinThenMenu) {
             game.ChangeState(GameState::Victory);
@@ -116,6 +121,23 @@ TEST_F(LevelQuitHandlersTest, ALevelOfARunningEventReportsLeavingForTheMenuButNo
     EXPECT_FALSE(quit.Contains("time_boost_accelerator_used")) << "the events' records leave the timed boosters out";
 
     EXPECT_THAT(Leave(ELevelType::Strike5, Ending::CloseApp), IsEmpty());
+}
+
+TEST_F(LevelQuitHandlersTest, ACommonLevelsQuitLeavesTheExtraTimeOutOfItsPriceAndAChallengesCountsIt) {
+    const auto buyExtraTime = [] { Bus().Fire(IncreaseLevelTimeSignal{.Value = 20, .LogAnalytics = true}); };
+    const int extraTimePrice = Get<AnalyticsGlobalContext>().GetAdditionalLevelTimePrice();
+    ASSERT_GT(extraTimePrice, 0);
+    struct Case {
+        ELevelType Type;
+        int Price;
+    };
+    for (const auto& [type, price] : {Case{ELevelType::Current, 0}, Case{ELevelType::Random, extraTimePrice}}) {
+        ASSERT_THAT(Leave(type, Ending::ToMenu, buyExtraTime), SizeIs(1));
+        const Json& quit = heardLevelEvents.front().Properties;
+        EXPECT_EQ(quit["boosts_extra_time_used"].AsInt(), 1) << EnumName(type);
+        EXPECT_EQ(quit["boost_used"].AsInt(), 1) << EnumName(type);
+        EXPECT_EQ(quit["price"].AsInt(), price) << EnumName(type);
+    }
 }
 
 }  // namespace
