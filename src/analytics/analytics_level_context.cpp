@@ -30,6 +30,8 @@
 #include "meta/boosters/booster_manager.h"
 #include "meta/boosters/booster_signals.h"
 #include "meta/chests/chest_manager.h"
+#include "meta/events/event_manager.h"
+#include "meta/events/i_event.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "social/achievements/achievement_signals.h"
@@ -339,8 +341,8 @@ void AnalyticsLevelContext::SendLevelEvent(ELevelType levelType, GameState state
             return;
         case ELevelType::Strike5:
         case ELevelType::Halloween:
-            // TODO: the event levels' own records, of _eventManager->GetCurrentActiveEventWithLevels(), once they are
-            // built; until then such a level sends nothing.
+            SendEventLevelEvent(state);
+            return;
         case ELevelType::Previous:
             return;
     }
@@ -355,6 +357,28 @@ void AnalyticsLevelContext::SendChallengeLevelEvent(GameState state) {
         _gameAnalytics->ChallengeLevelLosed(ChallengeLevelLosedEvent(sources));
     } else if (state == GameState::Victory) {
         _gameAnalytics->ChallengeLevelWon(ChallengeLevelWonEvent(sources));
+    }
+}
+
+/// Only while a timed event with levels runs.
+void AnalyticsLevelContext::SendEventLevelEvent(GameState state) {
+    const std::shared_ptr<IEvent> event = _eventManager ? _eventManager->GetCurrentActiveEventWithLevels() : nullptr;
+    if (!event) {
+        return;
+    }
+    const LevelRecordSources sources{.Global = *_globalContext,
+                                     .Level = *this,
+                                     .Timer = *_timeManager,
+                                     .Stock = _resourceManager.Get(),
+                                     .Events = _eventManager.Get(),
+                                     .Event = event.get(),
+                                     .Remote = _remoteSettingsManager.Get()};
+    if (state == GameState::Gameplay) {
+        _gameAnalytics->EventLevelStart(EventLevelStartEvent(sources));
+    } else if (state == GameState::GameOver) {
+        _gameAnalytics->EventLevelLosed(EventLevelLosedEvent(sources));
+    } else if (state == GameState::Victory) {
+        _gameAnalytics->EventLevelWon(EventLevelWonEvent(sources));
     }
 }
 

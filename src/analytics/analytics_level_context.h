@@ -108,6 +108,7 @@ private:
     void GrantSuperHardAchievement();
     void SendLevelEvent(ELevelType levelType, GameState state);
     void SendChallengeLevelEvent(GameState state);
+    void SendEventLevelEvent(GameState state);
     void SendCommonLevelEvent(GameState state);
     void MarkPathCleared(IInteractableTarget* target);
     bool IsInfinityBooster(BoosterType type) const;

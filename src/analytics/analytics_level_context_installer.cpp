@@ -1,4 +1,6 @@
 #include "analytics/analytics_level_context.h"
+#include "analytics/quit/application_level_context_quit_handler.h"
+#include "analytics/quit/level_quit_to_menu_handler.h"
 #include "engine/container/installer.h"
 
 namespace Game {
@@ -8,7 +10,8 @@ class AnalyticsLevelContextInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
         container.Bind<AnalyticsLevelContext>();
-        // TODO: bind the two level-quit handlers after the context once they are built.
+        container.Bind<ApplicationLevelContextQuitHandler>();
+        container.Bind<LevelQuitToMenuHandler>();
     }
 };
 

@@ -3,13 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "analytics/analytics_event_record.h"
+
 namespace Game {
 
-/// A player's economy was moved by a migration, sent as "economy_migration" {"migration_id", "type_economy"}.
-struct EconomyMigrationEvent {
-    std::string MigrationId;
-    /// The kind of migration in underscore case, such as "inflation_new_economy"; absent when the rule names none.
-    std::optional<std::string> EconomyType;
+/// A player's economy was moved by a migration: "economy_migration" {"migration_id", "type_economy"}, the latter only
+/// when the migration names a kind, such as "inflation_new_economy".
+class EconomyMigrationEvent final : public AnalyticsEventRecord {
+public:
+    EconomyMigrationEvent(const std::string& migrationId, const std::optional<std::string>& typeEconomy);
 };
 
 }  // namespace Game

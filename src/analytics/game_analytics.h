@@ -20,8 +20,8 @@ namespace Game {
 
 // The records of the session, level, challenge, event-level and live-ops events, and the shop's and ads' types, are
 // declared by their owners; the operations only pass them on.
-struct StartSessionEvent;
-struct EndSessionEvent;
+class StartSessionEvent;
+class EndSessionEvent;
 struct ChallengeLevelStartEvent;
 struct ChallengeLevelWonEvent;
 struct ChallengeLevelLosedEvent;
@@ -37,12 +37,12 @@ struct EventLevelLosedEvent;
 struct LevelQuitEvent;
 struct LevelCustomQuitEvent;
 struct EventLevelQuitEvent;
-struct BalancyPromoButtonEnabledEvent;
-struct BalancyPromoButtonClickEvent;
-struct BalancyPromoButtonClickPlayEvent;
-struct BalancyAbTestStartedEvent;
-struct BalancyAbTestEndedEvent;
-struct EconomyMigrationEvent;
+class BalancyPromoButtonEnabledEvent;
+class BalancyPromoButtonClickEvent;
+class BalancyPromoButtonClickPlayEvent;
+class BalancyAbTestStartedEvent;
+class BalancyAbTestEndedEvent;
+class EconomyMigrationEvent;
 struct RevenueEventData;
 struct PremiumProduct;
 struct AdSignal;

@@ -232,7 +232,7 @@ void ABTestMenuMigrationManager::MigrateInflationToNewEconomy() {
 
 void ABTestMenuMigrationManager::SendAnalytics(MigrationType type) {
     _gameAnalytics->EconomyMigration(
-        {.MigrationId = std::string(MigrationId), .EconomyType = StringExtensions::ToUnderscoreCase(EnumName(type))});
+        EconomyMigrationEvent(std::string(MigrationId), StringExtensions::ToUnderscoreCase(EnumName(type))));
 }
 
 }  // namespace Game

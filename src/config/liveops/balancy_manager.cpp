@@ -201,13 +201,13 @@ void BalancyManager::OnSmartObjectsInitialized() {
 
 void BalancyManager::OnAbTestStarted(const Services::LiveOpsAbTest& test) {
     Log("OnAbTestStarted: `" + test.Name + "`; Variant = `" + test.Variant + "`");
-    _gameAnalytics->BalancyAbTestStarted({.TestName = test.Name, .TestVariant = test.Variant});
+    _gameAnalytics->BalancyAbTestStarted(BalancyAbTestStartedEvent(test));
     _analyticsUserProperties->Set("ab_test_" + test.Name, test.Variant);
 }
 
 void BalancyManager::OnAbTestEnded(const Services::LiveOpsAbTest& test) {
     Log("OnAbTestEnded: `" + test.Name + "`");
-    _gameAnalytics->BalancyAbTestEnded({.TestName = test.Name, .TestVariant = test.Variant});
+    _gameAnalytics->BalancyAbTestEnded(BalancyAbTestEndedEvent(test));
 }
 
 // The game's signals

@@ -97,7 +97,7 @@ bool PromoGameEventManager::HandleActivatedEvents() {
     _activatedEvents.clear();
     PrepareEventData(first);
     if (IsRewardRequired) {
-        _gameAnalytics->BalancyPromoButtonEnabled({.PromoId = _promoId});
+        _gameAnalytics->BalancyPromoButtonEnabled(BalancyPromoButtonEnabledEvent(_promoId));
     }
     return true;
 }
@@ -215,12 +215,8 @@ void PromoGameEventManager::UpdateIsNeedGiveReward() {
 
 // What the player does
 
-std::string PromoGameEventManager::TypeButton() const {
-    return IsRewardRequired ? "with_reward" : "without_reward";
-}
-
 void PromoGameEventManager::OnButtonClick() {
-    _gameAnalytics->BalancyPromoButtonClick({.PromoId = _promoId, .TypeButton = TypeButton()});
+    _gameAnalytics->BalancyPromoButtonClick(BalancyPromoButtonClickEvent(_promoId, IsRewardRequired));
 }
 
 void PromoGameEventManager::OpenLink() {
@@ -229,7 +225,7 @@ void PromoGameEventManager::OpenLink() {
         return;
     }
     _gameAnalytics->BalancyPromoButtonClickPlay(
-        {.PromoId = _promoId, .TypeButton = TypeButton(), .CurrencyAdded = CoinsReward});
+        BalancyPromoButtonClickPlayEvent(_promoId, IsRewardRequired, CoinsReward));
     State().eventActivityState = EventActivityState::RewardRequired;
     IsNeedGiveReward = true;
     StoreState();

@@ -69,7 +69,6 @@ private:
     std::string ChooseStoreLink(const Json& links) const;
     void LoadSprites();
     void HidePromo();
-    std::string TypeButton() const;
     std::string Text(const Json& view, std::string_view key) const;
     PromoGameEventState& State() const;
     void StoreState();

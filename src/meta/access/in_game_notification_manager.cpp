@@ -65,7 +65,7 @@ void InGameNotificationManager::NotificationClickAction(int notificationTypeId) 
         return;
     }
     if (type == NotificationType::BoostersReworkEconomyMigration) {
-        _analytics->EconomyMigration({.MigrationId = std::string(BoostersReworkMigrationId)});
+        _analytics->EconomyMigration(EconomyMigrationEvent(std::string(BoostersReworkMigrationId), std::nullopt));
         return;
     }
     Log::TraceErrorFormat(GameLogTag::Manager, "InGameNotificationManager. Notification without action. Id '{0}'.",

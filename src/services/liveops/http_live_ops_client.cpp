@@ -293,7 +293,9 @@ void HttpLiveOpsClient::UpdateSegments(const Json& segments) {
 std::vector<LiveOpsAbTest> HttpLiveOpsClient::ReadAbTests(const Json& tests) {
     std::vector<LiveOpsAbTest> now;
     for (const Json& test : tests.Items()) {
-        now.push_back({.Name = test["name"].AsString(), .Variant = test["variant"].AsString()});
+        now.push_back({.Name = test["name"].AsString(),
+                       .Variant = test["variant"].AsString(),
+                       .BestVariant = test["best_variant"].AsString()});
     }
     return now;
 }

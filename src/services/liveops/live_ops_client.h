@@ -90,6 +90,8 @@ struct LiveOpsSegment {
 struct LiveOpsAbTest {
     std::string Name;
     std::string Variant;
+    /// The variant that has done best so far; empty while the service names none.
+    std::string BestVariant;
 };
 
 /// The player's purchase history as the service keeps it; sent with the profile.

@@ -24,10 +24,18 @@ public:
     void DefiniteLevelWon(int levelNumber) override { Hear(Format("definite won {0}", levelNumber)); }
     void ChallengeLevelStart(const ChallengeLevelStartEvent& e) override { Hear(e); }
     void ChallengeLevelLosed(const ChallengeLevelLosedEvent& e) override { Hear(e); }
+    void ChallengeLevelWon(const ChallengeLevelWonEvent& e) override { Hear(e); }
+    void ChallengeLevelQuit(const ChallengeLevelQuitEvent& e) override { Hear(e); }
+    void LevelQuit(const LevelQuitEvent& e) override { Hear(e); }
+    void LevelCustomQuit(const LevelCustomQuitEvent& e) override { Hear(e); }
+    void EventLevelStart(const EventLevelStartEvent& e) override { Hear(e); }
+    void EventLevelWon(const EventLevelWonEvent& e) override { Hear(e); }
+    void EventLevelLosed(const EventLevelLosedEvent& e) override { Hear(e); }
+    void EventLevelQuit(const EventLevelQuitEvent& e) override { Hear(e); }
 
 private:
-    static void Hear(const LevelEventRecord& record) {
-        heardLevelEvents.push_back({record.EventName, record.EventProperties});
+    static void Hear(const AnalyticsEventRecord& record) {
+        heardLevelEvents.push_back({record.EventName(), record.EventProperties()});
     }
     static void Hear(std::string name) { heardLevelEvents.push_back({std::move(name), Json()}); }
 };

@@ -91,7 +91,10 @@ Json LiveOpsData::AssignTests(std::string_view profileId) const {
         for (const Json& variant : test["variants"].Items()) {
             left -= std::max(0.0, variant["weight"].AsDouble());
             if (left < 0) {
-                tests.Add(Json::Object({{"name", name}, {"variant", variant["name"].AsString()}}));
+                // An operator may name the variant that has done best so far.
+                tests.Add(Json::Object({{"name", name},
+                                        {"variant", variant["name"].AsString()},
+                                        {"best_variant", test["best_variant"].AsString()}}));
                 break;
             }
         }

@@ -1,0 +1,175 @@
+#include "ads/mediation/ad_signal.h"
+#include "analytics/game_analytics.h"
+#include "analytics/i_apps_flyer_analytics_system.h"
+#include "analytics/providers/adjust/adjust_wrapper.h"
+#include "analytics/providers/firebase/firebase_analytics_system.h"
+#include "analytics/revenue_event_data.h"
+#include "backend/records/location_description.h"
+#include "engine/net/http.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "tests/app/game_test.h"
+#include "tests/backend/local_backend.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+constexpr const char* Services[] = {"appsflyer", "firebase", "facebook", "adjust"};
+
+/// The providers of the real project, read where their services receive what they were sent: the game's server.
+class ProvidersTest : public Testing::GameTest {
+protected:
+    ProvidersTest() {
+        Backend.Connect();
+        LoadProject();
+        LocationDescription location;
+        location.tier = 1;
+        Save().SetLocationForAnalytics(location);
+        // The crash-report kit finds its libraries on the next frame.
+        Step(2);
+        Sent();
+    }
+
+    static ISaveStorage& Save() { return Get<ISaveManager>().GetActiveStorage(); }
+    static IGameAnalyticsGroup& Analytics() { return Get<IGameAnalyticsGroup>(); }
+
+    /// The events, properties and keys that each service received since the last call, as "name {values}".
+    std::map<std::string, std::vector<std::string>> Sent() {
+        StepSeconds(3);
+        std::map<std::string, std::vector<std::string>> sent;
+        for (const char* service : Services) {
+            const Json received = Received(service);
+            const std::vector<Json>& records = received["records"].Items();
+            for (size_t index = _seen[service]; index < records.size(); ++index) {
+                if (records[index]["kind"].AsString() != "launch" && records[index]["kind"].AsString() != "install" &&
+                    records[index]["kind"].AsString() != "session_start") {
+                    sent[service].push_back(Describe(records[index]));
+                }
+            }
+            _seen[service] = records.size();
+        }
+        return sent;
+    }
+
+    Testing::LocalBackend Backend{DataFolder.Path() / "server"};
+
+private:
+    Json Received(const std::string& service) {
+        Engine::HttpRequest request{.Url = "http://brassvale.local/collect/" + service + "/received"};
+        request.Headers.TrySet("Authorization", "Bearer " + std::string(Testing::LocalBackend::OperatorKey));
+        std::optional<Engine::HttpResponse> response;
+        Engine::Http::Send(std::move(request)).OnDone(this, [&](const Engine::HttpResponse& done) { response = done; });
+        EXPECT_TRUE(StepUntil([&] { return response.has_value(); }, 10));
+        return Json::Parse(response->Body);
+    }
+
+    static std::string Describe(const Json& record) {
+        const std::string& kind = record["kind"].AsString();
+        if (kind == "event" && record.Contains("token")) {
+            const std::string revenue = record.Contains("revenue")
+                                            ? " " + record["revenue"].ToText() + " " + record["currency"].AsString()
+                                            : "";
+            return "token " + record["token"].AsString() + " " + record["callback_parameters"].ToString() + " " +
+                   record["session_parameters"].ToString() + revenue;
+        }
+        if (kind == "purchase") {
+            return "purchase " + record["price"].AsString() + " " + record["currency"].AsString() + " " +
+                   record["signature"].AsString() + " " + record["additional_parameters"].ToString();
+        }
+        if (kind == "event" || kind == "app_event") {
+            const Json& values = record.Contains("values") ? record["values"] : record["parameters"];
+            return record["name"].AsString() + " " + values.ToString();
+        }
+        return kind + " " + record["name"].ToText() + " " + record["value"].ToText();
+    }
+
+    std::map<std::string, size_t> _seen;
+};
+
+TEST_F(ProvidersTest, MilestonesOfLevelsAndRewardedVideosGoToTheAttributionAndCrashReportServices) {
+    Analytics().DefiniteLevelWon(45);
+    Analytics().DefiniteLevelWon(40);
+    Analytics().LevelAchieved(24);
+    Analytics().AdRewardedVideoWatched(
+        AdSignal{.AdType = EAdType::RewardedVideo,
+                 .ImpressionData = AdImpressionData{.adUnit = "rewarded", .adNetwork = "brassnet", .revenue = 0.03}},
+        5);
+    auto sent = Sent();
+    const std::vector<std::string> attribution = {R"(level_45_won {})", R"(af_level_achieved {"af_level":"24"})",
+                                                  R"(ad_rewarded_watched_5 {})", R"(ad_rewarded_watched_plus5 {})",
+                                                  R"(ad_rewarded_video {})"};
+    EXPECT_THAT(sent["appsflyer"], ElementsAreArray(attribution));
+    std::vector<std::string> crashReports = attribution;
+    crashReports.push_back(R"(ad_impression {"ad_platform":"ironSource","ad_source":"brassnet","ad_unit_name":"",)"
+                           R"("ad_format":"rewarded","currency":"USD","value":0.03})");
+    EXPECT_THAT(sent["firebase"], ElementsAreArray(crashReports));
+    // The milestone of level 25 goes with the level-up of level 24.
+    EXPECT_THAT(sent["adjust"],
+                ElementsAre(R"(token q7lv2u {"level":"24"} {"level_max":"24"})",
+                            R"(token m25lvq {} {"level_max":"24"})", R"(token w3ad8k {} {"level_max":"24"})"));
+
+    Analytics().AdRewardedVideoWatched(AdSignal{.AdType = EAdType::RewardedVideo}, 7);
+    EXPECT_THAT(Sent()["appsflyer"], ElementsAre("ad_rewarded_video {}"));
+}
+
+TEST_F(ProvidersTest, EveryTenthOfADollarIsOneEventUpToTenAtOnce) {
+    Save().SetTotalRevenue(1.5f);
+    Save().SetTotalAdsRevenue(0.05);
+    Get<IAppsFlyerAnalyticsSystem>().TrySendAfRevenue10Cents();
+    EXPECT_THAT(Sent()["appsflyer"], AllOf(SizeIs(10), Each(Eq("revenue_10cents {}"))));
+    EXPECT_NEAR(Save().GetAfTrackRevenue(), 1.55, 1e-6);
+
+    Save().SetTotalAdsRevenue(0.14);
+    Get<IAppsFlyerAnalyticsSystem>().TrySendAfRevenue10Cents();
+    EXPECT_THAT(Sent()["appsflyer"], IsEmpty());
+    EXPECT_NEAR(Save().GetAfTrackRevenue(), 1.55, 1e-6);
+}
+
+TEST_F(ProvidersTest, CommonLevelsAndPurchasesStayWithTheProductAnalytics) {
+    Analytics().NoLifes();
+    Analytics().ItemPurchase(EAnalyticsItemType::Hammer, 1, 70);
+    Analytics().LowOnCoins(12, 150);
+    auto sent = Sent();
+    EXPECT_THAT(sent["appsflyer"], ElementsAre(R"(low_on_coins {"level":"12","coins":"150"})"));
+    EXPECT_THAT(sent["firebase"], ElementsAre(R"(low_on_coins {"level":"12","coins":"150"})"));
+    EXPECT_THAT(sent["facebook"], ElementsAre(R"(low_on_coins {"level":12,"coins":150})"));
+    EXPECT_THAT(sent["adjust"], IsEmpty());
+}
+
+TEST_F(ProvidersTest, TheCrashReportServiceTakesAFewUserPropertiesWithShortNames) {
+    Analytics().UpdateUserProperties(Json::Object(
+        {{"coins", 10}, {"level_progress", 7}, {"ab_test_" + std::string(20, 'n'), "b"}, {"game_version", "2.14"}}));
+    const std::string cut = "ab_test_" + std::string(FirebaseAnalyticsSystem::MaxUserPropertyName - 8, 'n');
+    EXPECT_THAT(Sent()["firebase"], ElementsAre("user_property game_version 2.14", "user_property level_progress 7",
+                                                "user_property " + cut + " b"));
+}
+
+TEST_F(ProvidersTest, APurchaseGoesWithTheStoresSignatureAndItsOrderIdInDollars) {
+    RevenueEventData purchase{.BuyResultArgs = {.Id = "coins_1",
+                                                .Receipt = R"({"orderId": "GPA.3312"})",
+                                                .Signature = "c2lnbmVk",
+                                                .Price = 4.99,
+                                                .Payload = R"({"productId": "coins_1"})"},
+                              .Product = "coins_1",
+                              .Coefficient = 0.7f};
+    Analytics().LogRevenue(purchase);
+    purchase.BuyResultArgs.Receipt = "not a receipt";
+    Analytics().LogRevenue(purchase);
+    purchase.Product.clear();
+    Analytics().LogRevenue(purchase);
+    auto sent = Sent();
+    // The local revenue is the float product of the price and the share, as the service has always been sent it.
+    EXPECT_THAT(sent["appsflyer"], Contains(R"(purchase 4.99 USD c2lnbmVk {"revenue_local ":"3.4929998"})"));
+    // A purchase without a product id is not reported.
+    EXPECT_THAT(sent["adjust"],
+                ElementsAre(AllOf(StartsWith(R"(token p5rc4m {"order_name":"coins_1","order_id":"GPA.3312"})"),
+                                  EndsWith(" 4.99 USD")),
+                            StartsWith(R"(token p5rc4m {"order_name":"coins_1","order_id":""})")));
+    EXPECT_THAT(sent["firebase"], IsEmpty());
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("failed to parse orderId from receipt")));
+}
+
+}  // namespace
+}  // namespace Game
