@@ -67,6 +67,7 @@ void Configs::Describe(Fields& fields) {
     fields("BvBackendUrl", BvBackendUrl);
     fields("BvBotUrlReportServer", BvBotUrlReportServer);
     fields("AmplitudeApiKey", AmplitudeApiKey);
+    fields("AmplitudeHttpApiUrl", AmplitudeHttpApiUrl);
     fields("CustomAnalyticsEndpoint", CustomAnalyticsEndpoint);
     fields("CustomAnalyticsAppId", CustomAnalyticsAppId);
     fields("CustomAnalyticsApiKey", CustomAnalyticsApiKey);
