@@ -8,6 +8,10 @@
 
 namespace Game {
 
+bool AnalyticsHelper::IsEventForTier23(std::string_view eventId) {
+    return std::ranges::find(EventsForTier23, eventId) != EventsForTier23.end();
+}
+
 EAnalyticsItemType AnalyticsHelper::ConvertType(BoosterType type) {
     switch (type) {
         case BoosterType::Acceleration:
@@ -27,8 +31,6 @@ EAnalyticsItemType AnalyticsHelper::ConvertType(BoosterType type) {
 
 EAnalyticsItemType AnalyticsHelper::ConvertInfType(BoosterType type) {
     switch (type) {
-        case BoosterType::Acceleration:
-            return EAnalyticsItemType::AcceleratorInfinity;
         case BoosterType::FireworksStrikeBooster:
             return EAnalyticsItemType::FireworksInfinity;
         case BoosterType::ProductionVan:
@@ -38,7 +40,7 @@ EAnalyticsItemType AnalyticsHelper::ConvertInfType(BoosterType type) {
         case BoosterType::QuickResources:
             return EAnalyticsItemType::ResourcesDeliveryInfinity;
         default:
-            return EAnalyticsItemType::ResourcesMultiplier;
+            return EAnalyticsItemType::AcceleratorInfinity;
     }
 }
 

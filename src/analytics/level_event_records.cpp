@@ -4,6 +4,7 @@
 
 #include "analytics/analytics_global_context.h"
 #include "analytics/analytics_level_context.h"
+#include "config/remote/remote_settings_manager.h"
 #include "core/prelude.h"
 #include "engine/data/enum.h"
 #include "engine/data/format.h"
@@ -11,6 +12,7 @@
 #include "level/timer/time_manager.h"
 #include "map/resources/resource_manager.h"
 #include "meta/events/event_manager.h"
+#include "meta/events/i_event.h"
 
 namespace Game {
 
@@ -50,15 +52,23 @@ enum class Key {
     BoosterCloseness,
     EventStrike5,
     EventKeys,
+    EventHalloween,
+    EventLevelNumber,
+    EventId,
+    EventAttempt,
+    EventConfig,
+    EventConfigOfLevelType,
+    Reason,
 };
 
 /// The property blocks appended after a record's own properties.
-enum class Blocks { Boosters, BoostersAndTimeBoosters, AllUsage };
+enum class Blocks { Boosters, BoostersAndTimeBoosters, BoostersAndBonuses, AllUsage };
 
 const char* NameOf(Key key) {
     switch (key) {
         case Key::LevelNumber:
         case Key::ChallengeLevelNumber:
+        case Key::EventLevelNumber:
             return "level_number";
         case Key::LevelSerialNumber:
             return "level_serial_number";
@@ -117,6 +127,17 @@ const char* NameOf(Key key) {
             return "event_strike_5";
         case Key::EventKeys:
             return "event_keys";
+        case Key::EventHalloween:
+            return "event_halloween";
+        case Key::EventId:
+            return "event_id";
+        case Key::EventAttempt:
+            return "event_attempt";
+        case Key::EventConfig:
+        case Key::EventConfigOfLevelType:
+            return "event_config";
+        case Key::Reason:
+            return "reason";
     }
     return "";
 }
@@ -195,6 +216,20 @@ Json ValueOf(const LevelRecordSources& sources, Key key) {
             return sources.Events && sources.Events->IsEventActive<IEventStrikeFive>();
         case Key::EventKeys:
             return sources.Events && sources.Events->IsEventActive<IEventCollectItemOnLevel>();
+        case Key::EventHalloween:
+            return sources.Events && sources.Events->IsEventActive<IEventHalloween>();
+        case Key::EventLevelNumber:
+            return sources.Event ? sources.Event->GetCurrentLevelIndex() + 1 : 0;
+        case Key::EventId:
+            return sources.Event ? sources.Event->GetId() : std::string();
+        case Key::EventAttempt:
+            return sources.Event ? sources.Event->GetEventAttempt() : 0;
+        case Key::EventConfig:
+            return sources.Remote ? sources.Remote->GetStrike5PatchVersion() : std::string();
+        case Key::EventConfigOfLevelType:
+            return level.GetEventConfigPatchForActiveLevelType();
+        case Key::Reason:
+            return std::string(EnumName(sources.Reason));
     }
     return {};
 }
@@ -213,10 +248,10 @@ Json BuildTable(const LevelRecordSources& sources, std::initializer_list<Key> ke
     }
     const AnalyticsLevelContext& level = sources.Level;
     Append(table, level.GetBoosterUsedInfo().ToAnalyticsDictionary());
-    if (blocks != Blocks::Boosters) {
+    if (blocks == Blocks::BoostersAndTimeBoosters || blocks == Blocks::AllUsage) {
         Append(table, level.GetTimeBoosterUsedInfo().ToAnalyticsDictionary());
     }
-    if (blocks == Blocks::AllUsage) {
+    if (blocks == Blocks::BoostersAndBonuses || blocks == Blocks::AllUsage) {
         Append(table, level.GetBonusUsedInfo().ToAnalyticsDictionary());
     }
     if (customData) {
@@ -225,142 +260,288 @@ Json BuildTable(const LevelRecordSources& sources, std::initializer_list<Key> ke
     return table;
 }
 
-}  // namespace
-
-LevelStartEvent::LevelStartEvent(const LevelRecordSources& sources) {
+Json LevelStartEventTable(const LevelRecordSources& sources) {
     using enum Key;
-    EventName = "level_start";
-    EventProperties = BuildTable(sources,
-                                 {LevelNumber, PriceBoosters, RecommendedBoostUsed, AdBoostUsed, Attempt, LevelTime,
-                                  BoostPreLevelUsed, EventStrike5, EventKeys, Mark},
-                                 Blocks::BoostersAndTimeBoosters);
+    return BuildTable(sources,
+                      {LevelNumber, PriceBoosters, RecommendedBoostUsed, AdBoostUsed, Attempt, LevelTime,
+                       BoostPreLevelUsed, EventStrike5, EventKeys, Mark},
+                      Blocks::BoostersAndTimeBoosters);
 }
 
-LevelWonEvent::LevelWonEvent(const LevelRecordSources& sources) {
+Json LevelWonEventTable(const LevelRecordSources& sources) {
     using enum Key;
-    EventName = "level_won";
-    EventProperties = BuildTable(sources,
-                                 {LevelNumber,
-                                  BoostsExtraTimeUsed,
-                                  TimeLeft,
-                                  LevelTime,
-                                  Actions,
-                                  CurrencyAdded,
-                                  State,
-                                  Mark,
-                                  PriceAll,
-                                  AdBoostUsed,
-                                  Attempt,
-                                  UserTime,
-                                  PlatformTime,
-                                  BoosterTime,
-                                  BoosterCloseness,
-                                  BoostPreLevelUsed,
-                                  BoostOnLevelUsed,
-                                  BoostUsed,
-                                  EventStrike5,
-                                  EventKeys,
-                                  Star,
-                                  Tools,
-                                  Foods,
-                                  Like},
-                                 Blocks::AllUsage);
+    return BuildTable(sources,
+                      {LevelNumber,
+                       BoostsExtraTimeUsed,
+                       TimeLeft,
+                       LevelTime,
+                       Actions,
+                       CurrencyAdded,
+                       State,
+                       Mark,
+                       PriceAll,
+                       AdBoostUsed,
+                       Attempt,
+                       UserTime,
+                       PlatformTime,
+                       BoosterTime,
+                       BoosterCloseness,
+                       BoostPreLevelUsed,
+                       BoostOnLevelUsed,
+                       BoostUsed,
+                       EventStrike5,
+                       EventKeys,
+                       Star,
+                       Tools,
+                       Foods,
+                       Like},
+                      Blocks::AllUsage);
 }
 
-LevelLosedEvent::LevelLosedEvent(const LevelRecordSources& sources) {
+Json LevelLosedEventTable(const LevelRecordSources& sources) {
     using enum Key;
-    EventName = "level_losed";
-    EventProperties = BuildTable(sources,
-                                 {LevelNumber, BoostsExtraTimeUsed, Closeness, Actions, State, PriceAll, AdBoostUsed,
-                                  Attempt, LevelTime, BoosterTime, BoosterCloseness, BoostPreLevelUsed,
-                                  BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft, Mark},
-                                 Blocks::AllUsage);
+    return BuildTable(sources,
+                      {LevelNumber, BoostsExtraTimeUsed, Closeness, Actions, State, PriceAll, AdBoostUsed, Attempt,
+                       LevelTime, BoosterTime, BoosterCloseness, BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed,
+                       EventStrike5, EventKeys, GoalLeft, Mark},
+                      Blocks::AllUsage);
 }
 
-LevelCustomWonEvent::LevelCustomWonEvent(const LevelRecordSources& sources, const Json& customData) {
+Json LevelCustomWonEventTable(const LevelRecordSources& sources, const Json& customData) {
     using enum Key;
-    EventName = Format("level_{0}_won", sources.Global.GetCurrentLevel());
-    EventProperties = BuildTable(sources,
-                                 {LevelNumber,
-                                  BoostsExtraTimeUsed,
-                                  TimeLeft,
-                                  LevelTime,
-                                  Actions,
-                                  CurrencyAdded,
-                                  State,
-                                  PriceBoostersAndBonuses,
-                                  AdBoostUsed,
-                                  Attempt,
-                                  UserTime,
-                                  PlatformTime,
-                                  BoosterTime,
-                                  BoosterCloseness,
-                                  BoostPreLevelUsed,
-                                  BoostOnLevelUsed,
-                                  BoostUsed,
-                                  EventStrike5,
-                                  EventKeys,
-                                  Tools,
-                                  Foods,
-                                  Like},
-                                 Blocks::AllUsage, &customData);
+    return BuildTable(sources,
+                      {LevelNumber,
+                       BoostsExtraTimeUsed,
+                       TimeLeft,
+                       LevelTime,
+                       Actions,
+                       CurrencyAdded,
+                       State,
+                       PriceBoostersAndBonuses,
+                       AdBoostUsed,
+                       Attempt,
+                       UserTime,
+                       PlatformTime,
+                       BoosterTime,
+                       BoosterCloseness,
+                       BoostPreLevelUsed,
+                       BoostOnLevelUsed,
+                       BoostUsed,
+                       EventStrike5,
+                       EventKeys,
+                       Tools,
+                       Foods,
+                       Like},
+                      Blocks::AllUsage, &customData);
 }
 
-LevelCustomLosedEvent::LevelCustomLosedEvent(const LevelRecordSources& sources, const Json& customData) {
+Json LevelCustomLosedEventTable(const LevelRecordSources& sources, const Json& customData) {
     using enum Key;
-    EventName = Format("level_{0}_losed", sources.Global.GetCurrentLevel());
-    EventProperties = BuildTable(sources,
-                                 {LevelNumber, BoostsExtraTimeUsed, Closeness, Actions, State, PriceBoostersAndBonuses,
-                                  AdBoostUsed, Attempt, BoosterTime, BoosterCloseness, BoostPreLevelUsed,
-                                  BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft},
-                                 Blocks::AllUsage, &customData);
+    return BuildTable(sources,
+                      {LevelNumber, BoostsExtraTimeUsed, Closeness, Actions, State, PriceBoostersAndBonuses,
+                       AdBoostUsed, Attempt, BoosterTime, BoosterCloseness, BoostPreLevelUsed, BoostOnLevelUsed,
+                       BoostUsed, EventStrike5, EventKeys, GoalLeft},
+                      Blocks::AllUsage, &customData);
 }
 
-ChallengeLevelStartEvent::ChallengeLevelStartEvent(const LevelRecordSources& sources) {
+Json LevelQuitEventTable(const LevelRecordSources& sources) {
     using enum Key;
-    EventName = "challenge_level_start";
-    EventProperties = BuildTable(sources,
-                                 {ChallengeLevelNumber, LevelTime, LevelSerialNumber, Attempt, PriceBoosters,
-                                  RecommendedBoostUsed, AdBoostUsed, BoostPreLevelUsed, EventStrike5, EventKeys},
-                                 Blocks::BoostersAndTimeBoosters);
+    return BuildTable(
+        sources,
+        {LevelNumber, BoostsExtraTimeUsed, Closeness, Reason, Actions, State, PriceBoostersAndBonuses, AdBoostUsed,
+         Attempt, LevelTime, BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft, Mark},
+        Blocks::AllUsage);
 }
 
-ChallengeLevelWonEvent::ChallengeLevelWonEvent(const LevelRecordSources& sources) {
+Json LevelCustomQuitEventTable(const LevelRecordSources& sources, const Json& customData) {
     using enum Key;
-    EventName = "challenge_level_won";
-    EventProperties = BuildTable(sources,
-                                 {ChallengeLevelNumber,
-                                  LevelSerialNumber,
-                                  Attempt,
-                                  BoostsExtraTimeUsed,
-                                  TimeLeft,
-                                  LevelTime,
-                                  Actions,
-                                  State,
-                                  PriceAll,
-                                  AdBoostUsed,
-                                  UserTime,
-                                  PlatformTime,
-                                  BoostPreLevelUsed,
-                                  BoostOnLevelUsed,
-                                  BoostUsed,
-                                  EventStrike5,
-                                  EventKeys,
-                                  ChallengeStar,
-                                  Tools,
-                                  Foods,
-                                  Like},
-                                 Blocks::AllUsage);
+    return BuildTable(
+        sources,
+        {LevelNumber, BoostsExtraTimeUsed, Closeness, Reason, Actions, State, PriceBoostersAndBonuses, AdBoostUsed,
+         Attempt, BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft},
+        Blocks::AllUsage, &customData);
 }
 
-ChallengeLevelLosedEvent::ChallengeLevelLosedEvent(const LevelRecordSources& sources) {
+Json EventLevelStartEventTable(const LevelRecordSources& sources) {
     using enum Key;
-    EventName = "challenge_level_losed";
-    EventProperties = BuildTable(
+    return BuildTable(
+        sources,
+        {EventLevelNumber, PriceBoosters, RecommendedBoostUsed, AdBoostUsed, Attempt, EventConfig, EventId,
+         EventAttempt, BoostPreLevelUsed, BoostUsed, EventStrike5, EventKeys, EventHalloween, LevelTime},
+        Blocks::Boosters);
+}
+
+Json EventLevelWonEventTable(const LevelRecordSources& sources) {
+    using enum Key;
+    return BuildTable(sources,
+                      {EventLevelNumber,
+                       BoostsExtraTimeUsed,
+                       TimeLeft,
+                       LevelTime,
+                       Actions,
+                       CurrencyAdded,
+                       State,
+                       PriceAll,
+                       AdBoostUsed,
+                       Attempt,
+                       UserTime,
+                       PlatformTime,
+                       BoosterTime,
+                       BoosterCloseness,
+                       EventConfig,
+                       EventId,
+                       EventAttempt,
+                       BoostPreLevelUsed,
+                       BoostOnLevelUsed,
+                       BoostUsed,
+                       EventStrike5,
+                       EventKeys,
+                       EventHalloween,
+                       Tools,
+                       Foods,
+                       Like},
+                      Blocks::BoostersAndBonuses);
+}
+
+Json EventLevelLosedEventTable(const LevelRecordSources& sources) {
+    using enum Key;
+    return BuildTable(sources, {EventLevelNumber, LevelTime,        BoostsExtraTimeUsed,
+                                Closeness,        Actions,          State,
+                                PriceAll,         AdBoostUsed,      Attempt,
+                                BoosterTime,      BoosterCloseness, EventConfigOfLevelType,
+                                EventId,          EventAttempt,     BoostPreLevelUsed,
+                                BoostOnLevelUsed, BoostUsed,        EventStrike5,
+                                EventKeys,        GoalLeft,         EventHalloween},
+                      Blocks::BoostersAndBonuses);
+}
+
+Json EventLevelQuitEventTable(const LevelRecordSources& sources) {
+    using enum Key;
+    return BuildTable(sources,
+                      {EventLevelNumber,
+                       LevelTime,
+                       BoostsExtraTimeUsed,
+                       Closeness,
+                       Reason,
+                       Actions,
+                       State,
+                       PriceAll,
+                       AdBoostUsed,
+                       Attempt,
+                       EventConfig,
+                       EventId,
+                       EventAttempt,
+                       BoostPreLevelUsed,
+                       BoostOnLevelUsed,
+                       BoostUsed,
+                       EventStrike5,
+                       EventKeys,
+                       GoalLeft,
+                       EventHalloween},
+                      Blocks::BoostersAndBonuses);
+}
+
+Json ChallengeLevelStartEventTable(const LevelRecordSources& sources) {
+    using enum Key;
+    return BuildTable(sources,
+                      {ChallengeLevelNumber, LevelTime, LevelSerialNumber, Attempt, PriceBoosters, RecommendedBoostUsed,
+                       AdBoostUsed, BoostPreLevelUsed, EventStrike5, EventKeys},
+                      Blocks::BoostersAndTimeBoosters);
+}
+
+Json ChallengeLevelWonEventTable(const LevelRecordSources& sources) {
+    using enum Key;
+    return BuildTable(sources,
+                      {ChallengeLevelNumber,
+                       LevelSerialNumber,
+                       Attempt,
+                       BoostsExtraTimeUsed,
+                       TimeLeft,
+                       LevelTime,
+                       Actions,
+                       State,
+                       PriceAll,
+                       AdBoostUsed,
+                       UserTime,
+                       PlatformTime,
+                       BoostPreLevelUsed,
+                       BoostOnLevelUsed,
+                       BoostUsed,
+                       EventStrike5,
+                       EventKeys,
+                       ChallengeStar,
+                       Tools,
+                       Foods,
+                       Like},
+                      Blocks::AllUsage);
+}
+
+Json ChallengeLevelLosedEventTable(const LevelRecordSources& sources) {
+    using enum Key;
+    return BuildTable(
         sources,
         {ChallengeLevelNumber, LevelTime, LevelSerialNumber, Attempt, BoostsExtraTimeUsed, Closeness, Actions, State,
          PriceAll, AdBoostUsed, BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft},
         Blocks::AllUsage);
 }
+
+Json ChallengeLevelQuitEventTable(const LevelRecordSources& sources) {
+    using enum Key;
+    return BuildTable(sources,
+                      {ChallengeLevelNumber, LevelTime, LevelSerialNumber, Attempt, BoostsExtraTimeUsed, Closeness,
+                       Reason, Actions, State, PriceAll, AdBoostUsed, BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed,
+                       EventStrike5, EventKeys, GoalLeft},
+                      Blocks::AllUsage);
+}
+
+}  // namespace
+
+LevelCustomWonEvent::LevelCustomWonEvent(const LevelRecordSources& sources, const Json& customData)
+    : AnalyticsEventRecord(Format("level_{0}_won", sources.Global.GetCurrentLevel()),
+                           LevelCustomWonEventTable(sources, customData)) {}
+
+LevelCustomLosedEvent::LevelCustomLosedEvent(const LevelRecordSources& sources, const Json& customData)
+    : AnalyticsEventRecord(Format("level_{0}_losed", sources.Global.GetCurrentLevel()),
+                           LevelCustomLosedEventTable(sources, customData)) {}
+
+LevelCustomQuitEvent::LevelCustomQuitEvent(const LevelRecordSources& sources, const Json& customData)
+    : AnalyticsEventRecord(Format("level_{0}_quit", sources.Global.GetCurrentLevel()),
+                           LevelCustomQuitEventTable(sources, customData)) {}
+
+LevelStartEvent::LevelStartEvent(const LevelRecordSources& sources)
+    : AnalyticsEventRecord("level_start", LevelStartEventTable(sources)) {}
+
+LevelWonEvent::LevelWonEvent(const LevelRecordSources& sources)
+    : AnalyticsEventRecord("level_won", LevelWonEventTable(sources)) {}
+
+LevelLosedEvent::LevelLosedEvent(const LevelRecordSources& sources)
+    : AnalyticsEventRecord("level_losed", LevelLosedEventTable(sources)) {}
+
+LevelQuitEvent::LevelQuitEvent(const LevelRecordSources& sources)
+    : AnalyticsEventRecord("level_quit", LevelQuitEventTable(sources)) {}
+
+EventLevelStartEvent::EventLevelStartEvent(const LevelRecordSources& sources)
+    : AnalyticsEventRecord("event_level_start", EventLevelStartEventTable(sources)) {}
+
+EventLevelWonEvent::EventLevelWonEvent(const LevelRecordSources& sources)
+    : AnalyticsEventRecord("event_level_won", EventLevelWonEventTable(sources)) {}
+
+EventLevelLosedEvent::EventLevelLosedEvent(const LevelRecordSources& sources)
+    : AnalyticsEventRecord("event_level_losed", EventLevelLosedEventTable(sources)) {}
+
+EventLevelQuitEvent::EventLevelQuitEvent(const LevelRecordSources& sources)
+    : AnalyticsEventRecord("event_level_quit", EventLevelQuitEventTable(sources)) {}
+
+ChallengeLevelStartEvent::ChallengeLevelStartEvent(const LevelRecordSources& sources)
+    : AnalyticsEventRecord("challenge_level_start", ChallengeLevelStartEventTable(sources)) {}
+
+ChallengeLevelWonEvent::ChallengeLevelWonEvent(const LevelRecordSources& sources)
+    : AnalyticsEventRecord("challenge_level_won", ChallengeLevelWonEventTable(sources)) {}
+
+ChallengeLevelLosedEvent::ChallengeLevelLosedEvent(const LevelRecordSources& sources)
+    : AnalyticsEventRecord("challenge_level_losed", ChallengeLevelLosedEventTable(sources)) {}
+
+ChallengeLevelQuitEvent::ChallengeLevelQuitEvent(const LevelRecordSources& sources)
+    : AnalyticsEventRecord("challenge_level_quit", ChallengeLevelQuitEventTable(sources)) {}
 
 }  // namespace Game

@@ -26,8 +26,8 @@ public:
     void ChallengeLevelLosed(const ChallengeLevelLosedEvent& e) override { Hear(e); }
 
 private:
-    static void Hear(const LevelEventRecord& record) {
-        heardLevelEvents.push_back({record.EventName, record.EventProperties});
+    static void Hear(const AnalyticsEventRecord& record) {
+        heardLevelEvents.push_back({record.EventName(), record.EventProperties()});
     }
     static void Hear(std::string name) { heardLevelEvents.push_back({std::move(name), Json()}); }
 };
