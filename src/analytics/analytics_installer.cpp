@@ -2,6 +2,8 @@
 #include "analytics/analytics_signals.h"
 #include "analytics/analytics_user_properties.h"
 #include "analytics/game_analytics_group.h"
+#include "analytics/providers/amplitude/amplitude_analytics_system.h"
+#include "analytics/providers/amplitude/amplitude_crash_handler.h"
 #include "engine/container/installer.h"
 
 namespace Game {
@@ -17,13 +19,15 @@ public:
                            AppsFlyerConversionDataReceived, AppsFlyerConversionDataUpdated, RemoteMessageReceived,
                            FirebaseInitializedSignal, AdWatchedCountUpdated, LowOnCoinsSignal, MedalUpdatedSignal>();
         container.Bind<AnalyticsGlobalContext>();
-        // TODO: bind the Firebase, AppsFlyer, Facebook and Amplitude providers as IGameAnalytics, in this order, with
+        // TODO: bind the Firebase, AppsFlyer and Facebook providers as IGameAnalytics, in this order, with
         // the store's public key for AppsFlyer, once they are built.
+        container.Bind<AmplitudeAnalyticsSystem>().OnlyAs<IGameAnalytics, IAmplitudeAnalyticsSystem>();
         container.Bind<GameAnalyticsGroup>().OnlyAs<IGameAnalyticsGroup>();
         container.Bind<AnalyticsUserProperties>();
         // TODO: bind the user-property keeper, the retention, quit, session-begin and low-coins handlers with their
-        // thresholds, the attribution start-up with its keys, the crash reporter and the Adjust wrapper and provider,
+        // thresholds, the attribution start-up with its keys and the Adjust wrapper and provider,
         // once they are built.
+        container.Bind<AmplitudeCrashHandler>();
     }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/data/date_time.h"
+#include "engine/data/guid.h"
 #include "engine/data/json.h"
 #include "engine/device/system_language.h"
 #include "services/analytics/package/amplitude_settings.h"
