@@ -25,10 +25,11 @@ void AnalyticsUpdateTrigger::OnUpdate() {
 }
 
 std::string GetInvariantCultureSafeString(const Json& value) {
-    if (value.IsBool()) {
-        return value.AsBool() ? "True" : "False";
+    if (value.IsBool() || value.IsInteger()) {
+        return value.IsBool() ? Engine::ToString(value.AsBool()) : std::to_string(value.AsInt64());
     }
-    return value.ToText();
+    // Shortest digits: 0 is "0", not "0.0".
+    return value.IsNumber() ? Engine::ToString(value.AsDouble()) : value.ToText();
 }
 
 CustomAnalytics::CustomAnalytics(const CustomAnalyticsSettings& settings, UserIdChangedCallback onUserIdChanged,

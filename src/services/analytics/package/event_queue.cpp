@@ -28,14 +28,26 @@ void EventQueue::Enqueue(const std::string& eventName, const Engine::Guid& sessi
                                   .RetryCount = 0,
                                   .LastRequestTime = now};
         const Engine::Guid id = event.Id;
-        EventUseState& entry = _events[id] = {.State = std::move(event)};
-        _stateManager.SaveEvent(id, entry.State);
+        Insert(std::move(event));
+        _stateManager.SaveEvent(id, Find(id)->State);
     });
 }
 
 void EventQueue::Restore(AnalyticsEventState event) {
-    const Engine::Guid id = event.Id;
-    _events.try_emplace(id, EventUseState{.State = std::move(event)});
+    if (!_keys.contains(event.Id)) {
+        Insert(std::move(event));
+    }
+}
+
+void EventQueue::Insert(AnalyticsEventState event) {
+    const Key key{event.EventTime, event.Id};
+    _keys[event.Id] = key;
+    _events[key] = {.State = std::move(event)};
+}
+
+EventQueue::EventUseState* EventQueue::Find(const Engine::Guid& id) {
+    const auto key = _keys.find(id);
+    return key == _keys.end() ? nullptr : &_events.at(key->second);
 }
 
 bool EventQueue::IsReady(const Engine::Guid& id, const EventUseState& entry, const Engine::DateTime& time) const {
@@ -51,11 +63,11 @@ bool EventQueue::IsReady(const Engine::Guid& id, const EventUseState& entry, con
 std::vector<const AnalyticsEventState*> EventQueue::TryDequeue(const Engine::DateTime& readyForTime, int maxCount) {
     std::vector<const AnalyticsEventState*> batch;
     _settings.Log().Guard([&] {
-        for (auto& [id, entry] : _events) {
+        for (auto& [key, entry] : _events) {
             if (static_cast<int>(batch.size()) >= maxCount) {
                 break;
             }
-            if (!entry.IsUsed && IsReady(id, entry, readyForTime)) {
+            if (!entry.IsUsed && IsReady(key.second, entry, readyForTime)) {
                 entry.IsUsed = true;
                 batch.push_back(&entry.State);
             }
@@ -66,24 +78,23 @@ std::vector<const AnalyticsEventState*> EventQueue::TryDequeue(const Engine::Dat
 
 int EventQueue::GetUnusedCount(const Engine::DateTime& readyForTime) const {
     int count = 0;
-    for (const auto& [id, entry] : _events) {
-        count += !entry.IsUsed && IsReady(id, entry, readyForTime) ? 1 : 0;
+    for (const auto& [key, entry] : _events) {
+        count += !entry.IsUsed && IsReady(key.second, entry, readyForTime) ? 1 : 0;
     }
     return count;
 }
 
 AnalyticsEventState* EventQueue::Lookup(const Engine::Guid& id) {
-    const auto found = _events.find(id);
-    return found == _events.end() ? nullptr : &found->second.State;
+    EventUseState* entry = Find(id);
+    return entry ? &entry->State : nullptr;
 }
 
 void EventQueue::ReturnToQueue(const Engine::Guid& id) {
     _settings.Log().Write(AnalyticsLogType::Log, "EventQueue.ReturnToQueue: " + id.ToString());
     _settings.Log().Guard([&] {
-        const auto found = _events.find(id);
-        if (found != _events.end()) {
-            found->second.IsUsed = false;
-            _stateManager.SaveEvent(id, found->second.State);
+        if (EventUseState* entry = Find(id)) {
+            entry->IsUsed = false;
+            _stateManager.SaveEvent(id, entry->State);
         }
     });
 }
@@ -92,7 +103,10 @@ void EventQueue::Discard(const Engine::Guid& id) {
     _settings.Log().Write(AnalyticsLogType::Log, "EventQueue.Discard: " + id.ToString());
     _settings.Log().Guard([&] {
         _stateManager.DeleteEvent(id);
-        _events.erase(id);
+        if (const auto key = _keys.find(id); key != _keys.end()) {
+            _events.erase(key->second);
+            _keys.erase(key);
+        }
         _currentSessionRetryCounts.erase(id);
     });
 }

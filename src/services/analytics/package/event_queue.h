@@ -43,7 +43,14 @@ private:
 
     const CustomAnalyticsSettings& _settings;
     AnalyticsStateManager& _stateManager;
-    std::map<Engine::Guid, EventUseState> _events;
+    /// Oldest first, so that batches leave in the order in which the events happened.
+    using Key = std::pair<Engine::DateTime, Engine::Guid>;
+
+    void Insert(AnalyticsEventState event);
+    EventUseState* Find(const Engine::Guid& id);
+
+    std::map<Key, EventUseState> _events;
+    std::map<Engine::Guid, Key> _keys;
     /// Failures of this run only: they set the delay before the next attempt, so a restart tries every event at once.
     std::map<Engine::Guid, int> _currentSessionRetryCounts;
 };
