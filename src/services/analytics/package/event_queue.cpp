@@ -17,7 +17,8 @@ EventQueue::EventQueue(const CustomAnalyticsSettings& settings, AnalyticsStateMa
 void EventQueue::Enqueue(const std::string& eventName, const Engine::Guid& sessionId,
                          const std::optional<Engine::Guid>& userId, TextMap userProperties, TextMap eventProperties) {
     _settings.Log().Guard([&] {
-        const Engine::DateTime now = Engine::Time::UtcNow();
+        const Engine::DateTime now = std::max(Engine::Time::UtcNow(), _lastEventTime + Engine::TimeSpan::FromTicks(1));
+        _lastEventTime = now;
         AnalyticsEventState event{.Id = NewAnalyticsGuid(),
                                   .EventName = eventName,
                                   .SessionId = sessionId,

@@ -50,6 +50,9 @@ private:
     EventUseState* Find(const Engine::Guid& id);
 
     std::map<Key, EventUseState> _events;
+    /// Events of one frame share a clock reading; each is made a tick later than the one before, so that their
+    /// files still tell their order after a restart.
+    Engine::DateTime _lastEventTime;
     std::map<Engine::Guid, Key> _keys;
     /// Failures of this run only: they set the delay before the next attempt, so a restart tries every event at once.
     std::map<Engine::Guid, int> _currentSessionRetryCounts;
