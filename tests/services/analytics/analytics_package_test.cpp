@@ -61,6 +61,7 @@ protected:
             [] { return true; }, [] { return false; }, [] { return std::string("1.2.0.0"); },
             [] { return std::string("device-1"); }, true, [this] { return IsTargetCountry; });
         settings.UserIdPropertyKey = std::nullopt;
+        settings.LogCallback = [this](AnalyticsLogType /*type*/, std::string_view line) { Logged.emplace_back(line); };
         return settings;
     }
 
@@ -69,6 +70,7 @@ protected:
             &Engine::SceneObject::Create("analytics"), "google", std::string(ServerAddress) + "/collect/custom",
             "Brassvale_PROD", "00000000-0000-0000-0000-000000000000", "1.2.0.0", [] { return true; }, {}, {},
             [this](const std::exception& e) { Exceptions.push_back(e.what()); }, true, false, nullptr, true);
+        settings.LogCallback = [this](AnalyticsLogType /*type*/, std::string_view line) { Logged.emplace_back(line); };
         settings.PersistentDataPath = DataFolder.Path() / "device";
         settings.QueueSizeHardLimit = HardLimit;
         settings.HardLimitTrimSize = 1;
@@ -105,6 +107,7 @@ protected:
     bool IsTargetCountry = true;
     int HardLimit = 2000;
     std::vector<std::string> Exceptions;
+    std::vector<std::string> Logged;
     std::optional<AnalyticsFacade> Facade;
 
 private:
@@ -294,6 +297,36 @@ TEST_F(AnalyticsPackageTest, SessionsAndVersionsKeepTheirBookkeeping) {
             EXPECT_EQ(event["EventProperties"]["session_index"], "0");
             EXPECT_EQ(event["SessionId"], State().RuntimeState().SessionId.ToString());
         }
+    }
+}
+
+}  // namespace
+}  // namespace Tvn
+
+namespace Tvn {
+namespace {
+
+TEST_F(AnalyticsPackageTest, APurchasesReceiptAndSignatureAreSentAndKeptButNeverLogged) {
+    Facade->LogRevenue("bv_coins_1", 1, 1.99, "receipt-secret", "signature-secret", "product",
+                       Json::Object({{"revenue_local ", 1.39}}), true, "");
+    // The next start loads the event's file, and logs it.
+    StartRun();
+    StepSeconds(31);
+    ASSERT_THAT(ReceivedNames("custom"), ElementsAre("Revenue (Verified)"));
+    EXPECT_EQ(Received("custom")[0]["EventProperties"]["receipt"], "receipt-secret");
+    EXPECT_EQ(Received("custom")[0]["EventProperties"]["signature"], "signature-secret");
+    const auto logged = [this](std::string_view start, std::string_view part) {
+        return std::ranges::any_of(Logged, [&](const std::string& line) {
+            return line.starts_with(start) && line.find(part) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(logged("AnalyticsStateManager.LoadEvent:", R"("receipt":"***")"));
+    EXPECT_TRUE(logged("EventLogger.LogEventRoutine: started", R"("signature":"***")"));
+    EXPECT_TRUE(logged("DesktopAmplitudePlatformWrapper.SendEvent", "Revenue (Verified)"));
+    for (const std::string& line : Logged) {
+        EXPECT_EQ(line.find("-secret"), std::string::npos) << line;
+        EXPECT_EQ(line.find("00000000-0000-0000-0000-000000000000"), std::string::npos) << line;
+        EXPECT_EQ(line.find("0123456789abcdef0123456789abcdef"), std::string::npos) << line;
     }
 }
 
