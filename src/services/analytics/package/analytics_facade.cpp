@@ -54,7 +54,7 @@ void AnalyticsFacade::SetUserProperty(const std::string& name, const std::string
 }
 
 void AnalyticsFacade::SetUserProperty(const std::string& name, const Json& value) {
-    SetUserPropertyProtected(name, GetInvariantCultureSafeString(value));
+    SetUserPropertyProtected(name, StringSerializer::GetInvariantCultureSafeString(value));
 }
 
 void AnalyticsFacade::SetUserPropertyProtected(const std::string& name, const std::string& value) {

@@ -24,7 +24,7 @@ void AnalyticsUpdateTrigger::OnUpdate() {
     }
 }
 
-std::string GetInvariantCultureSafeString(const Json& value) {
+std::string StringSerializer::GetInvariantCultureSafeString(const Json& value) {
     if (value.IsBool() || value.IsInteger()) {
         return value.IsBool() ? Engine::ToString(value.AsBool()) : std::to_string(value.AsInt64());
     }
@@ -181,7 +181,7 @@ void CustomAnalytics::AddStaticUserProperties(TextMap& properties) const {
 TextMap CustomAnalytics::BuildEventProperties(const Json& eventProperties, const Engine::Guid& correlationId) {
     TextMap properties;
     for (const Engine::JsonMember& member : eventProperties.Members()) {
-        properties[member.Key] = GetInvariantCultureSafeString(member.Value);
+        properties[member.Key] = StringSerializer::GetInvariantCultureSafeString(member.Value);
     }
     if (!correlationId.IsEmpty()) {
         properties["custom_correlation_id"] = correlationId.ToString();

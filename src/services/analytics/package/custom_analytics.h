@@ -83,7 +83,10 @@ private:
     std::unique_ptr<IpResolver> _ipResolver;
 };
 
-/// The invariant text of a property value: null is empty, booleans "True" or "False", numbers with a point.
-std::string GetInvariantCultureSafeString(const Engine::Json& value);
+/// Turns property values into the texts that the receiver takes.
+struct StringSerializer {
+    /// Null is empty, booleans "True" or "False", numbers with a point and their shortest digits.
+    static std::string GetInvariantCultureSafeString(const Engine::Json& value);
+};
 
 }  // namespace Tvn

@@ -25,6 +25,9 @@ const char* ResultName(EventScheduler::ReturnToQueueResult result) {
     return "Unknown";
 }
 
+constexpr const char* ServerFailureText =
+    "EventScheduler.OnEventSent: event {0} server / unknown error happens, discard it ({1}, {2} max retries)";
+
 }  // namespace
 
 EventScheduler::EventScheduler(const CustomAnalyticsSettings& settings, Engine::Owner& host,
@@ -90,20 +93,23 @@ void EventScheduler::OnEventSent(const Engine::Guid& id, const EventStatus& stat
             return;
         case EventStatusState::ValidationFailed:
             lastUploadError = "invalid";
-            OnFailed<EventValidationFailedException>(id, _settings.ValidationRetryCount, "validation failed");
+            OnFailed<EventValidationFailedException>(
+                id, _settings.ValidationRetryCount,
+                "EventScheduler.OnEventSent: event {0} validation failed, discard it ({1}, {2} max retries)");
             return;
         case EventStatusState::ConnectionFailed:
             lastUploadError = "connection";
             OnFailed<ConnectionErrorException>(id, _settings.ConnectionErrorRetryCount,
-                                               "server connection error happens");
+                                               "EventScheduler.OnEventSent: event {0} server connection error happens, "
+                                               "discard it ({1}, {2} max retries)");
             return;
         case EventStatusState::ServerFailed:
             lastUploadError = Format("server {0}", status.ResponseCode);
-            OnFailed<ServerErrorException>(id, _settings.ServerErrorRetryCount, "server / unknown error happens");
+            OnFailed<ServerErrorException>(id, _settings.ServerErrorRetryCount, ServerFailureText);
             return;
         case EventStatusState::UnknownFailed:
             lastUploadError = "unknown";
-            OnFailed<ServerErrorException>(id, _settings.ServerErrorRetryCount, "server / unknown error happens");
+            OnFailed<ServerErrorException>(id, _settings.ServerErrorRetryCount, ServerFailureText);
             return;
         case EventStatusState::None:
             break;
@@ -113,13 +119,12 @@ void EventScheduler::OnEventSent(const Engine::Guid& id, const EventStatus& stat
 }
 
 template <class Failure>
-void EventScheduler::OnFailed(const Engine::Guid& id, int maximum, const char* what) {
+void EventScheduler::OnFailed(const Engine::Guid& id, int maximum, const char* format) {
     const ReturnToQueueResult result = ReturnToQueueOrDiscard(id, maximum);
     if (result == ReturnToQueueResult::Return) {
         return;
     }
-    const std::string message = Format("EventScheduler.OnEventSent: event {0} {1}, discard it ({2}, {3} max retries)",
-                                       id.ToString(), what, ResultName(result), maximum);
+    const std::string message = Format(format, id.ToString(), ResultName(result), maximum);
     _settings.Log().Write(AnalyticsLogType::Error, message);
     _settings.Log().Exception(Failure(message));
 }

@@ -32,7 +32,8 @@ private:
     bool TryPreloadEvents();
     ReturnToQueueResult ReturnToQueueOrDiscard(const Engine::Guid& id, int maximum);
     template <class Failure>
-    void OnFailed(const Engine::Guid& id, int maximum, const char* what);
+    /// `format` takes the id, the result's name and the maximum.
+    void OnFailed(const Engine::Guid& id, int maximum, const char* format);
 
     const CustomAnalyticsSettings& _settings;
     Engine::Owner& _host;

@@ -38,7 +38,7 @@ void IpResolver::Update() {
             return;
         case State::Idle:
             _idleSeconds += Engine::Time::UnscaledDelta();
-            if (_idleSeconds >= IpCheckMinIntervalSeconds) {
+            if (_idleSeconds >= IpCheckMinInterval) {
                 if (IsEnvironmentChanged()) {
                     _state = State::Dirty;
                 }

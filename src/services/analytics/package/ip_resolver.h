@@ -22,7 +22,7 @@ struct CustomAnalyticsSettings;
 class IpResolver {
 public:
     enum class State { Idle = 0, Dirty = 1, InProgress = 2 };
-    static constexpr float IpCheckMinIntervalSeconds = 60;
+    static constexpr float IpCheckMinInterval = 60;
 
     using IpFoundCallback = std::function<void(const std::string& ip)>;
 
