@@ -71,6 +71,7 @@ void Configs::Describe(Fields& fields) {
     fields("CustomAnalyticsEndpoint", CustomAnalyticsEndpoint);
     fields("CustomAnalyticsAppId", CustomAnalyticsAppId);
     fields("CustomAnalyticsApiKey", CustomAnalyticsApiKey);
+    fields("CrashReportsUrl", CrashReportsUrl);
     fields("BalancyConfigs", BalancyConfigs);
 }
 

@@ -68,6 +68,8 @@ struct Configs {
     std::string CustomAnalyticsEndpoint;
     std::string CustomAnalyticsAppId;
     std::string CustomAnalyticsApiKey;
+    /// Where the crash reports go.
+    std::string CrashReportsUrl;
     BalancySettings BalancyConfigs;
 };
 

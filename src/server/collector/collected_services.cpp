@@ -1,5 +1,6 @@
 #include "server/collector/amplitude_service.h"
 #include "server/collector/collector.h"
+#include "server/collector/crash_service.h"
 #include "server/collector/custom_service.h"
 
 namespace Server {
@@ -8,6 +9,7 @@ void RegisterCollectedServices(Collector& collector) {
     // Each service adds its endpoints here, one line each.
     RegisterCustomService(collector);
     RegisterAmplitudeService(collector);
+    RegisterCrashService(collector);
 }
 
 }  // namespace Server

@@ -12,6 +12,7 @@ using namespace testing;
 constexpr char AnalyticsOperatorKey[] = "operators-only";
 constexpr char EventId[] = "0f8fad5b-d9cb-469f-a165-70867728950e";
 constexpr char SessionId[] = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+const std::string Hash = "0123456789ABCDEF0123456789ABCDEF";
 
 class AnalyticsServicesTest : public Test {
 protected:
@@ -83,15 +84,30 @@ TEST_F(AnalyticsServicesTest, HostileRequestsAreRefusedAndKeepNothing) {
         {"amplitude/2/httpapi", R"({"events": [)" + oneEvent + "]}", 401},
         {"amplitude/2/httpapi", R"({"api_key": "k", "events": [{"event_type": "level_start"}]})", 400},
         {"amplitude/2/httpapi", R"({"api_key": "k", "events": [)" + oneEvent + R"(, 7]})", 400},
+        {"crash/reports", "", 400},
+        {"crash/reports", R"({"type": "warning", "condition": "c", "stacktrace": "", "hash": ")" + Hash + R"("})", 400},
+        {"crash/reports", R"({"type": "exception", "condition": "c", "stacktrace": "", "hash": "0a"})", 400},
+        {"crash/reports", R"({"type": "exception", "condition": "", "stacktrace": "", "hash": ")" + Hash + R"("})",
+         400},
     };
     for (const Case& item : cases) {
         EXPECT_EQ(Post(item.Path, item.Body).Status, item.Status) << item.Path << " " << item.Body.substr(0, 80);
     }
     EXPECT_THAT(Take.Read("custom"), IsEmpty());
     EXPECT_THAT(Take.Read("amplitude"), IsEmpty());
+    EXPECT_THAT(Take.Read("crash"), IsEmpty());
 
     EXPECT_EQ(Post("amplitude/2/httpapi", R"({"api_key": "k", "events": [)" + oneEvent + "]}").Status, 200);
     EXPECT_THAT(Take.Read("amplitude"), ElementsAre(Json::Parse(oneEvent)));
+}
+
+TEST_F(AnalyticsServicesTest, EachCrashIsKeptOnceHoweverOftenItIsReported) {
+    const std::string report =
+        R"({"type": "exception", "condition": "the well ran dry", "stacktrace": "", "hash": ")" + Hash + R"("})";
+    EXPECT_EQ(Post("crash/reports", report).Body, R"({"kept":true})");
+    EXPECT_EQ(Post("crash/reports", report).Body, R"({"kept":false})");
+    ASSERT_THAT(Take.Read("crash"), SizeIs(1));
+    EXPECT_EQ(Take.Read("crash")[0]["condition"], "the well ran dry");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "analytics/providers/amplitude/amplitude_crash_handler.h"
 
 #include "analytics/game_analytics.h"
+#include "core/context/configs.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/hash.h"
 #include "engine/data/strings.h"
@@ -9,6 +10,7 @@
 namespace Game {
 
 void AmplitudeCrashHandler::Initialize() {
+    _crashReports = std::make_unique<Services::CrashReportClient>(Configs::Get().CrashReportsUrl);
     Console::OnMessage().Add(this, &AmplitudeCrashHandler::OnLogMessage);
     _signalBus->Subscribe(this, &AmplitudeCrashHandler::OnGameStateChanged);
 }
@@ -30,6 +32,7 @@ void AmplitudeCrashHandler::OnLogMessage(const ConsoleMessage& message) {
         return;
     }
     _gameAnalyticsGroup->ExceptionOccured("exception", message.Text, stacktrace, hash);
+    _crashReports->Send({.Type = "exception", .Condition = message.Text, .Stacktrace = stacktrace, .Hash = hash});
 }
 
 void AmplitudeCrashHandler::OnGameStateChanged(const GameStateChangedSignal& signal) {
