@@ -15,8 +15,10 @@ protected:
         ProfilerManager::FPS = ProfilerManager::MinFPS = ProfilerManager::MaxFPS = 0;
     }
 
+    // The whole project, whose analytics providers need much of it.
     ProfilerManager& Profiler() {
-        return LoadInstallers({"AnalyticsInstaller", "ProfilerManagerInstaller"}).Resolve<ProfilerManager>();
+        LoadProject();
+        return Get<ProfilerManager>();
     }
 };
 
