@@ -37,10 +37,8 @@ void ContentTest::Load(const std::vector<std::string>& installers, const std::ma
     if (std::ranges::find(installers, "BackendManagerInstaller") == installers.end()) {
         all.emplace_back("SaveNeighboursInstaller");
     }
-    // The product-analytics provider reads the remote switch of the country cut-off.
-    all.insert(all.end(), {"LocalizationSystemInstaller", "AnalyticsInstaller", "CacheableDownloadHandlerInstaller",
-                           "RemoteSettingsInstaller", "UIGlobalCanvasInstaller", "WindowManagerInstaller",
-                           "GameManagerInstaller"});
+    all.insert(all.end(), {"LocalizationSystemInstaller", "AnalyticsInstaller", "UIGlobalCanvasInstaller",
+                           "WindowManagerInstaller", "GameManagerInstaller"});
     // The game's states switch scenes through the queue, which waits for the downloadable content.
     all.insert(all.end(), {"ProfilerManagerInstaller", "PackManagerInstaller", "TransitionManagerInstaller",
                            "SceneManagerInstaller"});

@@ -13,6 +13,7 @@
 #include "engine/runtime/runtime.h"
 #include "services/analytics/package/amplitude_wrapper.h"
 #include "services/analytics/package/analytics_facade.h"
+#include "services/analytics/package/custom_analytics.h"
 #include "services/analytics/package/http_amplitude_sdk.h"
 
 namespace Game {
@@ -82,20 +83,25 @@ Tvn::AmplitudeSettings CreateAmplitudeSettings(const std::function<bool()>& isFi
 Tvn::CustomAnalyticsSettings CreateCustomAnalyticsSettings(HostContext& host) {
     const Configs& configs = Configs::Get();
     const std::set<std::string> noMoreEvents;
-    return {&host.Object(),
-            std::string(Tvn::StoreDetector::CurrentStore),
-            configs.CustomAnalyticsEndpoint,
-            configs.CustomAnalyticsAppId,
-            configs.CustomAnalyticsApiKey,
-            ClientVersion(),
-            [] { return true; },
-            AnalyticsLogCallback(),
-            {},
-            LogInitializer::LogExceptionCallback(),
-            true,
-            false,
-            &noMoreEvents,
-            true};
+    Tvn::CustomAnalyticsSettings settings{&host.Object(),
+                                          std::string(Tvn::StoreDetector::CurrentStore),
+                                          configs.CustomAnalyticsEndpoint,
+                                          configs.CustomAnalyticsAppId,
+                                          configs.CustomAnalyticsApiKey,
+                                          ClientVersion(),
+                                          [] { return true; },
+                                          AnalyticsLogCallback(),
+                                          {},
+                                          LogInitializer::LogExceptionCallback(),
+                                          true,
+                                          false,
+                                          &noMoreEvents,
+                                          true};
+    settings.IsEditor = configs.IsEditor;
+    settings.IsEditorUploadAllowed = [] {
+        return GameContext::DeviceStorage().GetBool(Tvn::CustomAnalytics::ServerUsageKey);
+    };
+    return settings;
 }
 
 }  // namespace

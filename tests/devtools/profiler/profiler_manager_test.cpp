@@ -15,10 +15,8 @@ protected:
         ProfilerManager::FPS = ProfilerManager::MinFPS = ProfilerManager::MaxFPS = 0;
     }
 
-    // The whole project, whose analytics providers need much of it.
     ProfilerManager& Profiler() {
-        LoadProject();
-        return Get<ProfilerManager>();
+        return LoadInstallers({"AnalyticsInstaller", "ProfilerManagerInstaller"}).Resolve<ProfilerManager>();
     }
 };
 

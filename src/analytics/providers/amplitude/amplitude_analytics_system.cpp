@@ -39,6 +39,9 @@ bool AmplitudeAnalyticsSystem::IsFirstTier() const {
 }
 
 bool AmplitudeAnalyticsSystem::IsPlayerInAnalyticTargetCountry() const {
+    if (!_saveManager) {
+        return false;
+    }
     const std::string country = _saveManager->GetActiveStorage().GetLocationInfo().country;
     return country == "US" || country == "CA" || country == "AU" || country == "GB";
 }

@@ -49,7 +49,8 @@ protected:
 private:
     Tvn::AnalyticsFacade* _analytics = nullptr;
     Inject<AnalyticsGlobalContext> _analyticsGlobalContext;
-    Inject<ISaveManager> _saveManager;
+    /// Absent where only the catalogue is composed; no country is then a target.
+    InjectOptional<ISaveManager> _saveManager;
 };
 
 }  // namespace Game

@@ -12,7 +12,10 @@ namespace Game {
 void AmplitudeCrashHandler::Initialize() {
     _crashReports = std::make_unique<Services::CrashReportClient>(Configs::Get().CrashReportsUrl);
     Console::OnMessage().Add(this, &AmplitudeCrashHandler::OnLogMessage);
-    _signalBus->Subscribe(this, &AmplitudeCrashHandler::OnGameStateChanged);
+    // Where only the analytics are composed, no game states come, and so no menu that would start the count anew.
+    if (_signalBus->IsDeclared<GameStateChangedSignal>()) {
+        _signalBus->Subscribe(this, &AmplitudeCrashHandler::OnGameStateChanged);
+    }
 }
 
 void AmplitudeCrashHandler::Dispose() {

@@ -118,14 +118,24 @@ void GenericAnalyticsSystem::LogEvent(const std::string& eventName, const Json* 
 }
 
 bool GenericAnalyticsSystem::IsCutoffAnalyticDisable() const {
-    return _remoteSettingsManager->GetCommonSettings().AnalyticsForTiers ||
-           _analyticsGlobalContext->GetAnalyticsCountryTier() == ECountryTier::Tier1 ||
-           _saveManager->GetActiveStorage().GetIsPayUser();
+    if (_remoteSettingsManager && _remoteSettingsManager->GetCommonSettings().AnalyticsForTiers) {
+        return true;
+    }
+    const ISaveStorage* save = ActiveSave();
+    return AnalyticsTier() == ECountryTier::Tier1 || (save && save->GetIsPayUser());
+}
+
+ISaveStorage* GenericAnalyticsSystem::ActiveSave() const {
+    return _saveManager ? &_saveManager->GetActiveStorage() : nullptr;
+}
+
+/// Without a save there is no stored location, which counts as the third tier.
+ECountryTier GenericAnalyticsSystem::AnalyticsTier() const {
+    return _saveManager ? _analyticsGlobalContext->GetAnalyticsCountryTier() : ECountryTier::Tier3;
 }
 
 bool GenericAnalyticsSystem::IsLetThrough(const std::string& eventName) const {
-    return AnalyticsHelper::IsEventForTier23(eventName) &&
-           _analyticsGlobalContext->GetAnalyticsCountryTier() != ECountryTier::Tier1;
+    return AnalyticsHelper::IsEventForTier23(eventName) && AnalyticsTier() != ECountryTier::Tier1;
 }
 
 void GenericAnalyticsSystem::LogRecord(const Tvn::IAnalyticsEvent& record) {
@@ -146,6 +156,12 @@ void GenericAnalyticsSystem::Track(const TrackedEvent& event) {
         properties.Set(key, value);
     }
     LogEvent(std::string(event.Kind.Name()), properties);
+}
+
+void GenericAnalyticsSystem::TrackUnless(const TrackedEvent& event, std::span<const std::string_view> dropped) {
+    if (std::ranges::find(dropped, event.Kind.Name()) == dropped.end()) {
+        GenericAnalyticsSystem::Track(event);
+    }
 }
 
 void GenericAnalyticsSystem::StartSession(const StartSessionEvent& e) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "analytics/country_tier.h"
 #include "analytics/game_analytics.h"
 #include "core/prelude.h"
 #include "engine/container/inject.h"
@@ -15,6 +18,7 @@ namespace Game {
 
 class AnalyticsGlobalContext;
 class ISaveManager;
+class ISaveStorage;
 class RemoteSettingsManager;
 
 /// The shaping that four providers share: every operation becomes its event name and property table, which pass the
@@ -125,7 +129,10 @@ public:
 
     /// Sends the event when the cut-off lets it through, and drops it without a trace otherwise.
     virtual void LogEvent(const std::string& eventName, const Engine::Json* parameters);
-    void LogEvent(const std::string& eventName, const Engine::Json& parameters) { LogEvent(eventName, &parameters); }
+    /// Null stands for no properties.
+    void LogEvent(const std::string& eventName, const Engine::Json& parameters) {
+        LogEvent(eventName, parameters.IsNull() ? nullptr : &parameters);
+    }
 
     /// The cut-off is lifted for every event: by the remote switch, a first-tier location or a paying player. Asked
     /// anew for each event.
@@ -135,17 +142,26 @@ protected:
     /// Where an event leaves for the provider's service; nothing else sends.
     virtual void LogEventInternal(const std::string& eventName, const Engine::Json* parameters) = 0;
 
+    /// An event of a declared kind, unless its kind is one of `dropped`.
+    void TrackUnless(const TrackedEvent& event, std::span<const std::string_view> dropped);
+
+    /// None in a project without the save.
+    ISaveStorage* ActiveSave() const;
+
     /// The players of the lower tiers still report sessions, ad views and purchases.
     bool IsLetThrough(const std::string& eventName) const;
 
 private:
+    ECountryTier AnalyticsTier() const;
     /// A record goes as it was made: its own name and table, without a copy.
     void LogRecord(const Tvn::IAnalyticsEvent& record);
     void LogItemsAdded(const std::string& eventName, const AnalyticsItems& itemsAdded);
 
+    // A project of only some installers, as a test builds, may lack the last two: no save has paid, and no patch
+    // lifted the cut-off.
     Inject<AnalyticsGlobalContext> _analyticsGlobalContext;
-    Inject<ISaveManager> _saveManager;
-    Inject<RemoteSettingsManager> _remoteSettingsManager;
+    InjectOptional<ISaveManager> _saveManager;
+    InjectOptional<RemoteSettingsManager> _remoteSettingsManager;
 };
 
 }  // namespace Game

@@ -32,8 +32,7 @@ std::string StringSerializer::GetInvariantCultureSafeString(const Json& value) {
     return value.IsNumber() ? Engine::ToString(value.AsDouble()) : value.ToText();
 }
 
-CustomAnalytics::CustomAnalytics(const CustomAnalyticsSettings& settings, UserIdChangedCallback onUserIdChanged,
-                                 bool isEditor, bool isEditorUploadAllowed)
+CustomAnalytics::CustomAnalytics(const CustomAnalyticsSettings& settings, UserIdChangedCallback onUserIdChanged)
     : _settings(settings),
       _stateManager(std::make_unique<AnalyticsStateManager>(settings)),
       _queue(std::make_unique<EventQueue>(settings, *_stateManager)),
@@ -41,7 +40,7 @@ CustomAnalytics::CustomAnalytics(const CustomAnalyticsSettings& settings, UserId
     _trigger = &settings.Context->AddComponent<AnalyticsUpdateTrigger>();
     _trigger->Bind(this);
     _triggerHandle = _trigger;
-    if (!isEditor || isEditorUploadAllowed) {
+    if (!settings.IsEditor || (settings.IsEditorUploadAllowed && settings.IsEditorUploadAllowed())) {
         _logger = std::make_unique<RemoteEventLogger>(settings, *_stateManager, *_userIdTracker);
     } else {
         _logger = std::make_unique<EmptyEventLogger>();

@@ -39,9 +39,8 @@ public:
     /// A preference above 0 lets an editor run upload; player builds always do.
     static constexpr const char* ServerUsageKey = "CustomAnalytics_ServerUsage";
 
-    /// Builds the whole pipeline; `isEditorUploadAllowed` answers the editor's preference.
-    CustomAnalytics(const CustomAnalyticsSettings& settings, UserIdChangedCallback onUserIdChanged,
-                    bool isEditor = false, bool isEditorUploadAllowed = false);
+    /// Builds the whole pipeline.
+    CustomAnalytics(const CustomAnalyticsSettings& settings, UserIdChangedCallback onUserIdChanged);
     ~CustomAnalytics();
 
     void Update();

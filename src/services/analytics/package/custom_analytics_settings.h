@@ -68,6 +68,9 @@ struct CustomAnalyticsSettings {
     std::filesystem::path PersistentDataPath;
     /// Where the public address is asked for, as plain text.
     std::string IpServiceUrl;
+    /// A run inside the editor uploads only while the host allows it; player builds always upload.
+    bool IsEditor = false;
+    Predicate IsEditorUploadAllowed;
 
     AnalyticsLog Log() const { return {LogCallback, LogFormatCallback, LogExceptionCallback}; }
     std::filesystem::path GetPersistentDataPath() const;
