@@ -4,6 +4,8 @@
 #include "analytics/game_analytics_group.h"
 #include "analytics/providers/adjust/adjust_analytics_system.h"
 #include "analytics/providers/adjust/adjust_wrapper.h"
+#include "analytics/providers/amplitude/amplitude_analytics_system.h"
+#include "analytics/providers/amplitude/amplitude_crash_handler.h"
 #include "analytics/providers/appsflyer/apps_flyer_analytics_system.h"
 #include "analytics/providers/appsflyer/apps_flyer_initializer.h"
 #include "analytics/providers/appsflyer/apps_flyer_tracker_callbacks.h"
@@ -64,11 +66,12 @@ public:
         container.Bind<AppsFlyerAnalyticsSystem>(GooglePlayPublicKey)
             .OnlyAs<IGameAnalytics, IAppsFlyerAnalyticsSystem>();
         container.Bind<FacebookAnalyticsSystem>().OnlyAs<IGameAnalytics>();
-        // TODO: bind the Amplitude provider as IGameAnalytics and IAmplitudeAnalyticsSystem here, once it is built.
+        container.Bind<AmplitudeAnalyticsSystem>().OnlyAs<IGameAnalytics, IAmplitudeAnalyticsSystem>();
         container.Bind<GameAnalyticsGroup>().OnlyAs<IGameAnalyticsGroup>();
         container.Bind<AnalyticsUserProperties>();
-        // TODO: bind the user-property keeper, the retention, quit, session-begin and low-coins handlers with their
-        // thresholds, and the crash reporter, once they are built.
+        container.Bind<AmplitudeCrashHandler>();
+        // The user-property keeper and the session, retention, quit and low-coins handlers have installers of their
+        // own, as they read services that are bound after these.
         container.BindValue(AndroidPackageName).WithId("AndroidPackageName");
         container.BindValue(AppleId).WithId("AppleId");
         container.BindValue(UWPAppID).WithId("UWPAppID");

@@ -67,9 +67,11 @@ void Configs::Describe(Fields& fields) {
     fields("BvBackendUrl", BvBackendUrl);
     fields("BvBotUrlReportServer", BvBotUrlReportServer);
     fields("AmplitudeApiKey", AmplitudeApiKey);
+    fields("AmplitudeHttpApiUrl", AmplitudeHttpApiUrl);
     fields("CustomAnalyticsEndpoint", CustomAnalyticsEndpoint);
     fields("CustomAnalyticsAppId", CustomAnalyticsAppId);
     fields("CustomAnalyticsApiKey", CustomAnalyticsApiKey);
+    fields("CrashReportsUrl", CrashReportsUrl);
     fields("BalancyConfigs", BalancyConfigs);
 }
 

@@ -63,9 +63,13 @@ struct Configs {
     std::string BvBackendUrl;
     std::string BvBotUrlReportServer;
     std::string AmplitudeApiKey;
+    /// The product-analytics service's "/2/httpapi" address.
+    std::string AmplitudeHttpApiUrl;
     std::string CustomAnalyticsEndpoint;
     std::string CustomAnalyticsAppId;
     std::string CustomAnalyticsApiKey;
+    /// Where the crash reports go.
+    std::string CrashReportsUrl;
     BalancySettings BalancyConfigs;
 };
 

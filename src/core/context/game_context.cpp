@@ -6,10 +6,15 @@
 #include "core/context/log_initializer.h"
 #include "core/enums/enum_settings.h"
 #include "core/logging/log.h"
+#include "core/platform/platform_detector.h"
 #include "core/storage/preferences_storage.h"
 #include "engine/data/enum.h"
 #include "engine/device/device.h"
 #include "engine/runtime/runtime.h"
+#include "services/analytics/package/amplitude_wrapper.h"
+#include "services/analytics/package/analytics_facade.h"
+#include "services/analytics/package/custom_analytics.h"
+#include "services/analytics/package/http_amplitude_sdk.h"
 
 namespace Game {
 
@@ -44,6 +49,77 @@ struct GameContextHolder final : Subsystem {
 GameContext::GameContext()
     : _hostContext(&HostContext::Instance()),
       _requestManager(*_hostContext, LogInitializer::LogCallback(LogTag::Web), LogInitializer::LogExceptionCallback()) {
+}
+
+GameContext::~GameContext() = default;
+
+// Analytics
+
+namespace {
+
+Tvn::AnalyticsLogCallback AnalyticsLogCallback() {
+    return [log = LogInitializer::LogCallback(GameLogTag::Analytics)](
+               Tvn::AnalyticsLogType type, std::string_view message) { log(static_cast<LogType>(type), message); };
+}
+
+std::string ClientVersion() {
+    return Configs::Get().Version.Version;
+}
+
+Tvn::AmplitudeSettings CreateAmplitudeSettings(const std::function<bool()>& isFirstTier,
+                                               const std::function<bool()>& isTargetCountry) {
+    const Configs& configs = Configs::Get();
+    Tvn::AmplitudeSettings settings(
+        configs.AmplitudeApiKey, configs.AmplitudeHttpApiUrl, &Tvn::AnalyticsUtils::GetCurrentLocaleCode, isFirstTier,
+        AnalyticsLogCallback(), {}, &Tvn::PlatformDetector::IsMobileRuntimePlatform,
+        [] { return Configs::Get().IsGoogle; }, [] { return Configs::Get().IsAppStore; }, &ClientVersion,
+        &GameContext::GetDeviceId, true, isTargetCountry);
+    // The desktop sender then sends no user id, and the device's id stands for the player.
+    settings.UserIdPropertyKey = std::nullopt;
+    settings.MobileSdk = std::make_shared<Tvn::HttpAmplitudeSdk>(settings);
+    return settings;
+}
+
+Tvn::CustomAnalyticsSettings CreateCustomAnalyticsSettings(HostContext& host) {
+    const Configs& configs = Configs::Get();
+    const std::set<std::string> noMoreEvents;
+    Tvn::CustomAnalyticsSettings settings{&host.Object(),
+                                          std::string(Tvn::StoreDetector::CurrentStore),
+                                          configs.CustomAnalyticsEndpoint,
+                                          configs.CustomAnalyticsAppId,
+                                          configs.CustomAnalyticsApiKey,
+                                          ClientVersion(),
+                                          [] { return true; },
+                                          AnalyticsLogCallback(),
+                                          {},
+                                          LogInitializer::LogExceptionCallback(),
+                                          true,
+                                          false,
+                                          &noMoreEvents,
+                                          true};
+    settings.IsEditor = configs.IsEditor;
+    settings.IsEditorUploadAllowed = [] {
+        return GameContext::DeviceStorage().GetBool(Tvn::CustomAnalytics::ServerUsageKey);
+    };
+    return settings;
+}
+
+}  // namespace
+
+Tvn::AnalyticsFacade& GameContext::Analytics() {
+    if (!_analytics) {
+        // Asked through the context, so that the provider made later still answers.
+        const auto isFirstTier = [this] { return _isFirstTier && _isFirstTier(); };
+        const auto isTargetCountry = [this] { return _isTargetCountry && _isTargetCountry(); };
+        _analytics = std::make_unique<Tvn::AnalyticsFacade>(CreateAmplitudeSettings(isFirstTier, isTargetCountry),
+                                                            CreateCustomAnalyticsSettings(*_hostContext));
+    }
+    return *_analytics;
+}
+
+void GameContext::SetAnalyticsQuestions(std::function<bool()> isFirstTier, std::function<bool()> isTargetCountry) {
+    _isFirstTier = std::move(isFirstTier);
+    _isTargetCountry = std::move(isTargetCountry);
 }
 
 const std::optional<Tvn::VersionInfo>& GameContext::Version() {

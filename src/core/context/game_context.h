@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "core/context/project_context.h"
 #include "core/prelude.h"
 #include "core/serialization/game_json_serializer.h"
@@ -10,6 +13,7 @@ class EnumTable;
 }
 
 namespace Tvn {
+class AnalyticsFacade;
 class CompositeExtendedLogger;
 class IDeviceStorage;
 }  // namespace Tvn
@@ -43,16 +47,23 @@ public:
     Tvn::WebRequestManager& RequestManager() { return _requestManager; }
     const GameJsonSerializer& JsonSerializer() const { return _jsonSerializer; }
 
-    // TODO: Own the analytics facade, made from the context's settings, once analytics is there.
+    /// The maker's analytics package, made on first use from the build's settings.
+    Tvn::AnalyticsFacade& Analytics();
+    /// The product-analytics provider answers these from when it exists; until then both answer false.
+    void SetAnalyticsQuestions(std::function<bool()> isFirstTier, std::function<bool()> isTargetCountry);
 
 private:
     friend struct GameContextHolder;
 
     GameContext();
+    ~GameContext();
 
     HostContext* _hostContext;
     Tvn::WebRequestManager _requestManager;
     GameJsonSerializer _jsonSerializer;
+    std::function<bool()> _isFirstTier;
+    std::function<bool()> _isTargetCountry;
+    std::unique_ptr<Tvn::AnalyticsFacade> _analytics;
 };
 
 }  // namespace Game

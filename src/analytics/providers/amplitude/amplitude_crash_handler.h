@@ -1,0 +1,33 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "core/prelude.h"
+#include "engine/base/console.h"
+#include "services/analytics/crash/crash_report_client.h"
+
+namespace Game {
+
+class IGameAnalyticsGroup;
+struct GameStateChangedSignal;
+
+/// Turns the engine's exceptions into "exception" reports, each error once between two visits of the menu: to the
+/// analytics providers, of which only the product-analytics one makes an event of it, and to the crash-report service.
+class AmplitudeCrashHandler final : public Service, public IInitializable, public IDisposable {
+public:
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void OnLogMessage(const ConsoleMessage& message);
+    void OnGameStateChanged(const GameStateChangedSignal& signal);
+
+    Inject<IGameAnalyticsGroup> _gameAnalyticsGroup;
+    Inject<SignalBus> _signalBus;
+    /// The hashes reported since the menu was last entered.
+    std::set<std::string> _existingErrors;
+    std::unique_ptr<Services::CrashReportClient> _crashReports;
+};
+
+}  // namespace Game
