@@ -1,6 +1,7 @@
 #include "analytics/handlers/analytics_session_begin_handler.h"
 
 #include "analytics/game_analytics.h"
+#include "analytics/session_events.h"
 #include "content/network/network_time_manager.h"
 #include "core/logging/game_log_tag.h"
 #include "core/logging/log.h"
@@ -43,12 +44,12 @@ Engine::Routine AnalyticsSessionBeginHandler::ReportSession() {
 
 void AnalyticsSessionBeginHandler::ReportEnd(Engine::DateTime exitTime, int sessionNumber) {
     Log::TraceFormat(GameLogTag::Analytics, "Session {0} ended at {1}", sessionNumber, exitTime);
-    // TODO: EndSessionEvent: _analyticsGroup->EndSession(EndSessionEvent(exitTime, sessionNumber));
+    _analyticsGroup->EndSession(EndSessionEvent(exitTime, sessionNumber));
 }
 
 void AnalyticsSessionBeginHandler::ReportStart(Engine::DateTime startTime, int sessionNumber) {
     Log::TraceFormat(GameLogTag::Analytics, "Session {0} started at {1}", sessionNumber, startTime);
-    // TODO: StartSessionEvent: _analyticsGroup->StartSession(StartSessionEvent(startTime, sessionNumber));
+    _analyticsGroup->StartSession(StartSessionEvent(startTime, sessionNumber));
 }
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "analytics/analytics_user_properties.h"
 #include "analytics/game_analytics.h"
 #include "analytics/i_apps_flyer_analytics_system.h"
+#include "analytics/providers/googleplay/google_play_advertising_id.h"
 #include "backend/backend_manager.h"
 #include "backend/backend_signals.h"
 #include "config/experiments/ab_test_manager.h"
@@ -220,6 +221,10 @@ void AnalyticsPropertiesHandler::Subscribe() {
         SyncProperties();
     });
     bus.Subscribe(this, &AnalyticsPropertiesHandler::OnSomeRemoteSettingsLoaded);
+    bus.Subscribe<FirebaseInitializedSignal>(this, [this](const auto&) {
+        _properties->SetCrashlyticsId(Device::GetId());
+        SyncProperties();
+    });
     bus.Subscribe<PremiumMarketIAPPurchaseSignal>(this, [this](const auto&) {
         UpdatePurchases();
         SyncProperties();
@@ -257,7 +262,7 @@ void AnalyticsPropertiesHandler::RefreshProperties() {
     properties.SetAdRewardedWatched(save.GetRewardedAdWatchesCount());
     properties.SetAdInterstitialWatched(save.GetInterstitialAdWatchesCount());
     properties.SetSystemTotalRAM(Device::Facts().MemoryMegabytes);
-    // TODO: the crash reporter's id of the device, `CrashlyticsId`, once CrashReporter exists.
+    properties.SetCrashlyticsId(Device::GetId());
     properties.SetLowOnCoins(save.GetLowOnCoinsCount());
     properties.SetEventConfigVersion(_remoteSettingsManager->GetStrike5PatchVersion());
     properties.SetConfigVersion(_remoteSettingsManager->GetVersion());
@@ -273,7 +278,10 @@ void AnalyticsPropertiesHandler::RefreshProperties() {
     properties.SetTeamUserName(NoTeam);
     properties.SetTeamName(NoTeam);
     properties.SetCDN(_addressableManager->CDN());
-    // TODO: `AppsFlyerId` from AppsFlyerAnalyticsSystem and `AdvertisingId` from GooglePlayAdvertisingIdBridge.
+    properties.SetAppsFlyerId(_appsFlyer ? _appsFlyer->GetAppsFlyerId() : std::string());
+    // Whenever it comes, without a push of its own.
+    GooglePlayAdvertisingId::GetAdvertisingId(
+        [properties = _properties.Get()](const std::string& id) { properties->SetAdvertisingId(id); });
     properties.SetBalancyAdsConfig(save.GetBalancyAdsConfig());
     properties.SetBalancyAdsSegmentation(save.GetBalancyAdsSegmentation());
     properties.SetUaAbTestBalance(save.GetUaAbTestBalance());

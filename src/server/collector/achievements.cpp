@@ -8,8 +8,8 @@ namespace Server {
 
 namespace {
 
-constexpr char Service[] = "achievements";
-constexpr size_t MaxBodyBytes = 4096;
+constexpr char AchievementsService[] = "achievements";
+constexpr size_t MaxReportBytes = 4096;
 constexpr size_t MaxNameBytes = 128;
 
 const std::string& RequireName(const Engine::Json& request, const char* field) {
@@ -32,7 +32,7 @@ double RequirePercent(const Engine::Json& request) {
 /// The highest progress that the service holds for that player's achievement; -1 for none.
 double HeldPercent(const Collector& collector, const std::string& player, const std::string& achievement) {
     double held = -1;
-    for (const Engine::Json& record : collector.Read(Service)) {
+    for (const Engine::Json& record : collector.Read(AchievementsService)) {
         if (record["player"].AsString() == player && record["achievement"].AsString() == achievement) {
             held = std::max(held, record["percent"].AsDouble());
         }
@@ -41,7 +41,7 @@ double HeldPercent(const Collector& collector, const std::string& player, const 
 }
 
 Reply Report(const IncomingRequest& request, Collector& collector) {
-    if (request.Body.size() > MaxBodyBytes) {
+    if (request.Body.size() > MaxReportBytes) {
         throw Refusal(413, Reason::BadRequest, "A report is a few short fields");
     }
     const std::optional<Engine::Json> body = Engine::Json::TryParse(request.Body);
@@ -56,7 +56,7 @@ Reply Report(const IncomingRequest& request, Collector& collector) {
     static std::mutex reporting;
     const std::lock_guard lock(reporting);
     if (percent > HeldPercent(collector, player, achievement)) {
-        collector.Keep(Service,
+        collector.Keep(AchievementsService,
                        Engine::Json::Object({{"player", player}, {"achievement", achievement}, {"percent", percent}}));
     }
     return {.Body = R"({"success":true})"};
@@ -65,7 +65,7 @@ Reply Report(const IncomingRequest& request, Collector& collector) {
 }  // namespace
 
 void RegisterAchievements(Collector& collector) {
-    collector.Register(Service, "report", &Report);
+    collector.Register(AchievementsService, "report", &Report);
 }
 
 }  // namespace Server

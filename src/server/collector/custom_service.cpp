@@ -11,7 +11,7 @@ using Engine::Json;
 
 namespace {
 
-constexpr char Service[] = "custom";
+constexpr char CustomService[] = "custom";
 /// The game sends 30 at most.
 constexpr size_t MaxEventsPerBatch = 100;
 
@@ -61,7 +61,7 @@ std::string UserIdFor(const Json& event) {
 Reply AnswerBatch(const IncomingRequest& request, Collector& collector) {
     const Json batch = ReadBatch(request);
     std::set<std::string> kept;
-    for (const Json& record : collector.Read(Service)) {
+    for (const Json& record : collector.Read(CustomService)) {
         kept.insert(record["Id"].AsString());
     }
     Json results = Json::Object();
@@ -77,7 +77,7 @@ Reply AnswerBatch(const IncomingRequest& request, Collector& collector) {
         if (kept.insert(id).second) {
             Json record = event;
             record.Set("AppId", batch["AppId"]);
-            collector.Keep(Service, record);
+            collector.Keep(CustomService, record);
         }
         userIds.Set(event["SessionId"].AsString(), UserIdFor(event));
         results.Set(id, Json::Object({{"Success", true}, {"ValidationErrors", Json::Array()}}));
@@ -88,7 +88,7 @@ Reply AnswerBatch(const IncomingRequest& request, Collector& collector) {
 }  // namespace
 
 void RegisterCustomService(Collector& collector) {
-    collector.Register(Service, "EventReceiver/batch", &AnswerBatch);
+    collector.Register(CustomService, "EventReceiver/batch", &AnswerBatch);
 }
 
 }  // namespace Server

@@ -12,7 +12,7 @@ namespace {
 using Engine::Json;
 
 constexpr const char* Services[] = {"appsflyer", "firebase", "adjust", "facebook"};
-constexpr size_t MaxBodyBytes = 1 << 20;
+constexpr size_t MaxBatchBytes = 1 << 20;
 constexpr size_t MaxBatchRecords = 200;
 constexpr size_t MaxIdBytes = 128;
 
@@ -20,7 +20,7 @@ constexpr size_t MaxIdBytes = 128;
 constexpr const char* InstallKind = "install";
 
 Json ReadBody(const IncomingRequest& request) {
-    if (request.Body.size() > MaxBodyBytes) {
+    if (request.Body.size() > MaxBatchBytes) {
         throw Refusal(413, Reason::BadRequest, "A batch is at most a megabyte");
     }
     std::optional<Json> body = Json::TryParse(request.Body);

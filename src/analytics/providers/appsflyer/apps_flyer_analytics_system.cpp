@@ -68,6 +68,10 @@ void AppsFlyerAnalyticsSystem::AdInterstitialWatched(EAdType /*adType*/, EAdPlac
 
 // Revenue
 
+std::string AppsFlyerAnalyticsSystem::GetAppsFlyerId() const {
+    return _appsFlyer ? _appsFlyer->GetAppsFlyerId() : std::string();
+}
+
 void AppsFlyerAnalyticsSystem::TrySendAfRevenue10Cents() {
     ISaveStorage* found = ActiveSave();
     if (!found) {

@@ -73,6 +73,7 @@ public:
     /// The purchase report, past the cut-off.
     void LogRevenue(const RevenueEventData& revenueEventData) override;
     void TrySendAfRevenue10Cents() override;
+    std::string GetAppsFlyerId() const override;
 
     using GenericAnalyticsSystem::LogEvent;
     void LogEvent(const std::string& eventName, const Engine::Json& parameters) override {

@@ -19,6 +19,7 @@
 #include "save/storage/save_storage.h"
 #include "shop/premium_product.h"
 #include "shop/store/buy_result.h"
+#include "social/rate/rate_enums.h"
 
 namespace Game {
 
@@ -404,16 +405,17 @@ void GenericAnalyticsSystem::UserReturned(int day) {
 
 // Rating
 
-void GenericAnalyticsSystem::RateV3(ERating /*rating*/) {
-    // TODO: ERating, of the rate prompt; sends "rate_window" {"rating"} once it is declared.
+void GenericAnalyticsSystem::RateV3(ERating rating) {
+    LogEvent("rate_window", Json::Object({{"rating", NameOf(rating)}}));
 }
 
-void GenericAnalyticsSystem::RateV4(ERating /*rating*/, ERateTrigger /*trigger*/, int /*stars*/) {
-    // TODO: ERating and ERateTrigger, of the rate prompt; sends "rate_window" {"rating", "reason", "stars"} then.
+void GenericAnalyticsSystem::RateV4(ERating rating, ERateTrigger trigger, int stars) {
+    LogEvent("rate_window", Json::Object({{"rating", NameOf(rating)}, {"reason", NameOf(trigger)}, {"stars", stars}}));
 }
 
-void GenericAnalyticsSystem::RateV5(RateWindowType /*windowType*/, RateState /*state*/, int /*stars*/) {
-    // TODO: RateWindowType and RateState, of the rate windows; sends "rate_window" {"window_type", "state", "stars"}.
+void GenericAnalyticsSystem::RateV5(RateWindowType windowType, RateState state, int stars) {
+    LogEvent("rate_window",
+             Json::Object({{"window_type", NameOf(windowType)}, {"state", NameOf(state)}, {"stars", stars}}));
 }
 
 void GenericAnalyticsSystem::RateGP() {

@@ -39,6 +39,8 @@ public:
                                               IAppsFlyerListener* listener) = 0;
     /// The player's data goes to none of the service's partners.
     virtual void SetSharingFilterForAllPartners() = 0;
+    /// The service's own id of this device.
+    virtual std::string GetAppsFlyerId() const = 0;
 };
 
 }  // namespace Services

@@ -29,6 +29,7 @@ public:
                                       const std::string& currency, const Engine::Json& additionalParameters,
                                       IAppsFlyerListener* listener) override;
     void SetSharingFilterForAllPartners() override;
+    std::string GetAppsFlyerId() const override { return _deviceId; }
 
 private:
     void AskConversionData();
