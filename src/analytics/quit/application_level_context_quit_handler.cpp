@@ -5,6 +5,7 @@
 #include "analytics/game_analytics.h"
 #include "analytics/level_event_records.h"
 #include "engine/runtime/runtime.h"
+#include "level/settings/level_settings_manager.h"
 #include "level/states/game_manager.h"
 #include "level/timer/time_manager.h"
 #include "save/save_manager.h"
@@ -22,7 +23,9 @@ void ApplicationLevelContextQuitHandler::Dispose() {
 
 void ApplicationLevelContextQuitHandler::OnQuitting() {
     const GameState state = _gameManager->GetCurrentState();
-    if (state != GameState::PreGameplay && state != GameState::Gameplay) {
+    // A level whose settings are not read yet, as when the game is closed while one loads, has not been played.
+    const bool isLevelRunning = state == GameState::PreGameplay || state == GameState::Gameplay;
+    if (!isLevelRunning || !_levelSettingsManager->IsInitialized()) {
         return;
     }
     const LevelRecordSources sources{.Global = *_analyticsGlobalContext,

@@ -12,6 +12,7 @@ class EventManager;
 class GameManager;
 class IGameAnalyticsGroup;
 class ISaveManager;
+class LevelSettingsManager;
 class TimeManager;
 
 /// Reports a level that is running, or about to, when the application closes: a challenge, a level with custom
@@ -32,6 +33,7 @@ private:
     Inject<AnalyticsLevelContext> _analyticsLevelContext;
     InjectOptional<EventManager> _eventManager;
     Inject<TimeManager> _timeManager;
+    Inject<LevelSettingsManager> _levelSettingsManager;
     InjectOptional<CustomLevelAnalytics> _customLevelAnalytics;
 };
 

@@ -24,6 +24,11 @@ class AmplitudeAnalyticsSystemTest : public Testing::GameTest {
 protected:
     AmplitudeAnalyticsSystemTest() { LoadProject(); }
 
+    void TearDown() override {
+        // The purchases here carry a receipt of no store's, of which the attribution provider tells.
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr("AdjustAnalyticsSystem: LookupTransactionId")));
+    }
+
     static IGameAnalyticsGroup& Analytics() { return Get<IGameAnalyticsGroup>(); }
 
     static void SetAnalyticsTier(int tier, const std::string& country = "DE") {

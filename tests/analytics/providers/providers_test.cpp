@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ads/mediation/ad_signal.h"
 #include "analytics/game_analytics.h"
 #include "analytics/i_apps_flyer_analytics_system.h"
@@ -27,9 +29,15 @@ protected:
         LocationDescription location;
         location.tier = 1;
         Save().SetLocationForAnalytics(location);
-        // The crash-report kit finds its libraries on the next frame.
-        Step(2);
+        // The run's start-up reports its session, and the player's properties with it, before a test begins.
+        EXPECT_TRUE(StepUntil([this] { return HasStartedASession(); }, 15));
         Sent();
+    }
+
+    bool HasStartedASession() {
+        const Json received = Received("appsflyer");
+        return std::ranges::any_of(received["records"].Items(),
+                                   [](const Json& record) { return Describe(record).starts_with("start_session "); });
     }
 
     static ISaveStorage& Save() { return Get<ISaveManager>().GetActiveStorage(); }
@@ -169,6 +177,11 @@ TEST_F(ProvidersTest, APurchaseGoesWithTheStoresSignatureAndItsOrderIdInDollars)
                             StartsWith(R"(token p5rc4m {"order_name":"coins_1","order_id":""})")));
     EXPECT_THAT(sent["firebase"], IsEmpty());
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("failed to parse orderId from receipt")));
+
+    // A desktop store gives no receipt at all, which is no malformed one.
+    purchase.BuyResultArgs.Receipt.clear();
+    Analytics().LogRevenue(purchase);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "backend/records/location_description.h"
 #include "content/network/network_manager.h"
+#include "engine/data/files.h"
 #include "engine/data/json.h"
 #include "engine/device/device.h"
 #include "engine/runtime/random.h"
@@ -11,6 +12,7 @@
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/loop/loop_test.h"
+#include "tests/support/child_process.h"
 #include "ui/framework/dialogs/generic_dialog_big_window.h"
 #include "ui/framework/windows/window_manager.h"
 
@@ -100,9 +102,14 @@ TEST_F(SurveyManagerTest, TheFirstEligibleSurveyIsChosenAndOnlyWebAddressesCount
     EXPECT_EQ(Surveys().GetState(), State::Offline);
 }
 
-TEST_F(SurveyManagerTest, TheShippedSurveyIsChosen) {
+TEST_F(SurveyManagerTest, TheShippedSurveyWaitsForTheOperatorsAndIsChosenOnceTheyTurnItOn) {
     Backend.PutShippedContent("1.0.0.0/common/available_configs.json");
-    Backend.PutShippedContent("1.0.0.0/common/survey.json");
+    const auto shipped = std::filesystem::path(Testing::BuiltProgram("brassvale-server")).parent_path() / "content";
+    Json list = Json::Parse(Engine::ReadFile(shipped / "1.0.0.0/common/survey.json"));
+    Json& survey = list["surveys"].EditItems().at(0);
+    EXPECT_FALSE(survey["active"].AsBool()) << "no survey page is live yet";
+    survey.Set("active", Json(true));
+    Backend.PutContent("1.0.0.0/common/survey.json", list.ToString());
     Start();
     ASSERT_TRUE(StepUntil([] { return Surveys().GetChosenSurvey() != nullptr; }, 20));
     EXPECT_EQ(Surveys().GetChosenSurvey()->id, "valley_2026");

@@ -36,6 +36,10 @@ void AdjustAnalyticsSystem::AdInterstitialWatched(EAdType /*adType*/, EAdPlaceme
 }
 
 std::string AdjustAnalyticsSystem::LookupTransactionId(const std::string& receipt) {
+    // The desktop stores and the DLC give no receipt at all, which is no malformed one.
+    if (receipt.empty()) {
+        return "";
+    }
     try {
         const Json parsed = Json::Parse(receipt);
         const Json& orderId = parsed.Get("orderId");
