@@ -1,6 +1,9 @@
 #include "analytics/level_event_records.h"
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
+#include <span>
 
 #include "analytics/analytics_global_context.h"
 #include "analytics/analytics_level_context.h"
@@ -240,11 +243,61 @@ void Append(Json& table, const Json& block) {
     }
 }
 
-Json BuildTable(const LevelRecordSources& sources, std::initializer_list<Key> keys, Blocks blocks,
+using enum Key;
+
+// Runs of keys that several records list in the same order. A record names a run where its own list passes through
+// it, so that the shared order is written once.
+
+/// What a start record reports of the boosters offered before the level.
+constexpr std::array kStartOffer{PriceBoosters, RecommendedBoostUsed, AdBoostUsed};
+/// Which kinds of event ran while the level was played.
+constexpr std::array kActiveEvents{EventStrike5, EventKeys};
+/// How many boosters were used, then which kinds of event ran: every won, lost and quit record.
+constexpr std::array kUsageAndEvents{BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys};
+/// The clock and the work done when a level is won.
+constexpr std::array kWinProgress{BoostsExtraTimeUsed, TimeLeft, LevelTime, Actions};
+/// How far a lost or quit level got.
+constexpr std::array kLossProgress{BoostsExtraTimeUsed, Closeness};
+/// The tasks done and the state of the base building.
+constexpr std::array kBuilding{Actions, State};
+constexpr std::array kAdAndAttempt{AdBoostUsed, Attempt};
+constexpr std::array kPlayTimes{UserTime, PlatformTime};
+constexpr std::array kFirstBonus{BoosterTime, BoosterCloseness};
+/// What the won records report of the stock and the player's liking at the end.
+constexpr std::array kEndStock{Tools, Foods, Like};
+/// Which event this level belongs to and the player's attempt at it.
+constexpr std::array kEventIdentity{EventId, EventAttempt};
+/// The opening of every challenge record.
+constexpr std::array kChallengeOpening{ChallengeLevelNumber, LevelTime, LevelSerialNumber, Attempt};
+
+/// One entry of a record's key list: a single key or a shared run.
+class KeyEntry {
+public:
+    KeyEntry(Key key) : _single(key) {}
+    template <std::size_t N>
+    KeyEntry(const std::array<Key, N>& run) : _run(run) {}
+
+    template <typename Visit>
+    void ForEach(Visit&& visit) const {
+        if (_run.empty()) {
+            visit(_single);
+            return;
+        }
+        for (Key key : _run) {
+            visit(key);
+        }
+    }
+
+private:
+    Key _single{};
+    std::span<const Key> _run;
+};
+
+Json BuildTable(const LevelRecordSources& sources, std::initializer_list<KeyEntry> keys, Blocks blocks,
                 const Json* customData = nullptr) {
     Json table = Json::Object();
-    for (Key key : keys) {
-        table.Set(NameOf(key), ValueOf(sources, key));
+    for (const KeyEntry& entry : keys) {
+        entry.ForEach([&](Key key) { table.Set(NameOf(key), ValueOf(sources, key)); });
     }
     const AnalyticsLevelContext& level = sources.Level;
     Append(table, level.GetBoosterUsedInfo().ToAnalyticsDictionary());
@@ -261,237 +314,103 @@ Json BuildTable(const LevelRecordSources& sources, std::initializer_list<Key> ke
 }
 
 Json LevelStartEventTable(const LevelRecordSources& sources) {
-    using enum Key;
-    return BuildTable(sources,
-                      {LevelNumber, PriceBoosters, RecommendedBoostUsed, AdBoostUsed, Attempt, LevelTime,
-                       BoostPreLevelUsed, EventStrike5, EventKeys, Mark},
+    return BuildTable(sources, {LevelNumber, kStartOffer, Attempt, LevelTime, BoostPreLevelUsed, kActiveEvents, Mark},
                       Blocks::BoostersAndTimeBoosters);
 }
 
 Json LevelWonEventTable(const LevelRecordSources& sources) {
-    using enum Key;
     return BuildTable(sources,
-                      {LevelNumber,
-                       BoostsExtraTimeUsed,
-                       TimeLeft,
-                       LevelTime,
-                       Actions,
-                       CurrencyAdded,
-                       State,
-                       Mark,
-                       PriceAll,
-                       AdBoostUsed,
-                       Attempt,
-                       UserTime,
-                       PlatformTime,
-                       BoosterTime,
-                       BoosterCloseness,
-                       BoostPreLevelUsed,
-                       BoostOnLevelUsed,
-                       BoostUsed,
-                       EventStrike5,
-                       EventKeys,
-                       Star,
-                       Tools,
-                       Foods,
-                       Like},
+                      {LevelNumber, kWinProgress, CurrencyAdded, State, Mark, PriceAll, kAdAndAttempt, kPlayTimes,
+                       kFirstBonus, kUsageAndEvents, Star, kEndStock},
                       Blocks::AllUsage);
 }
 
 Json LevelLosedEventTable(const LevelRecordSources& sources) {
-    using enum Key;
     return BuildTable(sources,
-                      {LevelNumber, BoostsExtraTimeUsed, Closeness, Actions, State, PriceAll, AdBoostUsed, Attempt,
-                       LevelTime, BoosterTime, BoosterCloseness, BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed,
-                       EventStrike5, EventKeys, GoalLeft, Mark},
+                      {LevelNumber, kLossProgress, kBuilding, PriceAll, kAdAndAttempt, LevelTime, kFirstBonus,
+                       kUsageAndEvents, GoalLeft, Mark},
                       Blocks::AllUsage);
 }
 
 Json LevelCustomWonEventTable(const LevelRecordSources& sources, const Json& customData) {
-    using enum Key;
     return BuildTable(sources,
-                      {LevelNumber,
-                       BoostsExtraTimeUsed,
-                       TimeLeft,
-                       LevelTime,
-                       Actions,
-                       CurrencyAdded,
-                       State,
-                       PriceBoostersAndBonuses,
-                       AdBoostUsed,
-                       Attempt,
-                       UserTime,
-                       PlatformTime,
-                       BoosterTime,
-                       BoosterCloseness,
-                       BoostPreLevelUsed,
-                       BoostOnLevelUsed,
-                       BoostUsed,
-                       EventStrike5,
-                       EventKeys,
-                       Tools,
-                       Foods,
-                       Like},
+                      {LevelNumber, kWinProgress, CurrencyAdded, State, PriceBoostersAndBonuses, kAdAndAttempt,
+                       kPlayTimes, kFirstBonus, kUsageAndEvents, kEndStock},
                       Blocks::AllUsage, &customData);
 }
 
 Json LevelCustomLosedEventTable(const LevelRecordSources& sources, const Json& customData) {
-    using enum Key;
     return BuildTable(sources,
-                      {LevelNumber, BoostsExtraTimeUsed, Closeness, Actions, State, PriceBoostersAndBonuses,
-                       AdBoostUsed, Attempt, BoosterTime, BoosterCloseness, BoostPreLevelUsed, BoostOnLevelUsed,
-                       BoostUsed, EventStrike5, EventKeys, GoalLeft},
+                      {LevelNumber, kLossProgress, kBuilding, PriceBoostersAndBonuses, kAdAndAttempt, kFirstBonus,
+                       kUsageAndEvents, GoalLeft},
                       Blocks::AllUsage, &customData);
 }
 
 Json LevelQuitEventTable(const LevelRecordSources& sources) {
-    using enum Key;
-    return BuildTable(
-        sources,
-        {LevelNumber, BoostsExtraTimeUsed, Closeness, Reason, Actions, State, PriceBoostersAndBonuses, AdBoostUsed,
-         Attempt, LevelTime, BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft, Mark},
-        Blocks::AllUsage);
+    return BuildTable(sources,
+                      {LevelNumber, kLossProgress, Reason, kBuilding, PriceBoostersAndBonuses, kAdAndAttempt, LevelTime,
+                       kUsageAndEvents, GoalLeft, Mark},
+                      Blocks::AllUsage);
 }
 
 Json LevelCustomQuitEventTable(const LevelRecordSources& sources, const Json& customData) {
-    using enum Key;
-    return BuildTable(
-        sources,
-        {LevelNumber, BoostsExtraTimeUsed, Closeness, Reason, Actions, State, PriceBoostersAndBonuses, AdBoostUsed,
-         Attempt, BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft},
-        Blocks::AllUsage, &customData);
+    return BuildTable(sources,
+                      {LevelNumber, kLossProgress, Reason, kBuilding, PriceBoostersAndBonuses, kAdAndAttempt,
+                       kUsageAndEvents, GoalLeft},
+                      Blocks::AllUsage, &customData);
 }
 
 Json EventLevelStartEventTable(const LevelRecordSources& sources) {
-    using enum Key;
-    return BuildTable(
-        sources,
-        {EventLevelNumber, PriceBoosters, RecommendedBoostUsed, AdBoostUsed, Attempt, EventConfig, EventId,
-         EventAttempt, BoostPreLevelUsed, BoostUsed, EventStrike5, EventKeys, EventHalloween, LevelTime},
-        Blocks::Boosters);
+    return BuildTable(sources,
+                      {EventLevelNumber, kStartOffer, Attempt, EventConfig, kEventIdentity, BoostPreLevelUsed,
+                       BoostUsed, kActiveEvents, EventHalloween, LevelTime},
+                      Blocks::Boosters);
 }
 
 Json EventLevelWonEventTable(const LevelRecordSources& sources) {
-    using enum Key;
     return BuildTable(sources,
-                      {EventLevelNumber,
-                       BoostsExtraTimeUsed,
-                       TimeLeft,
-                       LevelTime,
-                       Actions,
-                       CurrencyAdded,
-                       State,
-                       PriceAll,
-                       AdBoostUsed,
-                       Attempt,
-                       UserTime,
-                       PlatformTime,
-                       BoosterTime,
-                       BoosterCloseness,
-                       EventConfig,
-                       EventId,
-                       EventAttempt,
-                       BoostPreLevelUsed,
-                       BoostOnLevelUsed,
-                       BoostUsed,
-                       EventStrike5,
-                       EventKeys,
-                       EventHalloween,
-                       Tools,
-                       Foods,
-                       Like},
+                      {EventLevelNumber, kWinProgress, CurrencyAdded, State, PriceAll, kAdAndAttempt, kPlayTimes,
+                       kFirstBonus, EventConfig, kEventIdentity, kUsageAndEvents, EventHalloween, kEndStock},
                       Blocks::BoostersAndBonuses);
 }
 
 Json EventLevelLosedEventTable(const LevelRecordSources& sources) {
-    using enum Key;
-    return BuildTable(sources, {EventLevelNumber, LevelTime,        BoostsExtraTimeUsed,
-                                Closeness,        Actions,          State,
-                                PriceAll,         AdBoostUsed,      Attempt,
-                                BoosterTime,      BoosterCloseness, EventConfigOfLevelType,
-                                EventId,          EventAttempt,     BoostPreLevelUsed,
-                                BoostOnLevelUsed, BoostUsed,        EventStrike5,
-                                EventKeys,        GoalLeft,         EventHalloween},
+    return BuildTable(sources,
+                      {EventLevelNumber, LevelTime, kLossProgress, kBuilding, PriceAll, kAdAndAttempt, kFirstBonus,
+                       EventConfigOfLevelType, kEventIdentity, kUsageAndEvents, GoalLeft, EventHalloween},
                       Blocks::BoostersAndBonuses);
 }
 
 Json EventLevelQuitEventTable(const LevelRecordSources& sources) {
-    using enum Key;
     return BuildTable(sources,
-                      {EventLevelNumber,
-                       LevelTime,
-                       BoostsExtraTimeUsed,
-                       Closeness,
-                       Reason,
-                       Actions,
-                       State,
-                       PriceAll,
-                       AdBoostUsed,
-                       Attempt,
-                       EventConfig,
-                       EventId,
-                       EventAttempt,
-                       BoostPreLevelUsed,
-                       BoostOnLevelUsed,
-                       BoostUsed,
-                       EventStrike5,
-                       EventKeys,
-                       GoalLeft,
-                       EventHalloween},
+                      {EventLevelNumber, LevelTime, kLossProgress, Reason, kBuilding, PriceAll, kAdAndAttempt,
+                       EventConfig, kEventIdentity, kUsageAndEvents, GoalLeft, EventHalloween},
                       Blocks::BoostersAndBonuses);
 }
 
 Json ChallengeLevelStartEventTable(const LevelRecordSources& sources) {
-    using enum Key;
-    return BuildTable(sources,
-                      {ChallengeLevelNumber, LevelTime, LevelSerialNumber, Attempt, PriceBoosters, RecommendedBoostUsed,
-                       AdBoostUsed, BoostPreLevelUsed, EventStrike5, EventKeys},
+    return BuildTable(sources, {kChallengeOpening, kStartOffer, BoostPreLevelUsed, kActiveEvents},
                       Blocks::BoostersAndTimeBoosters);
 }
 
 Json ChallengeLevelWonEventTable(const LevelRecordSources& sources) {
-    using enum Key;
     return BuildTable(sources,
-                      {ChallengeLevelNumber,
-                       LevelSerialNumber,
-                       Attempt,
-                       BoostsExtraTimeUsed,
-                       TimeLeft,
-                       LevelTime,
-                       Actions,
-                       State,
-                       PriceAll,
-                       AdBoostUsed,
-                       UserTime,
-                       PlatformTime,
-                       BoostPreLevelUsed,
-                       BoostOnLevelUsed,
-                       BoostUsed,
-                       EventStrike5,
-                       EventKeys,
-                       ChallengeStar,
-                       Tools,
-                       Foods,
-                       Like},
+                      {ChallengeLevelNumber, LevelSerialNumber, Attempt, kWinProgress, State, PriceAll, AdBoostUsed,
+                       kPlayTimes, kUsageAndEvents, ChallengeStar, kEndStock},
                       Blocks::AllUsage);
 }
 
 Json ChallengeLevelLosedEventTable(const LevelRecordSources& sources) {
-    using enum Key;
-    return BuildTable(
-        sources,
-        {ChallengeLevelNumber, LevelTime, LevelSerialNumber, Attempt, BoostsExtraTimeUsed, Closeness, Actions, State,
-         PriceAll, AdBoostUsed, BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed, EventStrike5, EventKeys, GoalLeft},
-        Blocks::AllUsage);
+    return BuildTable(sources,
+                      {kChallengeOpening, kLossProgress, kBuilding, PriceAll, AdBoostUsed, kUsageAndEvents, GoalLeft},
+                      Blocks::AllUsage);
 }
 
 Json ChallengeLevelQuitEventTable(const LevelRecordSources& sources) {
-    using enum Key;
-    return BuildTable(sources,
-                      {ChallengeLevelNumber, LevelTime, LevelSerialNumber, Attempt, BoostsExtraTimeUsed, Closeness,
-                       Reason, Actions, State, PriceAll, AdBoostUsed, BoostPreLevelUsed, BoostOnLevelUsed, BoostUsed,
-                       EventStrike5, EventKeys, GoalLeft},
-                      Blocks::AllUsage);
+    return BuildTable(
+        sources,
+        {kChallengeOpening, kLossProgress, Reason, kBuilding, PriceAll, AdBoostUsed, kUsageAndEvents, GoalLeft},
+        Blocks::AllUsage);
 }
 
 }  // namespace

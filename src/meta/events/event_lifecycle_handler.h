@@ -1,16 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "core/prelude.h"
+#include "engine/async/routine.h"
 
 namespace Game {
 
+class AsyncManager;
 class ChestManager;
 class EventManager;
 class IEvent;
 class IGameAnalyticsGroup;
 class ISaveManager;
+class MenuTutorialManager;
 class MenuWindowManager;
 class NetworkTimeManager;
 struct EventUpdatedSignal;
@@ -37,12 +42,20 @@ private:
     void OnEventUpdated(const EventUpdatedSignal& signal);
     bool IsOver(const IEvent& event) const;
     void EndEvent(const std::shared_ptr<IEvent>& event);
+    /// A window the lifecycle opens by itself waits while a menu tip shows or is queued: under the tip's shade it
+    /// would take no tap.
+    void ShowEventWindowAfterTips(const std::shared_ptr<IEvent>& event);
+    Engine::Routine ShowEventWindowWhenTipsEnd(std::shared_ptr<IEvent> event);
 
     bool _isEventActivated = false;
     /// The clock had no trusted time at the start; the first pass that may activate waits for it.
     bool _isWaitingForTime = false;
+    /// The events whose windows wait for the menu tips.
+    std::set<std::string> _waitingWindows;
 
     Inject<SignalBus> _signalBus;
+    Inject<AsyncManager> _asyncManager;
+    Inject<MenuTutorialManager> _menuTutorialManager;
     Inject<EventManager> _eventManager;
     Inject<ChestManager> _chestManager;
     Inject<NetworkTimeManager> _networkTimeManager;

@@ -70,15 +70,15 @@ void EventNotificationHandler::Update() {
 }
 
 void EventNotificationHandler::ScheduleReturn(const IEvent& event) {
-    // Only the kinds that call the player back need the texts; the others have none to miss. An event without them
-    // still plays, so its lack is a warning.
+    // Only the kinds that call the player back need the texts; the others have none to miss. An event of those kinds
+    // without them is a fault of its configuration: it still plays, but the player is never called back to it.
     const char* id = ReturnIdOf(event.GetEventType());
     if (!id) {
         return;
     }
     if (event.GetPushReturnTextId().empty() || event.GetPushReturnTitleId().empty()) {
-        Log::TraceWarning(GameLogTag::Notification, "Event, ReturnTextId Or ReturnTitleId is Null: " +
-                                                        Format("{0} ({1})", event.GetId(), event.GetEventType()));
+        Log::TraceError(GameLogTag::Notification, "Event, ReturnTextId Or ReturnTitleId is Null: " +
+                                                      Format("{0} ({1})", event.GetId(), event.GetEventType()));
         return;
     }
     const Engine::DateTime now = _networkTimeManager->GetUTCDateTimeWithTimeZone();
@@ -94,8 +94,8 @@ void EventNotificationHandler::ScheduleStart(const IEvent& event) {
         return;
     }
     if (event.GetPushStartTextId().empty() || event.GetPushStartTitleId().empty()) {
-        Log::TraceWarning(GameLogTag::Notification, "Event, StartTextId Or StartTitleId is Null: " +
-                                                        Format("{0} ({1})", event.GetId(), event.GetEventType()));
+        Log::TraceError(GameLogTag::Notification, "Event, StartTextId Or StartTitleId is Null: " +
+                                                      Format("{0} ({1})", event.GetId(), event.GetEventType()));
         return;
     }
     _signalBus->Fire(LocalizedNotification(*_localizationSystem, id, event.GetPushStartTitleId(),

@@ -34,7 +34,9 @@ protected:
     void StartStrikeFive() {
         Get<EventManager>().OnConfigurationLoaded(R"({
             "version": "v1",
-            "common": {"player_level": {"min": 0, "max": 100}, "levels_count": "5"},
+            "common": {"player_level": {"min": 0, "max": 100}, "levels_count": "5",
+                       "push_data": [{"type": "OnStart", "title_id": "ui.events.push.start.title", "text_id": "ui.events.push.start.text"},
+                                       {"type": "OnReturn", "title_id": "ui.events.push.return.title", "text_id": "ui.events.push.return.text"}]},
             "packs": [{"name": "first", "skin": "strike5", "levels": [0, 1, 2, 3, 4]}],
             "reward_groups": [{"group": "any", "rewards": [{"name": "win", "coins": 300}]}],
             "events": [{"id": "strike", "start_date": "01-01-2020 00:00", "duration_h": 900000, "pack": "first",

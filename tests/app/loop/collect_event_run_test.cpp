@@ -82,7 +82,9 @@ protected:
         const DateTime start = DateTime::FromUnixMilliseconds(Backend.Now.load()).AddHours(-1);
         return Format(R"({{
             "version": "v1",
-            "common": {{"player_level": {{"min": 0, "max": 100}}, "levels_count": "5", "push_data": []}},
+            "common": {{"player_level": {{"min": 0, "max": 100}}, "levels_count": "5",
+                        "push_data": [{{"type": "OnStart", "title_id": "ui.events.push.start.title", "text_id": "ui.events.push.start.text"}},
+                                       {{"type": "OnReturn", "title_id": "ui.events.push.return.title", "text_id": "ui.events.push.return.text"}}]}},
             "targets": [{{"name": "keys", "skin": "keys", "item_type": "Key", "count": "10",
                          "probablitity": [{{"condition": "energy >= 1", "probability": 2.5}}]}}],
             "packs": [{{"name": "full", "skin": "strike5", "levels": [0, 1, 2, 3, 4]}}],

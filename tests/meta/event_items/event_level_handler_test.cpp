@@ -81,6 +81,12 @@ protected:
         event->TimeDuration = TimeSpan::FromDays(3);
         event->TargetCount = 20;
         event->ProbabilityEvents = {ConditionProbabilityPair{"", keys}.Parse()};
+        event->PushData = {{.Type = EEventPushDataType::OnStart,
+                            .TitleId = "ui.events.push.start.title",
+                            .TextId = "ui.events.push.start.text"},
+                           {.Type = EEventPushDataType::OnReturn,
+                            .TitleId = "ui.events.push.return.title",
+                            .TextId = "ui.events.push.return.text"}};
         return event;
     }
 

@@ -2,11 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "content/network/network_time_manager.h"
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
 #include "level/states/game_state_signals.h"
 #include "meta/daily/daily_rewards_manager.h"
+#include "meta/events/event_collect_item_on_level.h"
+#include "meta/events/event_manager.h"
+#include "meta/events/event_strike_five.h"
 #include "meta/lives/energy_manager.h"
+#include "save/storage/save_storage.h"
 #include "services/notifications/desktop_notification_platform.h"
 #include "social/notifications/android_local_notification_system.h"
 #include "social/notifications/local_notification_signals.h"
@@ -95,6 +100,35 @@ TEST_F(LocalNotificationsTest, LivesAndTheDailyRewardPlanTheirsAndTheTableIsPost
     Bus().Fire(ApplicationPauseSignal{false});
     EXPECT_EQ(Desktop().GetPendingCount(), 0);
     EXPECT_EQ(PlannedIds().size(), 3);
+}
+
+// A kind of event that calls the player back must bring its texts: one without them is an error and plans nothing,
+// while the other running event still plans its return.
+TEST_F(LocalNotificationsTest, ARunningEventWithoutItsReturnTextsIsAnErrorAndPlansNothing) {
+    Load(Json::Object({{"current_lvl", "6"}}));
+    const DateTime now = Get<NetworkTimeManager>().GetUTCDateTimeWithTimeZone();
+    auto keys = std::make_shared<EventCollectItemOnLevel>();
+    keys->Id = "keys";
+    keys->SkinName = "keys";
+    keys->EventType = EEventType::CollectItemOnLevel;
+    keys->PushData = {{.Type = EEventPushDataType::OnReturn,
+                       .TitleId = "ui.events.push.return.title",
+                       .TextId = "ui.events.push.return.text"}};
+    auto strike = std::make_shared<EventStrikeFive>();
+    strike->Id = "strike";
+    strike->SkinName = "strike5";
+    strike->EventType = EEventType::StrikeFive;
+    for (GenericEvent* event : {static_cast<GenericEvent*>(keys.get()), static_cast<GenericEvent*>(strike.get())}) {
+        event->EventState = EEventState::Active;
+        event->StartDate = now.AddHours(-1);
+        event->TimeDuration = Engine::TimeSpan::FromHours(49);
+    }
+    Save().SetRunningEvent({keys, strike});
+    Get<EventManager>().Reload();
+
+    EXPECT_THAT(PlannedIds(), Contains("24_hour_return"));
+    EXPECT_THAT(PlannedIds(), Not(Contains("strike_5_return")));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Event, ReturnTextId Or ReturnTitleId is Null: strike (StrikeFive)")));
 }
 
 TEST_F(LocalNotificationsTest, OneThatFallsDueInTheBackgroundIsSkippedWithOneWarningWhereNoDesktopServiceAnswers) {

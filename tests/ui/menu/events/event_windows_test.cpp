@@ -61,7 +61,9 @@ protected:
     static std::string File(const std::string& id, double startHours, double hours, bool isStrikeFive) {
         return Format(R"({{
             "version": "v1",
-            "common": {{"player_level": {{"min": 0, "max": 100}}, "levels_count": "5"}},
+            "common": {{"player_level": {{"min": 0, "max": 100}}, "levels_count": "5",
+                        "push_data": [{{"type": "OnStart", "title_id": "ui.events.push.start.title", "text_id": "ui.events.push.start.text"}},
+                                       {{"type": "OnReturn", "title_id": "ui.events.push.return.title", "text_id": "ui.events.push.return.text"}}]}},
             "targets": [{{"name": "keys", "skin": "keys", "item_type": "Key", "count": "10",
                           "probablitity": [{{"condition": "", "probability": 2}}]}}],
             "packs": [{{"name": "first", "skin": "strike5", "levels": [0, 1, 2, 3, 4]}}],

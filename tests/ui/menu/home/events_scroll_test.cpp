@@ -45,6 +45,12 @@ protected:
         event->StartDate = Now().AddHours(-1);
         event->TimeDuration = TimeSpan::FromHours(49);
         event->TargetCount = 10;
+        event->PushData = {{.Type = EEventPushDataType::OnStart,
+                            .TitleId = "ui.events.push.start.title",
+                            .TextId = "ui.events.push.start.text"},
+                           {.Type = EEventPushDataType::OnReturn,
+                            .TitleId = "ui.events.push.return.title",
+                            .TextId = "ui.events.push.return.text"}};
         return event;
     }
 

@@ -1,0 +1,68 @@
+#include "engine/data/format.h"
+#include "meta/events/event_lifecycle_handler.h"
+#include "meta/events/event_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "tests/app/loop/loop_test.h"
+#include "ui/framework/windows/menu_window_manager.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/menu/events/event_collect_window.h"
+#include "ui/menu/tutorial/menu_tutorial_window.h"
+
+namespace Game {
+namespace {
+
+/// A returning player who has jumped to a level where both the daily rewards and a collect event open, over the
+/// game's own server. The event is offered from level 15 on, so the first visit to the menu does not take it.
+class EventAfterTipsTest : public Testing::LoopTest {
+protected:
+    EventAfterTipsTest() {
+        Backend.PutContent("1.0.0.0/common/available_configs.json", R"({"available_configs": ["events_collect"]})");
+        Backend.PutContent(std::string("1.0.0.0/common/") + EventManager::CollectConfigFile, EventFile());
+        PointsAtTheDailyRewards = true;
+    }
+
+    std::string EventFile() const {
+        const Engine::DateTime start = Engine::DateTime::FromUnixMilliseconds(Backend.Now.load()).AddHours(-1);
+        return Format(R"({{
+            "version": "v1",
+            "common": {{"player_level": {{"min": 15, "max": 100}}, "levels_count": "5",
+                        "push_data": [{{"type": "OnStart", "title_id": "ui.events.push.start.title",
+                                        "text_id": "ui.events.push.start.text"}},
+                                      {{"type": "OnReturn", "title_id": "ui.events.push.return.title",
+                                        "text_id": "ui.events.push.return.text"}}]}},
+            "targets": [{{"name": "keys", "skin": "keys", "item_type": "Key", "count": "10",
+                         "probablitity": [{{"condition": "", "probability": 2}}]}}],
+            "reward_groups": [{{"group": "nobody", "rewards": [{{"name": "win", "coins": 300}}]}}],
+            "events": [{{"id": "keys_jump", "start_date": "{0}", "duration_h": 48, "target": "keys",
+                         "coverage": "", "is_custom_reward": "True",
+                         "event_rewards": {{"complete_reward": "win", "consolation_reward": []}}}}],
+            "force_closed": []
+        }})",
+                      start.ToString("dd-MM-yyyy HH:mm"));
+    }
+
+    static bool IsTipShowing() { return Get<WindowManager>().IsShowingWindow<MenuTutorialWindow>(); }
+    static bool IsEventShowing() { return Get<MenuWindowManager>().IsShowingWindow<EventCollectWindow>(); }
+};
+
+// The daily rewards' tip comes first on the home screen and shades it; the window of the event that the menu
+// activates by itself waits until the tip is answered instead of opening under its shade, where it would take no tap.
+TEST_F(EventAfterTipsTest, TheActivatedEventsWindowWaitsUntilTheDailyRewardsTipIsAnswered) {
+    Start();
+    ASSERT_FALSE(Get<EventLifecycleHandler>().HasActivated()) << "the event was offered below its level";
+    Get<ISaveManager>().GetActiveStorage().SetCurrentLevel(20);
+    Get<ISaveManager>().Save(true);
+    RestartAfter(60);
+    ASSERT_TRUE(StepUntil(IsTipShowing, 5));
+    ASSERT_TRUE(StepUntil([] { return Get<EventLifecycleHandler>().HasActivated(); }, 20)) << "no event was offered";
+    EXPECT_FALSE(StepUntil(IsEventShowing, 5)) << "the event's window opened under the tip";
+    EXPECT_TRUE(IsTipShowing());
+
+    PressBack();
+    ASSERT_TRUE(StepUntil([] { return !IsTipShowing(); }, 3));
+    EXPECT_TRUE(StepUntil(IsEventShowing, 5)) << "the event's window never opened after the tip";
+}
+
+}  // namespace
+}  // namespace Game
