@@ -33,6 +33,9 @@ protected:
     static void LiveInTierOne() {
         LocationDescription location;
         location.tier = 1;
+        // The product-analytics service takes the events of its target countries only.
+        location.country = "US";
+        Save().SetLocationInfo(location);
         Save().SetLocationForAnalytics(location);
     }
 
@@ -141,7 +144,12 @@ TEST_F(AnalyticsRunTest, APlayersLevelsLossPurchaseAndQuitReachEveryServiceInOrd
           "start_session"},
          {"level_losed", "level_1_won", "first_purchase", "inapp_purchase_received", "Revenue (Verified)",
           "level_quit"}},
-        {"amplitude", {"Revenue (Verified)"}, {"Revenue (Verified)"}},
+        // Its first session began before the player's country was known; its sender keeps no queue, so the quit
+        // logged as the game closes is not sent.
+        {"amplitude",
+         {"level_start", "level_losed", "level_start", "level_won", "level_start", "level_won", "Revenue (Verified)",
+          "start_session"},
+         {"level_losed", "Revenue (Verified)"}},
         {"appsflyer",
          {"install", "launch", "start_session", "level_1_won", "af_level_achieved", "first_purchase", "purchase",
           "revenue_10cents", "launch", "start_session"},
