@@ -3,6 +3,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
 
+#include "server/ads/ad_server.h"
 #include "server/backend/backend.h"
 #include "server/collector/collector.h"
 #include "server/content_folder.h"
@@ -48,6 +49,7 @@ public:
           _legacy(_backend.GetStorage(), options, [this] { return _backend.ReadClock(); }),
           _reports(options.DataDirectory),
           _collector(options.DataDirectory, options.OperatorKey),
+          _ads(options),
           _workers(options.ThreadCount),
           _channel(_backend, _backend.GetEventWakeups(), std::chrono::seconds(options.ChannelHoldSeconds),
                    [this](std::function<void()> work) { boost::asio::post(_workers, std::move(work)); }) {
@@ -79,6 +81,9 @@ private:
         }
         if (path.starts_with(Collector::Prefix) && path.size() <= MaxCallPathLength) {
             return _collector.Answer(request);
+        }
+        if (path.starts_with(AdServer::Prefix) && path.size() <= MaxCallPathLength) {
+            return _ads.Answer(request);
         }
         if (request.Method == "POST" && path.starts_with(LegacyServer::Prefix)) {
             return _legacy.Answer(std::string_view(path).substr(LegacyServer::Prefix.size()), request.Body);
@@ -129,6 +134,7 @@ private:
     LegacyServer _legacy;
     ReportStore _reports;
     Collector _collector;
+    AdServer _ads;
     boost::asio::thread_pool _workers;
     EventChannel _channel;
 };

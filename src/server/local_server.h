@@ -15,6 +15,7 @@ namespace Server {
 ///     POST       /backend/realtime/poll           the same, held until the player has events (see EventChannel)
 ///     POST       /reports/session/<record>        a QA report form of the autoplay bot
 ///     POST, GET  /collect/<service>/<endpoint>    what the game sends to services that only take (see Collector)
+///     ANY        /ads/<service>/<endpoint>        the outside ad services (see AdServer)
 class LocalServer {
 public:
     /// Returns once it listens. Throws when the address or the data folder cannot be used.

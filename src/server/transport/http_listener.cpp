@@ -46,6 +46,12 @@ int CountConnectionsAllowed() {
     return static_cast<int>(std::clamp<rlim_t>(left, FewestConnections, std::numeric_limits<int>::max()));
 }
 
+std::string ReadQuery(beast::string_view whole) {
+    const std::string_view target(whole.data(), whole.size());
+    const size_t mark = target.find('?');
+    return mark == std::string_view::npos ? "" : std::string(target.substr(mark + 1));
+}
+
 std::string DecodePath(beast::string_view whole) {
     std::string_view target(whole.data(), whole.size());
     target = target.substr(0, target.find('?'));
@@ -65,6 +71,7 @@ std::string DecodePath(beast::string_view whole) {
 IncomingRequest MakeRequest(http::request<http::string_body>& message) {
     IncomingRequest request{.Method = std::string(message.method_string()),
                             .Path = DecodePath(message.target()),
+                            .Query = ReadQuery(message.target()),
                             .Body = std::move(message.body())};
     for (const auto& field : message) {
         std::string name(field.name_string());

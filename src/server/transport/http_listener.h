@@ -18,6 +18,8 @@ struct IncomingRequest {
     std::string Method;
     /// Percent-decoded, without the query.
     std::string Path;
+    /// What follows the "?", as it was sent; empty without one.
+    std::string Query;
     /// By lower-case name.
     std::map<std::string, std::string> Headers;
     std::string Body;
