@@ -52,18 +52,19 @@ protected:
 
 TEST_F(ChallengeRunTest, AfterTheLastLevelChallengesFillAGiftThatIsTakenAndPlayGoesOn) {
     ArriveAsANewPlayer();
-    // From level 11 on to the last level, and past it, at the bot's quick scale: the levels grow in number.
+    // Level 11, whose challenge comes first, then the last level and on past it, at the bot's quick scale. The levels
+    // between are played by the tests of each level. The rate prompt, due long before, waits on the home screen.
     SetSaved("current_lvl", "10");
+    const std::string eleventh = Run("state Menu\nbot 1 50\nstate Menu\nwait 2\n", "", 120);
     const int last = LastLevel();
-    // Every level from the eleventh on, which takes longer with each level that the game gains.
-    const std::string online = Run("state Menu\nbot " + std::to_string(last - 10) + " 50\nstate Menu\nwait 2\n" +
-                                       Dump("past_the_end") + WinAChallenge(),
-                                   "", 60.0 * (last - 10));
+    SetSaved("current_lvl", std::to_string(last - 1));
+    const std::string online =
+        Run("state Menu\nbot 1 50\nstate Menu\nwait 2\nway-out\n" + Dump("past_the_end") + WinAChallenge(), "", 240);
     EXPECT_THAT(online, HasSubstr("level " + std::to_string(last) + " won"));
     EXPECT_EQ(ReadDump("past_the_end").at(ChallengePoints), "0/10");
     // The first challenge is level 11 again, in less time than the level itself gave.
-    EXPECT_LT(TimeAllowed(online, "challenge level 11"), TimeAllowed(online, "level 11"));
-    EXPECT_THAT(Faults(online), IsEmpty());
+    EXPECT_LT(TimeAllowed(online, "challenge level 11"), TimeAllowed(eleventh, "level 11"));
+    EXPECT_THAT(Faults(eleventh + online), IsEmpty());
 
     // The tenth win brings the gift; its pack is on the device, so the rest needs no server.
     SetSaved("challenge_point", "9");
