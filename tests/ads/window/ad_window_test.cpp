@@ -10,6 +10,7 @@
 #include "ads/common/i_ad_unit_handler.h"
 #include "ads/common/localization_manager.h"
 #include "ads/common/resolution_provider.h"
+#include "ads/window/ad_video_player.h"
 #include "ads/window/ad_window_controls.h"
 #include "core/storage/preferences_storage.h"
 #include "engine/assets/files.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/images/image.h"
 #include "engine/ui/layout/aspect_fitter.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/video/video_player.h"
 #include "tests/app/game_test.h"
 #include "tests/support/screenshot.h"
 
@@ -227,6 +229,29 @@ TEST_F(AdWindowTest, WithoutADelayOfTheHandlersTheVideoMayBeClosedOnceItHasPlaye
     }
 }
 
+TEST_F(AdWindowTest, AVideoPlaysItsClipBeforeItsPathWithTheGamesSoundMutedUntilTheWindowIsTakenDown) {
+    AdUnit unit = PictureAd();
+    unit.StaticAd.reset();
+    unit.VideoAd = VideoAdUnit{.VideoUrl = "house.webm", .VideoClip = "ads/house/clip"};
+    IAdWindow& window = *Manager->LoadAdWindow();
+    window.Init(Common, *WindowSettings, Resolution, unit, NewHandler(), *Localization, {});
+
+    const auto& shown = dynamic_cast<AdWindow&>(window);
+    const Engine::VideoPlayer& player = Part(shown, "Ad/Video").RequireComponent<AdVideoPlayer>().PlatformPlayer();
+    EXPECT_EQ(player.GetSource(), Engine::VideoSource::Clip);
+    EXPECT_EQ(player.GetClip(), "ads/house/clip");
+    EXPECT_EQ(Mutes, std::vector<bool>{true});
+    EXPECT_TRUE(IsShown(shown, "Loader"));
+    EXPECT_EQ(TextOf(shown, "Loader/Label"), "Loading...");
+    EXPECT_FALSE(IsShown(shown, "Ad/StaticImage"));
+    EXPECT_TRUE(IsShown(shown, "Controls/SoundOn"));
+    EXPECT_FALSE(IsShown(shown, "Controls/SoundOff"));
+
+    Manager->ReleaseAdWindow();
+    EXPECT_EQ(Mutes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(player.GetClip(), "");
+}
+
 TEST_F(AdWindowTest, AHandlerDelayOfZeroShowsTheCloseButtonOnTheFirstFrame) {
     const auto handler = NewHandler();
     handler->CloseDelay = 0.0f;
@@ -292,7 +317,8 @@ TEST_F(AdWindowTest, APortraitScreenTurnsTheWindowAndTakesTheTallCard) {
     EXPECT_EQ(window.Object().RequireComponent<Engine::CanvasScaler>().ReferenceResolution,
               (Engine::Vector2{720, 1280}));
     EXPECT_NEAR(Part(window, "Ad").RequireComponent<Engine::AspectFitter>().GetRatio(), 1 / 1.7778f, 1e-4f);
-    StepSeconds(5.1);
+    StepSeconds(5.5);
+    const Testing::Screenshot shot("ad_window_English_720x1280");
     EXPECT_TRUE(IsShown(window, "Controls/PortraitPopup"));
     EXPECT_FALSE(IsShown(window, "Controls/LandscapePopup"));
     Manager->ReleaseAdWindow();
