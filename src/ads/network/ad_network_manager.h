@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/network/ad_data.h"
+#include "ads/network/ad_network_status.h"
 #include "ads/network/config/ad_app_config.h"
 #include "ads/network/i_ad_network.h"
 #include "ads/network/remote/ad_records.h"

@@ -11,6 +11,8 @@ struct DeploymentSettings {
 
     /// Scheme and host of the maker's ad CDN, without a trailing slash.
     std::string CdnRoot;
+    /// Scheme, host and port of the native-ads service, without a path.
+    std::string EpomEndpoint;
     /// The product-analytics service's "/2/httpapi" address.
     std::string AmplitudeUrl;
     std::string AmplitudeApiKeyProd;
