@@ -1,4 +1,6 @@
 #include "server/ads/ad_server.h"
+#include "server/ads/address/address_services.h"
+#include "server/ads/exchange/bid_exchange.h"
 #include "server/ads/network/network_cdn.h"
 
 namespace Server {
@@ -6,6 +8,8 @@ namespace Server {
 void RegisterAdServices(AdServer& server) {
     // Each ad service adds its endpoints here, one line each.
     RegisterNetworkCdn(server);
+    RegisterAddressServices(server);
+    RegisterBidExchange(server);
 }
 
 }  // namespace Server
