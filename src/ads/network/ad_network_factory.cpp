@@ -108,16 +108,17 @@ std::shared_ptr<AdWindowManager> UseAdWindowManager(AdNetworkGraph& graph) {
 
 void BuildAnalytics(AdNetworkGraph& graph, AdNetworkHelper& helper) {
     graph.Filter = std::make_unique<AmplitudeFilter>(graph.Common, graph.Network, *graph.GeoResolver);
-    graph.Wrapper = std::make_unique<AmplitudeWrapper>(graph.Common, graph.Network, helper, *graph.Users, *graph.Filter);
+    graph.Wrapper =
+        std::make_unique<AmplitudeWrapper>(graph.Common, graph.Network, helper, *graph.Users, *graph.Filter);
     graph.RuntimeState = std::make_unique<RuntimeStateManager>();
     graph.PersistantState = std::make_unique<PersistantStateManager>(graph.Common);
-    graph.Analytics = std::make_unique<AnalyticsHandler>(graph.Common, graph.Network, *graph.Wrapper,
-                                                         *graph.ConfigProvider, *graph.PersistantState,
-                                                         *graph.RuntimeState);
+    graph.Analytics =
+        std::make_unique<AnalyticsHandler>(graph.Common, graph.Network, *graph.Wrapper, *graph.ConfigProvider,
+                                           *graph.PersistantState, *graph.RuntimeState);
     // Before the remote switch is asked for, so that its session limit counts this run.
     graph.Analytics->AdvanceCurrentSessionIndex();
-    graph.UserIdTrigger = std::make_unique<UserIdAnalyticsTrigger>(graph.Common, helper, *graph.Users,
-                                                                   *graph.Analytics, *graph.ConfigProvider);
+    graph.UserIdTrigger = std::make_unique<UserIdAnalyticsTrigger>(graph.Common, helper, *graph.Users, *graph.Analytics,
+                                                                   *graph.ConfigProvider);
 }
 
 void BuildDownloads(AdNetworkGraph& graph, AdNetworkHelper& helper) {
@@ -126,7 +127,8 @@ void BuildDownloads(AdNetworkGraph& graph, AdNetworkHelper& helper) {
     graph.Resolution = std::make_unique<ResolutionProvider>();
     graph.Localization = std::make_unique<LocalizationManager>(graph.Common);
     // TODO: the exchange source's VAST reader joins here once it is built; only that source reads it.
-    graph.StaticRequests = std::make_unique<StaticRequestManager>(graph.Common, graph.Network, helper, *graph.UserAgent);
+    graph.StaticRequests =
+        std::make_unique<StaticRequestManager>(graph.Common, graph.Network, helper, *graph.UserAgent);
     graph.CacheState =
         std::make_unique<CacheStateManager>(graph.Common, *graph.StaticRequests, Engine::DataDirectory::Open());
     graph.CachedRequests = std::make_unique<CachedRequestManager>(*graph.CacheState);
@@ -139,9 +141,9 @@ void BuildEpomSource(AdNetworkGraph& graph, AdNetworkHelper& helper) {
     graph.EpomQueries = std::make_unique<EpomQueryBuilder>(graph.Common, *graph.IpResolver, *graph.UserAgent,
                                                            *graph.Devices, *graph.AdvertisingIds);
     helper.ExecuteOnStart([queries = graph.EpomQueries.get()] { queries->DetectAdvertisingId(); });
-    graph.Requests = std::make_unique<EpomRequestManager>(graph.Common, graph.Network, helper, *graph.UserAgent,
-                                                          epomConfig, *graph.EpomSerializer, *graph.ConfigProvider,
-                                                          *graph.EpomQueries);
+    graph.Requests =
+        std::make_unique<EpomRequestManager>(graph.Common, graph.Network, helper, *graph.UserAgent, epomConfig,
+                                             *graph.EpomSerializer, *graph.ConfigProvider, *graph.EpomQueries);
     graph.Service =
         std::make_unique<EpomServiceManager>(graph.Common, *graph.Users, *graph.Requests, *graph.CachedRequests);
     graph.Monitor = std::make_unique<EpomServiceMonitor>(graph.Common, graph.Network, helper, epomConfig);
@@ -179,17 +181,17 @@ std::shared_ptr<IAdNetwork> AdNetworkFactory::Create(const AdCommonSettings& com
     AdNetworkHelper& helper = AdNetworkHelper::Create(graph->Common);
     graph->Helper = Engine::Weak<AdNetworkHelper>(&helper);
     graph->ConfigProvider = std::make_unique<AppConfigProvider>(graph->Common, graph->Network);
-    graph->AdvertisingIds = std::make_unique<AdvertisingIdResolver>(graph->Common, graph->Network,
-                                                                   *graph->ConfigProvider, Engine::Device::Facts().Platform);
+    graph->AdvertisingIds = std::make_unique<AdvertisingIdResolver>(
+        graph->Common, graph->Network, *graph->ConfigProvider, Engine::Device::Facts().Platform);
     graph->Users = std::make_unique<UserDetector>(graph->Network, *graph->AdvertisingIds);
     graph->GeoResolver = UseGeoResolver(*graph, helper);
     BuildAnalytics(*graph, helper);
     graph->IpResolver = UseIpResolver(*graph, helper);
     BuildDownloads(*graph, helper);
     BuildEpomSource(*graph, helper);
-    graph->Cache = std::make_unique<CacheManager>(graph->Common, graph->Network, helper, *graph->Service,
-                                                  *graph->Analytics, *graph->CacheState, *graph->ConfigProvider,
-                                                  *graph->IpResolver);
+    graph->Cache =
+        std::make_unique<CacheManager>(graph->Common, graph->Network, helper, *graph->Service, *graph->Analytics,
+                                       *graph->CacheState, *graph->ConfigProvider, *graph->IpResolver);
     graph->Windows = UseAdWindowManager(*graph);
     BuildManager(*graph, helper);
     // The network shares the graph's life.

@@ -89,8 +89,8 @@ private:
     void ShowAdInternalUnsafe(const AdKind& kind, const std::string& placementName,
                               const std::shared_ptr<RequestTimer>& requestTimer,
                               const AdFinishCallback& onAdFinishWrapper, IAdWindow& adWindow);
-    CompleteAdResponseCallback ResponseHandler(const AdKind& kind, const std::string& placementName,
-                                               bool isCacheUsed, std::shared_ptr<RequestTimer> requestTimer,
+    CompleteAdResponseCallback ResponseHandler(const AdKind& kind, const std::string& placementName, bool isCacheUsed,
+                                               std::shared_ptr<RequestTimer> requestTimer,
                                                AdFinishCallback onAdFinishWrapper, IAdWindow& adWindow);
     void ShowAdUnit(const CompleteAdResponse& completeResponse, IAdWindow& adWindow,
                     const std::shared_ptr<RequestTimer>& requestTimer, AdFinishCallback onAdFinish);
