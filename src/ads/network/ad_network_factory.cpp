@@ -79,6 +79,8 @@ struct AdNetworkGraph {
     std::unique_ptr<EpomRequestManager> Requests;
     std::unique_ptr<EpomServiceManager> Service;
     std::unique_ptr<EpomServiceMonitor> Monitor;
+    /// The source in use: the native-ads one above, or the host's.
+    AdNetworkFactory::AdSource Source;
     std::unique_ptr<CacheManager> Cache;
     std::shared_ptr<AdWindowManager> Windows;
     std::unique_ptr<RemoteConfigLoader> ConfigLoader;
@@ -147,6 +149,7 @@ void BuildEpomSource(AdNetworkGraph& graph, AdNetworkHelper& helper) {
     graph.Service =
         std::make_unique<EpomServiceManager>(graph.Common, *graph.Users, *graph.Requests, *graph.CachedRequests);
     graph.Monitor = std::make_unique<EpomServiceMonitor>(graph.Common, graph.Network, helper, epomConfig);
+    graph.Source = {.Requests = graph.Requests.get(), .Service = graph.Service.get(), .Monitor = graph.Monitor.get()};
 }
 
 void BuildManager(AdNetworkGraph& graph, AdNetworkHelper& helper) {
@@ -155,13 +158,13 @@ void BuildManager(AdNetworkGraph& graph, AdNetworkHelper& helper) {
     graph.Manager = std::make_unique<AdNetworkManager>(AdNetworkManager::Parts{.Common = graph.Common,
                                                                                .Network = graph.Network,
                                                                                .Window = graph.Window,
-                                                                               .Service = *graph.Service,
-                                                                               .Requests = *graph.Requests,
+                                                                               .Service = *graph.Source.Service,
+                                                                               .Requests = *graph.Source.Requests,
                                                                                .Windows = *graph.Windows,
                                                                                .Resolution = *graph.Resolution,
                                                                                .Analytics = *graph.Analytics,
                                                                                .Config = *graph.ConfigProvider,
-                                                                               .Monitor = *graph.Monitor,
+                                                                               .Monitor = *graph.Source.Monitor,
                                                                                .UserIdTrigger = *graph.UserIdTrigger,
                                                                                .Localization = *graph.Localization,
                                                                                .Cache = *graph.Cache,
@@ -176,6 +179,12 @@ void BuildManager(AdNetworkGraph& graph, AdNetworkHelper& helper) {
 std::shared_ptr<IAdNetwork> AdNetworkFactory::Create(const AdCommonSettings& commonSettings,
                                                      const AdNetworkSettings& networkSettings,
                                                      const AdWindowSettings& windowSettings) {
+    return Create(commonSettings, networkSettings, windowSettings, AdSource{});
+}
+
+std::shared_ptr<IAdNetwork> AdNetworkFactory::Create(const AdCommonSettings& commonSettings,
+                                                     const AdNetworkSettings& networkSettings,
+                                                     const AdWindowSettings& windowSettings, const AdSource& source) {
     auto graph = std::make_shared<AdNetworkGraph>(commonSettings, networkSettings, windowSettings);
     // The host object comes first: what follows registers with it.
     AdNetworkHelper& helper = AdNetworkHelper::Create(graph->Common);
@@ -188,10 +197,14 @@ std::shared_ptr<IAdNetwork> AdNetworkFactory::Create(const AdCommonSettings& com
     BuildAnalytics(*graph, helper);
     graph->IpResolver = UseIpResolver(*graph, helper);
     BuildDownloads(*graph, helper);
-    BuildEpomSource(*graph, helper);
+    if (source.Service) {
+        graph->Source = source;
+    } else {
+        BuildEpomSource(*graph, helper);
+    }
     graph->Cache =
-        std::make_unique<CacheManager>(graph->Common, graph->Network, helper, *graph->Service, *graph->Analytics,
-                                       *graph->CacheState, *graph->ConfigProvider, *graph->IpResolver);
+        std::make_unique<CacheManager>(graph->Common, graph->Network, helper, *graph->Source.Service,
+                                       *graph->Analytics, *graph->CacheState, *graph->ConfigProvider, *graph->IpResolver);
     graph->Windows = UseAdWindowManager(*graph);
     BuildManager(*graph, helper);
     // The network shares the graph's life.

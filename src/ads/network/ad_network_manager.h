@@ -9,6 +9,7 @@
 #include "ads/network/config/ad_app_config.h"
 #include "ads/network/i_ad_network.h"
 #include "ads/network/remote/ad_records.h"
+#include "ads/network/remote/ad_source.h"
 #include "engine/base/owner.h"
 
 namespace Torvane {

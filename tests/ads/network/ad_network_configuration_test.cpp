@@ -3,6 +3,7 @@
 #include "ads/network/config/app_config_provider.h"
 #include "ads/network/config/cdn_configurator.h"
 #include "ads/network/config/remote_config_loader.h"
+#include "engine/scene/scene_object.h"
 #include "tests/ads/network/ad_network_test.h"
 
 namespace Torvane {

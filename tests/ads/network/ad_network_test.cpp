@@ -27,6 +27,10 @@ AdNetworkTest::AdNetworkTest()
                .ThreadCount = 2,
                .OperatorKey = operatorKey,
                .Seed = 1}) {
+    LinkServer();
+}
+
+void AdNetworkTest::LinkServer() {
     Engine::Http::SetAlias(studioAddress, {.Target = _server.GetUrl(), .IsEmbedded = true});
 }
 

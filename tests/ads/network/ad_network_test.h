@@ -28,6 +28,8 @@ protected:
 
     /// Writes a file of the ad CDN, such as "torvane-ads-qa/configs/Brassvale_QA.json".
     void PutCdnFile(const std::string& path, const std::string& text);
+    /// Links the studio's address to the test's server, as the fixture starts.
+    void LinkServer();
     /// Takes the server away: every request is a connection error.
     void UnlinkServer();
     /// The product-analytics events that the server received, in order.
