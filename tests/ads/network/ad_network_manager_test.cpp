@@ -308,6 +308,3 @@ TEST_F(AdNetworkManagerTest, ALinkThatIsNoWebOrStoreLinkIsNeverOpened) {
 
 }  // namespace
 }  // namespace Torvane
-
-}  // namespace
-}  // namespace Torvane
