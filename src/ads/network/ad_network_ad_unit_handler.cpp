@@ -23,9 +23,9 @@ constexpr std::array openableLinkPrefixes = {"http://",      "https://",       "
 }  // namespace
 
 AdNetworkAdUnitHandler::AdNetworkAdUnitHandler(const AdCommonSettings& commonSettings,
-                                               const AdNetworkSettings& networkSettings,
-                                               AdWindowManager& windowManager, AnalyticsHandler& analyticsHandler,
-                                               IRequestManager& requestManager, Ad ad, AdFinishCallback onAdFinish)
+                                               const AdNetworkSettings& networkSettings, AdWindowManager& windowManager,
+                                               AnalyticsHandler& analyticsHandler, IRequestManager& requestManager,
+                                               Ad ad, AdFinishCallback onAdFinish)
     : _commonSettings(commonSettings),
       _networkSettings(networkSettings),
       _windowManager(windowManager),
@@ -74,9 +74,9 @@ void AdNetworkAdUnitHandler::OpenAdUrl(const AdUnit& /*adUnit*/) {
 
 void AdNetworkAdUnitHandler::OpenRedirectUrl() {
     if (!IsOpenableLink(_ad.RedirectUrl)) {
-        _commonSettings.LogFormat(LogType::Warning,
-                                  "AdNetworkAdUnitHandler.OpenAdUrl: '{0}' is no web or store link, so it is not opened",
-                                  {_ad.RedirectUrl});
+        _commonSettings.LogFormat(
+            LogType::Warning, "AdNetworkAdUnitHandler.OpenAdUrl: '{0}' is no web or store link, so it is not opened",
+            {_ad.RedirectUrl});
         return;
     }
     const OpenUrlCallback& customOpenUrl = _networkSettings.CustomOpenUrlMethod();
@@ -91,7 +91,8 @@ void AdNetworkAdUnitHandler::OpenRedirectUrl() {
         customOpenUrl(_ad.RedirectUrl);
         _commonSettings.Log(LogType::Log, "AdNetworkAdUnitHandler.OpenAdUrl: CustomOpenUrlMethod finished");
     } catch (const std::exception& exception) {
-        _commonSettings.LogFormat(LogType::Error, "AdNetworkAdUnitHandler.OpenAdUrl: CustomOpenUrlMethod exception = '{0}'",
+        _commonSettings.LogFormat(LogType::Error,
+                                  "AdNetworkAdUnitHandler.OpenAdUrl: CustomOpenUrlMethod exception = '{0}'",
                                   {std::string(exception.what())});
         _commonSettings.LogException(exception);
     }
@@ -118,9 +119,9 @@ void AdNetworkAdUnitHandler::OnClose(const AdUnit& adUnit, CloseReason reason) {
 void AdNetworkAdUnitHandler::ReportEnd(CloseReason reason) {
     const AdAnalyticsData& analytics = _ad.AnalyticsData;
     if (reason == CloseReason::Completed || reason == CloseReason::Cancelled) {
-        _analyticsHandler.SendAdWatchedEvent(analytics.AdType, analytics.CompanyId, analytics.AdSetId,
-                                             _ad.CustomCreativeId, _isClicked, _ad.IsFromCache, _ad.PlacementId,
-                                             _ad.RequestTimer ? _ad.RequestTimer->Collect() : std::map<std::string, float>{});
+        _analyticsHandler.SendAdWatchedEvent(
+            analytics.AdType, analytics.CompanyId, analytics.AdSetId, _ad.CustomCreativeId, _isClicked, _ad.IsFromCache,
+            _ad.PlacementId, _ad.RequestTimer ? _ad.RequestTimer->Collect() : std::map<std::string, float>{});
         return;
     }
     _analyticsHandler.SendAdFailedEvent(analytics.AdType, std::string(Engine::EnumName(reason)),

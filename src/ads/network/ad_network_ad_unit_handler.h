@@ -18,7 +18,8 @@ class RequestTimer;
 
 /// What one ad of the in-house network tells the ad window: its close-button delay, its click and its end, which it
 /// reports to the show's finish callback and to analytics.
-class AdNetworkAdUnitHandler final : public IAdUnitHandler, public std::enable_shared_from_this<AdNetworkAdUnitHandler> {
+class AdNetworkAdUnitHandler final : public IAdUnitHandler,
+                                     public std::enable_shared_from_this<AdNetworkAdUnitHandler> {
 public:
     /// What one shown ad is.
     struct Ad {

@@ -79,6 +79,8 @@ struct AdNetworkGraph {
     std::unique_ptr<EpomRequestManager> Requests;
     std::unique_ptr<EpomServiceManager> Service;
     std::unique_ptr<EpomServiceMonitor> Monitor;
+    /// The source in use: the native-ads one above, or the host's.
+    AdNetworkFactory::AdSource Source;
     std::unique_ptr<CacheManager> Cache;
     std::shared_ptr<AdWindowManager> Windows;
     std::unique_ptr<RemoteConfigLoader> ConfigLoader;
@@ -108,16 +110,17 @@ std::shared_ptr<AdWindowManager> UseAdWindowManager(AdNetworkGraph& graph) {
 
 void BuildAnalytics(AdNetworkGraph& graph, AdNetworkHelper& helper) {
     graph.Filter = std::make_unique<AmplitudeFilter>(graph.Common, graph.Network, *graph.GeoResolver);
-    graph.Wrapper = std::make_unique<AmplitudeWrapper>(graph.Common, graph.Network, helper, *graph.Users, *graph.Filter);
+    graph.Wrapper =
+        std::make_unique<AmplitudeWrapper>(graph.Common, graph.Network, helper, *graph.Users, *graph.Filter);
     graph.RuntimeState = std::make_unique<RuntimeStateManager>();
     graph.PersistantState = std::make_unique<PersistantStateManager>(graph.Common);
-    graph.Analytics = std::make_unique<AnalyticsHandler>(graph.Common, graph.Network, *graph.Wrapper,
-                                                         *graph.ConfigProvider, *graph.PersistantState,
-                                                         *graph.RuntimeState);
+    graph.Analytics =
+        std::make_unique<AnalyticsHandler>(graph.Common, graph.Network, *graph.Wrapper, *graph.ConfigProvider,
+                                           *graph.PersistantState, *graph.RuntimeState);
     // Before the remote switch is asked for, so that its session limit counts this run.
     graph.Analytics->AdvanceCurrentSessionIndex();
-    graph.UserIdTrigger = std::make_unique<UserIdAnalyticsTrigger>(graph.Common, helper, *graph.Users,
-                                                                   *graph.Analytics, *graph.ConfigProvider);
+    graph.UserIdTrigger = std::make_unique<UserIdAnalyticsTrigger>(graph.Common, helper, *graph.Users, *graph.Analytics,
+                                                                   *graph.ConfigProvider);
 }
 
 void BuildDownloads(AdNetworkGraph& graph, AdNetworkHelper& helper) {
@@ -126,7 +129,8 @@ void BuildDownloads(AdNetworkGraph& graph, AdNetworkHelper& helper) {
     graph.Resolution = std::make_unique<ResolutionProvider>();
     graph.Localization = std::make_unique<LocalizationManager>(graph.Common);
     // TODO: the exchange source's VAST reader joins here once it is built; only that source reads it.
-    graph.StaticRequests = std::make_unique<StaticRequestManager>(graph.Common, graph.Network, helper, *graph.UserAgent);
+    graph.StaticRequests =
+        std::make_unique<StaticRequestManager>(graph.Common, graph.Network, helper, *graph.UserAgent);
     graph.CacheState =
         std::make_unique<CacheStateManager>(graph.Common, *graph.StaticRequests, Engine::DataDirectory::Open());
     graph.CachedRequests = std::make_unique<CachedRequestManager>(*graph.CacheState);
@@ -139,12 +143,13 @@ void BuildEpomSource(AdNetworkGraph& graph, AdNetworkHelper& helper) {
     graph.EpomQueries = std::make_unique<EpomQueryBuilder>(graph.Common, *graph.IpResolver, *graph.UserAgent,
                                                            *graph.Devices, *graph.AdvertisingIds);
     helper.ExecuteOnStart([queries = graph.EpomQueries.get()] { queries->DetectAdvertisingId(); });
-    graph.Requests = std::make_unique<EpomRequestManager>(graph.Common, graph.Network, helper, *graph.UserAgent,
-                                                          epomConfig, *graph.EpomSerializer, *graph.ConfigProvider,
-                                                          *graph.EpomQueries);
+    graph.Requests =
+        std::make_unique<EpomRequestManager>(graph.Common, graph.Network, helper, *graph.UserAgent, epomConfig,
+                                             *graph.EpomSerializer, *graph.ConfigProvider, *graph.EpomQueries);
     graph.Service =
         std::make_unique<EpomServiceManager>(graph.Common, *graph.Users, *graph.Requests, *graph.CachedRequests);
     graph.Monitor = std::make_unique<EpomServiceMonitor>(graph.Common, graph.Network, helper, epomConfig);
+    graph.Source = {.Requests = graph.Requests.get(), .Service = graph.Service.get(), .Monitor = graph.Monitor.get()};
 }
 
 void BuildManager(AdNetworkGraph& graph, AdNetworkHelper& helper) {
@@ -153,13 +158,13 @@ void BuildManager(AdNetworkGraph& graph, AdNetworkHelper& helper) {
     graph.Manager = std::make_unique<AdNetworkManager>(AdNetworkManager::Parts{.Common = graph.Common,
                                                                                .Network = graph.Network,
                                                                                .Window = graph.Window,
-                                                                               .Service = *graph.Service,
-                                                                               .Requests = *graph.Requests,
+                                                                               .Service = *graph.Source.Service,
+                                                                               .Requests = *graph.Source.Requests,
                                                                                .Windows = *graph.Windows,
                                                                                .Resolution = *graph.Resolution,
                                                                                .Analytics = *graph.Analytics,
                                                                                .Config = *graph.ConfigProvider,
-                                                                               .Monitor = *graph.Monitor,
+                                                                               .Monitor = *graph.Source.Monitor,
                                                                                .UserIdTrigger = *graph.UserIdTrigger,
                                                                                .Localization = *graph.Localization,
                                                                                .Cache = *graph.Cache,
@@ -174,22 +179,32 @@ void BuildManager(AdNetworkGraph& graph, AdNetworkHelper& helper) {
 std::shared_ptr<IAdNetwork> AdNetworkFactory::Create(const AdCommonSettings& commonSettings,
                                                      const AdNetworkSettings& networkSettings,
                                                      const AdWindowSettings& windowSettings) {
+    return Create(commonSettings, networkSettings, windowSettings, AdSource{});
+}
+
+std::shared_ptr<IAdNetwork> AdNetworkFactory::Create(const AdCommonSettings& commonSettings,
+                                                     const AdNetworkSettings& networkSettings,
+                                                     const AdWindowSettings& windowSettings, const AdSource& source) {
     auto graph = std::make_shared<AdNetworkGraph>(commonSettings, networkSettings, windowSettings);
     // The host object comes first: what follows registers with it.
     AdNetworkHelper& helper = AdNetworkHelper::Create(graph->Common);
     graph->Helper = Engine::Weak<AdNetworkHelper>(&helper);
     graph->ConfigProvider = std::make_unique<AppConfigProvider>(graph->Common, graph->Network);
-    graph->AdvertisingIds = std::make_unique<AdvertisingIdResolver>(graph->Common, graph->Network,
-                                                                   *graph->ConfigProvider, Engine::Device::Facts().Platform);
+    graph->AdvertisingIds = std::make_unique<AdvertisingIdResolver>(
+        graph->Common, graph->Network, *graph->ConfigProvider, Engine::Device::Facts().Platform);
     graph->Users = std::make_unique<UserDetector>(graph->Network, *graph->AdvertisingIds);
     graph->GeoResolver = UseGeoResolver(*graph, helper);
     BuildAnalytics(*graph, helper);
     graph->IpResolver = UseIpResolver(*graph, helper);
     BuildDownloads(*graph, helper);
-    BuildEpomSource(*graph, helper);
-    graph->Cache = std::make_unique<CacheManager>(graph->Common, graph->Network, helper, *graph->Service,
-                                                  *graph->Analytics, *graph->CacheState, *graph->ConfigProvider,
-                                                  *graph->IpResolver);
+    if (source.Service) {
+        graph->Source = source;
+    } else {
+        BuildEpomSource(*graph, helper);
+    }
+    graph->Cache =
+        std::make_unique<CacheManager>(graph->Common, graph->Network, helper, *graph->Source.Service,
+                                       *graph->Analytics, *graph->CacheState, *graph->ConfigProvider, *graph->IpResolver);
     graph->Windows = UseAdWindowManager(*graph);
     BuildManager(*graph, helper);
     // The network shares the graph's life.

@@ -7,6 +7,7 @@
 #include "ads/common/ad_common_settings.h"
 #include "ads/network/ad_network_settings.h"
 #include "ads/network/i_ad_network.h"
+#include "ads/network/remote/ad_source.h"
 
 namespace Torvane {
 
@@ -17,9 +18,20 @@ namespace Torvane {
 ///     network->ShowRewardedAd("level_end", [](CloseReason reason, const AdData& data) { ... });
 class AdNetworkFactory {
 public:
+    /// An ad source's three sides, which must outlive the network.
+    struct AdSource {
+        IRequestManager* Requests = nullptr;
+        IServiceManager* Service = nullptr;
+        IServiceMonitor* Monitor = nullptr;
+    };
+
     static std::shared_ptr<IAdNetwork> Create(const AdCommonSettings& commonSettings,
                                               const AdNetworkSettings& networkSettings,
                                               const AdWindowSettings& windowSettings);
+    /// The same over another ad source than the native-ads one.
+    static std::shared_ptr<IAdNetwork> Create(const AdCommonSettings& commonSettings,
+                                              const AdNetworkSettings& networkSettings,
+                                              const AdWindowSettings& windowSettings, const AdSource& source);
 
     /// The same from loose arguments; every one after the platform may be left out.
     static std::shared_ptr<IAdNetwork> Create(

@@ -72,8 +72,7 @@ AdNetworkStatus AdNetworkManager::Status() const {
 
 void AdNetworkManager::OnRemoteConfigReady(bool success, const std::optional<RemoteConfig>& remoteConfig) {
     const AdCommonSettings& common = _parts.Common;
-    common.LogFormat(LogType::Log,
-                     "Torvane.AdNetworkManager.OnRemoteConfigReady: success = {0}, remoteConfig = {1}",
+    common.LogFormat(LogType::Log, "Torvane.AdNetworkManager.OnRemoteConfigReady: success = {0}, remoteConfig = {1}",
                      {success, remoteConfig.has_value()});
     _parts.RuntimeState.State.Status =
         success && remoteConfig ? DetectNetworkStatus(*remoteConfig) : AdNetworkStatus::ConfigUnavailable;
@@ -236,8 +235,7 @@ void AdNetworkManager::ShowAdUnit(const CompleteAdResponse& completeResponse, IA
     const std::string redirectUrl =
         completeResponse.RedirectUrl.empty() ? completeResponse.ClickUrl : completeResponse.RedirectUrl;
     _parts.Common.LogFormat(
-        LogType::Log,
-        "Torvane.AdNetworkManager.ShowAdUnit: actual URLs for click tracking = {0} and redirect = {1}",
+        LogType::Log, "Torvane.AdNetworkManager.ShowAdUnit: actual URLs for click tracking = {0} and redirect = {1}",
         {completeResponse.ClickUrl, redirectUrl});
     AdNetworkAdUnitHandler::Ad ad{.PlacementName = completeResponse.PlacementName,
                                   .IsRewardedAd = completeResponse.IsRewardedAd,
@@ -250,9 +248,9 @@ void AdNetworkManager::ShowAdUnit(const CompleteAdResponse& completeResponse, IA
                                   .IsFromCache = completeResponse.IsCached,
                                   .PlacementId = completeResponse.PlacementId,
                                   .RequestTimer = requestTimer};
-    auto handler = std::make_shared<AdNetworkAdUnitHandler>(_parts.Common, _parts.Network, _parts.Windows,
-                                                            _parts.Analytics, _parts.Requests, std::move(ad),
-                                                            std::move(onAdFinish));
+    auto handler =
+        std::make_shared<AdNetworkAdUnitHandler>(_parts.Common, _parts.Network, _parts.Windows, _parts.Analytics,
+                                                 _parts.Requests, std::move(ad), std::move(onAdFinish));
     adWindow.Init(_parts.Common, _parts.Window, _parts.Resolution, completeResponse.AdUnit, std::move(handler),
                   _parts.Localization,
                   [requestTimer](float seconds) { requestTimer->Record("video_prepare_time", seconds); });

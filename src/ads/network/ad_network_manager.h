@@ -9,6 +9,7 @@
 #include "ads/network/config/ad_app_config.h"
 #include "ads/network/i_ad_network.h"
 #include "ads/network/remote/ad_records.h"
+#include "ads/network/remote/ad_source.h"
 #include "engine/base/owner.h"
 
 namespace Torvane {
@@ -89,8 +90,8 @@ private:
     void ShowAdInternalUnsafe(const AdKind& kind, const std::string& placementName,
                               const std::shared_ptr<RequestTimer>& requestTimer,
                               const AdFinishCallback& onAdFinishWrapper, IAdWindow& adWindow);
-    CompleteAdResponseCallback ResponseHandler(const AdKind& kind, const std::string& placementName,
-                                               bool isCacheUsed, std::shared_ptr<RequestTimer> requestTimer,
+    CompleteAdResponseCallback ResponseHandler(const AdKind& kind, const std::string& placementName, bool isCacheUsed,
+                                               std::shared_ptr<RequestTimer> requestTimer,
                                                AdFinishCallback onAdFinishWrapper, IAdWindow& adWindow);
     void ShowAdUnit(const CompleteAdResponse& completeResponse, IAdWindow& adWindow,
                     const std::shared_ptr<RequestTimer>& requestTimer, AdFinishCallback onAdFinish);

@@ -9,17 +9,14 @@ bool AdNetworkSettings::Defaults::IsTestModeCallback() {
     return false;
 }
 
-AdNetworkSettings::AdNetworkSettings(std::string platform, ModeCallback isTestModeCallback,
-                                     ModeCallback isDebugModeCallback,
-                                     std::optional<float> interstitialCloseButtonShowDelay,
-                                     std::shared_ptr<IIpResolver> customIpResolver,
-                                     std::shared_ptr<IGeoResolver> customGeoResolver,
-                                     std::shared_ptr<AdWindowManager> customAdWindowManager,
-                                     AdvertisingTrackingEnabledCallback isAdvertisingTrackingEnabledCallback,
-                                     std::optional<float> webRequestTimeOut,
-                                     std::optional<float> backgroundWebRequestTimeOut, Torvane::UserIdCallback userIdCallback,
-                                     std::optional<std::string> overrideAppStore, OpenUrlCallback customOpenUrlMethod,
-                                     IpResolvedCallback onIpResolved, bool alwaysResolveIp, bool sendAmplitudeEvents)
+AdNetworkSettings::AdNetworkSettings(
+    std::string platform, ModeCallback isTestModeCallback, ModeCallback isDebugModeCallback,
+    std::optional<float> interstitialCloseButtonShowDelay, std::shared_ptr<IIpResolver> customIpResolver,
+    std::shared_ptr<IGeoResolver> customGeoResolver, std::shared_ptr<AdWindowManager> customAdWindowManager,
+    AdvertisingTrackingEnabledCallback isAdvertisingTrackingEnabledCallback, std::optional<float> webRequestTimeOut,
+    std::optional<float> backgroundWebRequestTimeOut, Torvane::UserIdCallback userIdCallback,
+    std::optional<std::string> overrideAppStore, OpenUrlCallback customOpenUrlMethod, IpResolvedCallback onIpResolved,
+    bool alwaysResolveIp, bool sendAmplitudeEvents)
     : _platform(std::move(platform)),
       _isTestModeCallback(isTestModeCallback ? std::move(isTestModeCallback) : &Defaults::IsTestModeCallback),
       _isDebugModeCallback(isDebugModeCallback ? std::move(isDebugModeCallback) : &Defaults::IsDebugModeCallback),

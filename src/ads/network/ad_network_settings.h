@@ -50,19 +50,16 @@ public:
     };
 
     /// Every argument after the platform may be left out; an absent one takes its default.
-    explicit AdNetworkSettings(std::string platform, ModeCallback isTestModeCallback = {},
-                               ModeCallback isDebugModeCallback = {},
-                               std::optional<float> interstitialCloseButtonShowDelay = {},
-                               std::shared_ptr<IIpResolver> customIpResolver = {},
-                               std::shared_ptr<IGeoResolver> customGeoResolver = {},
-                               std::shared_ptr<AdWindowManager> customAdWindowManager = {},
-                               AdvertisingTrackingEnabledCallback isAdvertisingTrackingEnabledCallback = {},
-                               std::optional<float> webRequestTimeOut = {},
-                               std::optional<float> backgroundWebRequestTimeOut = {},
-                               UserIdCallback userIdCallback = {}, std::optional<std::string> overrideAppStore = {},
-                               OpenUrlCallback customOpenUrlMethod = {}, IpResolvedCallback onIpResolved = {},
-                               bool alwaysResolveIp = Defaults::AlwaysResolveIp,
-                               bool sendAmplitudeEvents = Defaults::SendAmplitudeEvents);
+    explicit AdNetworkSettings(
+        std::string platform, ModeCallback isTestModeCallback = {}, ModeCallback isDebugModeCallback = {},
+        std::optional<float> interstitialCloseButtonShowDelay = {}, std::shared_ptr<IIpResolver> customIpResolver = {},
+        std::shared_ptr<IGeoResolver> customGeoResolver = {},
+        std::shared_ptr<AdWindowManager> customAdWindowManager = {},
+        AdvertisingTrackingEnabledCallback isAdvertisingTrackingEnabledCallback = {},
+        std::optional<float> webRequestTimeOut = {}, std::optional<float> backgroundWebRequestTimeOut = {},
+        UserIdCallback userIdCallback = {}, std::optional<std::string> overrideAppStore = {},
+        OpenUrlCallback customOpenUrlMethod = {}, IpResolvedCallback onIpResolved = {},
+        bool alwaysResolveIp = Defaults::AlwaysResolveIp, bool sendAmplitudeEvents = Defaults::SendAmplitudeEvents);
 
     /// The key of the app table's entry; empty leaves the network unconfigured.
     const std::string& Platform() const { return _platform; }

@@ -60,8 +60,9 @@ std::vector<std::string> LogUtility::Split(const std::string& text, std::size_t 
 void LogUtility::LogWithoutTruncation(LogType logType, const std::string& header, const std::string& text) const {
     const std::vector<std::string> pieces = Split(text, LengthLimit, LineLimit);
     for (std::size_t index = 0; index < pieces.size(); ++index) {
-        _commonSettings.LogFormat(logType, "{0} ({1}/{2}):\n{3}",
-                                  {header, static_cast<int>(index + 1), static_cast<int>(pieces.size()), pieces[index]});
+        _commonSettings.LogFormat(
+            logType, "{0} ({1}/{2}):\n{3}",
+            {header, static_cast<int>(index + 1), static_cast<int>(pieces.size()), pieces[index]});
     }
 }
 

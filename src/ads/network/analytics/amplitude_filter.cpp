@@ -21,11 +21,13 @@ std::optional<bool> AmplitudeFilter::CanSendEvent() const {
     }
     const std::string countryCode = _geoResolver.CountryCode();
     if (countryCode.empty()) {
-        _commonSettings.Log(LogType::Warning, "Torvane.AmplitudeFilter.CanSendEvent: country code is not certain for now");
+        _commonSettings.Log(LogType::Warning,
+                            "Torvane.AmplitudeFilter.CanSendEvent: country code is not certain for now");
         return std::nullopt;
     }
     const bool isAllowed = _networkSettings.WhitelistedCountriesForAmplitude().contains(countryCode);
-    _commonSettings.LogFormat(LogType::Log, "Torvane.AmplitudeFilter.CanSendEvent: is allowed? = {0} for country code '{1}'",
+    _commonSettings.LogFormat(LogType::Log,
+                              "Torvane.AmplitudeFilter.CanSendEvent: is allowed? = {0} for country code '{1}'",
                               {isAllowed, countryCode});
     return isAllowed;
 }

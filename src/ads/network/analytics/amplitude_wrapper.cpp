@@ -58,10 +58,11 @@ void AmplitudeWrapper::LogEvent(const std::string& eventName, const Engine::Json
     const std::int64_t sessionId = SessionId();
     const std::optional<bool> canSend = _filter.CanSendEvent();
     if (!canSend) {
-        _commonSettings.LogFormat(LogType::Warning,
-                                  "Torvane.AmplitudeWrapper.LogEvent: eventName: '{0}', parameters: {1}, country code is "
-                                  "not certain for now, so schedule event for later",
-                                  {eventName, static_cast<int>(parameters.Size())});
+        _commonSettings.LogFormat(
+            LogType::Warning,
+            "Torvane.AmplitudeWrapper.LogEvent: eventName: '{0}', parameters: {1}, country code is "
+            "not certain for now, so schedule event for later",
+            {eventName, static_cast<int>(parameters.Size())});
         const std::string body = BuildBody(eventName, parameters);
         _commonSettings.LogFormat(LogType::Log, "Torvane.AmplitudeWrapper.ScheduleEvent: url: '{0}', request: '{1}'",
                                   {Url(), MaskApiKey(body)});
@@ -96,9 +97,10 @@ void AmplitudeWrapper::ForceCheckScheduledEvents() {
         return;
     }
     if (!*canSend) {
-        _commonSettings.Log(LogType::Log,
-                            "Torvane.AmplitudeWrapper.ForceCheckScheduledEvents: should be filtered, skip all scheduled "
-                            "events");
+        _commonSettings.Log(
+            LogType::Log,
+            "Torvane.AmplitudeWrapper.ForceCheckScheduledEvents: should be filtered, skip all scheduled "
+            "events");
         _scheduledBodies.clear();
         return;
     }
@@ -159,7 +161,8 @@ Engine::Routine AmplitudeWrapper::PostRoutine(std::string body, EventCompletedCa
         _commonSettings.LogFormat(LogType::Log, "Torvane.AmplitudeWrapper.OnSendEvent: responseCode = {0}",
                                   {response.Status});
     } else {
-        _commonSettings.LogFormat(LogType::Warning, "Torvane.AmplitudeWrapper.OnSendEvent: responseCode = {0}, text = '{1}'",
+        _commonSettings.LogFormat(LogType::Warning,
+                                  "Torvane.AmplitudeWrapper.OnSendEvent: responseCode = {0}, text = '{1}'",
                                   {response.Status, response.Body});
     }
     // The real result, so that a failed "initialization" is tried again and a failed "install" is not stored as sent.

@@ -32,7 +32,8 @@ public:
                      AdNetworkHelper& helper, const UserDetector& userDetector, const AmplitudeFilter& filter);
 
     void SetUserProperty(const std::string& name, const std::string& value);
-    void LogEvent(const std::string& eventName, const Engine::Json& parameters, EventCompletedCallback onCompleted = {});
+    void LogEvent(const std::string& eventName, const Engine::Json& parameters,
+                  EventCompletedCallback onCompleted = {});
 
     /// Posts, keeps or drops the queued events, as the filter says.
     void ForceCheckScheduledEvents();

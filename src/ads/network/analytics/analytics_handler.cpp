@@ -148,15 +148,15 @@ void AnalyticsHandler::TrySendFirstStartEvent(const std::string& userId) {
             return;
         }
         _commonSettings.LogFormat(
-            LogType::Log, "Torvane.AnalyticsHandler.TrySendFirstStartEvent: save first start event with User ID = '{0}'",
-            {userId});
+            LogType::Log,
+            "Torvane.AnalyticsHandler.TrySendFirstStartEvent: save first start event with User ID = '{0}'", {userId});
         AnalyticsState& state = _persistantStateManager.CurrentState().Analytics;
         state.IsFirstStartEventSent = true;
         state.FirstStartUserId = userId;
         _persistantStateManager.Save();
         _commonSettings.LogFormat(
-            LogType::Log, "Torvane.AnalyticsHandler.TrySendFirstStartEvent: first start event with User ID = '{0}' saved",
-            {userId});
+            LogType::Log,
+            "Torvane.AnalyticsHandler.TrySendFirstStartEvent: first start event with User ID = '{0}' saved", {userId});
     });
 }
 

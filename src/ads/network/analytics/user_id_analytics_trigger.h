@@ -13,9 +13,8 @@ class UserIdAnalyticsTrigger {
 public:
     static constexpr float FirstCheckInterval = 3;
 
-    UserIdAnalyticsTrigger(const AdCommonSettings& commonSettings, AdNetworkHelper& helper,
-                           UserDetector& userDetector, AnalyticsHandler& analyticsHandler,
-                           AppConfigProvider& configProvider);
+    UserIdAnalyticsTrigger(const AdCommonSettings& commonSettings, AdNetworkHelper& helper, UserDetector& userDetector,
+                           AnalyticsHandler& analyticsHandler, AppConfigProvider& configProvider);
 
     /// Asks the detector first when there is no id yet and `tryRefresh` is set.
     void TryInitialize(bool tryRefresh);

@@ -30,6 +30,8 @@ struct RemoteConfig {
     bool is_enabled = false;
     /// The network stays off while the session index is lower; a negative value switches the limit off.
     int start_session = 0;
+
+    bool operator==(const RemoteConfig&) const = default;
 };
 
 }  // namespace Torvane

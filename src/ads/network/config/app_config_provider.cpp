@@ -11,7 +11,8 @@ namespace Torvane {
 namespace {
 
 constexpr const char* notFoundMessage =
-    "Torvane.AppConfigProvider.TryLoadConfig: config not found at 'Resources/QuellonAdNetwork/adNetworkRuntimeConfig.json'";
+    "Torvane.AppConfigProvider.TryLoadConfig: config not found at "
+    "'Resources/QuellonAdNetwork/adNetworkRuntimeConfig.json'";
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
@@ -108,7 +109,7 @@ std::optional<AdAppConfig> AppConfigProvider::TryLoadConfig() {
         return std::nullopt;
     }
     try {
-        return FindPlatformConfig(*runtimeConfig);
+        return SelectAppConfig(*runtimeConfig, _networkSettings.Platform(), _commonSettings);
     } catch (const std::exception& exception) {
         _commonSettings.LogFormat(
             LogType::Error, "Torvane.AppConfigProvider.TryLoadConfig: failed to handle RuntimeConfig from text: '{0}'",
@@ -118,41 +119,43 @@ std::optional<AdAppConfig> AppConfigProvider::TryLoadConfig() {
     }
 }
 
-std::optional<AdAppConfig> AppConfigProvider::FindPlatformConfig(const RuntimeConfig& runtimeConfig) {
-    const std::string& platform = _networkSettings.Platform();
-    _commonSettings.LogFormat(LogType::Log, "Torvane.AppConfigProvider.TryLoadConfig: found config with {0} platforms: {1}",
-                              {static_cast<int>(runtimeConfig.Apps.size()), JoinKeys(runtimeConfig)});
-    _commonSettings.LogFormat(LogType::Log, "Torvane.AppConfigProvider.TryLoadConfig: target platform is '{0}'",
-                              {platform});
+std::optional<AdAppConfig> AppConfigProvider::SelectAppConfig(const RuntimeConfig& runtimeConfig,
+                                                              const std::string& platform,
+                                                              const AdCommonSettings& commonSettings) {
+    commonSettings.LogFormat(LogType::Log,
+                             "Torvane.AppConfigProvider.TryLoadConfig: found config with {0} platforms: {1}",
+                             {static_cast<int>(runtimeConfig.Apps.size()), JoinKeys(runtimeConfig)});
+    commonSettings.LogFormat(LogType::Log, "Torvane.AppConfigProvider.TryLoadConfig: target platform is '{0}'",
+                             {platform});
     if (platform.empty()) {
-        _commonSettings.Log(LogType::Log,
-                            "Torvane.AppConfigProvider.TryLoadConfig: target platform is empty, leave uninitialized");
+        commonSettings.Log(LogType::Log,
+                           "Torvane.AppConfigProvider.TryLoadConfig: target platform is empty, leave uninitialized");
         return std::nullopt;
     }
     const auto found = runtimeConfig.Apps.find(platform);
     if (found == runtimeConfig.Apps.end()) {
-        _commonSettings.LogFormat(LogType::Log,
-                                  "Torvane.AppConfigProvider.TryLoadConfig: no app config found for platform '{0}'",
-                                  {platform});
+        commonSettings.LogFormat(LogType::Log,
+                                 "Torvane.AppConfigProvider.TryLoadConfig: no app config found for platform '{0}'",
+                                 {platform});
         return std::nullopt;
     }
     const AdAppConfig& app = found->second;
-    _commonSettings.LogFormat(
-        LogType::Log,
-        "Torvane.AppConfigProvider.TryLoadConfig: app config found for platform '{0}': Name = '{1}', ExchangeID = '{2}'",
-        {platform, app.Name, app.ExchangeId});
+    commonSettings.LogFormat(LogType::Log,
+                             "Torvane.AppConfigProvider.TryLoadConfig: app config found for platform '{0}': Name = "
+                             "'{1}', ExchangeID = '{2}'",
+                             {platform, app.Name, app.ExchangeId});
     if (IsBlank(app.Name)) {
-        _commonSettings.LogFormat(
+        commonSettings.LogFormat(
             LogType::Error,
             "Torvane.AppConfigProvider.TryLoadConfig: app config found for platform '{0}' but it has empty name",
             {platform});
         return std::nullopt;
     }
     if (IsBlank(app.DefaultInterstitialPlacementKey) && IsBlank(app.DefaultRewardedPlacementKey)) {
-        _commonSettings.LogFormat(LogType::Error,
-                                  "Torvane.AppConfigProvider.TryLoadConfig: app config found for platform '{0}' but it "
-                                  "has empty DefaultInterstitialPlacementKey and DefaultRewardedPlacementKey",
-                                  {platform});
+        commonSettings.LogFormat(LogType::Error,
+                                 "Torvane.AppConfigProvider.TryLoadConfig: app config found for platform '{0}' but it "
+                                 "has empty DefaultInterstitialPlacementKey and DefaultRewardedPlacementKey",
+                                 {platform});
         return std::nullopt;
     }
     return app;

@@ -26,10 +26,12 @@ public:
     /// Reads an app table's text; nothing when it is not one (logged).
     static std::optional<RuntimeConfig> ParseRuntimeConfig(const std::string& text,
                                                            const AdCommonSettings& commonSettings);
+    /// The platform's entry when it has every required field; nothing otherwise (logged).
+    static std::optional<AdAppConfig> SelectAppConfig(const RuntimeConfig& runtimeConfig, const std::string& platform,
+                                                      const AdCommonSettings& commonSettings);
 
 private:
     std::optional<AdAppConfig> TryLoadConfig();
-    std::optional<AdAppConfig> FindPlatformConfig(const RuntimeConfig& runtimeConfig);
 
     const AdCommonSettings& _commonSettings;
     const AdNetworkSettings& _networkSettings;

@@ -93,17 +93,17 @@ Engine::Routine RemoteConfigLoader::LoadRemoteConfigRoutine(std::string url, Rem
 void RemoteConfigLoader::OnRequestFinished(const std::string& url, const Engine::HttpResponse& response,
                                            const RemoteConfigReadyCallback& onConfigReady) {
     if (!response.IsSuccess()) {
-        _commonSettings.LogFormat(
-            LogType::Warning,
-            "Torvane.RemoteConfigLoader.OnRequestFinished: request to '{0}' failed with status code {1} and error '{2}'",
-            {url, response.Status, response.Error});
+        _commonSettings.LogFormat(LogType::Warning,
+                                  "Torvane.RemoteConfigLoader.OnRequestFinished: request to '{0}' failed with status "
+                                  "code {1} and error '{2}'",
+                                  {url, response.Status, response.Error});
         onConfigReady(false, std::nullopt);
         return;
     }
-    _commonSettings.LogFormat(
-        LogType::Log,
-        "Torvane.RemoteConfigLoader.OnRequestFinished: request to '{0}' finished with status code {1} and response '{2}'",
-        {url, response.Status, response.Body});
+    _commonSettings.LogFormat(LogType::Log,
+                              "Torvane.RemoteConfigLoader.OnRequestFinished: request to '{0}' finished with status "
+                              "code {1} and response '{2}'",
+                              {url, response.Status, response.Body});
     RemoteConfig config;
     try {
         config = ParseRemoteConfig(response.Body);

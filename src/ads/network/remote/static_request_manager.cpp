@@ -35,9 +35,10 @@ void StaticRequestManager::LoadFile(const std::string& fileUrl, const std::strin
 }
 
 Engine::HttpRequest StaticRequestManager::MakeRequest(const std::string& url) const {
-    Engine::HttpRequest request{.Url = url,
-                                // Whole seconds, as the request time-out has always been counted.
-                                .TimeoutSeconds = static_cast<double>(static_cast<int>(_networkSettings.WebRequestTimeOut()))};
+    Engine::HttpRequest request{
+        .Url = url,
+        // Whole seconds, as the request time-out has always been counted.
+        .TimeoutSeconds = static_cast<double>(static_cast<int>(_networkSettings.WebRequestTimeOut()))};
     request.Headers.Set("User-Agent", _userAgentProvider.UserAgent());
     return request;
 }
