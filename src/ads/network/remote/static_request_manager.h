@@ -5,6 +5,7 @@
 
 #include "ads/network/remote/ad_source.h"
 #include "engine/async/routine.h"
+#include "engine/net/http_message.h"
 
 namespace Torvane {
 
@@ -32,6 +33,7 @@ public:
                   FileLoadedCallback onFileLoaded);
 
 private:
+    Engine::HttpRequest MakeRequest(const std::string& url) const;
     Engine::Routine LoadImageRoutine(TaggedFileRequest request, TextureLoadedCallback onTextureLoaded);
     Engine::Routine LoadFileRoutine(std::string fileUrl, std::string filePath,
                                     std::shared_ptr<RequestTimer> requestTimer, FileLoadedCallback onFileLoaded);
