@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ads/common/ad_common_settings.h"
+#include "engine/base/weak.h"
 
 namespace Torvane {
 
@@ -33,9 +34,15 @@ public:
     const AdWindowSettings& WindowSettings() const { return _windowSettings; }
 
 private:
+    IAdWindow* LoadWindowFromCacheOrResources();
+    IAdWindow* LoadWindowFromResources();
+    void ReleaseWindow();
+    void DestroyWindow();
+
     const AdCommonSettings& _commonSettings;
     const AdWindowSettings& _windowSettings;
-    std::unique_ptr<IAdWindow> _adWindow;
+    /// The window is an object of the scenes, kept across their switches; it empties when something destroys it.
+    Engine::Weak<IAdWindow> _adWindow;
 };
 
 /// Makes the manager and, when the settings ask for it and the application is running, loads the window at once.
