@@ -1,4 +1,5 @@
 #include "server/ads/ad_server.h"
+#include "server/ads/native/native_ads_service.h"
 #include "server/ads/network/network_cdn.h"
 
 namespace Server {
@@ -6,6 +7,7 @@ namespace Server {
 void RegisterAdServices(AdServer& server) {
     // Each ad service adds its endpoints here, one line each.
     RegisterNetworkCdn(server);
+    NativeAdsService::Register(server);
 }
 
 }  // namespace Server

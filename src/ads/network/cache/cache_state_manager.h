@@ -28,7 +28,7 @@ public:
 
     /// `dataFolder` is the persistent data folder.
     CacheStateManager(const AdCommonSettings& commonSettings, StaticRequestManager& requestManager,
-                      std::filesystem::path dataFolder);
+                      const std::filesystem::path& dataFolder);
 
     /// One picture or none, now or later.
     void TryLoadCachedSprite(CacheFileRequest request, TextureLoadedCallback onTextureLoaded);
@@ -58,11 +58,14 @@ public:
 private:
     using EntryMap = std::map<std::string, CachedFileEntry>;
 
-    void DownloadSprite(CacheFileRequest request, CachedFileEntry& entry);
-    void OnSpriteDownloaded(const CacheFileRequest& request, const Engine::Asset<Engine::Sprite>& texture);
-    void DownloadVideo(const CacheFileRequest& request, OnFileReady handler);
+    void LoadFromEntry(const CacheFileRequest& request, const CachedFileEntry& entry,
+                       const TextureLoadedCallback& onTextureLoaded) const;
+    void OnSpriteDownloaded(const CacheFileRequest& request, const Engine::Asset<Engine::Sprite>& texture,
+                            const TextureLoadedCallback& onTextureLoaded);
+    void DownloadVideo(const CacheFileRequest& request, const OnFileReady& handler);
     void OnVideoDownloaded(const CacheFileRequest& request, const std::string& downloadPath, bool success,
                            const ErrorDto& error, const OnFileReady& handler);
+    CacheResultDto MoveVideoIntoPlace(const CacheFileRequest& request, const std::string& downloadPath);
     void NotifyVideo(const std::string& remoteUrl, const CacheResultDto& result, const OnFileReady& handler);
     void TryToCleanUpCache(CachedFileType type);
     bool IsInUse(const std::string& path) const;

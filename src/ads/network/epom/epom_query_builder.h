@@ -23,7 +23,8 @@ public:
 
     /// Asks for the advertising id once; the network's host object calls it when it starts.
     void DetectAdvertisingId();
-    QueryParams CreateQueryParams(const std::string& placementKey) const;
+    /// `packageIdentifier` is the application's package identifier, as the app table names it.
+    QueryParams CreateQueryParams(const std::string& placementKey, const std::string& packageIdentifier) const;
 
     /// Whole hours from UTC, truncated toward zero, of a zone that is `offsetSeconds` ahead.
     static int ToWholeHours(long offsetSeconds) { return static_cast<int>(offsetSeconds / 3600); }

@@ -21,12 +21,13 @@ class UserAgentProvider;
 /// The client of the native-ads service: one ad request, sorted into the network's response status with the parsed
 /// answer, and the impression and click beacons of a shown ad.
 ///
-///     manager.SendRequest({.AdType = "Interstitial", .RequestTimer = timer}, [](const AdResponse& r, const std::any& ad) {
+///     manager.SendRequest({.AdType = "Interstitial", .RequestTimer = timer}, [](const AdResponse& r, const std::any&
+///     ad) {
 ///         if (r.Status == ResponseStatus::Success) Show(std::any_cast<const Epom::EpomResponse&>(ad));
 ///     });
 class EpomRequestManager final : public IRequestManager {
 public:
-    /// A larger answer is refused as unreadable: the service sends a few kilobytes.
+    /// A larger answer is cut off as a connection error: the service sends a few kilobytes.
     static constexpr std::size_t MaxResponseBytes = 256 * 1024;
     static constexpr const char* AdsPath = "ads-api-native";
 
@@ -46,12 +47,13 @@ private:
                       const AdResponseCallback& onRequestDone) const;
     Engine::HttpRequest MakeGet(const std::string& url) const;
     Engine::Routine SendRequestRoutine(AdRequestData request, std::string url, AdResponseCallback onRequestDone);
-    void HandleRequestResult(const AdRequestData& request, const std::string& url,
-                             const Engine::HttpResponse& response, const AdResponseCallback& onRequestDone) const;
+    void HandleRequestResult(const AdRequestData& request, const std::string& url, const Engine::HttpResponse& response,
+                             const AdResponseCallback& onRequestDone) const;
     ResponseStatus Classify(const std::string& url, const Engine::HttpResponse& response,
                             std::optional<Epom::EpomResponse>& parsed) const;
-    Engine::Routine LoadImpressionImageRoutine(std::string url, std::function<void(bool success)> onCompleted);
-    Engine::Routine ClickTrackingRoutine(std::string url);
+    /// `operation` names the log's step.
+    Engine::Routine BeaconRoutine(std::string url, std::string operation,
+                                  std::function<void(bool success)> onCompleted);
 
     const AdCommonSettings& _commonSettings;
     const AdNetworkSettings& _networkSettings;
