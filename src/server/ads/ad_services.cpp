@@ -1,4 +1,6 @@
 #include "server/ads/ad_server.h"
+#include "server/ads/address/address_services.h"
+#include "server/ads/exchange/bid_exchange.h"
 #include "server/ads/native/native_ads_service.h"
 #include "server/ads/network/network_cdn.h"
 
@@ -8,6 +10,8 @@ void RegisterAdServices(AdServer& server) {
     // Each ad service adds its endpoints here, one line each.
     RegisterNetworkCdn(server);
     NativeAdsService::Register(server);
+    RegisterAddressServices(server);
+    RegisterBidExchange(server);
 }
 
 }  // namespace Server

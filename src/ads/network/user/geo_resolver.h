@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ads/network/i_geo_resolver.h"
@@ -26,7 +28,7 @@ public:
     static constexpr const char* ServiceUrl = "http://brassvale.local/ads/address/country/self";
     /// Seconds between attempts.
     static constexpr float GeoCheckMinInterval = 30 * 60;
-    static constexpr std::size_t MaxAnswerLength = 1024;
+    static constexpr std::int64_t MaxAnswerLength = 1024;
 
     /// Subscribes its update to the host object.
     GeoResolver(const AdCommonSettings& commonSettings, const AdNetworkSettings& networkSettings,
@@ -49,6 +51,8 @@ private:
     std::string _countryCode;
     State _state = State::Idle;
     float _idleSeconds = GeoCheckMinInterval;
+    /// The host's update list outlives this resolver in a test.
+    std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
 };
 
 }  // namespace Torvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +37,7 @@ public:
     /// Seconds between looks at the network.
     static constexpr float IpCheckMinInterval = 60;
     /// An answer longer than this is no address.
-    static constexpr std::size_t MaxAnswerLength = 256;
+    static constexpr std::int64_t MaxAnswerLength = 256;
 
     /// Subscribes its update to the host object.
     IpResolver(const AdCommonSettings& commonSettings, const AdNetworkSettings& networkSettings,
@@ -75,6 +77,8 @@ private:
     float _idleSeconds = IpCheckMinInterval;
     /// What was around the device when the last answered request was sent.
     Environment _saved;
+    /// The host's update list outlives this resolver in a test.
+    std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
 };
 
 }  // namespace Torvane
