@@ -18,7 +18,8 @@ constexpr const char* LocalesPath = "TorvaneAdCommon/Locales/";
 
 std::map<std::string, std::string> ParseLocaleTable(const std::string& text) {
     std::map<std::string, std::string> table;
-    for (const Engine::JsonMember& member : Engine::Json::Parse(text).Members()) {
+    const Engine::Json json = Engine::Json::Parse(text);
+    for (const Engine::JsonMember& member : json.Members()) {
         table[member.Key] = member.Value.AsString();
     }
     return table;

@@ -80,6 +80,8 @@ void AdVideoPlayer::DeInit() {
     _platformPlayer->LoopPointReached.Remove(this);
     _platformPlayer->ErrorReceived.Remove(this);
     if (_videoPlayer) {
+        // Clear until the first frame, so that no empty picture shows while the video prepares.
+        _videoPlayer->SetColor(Engine::Color::Clear());
         _videoPlayer->SetSprite({});
         _videoPlayer->Object().SetActive(false);
     }
@@ -144,6 +146,7 @@ void AdVideoPlayer::OnUpdate() {
 void AdVideoPlayer::ShowFrame() {
     if (_videoPlayer && _platformPlayer->HasTexture()) {
         _videoPlayer->SetSprite(_platformPlayer->GetTexture());
+        _videoPlayer->SetColor(Engine::Color::White());
     }
 }
 

@@ -44,6 +44,7 @@ public:
     void SetupVideoRenderTextureForDifferentOrientation(bool isPortrait);
     /// Seconds; 0 until prepared.
     double GetLength() const;
+    const Engine::VideoPlayer& PlatformPlayer() const { return *_platformPlayer; }
 
     /// The message, and whether the video failed to show progress in time.
     Engine::Event<const std::string&, bool> OnError;

@@ -114,6 +114,7 @@ void AdWindow::DeInit() {
     }
     if (_staticImage) {
         _staticImage->SetSprite({});
+        _staticImage->Object().SetActive(false);
     }
     if (_videoPlayer) {
         _videoPlayer->DeInit();
