@@ -4,10 +4,10 @@
 #include "ads/network/config/app_config_provider.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/templates/template.h"
-#include "engine/data/fields.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/console.h"
 #include "engine/data/enum.h"
+#include "engine/data/fields.h"
 #include "engine/data/format.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/component_type.h"
@@ -25,16 +25,16 @@ constexpr float mutedDecibels = -80;
 /// How grave a level is: an exception above an error above an assert above a warning above a log line.
 int Severity(LogType logType) {
     switch (logType) {
-    case LogType::Exception:
-        return 4;
-    case LogType::Error:
-        return 3;
-    case LogType::Assert:
-        return 2;
-    case LogType::Warning:
-        return 1;
-    case LogType::Log:
-        return 0;
+        case LogType::Exception:
+            return 4;
+        case LogType::Error:
+            return 3;
+        case LogType::Assert:
+            return 2;
+        case LogType::Warning:
+            return 1;
+        case LogType::Log:
+            return 0;
     }
     return 0;
 }

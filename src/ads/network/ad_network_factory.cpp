@@ -203,8 +203,8 @@ std::shared_ptr<IAdNetwork> AdNetworkFactory::Create(const AdCommonSettings& com
         BuildEpomSource(*graph, helper);
     }
     graph->Cache =
-        std::make_unique<CacheManager>(graph->Common, graph->Network, helper, *graph->Source.Service,
-                                       *graph->Analytics, *graph->CacheState, *graph->ConfigProvider, *graph->IpResolver);
+        std::make_unique<CacheManager>(graph->Common, graph->Network, helper, *graph->Source.Service, *graph->Analytics,
+                                       *graph->CacheState, *graph->ConfigProvider, *graph->IpResolver);
     graph->Windows = UseAdWindowManager(*graph);
     BuildManager(*graph, helper);
     // The network shares the graph's life.

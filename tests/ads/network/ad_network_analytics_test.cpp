@@ -8,10 +8,10 @@
 #include "ads/network/config/app_config_provider.h"
 #include "ads/network/state/persistant_state_manager.h"
 #include "ads/network/state/runtime_state_manager.h"
-#include "engine/scene/scene_object.h"
 #include "ads/network/user/advertising_id_resolver.h"
 #include "ads/network/user/user_detector.h"
 #include "engine/device/device.h"
+#include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
 #include "tests/ads/network/ad_network_test.h"
 

@@ -44,11 +44,11 @@ public:
     /// Fails every request made so far that is not a preload, or answers it with a picture ad.
     void FailLive(CloseReason reason) {
         for (Pending& pending : TakeLive()) {
-            pending.OnAdError(reason, AdData::ErrorWithResponse(AdResponse::Empty(
-                                          pending.IsRewarded ? "RewardedVideo" : "Interstitial",
-                                          pending.Request.PlacementName, pending.IsRewarded,
-                                          {.Url = "http://ads.test/ad", .Request = "q=1", .Response = "{}"},
-                                          ErrorDto{"ServerError", "busy"})));
+            pending.OnAdError(reason,
+                              AdData::ErrorWithResponse(AdResponse::Empty(
+                                  pending.IsRewarded ? "RewardedVideo" : "Interstitial", pending.Request.PlacementName,
+                                  pending.IsRewarded, {.Url = "http://ads.test/ad", .Request = "q=1", .Response = "{}"},
+                                  ErrorDto{"ServerError", "busy"})));
         }
     }
     void AnswerLive(const std::string& redirectUrl) {
@@ -105,10 +105,10 @@ protected:
     std::shared_ptr<IAdNetwork> Build(const std::string& platform = "QA",
                                       AdWindowSettings windowSettings = AdWindowSettings({}, false)) {
         const AdNetworkSettings settings(platform, {}, {}, {}, {}, std::shared_ptr<IGeoResolver>(&Geo, [](auto*) {}),
-                                         {}, {}, {}, {}, {}, {}, [this](const std::string& url) { Opened.push_back(url); });
+                                         {}, {}, {}, {}, {}, {},
+                                         [this](const std::string& url) { Opened.push_back(url); });
         std::shared_ptr<IAdNetwork> network = AdNetworkFactory::Create(
-            CommonSettings, settings, windowSettings,
-            {.Requests = &Source, .Service = &Source, .Monitor = &Source});
+            CommonSettings, settings, windowSettings, {.Requests = &Source, .Service = &Source, .Monitor = &Source});
         EXPECT_TRUE(StepUntil([&] { return Manager(*network).Status() != AdNetworkStatus::ConfigNotYetReady; }, 40) ||
                     !network->IsReadyToUse());
         return network;
@@ -155,13 +155,13 @@ TEST_F(AdNetworkManagerTest, TheRemoteSwitchDecidesTheStatusOnceARun) {
         std::optional<std::string> Switch;
         AdNetworkStatus Status;
     };
-    for (const Case& test : {Case{std::nullopt, AdNetworkStatus::ConfigUnavailable},
-                             Case{"not json", AdNetworkStatus::ConfigUnavailable},
-                             Case{"{}", AdNetworkStatus::DisabledByConfig},
-                             Case{R"({"is_enabled": false})", AdNetworkStatus::DisabledByConfig},
-                             Case{R"({"is_enabled": true, "start_session": 1})", AdNetworkStatus::DisabledBySessionLimit},
-                             Case{R"({"is_enabled": true, "start_session": 0})", AdNetworkStatus::Enabled},
-                             Case{R"({"is_enabled": true, "start_session": -1})", AdNetworkStatus::Enabled}}) {
+    for (const Case& test :
+         {Case{std::nullopt, AdNetworkStatus::ConfigUnavailable}, Case{"not json", AdNetworkStatus::ConfigUnavailable},
+          Case{"{}", AdNetworkStatus::DisabledByConfig},
+          Case{R"({"is_enabled": false})", AdNetworkStatus::DisabledByConfig},
+          Case{R"({"is_enabled": true, "start_session": 1})", AdNetworkStatus::DisabledBySessionLimit},
+          Case{R"({"is_enabled": true, "start_session": 0})", AdNetworkStatus::Enabled},
+          Case{R"({"is_enabled": true, "start_session": -1})", AdNetworkStatus::Enabled}}) {
         SCOPED_TRACE(test.Switch.value_or("no switch"));
         // Each build is the first run after installing.
         Engine::Preferences::DeleteKey(PersistantStateManager::StorageKey);
@@ -190,8 +190,8 @@ TEST_F(AdNetworkManagerTest, TheRemoteSwitchDecidesTheStatusOnceARun) {
 
 TEST_F(AdNetworkManagerTest, TheSessionLimitHoldsForTheRunsBeforeItsStart) {
     PutSwitch(R"({"is_enabled": true, "start_session": 2})");
-    for (const AdNetworkStatus status : {AdNetworkStatus::DisabledBySessionLimit,
-                                         AdNetworkStatus::DisabledBySessionLimit, AdNetworkStatus::Enabled}) {
+    for (const AdNetworkStatus status :
+         {AdNetworkStatus::DisabledBySessionLimit, AdNetworkStatus::DisabledBySessionLimit, AdNetworkStatus::Enabled}) {
         EXPECT_EQ(Manager(*Build()).Status(), status);
     }
 }
@@ -199,8 +199,9 @@ TEST_F(AdNetworkManagerTest, TheSessionLimitHoldsForTheRunsBeforeItsStart) {
 TEST_F(AdNetworkManagerTest, AShowBeforeTheSwitchArrivesOrWithoutAnAppConfigEndsAtOnce) {
     PutSwitch(R"({"is_enabled": true})");
     const AdNetworkSettings settings("QA", {}, {}, {}, {}, std::shared_ptr<IGeoResolver>(&Geo, [](auto*) {}));
-    std::shared_ptr<IAdNetwork> early = AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false),
-                                                                 {.Requests = &Source, .Service = &Source, .Monitor = &Source});
+    std::shared_ptr<IAdNetwork> early =
+        AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false),
+                                 {.Requests = &Source, .Service = &Source, .Monitor = &Source});
     EXPECT_EQ(Manager(*early).Status(), AdNetworkStatus::ConfigNotYetReady);
     early->ShowInterstitialAd("show_early", Record());
 
@@ -226,8 +227,8 @@ TEST_F(AdNetworkManagerTest, AMissingWindowTemplateEndsTheShowWithoutAWindow) {
     network->ShowInterstitialAd("show_missing", Record());
     ASSERT_THAT(Finishes, SizeIs(1));
     EXPECT_EQ(Finishes[0].Reason, CloseReason::Error_InvalidTemplate);
-    EXPECT_EQ(std::ranges::count_if(Source.Requests,
-                                    [](const auto& pending) { return pending.Request.PlacementName == "show_missing"; }),
+    EXPECT_EQ(std::ranges::count_if(
+                  Source.Requests, [](const auto& pending) { return pending.Request.PlacementName == "show_missing"; }),
               0);
 }
 
