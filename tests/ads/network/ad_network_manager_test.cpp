@@ -57,6 +57,15 @@ public:
             pending.OnCompleteAdReady(PictureAd(pending, redirectUrl));
         }
     }
+    /// Answers with a video ad whose file is not there.
+    void AnswerLiveWithBrokenVideo() {
+        for (Pending& pending : TakeLive()) {
+            CompleteAdResponse response = PictureAd(pending, "");
+            response.AdUnit =
+                AdUnit{.VideoAd = VideoAdUnit{.VideoUrl = "http://brassvale.local/ads/network/none.webm"}};
+            pending.OnCompleteAdReady(response);
+        }
+    }
 
     std::vector<Pending> Requests;
     std::vector<std::string> Impressions;
@@ -277,6 +286,35 @@ TEST_F(AdNetworkManagerTest, AShownAdReportsItsImpressionClickAndEndOnce) {
     network->ShowInterstitialAd("show_again", Record());
     Source.FailLive(CloseReason::NotAvailable);
     EXPECT_THAT(Finishes, SizeIs(2));
+}
+
+TEST_F(AdNetworkManagerTest, AnErrorInsideTheWindowEndsTheShowOnceAndIsReportedThrice) {
+    PutSwitch(R"({"is_enabled": true})");
+    std::shared_ptr<IAdNetwork> network = Build();
+    network->ShowRewardedAd("show_broken", Record());
+    Source.AnswerLiveWithBrokenVideo();
+    ASSERT_TRUE(StepUntil([&] { return !Finishes.empty(); }, 30));
+    StepSeconds(1);
+    ASSERT_THAT(Finishes, SizeIs(1));
+    EXPECT_TRUE(IsErrorReason(Finishes[0].Reason)) << Engine::EnumName(Finishes[0].Reason);
+    EXPECT_EQ(Finishes[0].Data.CreativeType, "Video");
+    // From the ad's own end, from the show's, and from the window's report.
+    EXPECT_THAT(ShowFailures(), SizeIs(3));
+    EXPECT_EQ(CountEvents("ad_watched"), 0);
+}
+
+TEST_F(AdNetworkManagerTest, TheHostsWindowManagerIsUsedInPlaceOfTheNetworksOwn) {
+    PutSwitch(R"({"is_enabled": true})");
+    const AdWindowSettings missing("TorvaneAdCommon/NoSuchWindow", false);
+    auto windows = std::make_shared<AdWindowManager>(CommonSettings, missing);
+    const AdNetworkSettings settings("QA", {}, {}, {}, {}, std::shared_ptr<IGeoResolver>(&Geo, [](auto*) {}), windows);
+    std::shared_ptr<IAdNetwork> network =
+        AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false),
+                                 {.Requests = &Source, .Service = &Source, .Monitor = &Source});
+    ASSERT_TRUE(StepUntil([&] { return Manager(*network).Status() == AdNetworkStatus::Enabled; }, 40));
+    network->ShowInterstitialAd("show_hosted", Record());
+    ASSERT_THAT(Finishes, SizeIs(1));
+    EXPECT_EQ(Finishes[0].Reason, CloseReason::Error_InvalidTemplate);
 }
 
 TEST_F(AdNetworkManagerTest, AnAdWithoutRedirectOpensItsClickUrlAndSendsNoBeacon) {
