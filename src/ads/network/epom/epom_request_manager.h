@@ -8,6 +8,7 @@
 #include "ads/network/epom/epom_response_serializer.h"
 #include "ads/network/remote/ad_source.h"
 #include "engine/async/routine.h"
+#include "engine/base/owner.h"
 #include "engine/net/http_message.h"
 
 namespace Torvane {
@@ -19,13 +20,14 @@ class EpomQueryBuilder;
 class UserAgentProvider;
 
 /// The client of the native-ads service: one ad request, sorted into the network's response status with the parsed
-/// answer, and the impression and click beacons of a shown ad.
+/// answer, and the impression and click beacons of a shown ad. Its requests run on the network's host object and end
+/// with it or with this manager, whichever goes first.
 ///
 ///     manager.SendRequest({.AdType = "Interstitial", .RequestTimer = timer}, [](const AdResponse& r, const std::any&
 ///     ad) {
 ///         if (r.Status == ResponseStatus::Success) Show(std::any_cast<const Epom::EpomResponse&>(ad));
 ///     });
-class EpomRequestManager final : public IRequestManager {
+class EpomRequestManager final : public IRequestManager, public Engine::Owner {
 public:
     /// A larger answer is cut off as a connection error: the service sends a few kilobytes.
     static constexpr std::size_t MaxResponseBytes = 256 * 1024;

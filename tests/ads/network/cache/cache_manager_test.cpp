@@ -62,8 +62,8 @@ TEST_F(PreloadCacheTest, AConsumedItemIsRebuiltFromItsFilesAndTheNextPreloadStar
     EXPECT_TRUE(shown->IsCached);
     EXPECT_FALSE(shown->IsRewardedAd);
     EXPECT_EQ(shown->PlacementName, "level_end");
-    EXPECT_EQ(shown->AdUnit.StaticAd->Sprite->Size.x, 16);
-    EXPECT_EQ(shown->AdUnit.AppMetadata.AppIcon->Size.x, 8);
+    EXPECT_EQ(shown->AdUnit.StaticAd->Sprite->Size.X, 16);
+    EXPECT_EQ(shown->AdUnit.AppMetadata.AppIcon->Size.X, 8);
     EXPECT_EQ(shown->AdCompanyId, "house");
     EXPECT_FALSE(Cache.HasCachedItem(CacheItemCategory::Interstitial));
     EXPECT_TRUE(StepUntilCached(CacheItemCategory::Interstitial));
@@ -89,7 +89,7 @@ TEST_F(PreloadCacheTest, AVideoItemIsReadyOnceItsFileIsInPlaceAndItsFileOutlives
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->AdUnit.VideoAd->VideoUrl, item.CachedVideoUrl);
     EXPECT_TRUE(std::filesystem::exists(shown->AdUnit.VideoAd->VideoUrl));
-    EXPECT_EQ(shown->AdUnit.EndCard->Sprite->Size.x, 16);
+    EXPECT_EQ(shown->AdUnit.EndCard->Sprite->Size.X, 16);
 }
 
 TEST_F(PreloadCacheTest, AnItemIsShownUntilAnHourAndCountsAsReadyUntilAShowTriesIt) {

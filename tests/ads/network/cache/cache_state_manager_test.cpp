@@ -104,7 +104,7 @@ TEST_F(MediaCacheTest, ASavedPictureIsWrittenOnceAndReadFromItsFile) {
     EXPECT_EQ(again.CachedUrl, path);
     EXPECT_EQ(Asked, 0);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Files.GetDirectory()), {}), 1);
-    EXPECT_EQ(Files.TryLoadSpriteFromFile(path)->Size.x, 2);
+    EXPECT_EQ(Files.TryLoadSpriteFromFile(path)->Size.X, 2);
 }
 
 TEST_F(MediaCacheTest, EvictionTakesTheOldestDownloadedEntryThatNothingNeeds) {

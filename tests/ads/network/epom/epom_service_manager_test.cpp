@@ -77,12 +77,12 @@ TEST_F(EpomSourceTest, AStaticAdArrivesWithItsPictureIconAndDetails) {
     EXPECT_EQ(response.PlacementName, "level_end");
     EXPECT_FALSE(response.IsRewardedAd);
     EXPECT_FALSE(response.IsCached);
-    EXPECT_EQ(response.AdUnit.StaticAd->Sprite->Size.x, 16);
-    EXPECT_EQ(response.AdUnit.StaticAd->Sprite->Pivot.x, 0);
+    EXPECT_EQ(response.AdUnit.StaticAd->Sprite->Size.X, 16);
+    EXPECT_EQ(response.AdUnit.StaticAd->Sprite->Pivot.X, 0);
     EXPECT_FALSE(response.AdUnit.VideoAd.has_value());
     EXPECT_FALSE(response.AdUnit.EndCard->Sprite);
     EXPECT_EQ(response.AdUnit.AppMetadata.AppTitle, ad.Title);
-    EXPECT_EQ(response.AdUnit.AppMetadata.AppIcon->Size.x, 8);
+    EXPECT_EQ(response.AdUnit.AppMetadata.AppIcon->Size.X, 8);
     EXPECT_THAT(response.StaticAdUrl, testing::EndsWith(ad.PicturePath()));
     EXPECT_EQ(response.EndCardUrl, "");
     EXPECT_EQ(response.RedirectUrl, ad.StoreUrl);
@@ -105,7 +105,7 @@ TEST_F(EpomSourceTest, AVideoAdTakesThePictureAsItsEndCard) {
     EXPECT_TRUE(response.IsRewardedAd);
     EXPECT_THAT(response.AdUnit.VideoAd->VideoUrl, testing::EndsWith(Server::HouseAds().at(0).VideoPath()));
     EXPECT_FALSE(response.AdUnit.StaticAd.has_value());
-    EXPECT_EQ(response.AdUnit.EndCard->Sprite->Size.x, 16);
+    EXPECT_EQ(response.AdUnit.EndCard->Sprite->Size.X, 16);
     EXPECT_THAT(response.EndCardUrl, testing::EndsWith(Server::HouseAds().at(0).PicturePath()));
     EXPECT_EQ(response.StaticAdUrl, "");
 }

@@ -19,6 +19,7 @@
 #include "ads/network/epom/epom_service_manager.h"
 #include "ads/network/i_geo_resolver.h"
 #include "ads/network/i_ip_resolver.h"
+#include "ads/network/remote/request_timer.h"
 #include "ads/network/remote/static_request_manager.h"
 #include "ads/network/state/persistant_state_manager.h"
 #include "ads/network/state/runtime_state_manager.h"
