@@ -5,7 +5,9 @@
 #include "ads/network/remote/request_timer.h"
 #include "ads/network/state/persistant_state_manager.h"
 #include "ads/window/ad_window_controls.h"
+#include "engine/assets/files.h"
 #include "engine/graphics/textures/bitmap.h"
+#include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "tests/ads/network/ad_network_test.h"
@@ -343,6 +345,38 @@ TEST_F(AdNetworkManagerTest, ALinkThatIsNoWebOrStoreLinkIsNeverOpened) {
     }
     EXPECT_THAT(Opened, IsEmpty());
     EXPECT_THAT(Finishes, SizeIs(4));
+}
+
+/// The whole network with its native-ads source and caches, against the local server's shipped content: the remote
+/// switch that ships enables the QA build, and the native-ads service serves the studio's house ads.
+class AdNetworkWholeTest : public AdNetworkManagerTest {
+protected:
+    AdNetworkWholeTest() {
+        Engine::Http::SetAlias("http://brassvale.local", {.Target = _shipped.GetUrl(), .IsEmbedded = true});
+    }
+
+private:
+    Server::LocalServer _shipped{{.DataDirectory = DataFolder.Path() / "shipped",
+                                  .ContentDirectory = Engine::FindBakedFolder("content"),
+                                  .ThreadCount = 2,
+                                  .Seed = 1}};
+};
+
+TEST_F(AdNetworkWholeTest, APreloadedAdShowsWithinTheShowCallAndTheCacheRefillsAfterIt) {
+    std::shared_ptr<IAdNetwork> network =
+        AdNetworkFactory::Create(CommonSettings, AdNetworkSettings("QA"), AdWindowSettings({}, false));
+    EXPECT_EQ(network->ServiceKey(), "epom");
+    ASSERT_TRUE(StepUntil([&] { return network->IsInterstitialAdAvailable(); }, 60));
+    EXPECT_TRUE(network->IsServiceAvailable());
+
+    network->ShowInterstitialAd("interstitial_default", Record());
+    EXPECT_FALSE(network->IsInterstitialAdAvailable());
+    Step(3);
+    EXPECT_THAT(Finishes, IsEmpty());
+    Window().OnClose();
+    ASSERT_THAT(Finishes, SizeIs(1));
+    EXPECT_EQ(Finishes[0].Reason, CloseReason::Completed);
+    EXPECT_TRUE(StepUntil([&] { return network->IsInterstitialAdAvailable(); }, 60));
 }
 
 }  // namespace
