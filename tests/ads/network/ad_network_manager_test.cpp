@@ -379,5 +379,17 @@ TEST_F(AdNetworkWholeTest, APreloadedAdShowsWithinTheShowCallAndTheCacheRefillsA
     EXPECT_TRUE(StepUntil([&] { return network->IsInterstitialAdAvailable(); }, 60));
 }
 
+TEST_F(AdNetworkWholeTest, TheBidExchangeSourceServesTheSameShowFlow) {
+    const AdNetworkSettings settings("QA", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, true, true, false);
+    std::shared_ptr<IAdNetwork> network = AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false));
+    EXPECT_EQ(network->ServiceKey(), "aroscop");
+    ASSERT_TRUE(StepUntil([&] { return network->IsRewardedAdAvailable(); }, 60));
+    network->ShowRewardedAd("rewarded_default", Record());
+    Step(3);
+    Window().OnClose();
+    ASSERT_THAT(Finishes, SizeIs(1));
+    EXPECT_EQ(Finishes[0].Reason, CloseReason::Completed);
+}
+
 }  // namespace
 }  // namespace Torvane
