@@ -100,17 +100,20 @@ void AdWindowControls::Init(const AdCommonSettings& commonSettings, const AdUnit
     }
     _adPopup->Init(adUnit.AppMetadata,
                    localizationManager.GetLocalizedValueByKey(LocalizationManager::LocaleKeys::CallToAction));
+    ResetView(adUnit.VideoAd.has_value());
+    ChangeVideoSound(true);
+}
 
+void AdWindowControls::ResetView(bool hasVideo) {
     SetShown(_closeAdButton, false);
     _progressImage->SetFillAmount(0);
     SetShown(_progressImage, true);
     _progressText->SetText("");
     SetShown(_progressText, true);
-    _isSoundButtonAvailable = adUnit.VideoAd.has_value();
-    SetShown(_disableSoundButton, _isSoundButtonAvailable);
-    SetShown(_enableSoundButton, _isSoundButtonAvailable);
+    _isSoundButtonAvailable = hasVideo;
+    SetShown(_disableSoundButton, hasVideo);
+    SetShown(_enableSoundButton, hasVideo);
     _adPopup->Hide();
-    ChangeVideoSound(true);
 }
 
 void AdWindowControls::SetupPopupForDifferentOrientation(bool isPortrait) {

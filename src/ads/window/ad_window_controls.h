@@ -53,6 +53,8 @@ public:
     float PauseAwareUnscaledDeltaTime() const { return _pauseAwareUnscaledDeltaTime; }
 
 private:
+    /// The close button hidden, the countdown empty, the sound buttons only for a video, the popup away.
+    void ResetView(bool hasVideo);
     void UpdatePauseAwareUnscaledDeltaTime();
     void UpdateCountdown();
     void UpdateCloseAdButton();

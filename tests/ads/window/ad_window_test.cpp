@@ -1,5 +1,7 @@
 #include "ads/window/ad_window.h"
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -250,6 +252,101 @@ TEST_F(AdWindowTest, AVideoPlaysItsClipBeforeItsPathWithTheGamesSoundMutedUntilT
     Manager->ReleaseAdWindow();
     EXPECT_EQ(Mutes, (std::vector<bool>{true, false}));
     EXPECT_EQ(player.GetClip(), "");
+}
+
+/// A house ad's video as the local server hands it out.
+class AdWindowVideoTest : public AdWindowTest {
+protected:
+    void SetUp() override {
+        AdWindowTest::SetUp();
+        if (!std::filesystem::exists(VideoPath)) {
+            GTEST_SKIP() << "this build has no house video at " << VideoPath;
+        }
+    }
+
+    AdUnit VideoAd() const {
+        AdUnit unit = PictureAd();
+        unit.EndCard = unit.StaticAd;
+        unit.StaticAd.reset();
+        unit.VideoAd = VideoAdUnit{.VideoUrl = VideoPath.string()};
+        return unit;
+    }
+
+    const AdVideoPlayer& Player(const AdWindow& window) const {
+        return Part(window, "Ad/Video").RequireComponent<AdVideoPlayer>();
+    }
+
+    const std::filesystem::path VideoPath = Engine::FindBakedFolder("content") / "ads/house/gearbrook-mill/video.webm";
+};
+
+TEST_F(AdWindowVideoTest, TheCloseButtonWaitsForTheVideosLengthLessItsLoadingAndTheEndCardFollowsTheEnd) {
+    const auto handler = NewHandler();
+    handler->CloseDelay.reset();
+    handler->LoadingDelay = 0.5f;
+    AdWindow& window = Show(VideoAd(), handler);
+    ASSERT_TRUE(StepUntil([this] { return !PreparedSeconds.empty(); }, 5));
+    EXPECT_FALSE(IsShown(window, "Loader"));
+    const double closableAfter = std::floor(Player(window).GetLength() - 0.5);
+
+    const Testing::Screenshot playing("ad_window_video");
+    ClickOn(Part(window, "Controls/SoundOn"));
+    EXPECT_TRUE(Player(window).PlatformPlayer().GetDirectAudioMute(0));
+    EXPECT_TRUE(IsShown(window, "Controls/SoundOff"));
+    StepSeconds(closableAfter - 0.2);
+    EXPECT_FALSE(IsShown(window, "Controls/Close"));
+    StepSeconds(0.3);
+    EXPECT_TRUE(IsShown(window, "Controls/Close"));
+
+    ASSERT_TRUE(StepUntil([&] { return IsShown(window, "Ad/StaticImage"); }, 15)) << "the end card replaces the video";
+    const Testing::Screenshot shot("ad_window_end_card");
+    Engine::Runtime::SetFocused(false);
+    Step();
+    Engine::Runtime::SetFocused(true);
+    Step(3);
+    EXPECT_TRUE(HasLogged("Torvane.AdVideoPlayer.IsPaused: do nothing, video is finished"));
+    EXPECT_FALSE(Player(window).PlatformPlayer().IsPlaying());
+    EXPECT_TRUE(handler->Closes.empty()) << "the window stays until the player closes it";
+}
+
+TEST_F(AdWindowVideoTest, AVideoThatFailsOrShowsNoProgressInTimeEndsTheShowAsFailed) {
+    const std::filesystem::path garbage = DataFolder.Path() / "garbage.webm";
+    std::ofstream(garbage) << "not a video at all";
+    AdUnit broken = VideoAd();
+    broken.VideoAd->VideoUrl = garbage.string();
+    const auto failed = NewHandler();
+    Show(broken, failed);
+    ASSERT_TRUE(StepUntil([&] { return !failed->Closes.empty(); }, 3));
+    EXPECT_EQ(failed->Closes, std::vector<CloseReason>{CloseReason::Error_VideoError});
+
+    // Losing the focus as the video starts keeps it on its first frame, and pausing does not stop the time-out.
+    const auto stalled = NewHandler();
+    IAdWindow& window = *Manager->LoadAdWindow();
+    window.Init(Common, *WindowSettings, Resolution, VideoAd(), stalled, *Localization,
+                [](float /*seconds*/) { Engine::Runtime::SetFocused(false); });
+    StepSeconds(4.5);
+    EXPECT_TRUE(stalled->Closes.empty());
+    StepSeconds(1);
+    EXPECT_EQ(stalled->Closes, std::vector<CloseReason>{CloseReason::Error_VideoTimeout});
+    Engine::Runtime::SetFocused(true);
+    TakeErrors();
+}
+
+TEST_F(AdWindowVideoTest, ReadsWellWhileAVideoPlaysAtEveryShapeInBothLanguages) {
+    for (const Engine::SystemLanguage language : {Engine::SystemLanguage::English, Engine::SystemLanguage::Russian}) {
+        Localization->OverrideLanguage(language);
+        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1680, 720}}) {
+            Engine::Screen::SetSize(width, height);
+            PreparedSeconds.clear();
+            const AdWindow& window = Show(VideoAd(), NewHandler());
+            ASSERT_TRUE(StepUntil([this] { return !PreparedSeconds.empty(); }, 5));
+            StepSeconds(1);
+            const Testing::Screenshot shot(
+                Engine::Format("ad_window_video_{0}_{1}x{2}", Engine::EnumName(language), width, height));
+            EXPECT_GT(Player(window).PlatformPlayer().GetFrame(), 0);
+            Manager->ReleaseAdWindow();
+        }
+    }
+    Engine::Screen::SetSize(1280, 720);
 }
 
 TEST_F(AdWindowTest, AHandlerDelayOfZeroShowsTheCloseButtonOnTheFirstFrame) {

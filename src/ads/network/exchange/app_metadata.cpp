@@ -63,7 +63,8 @@ AdCreativeConfig ReadCreative(const Engine::Json& json) {
 }  // namespace
 
 AppMetadataConfigHolder AppMetadataConfigHolder::Parse(const std::string& json) {
-    const Engine::Json& root = ObjectOf(Engine::Json::Parse(json), "The file");
+    const Engine::Json parsed = Engine::Json::Parse(json);
+    const Engine::Json& root = ObjectOf(parsed, "The file");
     AppMetadataConfigHolder holder;
     if (const Engine::Json* apps = root.Find("Apps"); apps && !apps->IsNull()) {
         holder.Apps.emplace();
