@@ -21,6 +21,18 @@
 #include "ads/network/epom/epom_response_serializer.h"
 #include "ads/network/epom/epom_service_manager.h"
 #include "ads/network/epom/epom_service_monitor.h"
+#include "ads/network/exchange/aroscop_request_manager.h"
+#include "ads/network/exchange/aroscop_request_serializer.h"
+#include "ads/network/exchange/aroscop_response_serializer.h"
+#include "ads/network/exchange/aroscop_service_manager.h"
+#include "ads/network/exchange/aroscop_service_monitor.h"
+#include "ads/network/exchange/dto_factory.h"
+#include "ads/network/exchange/endpoint_factory.h"
+#include "ads/network/exchange/endpoint_manager.h"
+#include "ads/network/exchange/metadata_handler.h"
+#include "ads/network/exchange/region_detector.h"
+#include "ads/network/exchange/vast_parser.h"
+#include "ads/network/log_utility.h"
 #include "ads/network/remote/static_request_manager.h"
 #include "ads/network/state/persistant_state_manager.h"
 #include "ads/network/state/runtime_state_manager.h"
@@ -79,6 +91,18 @@ struct AdNetworkGraph {
     std::unique_ptr<EpomRequestManager> Requests;
     std::unique_ptr<EpomServiceManager> Service;
     std::unique_ptr<EpomServiceMonitor> Monitor;
+    std::unique_ptr<VastParser> Vast;
+    std::unique_ptr<AroscopRequestSerializer> AroscopRequests;
+    std::unique_ptr<AroscopResponseSerializer> AroscopResponses;
+    std::unique_ptr<RegionDetector> Regions;
+    std::unique_ptr<EndpointFactory> Endpoints;
+    std::unique_ptr<EndpointManager> EndpointChoice;
+    std::unique_ptr<LogUtility> LongLog;
+    std::unique_ptr<AroscopRequestManager> AroscopRequestManagement;
+    std::unique_ptr<DtoFactory> Dtos;
+    std::unique_ptr<MetadataHandler> Metadata;
+    std::unique_ptr<AroscopServiceManager> AroscopService;
+    std::unique_ptr<AroscopServiceMonitor> AroscopMonitor;
     /// The source in use: the native-ads one above, or the host's.
     AdNetworkFactory::AdSource Source;
     std::unique_ptr<CacheManager> Cache;
@@ -128,7 +152,8 @@ void BuildDownloads(AdNetworkGraph& graph, AdNetworkHelper& helper) {
     graph.UserAgent = std::make_unique<UserAgentProvider>();
     graph.Resolution = std::make_unique<ResolutionProvider>();
     graph.Localization = std::make_unique<LocalizationManager>(graph.Common);
-    // TODO: the exchange source's VAST reader joins here once it is built; only that source reads it.
+    // Only the bid-exchange source reads VAST documents.
+    graph.Vast = std::make_unique<VastParser>(graph.Common);
     graph.StaticRequests =
         std::make_unique<StaticRequestManager>(graph.Common, graph.Network, helper, *graph.UserAgent);
     graph.CacheState =
@@ -150,6 +175,43 @@ void BuildEpomSource(AdNetworkGraph& graph, AdNetworkHelper& helper) {
         std::make_unique<EpomServiceManager>(graph.Common, *graph.Users, *graph.Requests, *graph.CachedRequests);
     graph.Monitor = std::make_unique<EpomServiceMonitor>(graph.Common, graph.Network, helper, epomConfig);
     graph.Source = {.Requests = graph.Requests.get(), .Service = graph.Service.get(), .Monitor = graph.Monitor.get()};
+}
+
+void BuildAroscopSource(AdNetworkGraph& graph, AdNetworkHelper& helper) {
+    graph.AroscopRequests = std::make_unique<AroscopRequestSerializer>();
+    graph.AroscopResponses = std::make_unique<AroscopResponseSerializer>(graph.Common);
+    graph.Regions = std::make_unique<RegionDetector>(graph.Common, *graph.GeoResolver);
+    graph.Endpoints = std::make_unique<EndpointFactory>();
+    graph.EndpointChoice = std::make_unique<EndpointManager>(graph.Common, graph.Network, *graph.Regions,
+                                                             *graph.Endpoints, *graph.ConfigProvider);
+    graph.LongLog = std::make_unique<LogUtility>(graph.Common);
+    graph.AroscopRequestManagement = std::make_unique<AroscopRequestManager>(
+        graph.Common, graph.Network, helper, *graph.AroscopRequests, *graph.AroscopResponses, *graph.EndpointChoice,
+        *graph.LongLog, *graph.UserAgent);
+    graph.Dtos = std::make_unique<DtoFactory>(graph.Common, graph.Network, *graph.GeoResolver, *graph.IpResolver,
+                                              *graph.Devices, *graph.Users, *graph.UserAgent, *graph.Resolution,
+                                              *graph.ConfigProvider);
+    graph.Metadata = std::make_unique<MetadataHandler>(graph.Common, graph.Network, *graph.CachedRequests, helper,
+                                                       *graph.Localization, *graph.Cdn);
+    graph.AroscopService =
+        std::make_unique<AroscopServiceManager>(graph.Common, *graph.Dtos, *graph.AroscopRequestManagement,
+                                                *graph.CachedRequests, *graph.Metadata, *graph.Vast);
+    graph.AroscopMonitor =
+        std::make_unique<AroscopServiceMonitor>(graph.Common, graph.Network, helper, *graph.EndpointChoice);
+    // The first probe starts now, so that an answer is at hand by the first show.
+    graph.AroscopMonitor->IsServiceAvailable(false);
+    graph.Source = {.Requests = graph.AroscopRequestManagement.get(),
+                    .Service = graph.AroscopService.get(),
+                    .Monitor = graph.AroscopMonitor.get()};
+}
+
+/// The source of the settings: the native-ads one in every shipped build.
+void CreateImplementation(AdNetworkGraph& graph, AdNetworkHelper& helper) {
+    if (graph.Network.UseEpomService()) {
+        BuildEpomSource(graph, helper);
+    } else {
+        BuildAroscopSource(graph, helper);
+    }
 }
 
 void BuildManager(AdNetworkGraph& graph, AdNetworkHelper& helper) {
@@ -200,11 +262,11 @@ std::shared_ptr<IAdNetwork> AdNetworkFactory::Create(const AdCommonSettings& com
     if (source.Service) {
         graph->Source = source;
     } else {
-        BuildEpomSource(*graph, helper);
+        CreateImplementation(*graph, helper);
     }
     graph->Cache =
-        std::make_unique<CacheManager>(graph->Common, graph->Network, helper, *graph->Source.Service,
-                                       *graph->Analytics, *graph->CacheState, *graph->ConfigProvider, *graph->IpResolver);
+        std::make_unique<CacheManager>(graph->Common, graph->Network, helper, *graph->Source.Service, *graph->Analytics,
+                                       *graph->CacheState, *graph->ConfigProvider, *graph->IpResolver);
     graph->Windows = UseAdWindowManager(*graph);
     BuildManager(*graph, helper);
     // The network shares the graph's life.

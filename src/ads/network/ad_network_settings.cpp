@@ -16,7 +16,7 @@ AdNetworkSettings::AdNetworkSettings(
     AdvertisingTrackingEnabledCallback isAdvertisingTrackingEnabledCallback, std::optional<float> webRequestTimeOut,
     std::optional<float> backgroundWebRequestTimeOut, Torvane::UserIdCallback userIdCallback,
     std::optional<std::string> overrideAppStore, OpenUrlCallback customOpenUrlMethod, IpResolvedCallback onIpResolved,
-    bool alwaysResolveIp, bool sendAmplitudeEvents)
+    bool alwaysResolveIp, bool sendAmplitudeEvents, bool useEpomService)
     : _platform(std::move(platform)),
       _isTestModeCallback(isTestModeCallback ? std::move(isTestModeCallback) : &Defaults::IsTestModeCallback),
       _isDebugModeCallback(isDebugModeCallback ? std::move(isDebugModeCallback) : &Defaults::IsDebugModeCallback),
@@ -35,7 +35,8 @@ AdNetworkSettings::AdNetworkSettings(
       _customOpenUrlMethod(std::move(customOpenUrlMethod)),
       _onIpResolved(std::move(onIpResolved)),
       _alwaysResolveIp(alwaysResolveIp),
-      _sendAmplitudeEvents(sendAmplitudeEvents) {}
+      _sendAmplitudeEvents(sendAmplitudeEvents),
+      _useEpomService(useEpomService) {}
 
 std::string AdNetworkSettings::AmplitudeApiKeyProd() const {
     return DeploymentSettings::Get().AmplitudeApiKeyProd;

@@ -47,6 +47,8 @@ public:
         static constexpr float BackgroundWebRequestTimeOut = 30;
         static constexpr bool AlwaysResolveIp = true;
         static constexpr bool SendAmplitudeEvents = true;
+        /// The shipped builds use the native-ads source; the bid exchange is for QA runs and tests.
+        static constexpr bool UseEpomService = true;
     };
 
     /// Every argument after the platform may be left out; an absent one takes its default.
@@ -59,7 +61,8 @@ public:
         std::optional<float> webRequestTimeOut = {}, std::optional<float> backgroundWebRequestTimeOut = {},
         UserIdCallback userIdCallback = {}, std::optional<std::string> overrideAppStore = {},
         OpenUrlCallback customOpenUrlMethod = {}, IpResolvedCallback onIpResolved = {},
-        bool alwaysResolveIp = Defaults::AlwaysResolveIp, bool sendAmplitudeEvents = Defaults::SendAmplitudeEvents);
+        bool alwaysResolveIp = Defaults::AlwaysResolveIp, bool sendAmplitudeEvents = Defaults::SendAmplitudeEvents,
+        bool useEpomService = Defaults::UseEpomService);
 
     /// The key of the app table's entry; empty leaves the network unconfigured.
     const std::string& Platform() const { return _platform; }
@@ -93,8 +96,8 @@ public:
     /// Outside QA builds, analytics is sent only while this is on.
     bool SendAmplitudeEvents() const { return _sendAmplitudeEvents; }
 
-    /// The native-ads source is the one built.
-    bool UseEpomService() const { return true; }
+    /// The native-ads source is the one built, else the bid-exchange one.
+    bool UseEpomService() const { return _useEpomService; }
     /// The platform names a QA build.
     bool IsQa() const { return _platform.find("QA") != std::string::npos; }
     /// The product-analytics keys of the two kinds of build, from the deployment's settings.
@@ -121,6 +124,7 @@ private:
     IpResolvedCallback _onIpResolved;
     bool _alwaysResolveIp;
     bool _sendAmplitudeEvents;
+    bool _useEpomService;
 };
 
 }  // namespace Torvane

@@ -8,10 +8,10 @@
 #include "ads/network/config/app_config_provider.h"
 #include "ads/network/state/persistant_state_manager.h"
 #include "ads/network/state/runtime_state_manager.h"
-#include "engine/scene/scene_object.h"
 #include "ads/network/user/advertising_id_resolver.h"
 #include "ads/network/user/user_detector.h"
 #include "engine/device/device.h"
+#include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
 #include "tests/ads/network/ad_network_test.h"
 
@@ -20,37 +20,10 @@ namespace {
 
 using namespace testing;
 
-/// The network's analytics as the factory wires it, over the test's country.
-struct Analytics {
-    Analytics(const AdCommonSettings& common, AdNetworkSettings settings, const IGeoResolver& geo)
-        : Network(std::move(settings)),
-          Helper(AdNetworkHelper::Create(common)),
-          Config(common, Network),
-          AdvertisingIds(common, Network, Config, Engine::Device::Facts().Platform),
-          Users(Network, AdvertisingIds),
-          Filter(common, Network, geo),
-          Wrapper(common, Network, Helper, Users, Filter),
-          State(common),
-          Handler(common, Network, Wrapper, Config, State, Runtime) {}
-
-    ~Analytics() { Helper.Object().DestroyNow(); }
-
-    AdNetworkSettings Network;
-    AdNetworkHelper& Helper;
-    AppConfigProvider Config;
-    AdvertisingIdResolver AdvertisingIds;
-    UserDetector Users;
-    AmplitudeFilter Filter;
-    AmplitudeWrapper Wrapper;
-    RuntimeStateManager Runtime;
-    PersistantStateManager State;
-    AnalyticsHandler Handler;
-};
-
 class AdNetworkAnalyticsTest : public Testing::AdNetworkTest {
 protected:
-    std::unique_ptr<Analytics> Make(const std::string& platform, bool sendAmplitudeEvents = true) {
-        return std::make_unique<Analytics>(
+    std::unique_ptr<Testing::NetworkAnalytics> Make(const std::string& platform, bool sendAmplitudeEvents = true) {
+        return std::make_unique<Testing::NetworkAnalytics>(
             CommonSettings,
             AdNetworkSettings(platform, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, true, sendAmplitudeEvents),
             Geo);

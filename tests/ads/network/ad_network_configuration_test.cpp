@@ -25,20 +25,6 @@ TEST(AdNetworkSettingsTest, OmittedArgumentsTakeTheirDefaults) {
     EXPECT_FALSE(settings.CustomOpenUrlMethod());
 }
 
-TEST(AdNetworkSettingsTest, APlatformNamingQaSelectsTheQaFolderAndKey) {
-    struct Case {
-        std::string Platform;
-        bool IsQa;
-    };
-    for (const Case& test : {Case{"QA", true}, Case{"AndroidQA", true}, Case{"Android", false}, Case{"qa", false}}) {
-        SCOPED_TRACE(test.Platform);
-        const AdNetworkSettings settings(test.Platform);
-        EXPECT_EQ(settings.IsQa(), test.IsQa);
-        EXPECT_THAT(CdnConfigurator(settings).BaseUrl(), EndsWith(test.IsQa ? "/torvane-ads-qa" : "/torvane-ads-prod"));
-    }
-    EXPECT_NE(AdNetworkSettings("QA").AmplitudeApiKeyQa(), AdNetworkSettings("QA").AmplitudeApiKeyProd());
-}
-
 class AdNetworkConfigurationTest : public Testing::AdNetworkTest {
 protected:
     /// Loads the remote switch for the platform and steps until it has arrived.
@@ -61,6 +47,20 @@ protected:
         return result.value_or(std::pair{false, std::nullopt});
     }
 };
+
+TEST_F(AdNetworkConfigurationTest, APlatformNamingQaSelectsTheQaFolderAndKey) {
+    struct Case {
+        std::string Platform;
+        bool IsQa;
+    };
+    for (const Case& test : {Case{"QA", true}, Case{"AndroidQA", true}, Case{"Android", false}, Case{"qa", false}}) {
+        SCOPED_TRACE(test.Platform);
+        const AdNetworkSettings settings(test.Platform);
+        EXPECT_EQ(settings.IsQa(), test.IsQa);
+        EXPECT_THAT(CdnConfigurator(settings).BaseUrl(), EndsWith(test.IsQa ? "/torvane-ads-qa" : "/torvane-ads-prod"));
+    }
+    EXPECT_NE(AdNetworkSettings("QA").AmplitudeApiKeyQa(), AdNetworkSettings("QA").AmplitudeApiKeyProd());
+}
 
 TEST_F(AdNetworkConfigurationTest, TheShippedTableHasTheQaAndPhonePlatforms) {
     for (const std::string platform : {"QA", "Android", "IOS"}) {

@@ -5,7 +5,9 @@
 #include "ads/network/remote/request_timer.h"
 #include "ads/network/state/persistant_state_manager.h"
 #include "ads/window/ad_window_controls.h"
+#include "engine/assets/files.h"
 #include "engine/graphics/textures/bitmap.h"
+#include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "tests/ads/network/ad_network_test.h"
@@ -44,17 +46,26 @@ public:
     /// Fails every request made so far that is not a preload, or answers it with a picture ad.
     void FailLive(CloseReason reason) {
         for (Pending& pending : TakeLive()) {
-            pending.OnAdError(reason, AdData::ErrorWithResponse(AdResponse::Empty(
-                                          pending.IsRewarded ? "RewardedVideo" : "Interstitial",
-                                          pending.Request.PlacementName, pending.IsRewarded,
-                                          {.Url = "http://ads.test/ad", .Request = "q=1", .Response = "{}"},
-                                          ErrorDto{"ServerError", "busy"})));
+            pending.OnAdError(reason,
+                              AdData::ErrorWithResponse(AdResponse::Empty(
+                                  pending.IsRewarded ? "RewardedVideo" : "Interstitial", pending.Request.PlacementName,
+                                  pending.IsRewarded, {.Url = "http://ads.test/ad", .Request = "q=1", .Response = "{}"},
+                                  ErrorDto{"ServerError", "busy"})));
         }
     }
     void AnswerLive(const std::string& redirectUrl) {
         for (Pending& pending : TakeLive()) {
             pending.Request.RequestTimer->Record("full_request_time", 0.25f);
             pending.OnCompleteAdReady(PictureAd(pending, redirectUrl));
+        }
+    }
+    /// Answers with a video ad whose file is not there.
+    void AnswerLiveWithBrokenVideo() {
+        for (Pending& pending : TakeLive()) {
+            CompleteAdResponse response = PictureAd(pending, "");
+            response.AdUnit =
+                AdUnit{.VideoAd = VideoAdUnit{.VideoUrl = "http://brassvale.local/ads/network/none.webm"}};
+            pending.OnCompleteAdReady(response);
         }
     }
 
@@ -105,10 +116,10 @@ protected:
     std::shared_ptr<IAdNetwork> Build(const std::string& platform = "QA",
                                       AdWindowSettings windowSettings = AdWindowSettings({}, false)) {
         const AdNetworkSettings settings(platform, {}, {}, {}, {}, std::shared_ptr<IGeoResolver>(&Geo, [](auto*) {}),
-                                         {}, {}, {}, {}, {}, {}, [this](const std::string& url) { Opened.push_back(url); });
+                                         {}, {}, {}, {}, {}, {},
+                                         [this](const std::string& url) { Opened.push_back(url); });
         std::shared_ptr<IAdNetwork> network = AdNetworkFactory::Create(
-            CommonSettings, settings, windowSettings,
-            {.Requests = &Source, .Service = &Source, .Monitor = &Source});
+            CommonSettings, settings, windowSettings, {.Requests = &Source, .Service = &Source, .Monitor = &Source});
         EXPECT_TRUE(StepUntil([&] { return Manager(*network).Status() != AdNetworkStatus::ConfigNotYetReady; }, 40) ||
                     !network->IsReadyToUse());
         return network;
@@ -155,13 +166,13 @@ TEST_F(AdNetworkManagerTest, TheRemoteSwitchDecidesTheStatusOnceARun) {
         std::optional<std::string> Switch;
         AdNetworkStatus Status;
     };
-    for (const Case& test : {Case{std::nullopt, AdNetworkStatus::ConfigUnavailable},
-                             Case{"not json", AdNetworkStatus::ConfigUnavailable},
-                             Case{"{}", AdNetworkStatus::DisabledByConfig},
-                             Case{R"({"is_enabled": false})", AdNetworkStatus::DisabledByConfig},
-                             Case{R"({"is_enabled": true, "start_session": 1})", AdNetworkStatus::DisabledBySessionLimit},
-                             Case{R"({"is_enabled": true, "start_session": 0})", AdNetworkStatus::Enabled},
-                             Case{R"({"is_enabled": true, "start_session": -1})", AdNetworkStatus::Enabled}}) {
+    for (const Case& test :
+         {Case{std::nullopt, AdNetworkStatus::ConfigUnavailable}, Case{"not json", AdNetworkStatus::ConfigUnavailable},
+          Case{"{}", AdNetworkStatus::DisabledByConfig},
+          Case{R"({"is_enabled": false})", AdNetworkStatus::DisabledByConfig},
+          Case{R"({"is_enabled": true, "start_session": 1})", AdNetworkStatus::DisabledBySessionLimit},
+          Case{R"({"is_enabled": true, "start_session": 0})", AdNetworkStatus::Enabled},
+          Case{R"({"is_enabled": true, "start_session": -1})", AdNetworkStatus::Enabled}}) {
         SCOPED_TRACE(test.Switch.value_or("no switch"));
         // Each build is the first run after installing.
         Engine::Preferences::DeleteKey(PersistantStateManager::StorageKey);
@@ -190,8 +201,8 @@ TEST_F(AdNetworkManagerTest, TheRemoteSwitchDecidesTheStatusOnceARun) {
 
 TEST_F(AdNetworkManagerTest, TheSessionLimitHoldsForTheRunsBeforeItsStart) {
     PutSwitch(R"({"is_enabled": true, "start_session": 2})");
-    for (const AdNetworkStatus status : {AdNetworkStatus::DisabledBySessionLimit,
-                                         AdNetworkStatus::DisabledBySessionLimit, AdNetworkStatus::Enabled}) {
+    for (const AdNetworkStatus status :
+         {AdNetworkStatus::DisabledBySessionLimit, AdNetworkStatus::DisabledBySessionLimit, AdNetworkStatus::Enabled}) {
         EXPECT_EQ(Manager(*Build()).Status(), status);
     }
 }
@@ -199,8 +210,9 @@ TEST_F(AdNetworkManagerTest, TheSessionLimitHoldsForTheRunsBeforeItsStart) {
 TEST_F(AdNetworkManagerTest, AShowBeforeTheSwitchArrivesOrWithoutAnAppConfigEndsAtOnce) {
     PutSwitch(R"({"is_enabled": true})");
     const AdNetworkSettings settings("QA", {}, {}, {}, {}, std::shared_ptr<IGeoResolver>(&Geo, [](auto*) {}));
-    std::shared_ptr<IAdNetwork> early = AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false),
-                                                                 {.Requests = &Source, .Service = &Source, .Monitor = &Source});
+    std::shared_ptr<IAdNetwork> early =
+        AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false),
+                                 {.Requests = &Source, .Service = &Source, .Monitor = &Source});
     EXPECT_EQ(Manager(*early).Status(), AdNetworkStatus::ConfigNotYetReady);
     early->ShowInterstitialAd("show_early", Record());
 
@@ -226,8 +238,8 @@ TEST_F(AdNetworkManagerTest, AMissingWindowTemplateEndsTheShowWithoutAWindow) {
     network->ShowInterstitialAd("show_missing", Record());
     ASSERT_THAT(Finishes, SizeIs(1));
     EXPECT_EQ(Finishes[0].Reason, CloseReason::Error_InvalidTemplate);
-    EXPECT_EQ(std::ranges::count_if(Source.Requests,
-                                    [](const auto& pending) { return pending.Request.PlacementName == "show_missing"; }),
+    EXPECT_EQ(std::ranges::count_if(
+                  Source.Requests, [](const auto& pending) { return pending.Request.PlacementName == "show_missing"; }),
               0);
 }
 
@@ -278,6 +290,35 @@ TEST_F(AdNetworkManagerTest, AShownAdReportsItsImpressionClickAndEndOnce) {
     EXPECT_THAT(Finishes, SizeIs(2));
 }
 
+TEST_F(AdNetworkManagerTest, AnErrorInsideTheWindowEndsTheShowOnceAndIsReportedThrice) {
+    PutSwitch(R"({"is_enabled": true})");
+    std::shared_ptr<IAdNetwork> network = Build();
+    network->ShowRewardedAd("show_broken", Record());
+    Source.AnswerLiveWithBrokenVideo();
+    ASSERT_TRUE(StepUntil([&] { return !Finishes.empty(); }, 30));
+    StepSeconds(1);
+    ASSERT_THAT(Finishes, SizeIs(1));
+    EXPECT_TRUE(IsErrorReason(Finishes[0].Reason)) << Engine::EnumName(Finishes[0].Reason);
+    EXPECT_EQ(Finishes[0].Data.CreativeType, "Video");
+    // From the ad's own end, from the show's, and from the window's report.
+    EXPECT_THAT(ShowFailures(), SizeIs(3));
+    EXPECT_EQ(CountEvents("ad_watched"), 0);
+}
+
+TEST_F(AdNetworkManagerTest, TheHostsWindowManagerIsUsedInPlaceOfTheNetworksOwn) {
+    PutSwitch(R"({"is_enabled": true})");
+    const AdWindowSettings missing("TorvaneAdCommon/NoSuchWindow", false);
+    auto windows = std::make_shared<AdWindowManager>(CommonSettings, missing);
+    const AdNetworkSettings settings("QA", {}, {}, {}, {}, std::shared_ptr<IGeoResolver>(&Geo, [](auto*) {}), windows);
+    std::shared_ptr<IAdNetwork> network =
+        AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false),
+                                 {.Requests = &Source, .Service = &Source, .Monitor = &Source});
+    ASSERT_TRUE(StepUntil([&] { return Manager(*network).Status() == AdNetworkStatus::Enabled; }, 40));
+    network->ShowInterstitialAd("show_hosted", Record());
+    ASSERT_THAT(Finishes, SizeIs(1));
+    EXPECT_EQ(Finishes[0].Reason, CloseReason::Error_InvalidTemplate);
+}
+
 TEST_F(AdNetworkManagerTest, AnAdWithoutRedirectOpensItsClickUrlAndSendsNoBeacon) {
     PutSwitch(R"({"is_enabled": true})");
     std::shared_ptr<IAdNetwork> network = Build();
@@ -304,6 +345,50 @@ TEST_F(AdNetworkManagerTest, ALinkThatIsNoWebOrStoreLinkIsNeverOpened) {
     }
     EXPECT_THAT(Opened, IsEmpty());
     EXPECT_THAT(Finishes, SizeIs(4));
+}
+
+/// The whole network with its native-ads source and caches, against the local server's shipped content: the remote
+/// switch that ships enables the QA build, and the native-ads service serves the studio's house ads.
+class AdNetworkWholeTest : public AdNetworkManagerTest {
+protected:
+    AdNetworkWholeTest() {
+        Engine::Http::SetAlias("http://brassvale.local", {.Target = _shipped.GetUrl(), .IsEmbedded = true});
+    }
+
+private:
+    Server::LocalServer _shipped{{.DataDirectory = DataFolder.Path() / "shipped",
+                                  .ContentDirectory = Engine::FindBakedFolder("content"),
+                                  .ThreadCount = 2,
+                                  .Seed = 1}};
+};
+
+TEST_F(AdNetworkWholeTest, APreloadedAdShowsWithinTheShowCallAndTheCacheRefillsAfterIt) {
+    std::shared_ptr<IAdNetwork> network =
+        AdNetworkFactory::Create(CommonSettings, AdNetworkSettings("QA"), AdWindowSettings({}, false));
+    EXPECT_EQ(network->ServiceKey(), "epom");
+    ASSERT_TRUE(StepUntil([&] { return network->IsInterstitialAdAvailable(); }, 60));
+    EXPECT_TRUE(network->IsServiceAvailable());
+
+    network->ShowInterstitialAd("interstitial_default", Record());
+    EXPECT_FALSE(network->IsInterstitialAdAvailable());
+    Step(3);
+    EXPECT_THAT(Finishes, IsEmpty());
+    Window().OnClose();
+    ASSERT_THAT(Finishes, SizeIs(1));
+    EXPECT_EQ(Finishes[0].Reason, CloseReason::Completed);
+    EXPECT_TRUE(StepUntil([&] { return network->IsInterstitialAdAvailable(); }, 60));
+}
+
+TEST_F(AdNetworkWholeTest, TheBidExchangeSourceServesTheSameShowFlow) {
+    const AdNetworkSettings settings("QA", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, true, true, false);
+    std::shared_ptr<IAdNetwork> network = AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false));
+    EXPECT_EQ(network->ServiceKey(), "aroscop");
+    ASSERT_TRUE(StepUntil([&] { return network->IsRewardedAdAvailable(); }, 60));
+    network->ShowRewardedAd("rewarded_default", Record());
+    Step(3);
+    Window().OnClose();
+    ASSERT_THAT(Finishes, SizeIs(1));
+    EXPECT_EQ(Finishes[0].Reason, CloseReason::Completed);
 }
 
 }  // namespace

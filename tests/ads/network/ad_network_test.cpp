@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "ads/network/ad_network_helper.h"
 #include "engine/data/files.h"
 #include "engine/data/format.h"
+#include "engine/device/device.h"
 #include "engine/net/http.h"
+#include "engine/scene/scene_object.h"
 
 namespace Testing {
 
@@ -14,6 +17,22 @@ constexpr char operatorKey[] = "operators-only";
 constexpr char studioAddress[] = "http://brassvale.local";
 
 }  // namespace
+
+NetworkAnalytics::NetworkAnalytics(const Torvane::AdCommonSettings& common, Torvane::AdNetworkSettings settings,
+                                   const Torvane::IGeoResolver& geo)
+    : Network(std::move(settings)),
+      Helper(Torvane::AdNetworkHelper::Create(common)),
+      Config(common, Network),
+      AdvertisingIds(common, Network, Config, Engine::Device::Facts().Platform),
+      Users(Network, AdvertisingIds),
+      Filter(common, Network, geo),
+      Wrapper(common, Network, Helper, Users, Filter),
+      State(common),
+      Handler(common, Network, Wrapper, Config, State, Runtime) {}
+
+NetworkAnalytics::~NetworkAnalytics() {
+    Helper.Object().DestroyNow();
+}
 
 AdNetworkTest::AdNetworkTest()
     : CommonSettings(

@@ -5,7 +5,17 @@
 #include <vector>
 
 #include "ads/common/ad_common_settings.h"
+#include "ads/network/ad_network_helper.h"
+#include "ads/network/ad_network_settings.h"
+#include "ads/network/analytics/amplitude_filter.h"
+#include "ads/network/analytics/amplitude_wrapper.h"
+#include "ads/network/analytics/analytics_handler.h"
+#include "ads/network/config/app_config_provider.h"
 #include "ads/network/i_geo_resolver.h"
+#include "ads/network/state/persistant_state_manager.h"
+#include "ads/network/state/runtime_state_manager.h"
+#include "ads/network/user/advertising_id_resolver.h"
+#include "ads/network/user/user_detector.h"
 #include "engine/data/json.h"
 #include "server/local_server.h"
 #include "tests/support/engine_test.h"
@@ -18,6 +28,25 @@ public:
     std::string Country;
 
     std::string CountryCode() const override { return Country; }
+};
+
+/// The network's analytics as the factory wires it, over the test's country.
+struct NetworkAnalytics {
+    NetworkAnalytics(const Torvane::AdCommonSettings& common, Torvane::AdNetworkSettings settings,
+                     const Torvane::IGeoResolver& geo);
+
+    ~NetworkAnalytics();
+
+    Torvane::AdNetworkSettings Network;
+    Torvane::AdNetworkHelper& Helper;
+    Torvane::AppConfigProvider Config;
+    Torvane::AdvertisingIdResolver AdvertisingIds;
+    Torvane::UserDetector Users;
+    Torvane::AmplitudeFilter Filter;
+    Torvane::AmplitudeWrapper Wrapper;
+    Torvane::RuntimeStateManager Runtime;
+    Torvane::PersistantStateManager State;
+    Torvane::AnalyticsHandler Handler;
 };
 
 /// The in-house network's pieces against a local server of the test's own, which stands in for the maker's ad CDN and
