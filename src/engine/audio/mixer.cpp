@@ -59,7 +59,7 @@ void Mixer::Advance(Channel& channel) {
 
 void Mixer::Sound(Channel& channel) {
     const Playback& playback = *channel.Wanted;
-    const float gain = GetGain(playback);
+    const float gain = GainOf(playback.Group, playback.Volume);
     if (playback.State != PlaybackState::Playing || gain <= 0 || !_device.Open()) {
         channel.Output.reset();
         return;
@@ -71,9 +71,9 @@ void Mixer::Sound(Channel& channel) {
     channel.Output->Feed(playback.IsLooping);
 }
 
-float Mixer::GetGain(const Playback& playback) {
-    const float decibels = DecibelsOf(playback.Group);
-    return decibels <= Audio::Silence ? 0 : playback.Volume * std::pow(10.0f, decibels / 20);
+float Mixer::GainOf(AudioGroup group, float volume) {
+    const float decibels = DecibelsOf(group);
+    return decibels <= Audio::Silence ? 0 : volume * std::pow(10.0f, decibels / 20);
 }
 
 void Mixer::OnPause(bool isPaused) {

@@ -34,6 +34,10 @@ public:
     float& DecibelsOf(AudioGroup group) { return _decibels.at(static_cast<size_t>(group)); }
     /// Looks after it until it stops playing or its owner ends. Adding it again changes nothing.
     void Add(const Owner* owner, std::shared_ptr<Playback> playback);
+    /// For sound that is made as it plays: whether there is a device to play it on.
+    bool OpenDevice() { return _device.Open(); }
+    /// The gain of a sound of that group and volume; 0 when the group is off.
+    float GainOf(AudioGroup group, float volume);
 
 private:
     struct Channel {
@@ -45,7 +49,6 @@ private:
     void Step();
     void Advance(Channel& channel);
     void Sound(Channel& channel);
-    float GetGain(const Playback& playback);
     void OnPause(bool isPaused);
 
     SoundDevice _device;

@@ -67,6 +67,8 @@ HttpTransfer::~HttpTransfer() {
 void HttpTransfer::SetAddress() {
     curl_easy_setopt(_handle, CURLOPT_URL, _job->Request.Url.c_str());
     curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    // Addresses come from outside too, as ads' media and beacons do: a redirect must not lead to a file or elsewhere.
+    curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(_handle, CURLOPT_NOPROXY, GetHostsWithoutProxy().c_str());

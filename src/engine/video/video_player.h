@@ -37,6 +37,8 @@ public:
     /// A video among the build's resources, by its path; empty for none.
     void SetClip(std::string clipPath);
     const std::string& GetClip() const;
+    /// How long the data may stop arriving, in unscaled seconds, before the video fails; 5 unless set.
+    void SetStallSeconds(double seconds);
 
     /// Opens the source and decodes the first frame; `PrepareCompleted` or `ErrorReceived` follows.
     void Prepare();

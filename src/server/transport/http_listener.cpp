@@ -68,6 +68,19 @@ std::string DecodePath(beast::string_view whole) {
     return path;
 }
 
+/// An IPv4 client of a dual-stack socket is told in its own notation.
+std::string RemoteAddressOf(const tcp::socket& socket) {
+    beast::error_code error;
+    asio::ip::address address = socket.remote_endpoint(error).address();
+    if (error) {
+        return "";
+    }
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    }
+    return address.to_string();
+}
+
 IncomingRequest MakeRequest(http::request<http::string_body>& message) {
     IncomingRequest request{.Method = std::string(message.method_string()),
                             .Path = DecodePath(message.target()),
@@ -178,6 +191,7 @@ private:
         _isHead = message.method() == http::verb::head;
         _version = message.version();
         IncomingRequest request = MakeRequest(message);
+        request.RemoteAddress = RemoteAddressOf(_stream.socket());
         request.WhenGone = [weak = weak_from_this()](Gone gone) {
             if (const auto self = weak.lock()) {
                 asio::post(self->_stream.get_executor(),

@@ -23,6 +23,8 @@ struct IncomingRequest {
     /// By lower-case name.
     std::map<std::string, std::string> Headers;
     std::string Body;
+    /// The client's address as this server sees it, such as "127.0.0.1"; empty when the socket no longer tells.
+    std::string RemoteAddress;
     /// Takes what is to hear that the client left, so that an answer held back for long need not wait for nobody.
     /// It may be called from any thread; it hears at once when the client left before.
     std::function<void(Gone gone)> WhenGone;

@@ -1,0 +1,11 @@
+#include "engine/video/video_clip.h"
+
+namespace Engine {
+
+namespace {
+
+const AssetType<VideoClip> videoClipType;
+
+}  // namespace
+
+}  // namespace Engine
