@@ -381,7 +381,8 @@ TEST_F(AdNetworkWholeTest, APreloadedAdShowsWithinTheShowCallAndTheCacheRefillsA
 
 TEST_F(AdNetworkWholeTest, TheBidExchangeSourceServesTheSameShowFlow) {
     const AdNetworkSettings settings("QA", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, true, true, false);
-    std::shared_ptr<IAdNetwork> network = AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false));
+    std::shared_ptr<IAdNetwork> network =
+        AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false));
     EXPECT_EQ(network->ServiceKey(), "aroscop");
     ASSERT_TRUE(StepUntil([&] { return network->IsRewardedAdAvailable(); }, 60));
     network->ShowRewardedAd("rewarded_default", Record());

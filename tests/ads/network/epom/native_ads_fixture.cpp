@@ -18,6 +18,7 @@ NativeAdsTest::NativeAdsTest()
           },
           [this](const std::exception& exception) { Logs.emplace_back(LogType::Exception, exception.what()); }),
       Helper(Torvane::AdNetworkHelper::Create(Common)) {
+    Geo.Country = "US";
     for (const Server::HouseAd& ad : Server::HouseAds()) {
         Backend.PutContent(ad.IconPath(), PictureBytes(8));
         Backend.PutContent(ad.PicturePath(), PictureBytes(16));

@@ -28,6 +28,7 @@
 #include "ads/network/user/user_agent_provider.h"
 #include "ads/network/user/user_detector.h"
 #include "engine/data/json.h"
+#include "tests/ads/network/ad_network_test.h"
 #include "tests/backend/local_backend.h"
 #include "tests/support/engine_test.h"
 
@@ -51,11 +52,6 @@ public:
 
     std::string Ip = "203.0.113.7";
     std::map<const Engine::Owner*, Torvane::IpResolvedCallback> Listeners;
-};
-
-class TestGeoResolver final : public Torvane::IGeoResolver {
-public:
-    std::string CountryCode() const override { return "US"; }
 };
 
 /// The native-ads source and the media cache, as the network builds them, over the local server's stand-in of the
