@@ -359,6 +359,7 @@ private:
     Server::LocalServer _shipped{{.DataDirectory = DataFolder.Path() / "shipped",
                                   .ContentDirectory = Engine::FindBakedFolder("content"),
                                   .ThreadCount = 2,
+                                  .OperatorKey = "operators-only",
                                   .Seed = 1}};
 };
 
@@ -379,16 +380,23 @@ TEST_F(AdNetworkWholeTest, APreloadedAdShowsWithinTheShowCallAndTheCacheRefillsA
     EXPECT_TRUE(StepUntil([&] { return network->IsInterstitialAdAvailable(); }, 60));
 }
 
-TEST_F(AdNetworkWholeTest, TheBidExchangeSourceServesTheSameShowFlow) {
+TEST_F(AdNetworkWholeTest, TheSourceSettingSwitchesToTheBidExchange) {
     const AdNetworkSettings settings("QA", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, true, true, false);
-    std::shared_ptr<IAdNetwork> network = AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false));
+    std::shared_ptr<IAdNetwork> network =
+        AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false));
     EXPECT_EQ(network->ServiceKey(), "aroscop");
-    ASSERT_TRUE(StepUntil([&] { return network->IsRewardedAdAvailable(); }, 60));
-    network->ShowRewardedAd("rewarded_default", Record());
+    ASSERT_TRUE(StepUntil([&] { return network->IsInterstitialAdAvailable(); }, 60));
+    network->ShowInterstitialAd("interstitial_default", Record());
     Step(3);
     Window().OnClose();
     ASSERT_THAT(Finishes, SizeIs(1));
     EXPECT_EQ(Finishes[0].Reason, CloseReason::Completed);
+    StepSeconds(1);
+    const std::vector<Engine::Json> events = ReceivedEvents();
+    ASSERT_THAT(events, Not(IsEmpty()));
+    for (const Engine::Json& event : events) {
+        EXPECT_EQ(event["event_properties"]["ad_network_source"].AsString(), "aroscop");
+    }
 }
 
 }  // namespace

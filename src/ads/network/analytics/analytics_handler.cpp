@@ -14,8 +14,6 @@ namespace Torvane {
 
 namespace {
 
-constexpr const char* adNetworkSource = "epom";
-
 void AddTimers(Engine::Json& parameters, const std::map<std::string, float>& requestTimers) {
     for (const auto& [name, seconds] : requestTimers) {
         parameters.Set(name, seconds);
@@ -52,6 +50,10 @@ AnalyticsHandler::AnalyticsHandler(const AdCommonSettings& commonSettings, const
       _configProvider(configProvider),
       _persistantStateManager(persistantStateManager),
       _runtimeStateManager(runtimeStateManager) {}
+
+std::string AnalyticsHandler::AdNetworkSource() const {
+    return _networkSettings.UseEpomService() ? "epom" : "aroscop";
+}
 
 void AnalyticsHandler::AdvanceCurrentSessionIndex() {
     if (!_configProvider.IsConfigAvailable()) {
@@ -118,7 +120,7 @@ void AnalyticsHandler::TrySendInitializationEvent(const std::string& userId) {
     _commonSettings.Log(LogType::Log,
                         "Torvane.AnalyticsHandler.TrySendInitializationEvent: try to send initialization event");
     _lastInitializationUserId = userId;
-    LogEvent("initialization", Engine::Json::Object({{"ad_network_source", adNetworkSource}}),
+    LogEvent("initialization", Engine::Json::Object({{"ad_network_source", AdNetworkSource()}}),
              [this, userId](bool success) {
                  _commonSettings.LogFormat(
                      LogType::Log,
@@ -140,7 +142,7 @@ void AnalyticsHandler::TrySendFirstStartEvent(const std::string& userId) {
             {userId});
         return;
     }
-    LogEvent("install", Engine::Json::Object({{"ad_network_source", adNetworkSource}}), [this, userId](bool success) {
+    LogEvent("install", Engine::Json::Object({{"ad_network_source", AdNetworkSource()}}), [this, userId](bool success) {
         _commonSettings.LogFormat(
             LogType::Log, "Torvane.AnalyticsHandler.TrySendFirstStartEvent: initialization finished with status = {0}",
             {success});
@@ -174,7 +176,7 @@ void AnalyticsHandler::SendAdWatchedEvent(const std::string& adType, const std::
                                                     {"click", click},
                                                     {"from_cache", fromCache},
                                                     {"placement_id", placementId},
-                                                    {"ad_network_source", adNetworkSource}});
+                                                    {"ad_network_source", AdNetworkSource()}});
     AddTimers(parameters, requestTimers);
     LogEvent("ad_watched", std::move(parameters));
 }
@@ -190,7 +192,7 @@ void AnalyticsHandler::SendAdFailedEvent(const std::string& adType, const std::s
                                                     {"background", requestFlags.Background},
                                                     {"from_cache", requestFlags.FromCache},
                                                     {"url", requestInfo.Url},
-                                                    {"ad_network_source", adNetworkSource}});
+                                                    {"ad_network_source", AdNetworkSource()}});
     if (error && !error->ErrorName.empty()) {
         parameters.Set("error_name", error->ErrorName);
     }
@@ -217,7 +219,7 @@ void AnalyticsHandler::SendAdCachedEvent(const std::string& adType, const std::s
                                                     {"creative_id", creativeId},
                                                     {"custom_creative_id", customCreativeId},
                                                     {"placement_id", placementId},
-                                                    {"ad_network_source", adNetworkSource}});
+                                                    {"ad_network_source", AdNetworkSource()}});
     AddTimers(parameters, requestTimers);
     LogEvent("ad_cached", std::move(parameters));
 }
