@@ -188,9 +188,9 @@ void BuildAroscopSource(AdNetworkGraph& graph, AdNetworkHelper& helper) {
     graph.AroscopRequestManagement = std::make_unique<AroscopRequestManager>(
         graph.Common, graph.Network, helper, *graph.AroscopRequests, *graph.AroscopResponses, *graph.EndpointChoice,
         *graph.LongLog, *graph.UserAgent);
-    graph.Dtos = std::make_unique<DtoFactory>(graph.Common, graph.Network, *graph.GeoResolver, *graph.IpResolver,
-                                              *graph.Devices, *graph.Users, *graph.UserAgent, *graph.Resolution,
-                                              *graph.ConfigProvider);
+    graph.Dtos =
+        std::make_unique<DtoFactory>(graph.Common, graph.Network, *graph.GeoResolver, *graph.IpResolver, *graph.Devices,
+                                     *graph.Users, *graph.UserAgent, *graph.Resolution, *graph.ConfigProvider);
     graph.Metadata = std::make_unique<MetadataHandler>(graph.Common, graph.Network, *graph.CachedRequests, helper,
                                                        *graph.Localization, *graph.Cdn);
     graph.AroscopService =
