@@ -1,5 +1,7 @@
 #include "ads/network/analytics/analytics_handler.h"
 
+#include <cwctype>
+
 #include "ads/common/ad_common_settings.h"
 #include "ads/network/ad_network_settings.h"
 #include "ads/network/analytics/amplitude_wrapper.h"
@@ -9,6 +11,7 @@
 #include "ads/network/state/runtime_state_manager.h"
 #include "core/context/configs.h"
 #include "engine/data/enum.h"
+#include "engine/data/utf8.h"
 
 namespace Torvane {
 
@@ -237,15 +240,16 @@ void AnalyticsHandler::SendRegisterDLCEvent(const std::string& id) {
 }
 
 std::vector<std::string> AnalyticsHandler::CompactAndSplitStringFieldToChunks(const std::string& text) {
-    std::string compact;
-    for (const char character : text) {
-        if (!std::isspace(static_cast<unsigned char>(character))) {
+    // By code point, so that no piece ends inside a character of a text from the ad server.
+    std::u32string compact;
+    for (const char32_t character : Engine::Utf8::Decode(text)) {
+        if (!std::iswspace(static_cast<wint_t>(character))) {
             compact += character;
         }
     }
     std::vector<std::string> chunks;
     for (std::size_t offset = 0; offset < compact.size(); offset += AnalyticsStringFieldLimit) {
-        chunks.push_back(compact.substr(offset, AnalyticsStringFieldLimit));
+        chunks.push_back(Engine::Utf8::Encode(std::u32string_view(compact).substr(offset, AnalyticsStringFieldLimit)));
     }
     return chunks;
 }
