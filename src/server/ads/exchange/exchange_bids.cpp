@@ -24,6 +24,8 @@ const HouseAd& ChooseHouseAd(const std::string& requestId) {
     for (const char character : requestId) {
         hash = (hash ^ static_cast<unsigned char>(character)) * 16777619u;
     }
+    // The low bits alone follow the parity of the characters: fold the high ones in.
+    hash ^= hash >> 16;
     return HouseAds()[hash % HouseAds().size()];
 }
 

@@ -153,7 +153,7 @@ TEST_F(BidRequestTest, TheResponseIsReadInAnyCaseAndFailsWholeOnAWrongType) {
     EXPECT_EQ(reader.TryDeserialize(R"({"nbr": 8})")->nbr, 8);
 
     for (const char* wrong :
-         {R"({"seatbid": [{"bid": [{"cat": ["IAB1"]}]}]})", R"({"seatbid": [{"bid": [{"price": "cheap"}]}]})",
+         {R"({"seatbid": [{"bid": [{"cat": ["games"]}]}]})", R"({"seatbid": [{"bid": [{"price": "cheap"}]}]})",
           R"({"seatbid": {}})", "[1]", "not json"}) {
         EXPECT_FALSE(reader.TryDeserialize(wrong).has_value()) << wrong;
     }

@@ -35,6 +35,7 @@
 #include "server/ads/house_ads.h"
 #include "tests/ads/network/ad_network_test.h"
 #include "tests/ads/network/exchange/exchange_doubles.h"
+#include "tests/support/test_web_server.h"
 
 namespace Torvane {
 namespace {
@@ -299,6 +300,49 @@ TEST_F(ExchangeSourceTest, TheBidResponseIsCheckedBeforeAnyBidIsUsed) {
     EXPECT_EQ(unknownCreative.Reason, CloseReason::Error_NoMetadataCreativeFound);
     EXPECT_EQ(CountLogs("MetadataHandler.TryLoadConfig: started"), 2)
         << "a missing creative downloads the file once more";
+}
+
+TEST_F(ExchangeSourceTest, AFileOrIconThatCannotBeUsedEndsTheLookupWithItsReason) {
+    Testing::TestWebServer peer;
+    std::string file;
+    int fileStatus = 200;
+    peer.Routes.Get("/ads/network/torvane-ads-qa/appMetadata.json",
+                    [&](const httplib::Request&, httplib::Response& response) {
+                        response.status = fileStatus;
+                        response.set_content(file, "application/json");
+                    });
+    peer.Routes.Get("/ads/network/torvane-ads-qa/icons/gone.png",
+                    [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+    Engine::Http::SetAlias("http://brassvale.local", {.Target = peer.Start()});
+
+    const std::string creative = R"("Creatives": [{"CompanyId": "c", "CreativeId": "a", "AppId": "app"}])";
+    const struct {
+        std::string File;
+        int Status;
+        CloseReason Reason;
+    } cases[] = {
+        {R"({"Apps": {}})", 200, CloseReason::Error_InvalidMetadata},
+        {"not json", 200, CloseReason::Error_InvalidMetadata},
+        {R"({"Apps": {"app": {"AppIcon": 7}}, )" + creative + "}", 200, CloseReason::Error_InvalidMetadata},
+        {R"({"Apps": {}, )" + creative + "}", 200, CloseReason::Error_NoMetadataAppFound},
+        {R"({"Apps": {"app": {"AppIcon": "icons/gone.png"}}, )" + creative + "}", 200,
+         CloseReason::Error_AppIconRequestError},
+        {"", 500, CloseReason::Error_MetadataRequestError},
+    };
+    for (const auto& when : cases) {
+        file = when.File;
+        fileStatus = when.Status;
+        MetadataHandler handler(CommonSettings, Network, CachedRequests, Helper, Texts, Cdn);
+        std::optional<CloseReason> reason;
+        OpenRtb::Bid bid{.adid = "a", .cid = "c"};
+        handler.TryLoadMetadata({.Bid = bid, .RequestTimer = std::make_shared<RequestTimer>(CommonSettings)},
+                                [&](const std::optional<AdNetworkAppMetadata>& metadata, CloseReason closeReason) {
+                                    EXPECT_FALSE(metadata.has_value());
+                                    reason = closeReason;
+                                });
+        ASSERT_TRUE(StepUntil([&] { return reason.has_value(); }, 10)) << when.File;
+        EXPECT_EQ(reason, when.Reason) << when.File;
+    }
 }
 
 }  // namespace
