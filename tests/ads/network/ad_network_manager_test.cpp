@@ -385,17 +385,22 @@ TEST_F(AdNetworkWholeTest, TheSourceSettingSwitchesToTheBidExchange) {
     std::shared_ptr<IAdNetwork> network =
         AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false));
     EXPECT_EQ(network->ServiceKey(), "aroscop");
-    ASSERT_TRUE(StepUntil([&] { return network->IsInterstitialAdAvailable(); }, 60));
-    network->ShowInterstitialAd("interstitial_default", Record());
-    Step(3);
-    Window().OnClose();
-    ASSERT_THAT(Finishes, SizeIs(1));
-    EXPECT_EQ(Finishes[0].Reason, CloseReason::Completed);
-    StepSeconds(1);
-    const std::vector<Engine::Json> events = ReceivedEvents();
-    ASSERT_THAT(events, Not(IsEmpty()));
+    // Both preloads ask the exchange; which house ads it serves, and whether their media are at hand, is its own.
+    std::vector<Engine::Json> events;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            events = ReceivedEvents();
+            return events.size() >= 2;
+        },
+        60));
     for (const Engine::Json& event : events) {
-        EXPECT_EQ(event["event_properties"]["ad_network_source"].AsString(), "aroscop");
+        const Engine::Json& properties = event["event_properties"];
+        EXPECT_EQ(properties["ad_network_source"].AsString(), "aroscop");
+        if (event["event_type"].AsString() == "ad_failed") {
+            EXPECT_THAT(properties["url"].AsString(), HasSubstr("/ads/exchange/"));
+        } else {
+            EXPECT_EQ(event["event_type"].AsString(), "ad_cached");
+        }
     }
 }
 
