@@ -104,6 +104,18 @@ private:
     }
 };
 
+/// A public address that the test announces.
+class TestIpResolver final : public IIpResolver {
+public:
+    std::string IP() const override { return ""; }
+    void SubscribeOnIpResolved(const Engine::Owner* /*owner*/, IpResolvedCallback callback) override {
+        Listeners.push_back(std::move(callback));
+    }
+    void UnsubscribeOnIpResolved(const Engine::Owner* /*owner*/) override { Listeners.clear(); }
+
+    std::vector<IpResolvedCallback> Listeners;
+};
+
 /// One show's outcome, as the host hears it.
 struct Finish {
     CloseReason Reason;
@@ -317,6 +329,20 @@ TEST_F(AdNetworkManagerTest, TheHostsWindowManagerIsUsedInPlaceOfTheNetworksOwn)
     network->ShowInterstitialAd("show_hosted", Record());
     ASSERT_THAT(Finishes, SizeIs(1));
     EXPECT_EQ(Finishes[0].Reason, CloseReason::Error_InvalidTemplate);
+}
+
+TEST_F(AdNetworkManagerTest, TheHostHearsOfEveryResolvedAddressThroughItsOwnResolver) {
+    auto addresses = std::make_shared<TestIpResolver>();
+    std::vector<std::string> heard;
+    const AdNetworkSettings settings("QA", {}, {}, {}, addresses, std::shared_ptr<IGeoResolver>(&Geo, [](auto*) {}), {},
+                                     {}, {}, {}, {}, {}, {}, [&heard](const std::string& ip) { heard.push_back(ip); });
+    std::shared_ptr<IAdNetwork> network =
+        AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false),
+                                 {.Requests = &Source, .Service = &Source, .Monitor = &Source});
+    ASSERT_THAT(addresses->Listeners, SizeIs(1));
+    addresses->Listeners[0]("203.0.113.7");
+    addresses->Listeners[0]("203.0.113.8");
+    EXPECT_THAT(heard, ElementsAre("203.0.113.7", "203.0.113.8"));
 }
 
 TEST_F(AdNetworkManagerTest, AnAdWithoutRedirectOpensItsClickUrlAndSendsNoBeacon) {
