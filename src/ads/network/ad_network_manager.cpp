@@ -273,15 +273,25 @@ AdFinishCallback AdNetworkManager::HandleAdFinishError(bool isCacheUsed, std::sh
                                 "Torvane.AdNetworkManager.HandleAdFinishError: reason = '{0}', isCacheUsed = '{1}'",
                                 {reasonName, isCacheUsed});
         if (reason != CloseReason::Completed && reason != CloseReason::Cancelled) {
-            _parts.Analytics.SendAdFailedEvent(
-                data.AdType, reasonName,
-                CompletedRequestInfo{
-                    .Url = data.Url, .Request = data.Request, .Response = data.Response, .RequestTimer = requestTimer},
-                RequestFlags{.Background = false, .FromCache = isCacheUsed},
-                ErrorDto{.ErrorName = data.ErrorName, .ErrorDetails = data.ErrorDetails});
+            ReportFailure(reason, data, isCacheUsed, requestTimer);
         }
         onAdFinish(reason, data);
     };
+}
+
+void AdNetworkManager::ReportFailure(CloseReason reason, const AdData& data, bool isCacheUsed,
+                                     const std::shared_ptr<RequestTimer>& requestTimer) {
+    // A report that fails must not keep the host from hearing of the end.
+    try {
+        _parts.Analytics.SendAdFailedEvent(
+            data.AdType, std::string(Engine::EnumName(reason)),
+            CompletedRequestInfo{
+                .Url = data.Url, .Request = data.Request, .Response = data.Response, .RequestTimer = requestTimer},
+            RequestFlags{.Background = false, .FromCache = isCacheUsed},
+            ErrorDto{.ErrorName = data.ErrorName, .ErrorDetails = data.ErrorDetails});
+    } catch (const std::exception& exception) {
+        _parts.Common.LogException(exception);
+    }
 }
 
 AdFinishCallback AdNetworkManager::CloseWindowAndRunCallback(AdFinishCallback onAdFinish) {

@@ -98,6 +98,8 @@ private:
     void TrackImpression(const CompleteAdResponse& completeResponse);
     AdFinishCallback HandleAdFinishError(bool isCacheUsed, std::shared_ptr<RequestTimer> requestTimer,
                                          AdFinishCallback onAdFinish);
+    void ReportFailure(CloseReason reason, const AdData& data, bool isCacheUsed,
+                       const std::shared_ptr<RequestTimer>& requestTimer);
     AdFinishCallback CloseWindowAndRunCallback(AdFinishCallback onAdFinish);
     bool IsAdAvailable(CacheItemCategory category);
 

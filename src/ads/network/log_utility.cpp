@@ -1,6 +1,6 @@
 #include "ads/network/log_utility.h"
 
-#include "engine/data/strings.h"
+#include "engine/device/device.h"
 
 namespace Torvane {
 
@@ -57,8 +57,12 @@ std::vector<std::string> LogUtility::Split(const std::string& text, std::size_t 
     return pieces;
 }
 
+std::size_t LogUtility::PlatformLengthLimit() {
+    return Engine::Device::Facts().Platform == "Android" ? PhoneLengthLimit : LengthLimit;
+}
+
 void LogUtility::LogWithoutTruncation(LogType logType, const std::string& header, const std::string& text) const {
-    const std::vector<std::string> pieces = Split(text, LengthLimit, LineLimit);
+    const std::vector<std::string> pieces = Split(text, PlatformLengthLimit(), LineLimit);
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         _commonSettings.LogFormat(
             logType, "{0} ({1}/{2}):\n{3}",

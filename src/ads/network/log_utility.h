@@ -12,9 +12,13 @@ namespace Torvane {
 ///     logUtility.LogWithoutTruncation(LogType::Log, "Torvane.AroscopRequestManager.SendRequest: body", body);
 class LogUtility {
 public:
-    /// Characters a piece may hold, newlines not counted.
+    /// Characters a piece may hold, newlines not counted: a phone's log cuts long lines short.
+    static constexpr std::size_t PhoneLengthLimit = 800;
     static constexpr std::size_t LengthLimit = 15000;
     static constexpr std::size_t LineLimit = 390;
+
+    /// The limit of the platform that runs.
+    static std::size_t PlatformLengthLimit();
 
     explicit LogUtility(const AdCommonSettings& commonSettings) : _commonSettings(commonSettings) {}
 

@@ -137,6 +137,15 @@ TEST_F(AdNetworkAnalyticsTest, LongTextsOfAFailureGoOutInPiecesWithoutWhiteSpace
     EXPECT_EQ(properties["reason"].AsString(), "Error_ErrorResponse");
 }
 
+TEST(AnalyticsHandlerTest, PiecesCountCharactersAndNeverCutOneInTwo) {
+    const std::vector<std::string> chunks =
+        AnalyticsHandler::CompactAndSplitStringFieldToChunks("\u00e9 " + std::string(1023, 'a') + "\u00e9\u00e9");
+    ASSERT_THAT(chunks, SizeIs(2));
+    EXPECT_EQ(chunks[0], "\u00e9" + std::string(1023, 'a'));
+    EXPECT_EQ(chunks[1], "\u00e9\u00e9");
+    EXPECT_THAT(AnalyticsHandler::CompactAndSplitStringFieldToChunks(" \n\t "), IsEmpty());
+}
+
 TEST_F(AdNetworkAnalyticsTest, NothingIsSentOrCountedWithoutAnAppConfig) {
     auto analytics = Make("Nowhere");
     analytics->Handler.AdvanceCurrentSessionIndex();

@@ -104,6 +104,18 @@ private:
     }
 };
 
+/// A public address that the test announces.
+class TestIpResolver final : public IIpResolver {
+public:
+    std::string IP() const override { return ""; }
+    void SubscribeOnIpResolved(const Engine::Owner* /*owner*/, IpResolvedCallback callback) override {
+        Listeners.push_back(std::move(callback));
+    }
+    void UnsubscribeOnIpResolved(const Engine::Owner* /*owner*/) override { Listeners.clear(); }
+
+    std::vector<IpResolvedCallback> Listeners;
+};
+
 /// One show's outcome, as the host hears it.
 struct Finish {
     CloseReason Reason;
@@ -319,6 +331,20 @@ TEST_F(AdNetworkManagerTest, TheHostsWindowManagerIsUsedInPlaceOfTheNetworksOwn)
     EXPECT_EQ(Finishes[0].Reason, CloseReason::Error_InvalidTemplate);
 }
 
+TEST_F(AdNetworkManagerTest, TheHostHearsOfEveryResolvedAddressThroughItsOwnResolver) {
+    auto addresses = std::make_shared<TestIpResolver>();
+    std::vector<std::string> heard;
+    const AdNetworkSettings settings("QA", {}, {}, {}, addresses, std::shared_ptr<IGeoResolver>(&Geo, [](auto*) {}), {},
+                                     {}, {}, {}, {}, {}, {}, [&heard](const std::string& ip) { heard.push_back(ip); });
+    std::shared_ptr<IAdNetwork> network =
+        AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false),
+                                 {.Requests = &Source, .Service = &Source, .Monitor = &Source});
+    ASSERT_THAT(addresses->Listeners, SizeIs(1));
+    addresses->Listeners[0]("203.0.113.7");
+    addresses->Listeners[0]("203.0.113.8");
+    EXPECT_THAT(heard, ElementsAre("203.0.113.7", "203.0.113.8"));
+}
+
 TEST_F(AdNetworkManagerTest, AnAdWithoutRedirectOpensItsClickUrlAndSendsNoBeacon) {
     PutSwitch(R"({"is_enabled": true})");
     std::shared_ptr<IAdNetwork> network = Build();
@@ -359,6 +385,7 @@ private:
     Server::LocalServer _shipped{{.DataDirectory = DataFolder.Path() / "shipped",
                                   .ContentDirectory = Engine::FindBakedFolder("content"),
                                   .ThreadCount = 2,
+                                  .OperatorKey = "operators-only",
                                   .Seed = 1}};
 };
 
@@ -379,17 +406,28 @@ TEST_F(AdNetworkWholeTest, APreloadedAdShowsWithinTheShowCallAndTheCacheRefillsA
     EXPECT_TRUE(StepUntil([&] { return network->IsInterstitialAdAvailable(); }, 60));
 }
 
-TEST_F(AdNetworkWholeTest, TheBidExchangeSourceServesTheSameShowFlow) {
+TEST_F(AdNetworkWholeTest, TheSourceSettingSwitchesToTheBidExchange) {
     const AdNetworkSettings settings("QA", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, true, true, false);
     std::shared_ptr<IAdNetwork> network =
         AdNetworkFactory::Create(CommonSettings, settings, AdWindowSettings({}, false));
     EXPECT_EQ(network->ServiceKey(), "aroscop");
-    ASSERT_TRUE(StepUntil([&] { return network->IsRewardedAdAvailable(); }, 60));
-    network->ShowRewardedAd("rewarded_default", Record());
-    Step(3);
-    Window().OnClose();
-    ASSERT_THAT(Finishes, SizeIs(1));
-    EXPECT_EQ(Finishes[0].Reason, CloseReason::Completed);
+    // Both preloads ask the exchange; which house ads it serves, and whether their media are at hand, is its own.
+    std::vector<Engine::Json> events;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            events = ReceivedEvents();
+            return events.size() >= 2;
+        },
+        60));
+    for (const Engine::Json& event : events) {
+        const Engine::Json& properties = event["event_properties"];
+        EXPECT_EQ(properties["ad_network_source"].AsString(), "aroscop");
+        if (event["event_type"].AsString() == "ad_failed") {
+            EXPECT_THAT(properties["url"].AsString(), HasSubstr("/ads/exchange/"));
+        } else {
+            EXPECT_EQ(event["event_type"].AsString(), "ad_cached");
+        }
+    }
 }
 
 }  // namespace

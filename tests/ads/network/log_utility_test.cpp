@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/engine_test.h"
+
 namespace Torvane {
 namespace {
 
@@ -24,16 +26,20 @@ std::size_t Characters(const std::vector<std::string>& pieces) {
     });
 }
 
-TEST(LogUtilityTest, PiecesHoldAtMostTheLineLimitAndThePhoneLimitOfCharacters) {
+/// Logging asks the engine which platform runs.
+class LogUtilityTest : public Testing::EngineTest {};
+
+TEST_F(LogUtilityTest, PiecesHoldAtMostTheLineLimitAndThePhoneLimitOfCharacters) {
     // 1000 one-character lines within the phone's 800 characters.
-    const std::vector<std::string> pieces = LogUtility::Split(Lines(1000, "x"), 800, LogUtility::LineLimit);
+    const std::vector<std::string> pieces =
+        LogUtility::Split(Lines(1000, "x"), LogUtility::PhoneLengthLimit, LogUtility::LineLimit);
     ASSERT_THAT(pieces, SizeIs(3));
     EXPECT_EQ(pieces[0], Lines(390, "x"));
     EXPECT_EQ(pieces[1], Lines(390, "x"));
     EXPECT_EQ(pieces[2], Lines(220, "x"));
 }
 
-TEST(LogUtilityTest, ALineLongerThanTheLimitIsCutAndEveryLaterLineIsStillLogged) {
+TEST_F(LogUtilityTest, ALineLongerThanTheLimitIsCutAndEveryLaterLineIsStillLogged) {
     const std::string text = "head\n" + std::string(35000, 'a') + "\ntail";
     const std::vector<std::string> pieces = LogUtility::Split(text, LogUtility::LengthLimit, LogUtility::LineLimit);
     for (const std::string& piece : pieces) {
@@ -43,7 +49,7 @@ TEST(LogUtilityTest, ALineLongerThanTheLimitIsCutAndEveryLaterLineIsStillLogged)
     EXPECT_THAT(pieces.back(), EndsWith("tail"));
 }
 
-TEST(LogUtilityTest, EachPieceIsLoggedWithItsNumberAndTheCount) {
+TEST_F(LogUtilityTest, EachPieceIsLoggedWithItsNumberAndTheCount) {
     std::vector<std::string> logged;
     const AdCommonSettings settings({}, {}, [&](LogType, const std::string& format, auto args) {
         logged.push_back(Engine::FormatList(format, args));

@@ -1,5 +1,7 @@
 #include "ads/network/analytics/analytics_handler.h"
 
+#include <cwctype>
+
 #include "ads/common/ad_common_settings.h"
 #include "ads/network/ad_network_settings.h"
 #include "ads/network/analytics/amplitude_wrapper.h"
@@ -9,12 +11,11 @@
 #include "ads/network/state/runtime_state_manager.h"
 #include "core/context/configs.h"
 #include "engine/data/enum.h"
+#include "engine/data/utf8.h"
 
 namespace Torvane {
 
 namespace {
-
-constexpr const char* adNetworkSource = "epom";
 
 void AddTimers(Engine::Json& parameters, const std::map<std::string, float>& requestTimers) {
     for (const auto& [name, seconds] : requestTimers) {
@@ -52,6 +53,10 @@ AnalyticsHandler::AnalyticsHandler(const AdCommonSettings& commonSettings, const
       _configProvider(configProvider),
       _persistantStateManager(persistantStateManager),
       _runtimeStateManager(runtimeStateManager) {}
+
+std::string AnalyticsHandler::AdNetworkSource() const {
+    return _networkSettings.UseEpomService() ? "epom" : "aroscop";
+}
 
 void AnalyticsHandler::AdvanceCurrentSessionIndex() {
     if (!_configProvider.IsConfigAvailable()) {
@@ -118,7 +123,7 @@ void AnalyticsHandler::TrySendInitializationEvent(const std::string& userId) {
     _commonSettings.Log(LogType::Log,
                         "Torvane.AnalyticsHandler.TrySendInitializationEvent: try to send initialization event");
     _lastInitializationUserId = userId;
-    LogEvent("initialization", Engine::Json::Object({{"ad_network_source", adNetworkSource}}),
+    LogEvent("initialization", Engine::Json::Object({{"ad_network_source", AdNetworkSource()}}),
              [this, userId](bool success) {
                  _commonSettings.LogFormat(
                      LogType::Log,
@@ -140,7 +145,7 @@ void AnalyticsHandler::TrySendFirstStartEvent(const std::string& userId) {
             {userId});
         return;
     }
-    LogEvent("install", Engine::Json::Object({{"ad_network_source", adNetworkSource}}), [this, userId](bool success) {
+    LogEvent("install", Engine::Json::Object({{"ad_network_source", AdNetworkSource()}}), [this, userId](bool success) {
         _commonSettings.LogFormat(
             LogType::Log, "Torvane.AnalyticsHandler.TrySendFirstStartEvent: initialization finished with status = {0}",
             {success});
@@ -174,7 +179,7 @@ void AnalyticsHandler::SendAdWatchedEvent(const std::string& adType, const std::
                                                     {"click", click},
                                                     {"from_cache", fromCache},
                                                     {"placement_id", placementId},
-                                                    {"ad_network_source", adNetworkSource}});
+                                                    {"ad_network_source", AdNetworkSource()}});
     AddTimers(parameters, requestTimers);
     LogEvent("ad_watched", std::move(parameters));
 }
@@ -190,7 +195,7 @@ void AnalyticsHandler::SendAdFailedEvent(const std::string& adType, const std::s
                                                     {"background", requestFlags.Background},
                                                     {"from_cache", requestFlags.FromCache},
                                                     {"url", requestInfo.Url},
-                                                    {"ad_network_source", adNetworkSource}});
+                                                    {"ad_network_source", AdNetworkSource()}});
     if (error && !error->ErrorName.empty()) {
         parameters.Set("error_name", error->ErrorName);
     }
@@ -217,7 +222,7 @@ void AnalyticsHandler::SendAdCachedEvent(const std::string& adType, const std::s
                                                     {"creative_id", creativeId},
                                                     {"custom_creative_id", customCreativeId},
                                                     {"placement_id", placementId},
-                                                    {"ad_network_source", adNetworkSource}});
+                                                    {"ad_network_source", AdNetworkSource()}});
     AddTimers(parameters, requestTimers);
     LogEvent("ad_cached", std::move(parameters));
 }
@@ -235,15 +240,16 @@ void AnalyticsHandler::SendRegisterDLCEvent(const std::string& id) {
 }
 
 std::vector<std::string> AnalyticsHandler::CompactAndSplitStringFieldToChunks(const std::string& text) {
-    std::string compact;
-    for (const char character : text) {
-        if (!std::isspace(static_cast<unsigned char>(character))) {
+    // By code point, so that no piece ends inside a character of a text from the ad server.
+    std::u32string compact;
+    for (const char32_t character : Engine::Utf8::Decode(text)) {
+        if (!std::iswspace(static_cast<wint_t>(character))) {
             compact += character;
         }
     }
     std::vector<std::string> chunks;
     for (std::size_t offset = 0; offset < compact.size(); offset += AnalyticsStringFieldLimit) {
-        chunks.push_back(compact.substr(offset, AnalyticsStringFieldLimit));
+        chunks.push_back(Engine::Utf8::Encode(std::u32string_view(compact).substr(offset, AnalyticsStringFieldLimit)));
     }
     return chunks;
 }
