@@ -130,8 +130,8 @@ void AdSystemAnalytics::SendAmplitudeInternalRewardedWatchEvent(const IAdUnitSta
         return;
     }
     SendInternal(AmplitudeEvents::AdRewardedVideo,
-                 InternalParameters(unitState, AdType::RewardedVideo, isClicked, counts, loadingError, show), customData,
-                 show.Error);
+                 InternalParameters(unitState, AdType::RewardedVideo, isClicked, counts, loadingError, show),
+                 customData, show.Error);
 }
 
 void AdSystemAnalytics::SendAmplitudeAdNetworkRewardedWatchEvent(const AdData& data, const WatchCounts& counts,
@@ -203,10 +203,11 @@ void AdSystemAnalytics::SendAmplitudeWatchEvent(const char* eventName, Json para
 void AdSystemAnalytics::SafeAddAdditionalParameters(const Json& fromContainer, Json& toContainer) {
     for (const Engine::JsonMember& member : fromContainer.Members()) {
         if (toContainer.Contains(member.Key)) {
-            _commonSettings.LogFormat(LogType::Warning,
-                                      "Torvane.AdSystemAnalytics.SafeAddAdditionalParameters: key '{0}' is duplicated in "
-                                      "custom & default event properties",
-                                      {member.Key});
+            _commonSettings.LogFormat(
+                LogType::Warning,
+                "Torvane.AdSystemAnalytics.SafeAddAdditionalParameters: key '{0}' is duplicated in "
+                "custom & default event properties",
+                {member.Key});
             continue;
         }
         toContainer.Set(member.Key, member.Value);

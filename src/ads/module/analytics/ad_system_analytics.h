@@ -52,9 +52,8 @@ public:
     void SendAmplitudeAdNetworkRewardedWatchEvent(const AdData& data, const WatchCounts& counts,
                                                   const Engine::Json& customData, const ShowContext& show,
                                                   const std::string& adNetworkServiceKey);
-    void SendAmplitudeThirdPartyRewardedWatchEvent(const Engine::Json& impressionData,
-                                                   const std::string& placementName, int dailyWatchCount,
-                                                   const std::optional<AdError>& error);
+    void SendAmplitudeThirdPartyRewardedWatchEvent(const Engine::Json& impressionData, const std::string& placementName,
+                                                   int dailyWatchCount, const std::optional<AdError>& error);
     /// Sent only at the milestones 1, 5, 10, 25, 50 and 100.
     void SendAppsflyerWatchEvent(const char* eventNameFormat, int parameter);
     void SetUserProperty(const std::string& propertyName, const std::string& propertyValue);

@@ -111,11 +111,11 @@ bool AdSystemCommonLogic<T>::ShouldShowAdBasedOnHistory() const {
     const int currentThirdPartyCount = static_cast<int>(std::distance(entries.rbegin(), lastInternal));
     const int targetThirdPartyCount = isInternalAdWatched ? ShowSettings().NextShowCount : AdRules().FirstShowCount;
     const bool shouldShow = currentThirdPartyCount >= targetThirdPartyCount - 1;
-    CommonSettings.LogFormat(LogType::Log,
-                             "Torvane.AdSystemCommonLogic.ShouldShowNextInterstitial ({0}): shouldShowBasedOnHistory = "
-                             "{1}, isInternalAdWatched = {2}, currentThirdPartyCount = {3}, targetThirdPartyCount = {4}",
-                             {LogicName(), shouldShow, isInternalAdWatched, currentThirdPartyCount,
-                              targetThirdPartyCount});
+    CommonSettings.LogFormat(
+        LogType::Log,
+        "Torvane.AdSystemCommonLogic.ShouldShowNextInterstitial ({0}): shouldShowBasedOnHistory = "
+        "{1}, isInternalAdWatched = {2}, currentThirdPartyCount = {3}, targetThirdPartyCount = {4}",
+        {LogicName(), shouldShow, isInternalAdWatched, currentThirdPartyCount, targetThirdPartyCount});
     return shouldShow;
 }
 
@@ -129,10 +129,11 @@ std::vector<T>& AdSystemCommonLogic<T>::GetAllMatchingAds(std::vector<T>& contai
             continue;
         }
         if (useFallbackConfig && !config.Video.empty()) {
-            CommonSettings.LogFormat(LogType::Log,
-                                     "Torvane.AdSystemCommonLogic.GetAllMatchingAds ({0}): skip ad '{1}' when image from "
-                                     "fallback config is preferred",
-                                     {LogicName(), config.Id});
+            CommonSettings.LogFormat(
+                LogType::Log,
+                "Torvane.AdSystemCommonLogic.GetAllMatchingAds ({0}): skip ad '{1}' when image from "
+                "fallback config is preferred",
+                {LogicName(), config.Id});
             continue;
         }
         const auto validity = AdConfigsState().find(config.Id);
@@ -207,7 +208,8 @@ void AdSystemCommonLogic<T>::TrackAdWatched(const std::string& id, const std::st
 
 template <class T>
 void AdSystemCommonLogic<T>::FlushDailyHistory() {
-    CommonSettings.LogFormat(LogType::Log, "Torvane.AdSystemCommonLogic.FlushDailyHistory ({0}): called", {LogicName()});
+    CommonSettings.LogFormat(LogType::Log, "Torvane.AdSystemCommonLogic.FlushDailyHistory ({0}): called",
+                             {LogicName()});
     AdHistory& history = History();
     for (const DailyHistoryEntry& entry : history.CurrentDayEntries) {
         if (entry.IsThirdParty) {
@@ -223,7 +225,8 @@ void AdSystemCommonLogic<T>::FlushDailyHistory() {
 
 template <class T>
 void AdSystemCommonLogic<T>::FlushWeeklyHistory() {
-    CommonSettings.LogFormat(LogType::Log, "Torvane.AdSystemCommonLogic.FlushWeeklyHistory ({0}): called", {LogicName()});
+    CommonSettings.LogFormat(LogType::Log, "Torvane.AdSystemCommonLogic.FlushWeeklyHistory ({0}): called",
+                             {LogicName()});
     History().CurrentWeekEntries.clear();
 }
 

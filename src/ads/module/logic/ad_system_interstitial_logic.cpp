@@ -45,8 +45,8 @@ bool AdSystemInterstitialLogic::ValidateAdConfig(const InterstitialConfig& confi
 }
 
 std::shared_ptr<IAdUnitState> AdSystemInterstitialLogic::CreateAdUnitFromConfig(const InterstitialConfig* adConfig,
-                                                                                 const std::string& placementName,
-                                                                                 bool useFallbackConfigVersion) {
+                                                                                const std::string& placementName,
+                                                                                bool useFallbackConfigVersion) {
     if (!adConfig) {
         CommonSettings.Log(LogType::Error,
                            "Torvane.AdSystemInterstitialLogic.CreateInterstitialAdUnitFromConfig: no config provided");

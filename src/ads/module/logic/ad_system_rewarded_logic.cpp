@@ -36,8 +36,8 @@ bool AdSystemRewardedLogic::ValidateAdConfig(const RewardedConfig& config) {
 }
 
 std::shared_ptr<IAdUnitState> AdSystemRewardedLogic::CreateAdUnitFromConfig(const RewardedConfig* adConfig,
-                                                                             const std::string& placementName,
-                                                                             bool /*useFallbackConfigVersion*/) {
+                                                                            const std::string& placementName,
+                                                                            bool /*useFallbackConfigVersion*/) {
     if (!adConfig) {
         CommonSettings.Log(LogType::Error,
                            "Torvane.AdSystemRewardedLogic.CreateRewardedUnitFromConfig: no config provided");
@@ -57,10 +57,11 @@ std::shared_ptr<IAdUnitState> AdSystemRewardedLogic::CreateAdUnitFromConfig(cons
         AdConfigsState()[config.Id] = true;
         return std::make_shared<RewardedAdUnitState>(std::move(fields));
     }
-    CommonSettings.LogFormat(LogType::Log,
-                             "Torvane.AdSystemRewardedLogic.CreateRewardedUnitFromConfig: rewarded video is invalid: Id "
-                             "= '{0}', Video = '{1}', Url = '{2}', Version = '{3}'",
-                             {config.Id, config.Video, config.Url, fields.Version});
+    CommonSettings.LogFormat(
+        LogType::Log,
+        "Torvane.AdSystemRewardedLogic.CreateRewardedUnitFromConfig: rewarded video is invalid: Id "
+        "= '{0}', Video = '{1}', Url = '{2}', Version = '{3}'",
+        {config.Id, config.Video, config.Url, fields.Version});
     AdConfigsState()[config.Id] = false;
     return nullptr;
 }
