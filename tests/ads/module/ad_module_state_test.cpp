@@ -13,18 +13,20 @@
 namespace Torvane {
 namespace {
 
-class AdModuleStateTest : public Testing::EngineTest {
+class AdModuleStateTest : public ::Testing::EngineTest {
 protected:
     bool HasError(std::string_view text) const {
-        return std::ranges::any_of(Errors, [text](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::ranges::any_of(Errors,
+                                   [text](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     std::vector<std::string> Errors;
-    const AdCommonSettings Common{{}, [this](LogType type, const std::string& message) { Note(type, message); },
-                                  [this](LogType type, const std::string& format,
-                                         std::span<const Engine::FormatArgument> args) {
-                                      Note(type, Engine::FormatList(format, args));
-                                  }};
+    const AdCommonSettings Common{
+        {},
+        [this](LogType type, const std::string& message) { Note(type, message); },
+        [this](LogType type, const std::string& format, std::span<const Engine::FormatArgument> args) {
+            Note(type, Engine::FormatList(format, args));
+        }};
 
 private:
     void Note(LogType type, const std::string& message) {
@@ -56,9 +58,9 @@ TEST(AdConfigTest, MembersMatchByExactNameAndAbsentOnesKeepTheirDefaults) {
 }
 
 TEST(AdConfigTest, TextThatIsNoConfigurationIsRefusedWhole) {
-    for (const char* text : {R"({"Version": "1", "Interstitials": [)", "[]", R"({"Interstitials": {}})",
-                             R"({"WhaleRevenue": "rich"})", R"({"InterstitialRules": {"FirstShowCount": 1.5}})",
-                             R"({"RewardedVideos": [3]})"}) {
+    for (const char* text :
+         {R"({"Version": "1", "Interstitials": [)", "[]", R"({"Interstitials": {}})", R"({"WhaleRevenue": "rich"})",
+          R"({"InterstitialRules": {"FirstShowCount": 1.5}})", R"({"RewardedVideos": [3]})"}) {
         EXPECT_THROW(AdConfig::Parse(text), Engine::JsonError) << text;
     }
 }
