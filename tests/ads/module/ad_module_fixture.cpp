@@ -21,7 +21,7 @@ AdSystem& AdModuleTest::Make() {
         [this](const std::string& name, const Engine::Json& parameters) { Events.push_back({name, parameters}); },
         [this](const std::string& name, const std::string& value) { UserPropertyValues[name] = value; }, true, true,
         options.IsRemoteAssetDownloadEnabled, true, std::nullopt, std::nullopt, std::nullopt, std::nullopt, true, true,
-        false, [options] { return options.RemoteUrl; }, [this] { return Now; }, nullptr, [](const std::string&) {},
+        false, [this] { return Settings.RemoteUrl; }, [this] { return Now; }, nullptr, [](const std::string&) {},
         [options](const std::string& appId) {
             return std::ranges::find(options.InstalledApps, appId) != options.InstalledApps.end();
         },
