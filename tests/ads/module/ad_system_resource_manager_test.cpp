@@ -1,6 +1,7 @@
 #include "ads/module/state/ad_unit_state.h"
 #include "engine/data/encoding.h"
 #include "engine/data/files.h"
+#include "engine/device/device.h"
 #include "engine/graphics/textures/bitmap.h"
 #include "engine/net/http.h"
 #include "server/local_server.h"
@@ -160,6 +161,30 @@ TEST_F(AdSystemResourceManagerTest, FileNamesThatLeadOutOfTheCacheAreRefusedAndS
     EXPECT_FALSE(std::filesystem::exists(cache / "kites.png.tmp"));
     EXPECT_FALSE(std::filesystem::exists(cache / "old.png"));
     EXPECT_EQ(Engine::ReadFile(outside), "mine");
+}
+
+TEST_F(AdSystemResourceManagerTest, OfflineNothingDownloadsAndTheConfigFollowsSoonAfterTheInternetReturns) {
+    Engine::Device::OverrideReachability(Engine::Reachability::NotReachable);
+    Make();
+    StepSeconds(2);
+    EXPECT_EQ(CountLog("internet not reachable, skip download & wait for internet to became reachable"), 1);
+    EXPECT_FALSE(State().RemoteConfigRequest);
+    EXPECT_FALSE(State().IsRemoteConfigLoaded);
+
+    Engine::Device::OverrideReachability(Engine::Reachability::LocalAreaNetwork);
+    Step();
+    EXPECT_TRUE(HasLog("internet became reachable, resume download after 3 seconds"));
+    EXPECT_FALSE(State().ShouldLoadRemoteConfig);
+    StepSeconds(2.5);
+    EXPECT_FALSE(State().IsRemoteConfigLoaded);
+    ASSERT_TRUE(StepUntil([this] { return State().IsRemoteConfigLoaded; }, 5));
+
+    // Going away and back while the configuration is loaded leaves its hour alone.
+    Engine::Device::OverrideReachability(Engine::Reachability::NotReachable);
+    Step();
+    Engine::Device::OverrideReachability(Engine::Reachability::CarrierDataNetwork);
+    Step();
+    EXPECT_GT(ConfigTimer(), 3500);
 }
 
 }  // namespace
