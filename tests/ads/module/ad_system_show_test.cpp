@@ -29,12 +29,14 @@ TEST_F(AdSystemShowTest, ANetworkShowEndsInOneClosedEventWithItsWatchEvent) {
     EXPECT_FALSE(Events[0].Parameters.Contains("creative_id"));
 
     ASSERT_TRUE(module.TryShowRewardedVideo(
-        "double", true, true, [] { return Engine::Json::Object({{"coins", 5}}); },
+        "double", true, true, [] { return Engine::Json::Object({{"coins", 5}, {"ad_placement", "elsewhere"}}); },
         AdError("no_fill", "no ads available")));
     Network->Finish(CloseReason::Cancelled);
     EXPECT_EQ(RewardedClosed, std::vector<bool>{false});
     const Engine::Json& rewarded = Events.back().Parameters;
     EXPECT_EQ(rewarded["coins"].AsInt(), 5);
+    EXPECT_EQ(rewarded["ad_placement"].AsString(), "double");
+    EXPECT_EQ(CountLog("key 'ad_placement' is duplicated in custom & default event properties"), 1);
     EXPECT_EQ(rewarded.Members().back().Key, "is_error_description");
     EXPECT_FALSE(rewarded.Contains("offline_mode"));
     // The cancelled video still counts as a watch.
