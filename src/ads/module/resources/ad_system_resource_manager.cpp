@@ -32,6 +32,15 @@ bool IsFailed(const Engine::HttpResponse& response) {
     return !response.IsSuccess() || response.Status > 399;
 }
 
+/// An answer that grew beyond the bound counts as a connection error, however fast it came.
+Engine::HttpResponse Bounded(const Engine::HttpCall& call, std::int64_t maxBytes) {
+    Engine::HttpResponse response = call.GetResponse();
+    if (static_cast<std::int64_t>(response.Body.size()) > maxBytes || call.GetReceivedBytes() > maxBytes) {
+        response = {.Outcome = Engine::HttpOutcome::ConnectionError, .Error = "the answer is larger than allowed"};
+    }
+    return response;
+}
+
 /// Waits for the answer, and gives up on one that grows beyond the bound.
 Engine::Routine AwaitBounded(Engine::HttpCall call, std::int64_t maxBytes) {
     while (!call.IsDone()) {
@@ -149,7 +158,7 @@ Engine::Routine AdSystemResourceManager::LoadRemoteConfigRoutine(std::string con
 
     std::pair<bool, bool> outcome{false, false};
     try {
-        outcome = TryApplyRemoteConfig(call.GetResponse(), configUrl, callback);
+        outcome = TryApplyRemoteConfig(Bounded(call, MaxConfigBytes), configUrl, callback);
     } catch (const std::exception& exception) {
         _commonSettings.LogFormat(LogType::Error, "Torvane.AdSystemResourceManager.LoadRemoteConfigRoutine: {0}",
                                   {exception.what()});
@@ -339,11 +348,13 @@ Engine::Routine AdSystemResourceManager::LoadRemoteResourceRoutine(std::shared_p
     const Engine::HttpCall call = Engine::Http::Send({.Url = resourceUrl});
     record->Request = call;
     record->LatestError.clear();
-    co_await AwaitBounded(call, record->FileKind == FileKind::Image ? MaxImageBytes : MaxVideoBytes);
+    const std::int64_t maxBytes = record->FileKind == FileKind::Image ? MaxImageBytes : MaxVideoBytes;
+    co_await AwaitBounded(call, maxBytes);
 
     bool ok = false;
     try {
-        ok = TryApplyRemoteResourceFromRequest(*record, call.GetResponse(), resourceUrl, tmpCachePath, finalCachePath);
+        ok = TryApplyRemoteResourceFromRequest(*record, Bounded(call, maxBytes), resourceUrl, tmpCachePath,
+                                               finalCachePath);
     } catch (const std::exception& exception) {
         _commonSettings.LogFormat(LogType::Error, "Torvane.AdSystemResourceManager.LoadRemoteResourceRoutine: {0}",
                                   {exception.what()});
