@@ -1,6 +1,8 @@
 #include "ads/module/ad_system.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <exception>
 
 #include "ads/common/ad_common_settings.h"

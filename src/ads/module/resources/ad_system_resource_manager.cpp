@@ -1,6 +1,7 @@
 #include "ads/module/resources/ad_system_resource_manager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <exception>
 
