@@ -65,6 +65,22 @@ TEST(AdConfigTest, TextThatIsNoConfigurationIsRefusedWhole) {
     }
 }
 
+TEST(AdSystemSettingsTest, OmittedSettingsTakeTheirDefaultsWhileAGivenZeroStays) {
+    const AdSystemSettings settings({}, {}, {});
+    EXPECT_FALSE(settings.AmplitudeLogEventCallback());
+    EXPECT_FALSE(settings.SaveCallback());
+    EXPECT_FALSE(settings.IsRemoteAssetDownloadEnabled());
+    EXPECT_TRUE(settings.IsFeatureEnabledCallback()());
+    EXPECT_FALSE(settings.IsAppInstalledCallback()("any.app"));
+    EXPECT_FALSE(settings.IsAdNetworkEnabledCallback()());
+    EXPECT_EQ(settings.RemoteConfigSuccessRetryInterval(), Engine::TimeSpan::FromHours(1));
+    EXPECT_EQ(settings.ConnectionRetryInterval(), Engine::TimeSpan::FromSeconds(3));
+
+    const AdSystemSettings zero({}, {}, {}, {}, {}, false, false, false, true, Engine::TimeSpan());
+    EXPECT_EQ(zero.RemoteConfigFailRetryInterval(), Engine::TimeSpan());
+    EXPECT_EQ(zero.RemoteResourceFailRetryInterval(), Engine::TimeSpan::FromMinutes(3));
+}
+
 TEST_F(AdModuleStateTest, TheHistoryRoundTripsAndTodaysEntriesAreWrittenInBothLists) {
     std::string saved;
     const AdSystemSettings settings({}, {}, {}, {}, {}, false, false, false, true, {}, {}, {}, {}, true, true, false,
