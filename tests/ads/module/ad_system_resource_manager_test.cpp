@@ -102,7 +102,9 @@ TEST_F(AdSystemResourceManagerTest, AMissingConfigWaitsTheSuccessIntervalAndAnAb
     // A remote address that is not http or https is never asked.
     Settings.RemoteUrl = "file:///etc";
     RequestConfigAgain();
-    EXPECT_TRUE(HasLog("refused remote url 'file:///etc'"));
+    StepSeconds(1);
+    EXPECT_EQ(CountLog("refused remote url 'file:///etc'"), 1);
+    EXPECT_NEAR(ConfigTimer(), 899, 1);
 }
 
 TEST_F(AdSystemResourceManagerTest, FilesAreReadyOnlyOnceTheyDownloadAndCheckOut) {

@@ -135,8 +135,14 @@ void AdSystemResourceManager::TryLoadRemoteConfig(AdConfigCallback callback) {
 }
 
 void AdSystemResourceManager::LoadRemoteConfig(AdConfigCallback callback) {
+    if (!CanDownload()) {
+        return;
+    }
     const std::optional<std::string> remoteUrl = RemoteUrl();
     if (!remoteUrl) {
+        // Refused: asked again after the fail interval rather than every frame.
+        State().ShouldLoadRemoteConfig = false;
+        AdvanceConfigRetryTimer(false);
         return;
     }
     const std::string configUrl = Engine::Format(AdSystemConstants::RemoteConfigPathFormat, *remoteUrl);
@@ -328,8 +334,12 @@ void AdSystemResourceManager::TryLoadRemoteResource(const std::shared_ptr<Remote
         record->Ready = true;
         return;
     }
+    if (!CanDownload()) {
+        return;
+    }
     const std::optional<std::string> remoteUrl = RemoteUrl();
     if (!remoteUrl) {
+        AdvanceResourceRetryTimer(*record);
         return;
     }
     const std::string resourceUrl =
@@ -686,9 +696,6 @@ std::filesystem::path AdSystemResourceManager::CacheFolder() {
 }
 
 std::optional<std::string> AdSystemResourceManager::RemoteUrl() const {
-    if (!CanDownload()) {
-        return std::nullopt;
-    }
     std::string url = _systemSettings.RemoteUrlCallback()();
     if (!IsHttpUrl(url)) {
         _commonSettings.LogFormat(

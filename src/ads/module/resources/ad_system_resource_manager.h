@@ -108,6 +108,7 @@ private:
                                       const std::string& url, const std::filesystem::path& tmpCachePath,
                                       const std::filesystem::path& finalCachePath);
     void DeleteInvalidFile(const std::filesystem::path& path, const char* failureFormat);
+    /// The host's base URL; none, logged, for one that is not http or https.
     std::optional<std::string> RemoteUrl() const;
     bool CanDownload() const;
     void StartOnHelper(Engine::Routine routine);
