@@ -308,16 +308,24 @@ TEST_F(AdWindowVideoTest, TheCloseButtonWaitsForTheVideosLengthLessItsLoadingAnd
     EXPECT_TRUE(handler->Closes.empty()) << "the window stays until the player closes it";
 }
 
-TEST_F(AdWindowVideoTest, AVideoThatFailsOrShowsNoProgressInTimeEndsTheShowAsFailed) {
+// Needs no house video: the player's own error ends the show, and the owner takes the window down inside that call.
+TEST_F(AdWindowTest, AVideoThePlayerCannotReadEndsTheShowAsAVideoError) {
     const std::filesystem::path garbage = DataFolder.Path() / "garbage.webm";
     std::ofstream(garbage) << "not a video at all";
-    AdUnit broken = VideoAd();
-    broken.VideoAd->VideoUrl = garbage.string();
+    AdUnit broken = PictureAd();
+    broken.StaticAd.reset();
+    broken.VideoAd = VideoAdUnit{.VideoUrl = garbage.string()};
     const auto failed = NewHandler();
     Show(broken, failed);
     ASSERT_TRUE(StepUntil([&] { return !failed->Closes.empty(); }, 3));
     EXPECT_EQ(failed->Closes, std::vector<CloseReason>{CloseReason::Error_VideoError});
+    Step(3);
+    EXPECT_EQ(failed->Closes.size(), 1U) << "one failure per show";
+    EXPECT_EQ(Mutes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(TakeErrors().size(), 1U) << "the player's message, logged once";
+}
 
+TEST_F(AdWindowVideoTest, AVideoThatShowsNoProgressInTimeEndsTheShowAsATimeout) {
     // Losing the focus as the video starts keeps it on its first frame, and pausing does not stop the time-out.
     const auto stalled = NewHandler();
     IAdWindow& window = *Manager->LoadAdWindow();

@@ -332,10 +332,19 @@ Engine::Asset<Engine::Sprite> CacheStateManager::TryLoadSpriteFromFile(const std
     if (!bitmap) {
         return nullptr;
     }
-    _commonSettings.LogFormat(
-        LogType::Log, "Torvane.CacheStateManager.TryLoadSpriteFromFile: sprite {0}x{1} successfully loaded from '{2}'",
-        {bitmap->Width, bitmap->Height, path});
-    return SpriteUtils::CreateSpriteFromTexture(*bitmap);
+    try {
+        Engine::Asset<Engine::Sprite> sprite = SpriteUtils::CreateSpriteFromTexture(*bitmap);
+        _commonSettings.LogFormat(
+            LogType::Log,
+            "Torvane.CacheStateManager.TryLoadSpriteFromFile: sprite {0}x{1} successfully loaded from '{2}'",
+            {bitmap->Width, bitmap->Height, path});
+        return sprite;
+    } catch (const std::exception& exception) {
+        _commonSettings.LogFormat(
+            LogType::Error, "Torvane.CacheStateManager.TryLoadSpriteFromFile: failed to load sprite from '{0}' = {1}",
+            {path, exception.what()});
+        return nullptr;
+    }
 }
 
 std::optional<Engine::Bitmap> CacheStateManager::TryLoadTextureFromFile(const std::string& path) const {

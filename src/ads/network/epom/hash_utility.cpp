@@ -9,22 +9,18 @@
 namespace Torvane {
 
 std::string HashUtility::ComputeSHA1(std::string_view text) const {
-    try {
-        return ToUpperHex(Engine::Sha1(text));
-    } catch (const std::exception& exception) {
-        _commonSettings.LogFormat(LogType::Error, "Torvane.HashUtility.ComputeSHA1: failed to compute SHA1 hash: {0}",
-                                  {exception.what()});
-        _commonSettings.LogException(exception);
-        return "";
-    }
+    return Compute(text, Engine::Sha1, "Torvane.HashUtility.ComputeSHA1: failed to compute SHA1 hash: {0}");
 }
 
 std::string HashUtility::ComputeMD5(std::string_view text) const {
+    return Compute(text, Engine::Md5, "Torvane.HashUtility.ComputeMD5: failed to compute MD5 hash: {0}");
+}
+
+std::string HashUtility::Compute(std::string_view text, Digest digest, const char* failureFormat) const {
     try {
-        return ToUpperHex(Engine::Md5(text));
+        return ToUpperHex(digest(text));
     } catch (const std::exception& exception) {
-        _commonSettings.LogFormat(LogType::Error, "Torvane.HashUtility.ComputeMD5: failed to compute MD5 hash: {0}",
-                                  {exception.what()});
+        _commonSettings.LogFormat(LogType::Error, failureFormat, {exception.what()});
         _commonSettings.LogException(exception);
         return "";
     }

@@ -21,6 +21,12 @@ public:
     static std::string ToUpperHex(std::string_view hex);
 
 private:
+    /// A digest of the given bytes in lower-case hexadecimal.
+    using Digest = std::string (*)(std::string_view bytes);
+
+    /// `failureFormat` is the log text of a digest that throws, with the exception as its one argument.
+    std::string Compute(std::string_view text, Digest digest, const char* failureFormat) const;
+
     const AdCommonSettings& _commonSettings;
 };
 
