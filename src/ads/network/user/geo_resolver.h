@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ads/network/i_geo_resolver.h"
-#include "engine/async/routine.h"
 #include "engine/base/owner.h"
 
 namespace Engine {
@@ -42,8 +41,9 @@ public:
     void Update();
 
 private:
-    Engine::Routine SendRequestRoutine();
-    void HandleRequestResult(const Engine::HttpResponse& response);
+    void SendRequest();
+    /// A 2xx answer: "address;two-letter code;three-letter code;...".
+    void OnRequestDone(const Engine::HttpResponse& response);
 
     const AdCommonSettings& _commonSettings;
     const AdNetworkSettings& _networkSettings;

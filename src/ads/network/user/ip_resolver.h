@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ads/network/i_ip_resolver.h"
-#include "engine/async/routine.h"
 #include "engine/base/event.h"
 #include "engine/base/owner.h"
 #include "engine/device/device.h"
@@ -63,8 +62,9 @@ private:
     bool IsAddressListChanged(const std::optional<std::vector<std::string>>& now) const;
     std::string GetHostName() const;
     std::optional<std::vector<std::string>> GetAddressList(const std::string& hostName) const;
-    Engine::Routine SendRequestRoutine(Environment captured);
-    void HandleRequestResult(const Engine::HttpResponse& response, const Environment& captured);
+    void SendRequest(Environment captured);
+    /// A 2xx answer; the environment it was asked in becomes the saved one.
+    void OnRequestDone(const Engine::HttpResponse& response, const Environment& captured);
     void FireOnIpResolved(const std::string& ip);
 
     const AdCommonSettings& _commonSettings;
