@@ -1,6 +1,7 @@
 #include "ads/network/user/address_lookup.h"
 
 #include "ads/common/ad_common_settings.h"
+#include "ads/network/ad_network_helper.h"
 #include "ads/network/remote/bounded_response.h"
 
 namespace Torvane {
@@ -27,6 +28,14 @@ bool LogLookupResult(const AdCommonSettings& commonSettings, const LookupTexts& 
 }
 
 }  // namespace
+
+void SubscribeWhileAlive(AdNetworkHelper& helper, const std::shared_ptr<bool>& isAlive, std::function<void()> update) {
+    helper.SubscribeForUpdate([isAlive = std::weak_ptr<bool>(isAlive), update = std::move(update)] {
+        if (!isAlive.expired()) {
+            update();
+        }
+    });
+}
 
 Engine::Routine SendLookupRoutine(const AdCommonSettings& commonSettings, std::string url, std::int64_t maxLength,
                                   LookupTexts texts, std::function<void(const Engine::HttpResponse&)> onSuccess,

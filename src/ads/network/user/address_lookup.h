@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/async/routine.h"
@@ -13,6 +14,11 @@ struct HttpResponse;
 namespace Torvane {
 
 class AdCommonSettings;
+class AdNetworkHelper;
+
+/// Adds `update` to the host object's per-frame list for as long as `isAlive` lives. The host outlives the network in
+/// a run, but not always in a test, and its list cannot be left.
+void SubscribeWhileAlive(AdNetworkHelper& helper, const std::shared_ptr<bool>& isAlive, std::function<void()> update);
 
 /// The log lines of one address-service lookup, each under its resolver's own name.
 struct LookupTexts {

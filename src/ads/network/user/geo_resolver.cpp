@@ -13,12 +13,7 @@ namespace Torvane {
 GeoResolver::GeoResolver(const AdCommonSettings& commonSettings, const AdNetworkSettings& networkSettings,
                          AdNetworkHelper& helper)
     : _commonSettings(commonSettings), _networkSettings(networkSettings), _helper(helper) {
-    std::weak_ptr<bool> isAlive = _isAlive;
-    _helper.SubscribeForUpdate([this, isAlive] {
-        if (!isAlive.expired()) {
-            Update();
-        }
-    });
+    SubscribeWhileAlive(_helper, _isAlive, [this] { Update(); });
 }
 
 void GeoResolver::Update() {

@@ -51,7 +51,7 @@ private:
     std::string _countryCode;
     State _state = State::Idle;
     float _idleSeconds = GeoCheckMinInterval;
-    /// The host's update list outlives this resolver in a test.
+    /// Ends the per-frame update with this resolver.
     std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
 };
 

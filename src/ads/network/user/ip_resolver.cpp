@@ -28,21 +28,19 @@ bool IsIpAddressText(const std::string& text) {
 IpResolver::IpResolver(const AdCommonSettings& commonSettings, const AdNetworkSettings& networkSettings,
                        AdNetworkHelper& helper)
     : _commonSettings(commonSettings), _networkSettings(networkSettings), _helper(helper) {
-    // The host outlives the network in a run, but not always in a test: the update ends with this resolver.
-    std::weak_ptr<bool> isAlive = _isAlive;
-    _helper.SubscribeForUpdate([this, isAlive] {
-        if (!isAlive.expired()) {
-            Update();
-        }
-    });
+    SubscribeWhileAlive(_helper, _isAlive, [this] { Update(); });
 }
 
 void IpResolver::SubscribeOnIpResolved(const Engine::Owner* owner, IpResolvedCallback callback) {
-    _onIpResolved.Add(owner, std::move(callback));
+    auto handlers = std::make_shared<Handlers>(*_onIpResolved);
+    handlers->push_back({.Owner = owner, .OwnerLifetime = owner->GetLifetime(), .Callback = std::move(callback)});
+    _onIpResolved = std::move(handlers);
 }
 
 void IpResolver::UnsubscribeOnIpResolved(const Engine::Owner* owner) {
-    _onIpResolved.Remove(owner);
+    auto handlers = std::make_shared<Handlers>(*_onIpResolved);
+    std::erase_if(*handlers, [owner](const Handler& handler) { return handler.Owner == owner; });
+    _onIpResolved = std::move(handlers);
 }
 
 void IpResolver::Update() {
@@ -172,7 +170,12 @@ void IpResolver::OnRequestDone(const Engine::HttpResponse& response, const Envir
 void IpResolver::FireOnIpResolved(const std::string& ip) {
     _commonSettings.LogFormat(LogType::Log, "Torvane.IpResolver.FireOnIpResolved: ip = '{0}'", {ip});
     _ip = ip;
-    _onIpResolved.Invoke(ip);
+    const std::shared_ptr<const Handlers> handlers = _onIpResolved;
+    for (const Handler& handler : *handlers) {
+        if (handler.OwnerLifetime.IsAlive()) {
+            handler.Callback(ip);
+        }
+    }
 }
 
 }  // namespace Torvane
