@@ -145,24 +145,29 @@ AroscopRequestManager::Outcome AroscopRequestManager::HandleRequestResult(const 
 
 void AroscopRequestManager::LoadImpressionImage(const std::string& imageUrl,
                                                 std::function<void(bool success)> onCompleted) {
-    _helper.StartRoutine(LoadImpressionImageRoutine(imageUrl, std::move(onCompleted)).EndsWith(this));
+    _helper.StartRoutine(
+        SendBeaconRoutine(imageUrl, [this, imageUrl, onCompleted](const Engine::HttpResponse& response) {
+            OnLoadImpressionImageFinished(imageUrl, response, onCompleted);
+        }).EndsWith(this));
 }
 
 void AroscopRequestManager::SendClickTrackingRequest(const std::string& url) {
-    _helper.StartRoutine(SendClickTrackingRoutine(url).EndsWith(this));
+    _helper.StartRoutine(SendBeaconRoutine(url, [this, url](const Engine::HttpResponse& response) {
+                             OnClickTrackingRequestFinished(url, response);
+                         }).EndsWith(this));
 }
 
-Engine::HttpRequest AroscopRequestManager::CreateBeaconRequest(const std::string& url) const {
+Engine::Routine AroscopRequestManager::SendBeaconRoutine(std::string url,
+                                                         std::function<void(const Engine::HttpResponse&)> onFinished) {
     Engine::HttpRequest request{.Url = url, .TimeoutSeconds = std::floor(_networkSettings.WebRequestTimeOut())};
     request.Headers.Set("User-Agent", _userAgentProvider.UserAgent());
-    return request;
+    Engine::HttpCall call = Engine::Http::Send(std::move(request));
+    co_await Engine::Until{[call] { return IsDoneOrOversized(call, MaxBeaconBytes); }};
+    onFinished(BoundedResponse(call, MaxBeaconBytes));
 }
 
-Engine::Routine AroscopRequestManager::LoadImpressionImageRoutine(std::string url,
-                                                                  std::function<void(bool success)> onCompleted) {
-    Engine::HttpCall call = Engine::Http::Send(CreateBeaconRequest(url));
-    co_await Engine::Until{[call] { return IsDoneOrOversized(call, MaxBeaconBytes); }};
-    const Engine::HttpResponse response = BoundedResponse(call, MaxBeaconBytes);
+void AroscopRequestManager::OnLoadImpressionImageFinished(const std::string& url, const Engine::HttpResponse& response,
+                                                          const std::function<void(bool success)>& onCompleted) const {
     if (response.IsHttpError()) {
         _commonSettings.LogFormat(
             LogType::Error,
@@ -178,10 +183,8 @@ Engine::Routine AroscopRequestManager::LoadImpressionImageRoutine(std::string ur
     }
 }
 
-Engine::Routine AroscopRequestManager::SendClickTrackingRoutine(std::string url) {
-    Engine::HttpCall call = Engine::Http::Send(CreateBeaconRequest(url));
-    co_await Engine::Until{[call] { return IsDoneOrOversized(call, MaxBeaconBytes); }};
-    const Engine::HttpResponse response = BoundedResponse(call, MaxBeaconBytes);
+void AroscopRequestManager::OnClickTrackingRequestFinished(const std::string& url,
+                                                           const Engine::HttpResponse& response) const {
     if (response.IsHttpError()) {
         _commonSettings.LogFormat(
             LogType::Error,

@@ -50,9 +50,11 @@ private:
     Engine::Routine SendRequestRoutine(AdRequestData request, std::string url, std::string json, bool isDebugMode,
                                        AdResponseCallback onRequestDone);
     Outcome HandleRequestResult(const std::string& url, const Engine::HttpResponse& response, bool isDebugMode) const;
-    Engine::Routine LoadImpressionImageRoutine(std::string url, std::function<void(bool success)> onCompleted);
-    Engine::Routine SendClickTrackingRoutine(std::string url);
-    Engine::HttpRequest CreateBeaconRequest(const std::string& url) const;
+    /// One beacon GET; the answer goes to `onFinished`.
+    Engine::Routine SendBeaconRoutine(std::string url, std::function<void(const Engine::HttpResponse&)> onFinished);
+    void OnLoadImpressionImageFinished(const std::string& url, const Engine::HttpResponse& response,
+                                       const std::function<void(bool success)>& onCompleted) const;
+    void OnClickTrackingRequestFinished(const std::string& url, const Engine::HttpResponse& response) const;
 
     const AdCommonSettings& _commonSettings;
     const AdNetworkSettings& _networkSettings;

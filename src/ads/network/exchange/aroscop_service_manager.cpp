@@ -106,8 +106,7 @@ void AroscopServiceManager::OnAdRequestDone(const AdResponse& response, const st
 
 bool AroscopServiceManager::ValidateBidResponse(const BidResponse& bidResponse) const {
     const auto invalid = [this](const char* message) {
-        _commonSettings.Log(LogType::Error,
-                            std::string("Torvane.AroscopServiceManager.ValidateBidResponse: ") + message);
+        _commonSettings.Log(LogType::Error, message);
         return false;
     };
     if (bidResponse.nbr) {
@@ -115,27 +114,27 @@ bool AroscopServiceManager::ValidateBidResponse(const BidResponse& bidResponse) 
         return false;
     }
     if (!bidResponse.seatbid) {
-        return invalid("no seatbid provided");
+        return invalid("Torvane.AroscopServiceManager.ValidateBidResponse: no seatbid provided");
     }
     if (bidResponse.seatbid->empty()) {
-        return invalid("empty seatbid");
+        return invalid("Torvane.AroscopServiceManager.ValidateBidResponse: empty seatbid");
     }
     const OpenRtb::OptionalList<Bid>& bids = bidResponse.seatbid->front().bid;
     if (!bids) {
-        return invalid("no bid provided");
+        return invalid("Torvane.AroscopServiceManager.ValidateBidResponse: no bid provided");
     }
     if (bids->empty()) {
-        return invalid("empty bids");
+        return invalid("Torvane.AroscopServiceManager.ValidateBidResponse: empty bids");
     }
     for (const Bid& bid : *bids) {
         if (!bid.ext) {
-            return invalid("empty bid.ext");
+            return invalid("Torvane.AroscopServiceManager.ValidateBidResponse: empty bid.ext");
         }
         if (IsEmptyText(bid.ext->renderUrl)) {
-            return invalid("empty bid.ext.renderUrl");
+            return invalid("Torvane.AroscopServiceManager.ValidateBidResponse: empty bid.ext.renderUrl");
         }
         if (IsEmptyText(bid.ext->clickUrl)) {
-            return invalid("empty bid.ext.clickUrl");
+            return invalid("Torvane.AroscopServiceManager.ValidateBidResponse: empty bid.ext.clickUrl");
         }
     }
     _commonSettings.Log(LogType::Log, "Torvane.AroscopServiceManager.ValidateBidResponse: response is valid");

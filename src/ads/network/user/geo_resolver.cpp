@@ -3,8 +3,9 @@
 #include "ads/common/ad_common_settings.h"
 #include "ads/network/ad_network_helper.h"
 #include "ads/network/ad_network_settings.h"
-#include "ads/network/remote/bounded_response.h"
+#include "ads/network/user/address_lookup.h"
 #include "engine/data/strings.h"
+#include "engine/net/http_message.h"
 #include "engine/runtime/time.h"
 
 namespace Torvane {
@@ -12,12 +13,7 @@ namespace Torvane {
 GeoResolver::GeoResolver(const AdCommonSettings& commonSettings, const AdNetworkSettings& networkSettings,
                          AdNetworkHelper& helper)
     : _commonSettings(commonSettings), _networkSettings(networkSettings), _helper(helper) {
-    std::weak_ptr<bool> isAlive = _isAlive;
-    _helper.SubscribeForUpdate([this, isAlive] {
-        if (!isAlive.expired()) {
-            Update();
-        }
-    });
+    SubscribeWhileAlive(_helper, _isAlive, [this] { Update(); });
 }
 
 void GeoResolver::Update() {
@@ -30,40 +26,28 @@ void GeoResolver::Update() {
     }
     _state = State::InProgress;
     _idleSeconds = 0;
-    _helper.StartRoutine(SendRequestRoutine().EndsWith(this));
+    SendRequest();
 }
 
-Engine::Routine GeoResolver::SendRequestRoutine() {
-    const std::string url = ServiceUrl;
-    _commonSettings.LogFormat(LogType::Log, "Torvane.GeoResolver.SendRequestRoutine: started, url = '{0}'", {url});
-    Engine::HttpCall call = Engine::Http::Get(url);
-    co_await Engine::Until{[call] { return IsDoneOrOversized(call, MaxAnswerLength); }};
-    const Engine::HttpResponse response = BoundedResponse(call, MaxAnswerLength);
-    try {
-        HandleRequestResult(response);
-    } catch (const std::exception& exception) {
-        _commonSettings.LogException(exception);
-        _state = State::Idle;
-    }
-    _commonSettings.LogFormat(LogType::Log, "Torvane.GeoResolver.SendRequestRoutine: finished, url = '{0}'", {url});
+void GeoResolver::SendRequest() {
+    static constexpr LookupTexts Texts{
+        .Started = "Torvane.GeoResolver.SendRequestRoutine: started, url = '{0}'",
+        .Finished = "Torvane.GeoResolver.SendRequestRoutine: finished, url = '{0}'",
+        .Success = "Torvane.GeoResolver.HandleRequestResult: success, responseCode = {0}, text = '{1}'",
+        .ProtocolError = "Torvane.GeoResolver.HandleRequestResult: protocol error, responseCode = {0}, text = '{1}'",
+        .Error = "Torvane.GeoResolver.HandleRequestResult: error (connection? {0})"};
+    _helper.StartRoutine(SendLookupRoutine(
+                             _commonSettings, ServiceUrl, MaxAnswerLength, Texts,
+                             [this](const Engine::HttpResponse& response) { OnRequestDone(response); },
+                             [this] {
+                                 if (_state != State::Done) {
+                                     _state = State::Idle;
+                                 }
+                             })
+                             .EndsWith(this));
 }
 
-void GeoResolver::HandleRequestResult(const Engine::HttpResponse& response) {
-    _state = State::Idle;
-    if (response.IsHttpError()) {
-        _commonSettings.LogFormat(
-            LogType::Error, "Torvane.GeoResolver.HandleRequestResult: protocol error, responseCode = {0}, text = '{1}'",
-            {response.Status, response.Body});
-        return;
-    }
-    if (!response.IsSuccess() || response.Status < 200 || response.Status >= 300) {
-        _commonSettings.LogFormat(LogType::Error, "Torvane.GeoResolver.HandleRequestResult: error (connection? {0})",
-                                  {response.IsConnectionError()});
-        return;
-    }
-    _commonSettings.LogFormat(LogType::Log,
-                              "Torvane.GeoResolver.HandleRequestResult: success, responseCode = {0}, text = '{1}'",
-                              {response.Status, response.Body});
+void GeoResolver::OnRequestDone(const Engine::HttpResponse& response) {
     const std::vector<std::string> fields = Engine::Split(response.Body, ';');
     if (fields.size() < 3 || fields[2].empty()) {
         _commonSettings.LogFormat(

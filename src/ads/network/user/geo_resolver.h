@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ads/network/i_geo_resolver.h"
-#include "engine/async/routine.h"
 #include "engine/base/owner.h"
 
 namespace Engine {
@@ -42,8 +41,9 @@ public:
     void Update();
 
 private:
-    Engine::Routine SendRequestRoutine();
-    void HandleRequestResult(const Engine::HttpResponse& response);
+    void SendRequest();
+    /// A 2xx answer: "address;two-letter code;three-letter code;...".
+    void OnRequestDone(const Engine::HttpResponse& response);
 
     const AdCommonSettings& _commonSettings;
     const AdNetworkSettings& _networkSettings;
@@ -51,7 +51,7 @@ private:
     std::string _countryCode;
     State _state = State::Idle;
     float _idleSeconds = GeoCheckMinInterval;
-    /// The host's update list outlives this resolver in a test.
+    /// Ends the per-frame update with this resolver.
     std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
 };
 

@@ -7,8 +7,9 @@
 #include "ads/common/ad_common_settings.h"
 #include "ads/network/ad_network_helper.h"
 #include "ads/network/ad_network_settings.h"
-#include "ads/network/remote/bounded_response.h"
+#include "ads/network/user/address_lookup.h"
 #include "engine/data/strings.h"
+#include "engine/net/http_message.h"
 #include "engine/runtime/time.h"
 
 namespace Torvane {
@@ -27,21 +28,19 @@ bool IsIpAddressText(const std::string& text) {
 IpResolver::IpResolver(const AdCommonSettings& commonSettings, const AdNetworkSettings& networkSettings,
                        AdNetworkHelper& helper)
     : _commonSettings(commonSettings), _networkSettings(networkSettings), _helper(helper) {
-    // The host outlives the network in a run, but not always in a test: the update ends with this resolver.
-    std::weak_ptr<bool> isAlive = _isAlive;
-    _helper.SubscribeForUpdate([this, isAlive] {
-        if (!isAlive.expired()) {
-            Update();
-        }
-    });
+    SubscribeWhileAlive(_helper, _isAlive, [this] { Update(); });
 }
 
 void IpResolver::SubscribeOnIpResolved(const Engine::Owner* owner, IpResolvedCallback callback) {
-    _onIpResolved.Add(owner, std::move(callback));
+    auto handlers = std::make_shared<Handlers>(*_onIpResolved);
+    handlers->push_back({.Owner = owner, .OwnerLifetime = owner->GetLifetime(), .Callback = std::move(callback)});
+    _onIpResolved = std::move(handlers);
 }
 
 void IpResolver::UnsubscribeOnIpResolved(const Engine::Owner* owner) {
-    _onIpResolved.Remove(owner);
+    auto handlers = std::make_shared<Handlers>(*_onIpResolved);
+    std::erase_if(*handlers, [owner](const Handler& handler) { return handler.Owner == owner; });
+    _onIpResolved = std::move(handlers);
 }
 
 void IpResolver::Update() {
@@ -52,7 +51,7 @@ void IpResolver::Update() {
         case State::Dirty:
             if (_commonSettings.IsInternetReachable()) {
                 _state = State::InProgress;
-                _helper.StartRoutine(SendRequestRoutine(CaptureEnvironment()).EndsWith(this));
+                SendRequest(CaptureEnvironment());
             } else {
                 _state = State::Idle;
             }
@@ -142,36 +141,22 @@ std::optional<std::vector<std::string>> IpResolver::GetAddressList(const std::st
     return addressList;
 }
 
-Engine::Routine IpResolver::SendRequestRoutine(Environment captured) {
-    const std::string url = ServiceUrl;
-    _commonSettings.LogFormat(LogType::Log, "Torvane.IpResolver.SendRequestRoutine: started, url = '{0}'", {url});
-    Engine::HttpCall call = Engine::Http::Get(url);
-    co_await Engine::Until{[call] { return IsDoneOrOversized(call, MaxAnswerLength); }};
-    const Engine::HttpResponse response = BoundedResponse(call, MaxAnswerLength);
-    try {
-        HandleRequestResult(response, captured);
-    } catch (const std::exception& exception) {
-        _commonSettings.LogException(exception);
-    }
-    _state = State::Idle;
-    _commonSettings.LogFormat(LogType::Log, "Torvane.IpResolver.SendRequestRoutine: finished, url = '{0}'", {url});
+void IpResolver::SendRequest(Environment captured) {
+    static constexpr LookupTexts Texts{
+        .Started = "Torvane.IpResolver.SendRequestRoutine: started, url = '{0}'",
+        .Finished = "Torvane.IpResolver.SendRequestRoutine: finished, url = '{0}'",
+        .Success = "Torvane.IpResolver.HandleRequestResult: success, responseCode = {0}, text = '{1}'",
+        .ProtocolError = "Torvane.IpResolver.HandleRequestResult: protocol error, responseCode = {0}, text = '{1}'",
+        .Error = "Torvane.IpResolver.HandleRequestResult: error (connection? {0})"};
+    _helper.StartRoutine(
+        SendLookupRoutine(
+            _commonSettings, ServiceUrl, MaxAnswerLength, Texts,
+            [this, captured](const Engine::HttpResponse& response) { OnRequestDone(response, captured); },
+            [this] { _state = State::Idle; })
+            .EndsWith(this));
 }
 
-void IpResolver::HandleRequestResult(const Engine::HttpResponse& response, const Environment& captured) {
-    if (response.IsHttpError()) {
-        _commonSettings.LogFormat(
-            LogType::Error, "Torvane.IpResolver.HandleRequestResult: protocol error, responseCode = {0}, text = '{1}'",
-            {response.Status, response.Body});
-        return;
-    }
-    if (!response.IsSuccess() || response.Status < 200 || response.Status >= 300) {
-        _commonSettings.LogFormat(LogType::Error, "Torvane.IpResolver.HandleRequestResult: error (connection? {0})",
-                                  {response.IsConnectionError()});
-        return;
-    }
-    _commonSettings.LogFormat(LogType::Log,
-                              "Torvane.IpResolver.HandleRequestResult: success, responseCode = {0}, text = '{1}'",
-                              {response.Status, response.Body});
+void IpResolver::OnRequestDone(const Engine::HttpResponse& response, const Environment& captured) {
     const std::string text = Engine::Trim(response.Body);
     // Saved before the text is read: an answer that is no address is not asked again until the network changes.
     _saved = captured;
@@ -185,7 +170,12 @@ void IpResolver::HandleRequestResult(const Engine::HttpResponse& response, const
 void IpResolver::FireOnIpResolved(const std::string& ip) {
     _commonSettings.LogFormat(LogType::Log, "Torvane.IpResolver.FireOnIpResolved: ip = '{0}'", {ip});
     _ip = ip;
-    _onIpResolved.Invoke(ip);
+    const std::shared_ptr<const Handlers> handlers = _onIpResolved;
+    for (const Handler& handler : *handlers) {
+        if (handler.OwnerLifetime.IsAlive()) {
+            handler.Callback(ip);
+        }
+    }
 }
 
 }  // namespace Torvane

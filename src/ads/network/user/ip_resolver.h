@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "ads/network/i_ip_resolver.h"
-#include "engine/async/routine.h"
-#include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "engine/base/owner.h"
 #include "engine/device/device.h"
 
@@ -63,21 +62,31 @@ private:
     bool IsAddressListChanged(const std::optional<std::vector<std::string>>& now) const;
     std::string GetHostName() const;
     std::optional<std::vector<std::string>> GetAddressList(const std::string& hostName) const;
-    Engine::Routine SendRequestRoutine(Environment captured);
-    void HandleRequestResult(const Engine::HttpResponse& response, const Environment& captured);
+    void SendRequest(Environment captured);
+    /// A 2xx answer; the environment it was asked in becomes the saved one.
+    void OnRequestDone(const Engine::HttpResponse& response, const Environment& captured);
     void FireOnIpResolved(const std::string& ip);
 
     const AdCommonSettings& _commonSettings;
     const AdNetworkSettings& _networkSettings;
     AdNetworkHelper& _helper;
     std::optional<std::string> _ip;
-    /// Each handler ends with its owner.
-    Engine::Event<std::string> _onIpResolved;
+    struct Handler {
+        const Engine::Owner* Owner;
+        /// A handler ends with its owner.
+        Engine::Lifetime OwnerLifetime;
+        IpResolvedCallback Callback;
+    };
+    using Handlers = std::vector<Handler>;
+
+    /// Replaced whole on every change, so that a handler may unsubscribe itself, or another, while the list is being
+    /// called: that call still reaches every handler that was there when it began.
+    std::shared_ptr<const Handlers> _onIpResolved = std::make_shared<const Handlers>();
     State _state = State::Dirty;
     float _idleSeconds = IpCheckMinInterval;
     /// What was around the device when the last answered request was sent.
     Environment _saved;
-    /// The host's update list outlives this resolver in a test.
+    /// Ends the per-frame update with this resolver.
     std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
 };
 

@@ -74,6 +74,30 @@ TEST_F(AddressResolversTest, TheLocalServerTellsTheCallersAddressAndItsCountry) 
     EXPECT_EQ(Resolved, (std::vector<std::string>{"127.0.0.1", "127.0.0.1"}));
 }
 
+TEST_F(AddressResolversTest, AHandlerRemovedDuringACallStillHearsThatCallAndAnEndedOwnerHearsNothing) {
+    UsePeer();
+    const std::unique_ptr<IpResolver> addresses = MakeIpResolver(Network);
+    Engine::Owner remover;
+    Engine::Owner removed;
+    auto ended = std::make_unique<Engine::Owner>();
+    std::vector<std::string> heard;
+    addresses->SubscribeOnIpResolved(&remover, [&](const std::string&) {
+        heard.push_back("remover");
+        addresses->UnsubscribeOnIpResolved(&removed);
+    });
+    addresses->SubscribeOnIpResolved(&removed, [&](const std::string&) { heard.push_back("removed"); });
+    addresses->SubscribeOnIpResolved(ended.get(), [&](const std::string&) { heard.push_back("ended"); });
+    ended.reset();
+
+    ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }, 10));
+    EXPECT_EQ(heard, (std::vector<std::string>{"remover", "removed"}));
+    Engine::Device::Facts().Name = "workshop";
+    PassSeconds(61);
+    ASSERT_TRUE(StepUntil([&] { return heard.size() == 3; }, 10));
+    EXPECT_EQ(heard.back(), "remover");
+    EXPECT_EQ(Resolved.size(), 2);
+}
+
 TEST_F(AddressResolversTest, AnAnswerThatIsNoAddressIsAskedAgainOnlyOnceTheNetworkChanges) {
     UsePeer();
     IpAnswer = "no address here";
