@@ -68,6 +68,11 @@ void WindowManager::ShowInternal(IWindow& window, WindowArgs args) {
 
 void WindowManager::ShowWindowWithPauseGame(IWindow& window, const WindowArgs& args) {
     window.Show(args);
+    // A window may give up as it opens, such as a lesson whose bonus the level lacks: it has hidden itself through
+    // the manager already, and a pause taken now would hold the play for a window that is gone.
+    if (!window.IsShowing()) {
+        return;
+    }
     const bool ignoresPause =
         std::ranges::find(_windowIgnorePause, std::type_index(typeid(window))) != _windowIgnorePause.end();
     if (!ignoresPause && !_gamePauseManager->IsPaused()) {
