@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/backend_manager.h"
+#include "core/context/configs.h"
 #include "core/logging/game_log_tag.h"
 #include "core/logging/log.h"
 #include "engine/container/signal_bus.h"
@@ -14,6 +15,16 @@
 #include "social/achievements/achievement_signals.h"
 
 namespace Game {
+
+namespace {
+
+/// The builds whose stores come with a platform game service to take the reports.
+bool HasGameService() {
+    const Configs& configs = Configs::Get();
+    return configs.IsAppStore || configs.IsAmazon || configs.IsGoogle;
+}
+
+}  // namespace
 
 void SocialInterfaceAchievementHandler::Construct() {
     _gameService = std::make_unique<Services::ServerAchievementService>(*_serviceUrl, [this] { return Player(); });
@@ -101,7 +112,7 @@ void SocialInterfaceAchievementHandler::OnHeadAnswered(bool isTaken) {
 Promise<bool> SocialInterfaceAchievementHandler::ReportAchievementProgress(const std::string& socialId,
                                                                            const std::string& achievementId,
                                                                            float progress) {
-    if (socialId.empty() || !_gameService->IsAuthenticated()) {
+    if (!HasGameService() || socialId.empty() || !_gameService->IsAuthenticated()) {
         return Promise<bool>::Rejected(std::runtime_error("Must authenticate first"));
     }
     Log::TraceFormat(GameLogTag::Social, "Achievements: Start push progress: {0}:{1} = {2}", achievementId, socialId,

@@ -28,8 +28,8 @@ public:
     void Tick() override;
     void Dispose() override;
 
-    /// Whether the service took it; rejected with "Must authenticate first" while nobody is signed in or the
-    /// achievement has no id at the service.
+    /// Whether the service took it; rejected with "Must authenticate first" on a build whose store has no game
+    /// service, while nobody is signed in, or when the achievement has no id at the service.
     Promise<bool> ReportAchievementProgress(const std::string& socialId, const std::string& achievementId,
                                             float progress);
 

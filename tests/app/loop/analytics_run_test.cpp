@@ -25,7 +25,11 @@ constexpr const char* Services[] = {"custom", "amplitude", "appsflyer", "firebas
 /// service received is read back there, as an operator reads it.
 class AnalyticsRunTest : public Testing::LoopTest {
 protected:
-    AnalyticsRunTest() { Backend.PutShippedContent("store/catalogue.json"); }
+    AnalyticsRunTest() {
+        Backend.PutShippedContent("store/catalogue.json");
+        // The third level teaches the bonus that opens on it, so the bonuses open where the game opens them.
+        OpensEveryBooster = false;
+    }
 
     static ISaveStorage& Save() { return Get<ISaveManager>().GetActiveStorage(); }
     static PremiumMarket& Market() { return Get<PremiumMarket>(); }
@@ -39,10 +43,12 @@ protected:
         Save().SetLocationForAnalytics(location);
     }
 
-    /// The third level as its pack hands it out, beside the two that the loop offers.
-    static void OfferTheThirdLevel() {
-        const std::string record = LevelSettingsLookup::GetKey("", 2, GameLevelGroup::A);
-        Get<Fakes::FakeLevelSettings>().Records[2] = *Engine::Assets::Load<LevelSettings>(record);
+    /// The third and fourth levels as their pack hands them out, beside the two that the loop offers.
+    static void OfferTwoMoreLevels() {
+        for (const int level : {2, 3}) {
+            const std::string record = LevelSettingsLookup::GetKey("", level, GameLevelGroup::A);
+            Get<Fakes::FakeLevelSettings>().Records[level] = *Engine::Assets::Load<LevelSettings>(record);
+        }
         Bus().Fire(LevelSettingsUpdatedSignal{});
     }
 
@@ -121,13 +127,13 @@ TEST_F(AnalyticsRunTest, APlayersLevelsLossPurchaseAndQuitReachEveryServiceInOrd
     FetchEveryPack();
     Start();
     LiveInTierOne();
-    OfferTheThirdLevel();
+    OfferTwoMoreLevels();
     LoseTheNextLevel();
-    // The first level lost, then it and the second won; the third has begun when the player buys and quits.
-    WinLevels(2);
+    // The first level lost, then it, the second and the third won; the fourth has begun when the player buys and quits.
+    WinLevels(3);
     BuyThePouch();
     StepSeconds(5);
-    // Closing the game quits the third level; the next start sends what the closing one still held.
+    // Closing the game quits the fourth level; the next start sends what the closing one still held.
     RestartAfter(60);
     StepSeconds(40);
 
@@ -140,15 +146,15 @@ TEST_F(AnalyticsRunTest, APlayersLevelsLossPurchaseAndQuitReachEveryServiceInOrd
     const Expected table[] = {
         {"custom",
          {"start_session", "level_start", "level_losed", "level_start", "level_1_won", "level_won", "level_start",
-          "level_won", "first_purchase", "inapp_purchase_received", "Revenue (Verified)", "level_quit",
-          "start_session"},
+          "level_won", "level_start", "level_won", "level_start", "first_purchase", "inapp_purchase_received",
+          "Revenue (Verified)", "level_quit", "start_session"},
          {"level_losed", "level_1_won", "first_purchase", "inapp_purchase_received", "Revenue (Verified)",
           "level_quit"}},
         // Its first session began before the player's country was known; its sender keeps no queue, so the quit
         // logged as the game closes is not sent.
         {"amplitude",
-         {"level_start", "level_losed", "level_start", "level_won", "level_start", "level_won", "Revenue (Verified)",
-          "start_session"},
+         {"level_start", "level_losed", "level_start", "level_won", "level_start", "level_won", "level_start",
+          "level_won", "level_start", "Revenue (Verified)", "start_session"},
          {"level_losed", "Revenue (Verified)"}},
         {"appsflyer",
          {"install", "launch", "start_session", "level_1_won", "af_level_achieved", "first_purchase", "purchase",

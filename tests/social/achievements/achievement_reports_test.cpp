@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "analytics/analytics_signals.h"
+#include "core/context/configs.h"
 #include "devtools/mode/dev_mode_manager.h"
 #include "engine/net/http.h"
 #include "engine/scene/scene_object.h"
@@ -86,6 +87,16 @@ TEST_F(AchievementReportsTest, AnAwayServiceSendsTheHeadToTheBackAndARecordWitho
     Backend.Connect();
     ASSERT_TRUE(StepUntil([&] { return QueuedIds().empty(); }, 60));
     EXPECT_THAT(Received(), ElementsAre("bv_ach_levels_10 100", "bv_ach_first_win 100"));
+}
+
+TEST_F(AchievementReportsTest, ABuildOfAStoreWithoutAGameServiceKeepsItsReportsQueued) {
+    Configs::Edit().IsGoogle = false;
+    Configs::Edit().IsSteam = true;
+    Load(Json::Object());
+    Save().SetAchievementsQueue(AchievementQueue{{{"first_win", "bv_ach_first_win", 100}}});
+    StepSeconds(40);
+    EXPECT_THAT(QueuedIds(), ElementsAre("first_win"));
+    EXPECT_THAT(Received(), IsEmpty());
 }
 
 TEST_F(AchievementReportsTest, TheChecksOfAnOlderSaveTakeNoProgressAwayAndRunOnceASave) {

@@ -68,12 +68,23 @@ void WindowManager::ShowInternal(IWindow& window, WindowArgs args) {
 
 void WindowManager::ShowWindowWithPauseGame(IWindow& window, const WindowArgs& args) {
     window.Show(args);
+    // A window may give up as it opens, such as a lesson whose bonus the level lacks: it has hidden itself through
+    // the manager already, and a pause taken now would hold the play for a window that is gone. A window that opens
+    // a moment later keeps its entry, and the pause with it.
+    if (!IsQueued(window)) {
+        return;
+    }
     const bool ignoresPause =
         std::ranges::find(_windowIgnorePause, std::type_index(typeid(window))) != _windowIgnorePause.end();
     if (!ignoresPause && !_gamePauseManager->IsPaused()) {
         _gamePauseManager->SetGamePaused(true);
     }
     _signalBus->Fire(CanvasUpdateSignal{});
+}
+
+bool WindowManager::IsQueued(const IWindow& window) const {
+    return std::ranges::any_of(_windowQueueManager->WindowQueue(),
+                               [&](const WindowData& entry) { return entry.Window.Get() == &window; });
 }
 
 void WindowManager::Hide(IWindow& window) {

@@ -101,6 +101,8 @@ private:
     bool FindRegistered(const std::function<bool(IWindow&)>& test) const;
     void ShowInternal(IWindow& window, WindowArgs args);
     void ShowWindowWithPauseGame(IWindow& window, const WindowArgs& args);
+    /// The window has an entry in the queue: it was asked to show and has not been hidden through a manager since.
+    bool IsQueued(const IWindow& window) const;
     void ResumeGameIfPossible();
     bool IsLevelWindowShowing() const;
     void ShowNextWindowIfAvailable(bool removedEntry);

@@ -327,7 +327,8 @@ void LifeStorageWindow::OnHideComplete() {
     DespawnAllListElements();
     ShowLoadingBar(false);
     if (_restoredCount > 0) {
-        const int level = _saveManager->GetActiveStorage().GetCurrentLevel();
+        // The services count levels from 1.
+        const int level = _saveManager->GetActiveStorage().GetCurrentLevel() + 1;
         _gameAnalyticsGroup->Track({storageLifeUsed, {{"count", _restoredCount}, {"level", level}}});
         _restoredCount = 0;
     }

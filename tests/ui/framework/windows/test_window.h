@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 
 #include "content/consent/privacy_policy_info.h"
 #include "engine/assets/templates/template.h"
@@ -23,10 +24,15 @@ public:
     bool AcceptsBackKey = true;
     std::vector<int> Shows;  ///< The first argument of each show.
     int Hides = 0;
+    /// Runs at the end of each show, as a window that decides there whether it can be shown at all.
+    std::function<void()> AsItShows;
 
     void Show(const WindowArgs& args) override {
         _isShowing = true;
         Shows.push_back(args.empty() ? 0 : std::any_cast<int>(args[0]));
+        if (AsItShows) {
+            AsItShows();
+        }
     }
     void Hide() override {
         _isShowing = false;

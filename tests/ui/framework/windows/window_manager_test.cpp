@@ -115,6 +115,18 @@ TEST_F(WindowManagerTest, OnlyPlayResumesTheGame) {
     }
 }
 
+TEST_F(WindowManagerTest, AWindowThatHidesItselfAsItOpensLeavesThePlayRunning) {
+    Enter(GameState::Gameplay);
+    Global().GetWindow<WindowA>().AsItShows = [] { Global().Hide<WindowA>(); };
+
+    Global().Show<WindowA>();
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(Queued(), 0);
+    // The next window that stays holds the pause as ever.
+    Global().Show<WindowB>();
+    EXPECT_TRUE(IsPaused());
+}
+
 TEST_F(WindowManagerTest, AWindowThatShowsWithOthersStillHoldsThePause) {
     Enter(GameState::Gameplay);
     Global().GetWindow<WindowC>().ShowsWithOthers = true;
