@@ -55,22 +55,27 @@ public:
     void OnClose(const Torvane::AdUnit& /*adUnit*/, Torvane::CloseReason reason) override {
         // Releasing the window releases this handler; it lives until the call returns.
         const std::shared_ptr<MediationAdUnitHandler> alive = shared_from_this();
-        // The window goes first, so that an ad started from the end of this one finds it free.
+        // Taken first, so that the release which follows finds the show closed already.
+        const auto onEnded = TakeOnEnded();
+        // The window goes before the show ends, so that an ad started from the end of this one finds it free.
         _windowManager->ReleaseAdWindow();
-        End(ToOutcome(reason));
+        if (onEnded) {
+            onEnded(ToOutcome(reason));
+        }
     }
 
     /// A window taken down before it closed the show ends it as failed.
-    void Release() override { End(Services::MediationShowOutcome::Failed); }
+    void Release() override {
+        if (const auto onEnded = TakeOnEnded()) {
+            onEnded(Services::MediationShowOutcome::Failed);
+        }
+    }
 
 private:
-    void End(Services::MediationShowOutcome outcome) {
-        if (!_onEnded) {
-            return;
-        }
-        const auto onEnded = std::move(_onEnded);
+    std::function<void(Services::MediationShowOutcome)> TakeOnEnded() {
+        auto onEnded = std::move(_onEnded);
         _onEnded = nullptr;
-        onEnded(outcome);
+        return onEnded;
     }
 
     std::shared_ptr<Torvane::AdWindowManager> _windowManager;
