@@ -52,7 +52,11 @@ TorvaneAdSystemMediation::TorvaneAdSystemMediation() {
 TorvaneAdSystemMediation::~TorvaneAdSystemMediation() = default;
 
 void TorvaneAdSystemMediation::Initialize(bool /*onlyRewarded*/) {
-    _adSystem = InitAdSystem();
+    Start(InitAdSystem());
+}
+
+void TorvaneAdSystemMediation::Start(std::unique_ptr<Torvane::IAdSystem> adSystem) {
+    _adSystem = std::move(adSystem);
     _interstitialClosedListener = _adSystem->AddInterstitialAdClosedListener([this] { Settle(SkippedAdShowResult); });
     _rewardedClosedListener = _adSystem->AddRewardedVideoClosedListener(
         [this](bool consumed) { Settle(consumed ? SuccessAdShowResult : SkippedAdShowResult); });

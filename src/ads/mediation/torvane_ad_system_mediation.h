@@ -54,7 +54,10 @@ public:
     Promise<AdShowResult> ShowInterstitial(AdTypes adType, const std::string& placement) override;
     std::optional<AdImpressionData> GetImpressionData(EAdType /*type*/) override { return std::nullopt; }
     bool IsInitialized() override { return _adSystem != nullptr; }
+    /// Builds the module and starts it.
     void Initialize(bool onlyRewarded) override;
+    /// Takes over a module that is built: hears its closed events, starts it and hands it the saved watch history.
+    void Start(std::unique_ptr<Torvane::IAdSystem> adSystem);
     void RegisterIAP(double price) override;
     void RegisterDLC(const std::string& id) override;
 
