@@ -1,0 +1,259 @@
+#include <cstdlib>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "ads/common/ad_window_manager.h"
+#include "ads/common/i_ad_window.h"
+#include "ads/mediation/ad_signal.h"
+#include "ads/mediation/ad_system.h"
+#include "ads/mediation/ad_window_host.h"
+#include "ads/mediation/ads_counter_data.h"
+#include "ads/mediation/i_ad_system.h"
+#include "engine/data/files.h"
+#include "engine/device/device.h"
+#include "engine/scene/component.h"
+#include "level/states/game_manager.h"
+#include "meta/lives/energy_manager.h"
+#include "save/save_manager.h"
+#include "save/storage/save_storage.h"
+#include "server/ads/house_ads.h"
+#include "shop/premium_market_signals.h"
+#include "tests/app/loop/loop_test.h"
+#include "tests/support/temporary_folder.h"
+#include "ui/framework/widgets/buttons/ui_button_2022.h"
+#include "ui/framework/windows/game_window_manager.h"
+#include "ui/framework/windows/menu_window_manager.h"
+#include "ui/level/win/win_window.h"
+#include "ui/menu/lives/life_storage_window.h"
+
+namespace Game {
+namespace {
+
+using namespace testing;
+
+/// Where the game's ads come from in a run.
+enum class AdPath {
+    /// The shipped choice: the outside mediation service alone.
+    Mediation,
+};
+
+std::string PathName(const TestParamInfo<AdPath>& info) {
+    return std::string(Engine::EnumName(info.param));
+}
+
+/// A short video with sound in the form that the ad services serve, made once for the whole run.
+const std::string& HouseAdVideo() {
+    static const std::string video = [] {
+        const Testing::TemporaryFolder folder;
+        const std::filesystem::path file = folder.Path() / "ad.webm";
+        const std::string command =
+            "ffmpeg -loglevel error -y -f lavfi -i color=c=0x6b8e3a:s=320x180:d=3:r=15 "
+            "-f lavfi -i sine=frequency=440:duration=3 -c:v libvpx -b:v 200k -c:a libvorbis "
+            "-shortest '" +
+            file.string() + "'";
+        if (std::system(command.c_str()) != 0) {
+            throw std::runtime_error("ffmpeg could not make the test video");
+        }
+        return Engine::ReadFile(file);
+    }();
+    return video;
+}
+
+/// The whole game with its ads: the server answers the log-in with the mediation service's switch on and plays the
+/// ad services, which serve the studio's house ads.
+class AdLoopTest : public Testing::LoopTest, public WithParamInterface<AdPath> {
+protected:
+    static constexpr double LifeAdTimeout = 600;
+    static constexpr int LifeAdsInADay = 5;
+
+    AdLoopTest() {
+        Backend.PutShippedContent("backend.json");
+        Backend.PutShippedContent("ads/mediation.json");
+        for (const Server::HouseAd& ad : Server::HouseAds()) {
+            Backend.PutContent(ad.VideoPath(), HouseAdVideo());
+        }
+    }
+
+    /// The backend's switch comes with the first log-in, so the ads start from the second run on.
+    void StartWithAds() {
+        Start();
+        RestartAfter(60);
+        ASSERT_TRUE(Get<IAdSystem>().IsInitialized());
+        ASSERT_TRUE(StepUntil([] { return Ads().IsAdEnergyRewardReadyToShow(); }, 10)) << "No ad came";
+    }
+
+    static AdSystem& Ads() { return Get<AdSystem>(); }
+    static EnergyManager& Lives() { return Get<EnergyManager>(); }
+    static ISaveStorage& Save() { return Get<ISaveManager>().GetActiveStorage(); }
+    static LifeStorageWindow& LivesWindow() { return Get<MenuWindowManager>().GetWindow<LifeStorageWindow>(); }
+
+    static Engine::SceneObject* AdWindow() {
+        Torvane::IAdWindow* window = Get<AdWindowHost>().WindowManager()->LoadAdWindow();
+        return window ? &dynamic_cast<Engine::Component&>(*window).Object() : nullptr;
+    }
+
+    static bool IsAdShowing() { return AdWindow() && AdWindow()->IsActiveInHierarchy(); }
+
+    static Engine::SceneObject& AdCloseButton() { return *AdWindow()->Find("Controls/Close"); }
+
+    /// Opens the lives window from the home screen and asks for a life for an ad, which then shows.
+    void AskForALifeForAnAd() {
+        ClickOn(Home("Lives"));
+        ASSERT_TRUE(StepUntil([] { return LivesWindow().IsShowing(); }, 5));
+        StepSeconds(1);
+        ClickOn(LivesWindow(), "Content/Tabs/Pages/Restore/Restoring/Offers/Ad/Button");
+        ASSERT_TRUE(StepUntil(IsAdShowing, 10)) << "The ad window did not show";
+    }
+
+    /// Waits through the video until the close button shows, and closes the ad with it.
+    void WatchToTheEnd() {
+        ASSERT_TRUE(StepUntil([] { return AdCloseButton().IsActiveInHierarchy(); }, 30)) << "The video did not end";
+        StepSeconds(0.5);
+        ClickOn(AdCloseButton());
+        ASSERT_TRUE(StepUntil([] { return !IsAdShowing(); }, 5));
+        StepSeconds(1);
+    }
+
+    static WinWindow& Win() { return Get<GameWindowManager>().GetWindow<WinWindow>(); }
+
+    /// The win window's Continue while it shows.
+    static UIButton2022* Continue() {
+        auto* windows = GetContainer().TryResolve<GameWindowManager>();
+        if (!windows || !windows->IsShowingWindow<WinWindow>()) {
+            return nullptr;
+        }
+        return &Win().Object().Find("Window/Continue")->RequireComponent<UIButton2022>();
+    }
+
+    /// Wins the first level and goes back to the menu as a player at that level would: the rules of the interstitial
+    /// look at the level that the player has reached.
+    void WinAndGoHomeAt(int level) {
+        // The game ships its first levels only, so the first one stands in for the level played.
+        Save().SetCurrentLevel(0);
+        PlayFromHome();
+        WinTheFirstLevel();
+        ASSERT_TRUE(StepUntil([] { return Win().IsShowing(); }, 30));
+        Save().SetCurrentLevel(level);
+        // The window steps through its rewards, one press of Continue each, and then goes home.
+        for (int press = 0; press < 10 && Continue(); ++press) {
+            (void)StepUntil([] { return Continue() && Continue()->Interactable(); }, 10);
+            if (UIButton2022* button = Continue()) {
+                ClickOn(button->Object());
+            }
+            (void)StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }, 3);
+        }
+        ASSERT_TRUE(StepUntil([] { return Get<GameManager>().GetCurrentState() == GameState::Menu; }, 20));
+        WaitForTheCover();
+    }
+
+    static bool IsLifeAdOffered() {
+        return LivesWindow().Object().Find("Content/Tabs/Pages/Restore/Restoring/Offers/Ad")->IsActiveInHierarchy();
+    }
+};
+
+TEST_P(AdLoopTest, ALifeForAnAdWatchedToItsEndArrivesOnce) {
+    StartWithAds();
+    Lives().SpendEnergy();
+    Lives().SpendEnergy();
+    const int before = Lives().GetCurrentEnergy();
+    const auto& signals = Record<AdSignal>();
+
+    AskForALifeForAnAd();
+    WatchToTheEnd();
+    StepSeconds(5);
+
+    EXPECT_EQ(Lives().GetCurrentEnergy(), before + 1);
+    EXPECT_EQ(std::ranges::count(signals, EAdState::Showed, &AdSignal::AdState), 1);
+    EXPECT_EQ(Save().GetAdsCounterData().AdEnergyRewardCount, 1);
+}
+
+TEST_P(AdLoopTest, AVideoClosedBeforeItsEndGivesNoLife) {
+    StartWithAds();
+    Lives().SpendEnergy();
+    const int before = Lives().GetCurrentEnergy();
+
+    AskForALifeForAnAd();
+    StepSeconds(1);
+    PressBack();
+    ASSERT_TRUE(StepUntil([] { return !IsAdShowing(); }, 5));
+    StepSeconds(2);
+
+    EXPECT_EQ(Lives().GetCurrentEnergy(), before);
+    EXPECT_EQ(Save().GetAdsCounterData().AdEnergyRewardCount, 0);
+}
+
+TEST_P(AdLoopTest, ALifeForAnAdWaitsForItsTimeOutAndStopsAtTheDailyCap) {
+    StartWithAds();
+    Lives().SpendEnergy();
+    AskForALifeForAnAd();
+    WatchToTheEnd();
+    Lives().SpendEnergy();
+    EXPECT_FALSE(Ads().IsAdEnergyRewardReadyToShow()) << "Within the time-out";
+
+    RestartAfter(LifeAdTimeout + 1);
+    ASSERT_TRUE(StepUntil([] { return Ads().IsAdEnergyRewardReadyToShow(); }, 10)) << "After the time-out";
+    AdsCounterData counter = Save().GetAdsCounterData();
+    counter.AdEnergyRewardCount = LifeAdsInADay;
+    Save().SetAdsCounterData(counter);
+    RestartAfter(LifeAdTimeout + 1);
+    StepSeconds(3);
+    EXPECT_FALSE(Ads().IsAdEnergyRewardReadyToShow()) << "At the daily cap";
+}
+
+TEST_P(AdLoopTest, WithTheServerAwayTheGamePlaysOnAndOffersNoAd) {
+    StartWithAds();
+    Backend.Disconnect();
+    Engine::Device::OverrideReachability(Engine::Reachability::NotReachable);
+    Restart();
+    LoadProject();
+    SettleInTheMenu();
+    WaitForTheCover();
+    Save().SetIsLevelTutorialAlreadyVisible("level_1");
+    OfferTheLevels();
+    StepSeconds(5);
+    EXPECT_FALSE(Ads().IsAdEnergyRewardReadyToShow());
+    EXPECT_FALSE(Get<IAdSystem>().IsReady(AdTypes::Rewarded, ""));
+
+    Lives().SpendEnergy();
+    ClickOn(Home("Lives"));
+    ASSERT_TRUE(StepUntil([] { return LivesWindow().IsShowing(); }, 5));
+    StepSeconds(1);
+    EXPECT_FALSE(IsLifeAdOffered());
+    PressBack();
+    StepSeconds(1);
+    PlayFromHome();
+    EXPECT_EQ(Get<GameManager>().GetCurrentState(), GameState::Gameplay);
+}
+
+TEST_P(AdLoopTest, AnInterstitialFollowsAWinWhenItsRulesSayAndNeverAfterAPurchase) {
+    StartWithAds();
+    // The interstitial spares an account's first day.
+    RestartAfter(25 * 3600);
+    const auto& signals = Record<AdSignal>();
+    const auto interstitials = [&] {
+        return std::ranges::count_if(signals, [](const AdSignal& signal) {
+            return signal.AdState == EAdState::Showed && signal.AdType == EAdType::Interstitial;
+        });
+    };
+
+    // Every third level from the fifteenth.
+    WinAndGoHomeAt(16);
+    StepSeconds(5);
+    EXPECT_FALSE(IsAdShowing());
+    WinAndGoHomeAt(18);
+    ASSERT_TRUE(StepUntil(IsAdShowing, 10)) << "No interstitial after the win";
+    WatchToTheEnd();
+    EXPECT_EQ(interstitials(), 1);
+
+    Bus().Fire(PremiumMarketIAPPurchaseSignal{.ProductId = "coins_small"});
+    WinAndGoHomeAt(21);
+    StepSeconds(5);
+    EXPECT_FALSE(IsAdShowing());
+    EXPECT_EQ(interstitials(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, AdLoopTest, Values(AdPath::Mediation), PathName);
+
+}  // namespace
+}  // namespace Game
