@@ -423,7 +423,11 @@ void VideoDecoder::Reader::TakeSound(const AVFrame& frame) {
 }
 
 VideoDecoder::VideoDecoder(VideoInput input, double stallSeconds)
-    : _input(std::move(input)), _stallSeconds(stallSeconds), _thread([this] { Run(); }) {}
+    : _input(std::move(input)), _stallSeconds(stallSeconds), _thread([this] { Run(); }) {
+    // The libraries would describe every flaw of a damaged file on standard error; the player reports one message.
+    static std::once_flag quieted;
+    std::call_once(quieted, [] { av_log_set_level(AV_LOG_QUIET); });
+}
 
 VideoDecoder::~VideoDecoder() {
     _isEnding = true;

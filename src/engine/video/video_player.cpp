@@ -65,7 +65,7 @@ private:
     void Present(const VideoFrame& frame);
     void FeedSound();
     void ApplySoundSettings();
-    void Fail(const std::string& message);
+    void Fail(std::string message);
 
     VideoPlayer& _player;
     bool _isSteppedRun = Runtime::Options().IsHeadless;
@@ -315,7 +315,7 @@ void VideoPlayer::Playback::ApplySoundSettings() {
     }
 }
 
-void VideoPlayer::Playback::Fail(const std::string& message) {
+void VideoPlayer::Playback::Fail(std::string message) {
     Stop();
     _player.ErrorReceived.Invoke(_player, message);
 }
