@@ -184,6 +184,10 @@ void VideoPlayer::Playback::SetMute(int trackIndex, bool mute) {
 }
 
 void VideoPlayer::Playback::Update() {
+    // A window rests while nothing moves; a video that is being prepared or played moves every frame.
+    if (_decoder && (!_isPrepared || IsPlaying())) {
+        Runtime::RequestFrame();
+    }
     if (_failure) {
         Fail(*_failure);
     } else if (_decoder && !_isPrepared) {

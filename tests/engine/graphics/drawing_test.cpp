@@ -321,7 +321,11 @@ TEST_F(DrawingTest, DecodesPicturesButNotOtherBytes) {
     EXPECT_FALSE(Sprite::Decode(png.substr(0, 40)));
     EXPECT_FALSE(Sprite::Decode("<html>"));
     // A chunk that claims two gigabytes in a file of a few bytes is refused before the decoder reads on and on.
-    EXPECT_FALSE(Sprite::Decode(png.substr(0, 33) + std::string("\x7f\xff\xff\xffbKGD", 8) + png.substr(33)));
+    EXPECT_FALSE(Sprite::Decode(png.substr(0, 33) +
+                                std::string("\x7f\xff\xff\xff"
+                                            "bKGD",
+                                            8) +
+                                png.substr(33)));
     Bitmap(Bitmap::MaxSide + 1, 1).SavePng(file);
     EXPECT_FALSE(Sprite::Decode(ReadFile(file)));
 }
