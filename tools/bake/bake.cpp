@@ -177,7 +177,7 @@ private:
                 file.Extension = ".png";
             } else if (videos[index]) {
                 const auto render = [&] { return videos[index]->Render(library); };
-                Attempt(file.At(), [&] { file.Text = Cached({"server video 2", file.Text, artTexts}, render); });
+                Attempt(file.At(), [&] { file.Text = Cached({"server video 3", file.Text, artTexts}, render); });
                 file.Extension = ".webm";
             }
         });

@@ -140,6 +140,16 @@ TEST_F(VideoPlayerTest, MutesOneTrackAndStopGoesBackToTheStart) {
     EXPECT_EQ(Player.GetFrame(), -1);
 }
 
+TEST_F(VideoPlayerTest, PlaysAClipOfTheBuildThatHasNoSound) {
+    Player.SetUrl(TicksVideo().string());
+    Player.SetSource(VideoSource::Clip);
+    Player.SetClip("blink");
+    Player.Play();
+    ASSERT_TRUE(StepUntil([&] { return Events.size() == 2; }, 2));
+    EXPECT_EQ(Events[1], "ended at frame 4");
+    EXPECT_NEAR(Player.GetLength(), 1, 0.01);
+}
+
 TEST_F(VideoPlayerTest, AVideoThatCannotBeReadFailsAndThePlayerCanGoOn) {
     const std::string video = ReadFile(TicksVideo());
     const std::filesystem::path garbage = DataFolder.Path() / "garbage.webm";

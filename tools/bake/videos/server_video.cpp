@@ -79,7 +79,9 @@ ServerVideo::ServerVideo(const Source& source) : _key(source.Key), _place(source
         _layers.emplace_back(layer.Key, AtVideoScale(layer.AsText()));
     }
     ReadScenes(video["scenes"]);
-    _sound = video["sound"];
+    if (const YamlNode* sound = video.Find("sound")) {
+        _sound = *sound;
+    }
 }
 
 void ServerVideo::ReadScenes(const YamlNode& scenes) {
@@ -149,15 +151,20 @@ std::string ServerVideo::Render(const ArtLibrary& library) const {
                                        fmt::format("{}", _length), "-i", name + ".png"});
         layerNames.push_back(name);
     }
-    Waveform sound = RenderRecipe(_sound);
-    sound.Samples.resize(Waveform::FramesIn(_length) * sound.Channels);
-    bench.Write("sound.ogg", EncodeVorbis(sound));
-    command.insert(command.end(), {"-i", "sound.ogg", "-filter_complex", MakeFilters(layerNames, offsets), "-map",
-                                   "[picture]", "-map", fmt::format("{}:a", layerNames.size() + 1)});
+    std::vector<std::string> outputs{"-filter_complex", MakeFilters(layerNames, offsets), "-map", "[picture]"};
+    if (!_sound.IsNull()) {
+        Waveform sound = RenderRecipe(_sound);
+        sound.Samples.resize(Waveform::FramesIn(_length) * sound.Channels);
+        bench.Write("sound.ogg", EncodeVorbis(sound));
+        // The inputs are numbered in order, so the sound's is the one after the layers'.
+        command.insert(command.end(), {"-i", "sound.ogg"});
+        outputs.insert(outputs.end(),
+                       {"-map", fmt::format("{}:a", layerNames.size() + 1), "-c:a", "libvorbis", "-q:a", "3"});
+    }
+    command.insert(command.end(), outputs.begin(), outputs.end());
     command.insert(command.end(),
-                   {"-c:v",     "libvpx", "-b:v",      "900k",      "-deadline", "good", "-cpu-used",
-                    "4",        "-c:a",   "libvorbis", "-q:a",      "3",         "-t",   fmt::format("{}", _length),
-                    "-threads", "1",      "-fflags",   "+bitexact", "-f",        "webm", "video.webm"});
+                   {"-c:v", "libvpx", "-b:v", "900k", "-deadline", "good", "-cpu-used", "4", "-t",
+                    fmt::format("{}", _length), "-threads", "1", "-fflags", "+bitexact", "-f", "webm", "video.webm"});
     bench.Run(command);
     return bench.Read("video.webm");
 }

@@ -26,10 +26,12 @@ class ArtLibrary;
 ///           - {layer: lantern, at: [100, 60], bob: [6, 1.5]}      # bobs 6 pixels up and down every 1.5 s
 ///           - {layer: lantern, from: [300, -40], to: [280, 200], start: 0.5, end: 3, ease: true}
 ///           - {layer: wheel, at: [240, 180], spin: 4}                  # turns once every 4 s; negative: the other way
-///     sound:                  # a synthesis recipe, as in sounds/; cut or padded to the video's length
+///     sound:                  # a synthesis recipe, as in sounds/, cut or padded to the video's length; none for
+///     silence
 ///       layers: [{wave: triangle, notes: [C5, E5, G5], step: 0.25, length: 0.5, decay: 0.3}]
 ///
-/// The video is VP8 with Vorbis sound in WebM, which the engine's player reads.
+/// The video is VP8 with Vorbis sound in WebM, which the engine's player reads. A source under `videos/` is baked the
+/// same way into a `VideoClip` of the build.
 class ServerVideo {
 public:
     using Offset = std::pair<double, double>;
