@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "engine/assets/files.h"
@@ -78,7 +79,7 @@ TEST_F(VideoPlayerTest, PreparesShowsFramesInTimeAndReachesTheEnd) {
     EXPECT_FALSE(Player.IsPlaying());
 }
 
-TEST_F(VideoPlayerTest, AStepppedRunShowsTheSameFramesEveryTime) {
+TEST_F(VideoPlayerTest, ASteppedRunShowsTheSameFramesEveryTime) {
     const std::vector<std::int64_t> first = WatchToTheEnd();
     Player.Stop();
     Events.clear();
