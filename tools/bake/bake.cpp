@@ -18,6 +18,7 @@
 #include "tools/bake/output.h"
 #include "tools/bake/product_cache.h"
 #include "tools/bake/source_tree.h"
+#include "tools/bake/videos/server_video.h"
 
 namespace Bake {
 namespace {
@@ -140,24 +141,33 @@ private:
 
     void Write() {
         std::vector<Source> serverFiles = GetSources("server", "");
-        DrawServerPictures(serverFiles);
+        MakeServerArt(serverFiles);
         _output->Write(_assets, serverFiles);
         _assets.clear();
         _output.reset();
     }
 
-    /// The content folder hands out its SVG pictures as PNG files, which every client can decode. They may use the
-    /// palette and each other.
-    void DrawServerPictures(std::vector<Source>& files) {
+    /// The content folder hands out its SVG pictures as PNG files, which every client can decode, and its videos as
+    /// WebM files. Pictures and the layers of videos may use the palette and each other.
+    void MakeServerArt(std::vector<Source>& files) {
         ArtLibrary library;
+        std::string artTexts;
         for (const Source& source : GetSources("art", "/palette.svg")) {
             if (source.Key == ArtLibrary::PaletteKey) {
                 library.Add(source.Key, source.Text);
+                artTexts += source.Text;
             }
         }
         for (const Source& file : files) {
             if (file.Extension == ".svg") {
                 Attempt(file.At(), [&] { library.Add(file.Key, file.Text); });
+                artTexts += file.Text;
+            }
+        }
+        std::vector<std::optional<ServerVideo>> videos(files.size());
+        for (size_t index = 0; index < files.size(); ++index) {
+            if (IsServerVideo(files[index])) {
+                Attempt(files[index].At(), [&] { videos[index].emplace(files[index]).AddLayers(library); });
             }
         }
         ForEach(files.size(), [&](size_t index) {
@@ -165,8 +175,16 @@ private:
             if (file.Extension == ".svg") {
                 Attempt(file.At(), [&] { file.Text = DrawServerPicture(library, file.Key); });
                 file.Extension = ".png";
+            } else if (videos[index]) {
+                const auto render = [&] { return videos[index]->Render(library); };
+                Attempt(file.At(), [&] { file.Text = Cached({"server video 3", file.Text, artTexts}, render); });
+                file.Extension = ".webm";
             }
         });
+    }
+
+    static bool IsServerVideo(const Source& file) {
+        return file.Extension == ".yaml" && (file.Key == "video" || file.Key.ends_with("/video"));
     }
 
     void Check() {

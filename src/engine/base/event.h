@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/guarded.h"
@@ -53,16 +54,17 @@ private:
 };
 
 /// Calls a member function or a callable of `owner` with the arguments, or without them if it takes none.
+/// The arguments keep the event's own types, so an event of `T&` hands its listeners a `T` that they may change.
 template <class OwnerType, class Listener, class... Args>
-auto CallListener(OwnerType* owner, Listener& listener, const Args&... args) {
+auto CallListener(OwnerType* owner, Listener& listener, Args&&... args) {
     if constexpr (std::is_member_function_pointer_v<Listener>) {
-        if constexpr (std::is_invocable_v<Listener&, OwnerType*, const Args&...>) {
-            return (owner->*listener)(args...);
+        if constexpr (std::is_invocable_v<Listener&, OwnerType*, Args...>) {
+            return (owner->*listener)(std::forward<Args>(args)...);
         } else {
             return (owner->*listener)();
         }
-    } else if constexpr (std::is_invocable_v<Listener&, const Args&...>) {
-        return listener(args...);
+    } else if constexpr (std::is_invocable_v<Listener&, Args...>) {
+        return listener(std::forward<Args>(args)...);
     } else {
         return listener();
     }

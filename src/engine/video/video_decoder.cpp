@@ -125,6 +125,7 @@ private:
     static int IsEnding(void* owner) { return static_cast<VideoDecoder*>(owner)->_isEnding ? 1 : 0; }
     static int ReadBytes(void* reader, std::uint8_t* buffer, int size);
     static std::int64_t SeekBytes(void* reader, std::int64_t offset, int whence);
+    int ReadMemory(std::uint8_t* buffer, int size) const;
 
     void OpenSource();
     void OpenStreams();
@@ -138,23 +139,22 @@ private:
 int VideoDecoder::Reader::ReadBytes(void* opaque, std::uint8_t* buffer, int size) {
     auto& reader = *static_cast<Reader*>(opaque);
     const std::int64_t room = VideoLimits::MaxFileBytes - reader.Position;
-    size = static_cast<int>(std::min<std::int64_t>(size, room));
-    int count = 0;
-    if (size <= 0) {
-        return AVERROR_EOF;
-    }
-    if (reader.Inner) {
-        count = avio_read(reader.Inner.get(), buffer, size);
-    } else {
-        const auto left = static_cast<std::int64_t>(reader.Memory.size()) - reader.Position;
-        count = static_cast<int>(std::clamp<std::int64_t>(left, 0, size));
-        std::copy_n(reader.Memory.data() + reader.Position, count, buffer);
-    }
+    const auto wanted = static_cast<int>(std::min<std::int64_t>(size, room));
+    const int count = reader.Inner ? avio_read(reader.Inner.get(), buffer, wanted) : reader.ReadMemory(buffer, wanted);
     if (count == 0) {
         return AVERROR_EOF;
     }
     if (count > 0) {
         reader.Position += count;
+    }
+    return count;
+}
+
+int VideoDecoder::Reader::ReadMemory(std::uint8_t* buffer, int size) const {
+    const auto left = static_cast<std::int64_t>(Memory.size()) - Position;
+    const auto count = static_cast<int>(std::clamp<std::int64_t>(left, 0, std::max(size, 0)));
+    if (count > 0) {
+        std::copy_n(Memory.data() + Position, count, buffer);
     }
     return count;
 }
@@ -423,7 +423,11 @@ void VideoDecoder::Reader::TakeSound(const AVFrame& frame) {
 }
 
 VideoDecoder::VideoDecoder(VideoInput input, double stallSeconds)
-    : _input(std::move(input)), _stallSeconds(stallSeconds), _thread([this] { Run(); }) {}
+    : _input(std::move(input)), _stallSeconds(stallSeconds), _thread([this] { Run(); }) {
+    // The libraries would describe every flaw of a damaged file on standard error; the player reports one message.
+    static std::once_flag quieted;
+    std::call_once(quieted, [] { av_log_set_level(AV_LOG_QUIET); });
+}
 
 VideoDecoder::~VideoDecoder() {
     _isEnding = true;

@@ -65,7 +65,7 @@ private:
     void Present(const VideoFrame& frame);
     void FeedSound();
     void ApplySoundSettings();
-    void Fail(const std::string& message);
+    void Fail(std::string message);
 
     VideoPlayer& _player;
     bool _isSteppedRun = Runtime::Options().IsHeadless;
@@ -184,6 +184,10 @@ void VideoPlayer::Playback::SetMute(int trackIndex, bool mute) {
 }
 
 void VideoPlayer::Playback::Update() {
+    // A window rests while nothing moves; a video that is being prepared or played moves every frame.
+    if (_decoder && (!_isPrepared || IsPlaying())) {
+        Runtime::RequestFrame();
+    }
     if (_failure) {
         Fail(*_failure);
     } else if (_decoder && !_isPrepared) {
@@ -315,7 +319,7 @@ void VideoPlayer::Playback::ApplySoundSettings() {
     }
 }
 
-void VideoPlayer::Playback::Fail(const std::string& message) {
+void VideoPlayer::Playback::Fail(std::string message) {
     Stop();
     _player.ErrorReceived.Invoke(_player, message);
 }

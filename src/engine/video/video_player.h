@@ -23,7 +23,9 @@ enum class VideoSource { Url, Clip };
 ///     player.Prepare();
 ///     image.SetSprite(player.GetFrame());
 ///
-/// A video that cannot be read, or whose data stops arriving, fires `ErrorReceived`.
+/// It plays WebM files with VP8 or VP9 pictures and Vorbis or Opus sound, within `VideoLimits`, and reads only a local
+/// file, an http or https address, or a `VideoClip`. A video that cannot be read, or whose data stops arriving, fires
+/// `ErrorReceived`. A headless run waits for the decoder at each step, so that it shows the same frames every time.
 class VideoPlayer : public Owner {
 public:
     VideoPlayer();

@@ -320,6 +320,12 @@ TEST_F(DrawingTest, DecodesPicturesButNotOtherBytes) {
     EXPECT_EQ(Bitmap::Decode(png).value().At(2, 1), (Pixel{128, 0, 0, 128}));
     EXPECT_FALSE(Sprite::Decode(png.substr(0, 40)));
     EXPECT_FALSE(Sprite::Decode("<html>"));
+    // A chunk that claims two gigabytes in a file of a few bytes is refused before the decoder reads on and on.
+    EXPECT_FALSE(Sprite::Decode(png.substr(0, 33) +
+                                std::string("\x7f\xff\xff\xff"
+                                            "bKGD",
+                                            8) +
+                                png.substr(33)));
     Bitmap(Bitmap::MaxSide + 1, 1).SavePng(file);
     EXPECT_FALSE(Sprite::Decode(ReadFile(file)));
 }

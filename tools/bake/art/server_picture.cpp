@@ -21,6 +21,10 @@ std::string DrawServerPicture(const ArtLibrary& library, const std::string& key)
         throw ArtError(1, "a picture of the content folder holds exactly one sprite");
     }
     Raster raster = Raster::Draw(drawings.front());
+    return WritePng(raster);
+}
+
+std::string WritePng(Raster& raster) {
     const int width = raster.Shape.Width;
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(raster.Texels.data()), CAIRO_FORMAT_ARGB32, width, raster.Shape.Height,

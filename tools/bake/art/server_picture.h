@@ -12,4 +12,9 @@ class ArtLibrary;
 /// Throws `ArtError`.
 std::string DrawServerPicture(const ArtLibrary& library, const std::string& key);
 
+struct Raster;
+
+/// The texels as a PNG file. Throws `ArtError`.
+std::string WritePng(Raster& raster);
+
 }  // namespace Bake

@@ -28,9 +28,28 @@ bool AreSidesAllowed(int first, int second) {
 
 // A small file can claim a huge picture, so the headers are read before a decoder allocates anything.
 
+/// The decoder skips a chunk that it does not want by reading on for as long as the chunk says, up to two gigabytes,
+/// even past the end of a file of a few bytes: so every chunk must lie within the file, up to the last one.
+bool AreChunksWithinFile(std::string_view bytes) {
+    constexpr size_t SignatureSize = 8;
+    constexpr size_t FrameSize = 12;  // the length, the type and the checksum
+    for (size_t at = SignatureSize; at + FrameSize <= bytes.size();) {
+        const auto length = static_cast<std::uint32_t>(ReadBigEndian16(bytes, at)) << 16 |
+                            static_cast<std::uint32_t>(ReadBigEndian16(bytes, at + 2));
+        if (length > bytes.size() - at - FrameSize) {
+            return false;
+        }
+        if (bytes.substr(at + 4, 4) == "IEND") {
+            return true;
+        }
+        at += FrameSize + length;
+    }
+    return false;
+}
+
 bool IsPngOfAllowedSize(std::string_view bytes) {
     return bytes.starts_with("\x89PNG") && ReadBigEndian16(bytes, 16) == 0 && ReadBigEndian16(bytes, 20) == 0 &&
-           AreSidesAllowed(ReadBigEndian16(bytes, 18), ReadBigEndian16(bytes, 22));
+           AreSidesAllowed(ReadBigEndian16(bytes, 18), ReadBigEndian16(bytes, 22)) && AreChunksWithinFile(bytes);
 }
 
 bool IsJpegOfAllowedSize(std::string_view bytes) {

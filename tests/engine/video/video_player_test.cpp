@@ -1,0 +1,226 @@
+#include "engine/video/video_player.h"
+
+#include <atomic>
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "engine/assets/files.h"
+#include "engine/data/files.h"
+#include "engine/graphics/textures/texture.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/test_web_server.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Two seconds at ten frames a second, 64 x 48, with sound: baked from the test assets.
+std::filesystem::path TicksVideo() {
+    return GetProgramPath().parent_path() / "baked" / GetProgramPath().filename() / "content/videos/ticks/video.webm";
+}
+
+class VideoPlayerTest : public Testing::EngineTest {
+protected:
+    VideoPlayerTest() {
+        Runtime::On(FramePhase::Update).Add(this, [this] { Player.Update(); });
+        Player.PrepareCompleted.Add(this, [this](VideoPlayer& player) {
+            Events.push_back("prepared at frame " + std::to_string(player.GetFrame()));
+        });
+        Player.LoopPointReached.Add(this, [this](VideoPlayer& player) {
+            Events.push_back("ended at frame " + std::to_string(player.GetFrame()));
+        });
+        Player.ErrorReceived.Add(
+            this, [this](VideoPlayer&, const std::string& message) { Events.push_back("error: " + message); });
+    }
+
+    void PlayFile(const std::filesystem::path& file) {
+        Player.SetUrl(file.string());
+        Player.Play();
+    }
+
+    /// The frame shown after each step until the video ends.
+    std::vector<std::int64_t> WatchToTheEnd() {
+        std::vector<std::int64_t> frames;
+        PlayFile(TicksVideo());
+        while (Events.size() < 2 && frames.size() < 600) {
+            Step();
+            frames.push_back(Player.GetFrame());
+        }
+        return frames;
+    }
+
+    VideoPlayer Player;
+    std::vector<std::string> Events;
+};
+
+TEST_F(VideoPlayerTest, PreparesShowsFramesInTimeAndReachesTheEnd) {
+    Player.SetUrl(TicksVideo().string());
+    Player.Prepare();
+    EXPECT_EQ(Player.GetFrame(), -1);
+    EXPECT_EQ(Player.GetLength(), 0);
+    ASSERT_TRUE(StepUntil([&] { return Player.IsPrepared(); }, 1));
+    EXPECT_THAT(Events, ElementsAre("prepared at frame 0"));
+    EXPECT_NEAR(Player.GetLength(), 2, 0.01);
+    ASSERT_TRUE(Player.HasTexture());
+    EXPECT_EQ(Player.GetTexture()->Atlas->GetWidth(), 64);
+    EXPECT_EQ(Player.GetTargetHeight(), 48);
+
+    // Prepared is not playing: the picture waits.
+    StepSeconds(0.5);
+    EXPECT_EQ(Player.GetFrame(), 0);
+    Player.Play();
+    StepSeconds(0.5);
+    EXPECT_NEAR(Player.GetFrame(), 5, 1);
+    ASSERT_TRUE(StepUntil([&] { return Events.size() == 2; }, 2));
+    EXPECT_EQ(Events[1], "ended at frame 19");
+    EXPECT_FALSE(Player.IsPlaying());
+}
+
+TEST_F(VideoPlayerTest, ASteppedRunShowsTheSameFramesEveryTime) {
+    const std::vector<std::int64_t> first = WatchToTheEnd();
+    Player.Stop();
+    Events.clear();
+    EXPECT_EQ(WatchToTheEnd(), first);
+    EXPECT_EQ(first.back(), 19);
+    // Every frame of the video is shown in turn at sixty steps a second.
+    EXPECT_EQ(std::set(first.begin(), first.end()).size(), 20);
+}
+
+TEST_F(VideoPlayerTest, LongStepsSkipFramesButKeepTime) {
+    PlayFile(TicksVideo());
+    Step();
+    StepOneFrameOf(1.05);
+    EXPECT_EQ(Player.GetFrame(), 10);
+    StepOneFrameOf(2);
+    EXPECT_THAT(Events, ElementsAre("prepared at frame 0", "ended at frame 19"));
+}
+
+TEST_F(VideoPlayerTest, PauseHoldsTheFrameAndPlayGoesOn) {
+    PlayFile(TicksVideo());
+    StepSeconds(0.5);
+    Player.Pause();
+    const std::int64_t frame = Player.GetFrame();
+    EXPECT_TRUE(Player.IsPaused());
+    EXPECT_FALSE(Player.IsPlaying());
+    StepSeconds(1);
+    EXPECT_EQ(Player.GetFrame(), frame);
+    Player.Play();
+    StepSeconds(0.3);
+    EXPECT_NEAR(Player.GetFrame(), frame + 3, 1);
+}
+
+TEST_F(VideoPlayerTest, ScalesFramesToTheTargetAndMakesANewPictureAfterARelease) {
+    Player.SetTargetSize(32, 24);
+    PlayFile(TicksVideo());
+    StepSeconds(0.2);
+    EXPECT_EQ(Player.GetTexture()->Atlas->GetWidth(), 32);
+    Player.ReleaseTexture();
+    EXPECT_FALSE(Player.HasTexture());
+    EXPECT_FALSE(Player.GetTexture());
+    Player.SetTargetSize(24, 32);
+    StepSeconds(0.5);
+    ASSERT_TRUE(Player.HasTexture());
+    EXPECT_EQ(Player.GetTexture()->Atlas->GetHeight(), 32);
+    EXPECT_EQ(Player.GetTargetWidth(), 24);
+}
+
+TEST_F(VideoPlayerTest, MutesOneTrackAndStopGoesBackToTheStart) {
+    Player.SetDirectAudioMute(0, true);
+    PlayFile(TicksVideo());
+    StepSeconds(0.5);
+    EXPECT_TRUE(Player.GetDirectAudioMute(0));
+    EXPECT_FALSE(Player.GetDirectAudioMute(1));
+    Player.Stop();
+    EXPECT_FALSE(Player.IsPrepared());
+    EXPECT_EQ(Player.GetFrame(), -1);
+    EXPECT_EQ(Player.GetLength(), 0);
+    StepSeconds(0.5);
+    EXPECT_EQ(Player.GetFrame(), -1);
+}
+
+TEST_F(VideoPlayerTest, PlaysAClipOfTheBuildThatHasNoSound) {
+    Player.SetUrl(TicksVideo().string());
+    Player.SetSource(VideoSource::Clip);
+    Player.SetClip("blink");
+    Player.Play();
+    ASSERT_TRUE(StepUntil([&] { return Events.size() == 2; }, 2));
+    EXPECT_EQ(Events[1], "ended at frame 4");
+    EXPECT_NEAR(Player.GetLength(), 1, 0.01);
+}
+
+TEST_F(VideoPlayerTest, AVideoThatCannotBeReadFailsAndThePlayerCanGoOn) {
+    const std::string video = ReadFile(TicksVideo());
+    const std::filesystem::path garbage = DataFolder.Path() / "garbage.webm";
+    const std::filesystem::path truncated = DataFolder.Path() / "truncated.webm";
+    WriteFile(garbage, std::string(4000, 'x'));
+    WriteFile(truncated, video.substr(0, video.size() * 6 / 10));
+    const struct {
+        std::string Url;
+        std::string Fault;
+    } cases[] = {
+        {garbage.string(), "not a WebM file"},
+        {truncated.string(), "ends early"},
+        {(DataFolder.Path() / "none.webm").string(), "there is no file"},
+        {DataFolder.Path().string(), "there is no file"},
+        {"ftp://127.0.0.1/video.webm", "only a file or an http or https address"},
+        {"concat:" + TicksVideo().string(), "only a file or an http or https address"},
+        {"", "only a file"},
+    };
+    for (const auto& [url, fault] : cases) {
+        SCOPED_TRACE(url);
+        Events.clear();
+        Player.SetUrl(url);
+        Player.Play();
+        ASSERT_TRUE(StepUntil([&] { return !Events.empty() && Events.back().starts_with("error"); }, 3));
+        EXPECT_THAT(Events.back(), HasSubstr(fault));
+        EXPECT_FALSE(Player.IsPlaying());
+    }
+    Player.SetSource(VideoSource::Clip);
+    Player.SetClip("videos/none");
+    Player.Play();
+    Step();
+    EXPECT_THAT(Events.back(), HasSubstr("the video cannot be read"));
+
+    Events.clear();
+    Player.SetSource(VideoSource::Url);
+    EXPECT_EQ(WatchToTheEnd().back(), 19);
+}
+
+TEST_F(VideoPlayerTest, PlaysFromTheWebAndFailsWhenTheDataStopsArriving) {
+    const std::string video = ReadFile(TicksVideo());
+    std::atomic<bool> isOver = false;
+    Testing::TestWebServer server;
+    server.Routes.Get("/whole.webm", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(video, "video/webm");
+    });
+    // Sends the first half, then holds the connection open without a byte more.
+    server.Routes.Get("/stalls.webm", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(video.size(), "video/webm", [&](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset < video.size() / 2) {
+                return sink.write(video.data() + offset, video.size() / 2 - offset);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return !isOver;
+        });
+    });
+    const std::string address = server.Start();
+    Player.SetStallSeconds(1);
+
+    Player.SetUrl(address + "/whole.webm");
+    Player.Play();
+    ASSERT_TRUE(StepUntil([&] { return Events.size() == 2; }, 3));
+    EXPECT_EQ(Events[1], "ended at frame 19");
+
+    Events.clear();
+    Player.SetUrl(address + "/stalls.webm");
+    Player.Play();
+    ASSERT_TRUE(StepUntil([&] { return !Events.empty() && Events.back().starts_with("error"); }, 5));
+    EXPECT_THAT(Events.back(), HasSubstr("stopped arriving"));
+    isOver = true;
+}
+
+}  // namespace
+}  // namespace Engine
