@@ -1,5 +1,6 @@
 #include "tests/app/game_test.h"
 
+#include "ads/mediation/ad_system_installer.h"
 #include "app/server_link.h"
 #include "config/liveops/balancy_manager.h"
 #include "content/consent/privacy_policy_info.h"
@@ -39,9 +40,14 @@ void GameTest::LoadProject() {
         LinkOwnServer();
     }
     // The real project, with the test doubles of outside content beside its installers.
-    Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
+    Scenes::LoadProject([this](SceneObject* parent) -> SceneObject& {
         SceneObject& root = Asset<Template>("scopes/project")->Build(parent);
         ComponentKind::Find("GameTestDoublesInstaller")->AddTo(SceneObject::Create("TestDoubles", &root));
+        if (AdsEndAtOnce) {
+            auto& ads = root.RequireComponentInChildren<Game::AdSystemInstaller>();
+            ads.MediationInfo.Type = Game::AdBackEnd::DummyMonetization;
+            ads.QaMediationInfo.reset();
+        }
         return root;
     });
     if (IsNewPlayer) {

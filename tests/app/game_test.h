@@ -21,6 +21,9 @@ protected:
     void LoadProject();
     /// Whether `LoadProject` leaves the save as a first run finds it, before the consent and the intro.
     bool IsNewPlayer = false;
+    /// Whether `LoadProject` sets the ads to come from the back end that shows nothing and ends every show at once as
+    /// watched, for a test of what a watched ad grants rather than of the ad services.
+    bool AdsEndAtOnce = false;
     /// Steps until the run has come to the menu, behind a covered screen that takes every tap.
     void SettleInTheMenu();
     /// Steps until the scene switch has taken its cover off the screen, so that presses reach what lies below.

@@ -1,3 +1,5 @@
+#include "ads/mediation/ad_system_installer.h"
+
 #include <algorithm>
 
 #include "ads/mediation/ad_signal.h"
@@ -19,84 +21,51 @@
 
 namespace Game {
 
-/// The ad service with its back end, the placement names of the build's platform, and the live-ops ad documents.
-/// A QA build takes `QaMediationInfo` when it is given, so that testers meet the maker's module and the in-house
-/// network, which the shipped choice never reaches.
-///
-///     AdSystemInstaller:
-///       MediationInfo: {IsRequireMultiMediation: false, Platform: Android, Type: IronSourceMediation}
-///       QaMediationInfo: {IsRequireMultiMediation: true, Platform: Android, Type: IronSourceMediation}
-///       ServiceUrl: http://brassvale.local/ads/mediation/
-///       PlatformSettings: [{Platform: Android, GameId: ...}]
-///       LiveOpsAdData: settings/ads/default
-class AdSystemInstaller final : public Installer {
-public:
-    /// The shipped choice: the mediation service alone.
-    AdSystemMediationInfo MediationInfo;
-    /// The choice of a QA build, if it differs.
-    std::optional<AdSystemMediationInfo> QaMediationInfo;
-    /// The mediation service's web folder, ending with "/".
-    std::string ServiceUrl;
-    std::vector<MediationPlatformSettings> PlatformSettings;
-    Asset<LiveOps::AdData> LiveOpsAdData;
+const AdSystemMediationInfo& AdSystemInstaller::ChosenMediationInfo() const {
+    const bool isQa = Configs::Get().Version.VersionType == GameVersionType::QA;
+    return isQa && QaMediationInfo ? *QaMediationInfo : MediationInfo;
+}
 
-    void Describe(Fields& fields) override {
-        fields("MediationInfo", MediationInfo);
-        fields("QaMediationInfo", QaMediationInfo);
-        fields("ServiceUrl", ServiceUrl);
-        fields("PlatformSettings", PlatformSettings);
-        fields("LiveOpsAdData", LiveOpsAdData);
+void AdSystemInstaller::BindMediationSettings(DiContainer& container, AdTargetPlatform platform) {
+    const auto found = std::ranges::find(PlatformSettings, platform, &MediationPlatformSettings::Platform);
+    if (found == PlatformSettings.end()) {
+        Log::TraceError(GameLogTag::Ads, "AdSystemInstaller: no mediation settings for the platform");
+        container.BindValue(MediationPlatformSettings{}).OnlyAs<IMediationSettings>();
+        return;
     }
+    container.BindValue(*found).OnlyAs<IMediationSettings>();
+}
 
-    /// The choice of this build.
-    const AdSystemMediationInfo& ChosenMediationInfo() const {
-        const bool isQa = Configs::Get().Version.VersionType == GameVersionType::QA;
-        return isQa && QaMediationInfo ? *QaMediationInfo : MediationInfo;
+template <class... Contracts>
+void AdSystemInstaller::BindThirdPartyBackEnd(DiContainer& container, AdBackEnd type) {
+    switch (type) {
+        case AdBackEnd::IronSourceMediation:
+            container.Bind<Services::HttpMediationSdk>(ServiceUrl).As<Services::IMediationSdk>();
+            container.Bind<AdWindowMediationDisplay>();
+            container.Bind<IronSourceMediation>().OnlyAs<Contracts..., ILoadErrorProvider>();
+            break;
+        case AdBackEnd::DummyMonetization:
+            container.Bind<DummyMonetization>().OnlyAs<Contracts...>();
+            break;
     }
+}
 
-    void InstallBindings(DiContainer& container) override {
-        const AdSystemMediationInfo& info = ChosenMediationInfo();
-        container.DeclareSignal<AdSignal>();
-        BindMediationSettings(container, info.Platform);
-        container.Bind<AdWindowHost>();
-        if (info.IsRequireMultiMediation) {
-            BindThirdPartyBackEnd<IThirdPartyAdSystem>(container, info.Type);
-            container.Bind<TorvaneAdSystemMediation>();
-            container.Bind<MultiMediationWrapper>().OnlyAs<IAdSystem>();
-        } else {
-            BindThirdPartyBackEnd<IAdSystem, IThirdPartyAdSystem>(container, info.Type);
-        }
-        container.BindValue(LiveOpsAdData).For<LiveOpsAdClient>();
-        container.Bind<LiveOpsAdClient>();
-        container.Bind<AdSystem>();
+void AdSystemInstaller::InstallBindings(DiContainer& container) {
+    const AdSystemMediationInfo& info = ChosenMediationInfo();
+    container.DeclareSignal<AdSignal>();
+    BindMediationSettings(container, info.Platform);
+    container.Bind<AdWindowHost>();
+    if (info.IsRequireMultiMediation) {
+        BindThirdPartyBackEnd<IThirdPartyAdSystem>(container, info.Type);
+        container.Bind<TorvaneAdSystemMediation>();
+        container.Bind<MultiMediationWrapper>().OnlyAs<IAdSystem>();
+    } else {
+        BindThirdPartyBackEnd<IAdSystem, IThirdPartyAdSystem>(container, info.Type);
     }
-
-private:
-    void BindMediationSettings(DiContainer& container, AdTargetPlatform platform) {
-        const auto found = std::ranges::find(PlatformSettings, platform, &MediationPlatformSettings::Platform);
-        if (found == PlatformSettings.end()) {
-            Log::TraceError(GameLogTag::Ads, "AdSystemInstaller: no mediation settings for the platform");
-            container.BindValue(MediationPlatformSettings{}).OnlyAs<IMediationSettings>();
-            return;
-        }
-        container.BindValue(*found).OnlyAs<IMediationSettings>();
-    }
-
-    /// The outside back end of the choice, asked for as these.
-    template <class... Contracts>
-    void BindThirdPartyBackEnd(DiContainer& container, AdBackEnd type) {
-        switch (type) {
-            case AdBackEnd::IronSourceMediation:
-                container.Bind<Services::HttpMediationSdk>(ServiceUrl).As<Services::IMediationSdk>();
-                container.Bind<AdWindowMediationDisplay>();
-                container.Bind<IronSourceMediation>().OnlyAs<Contracts..., ILoadErrorProvider>();
-                break;
-            case AdBackEnd::DummyMonetization:
-                container.Bind<DummyMonetization>().OnlyAs<Contracts...>();
-                break;
-        }
-    }
-};
+    container.BindValue(LiveOpsAdData).For<LiveOpsAdClient>();
+    container.Bind<LiveOpsAdClient>();
+    container.Bind<AdSystem>();
+}
 
 const ComponentType<AdSystemInstaller> adSystemInstallerType;
 

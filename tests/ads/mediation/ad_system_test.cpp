@@ -98,6 +98,7 @@ LiveOps::AdData DefaultAdData() {
 class AdSystemTest : public Testing::GameTest {
 protected:
     AdSystemTest() {
+        AdsEndAtOnce = true;
         LoadProject();
         SettleInTheMenu();
         WaitForLiveOps();
@@ -311,6 +312,8 @@ TEST_F(AdSystemTest, TheChestAdTimingComesFromTheChosenConfig) {
 class AdCounterWindowTest : public Testing::LivesTest {
 protected:
     static constexpr double Hour = 3600;
+
+    AdCounterWindowTest() { AdsEndAtOnce = true; }
 
     /// The game is closed and started again, with these counters saved.
     void RestartWith(const AdsCounterData& counters) {

@@ -33,6 +33,7 @@ using namespace testing;
 class FailWindowTest : public Testing::LevelWindowTest {
 protected:
     void SetUp() override {
+        AdsEndAtOnce = true;
         PlayLevel(1);
         _lives = Get<EnergyManager>().GetCurrentEnergy();
     }

@@ -36,6 +36,7 @@ using WinStep = WinWindow::WindowAnimationStep;
 class WinWindowTest : public Testing::LevelTest {
 protected:
     void SetUp() override {
+        AdsEndAtOnce = true;
         PlayLevel(0);
         Storage().SetWinStarChestItemsCount(0);
     }
