@@ -39,9 +39,12 @@ void GameTest::LoadProject() {
         LinkOwnServer();
     }
     // The real project, with the test doubles of outside content beside its installers.
-    Scenes::LoadProject([](SceneObject* parent) -> SceneObject& {
+    Scenes::LoadProject([this](SceneObject* parent) -> SceneObject& {
         SceneObject& root = Asset<Template>("scopes/project")->Build(parent);
         ComponentKind::Find("GameTestDoublesInstaller")->AddTo(SceneObject::Create("TestDoubles", &root));
+        if (EditProject) {
+            EditProject(root);
+        }
         return root;
     });
     if (IsNewPlayer) {

@@ -21,6 +21,8 @@ protected:
     void LoadProject();
     /// Whether `LoadProject` leaves the save as a first run finds it, before the consent and the intro.
     bool IsNewPlayer = false;
+    /// Changes the project's installers' settings as a tester would in its file, before `LoadProject` installs them.
+    std::function<void(Engine::SceneObject& project)> EditProject;
     /// Steps until the run has come to the menu, behind a covered screen that takes every tap.
     void SettleInTheMenu();
     /// Steps until the scene switch has taken its cover off the screen, so that presses reach what lies below.
