@@ -48,6 +48,9 @@ void GameTest::LoadProject() {
             ads.MediationInfo.Type = Game::AdBackEnd::DummyMonetization;
             ads.QaMediationInfo.reset();
         }
+        if (EditProject) {
+            EditProject(root);
+        }
         return root;
     });
     if (IsNewPlayer) {

@@ -24,6 +24,8 @@ protected:
     /// Whether `LoadProject` sets the ads to come from the back end that shows nothing and ends every show at once as
     /// watched, for a test of what a watched ad grants rather than of the ad services.
     bool AdsEndAtOnce = false;
+    /// Changes the project's installers' settings as a tester would in its file, before `LoadProject` installs them.
+    std::function<void(Engine::SceneObject& project)> EditProject;
     /// Steps until the run has come to the menu, behind a covered screen that takes every tap.
     void SettleInTheMenu();
     /// Steps until the scene switch has taken its cover off the screen, so that presses reach what lies below.

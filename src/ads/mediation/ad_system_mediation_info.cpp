@@ -8,6 +8,8 @@ void AdSystemMediationInfo::Describe(Fields& fields) {
     fields("IsRequireMultiMediation", IsRequireMultiMediation);
     fields("Platform", Platform);
     fields("Type", Type);
+    fields("UseAdNetwork", UseAdNetwork);
+    fields("UseBidExchange", UseBidExchange);
 }
 
 }  // namespace Game

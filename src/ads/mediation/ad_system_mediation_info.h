@@ -14,6 +14,10 @@ struct AdSystemMediationInfo {
     bool IsRequireMultiMediation = false;
     AdTargetPlatform Platform = AdTargetPlatform::Android;
     AdBackEnd Type = AdBackEnd::IronSourceMediation;
+    /// With multi-mediation: whether the maker's module also asks the in-house ad network, beside its own house ads.
+    bool UseAdNetwork = true;
+    /// The in-house network's source: the native-ads service, or the bid exchange when this is set.
+    bool UseBidExchange = false;
 
     void Describe(Fields& fields);
 };

@@ -45,8 +45,9 @@ std::string TorvaneAdSystemMediation::Platform() {
     return "QA";
 }
 
-TorvaneAdSystemMediation::TorvaneAdSystemMediation() {
-    IsAdNetworkEnabled = true;
+TorvaneAdSystemMediation::TorvaneAdSystemMediation(std::string moduleUrl, AdSystemMediationInfo info)
+    : _moduleUrl(std::move(moduleUrl)), _info(info) {
+    IsAdNetworkEnabled = _info.UseAdNetwork;
 }
 
 TorvaneAdSystemMediation::~TorvaneAdSystemMediation() = default;
@@ -70,8 +71,8 @@ std::unique_ptr<Torvane::IAdSystem> TorvaneAdSystemMediation::InitAdSystem() {
     _networkSettings = std::make_unique<Torvane::AdNetworkSettings>(
         Platform(), Torvane::ModeCallback{}, Torvane::ModeCallback{}, std::nullopt, nullptr, nullptr, windowManager,
         [] { return std::optional<bool>(IsAdvertisingTrackingEnabled); }, std::nullopt, std::nullopt,
-        Torvane::UserIdCallback{}, std::nullopt, Torvane::OpenUrlCallback{}, Torvane::IpResolvedCallback{}, true,
-        false);
+        Torvane::UserIdCallback{}, std::nullopt, Torvane::OpenUrlCallback{}, Torvane::IpResolvedCallback{}, true, false,
+        !_info.UseBidExchange);
     _systemSettings = std::make_unique<Torvane::AdSystemSettings>(MakeSystemSettings());
     return Torvane::AdSystemFactory::Create(_windowHost->CommonSettings(), *_systemSettings, *_networkSettings,
                                             _windowHost->WindowSettings(), *windowManager);
@@ -90,14 +91,7 @@ Torvane::AdSystemSettings TorvaneAdSystemMediation::MakeSystemSettings() {
     auto setUserProperty = [this](const std::string& /*name*/, const std::string& /*value*/) {
         _amplitude->UpdateUserProperties(_analyticsUserProperties->GetJson());
     };
-    auto remoteUrl = [this] {
-        const UrlSettings& urls = Configs::Get().Urls;
-        std::string url = urls.UrlGcdnPackServer + _gameVersion->Version + "/ads";
-        if (!urls.S3PlatformDirectory.empty()) {
-            url += "/" + urls.S3PlatformDirectory;
-        }
-        return url;
-    };
+    auto remoteUrl = [this] { return _moduleUrl.empty() ? ContentServerModuleUrl() : _moduleUrl; };
     auto gameTime = [this] { return _networkTimeManager->GetUTCDateTimeWithTimeZone(); };
     // It goes out with the next save; the module asks for no save of its own.
     auto save = [this](const std::string& json) { _saveManager->GetActiveStorage().Write(AdSystemState, json); };
@@ -107,6 +101,15 @@ Torvane::AdSystemSettings TorvaneAdSystemMediation::MakeSystemSettings() {
         std::move(setUserProperty), true, true, true, true, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
         true, true, false, std::move(remoteUrl), std::move(gameTime), [] { return true; }, std::move(save),
         std::move(isAppInstalled), [] { return IsAdNetworkEnabled; });
+}
+
+std::string TorvaneAdSystemMediation::ContentServerModuleUrl() const {
+    const UrlSettings& urls = Configs::Get().Urls;
+    std::string url = urls.UrlGcdnPackServer + _gameVersion->Version + "/ads";
+    if (!urls.S3PlatformDirectory.empty()) {
+        url += "/" + urls.S3PlatformDirectory;
+    }
+    return url;
 }
 
 bool TorvaneAdSystemMediation::ShouldShowNextAd(AdTypes adType) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "ads/mediation/ad_system_mediation_info.h"
 #include "ads/mediation/i_ad_system.h"
 #include "core/prelude.h"
 
@@ -32,13 +33,15 @@ public:
     static constexpr AdShowResult SkippedAdShowResult{AdShowResult::ResultState::Skipped, true};
     static constexpr AdShowResult FailedAdShowResult{AdShowResult::ResultState::Failed, true};
 
-    /// Whether the module may use the in-house ad network; every construction turns it on.
+    /// Whether the module may use the in-house ad network; every construction sets it from its choice.
     static bool IsAdNetworkEnabled;
     static constexpr bool IsAdvertisingTrackingEnabled = true;
     /// The platform's name for the ad packages: "Android", "IOS", "MAC", "MS", or "QA" for any other.
     static std::string Platform();
 
-    TorvaneAdSystemMediation();
+    /// The module's content comes from `moduleUrl` (no closing "/"); empty leaves it to the content server's folder.
+    /// `info` says whether it also asks the in-house network, and through which source.
+    explicit TorvaneAdSystemMediation(std::string moduleUrl = {}, AdSystemMediationInfo info = {});
     ~TorvaneAdSystemMediation() override;
 
     /// Set before each show by the combining back end: whether an outside ad was there, and why not.
@@ -70,6 +73,11 @@ private:
     void Settle(AdShowResult result);
     Promise<AdShowResult> StartShow();
 
+    /// The module's content folder on the content server of this version.
+    std::string ContentServerModuleUrl() const;
+
+    std::string _moduleUrl;
+    AdSystemMediationInfo _info;
     std::unique_ptr<Torvane::AdNetworkSettings> _networkSettings;
     std::unique_ptr<Torvane::AdSystemSettings> _systemSettings;
     std::unique_ptr<Torvane::IAdSystem> _adSystem;

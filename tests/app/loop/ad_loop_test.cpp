@@ -7,9 +7,11 @@
 #include "ads/common/i_ad_window.h"
 #include "ads/mediation/ad_signal.h"
 #include "ads/mediation/ad_system.h"
+#include "ads/mediation/ad_system_installer.h"
 #include "ads/mediation/ad_window_host.h"
 #include "ads/mediation/ads_counter_data.h"
 #include "ads/mediation/i_ad_system.h"
+#include "core/context/configs.h"
 #include "engine/data/files.h"
 #include "engine/device/device.h"
 #include "engine/scene/component.h"
@@ -36,28 +38,54 @@ using namespace testing;
 enum class AdPath {
     /// The shipped choice: the outside mediation service alone.
     Mediation,
+    /// A QA build whose ads come from the maker's module's own house ads.
+    MakersModule,
+    /// A QA build whose module also asks the in-house network, through its native-ads source.
+    InHouseNetwork,
+    /// The same through the network's bid-exchange source.
+    BidExchange,
 };
+
+/// The QA choice of the ad installer that a tester makes for the path: the module without the outside service, so
+/// that every ad comes from it.
+std::optional<AdSystemMediationInfo> QaChoice(AdPath path) {
+    if (path == AdPath::Mediation) {
+        return std::nullopt;
+    }
+    return AdSystemMediationInfo{.IsRequireMultiMediation = true,
+                                 .Type = AdBackEnd::DummyMonetization,
+                                 .UseAdNetwork = path != AdPath::MakersModule,
+                                 .UseBidExchange = path == AdPath::BidExchange};
+}
 
 std::string PathName(const TestParamInfo<AdPath>& info) {
     return std::string(Engine::EnumName(info.param));
 }
 
+/// A file that ffmpeg makes from `input`, in the form that the file name's extension gives.
+std::string MadeByFfmpeg(const std::string& input, const std::string& fileName) {
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / fileName;
+    const std::string command = "ffmpeg -loglevel error -y " + input + " '" + file.string() + "'";
+    if (std::system(command.c_str()) != 0) {
+        throw std::runtime_error("ffmpeg could not make " + fileName);
+    }
+    return Engine::ReadFile(file);
+}
+
 /// A short video with sound in the form that the ad services serve, made once for the whole run.
 const std::string& HouseAdVideo() {
-    static const std::string video = [] {
-        const Testing::TemporaryFolder folder;
-        const std::filesystem::path file = folder.Path() / "ad.webm";
-        const std::string command =
-            "ffmpeg -loglevel error -y -f lavfi -i color=c=0x6b8e3a:s=320x180:d=3:r=15 "
-            "-f lavfi -i sine=frequency=440:duration=3 -c:v libvpx -b:v 200k -c:a libvorbis "
-            "-shortest '" +
-            file.string() + "'";
-        if (std::system(command.c_str()) != 0) {
-            throw std::runtime_error("ffmpeg could not make the test video");
-        }
-        return Engine::ReadFile(file);
-    }();
+    static const std::string video = MadeByFfmpeg(
+        "-f lavfi -i color=c=0x6b8e3a:s=320x180:d=3:r=15 -f lavfi -i sine=frequency=440:duration=3 -c:v libvpx "
+        "-b:v 200k -c:a libvorbis -shortest",
+        "ad.webm");
     return video;
+}
+
+/// A plain picture, which serves as each house ad's icon and picture.
+const std::string& HouseAdPicture() {
+    static const std::string picture = MadeByFfmpeg("-f lavfi -i color=c=0xb5651d:s=128x128 -frames:v 1", "ad.png");
+    return picture;
 }
 
 /// The whole game with its ads: the server answers the log-in with the mediation service's switch on and plays the
@@ -72,6 +100,14 @@ protected:
         Backend.PutShippedContent("ads/mediation.json");
         for (const Server::HouseAd& ad : Server::HouseAds()) {
             Backend.PutContent(ad.VideoPath(), HouseAdVideo());
+            Backend.PutContent(ad.PicturePath(), HouseAdPicture());
+            Backend.PutContent(ad.IconPath(), HouseAdPicture());
+        }
+        if (const std::optional<AdSystemMediationInfo> choice = QaChoice(GetParam())) {
+            Configs::Edit().Version.VersionType = GameVersionType::QA;
+            EditProject = [choice](Engine::SceneObject& project) {
+                project.GetComponentInChildren<AdSystemInstaller>(Engine::Inactive::Include)->QaMediationInfo = choice;
+            };
         }
     }
 
@@ -253,7 +289,9 @@ TEST_P(AdLoopTest, AnInterstitialFollowsAWinWhenItsRulesSayAndNeverAfterAPurchas
     EXPECT_EQ(interstitials(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, AdLoopTest, Values(AdPath::Mediation), PathName);
+INSTANTIATE_TEST_SUITE_P(Paths, AdLoopTest,
+                         Values(AdPath::Mediation, AdPath::MakersModule, AdPath::InHouseNetwork, AdPath::BidExchange),
+                         PathName);
 
 }  // namespace
 }  // namespace Game
