@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include "engine/data/hash.h"
+#include "server/ads/house_ads.h"
 #include "tests/support/child_process.h"
 
 namespace Testing {
@@ -21,6 +22,12 @@ LocalBackend::LocalBackend(const std::filesystem::path& folder)
                .OperatorKey = std::string(OperatorKey)}) {
     PutContent("global/check.txt", "ok");
     PutContent("global/policy.html", PolicyText);
+    // The ad services of a QA build fetch the house ads' art as they start.
+    for (const Server::HouseAd& ad : Server::HouseAds()) {
+        for (const std::string& art : {ad.IconPath(), ad.PicturePath(), ad.VideoPath()}) {
+            PutShippedContent(art);
+        }
+    }
     Connect();
 }
 

@@ -38,6 +38,7 @@ using SlotState = EBriefingBoosterSlotState;
 class BriefingWindowTest : public GameTest {
 protected:
     BriefingWindowTest() {
+        AdsEndAtOnce = true;
         LoadProject();
         SettleInTheMenu();
     }
