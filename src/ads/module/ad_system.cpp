@@ -374,22 +374,14 @@ bool AdSystem::ShouldShowNextRewardedVideoBasedOnLimitsOnly() const {
 }
 
 AdNetworkState AdSystem::GetInterstitialAdNetworkState(bool isThirdPartyAdsAvailable) const {
-    if (!IsFeatureEnabled()) {
-        return AdNetworkState::FEATURE_FLAG_DISABLED;
-    }
-    if (!IsInternetReachable()) {
-        return AdNetworkState::NO_INTERNET_REACHABLE;
-    }
-    if (IsPlayerWhale()) {
-        return AdNetworkState::PLAYER_IS_WHALE;
-    }
-    if (ShouldShowNextInterstitialBasedOnLimitsOnly()) {
-        return AdNetworkState::AD_NETWORK_TURN;
-    }
-    return isThirdPartyAdsAvailable ? AdNetworkState::UNKNOWN : AdNetworkState::IRONSOURCE_UNAVAILABLE;
+    return AdNetworkStateFor(ShouldShowNextInterstitialBasedOnLimitsOnly(), isThirdPartyAdsAvailable);
 }
 
 AdNetworkState AdSystem::GetRewardedVideoAdNetworkState(bool isThirdPartyAdsAvailable) const {
+    return AdNetworkStateFor(ShouldShowNextRewardedVideoBasedOnLimitsOnly(), isThirdPartyAdsAvailable);
+}
+
+AdNetworkState AdSystem::AdNetworkStateFor(bool isNetworksTurn, bool isThirdPartyAdsAvailable) const {
     if (!IsFeatureEnabled()) {
         return AdNetworkState::FEATURE_FLAG_DISABLED;
     }
@@ -399,7 +391,7 @@ AdNetworkState AdSystem::GetRewardedVideoAdNetworkState(bool isThirdPartyAdsAvai
     if (IsPlayerWhale()) {
         return AdNetworkState::PLAYER_IS_WHALE;
     }
-    if (ShouldShowNextRewardedVideoBasedOnLimitsOnly()) {
+    if (isNetworksTurn) {
         return AdNetworkState::AD_NETWORK_TURN;
     }
     return isThirdPartyAdsAvailable ? AdNetworkState::UNKNOWN : AdNetworkState::IRONSOURCE_UNAVAILABLE;

@@ -137,6 +137,8 @@ public:
     AdSystemRewardedLogic& RewardedLogic() { return _rewardedLogic; }
 
 private:
+    /// Why the network has the show or not, given whether its turn rules give it the show.
+    AdNetworkState AdNetworkStateFor(bool isNetworksTurn, bool isThirdPartyAdsAvailable) const;
     bool IsFeatureEnabled() const;
     bool IsInternetReachable() const;
     bool IsAdNetworkEnabled() const;
