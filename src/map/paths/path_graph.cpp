@@ -6,8 +6,10 @@
 #include <limits>
 
 #include "engine/container/signal_bus.h"
+#include "engine/data/format.h"
 #include "engine/scene/scene_object.h"
 #include "map/buildings/worker_provider_building.h"
+#include "map/debug/visual_debug_manager.h"
 #include "map/paths/path_changed_signal.h"
 #include "map/paths/way_point.h"
 
@@ -133,18 +135,43 @@ WayPoint* PathGraph::FindWorkerHomePoint() const {
     return nullptr;
 }
 
-PathPtr PathGraph::SearchPath(int startIndex, int endIndex, bool /*debug*/) {
+PathPtr PathGraph::SearchPath(int startIndex, int endIndex, bool debug) {
     const int key = GetCacheKey(startIndex, endIndex);
     if (const auto cached = _searchCache.find(key); cached != _searchCache.end()) {
         return cached->second;
     }
     Label(startIndex);
-    if (!Collect(endIndex)) {
-        return std::make_shared<const Path>();
+    PathPtr path = Collect(endIndex) ? BuildPath(BlockedTest::Inner) : std::make_shared<const Path>();
+    if (path->PathStatus != Path::EPathStatus::NotFound) {
+        _searchCache.emplace(key, path);
     }
-    PathPtr path = BuildPath(BlockedTest::Inner);
-    _searchCache.emplace(key, path);
+    if (debug && _visualDebug) {
+        DrawSearch(startIndex, endIndex, *path);
+    }
     return path;
+}
+
+void PathGraph::DrawSearch(int startIndex, int endIndex, const Path& path) {
+    constexpr Vector3 Lift{0, 0.1f, 0};
+    _visualDebug->Clear();
+    for (size_t index = 0; index < _wayPoints.size(); ++index) {
+        _visualDebug->DebugLabel(std::to_string(index), PositionOf(*_wayPoints[index]) + Lift,
+                                 std::to_string(_searchData[index]));
+    }
+    if (IsValidIndex(endIndex)) {
+        _visualDebug->DebugPoint("end", PositionOf(*_wayPoints[endIndex]), "end", Color(1, 0, 0, 1));
+    }
+    if (path.PathStatus == Path::EPathStatus::NotFound) {
+        return;
+    }
+    _visualDebug->DebugPoint("start", PositionOf(*_wayPoints[startIndex]), Format("start: {0}", path.PathStatus),
+                             Color(0, 1, 0, 1));
+    const size_t count = path.WayPoints.size();
+    for (size_t i = 0; i < count; ++i) {
+        const WayPoint& point = *path.WayPoints[i];
+        _visualDebug->DebugPoint(Format("{0}r", GetWayPointIndex(point)), PositionOf(point) - Lift, "",
+                                 Color(static_cast<float>(i) / static_cast<float>(count), 0, 0, 1));
+    }
 }
 
 PathPtr PathGraph::SearchPath(Vector3 start, Vector3 end, bool debug) {

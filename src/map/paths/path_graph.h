@@ -8,6 +8,8 @@
 
 namespace Game {
 
+class VisualDebugManager;
+
 /// The level's way points and the least-cost search over them. A step costs a hundredth of a unit of distance, and
 /// entering an occupied way point 10000 more per attached object, so a search goes around an obstacle whenever the
 /// detour is shorter than about 100 units and runs through it (as a `Blocked` path) otherwise. Found paths are kept
@@ -57,6 +59,8 @@ private:
     int StepCost(int from, int to) const;
     /// After `Label`: the way points back from the end to the start. False when the end was not reached.
     bool Collect(int endIndex);
+    /// Each way point's label from the last search, the end, and the found path from the start.
+    void DrawSearch(int startIndex, int endIndex, const Path& path);
     PathPtr BuildPath(BlockedTest test) const;
     bool IsValidIndex(int index) const;
     /// -1 when no way point passes the filter.
@@ -69,7 +73,8 @@ private:
     /// The open list of a labelling, kept so that searches do not allocate.
     std::vector<std::pair<int, int>> _frontier;
     Inject<SignalBus> _signalBus;
-    // TODO: draw debug searches with the level's debug drawing service once it exists.
+    /// Bound only in builds that are not for the stores.
+    InjectOptional<VisualDebugManager> _visualDebug;
     std::vector<WayPoint*> _wayPoints;
     int _pathCollectedLength = 0;
     std::map<const WayPoint*, int> _waypointsWeightDictionary;

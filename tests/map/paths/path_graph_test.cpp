@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "core/context/configs.h"
+#include "engine/text/world_text.h"
+#include "map/debug/visual_debug_manager.h"
 #include "map/paths/path_changed_signal.h"
 #include "map/paths/path_seeker.h"
 #include "map/paths/path_target.h"
@@ -28,7 +31,7 @@ protected:
 
     /// Way points at the positions, linked one way only: the graph makes every link two-way.
     PathGraph& LoadGraph(const std::vector<Vector3>& positions, const std::vector<std::pair<int, int>>& links) {
-        Testing::LoadLevelScene({"PathServiceInstaller"}, [&](SceneObject& root) {
+        Testing::LoadLevelScene(Installers, [&](SceneObject& root) {
             for (const Vector3& position : positions) {
                 SceneObject& object = SceneObject::CreateDormant("WayPoint", &root);
                 object.SetPosition(position);
@@ -56,6 +59,7 @@ protected:
 
     std::vector<WayPoint*> Points;
     std::function<void(SceneObject& root)> Fill;
+    std::vector<std::string> Installers{"PathServiceInstaller"};
 };
 
 TEST_F(PathGraphTest, AnObstacleIsPassedByADetourShorterThanAHundredUnitsAndBlocksWithout) {
@@ -290,6 +294,38 @@ TEST_F(PathGraphTest, ASeekerHandsOutTheWayPointsToWalkAndStartsTheNextWalkWhere
     seeker.CompleteWayPoint();
     EXPECT_EQ(seeker.GetCurrentWayPoint(), nullptr);
     EXPECT_EQ(seeker.GetTarget()->GetPosition(), Vector3(2, 0));
+}
+
+// Outside the stores' builds the level can draw a search: each way point's cost, the end, and the found path.
+TEST_F(PathGraphTest, ADebugSearchLabelsEveryWayPointAndMarksTheEndsAndThePathOutsideTheStoresBuilds) {
+    Configs::Edit().Version.VersionType = GameVersionType::QA;
+    Installers.insert(Installers.begin(), "VisualDebugManagerInstaller");
+    PathGraph& graph = LoadRoadWithDetour(101);
+
+    EXPECT_EQ(graph.SearchPath(0, 4, true)->PathStatus, Status::Ok);
+    graph.ToggleSceneObjectAttachment(*Points[2], Obstacle(), true);
+    EXPECT_EQ(graph.SearchPath(0, 4, true)->PathStatus, Status::Blocked);
+
+    auto& points = Get<DebugPoint::Pool>();
+    auto& labels = Get<DebugTextItem::Pool>();
+    EXPECT_EQ(labels.GetActiveCount(), 6) << "one label for each way point, kept by its key";
+    EXPECT_EQ(points.GetActiveCount(), 7) << "the start, the end and the five way points of the path";
+    std::vector<std::string> texts;
+    for (const WorldText* text : Points[0]->Object().GetRoot().GetComponentsInChildren<WorldText>()) {
+        texts.push_back(text->GetText());
+    }
+    EXPECT_THAT(texts, IsSupersetOf({"0", "end", "start: Blocked"}));
+
+    Get<VisualDebugManager>().Clear();
+    EXPECT_EQ(labels.GetActiveCount() + points.GetActiveCount(), 0);
+}
+
+TEST_F(PathGraphTest, AStoresBuildBindsNoDebugDrawingAndSearchesAlike) {
+    Installers.insert(Installers.begin(), "VisualDebugManagerInstaller");
+    PathGraph& graph = LoadRoadWithDetour(1);
+
+    EXPECT_EQ(graph.SearchPath(0, 4, true)->PathStatus, Status::Ok);
+    EXPECT_EQ(GetContainer().TryResolve<VisualDebugManager>(), nullptr);
 }
 
 }  // namespace
