@@ -17,6 +17,9 @@
 namespace Game {
 namespace {
 
+/// The canned access that lets anyone read an object, as a content network must.
+constexpr const char* PublicRead = "public-read";
+
 struct Endpoint {
     std::string Scheme;
     std::string Host;
@@ -221,7 +224,7 @@ void S3Store::PutObjects(const std::vector<S3Upload>& uploads, int concurrency) 
     for (const S3Upload& upload : uploads) {
         starters.push_back([this, &endpoint, &upload] {
             auto transfer = std::make_unique<Transfer>("PUT", upload.Key, Engine::ReadFile(upload.File));
-            transfer->Prepare(endpoint, {{"x-amz-acl", "public-read"}}, _credentials, _address);
+            transfer->Prepare(endpoint, {{"x-amz-acl", PublicRead}}, _credentials, _address);
             return transfer;
         });
     }
