@@ -58,8 +58,8 @@ void TorvaneAdSystemMediation::Initialize(bool /*onlyRewarded*/) {
 
 void TorvaneAdSystemMediation::Start(std::unique_ptr<Torvane::IAdSystem> adSystem) {
     _adSystem = std::move(adSystem);
-    _interstitialClosedListener = _adSystem->AddInterstitialAdClosedListener([this] { Settle(SkippedAdShowResult); });
-    _rewardedClosedListener = _adSystem->AddRewardedVideoClosedListener(
+    _interstitialClosedListener = _adSystem->OnInterstitialAdClosedEvent().Add([this] { Settle(SkippedAdShowResult); });
+    _rewardedClosedListener = _adSystem->OnRewardedVideoClosedEvent().Add(
         [this](bool consumed) { Settle(consumed ? SuccessAdShowResult : SkippedAdShowResult); });
     _adSystem->Init();
     ISaveStorage& save = _saveManager->GetActiveStorage();
@@ -211,8 +211,8 @@ void TorvaneAdSystemMediation::Dispose() {
     if (!_adSystem) {
         return;
     }
-    _adSystem->RemoveInterstitialAdClosedListener(_interstitialClosedListener);
-    _adSystem->RemoveRewardedVideoClosedListener(_rewardedClosedListener);
+    _adSystem->OnInterstitialAdClosedEvent().Remove(_interstitialClosedListener);
+    _adSystem->OnRewardedVideoClosedEvent().Remove(_rewardedClosedListener);
     _adSystem->Destroy();
     _adSystem.reset();
 }

@@ -55,11 +55,6 @@ const Config* FindById(const std::vector<Config>& configs, const std::string& id
     return found == configs.end() ? nullptr : &*found;
 }
 
-template <class Listeners>
-void RemoveListener(Listeners& listeners, ClosedListenerId id) {
-    std::erase_if(listeners, [id](const auto& listener) { return listener.first == id; });
-}
-
 }  // namespace
 
 AdSystem::AdSystem(const AdCommonSettings& commonSettings, const AdSystemSettings& systemSettings,
@@ -133,51 +128,22 @@ bool AdSystem::IsAdNetworkServiceAvailable() {
 
 // Closed events
 
-ClosedListenerId AdSystem::AddInterstitialAdClosedListener(InterstitialAdClosedCallback callback) {
-    _interstitialClosedListeners.emplace_back(_nextListenerId, std::move(callback));
-    return _nextListenerId++;
-}
-
-void AdSystem::RemoveInterstitialAdClosedListener(ClosedListenerId id) {
-    RemoveListener(_interstitialClosedListeners, id);
-}
-
-ClosedListenerId AdSystem::AddRewardedVideoClosedListener(RewardedVideoClosedCallback callback) {
-    _rewardedClosedListeners.emplace_back(_nextListenerId, std::move(callback));
-    return _nextListenerId++;
-}
-
-void AdSystem::RemoveRewardedVideoClosedListener(ClosedListenerId id) {
-    RemoveListener(_rewardedClosedListeners, id);
-}
-
 void AdSystem::FireInterstitialAdClosedEvent() {
     _commonSettings.Log(LogType::Log, "Torvane.AdSystem.FireInterstitialAdClosedEvent: called");
-    // A copy: a listener may subscribe or unsubscribe, or start the next show.
-    const auto listeners = _interstitialClosedListeners;
-    for (const auto& [id, listener] : listeners) {
-        try {
-            listener();
-        } catch (const std::exception& exception) {
-            _commonSettings.LogFormat(LogType::Error,
-                                      "Torvane.AdSystem.FireInterstitialAdClosedEvent: event handler exception = {0}",
-                                      {exception.what()});
-        }
-    }
+    _onInterstitialAdClosedEvent.Fire([this](const std::exception& exception) {
+        _commonSettings.LogFormat(LogType::Error,
+                                  "Torvane.AdSystem.FireInterstitialAdClosedEvent: event handler exception = {0}",
+                                  {exception.what()});
+    });
 }
 
 void AdSystem::FireRewardedClosedEvent(bool consumed) {
     _commonSettings.Log(LogType::Log, "Torvane.AdSystem.FireRewardedClosedEvent");
-    const auto listeners = _rewardedClosedListeners;
-    for (const auto& [id, listener] : listeners) {
-        try {
-            listener(consumed);
-        } catch (const std::exception& exception) {
-            _commonSettings.LogFormat(LogType::Error,
-                                      "Torvane.AdSystem.FireRewardedClosedEvent: event handler exception = {0}",
-                                      {exception.what()});
-        }
-    }
+    _onRewardedVideoClosedEvent.Fire(consumed, [this](const std::exception& exception) {
+        _commonSettings.LogFormat(LogType::Error,
+                                  "Torvane.AdSystem.FireRewardedClosedEvent: event handler exception = {0}",
+                                  {exception.what()});
+    });
 }
 
 // Life
@@ -268,6 +234,11 @@ void AdSystem::ApplyConfig(const AdConfig& config, bool isEmbedded) {
     if (isEmbedded) {
         _holder.FallbackConfig = config;
     }
+    ResetInterstitialState();
+}
+
+void AdSystem::ResetInterstitialState() {
+    // Rewarded ads keep their marks: one that failed stays skipped until the next start.
     _holder.State->InterstitialState.clear();
 }
 

@@ -55,10 +55,8 @@ public:
     bool IsAdNetworkServiceAvailable() override;
 
     // Closed events
-    ClosedListenerId AddInterstitialAdClosedListener(InterstitialAdClosedCallback callback) override;
-    void RemoveInterstitialAdClosedListener(ClosedListenerId id) override;
-    ClosedListenerId AddRewardedVideoClosedListener(RewardedVideoClosedCallback callback) override;
-    void RemoveRewardedVideoClosedListener(ClosedListenerId id) override;
+    InterstitialAdClosedEvent& OnInterstitialAdClosedEvent() override { return _onInterstitialAdClosedEvent; }
+    RewardedVideoClosedEvent& OnRewardedVideoClosedEvent() override { return _onRewardedVideoClosedEvent; }
 
     // Life
     void LoadGlobalState(const std::string& json) override;
@@ -144,6 +142,7 @@ private:
     bool IsAdNetworkEnabled() const;
     bool PerformInternetReachableCheck();
     void ApplyConfig(const AdConfig& config, bool isEmbedded);
+    void ResetInterstitialState();
     AdConfigCallback RemoteConfigCallback();
     void SetupUserProperties();
     EventPropertiesCallback SafeEventPropertiesCallback(EventPropertiesCallback eventProperties) const;
@@ -178,9 +177,8 @@ private:
     ResolutionProvider _resolutionProvider;
     LocalizationManager _localizationManager;
     AdWindowManager& _windowManager;
-    std::vector<std::pair<ClosedListenerId, InterstitialAdClosedCallback>> _interstitialClosedListeners;
-    std::vector<std::pair<ClosedListenerId, RewardedVideoClosedCallback>> _rewardedClosedListeners;
-    ClosedListenerId _nextListenerId = 1;
+    InterstitialAdClosedEvent _onInterstitialAdClosedEvent;
+    RewardedVideoClosedEvent _onRewardedVideoClosedEvent;
 };
 
 }  // namespace Torvane

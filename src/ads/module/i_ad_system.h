@@ -5,19 +5,18 @@
 #include <string>
 
 #include "ads/mediation/ad_error.h"
+#include "ads/module/ad_closed_event.h"
 #include "ads/module/debug_container.h"
 #include "engine/data/json.h"
 #include "engine/device/system_language.h"
 
 namespace Torvane {
 
-using InterstitialAdClosedCallback = std::function<void()>;
-/// `consumed` is true when the reward was earned.
-using RewardedVideoClosedCallback = std::function<void(bool consumed)>;
+using InterstitialAdClosedEvent = AdClosedEvent<>;
+/// Its subscribers learn whether the reward was earned.
+using RewardedVideoClosedEvent = AdClosedEvent<bool>;
 /// Gives the analytics properties of a rewarded show, as an object.
 using EventPropertiesCallback = std::function<Engine::Json()>;
-/// Names one subscription, for its removal.
-using ClosedListenerId = int;
 
 /// The maker's ad mediation module as its host sees it: its own cross-promotion ads and the in-house network's, the
 /// watch history with its limits, and the watch events.
@@ -38,11 +37,10 @@ public:
     virtual bool IsAdNetworkReadyToUse() = 0;
     virtual bool IsAdNetworkServiceAvailable() = 0;
 
-    virtual ClosedListenerId AddInterstitialAdClosedListener(InterstitialAdClosedCallback callback) = 0;
-    virtual void RemoveInterstitialAdClosedListener(ClosedListenerId id) = 0;
+    /// The host subscribes and unsubscribes here.
+    virtual InterstitialAdClosedEvent& OnInterstitialAdClosedEvent() = 0;
     /// Also fired for an interstitial that stood in for a rewarded video.
-    virtual ClosedListenerId AddRewardedVideoClosedListener(RewardedVideoClosedCallback callback) = 0;
-    virtual void RemoveRewardedVideoClosedListener(ClosedListenerId id) = 0;
+    virtual RewardedVideoClosedEvent& OnRewardedVideoClosedEvent() = 0;
 
     /// Replaces the watch history with the host's saved JSON; empty text changes nothing.
     virtual void LoadGlobalState(const std::string& json) = 0;

@@ -18,24 +18,16 @@ public:
     std::vector<std::string> Tracked;
     std::optional<bool> LastThirdPartyAvailable;
     std::optional<Torvane::AdError> LastError;
-    Torvane::RewardedVideoClosedCallback RewardedClosed;
-    Torvane::InterstitialAdClosedCallback InterstitialClosed;
+    Torvane::RewardedVideoClosedEvent RewardedClosed;
+    Torvane::InterstitialAdClosedEvent InterstitialClosed;
 
     int TotalAdWatchedCount() const override { return 0; }
     int TotalAdInterstitialWatchedCount() const override { return 0; }
     int TotalAdRewardedWatchedCount() const override { return 0; }
     bool IsAdNetworkReadyToUse() override { return false; }
     bool IsAdNetworkServiceAvailable() override { return false; }
-    Torvane::ClosedListenerId AddInterstitialAdClosedListener(Torvane::InterstitialAdClosedCallback callback) override {
-        InterstitialClosed = std::move(callback);
-        return 1;
-    }
-    void RemoveInterstitialAdClosedListener(Torvane::ClosedListenerId /*id*/) override { InterstitialClosed = {}; }
-    Torvane::ClosedListenerId AddRewardedVideoClosedListener(Torvane::RewardedVideoClosedCallback callback) override {
-        RewardedClosed = std::move(callback);
-        return 2;
-    }
-    void RemoveRewardedVideoClosedListener(Torvane::ClosedListenerId /*id*/) override { RewardedClosed = {}; }
+    Torvane::InterstitialAdClosedEvent& OnInterstitialAdClosedEvent() override { return InterstitialClosed; }
+    Torvane::RewardedVideoClosedEvent& OnRewardedVideoClosedEvent() override { return RewardedClosed; }
     void LoadGlobalState(const std::string& /*json*/) override {}
     void Init() override {}
     void Destroy() override {}
@@ -170,7 +162,7 @@ TEST_F(MultiMediationWrapperTest, TheModuleServesWhenReadyAndEitherItsTurnOrTheO
         EXPECT_EQ(Module->Tracked, item.Tracked) << name;
         if (item.ModuleServes) {
             EXPECT_EQ(*Module->LastThirdPartyAvailable, item.OutsideReady) << name;
-            Module->RewardedClosed(true);
+            Module->RewardedClosed.Fire(true);
         }
         ASSERT_TRUE(ResultOf(show)) << name;
         EXPECT_EQ(ResultOf(show)->IsInternalAd, item.ModuleServes) << name;
@@ -185,7 +177,7 @@ TEST_F(MultiMediationWrapperTest, TheModuleServingAloneHearsWhyTheOutsideHadNoAd
     Wrapper().ShowRewarded(AdTypes::Rewarded, "chest", {});
     ASSERT_TRUE(Module->LastError);
     EXPECT_EQ(Module->LastError->Code, "509");
-    Module->RewardedClosed(false);
+    Module->RewardedClosed.Fire(false);
 
     Wrapper().ShowInterstitial(AdTypes::Interstitial, "video");
     ASSERT_TRUE(Module->LastError);
@@ -195,13 +187,13 @@ TEST_F(MultiMediationWrapperTest, TheModuleServingAloneHearsWhyTheOutsideHadNoAd
 
 TEST_F(MultiMediationWrapperTest, TheModulesClosedEventsEndItsShowsAsInternalAds) {
     const auto rewarded = Adapter().ShowRewarded(AdTypes::Rewarded, "chest", {});
-    Module->RewardedClosed(false);
+    Module->RewardedClosed.Fire(false);
     EXPECT_EQ(ResultOf(rewarded)->State, State::Skipped);
     EXPECT_TRUE(ResultOf(rewarded)->IsInternalAd);
 
     const auto interstitial = Adapter().ShowInterstitial(AdTypes::Interstitial, "video");
-    Module->InterstitialClosed();
-    Module->RewardedClosed(true);
+    Module->InterstitialClosed.Fire();
+    Module->RewardedClosed.Fire(true);
     EXPECT_EQ(ResultOf(interstitial)->State, State::Skipped);
 
     Module->StartsShows = false;

@@ -27,8 +27,8 @@ AdSystem& AdModuleTest::Make() {
         },
         [options] { return options.IsNetworkEnabled; });
     Module = std::make_unique<AdSystem>(Common, *SystemSettings, WindowSettings, WindowManager, Network);
-    Module->AddInterstitialAdClosedListener([this] { ++InterstitialClosedCount; });
-    Module->AddRewardedVideoClosedListener([this](bool consumed) { RewardedClosed.push_back(consumed); });
+    Module->OnInterstitialAdClosedEvent().Add([this] { ++InterstitialClosedCount; });
+    Module->OnRewardedVideoClosedEvent().Add([this](bool consumed) { RewardedClosed.push_back(consumed); });
     Module->Init();
     return *Module;
 }

@@ -32,8 +32,10 @@ TEST_F(AdSystemExampleSceneTest, TheSceneShowsTheModulesStateFromItsShippedConfi
     EXPECT_EQ(Line("ConfigType"), "Config type = 'local'");
     EXPECT_EQ(Line("ConfigVersion"), "Config version = 'embedded-1'");
     EXPECT_EQ(Line("TotalAdInterstitialWatchedCount"), "TotalAdInterstitialWatchedCount = 0");
-    // Nobody serves the remote configuration here.
-    TakeErrors();
+    // Nobody serves the remote configuration here, but the scene's window loads from its default template.
+    for (const std::string& error : TakeErrors()) {
+        EXPECT_EQ(error.find("no window template"), std::string::npos) << error;
+    }
 }
 
 TEST(AdSystemExampleSceneHandlerTest, ALogLinePassesWhenItsLevelIsAtMostTheSceneMinimum) {

@@ -65,11 +65,16 @@ TEST_F(AdSystemResourceManagerTest, TheRemoteConfigIsRevalidatedByItsETag) {
     EXPECT_NEAR(ConfigTimer(), 3600, 1);
     EXPECT_EQ(module.CollectDebugInfo().ConfigType, "remote");
 
-    // Unchanged: the cached copy is applied again.
+    // Unchanged: the cached copy is applied again. Interstitials that failed get another chance with each
+    // configuration; a rewarded video that failed stays skipped until the next start.
+    State().InterstitialState["lantern-fall-picture"] = false;
+    State().RewardedState["lantern-fall-video"] = false;
     RequestConfigAgain();
     EXPECT_TRUE(HasLog("is already cached with ETag hash '\""));
     EXPECT_TRUE(State().IsRemoteConfigLoaded);
     EXPECT_NEAR(ConfigTimer(), 3600, 1);
+    EXPECT_TRUE(State().InterstitialState.empty());
+    EXPECT_EQ(State().RewardedState, (std::map<std::string, bool>{{"lantern-fall-video", false}}));
 
     // Unchanged, but the cached copy no longer parses: the cache is emptied and the next try comes sooner.
     const std::filesystem::path statePath = AdSystemDeviceStateManager::StatePath();

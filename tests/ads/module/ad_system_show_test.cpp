@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "ads/module/state/ad_unit_state.h"
 #include "engine/device/device.h"
 #include "tests/ads/module/ad_module_fixture.h"
@@ -107,6 +109,46 @@ TEST_F(AdSystemShowTest, PurchasesReachTheNetworkOnlyWhileItIsEnabled) {
     Settings.IsNetworkEnabled = true;
     Make().RegisterIAP(1.99);
     EXPECT_EQ(Network->Purchases, std::vector<double>{1.99});
+}
+
+TEST_F(AdSystemShowTest, AClosedEventReachesEachSubscriberOfItsMomentDespiteOneThatFails) {
+    Settings.IsNetworkEnabled = true;
+    AdSystem& module = Make();
+    Configure(R"({"Interstitials": [{"Id": "kites", "Image": "kites.png"}]})");
+    std::vector<std::string> calls;
+    const ClosedListenerId failing = module.OnInterstitialAdClosedEvent().Add([&] {
+        calls.push_back("failing");
+        // Takes part from the next show on.
+        module.OnInterstitialAdClosedEvent().Add([&] { calls.push_back("late"); });
+        throw std::runtime_error("the host's sink broke");
+    });
+    module.OnInterstitialAdClosedEvent().Add([&] { calls.push_back("after"); });
+
+    ASSERT_TRUE(module.TryShowInterstitial("level_end", true, true, std::nullopt));
+    Network->Finish(CloseReason::Completed);
+    EXPECT_EQ(calls, (std::vector<std::string>{"failing", "after"}));
+    EXPECT_EQ(InterstitialClosedCount, 1);
+    EXPECT_EQ(CountLog("FireInterstitialAdClosedEvent: event handler exception = the host's sink broke"), 1);
+
+    module.OnInterstitialAdClosedEvent().Remove(failing);
+    calls.clear();
+    ASSERT_TRUE(module.TryShowInterstitial("level_end", true, true, std::nullopt));
+    Network->Finish(CloseReason::Cancelled);
+    EXPECT_EQ(calls, (std::vector<std::string>{"after", "late"}));
+}
+
+TEST_F(AdSystemShowTest, AVideoThatTheBuildCarriesIsReadyAndPlaysWithoutADownload) {
+    AdSystem& module = Make();
+    Configure(R"({"RewardedVideos": [{"Id": "lights", "Video": "harbour-lights.webm"}]})");
+    module.ResourceManager().LoadAllRemoteResources();
+    module.ResourceManager().TryLoadRemoteResources();
+    EXPECT_TRUE(module.ResourceManager().FindResource("harbour-lights.webm")->Ready);
+    EXPECT_TRUE(HasLog("resource 'harbour-lights.webm' already found in resources at 'AdSystem/harbour-lights'"));
+
+    const std::shared_ptr<IAdUnitState> unit = module.RewardedLogic().CreateAdUnitForPlacement("double", false);
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->VideoClip(), "AdSystem/harbour-lights");
+    EXPECT_TRUE(unit->VideoUrl().empty());
 }
 
 }  // namespace

@@ -16,9 +16,8 @@ namespace Torvane {
 namespace {
 
 using Engine::Json;
-using Params = AmplitudeEvents::Params;
-
-constexpr std::array AppsflyerWatchCountEvents{1, 5, 10, 25, 50, 100};
+/// The keys that both events carry.
+using Params = AmplitudeEvents::AdRewardedVideoParams;
 
 Json Opening(int dailyWatchCount, AdType type, const std::string& placement) {
     return Json::Object({{Params::DailyWatchCount, dailyWatchCount},
@@ -96,7 +95,7 @@ void AdSystemAnalytics::SendAmplitudeInternalInterstitialWatchEvent(const IAdUni
         return;
     }
     Json parameters = InternalParameters(unitState, AdType::Interstitial, isClicked, counts, loadingError, show);
-    parameters.Set(Params::OfflineMode, isOfflineWatch);
+    parameters.Set(AmplitudeEvents::AdInterstitialParams::OfflineMode, isOfflineWatch);
     SendInternal(AmplitudeEvents::AdInterstitial, std::move(parameters), Json::Object(), show.Error);
 }
 
@@ -107,7 +106,7 @@ void AdSystemAnalytics::SendAmplitudeAdNetworkInterstitialWatchEvent(const AdDat
         return;
     }
     Json parameters = NetworkParameters(data, AdType::Interstitial, counts, show, adNetworkServiceKey);
-    parameters.Set(Params::OfflineMode, isOfflineWatch);
+    parameters.Set(AmplitudeEvents::AdInterstitialParams::OfflineMode, isOfflineWatch);
     SendInternal(AmplitudeEvents::AdInterstitial, std::move(parameters), Json::Object(), show.Error);
 }
 
@@ -119,7 +118,7 @@ void AdSystemAnalytics::SendAmplitudeThirdPartyInterstitialWatchEvent(const Json
         return;
     }
     Json parameters = ThirdPartyParameters(AdType::Interstitial, placementName, dailyWatchCount);
-    parameters.Set(Params::OfflineMode, false);
+    parameters.Set(AmplitudeEvents::AdInterstitialParams::OfflineMode, false);
     SendInternal(AmplitudeEvents::AdInterstitial, std::move(parameters), impressionData, error);
 }
 
@@ -160,7 +159,7 @@ void AdSystemAnalytics::SendAppsflyerWatchEvent(const char* eventNameFormat, int
         return;
     }
     const std::string eventName = Engine::Format(eventNameFormat, parameter);
-    if (std::ranges::find(AppsflyerWatchCountEvents, parameter) == AppsflyerWatchCountEvents.end()) {
+    if (std::ranges::find(_appsflyerWatchCountEvents, parameter) == _appsflyerWatchCountEvents.end()) {
         _commonSettings.LogFormat(LogType::Log, "Torvane.AdSystemAnalytics.SendAppsflyerWatchEvent: '{0}' (skip event)",
                                   {eventName});
         return;

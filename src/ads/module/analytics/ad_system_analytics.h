@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -66,6 +67,9 @@ private:
     /// Keys that the module already set keep its value, with a warning.
     void SafeAddAdditionalParameters(const Engine::Json& fromContainer, Engine::Json& toContainer);
     static void TryAddErrorInfo(Engine::Json& parameters, const std::optional<AdError>& error);
+
+    /// The third-party watch counts that earn a milestone event.
+    static constexpr std::array _appsflyerWatchCountEvents{1, 5, 10, 25, 50, 100};
 
     const AdCommonSettings& _commonSettings;
     const AdSystemSettings& _systemSettings;

@@ -22,8 +22,8 @@ struct AmplitudeEvents {
     static constexpr const char* AdInterstitial = "ad_interstitial";
     static constexpr const char* AdRewardedVideo = "ad_rewarded_video";
 
-    /// The rewarded event has every key but `OfflineMode`.
-    struct Params {
+    /// The keys of the rewarded event; the interstitial event has each of them too.
+    struct AdRewardedVideoParams {
         static constexpr const char* DailyWatchCount = "daily_watch_count";
         static constexpr const char* AdType = "ad_type";
         static constexpr const char* AdPlacement = "ad_placement";
@@ -43,9 +43,12 @@ struct AmplitudeEvents {
         static constexpr const char* AdNetworkTurn = "ad_network_turn";
         static constexpr const char* AdNetworkState = "ad_network_state";
         static constexpr const char* AdNetworkSource = "ad_network_source";
-        static constexpr const char* OfflineMode = "offline_mode";
         static constexpr const char* IsErrorCode = "is_error_code";
         static constexpr const char* IsErrorDescription = "is_error_description";
+    };
+
+    struct AdInterstitialParams : AdRewardedVideoParams {
+        static constexpr const char* OfflineMode = "offline_mode";
     };
 };
 

@@ -118,7 +118,12 @@ void AdSystemExampleSceneHandler::BuildModule() {
         Engine::TimeSpan::FromMinutes(3), Engine::TimeSpan::FromSeconds(3), true, true, _useEditorResources,
         [remoteUrl] { return remoteUrl; }, [] { return Engine::Time::UtcNow(); }, [] { return true; },
         std::move(saveCallback), [](const std::string&) { return false; });
-    _windowSettings = std::make_unique<AdWindowSettings>(_customTemplatePath, true, true, 5.0f);
+    // A scene that names no template of its own takes the window's default.
+    std::optional<std::string> templatePath;
+    if (!_customTemplatePath.empty()) {
+        templatePath = _customTemplatePath;
+    }
+    _windowSettings = std::make_unique<AdWindowSettings>(templatePath, true, true, 5.0f);
     _windowManager = AdWindowManagerFactory::Create(*_commonSettings, *_windowSettings);
     _networkSettings = std::make_unique<AdNetworkSettings>(
         _platform, ModeCallback{}, ModeCallback{}, std::nullopt, nullptr, nullptr, _windowManager,

@@ -83,6 +83,11 @@ int AdSystemCommonLogic<T>::GetCurrentWeekAdWatchCountById(const std::string& id
            GetCurrentDayAdWatchCountById(id);
 }
 
+template <class T>
+AdSystemGlobalState& AdSystemCommonLogic<T>::GlobalState() const {
+    return GlobalStateManager.State();
+}
+
 // Rules
 
 template <class T>
@@ -152,11 +157,11 @@ std::vector<T>& AdSystemCommonLogic<T>::GetAllMatchingAds(std::vector<T>& contai
 
 template <class T>
 const T* AdSystemCommonLogic<T>::TryGetMatchingAds(bool useFallbackConfig) {
-    GetAllMatchingAds(_allMatchingAdsCache, useFallbackConfig);
-    if (_allMatchingAdsCache.empty()) {
+    GetAllMatchingAds(AllMatchingAdsCache, useFallbackConfig);
+    if (AllMatchingAdsCache.empty()) {
         return nullptr;
     }
-    const T& found = _allMatchingAdsCache[GetLessWatchedAdIndex(_allMatchingAdsCache, _watchCountCache)];
+    const T& found = AllMatchingAdsCache[GetLessWatchedAdIndex(AllMatchingAdsCache, WatchCountCache)];
     CommonSettings.LogFormat(LogType::Log,
                              "Torvane.AdSystemCommonLogic.TryGetMatchingRewardedVideo ({0}): ad found: Id = '{1}'",
                              {LogicName(), found.Id});

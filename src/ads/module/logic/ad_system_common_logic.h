@@ -53,6 +53,9 @@ public:
     /// Today's watches count twice here, as the week list holds them too.
     int GetCurrentWeekAdWatchCountById(const std::string& id) const;
 
+    /// The history of both kinds; the host may replace it at any time, so it is read anew at every use.
+    AdSystemGlobalState& GlobalState() const;
+
     // Rules
     bool IsPlayerPayer() const;
     const AdRulesShowSettings& ShowSettings() const;
@@ -83,10 +86,9 @@ protected:
     AdSystemGlobalStateManager& GlobalStateManager;
     AdSystemResourceManager& ResourceManager;
     AdSystemRuntimeStateHolder& Holder;
-
-private:
-    std::vector<T> _allMatchingAdsCache;
-    std::vector<int> _watchCountCache;
+    /// Reused by every search.
+    std::vector<T> AllMatchingAdsCache;
+    std::vector<int> WatchCountCache;
 };
 
 }  // namespace Torvane

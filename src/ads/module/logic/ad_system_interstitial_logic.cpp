@@ -2,7 +2,6 @@
 
 #include "ads/common/ad_common_settings.h"
 #include "ads/module/resources/ad_system_resource_manager.h"
-#include "ads/module/state/ad_system_global_state_manager.h"
 #include "ads/module/state/ad_system_runtime_state.h"
 #include "ads/module/state/ad_unit_state.h"
 
@@ -18,7 +17,7 @@ bool IsResourceReady(const AdSystemResourceManager& resources, const std::string
 }  // namespace
 
 AdHistory& AdSystemInterstitialLogic::History() const {
-    return GlobalStateManager.State().InterstitialHistory;
+    return GlobalState().InterstitialHistory;
 }
 
 const AdCommonRules& AdSystemInterstitialLogic::AdRules() const {

@@ -2,14 +2,13 @@
 
 #include "ads/common/ad_common_settings.h"
 #include "ads/module/resources/ad_system_resource_manager.h"
-#include "ads/module/state/ad_system_global_state_manager.h"
 #include "ads/module/state/ad_system_runtime_state.h"
 #include "ads/module/state/ad_unit_state.h"
 
 namespace Torvane {
 
 AdHistory& AdSystemRewardedLogic::History() const {
-    return GlobalStateManager.State().RewardedHistory;
+    return GlobalState().RewardedHistory;
 }
 
 const AdCommonRules& AdSystemRewardedLogic::AdRules() const {

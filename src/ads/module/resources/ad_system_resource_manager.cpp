@@ -14,6 +14,7 @@
 #include "engine/data/files.h"
 #include "engine/data/format.h"
 #include "engine/runtime/runtime.h"
+#include "engine/video/video_clip.h"
 
 namespace Torvane {
 
@@ -532,8 +533,8 @@ bool AdSystemResourceManager::IsCachedResourceAlreadyUsed(const std::filesystem:
 }
 
 bool AdSystemResourceManager::IsResourceEmbedded(const std::string& fileName) const {
-    // TODO: also look for video resources once the video player names their asset type.
-    return Engine::Assets::Exists<Engine::Sprite>(GetResourcesEmbeddedAssetPath(fileName));
+    const std::string path = GetResourcesEmbeddedAssetPath(fileName);
+    return Engine::Assets::Exists<Engine::Sprite>(path) || Engine::Assets::Exists<Engine::VideoClip>(path);
 }
 
 const RemoteResourceState* AdSystemResourceManager::FindResource(const std::string& fileName) const {
@@ -664,7 +665,7 @@ std::string AdSystemResourceManager::LoadVideoClip(const std::string& fileName) 
         return "";
     }
     const std::string resourcePath = GetResourcesEmbeddedAssetPath(fileName);
-    if (IsResourceEmbedded(fileName)) {
+    if (Engine::Assets::Exists<Engine::VideoClip>(resourcePath)) {
         return resourcePath;
     }
     _commonSettings.LogFormat(
