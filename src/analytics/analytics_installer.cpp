@@ -11,12 +11,14 @@
 #include "analytics/providers/appsflyer/apps_flyer_tracker_callbacks.h"
 #include "analytics/providers/facebook/facebook_analytics_system.h"
 #include "analytics/providers/firebase/firebase_analytics_system.h"
+#include "core/context/configs.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
 #include "engine/device/device.h"
 #include "engine/runtime/runtime.h"
 #include "services/analytics/adjust/collector_adjust_sdk.h"
 #include "services/analytics/appsflyer/collector_apps_flyer_sdk.h"
+#include "services/analytics/crash/collector_crash_reporter.h"
 #include "services/analytics/facebook/collector_facebook_app_events.h"
 #include "services/analytics/firebase/collector_firebase_sdk.h"
 #include "services/analytics/outbox/provider_outbox.h"
@@ -95,6 +97,7 @@ private:
         container.Bind<Services::CollectorFirebaseSdk>(outbox).As<Services::IFirebaseSdk>();
         container.Bind<Services::CollectorFacebookAppEvents>(outbox).As<Services::IFacebookAppEvents>();
         container.Bind<Services::CollectorAdjustSdk>(outbox).As<Services::IAdjustSdk>();
+        container.Bind<Services::CollectorCrashReporter>(Configs::Get().CrashReportsUrl).As<Services::ICrashReporter>();
     }
 };
 

@@ -212,7 +212,7 @@ Json ValueOf(const LevelRecordSources& sources, Key key) {
         case Key::BoostUsed:
             return level.GetBoosterAndBonusUsedCount();
         case Key::BoosterTime:
-            return static_cast<double>(level.GetBonusFirstApplied());
+            return level.GetBonusFirstApplied();
         case Key::BoosterCloseness:
             return level.GetBonusFirstAppliedCloseness();
         case Key::EventStrike5:

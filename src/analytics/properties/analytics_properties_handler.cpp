@@ -47,6 +47,7 @@
 #include "meta/lives/energy_storage_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
+#include "services/analytics/crash/crash_reporter.h"
 #include "shop/premium_market_signals.h"
 #include "social/accounts/social_system.h"
 #include "social/accounts/social_system_signals.h"
@@ -58,6 +59,11 @@ namespace {
 
 constexpr std::string_view NoPatch = "a";
 constexpr std::string_view NoName = "none";
+
+/// A property as a crash report's note: its text, or none for no value.
+std::optional<std::string> MetadataOf(const Json& value) {
+    return value.IsNull() ? std::nullopt : std::optional(value.ToText());
+}
 constexpr std::string_view NoTeam = "-";
 
 void Trace(const std::string& text) {
@@ -232,8 +238,14 @@ void AnalyticsPropertiesHandler::Subscribe() {
 }
 
 void AnalyticsPropertiesHandler::SyncProperties() {
-    _analytics->UpdateUserProperties(_properties->GetJson());
-    // TODO: copy every entry but the "ab_test_" ones into the crash reporter's metadata once CrashReporter exists.
+    const Json& properties = _properties->GetJson();
+    _analytics->UpdateUserProperties(properties);
+    // The test groups go to the analytics alone.
+    for (const JsonMember& property : properties.Members()) {
+        if (property.Key.find("ab_test_") == std::string::npos) {
+            _crashReporter->SetMetadata(property.Key, MetadataOf(property.Value));
+        }
+    }
 }
 
 void AnalyticsPropertiesHandler::RefreshProperties() {

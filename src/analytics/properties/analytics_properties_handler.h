@@ -3,6 +3,10 @@
 #include "core/prelude.h"
 #include "engine/async/routine.h"
 
+namespace Services {
+class ICrashReporter;
+}
+
 namespace Game {
 
 class ABTestManager;
@@ -92,6 +96,7 @@ private:
     Inject<AddressableManager> _addressableManager;
     Inject<BackendManager> _backendManager;
     Inject<AsyncManager> _asyncManager;
+    Inject<Services::ICrashReporter> _crashReporter;
 };
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
 #include "level/sublevels/sub_level_signals.h"
+#include "level/timer/time_manager.h"
 #include "level/timer/time_signals.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/resources/resource_manager.h"
@@ -83,6 +84,8 @@ TEST_F(AnalyticsLevelContextTest, AWonLevelReachesTheDifficultyAssistanceAndEver
     StartLevel(ELevelType::Current);
     Bus().Fire(BoosterAppliedSignal{BoosterType::Acceleration});
     Bus().Fire(BoosterAppliedSignal{BoosterType::Acceleration});
+    StepSeconds(3);
+    const float firstBonusAt = Get<TimeManager>().GetProgress();
     Bus().Fire(StartBonusSignal{BonusType::QuickResources});
     Bus().Fire(StartBonusSignal{BonusType::QuickResources});
     Bus().Fire(IncreaseLevelTimeSignal{.Value = 20, .LogAnalytics = true});
@@ -104,6 +107,9 @@ TEST_F(AnalyticsLevelContextTest, AWonLevelReachesTheDifficultyAssistanceAndEver
     EXPECT_EQ(won["bonus_resources_delivery_used"].AsInt(), 2);
     EXPECT_EQ(won["bonus_fireworks_used"].AsInt(), 0);
     EXPECT_TRUE(won.Contains("star"));
+    // A fraction of the timer, written with a float's digits.
+    EXPECT_GT(firstBonusAt, 0);
+    EXPECT_EQ(won["booster_time"].ToString(), Json(firstBonusAt).ToString());
 
     const auto records = DifficultyRecords();
     ASSERT_THAT(records, SizeIs(1));

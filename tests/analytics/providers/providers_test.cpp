@@ -1,12 +1,15 @@
 #include <algorithm>
 
 #include "ads/mediation/ad_signal.h"
+#include "analytics/analytics_user_properties.h"
 #include "analytics/game_analytics.h"
 #include "analytics/i_apps_flyer_analytics_system.h"
+#include "analytics/properties/analytics_properties_handler.h"
 #include "analytics/providers/adjust/adjust_wrapper.h"
 #include "analytics/providers/firebase/firebase_analytics_system.h"
 #include "analytics/revenue_event_data.h"
 #include "backend/records/location_description.h"
+#include "engine/base/console.h"
 #include "engine/net/http.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
@@ -63,7 +66,6 @@ protected:
 
     Testing::LocalBackend Backend{DataFolder.Path() / "server"};
 
-private:
     Json Received(const std::string& service) {
         Engine::HttpRequest request{.Url = "http://brassvale.local/collect/" + service + "/received"};
         request.Headers.TrySet("Authorization", "Bearer " + std::string(Testing::LocalBackend::OperatorKey));
@@ -93,6 +95,7 @@ private:
         return kind + " " + record["name"].ToText() + " " + record["value"].ToText();
     }
 
+private:
     std::map<std::string, size_t> _seen;
 };
 
@@ -182,6 +185,27 @@ TEST_F(ProvidersTest, APurchaseGoesWithTheStoresSignatureAndItsOrderIdInDollars)
     purchase.BuyResultArgs.Receipt.clear();
     Analytics().LogRevenue(purchase);
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(ProvidersTest, AnEscapedErrorReachesTheCrashReportServiceWithThePlayersPropertiesButNotTheTestGroups) {
+    Get<AnalyticsUserProperties>().Set("ab_test_inflation", "control");
+    Get<AnalyticsUserProperties>().Set("ua_ab_test_balance", "b");
+    Get<AnalyticsUserProperties>().Set("fb_user_id", nullptr);
+    Get<AnalyticsPropertiesHandler>().SyncProperties();
+    Engine::Console::Exception(std::runtime_error("the mill wheel jammed"));
+    Engine::Console::Exception(std::runtime_error("the mill wheel jammed"));
+    StepSeconds(3);
+    const Json received = Received("crash");
+    const std::vector<Json>& reports = received["records"].Items();
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_THAT(reports[0]["condition"].AsString(), HasSubstr("the mill wheel jammed"));
+    const Json& notes = reports[0]["metadata"];
+    EXPECT_EQ(notes["game_version"], Json(Get<AnalyticsUserProperties>().GetJson()["game_version"].ToText()));
+    EXPECT_TRUE(notes.Contains("fb_user_id"));
+    EXPECT_TRUE(notes["fb_user_id"].IsNull());
+    EXPECT_FALSE(notes.Contains("ab_test_inflation"));
+    EXPECT_FALSE(notes.Contains("ua_ab_test_balance"));
+    TakeErrors();
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ TEST_F(AnalyticsServicesTest, HostileRequestsAreRefusedAndKeepNothing) {
     Json withoutSession = Json::Parse(Batch("level_start"));
     withoutSession["Events"].EditItems()[0].Remove("SessionId");
     const std::string oneEvent = R"({"event_type": "level_start", "device_id": "d1"})";
+    const std::string crash = R"({"type": "exception", "condition": "c", "stacktrace": "", "hash": ")" + Hash + R"(")";
     struct Case {
         std::string Path;
         std::string Body;
@@ -89,6 +90,8 @@ TEST_F(AnalyticsServicesTest, HostileRequestsAreRefusedAndKeepNothing) {
         {"crash/reports", R"({"type": "exception", "condition": "c", "stacktrace": "", "hash": "0a"})", 400},
         {"crash/reports", R"({"type": "exception", "condition": "", "stacktrace": "", "hash": ")" + Hash + R"("})",
          400},
+        {"crash/reports", crash + R"(, "metadata": ["level_progress"]})", 400},
+        {"crash/reports", crash + R"(, "metadata": {"level_progress": 12}})", 400},
     };
     for (const Case& item : cases) {
         EXPECT_EQ(Post(item.Path, item.Body).Status, item.Status) << item.Path << " " << item.Body.substr(0, 80);
@@ -101,13 +104,20 @@ TEST_F(AnalyticsServicesTest, HostileRequestsAreRefusedAndKeepNothing) {
     EXPECT_THAT(Take.Read("amplitude"), ElementsAre(Json::Parse(oneEvent)));
 }
 
-TEST_F(AnalyticsServicesTest, EachCrashIsKeptOnceHoweverOftenItIsReported) {
-    const std::string report =
-        R"({"type": "exception", "condition": "the well ran dry", "stacktrace": "", "hash": ")" + Hash + R"("})";
+TEST_F(AnalyticsServicesTest, EachCrashIsKeptOnceHoweverOftenItIsReportedWithTheNotesItCarried) {
+    const std::string report = R"({"type": "exception", "condition": "the well ran dry", "stacktrace": "", "hash": ")" +
+                               Hash + R"(", "metadata": {"level_progress": "12", "fb_user_id": null}})";
     EXPECT_EQ(Post("crash/reports", report).Body, R"({"kept":true})");
     EXPECT_EQ(Post("crash/reports", report).Body, R"({"kept":false})");
     ASSERT_THAT(Take.Read("crash"), SizeIs(1));
     EXPECT_EQ(Take.Read("crash")[0]["condition"], "the well ran dry");
+    EXPECT_EQ(Take.Read("crash")[0]["metadata"], Json::Parse(R"({"level_progress": "12", "fb_user_id": null})"));
+
+    // A report without notes is kept with none.
+    const std::string bare =
+        R"({"type": "assert", "condition": "c", "stacktrace": "", "hash": ")" + std::string(32, 'F') + R"("})";
+    EXPECT_EQ(Post("crash/reports", bare).Body, R"({"kept":true})");
+    EXPECT_EQ(Take.Read("crash")[1]["metadata"], Json::Object());
 }
 
 }  // namespace

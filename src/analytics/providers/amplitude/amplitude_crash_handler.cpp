@@ -1,16 +1,15 @@
 #include "analytics/providers/amplitude/amplitude_crash_handler.h"
 
 #include "analytics/game_analytics.h"
-#include "core/context/configs.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/hash.h"
 #include "engine/data/strings.h"
 #include "level/states/game_state_signals.h"
+#include "services/analytics/crash/crash_reporter.h"
 
 namespace Game {
 
 void AmplitudeCrashHandler::Initialize() {
-    _crashReports = std::make_unique<Services::CrashReportClient>(Configs::Get().CrashReportsUrl);
     Console::OnMessage().Add(this, &AmplitudeCrashHandler::OnLogMessage);
     // Where only the analytics are composed, no game states come, and so no menu that would start the count anew.
     if (_signalBus->IsDeclared<GameStateChangedSignal>()) {
@@ -35,7 +34,7 @@ void AmplitudeCrashHandler::OnLogMessage(const ConsoleMessage& message) {
         return;
     }
     _gameAnalyticsGroup->ExceptionOccured("exception", message.Text, stacktrace, hash);
-    _crashReports->Send({.Type = "exception", .Condition = message.Text, .Stacktrace = stacktrace, .Hash = hash});
+    _crashReporter->Report({.Type = "exception", .Condition = message.Text, .Stacktrace = stacktrace, .Hash = hash});
 }
 
 void AmplitudeCrashHandler::OnGameStateChanged(const GameStateChangedSignal& signal) {

@@ -5,7 +5,10 @@
 
 #include "core/prelude.h"
 #include "engine/base/console.h"
-#include "services/analytics/crash/crash_report_client.h"
+
+namespace Services {
+class ICrashReporter;
+}
 
 namespace Game {
 
@@ -25,9 +28,9 @@ private:
 
     Inject<IGameAnalyticsGroup> _gameAnalyticsGroup;
     Inject<SignalBus> _signalBus;
+    Inject<Services::ICrashReporter> _crashReporter;
     /// The hashes reported since the menu was last entered.
     std::set<std::string> _existingErrors;
-    std::unique_ptr<Services::CrashReportClient> _crashReports;
 };
 
 }  // namespace Game
