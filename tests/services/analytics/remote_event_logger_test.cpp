@@ -178,5 +178,20 @@ TEST_F(RemoteEventLoggerTest, TheBatchCarriesTheKeyAndNoTimeAheadOfItsUploadAndO
     EXPECT_EQ(StateManager.RuntimeState().UserIdRevision, revision + 1);
 }
 
+TEST_F(RemoteEventLoggerTest, AChangedIdentityMarksTheUserIdStaleOnceAndTheNextRunSendsANewRevision) {
+    const int revision = StateManager.RuntimeState().UserIdRevision;
+    Tracker.TryMarkUserIdAsDirty("level_progress", "12");
+    EXPECT_FALSE(StateManager.PersistentState().IsUserIdDirty);
+    Tracker.TryMarkUserIdAsDirty("facebook_id", "1001");
+    Tracker.TryMarkUserIdAsDirty("facebook_id", "1001");
+    EXPECT_TRUE(StateManager.PersistentState().IsUserIdDirty);
+    EXPECT_EQ(StateManager.RuntimeState().UserIdRevision, revision + 1);
+
+    const AnalyticsStateManager nextRun(Settings);
+    EXPECT_TRUE(nextRun.PersistentState().IsUserIdDirty);
+    EXPECT_EQ(nextRun.PersistentState().PermanentUserProperties.at("facebook_id"), "1001");
+    EXPECT_EQ(nextRun.RuntimeState().UserIdRevision, 1);
+}
+
 }  // namespace
 }  // namespace Tvn
