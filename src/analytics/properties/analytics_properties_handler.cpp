@@ -61,7 +61,7 @@ constexpr std::string_view NoName = "none";
 constexpr std::string_view NoTeam = "-";
 
 void Trace(const std::string& text) {
-    Log::Trace(GameLogTag::Analytics, "AnalyticsPropertiesHandler: " + text);
+    Log::Trace(GameLogTag::Analytics, text);
 }
 
 /// "MacOS", "Win", "IOS", "Android", "Web" or "Unknown", "_", and the store's short name.
