@@ -5,6 +5,7 @@
 #include "content/network/network_manager.h"
 #include "core/prelude.h"
 #include "engine/data/enum.h"
+#include "engine/data/format.h"
 #include "engine/data/json.h"
 
 namespace Game {
@@ -21,10 +22,13 @@ public:
     using CdnType = AddressableManager::CdnType;
 
     bool Has(std::string_view key) const { return _properties.Contains(key); }
-    /// The text form of the property, or the fallback when there is none.
+    /// The text form of the property ("True" or "False" for a truth value), or the fallback when there is none.
     std::string Get(std::string_view key, std::string_view fallback = {}) const {
         const Json* property = _properties.Find(key);
-        return property ? property->ToText() : std::string(fallback);
+        if (!property) {
+            return std::string(fallback);
+        }
+        return property->IsBool() ? Engine::ToString(property->AsBool()) : property->ToText();
     }
     void Set(std::string_view key, Json value) { _properties.Set(key, std::move(value)); }
     void Remove(std::string_view key) { _properties.Remove(key); }

@@ -34,6 +34,7 @@ TEST(AnalyticsUserProperties, ValuesKeepTheirWritersKindUntilTheNextWriter) {
               R"({"life_is_full":true,"cups_count":5000000000,"total_revenue":4.99,"internet_connection":"WiFi",)"
               R"("level_group":"C"})");
     EXPECT_EQ(properties.GetInternetConnection(), NetworkManager::ENetworkStatus::WiFi);
+    EXPECT_EQ(properties.Get("life_is_full"), "True");
 
     properties.Set("life_is_full", "yes");
     properties.Set("internet_connection", "Satellite");

@@ -67,7 +67,7 @@ std::optional<std::string> MetadataOf(const Json& value) {
 constexpr std::string_view NoTeam = "-";
 
 void Trace(const std::string& text) {
-    Log::Trace(GameLogTag::Analytics, "AnalyticsPropertiesHandler: " + text);
+    Log::Trace(GameLogTag::Analytics, text);
 }
 
 /// "MacOS", "Win", "IOS", "Android", "Web" or "Unknown", "_", and the store's short name.
@@ -142,8 +142,11 @@ void AnalyticsPropertiesHandler::Subscribe() {
             _saveManager->GetActiveStorage().GetChallengeLevelSerialNumber(_gameVersion->MajorVersion()));
         SyncProperties();
     });
-    bus.Subscribe<EnergyCountChangedSignal>(this, [this](const auto&) {
-        UpdateLives();
+    bus.Subscribe<EnergyCountChangedSignal>(this, [this, &properties](const EnergyCountChangedSignal& signal) {
+        properties.SetLifeCount(signal.Count);
+        properties.SetMaxLifeCount(signal.MaxCount);
+        properties.SetIsLifeFull(IsLifeFull());
+        UpdateInfiniteLifeTime();
         SyncProperties();
     });
     bus.Subscribe<BonusSpentSignal>(this, [this, &properties](const BonusSpentSignal& signal) {
@@ -204,14 +207,8 @@ void AnalyticsPropertiesHandler::Subscribe() {
         // It travels with the next push.
         properties.SetLowOnCoins(save.GetLowOnCoinsCount());
     });
-    bus.Subscribe<FacebookLoginChangedSignal>(this, [this](const auto&) {
-        UpdateSocialLinks();
-        SyncProperties();
-    });
-    bus.Subscribe<SocialSystemLoginChangedSignal>(this, [this](const auto&) {
-        UpdateSocialLinks();
-        SyncProperties();
-    });
+    bus.Subscribe<FacebookLoginChangedSignal>(this, [this](const auto&) { OnLoginChanged(); });
+    bus.Subscribe<SocialSystemLoginChangedSignal>(this, [this](const auto&) { OnLoginChanged(); });
     bus.Subscribe<MedalUpdatedSignal>(this, [this, &properties](const MedalUpdatedSignal& signal) {
         properties.SetChallengeMedalCount(signal.MedalCount);
         SyncProperties();
@@ -256,7 +253,9 @@ void AnalyticsPropertiesHandler::RefreshProperties() {
     properties.SetCurrencyInCoins(_coinManager->GetCount());
     properties.SetCurrencyInItems(_globalContext->GetCoinsInItems());
     properties.SetUserID(_backendManager->AuthDescription().userDescription.id);
-    UpdateLives();
+    properties.SetLifeCount(_energyManager->GetCurrentEnergy());
+    properties.SetMaxLifeCount(_energyManager->GetMaximumEnergy());
+    properties.SetIsLifeFull(IsLifeFull());
     properties.SetLevelProgress(save.GetCurrentLevel() + 1);
     properties.SetChallengeSerialNumber(save.GetChallengeLevelSerialNumber(_gameVersion->MajorVersion()));
     properties.SetChallengeMode(save.GetCurrentLevel() >= _gameManager->GetGameSettings().MaxLevel);
@@ -276,13 +275,15 @@ void AnalyticsPropertiesHandler::RefreshProperties() {
     properties.SetSystemTotalRAM(Device::Facts().MemoryMegabytes);
     properties.SetCrashlyticsId(Device::GetId());
     properties.SetLowOnCoins(save.GetLowOnCoinsCount());
+    properties.SetFacebookConnected(IsAttached(AuthenticationType::Facebook));
     properties.SetEventConfigVersion(_remoteSettingsManager->GetStrike5PatchVersion());
     properties.SetConfigVersion(_remoteSettingsManager->GetVersion());
     properties.SetAdWatchedTotals(save.GetAdWatchesCount());
     UpdatePurchases();
     properties.SetLastSaveConnected(save.GetLastSaveConnected());
+    // It pushes once, before the table is whole.
     UpdateInfiniteLifeTime();
-    UpdateSocialLinks();
+    properties.SetGPGSConnected(IsAttached(AuthenticationType::GooglePlay));
     _abTestManager->InitUserProperties(properties);
     properties.SetAppsFlyerCampaign(save.GetAppsFlyerCampaign());
     properties.SetAppsFlyerMediaSource(save.GetAppsFlyerMediaSource());
@@ -329,11 +330,8 @@ void AnalyticsPropertiesHandler::UpdateInfiniteLifeTime() {
     SyncProperties();
 }
 
-void AnalyticsPropertiesHandler::UpdateLives() {
-    _properties->SetLifeCount(_energyManager->GetCurrentEnergy());
-    _properties->SetMaxLifeCount(_energyManager->GetMaximumEnergy());
-    _properties->SetIsLifeFull(_energyManager->IsFull() || _energyManager->IsInfinity());
-    UpdateInfiniteLifeTime();
+bool AnalyticsPropertiesHandler::IsLifeFull() const {
+    return _energyManager->IsFull() || _energyManager->IsInfinity();
 }
 
 void AnalyticsPropertiesHandler::UpdateItems() {
@@ -343,12 +341,22 @@ void AnalyticsPropertiesHandler::UpdateItems() {
     SyncProperties();
 }
 
-void AnalyticsPropertiesHandler::UpdateSocialLinks() {
-    const ISocialSystem* facebook = _socialSystems->Find(AuthenticationType::Facebook);
-    const ISocialSystem* googlePlay = _socialSystems->Find(AuthenticationType::GooglePlay);
-    _properties->SetFacebookConnected(facebook && facebook->IsAttached());
-    _properties->SetGPGSConnected(googlePlay && googlePlay->IsAttached());
+bool AnalyticsPropertiesHandler::IsAttached(AuthenticationType type) const {
+    const ISocialSystem* system = _socialSystems->Find(type);
+    return system && system->IsAttached();
+}
+
+bool AnalyticsPropertiesHandler::IsLogged(AuthenticationType type) const {
+    const ISocialSystem* system = _socialSystems->Find(type);
+    return system && system->IsLogged();
+}
+
+void AnalyticsPropertiesHandler::OnLoginChanged() {
+    // The full refresh asks whether the profiles are attached to the backend's; a log-in tells whether they are in.
+    _properties->SetFacebookConnected(IsLogged(AuthenticationType::Facebook));
     _properties->SetLastSaveConnected(_saveManager->GetActiveStorage().GetLastSaveConnected());
+    _properties->SetGPGSConnected(IsLogged(AuthenticationType::GooglePlay));
+    SyncProperties();
 }
 
 void AnalyticsPropertiesHandler::UpdatePurchases() {

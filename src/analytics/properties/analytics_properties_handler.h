@@ -10,6 +10,7 @@ class ICrashReporter;
 namespace Game {
 
 class ABTestManager;
+enum class AuthenticationType;
 class AddressableManager;
 class AnalyticsGlobalContext;
 class AnalyticsUserProperties;
@@ -57,9 +58,11 @@ public:
 private:
     void Subscribe();
     void UpdateInfiniteLifeTime();
-    void UpdateLives();
+    bool IsLifeFull() const;
     void UpdateItems();
-    void UpdateSocialLinks();
+    bool IsAttached(AuthenticationType type) const;
+    bool IsLogged(AuthenticationType type) const;
+    void OnLoginChanged();
     void UpdatePurchases();
     void OnGameStateChanged(const GameStateChangedSignal& signal);
     void OnRemoteSettingsLoaded();

@@ -50,6 +50,16 @@ TEST_F(AnalyticsPropertiesHandlerTest, TheStartFillsTheTableAndTheFirstVersionAn
     EXPECT_EQ(properties.Get("start_game_version"), firstVersion);
 }
 
+TEST_F(AnalyticsPropertiesHandlerTest, AFullRefreshHandsTheProvidersNoHalfFilledTableButTheInfiniteLifeStep) {
+    Start();
+    // Each push hands every entry to the product-analytics sender, which tells of each one.
+    const std::string lifeCount = "propertyName: 'life_count'";
+    const int before = CountLogged(lifeCount);
+    ASSERT_GT(before, 0);
+    Bus().Fire(ServerApiLoadedSignal{});
+    EXPECT_EQ(CountLogged(lifeCount) - before, 2);
+}
+
 TEST_F(AnalyticsPropertiesHandlerTest, OnlyShownAdsCountAndTheTeamAndNameFollowTheirSignals) {
     Start();
     const auto& counted = Record<AdWatchedCountUpdated>();

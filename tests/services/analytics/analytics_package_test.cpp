@@ -161,6 +161,37 @@ TEST_F(AnalyticsPackageTest, EventsLeaveInBatchesAndReachBothServicesOnceWithOne
     EXPECT_THAT(StoredNames(), ElementsAre("level_losed"));
 }
 
+TEST_F(AnalyticsPackageTest, AStoredBacklogLoadsOneAFrameThenLeavesAsFullBatchesAndTheRestWaitsForTheMark) {
+    // Killed before the first frame: all 40 are on the disk only.
+    for (int i = 0; i < 40; ++i) {
+        Facade->LogEvent("level_start", Json());
+    }
+    StartRun();
+    Logged.clear();
+    const auto firstIndex = [this](std::string_view start) {
+        return std::ranges::find_if(Logged, [&](const std::string& line) { return line.starts_with(start); }) -
+               Logged.begin();
+    };
+    const auto logEnd = [this] { return static_cast<std::ptrdiff_t>(Logged.size()); };
+    Step(20);
+    EXPECT_EQ(firstIndex("EventScheduler.TryPreloadEvents: preload persisted events finished"), logEnd());
+    Step(25);
+    const auto loaded = std::ranges::count_if(Logged, [](const std::string& line) {
+        const std::string_view start = "EventScheduler.TryPreloadEvents: preload persisted event ";
+        return line.starts_with(start) && Engine::Guid::TryParse(line.substr(start.size()));
+    });
+    EXPECT_EQ(loaded, 40);
+    EXPECT_LT(firstIndex("EventScheduler.TryPreloadEvents: preload persisted events finished"),
+              firstIndex("EventLogger.LogEventRoutine: started"));
+    // More than a batch is ready: 30 leave at once, and the other 10 wait for the next 30-second mark.
+    StepSeconds(2);
+    EXPECT_EQ(Received("custom").size(), 30u);
+    StepSeconds(25);
+    EXPECT_EQ(Received("custom").size(), 30u);
+    StepSeconds(5);
+    EXPECT_EQ(Received("custom").size(), 40u);
+}
+
 TEST_F(AnalyticsPackageTest, OutsideTheCountriesNothingReachesTheProductServiceAndOutsideTheTierEventsAreMarked) {
     IsTargetCountry = false;
     Facade->LogEvent("level_start", Json());

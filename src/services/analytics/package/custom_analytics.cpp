@@ -59,6 +59,8 @@ CustomAnalytics::CustomAnalytics(const CustomAnalyticsSettings& settings, UserId
 CustomAnalytics::~CustomAnalytics() {
     if (AnalyticsUpdateTrigger* trigger = _triggerHandle.Get()) {
         trigger->Bind(nullptr);
+        // The uploads and address requests under way reach into the parts of this pipeline.
+        trigger->StopAllRoutines();
     }
 }
 

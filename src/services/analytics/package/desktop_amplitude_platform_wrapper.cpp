@@ -85,20 +85,19 @@ Json DesktopAmplitudePlatformWrapper::MakeEvent(const std::string& eventType, co
     for (const auto& [key, value] : _userProperties) {
         userProperties.Set(key, value);
     }
-    Json event = Json::Object({{"user_id", userId},
-                               {"event_type", eventType},
-                               {"user_properties", std::move(userProperties)},
-                               {"device_id", deviceId.empty() ? userId : deviceId},
-                               {"ip", "$remote"},
-                               {"platform", Engine::Device::Facts().Platform},
-                               {"app_version", _settings.ClientVerString ? _settings.ClientVerString() : ""},
-                               {"language", _settings.LocaleCodeSelector ? _settings.LocaleCodeSelector() : ""},
-                               {"os_name", Engine::Device::Facts().OperatingSystem},
-                               {"session_id", _sessionId}});
+    Json event =
+        Json::Object({{"user_id", userId}, {"event_type", eventType}, {"user_properties", std::move(userProperties)}});
     // The host's serializer leaves out what has no value.
     if (!eventProperties.IsNull()) {
         event.Set("event_properties", eventProperties);
     }
+    event.Set("device_id", deviceId.empty() ? userId : deviceId);
+    event.Set("ip", "$remote");
+    event.Set("platform", Engine::Device::Facts().Platform);
+    event.Set("app_version", _settings.ClientVerString ? _settings.ClientVerString() : "");
+    event.Set("language", _settings.LocaleCodeSelector ? _settings.LocaleCodeSelector() : "");
+    event.Set("os_name", Engine::Device::Facts().OperatingSystem);
+    event.Set("session_id", _sessionId);
     return event;
 }
 

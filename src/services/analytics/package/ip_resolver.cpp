@@ -113,7 +113,9 @@ void IpResolver::HandleRequestResult(const Engine::HttpResponse& response, const
         return;
     }
     if (!response.IsSuccess()) {
-        log.Write(AnalyticsLogType::Error, "IpResolver.HandleRequestResult: result = ConnectionError");
+        log.Write(AnalyticsLogType::Error,
+                  Format("IpResolver.HandleRequestResult: result = {0}",
+                         response.IsConnectionError() ? "ConnectionError" : "DataProcessingError"));
         return;
     }
     log.Write(AnalyticsLogType::Log,
