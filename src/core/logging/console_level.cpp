@@ -17,4 +17,18 @@ Engine::ConsoleLevel ToConsoleLevel(LogType type) {
     return Engine::ConsoleLevel::Info;
 }
 
+LogType ToLogType(Engine::ConsoleLevel level) {
+    switch (level) {
+        case Engine::ConsoleLevel::Warning:
+            return LogType::Warning;
+        case Engine::ConsoleLevel::Error:
+            return LogType::Error;
+        case Engine::ConsoleLevel::Exception:
+            return LogType::Exception;
+        case Engine::ConsoleLevel::Info:
+            break;
+    }
+    return LogType::Log;
+}
+
 }  // namespace Tvn
