@@ -69,7 +69,7 @@ bool AdNetworkManager::IsReadyToUse() {
 }
 
 std::string AdNetworkManager::ServiceKey() const {
-    return _parts.Network.UseEpomService() ? "epom" : "aroscop";
+    return _parts.Network.ServiceKey();
 }
 
 AdNetworkStatus AdNetworkManager::Status() const {
