@@ -4,26 +4,12 @@
 #include <vector>
 
 #include "ads/common/network_reachability_detector.h"
+#include "core/logging/console_level.h"
 #include "engine/base/console.h"
 
 namespace Torvane {
 
 namespace {
-
-Engine::ConsoleLevel ConsoleLevelOf(LogType logType) {
-    switch (logType) {
-        case LogType::Error:
-        case LogType::Assert:
-            return Engine::ConsoleLevel::Error;
-        case LogType::Warning:
-            return Engine::ConsoleLevel::Warning;
-        case LogType::Exception:
-            return Engine::ConsoleLevel::Exception;
-        case LogType::Log:
-            break;
-    }
-    return Engine::ConsoleLevel::Info;
-}
 
 LogType Elevated(LogType logType, const ElevatedLogLevelTest& isElevatedLogLevelEnabled) {
     if (logType == LogType::Error || !isElevatedLogLevelEnabled()) {
@@ -35,12 +21,12 @@ LogType Elevated(LogType logType, const ElevatedLogLevelTest& isElevatedLogLevel
 }  // namespace
 
 void AdCommonSettings::Defaults::Log(LogType logType, const std::string& message) {
-    Engine::Console::Write(ConsoleLevelOf(logType), message);
+    Engine::Console::Write(Tvn::ToConsoleLevel(logType), message);
 }
 
 void AdCommonSettings::Defaults::LogFormat(LogType logType, const std::string& format,
                                            std::span<const Engine::FormatArgument> args) {
-    Engine::Console::Write(ConsoleLevelOf(logType), Engine::FormatList(format, args));
+    Engine::Console::Write(Tvn::ToConsoleLevel(logType), Engine::FormatList(format, args));
 }
 
 void AdCommonSettings::Defaults::LogException(const std::exception& exception) {

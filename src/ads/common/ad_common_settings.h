@@ -6,12 +6,13 @@
 #include <span>
 #include <string>
 
+#include "core/logging/log_tag.h"
 #include "engine/data/format.h"
 
 namespace Torvane {
 
-/// Log levels of the maker's ad packages, by number.
-enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+/// The ad packages log with the host's own severities, so that a message keeps its level on the way to the host's log.
+using LogType = Tvn::LogType;
 
 /// Mutes (true) or restores (false) the host's background sound while an ad video plays.
 using BackgroundMuteCallback = std::function<void(bool isMuted)>;

@@ -10,29 +10,15 @@
 
 namespace Game {
 
-namespace {
-
-Tvn::LogType ToGameLogType(Torvane::LogType type) {
-    return static_cast<Tvn::LogType>(static_cast<int>(type));
-}
-
-}  // namespace
-
 AdWindowHost::AdWindowHost() = default;
 
 AdWindowHost::~AdWindowHost() = default;
 
 void AdWindowHost::Construct() {
     Torvane::BackgroundMuteCallback mute = [this](bool isMuted) { _audioManager->UpdateVideoAdMute(isMuted); };
-    Torvane::LogCallback log = [callback = LogInitializer::LogCallback(GameLogTag::Ads)](Torvane::LogType type,
-                                                                                         const std::string& message) {
-        callback(ToGameLogType(type), message);
-    };
-    Torvane::LogFormatCallback logFormat = [callback = LogInitializer::LogFormatCallback(GameLogTag::Ads)](
-                                               Torvane::LogType type, const std::string& format,
-                                               std::span<const Engine::FormatArgument> args) {
-        callback(ToGameLogType(type), format, args);
-    };
+    // The ad packages log with the game's severities, so the tagged game log takes their lines as they are.
+    Torvane::LogCallback log = LogInitializer::LogCallback(GameLogTag::Ads);
+    Torvane::LogFormatCallback logFormat = LogInitializer::LogFormatCallback(GameLogTag::Ads);
     _commonSettings = std::make_unique<Torvane::AdCommonSettings>(std::move(mute), std::move(log), std::move(logFormat),
                                                                   LogInitializer::LogExceptionCallback());
     _windowSettings = std::make_unique<Torvane::AdWindowSettings>();

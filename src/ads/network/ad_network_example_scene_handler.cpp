@@ -39,16 +39,6 @@ int Severity(LogType logType) {
     return 0;
 }
 
-void WriteToConsole(LogType logType, const std::string& message) {
-    if (Severity(logType) >= Severity(LogType::Assert)) {
-        Engine::Console::Error(message);
-    } else if (logType == LogType::Warning) {
-        Engine::Console::Warning(message);
-    } else {
-        Engine::Console::Info(message);
-    }
-}
-
 }  // namespace
 
 const Engine::ComponentType<AdNetworkExampleSceneHandler> adNetworkExampleSceneHandlerType;
@@ -88,7 +78,7 @@ void AdNetworkExampleSceneHandler::OnCreate() {
 void AdNetworkExampleSceneHandler::OnStart() {
     RuntimeConfig table;
     const auto resource = Engine::Assets::Find<Engine::TextAsset>(AppConfigProvider::ResourcePath);
-    const AdCommonSettings console({}, &WriteToConsole);
+    const AdCommonSettings console({}, &AdCommonSettings::Defaults::Log);
     if (!resource) {
         Engine::Console::Error("You need to add config at 'Resources/QuellonAdNetwork/adNetworkRuntimeConfig.json'");
     } else if (std::optional<RuntimeConfig> parsed = AppConfigProvider::ParseRuntimeConfig(resource->Text, console)) {
@@ -117,8 +107,7 @@ void AdNetworkExampleSceneHandler::Build(const std::string& platform) {
         [this](LogType logType, const std::string& format, std::span<const Engine::FormatArgument> args) {
             Log(logType, Engine::FormatList(format, args));
         },
-        [](const std::exception& exception) { Engine::Console::Exception(exception); }, {},
-        [this] { return _isTestMode; }, [this] { return _isDebugMode; });
+        &AdCommonSettings::Defaults::LogException, {}, [this] { return _isTestMode; }, [this] { return _isDebugMode; });
     _isInitialized = true;
     SetShown(_uninitializedPanels, false);
     SetShown(_initializedPanels, true);
@@ -150,7 +139,7 @@ void AdNetworkExampleSceneHandler::ShowRewarded() {
 
 void AdNetworkExampleSceneHandler::Log(LogType logType, const std::string& message) const {
     if (IsShown(logType)) {
-        WriteToConsole(logType, message);
+        AdCommonSettings::Defaults::Log(logType, message);
     }
 }
 

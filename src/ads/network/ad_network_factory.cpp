@@ -177,7 +177,7 @@ void BuildEpomSource(AdNetworkGraph& graph, AdNetworkHelper& helper) {
     graph.Source = {.Requests = graph.Requests.get(), .Service = graph.Service.get(), .Monitor = graph.Monitor.get()};
 }
 
-void BuildAroscopSource(AdNetworkGraph& graph, AdNetworkHelper& helper) {
+void CreateAroscopImplementation(AdNetworkGraph& graph, AdNetworkHelper& helper) {
     graph.AroscopRequests = std::make_unique<AroscopRequestSerializer>();
     graph.AroscopResponses = std::make_unique<AroscopResponseSerializer>(graph.Common);
     graph.Regions = std::make_unique<RegionDetector>(graph.Common, *graph.GeoResolver);
@@ -210,7 +210,7 @@ void CreateImplementation(AdNetworkGraph& graph, AdNetworkHelper& helper) {
     if (graph.Network.UseEpomService()) {
         BuildEpomSource(graph, helper);
     } else {
-        BuildAroscopSource(graph, helper);
+        CreateAroscopImplementation(graph, helper);
     }
 }
 

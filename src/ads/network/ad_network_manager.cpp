@@ -23,8 +23,14 @@ struct AdNetworkManager::AdKind {
     AdRequestType Type;
     CacheItemCategory Category;
     void (IServiceManager::*Process)(AdRequest, AdFinishCallback, CompleteAdResponseCallback);
+    /// "Interstitial" or "Rewarded", as the show's log texts name their steps.
+    const char* LogName;
 
     std::string TypeName() const { return std::string(Engine::EnumName(Type)); }
+    /// "Torvane.AdNetworkManager.ShowInterstitialAd" and the step, such as "Unsafe: started".
+    std::string LogText(std::string_view step) const {
+        return std::string("Torvane.AdNetworkManager.Show") + LogName + "Ad" + std::string(step);
+    }
 };
 
 namespace {
@@ -63,7 +69,7 @@ bool AdNetworkManager::IsReadyToUse() {
 }
 
 std::string AdNetworkManager::ServiceKey() const {
-    return _parts.Network.UseEpomService() ? "epom" : "aroscop";
+    return _parts.Network.ServiceKey();
 }
 
 AdNetworkStatus AdNetworkManager::Status() const {
@@ -136,13 +142,13 @@ void AdNetworkManager::OverrideLanguage(Engine::SystemLanguage language) {
 
 void AdNetworkManager::ShowInterstitialAd(const std::string& placementName, AdFinishCallback onAdFinish) {
     static const AdKind kind{AdRequestType::Interstitial, CacheItemCategory::Interstitial,
-                             &IServiceManager::ProcessInterstitialAdRequest};
+                             &IServiceManager::ProcessInterstitialAdRequest, "Interstitial"};
     ShowAd(kind, placementName, std::move(onAdFinish));
 }
 
 void AdNetworkManager::ShowRewardedAd(const std::string& placementName, AdFinishCallback onAdFinish) {
     static const AdKind kind{AdRequestType::RewardedVideo, CacheItemCategory::Rewarded,
-                             &IServiceManager::ProcessRewardedAdRequest};
+                             &IServiceManager::ProcessRewardedAdRequest, "Rewarded"};
     ShowAd(kind, placementName, std::move(onAdFinish));
 }
 
@@ -167,7 +173,7 @@ void AdNetworkManager::ShowAdUnsafe(const AdKind& kind, const std::string& place
                                     const AdFinishCallback& handleErrorNoCache,
                                     const std::shared_ptr<RequestTimer>& requestTimer) {
     const AdCommonSettings& common = _parts.Common;
-    common.Log(LogType::Log, "Torvane.AdNetworkManager.ShowAdUnsafe: started");
+    common.Log(LogType::Log, kind.LogText("Unsafe: started"));
     const AdData failure = AdData::ErrorForPlacement(kind.TypeName(), placementName);
     if (!_parts.Config.IsConfigAvailable()) {
         handleErrorNoCache(CloseReason::NotSupported, failure);
@@ -182,7 +188,7 @@ void AdNetworkManager::ShowAdUnsafe(const AdKind& kind, const std::string& place
         handleErrorNoCache(CloseReason::Error_InvalidTemplate, failure);
         return;
     }
-    common.LogFormat(LogType::Log, "Torvane.AdNetworkManager.ShowAdUnsafe: placementName = '{0}'", {placementName});
+    common.LogFormat(LogType::Log, kind.LogText("Unsafe: placementName = '{0}'"), {placementName});
     const AdFinishCallback onAdFinishWrapper = CloseWindowAndRunCallback(handleErrorNoCache);
     try {
         ShowAdInternalUnsafe(kind, placementName, requestTimer, onAdFinishWrapper, *adWindow);
@@ -190,25 +196,25 @@ void AdNetworkManager::ShowAdUnsafe(const AdKind& kind, const std::string& place
         onAdFinishWrapper(CloseReason::Error_UnexpectedException, failure);
         common.LogException(exception);
     }
-    common.Log(LogType::Log, "Torvane.AdNetworkManager.ShowAdUnsafe: finished");
+    common.Log(LogType::Log, kind.LogText("Unsafe: finished"));
 }
 
 void AdNetworkManager::ShowAdInternalUnsafe(const AdKind& kind, const std::string& placementName,
                                             const std::shared_ptr<RequestTimer>& requestTimer,
                                             const AdFinishCallback& onAdFinishWrapper, IAdWindow& adWindow) {
     const AdCommonSettings& common = _parts.Common;
-    common.Log(LogType::Log, "Torvane.AdNetworkManager.ShowAdInternalUnsafe: started");
+    common.Log(LogType::Log, kind.LogText("InternalUnsafe: started"));
     adWindow.InitLoader(common, _parts.Localization);
     const bool isCacheUsed = _parts.Cache.TryConsumeCachedItem(
         kind.Category, placementName,
         ResponseHandler(kind, placementName, true, requestTimer, onAdFinishWrapper, adWindow));
-    common.LogFormat(LogType::Log, "Torvane.AdNetworkManager.ShowAdInternalUnsafe: isCacheUsed = {0}", {isCacheUsed});
+    common.LogFormat(LogType::Log, kind.LogText("InternalUnsafe: isCacheUsed = {0}"), {isCacheUsed});
     if (!isCacheUsed) {
         (_parts.Service.*kind.Process)(
             AdRequest{.PlacementName = placementName, .RequestTimer = requestTimer}, onAdFinishWrapper,
             ResponseHandler(kind, placementName, false, requestTimer, onAdFinishWrapper, adWindow));
     }
-    common.Log(LogType::Log, "Torvane.AdNetworkManager.ShowAdInternalUnsafe: finished");
+    common.Log(LogType::Log, kind.LogText("InternalUnsafe: finished"));
 }
 
 CompleteAdResponseCallback AdNetworkManager::ResponseHandler(const AdKind& kind, const std::string& placementName,

@@ -98,6 +98,8 @@ public:
 
     /// The native-ads source is the one built, else the bid-exchange one.
     bool UseEpomService() const { return _useEpomService; }
+    /// The source's name, as the host and every analytics event know it: "epom", else "aroscop".
+    std::string ServiceKey() const { return _useEpomService ? "epom" : "aroscop"; }
     /// The platform names a QA build.
     bool IsQa() const { return _platform.find("QA") != std::string::npos; }
     /// The product-analytics keys of the two kinds of build, from the deployment's settings.

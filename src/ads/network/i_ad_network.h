@@ -16,7 +16,8 @@ public:
     virtual bool IsReadyToUse() = 0;
     /// "epom" while the native-ads service is used, else "aroscop".
     virtual std::string ServiceKey() const = 0;
-    /// The outcome arrives through `onAdFinish`, once, never inside this call.
+    /// The outcome arrives through `onAdFinish`, exactly once: within this call when the show cannot start, else when
+    /// the ad ends or its request fails.
     virtual void ShowInterstitialAd(const std::string& placementName, AdFinishCallback onAdFinish) = 0;
     virtual void ShowRewardedAd(const std::string& placementName, AdFinishCallback onAdFinish) = 0;
     virtual bool IsServiceAvailable(bool force = false) = 0;

@@ -2,6 +2,7 @@
 
 #include "core/context/configs.h"
 #include "core/context/project_context_resolver.h"
+#include "core/logging/console_level.h"
 #include "core/logging/log.h"
 #include "core/logging/log_state.h"
 #include "core/logging/log_tag_utility.h"
@@ -43,20 +44,6 @@ LoggerState& ReadyState() {
         LogUtility::TryInit();
     }
     return state;
-}
-
-LogType ToLogType(Engine::ConsoleLevel level) {
-    switch (level) {
-        case Engine::ConsoleLevel::Warning:
-            return LogType::Warning;
-        case Engine::ConsoleLevel::Error:
-            return LogType::Error;
-        case Engine::ConsoleLevel::Exception:
-            return LogType::Exception;
-        case Engine::ConsoleLevel::Info:
-            break;
-    }
-    return LogType::Log;
 }
 
 // Messages of the engine itself go through the filter and the sinks too; the console sink writes none of them back.

@@ -238,6 +238,9 @@ TEST_F(AdNetworkManagerTest, AShowBeforeTheSwitchArrivesOrWithoutAnAppConfigEnds
     EXPECT_EQ(Finishes[0].Reason, CloseReason::DisabledByConfig);
     EXPECT_EQ(Finishes[0].Data.AdType, "Interstitial");
     EXPECT_EQ(Finishes[1].Reason, CloseReason::NotSupported);
+    // Each show's log names its own kind of ad.
+    EXPECT_EQ(CountLogs("Torvane.AdNetworkManager.ShowInterstitialAdUnsafe: started"), 1);
+    EXPECT_EQ(CountLogs("Torvane.AdNetworkManager.ShowRewardedAdUnsafe: started"), 1);
     // The unconfigured network reports nothing; the early show's failure is reported once.
     ASSERT_THAT(ShowFailures(), SizeIs(1));
     EXPECT_EQ(ShowFailures()[0]["reason"].AsString(), "DisabledByConfig");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/common/ad_common_settings.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/component.h"
 
@@ -16,13 +17,11 @@ class UIButton2022;
 
 namespace Torvane {
 
-class AdCommonSettings;
 class AdNetworkSettings;
 class AdSystemSettings;
 class AdWindowManager;
 class AdWindowSettings;
 class IAdSystem;
-enum class LogType;
 
 /// A stand-alone screen for trying the ad mediation module and its creatives outside the game: it builds the module
 /// from its own fields, offers one button for each kind of ad, and shows the module's state in six lines.

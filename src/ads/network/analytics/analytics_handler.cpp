@@ -54,10 +54,6 @@ AnalyticsHandler::AnalyticsHandler(const AdCommonSettings& commonSettings, const
       _persistantStateManager(persistantStateManager),
       _runtimeStateManager(runtimeStateManager) {}
 
-std::string AnalyticsHandler::AdNetworkSource() const {
-    return _networkSettings.UseEpomService() ? "epom" : "aroscop";
-}
-
 void AnalyticsHandler::AdvanceCurrentSessionIndex() {
     if (!_configProvider.IsConfigAvailable()) {
         return;
@@ -123,7 +119,7 @@ void AnalyticsHandler::TrySendInitializationEvent(const std::string& userId) {
     _commonSettings.Log(LogType::Log,
                         "Torvane.AnalyticsHandler.TrySendInitializationEvent: try to send initialization event");
     _lastInitializationUserId = userId;
-    LogEvent("initialization", Engine::Json::Object({{"ad_network_source", AdNetworkSource()}}),
+    LogEvent("initialization", Engine::Json::Object({{"ad_network_source", _networkSettings.ServiceKey()}}),
              [this, userId](bool success) {
                  _commonSettings.LogFormat(
                      LogType::Log,
@@ -145,24 +141,28 @@ void AnalyticsHandler::TrySendFirstStartEvent(const std::string& userId) {
             {userId});
         return;
     }
-    LogEvent("install", Engine::Json::Object({{"ad_network_source", AdNetworkSource()}}), [this, userId](bool success) {
-        _commonSettings.LogFormat(
-            LogType::Log, "Torvane.AnalyticsHandler.TrySendFirstStartEvent: initialization finished with status = {0}",
-            {success});
-        if (!success) {
-            return;
-        }
-        _commonSettings.LogFormat(
-            LogType::Log,
-            "Torvane.AnalyticsHandler.TrySendFirstStartEvent: save first start event with User ID = '{0}'", {userId});
-        AnalyticsState& state = _persistantStateManager.CurrentState().Analytics;
-        state.IsFirstStartEventSent = true;
-        state.FirstStartUserId = userId;
-        _persistantStateManager.Save();
-        _commonSettings.LogFormat(
-            LogType::Log,
-            "Torvane.AnalyticsHandler.TrySendFirstStartEvent: first start event with User ID = '{0}' saved", {userId});
-    });
+    LogEvent("install", Engine::Json::Object({{"ad_network_source", _networkSettings.ServiceKey()}}),
+             [this, userId](bool success) {
+                 _commonSettings.LogFormat(
+                     LogType::Log,
+                     "Torvane.AnalyticsHandler.TrySendFirstStartEvent: initialization finished with status = {0}",
+                     {success});
+                 if (!success) {
+                     return;
+                 }
+                 _commonSettings.LogFormat(
+                     LogType::Log,
+                     "Torvane.AnalyticsHandler.TrySendFirstStartEvent: save first start event with User ID = '{0}'",
+                     {userId});
+                 AnalyticsState& state = _persistantStateManager.CurrentState().Analytics;
+                 state.IsFirstStartEventSent = true;
+                 state.FirstStartUserId = userId;
+                 _persistantStateManager.Save();
+                 _commonSettings.LogFormat(
+                     LogType::Log,
+                     "Torvane.AnalyticsHandler.TrySendFirstStartEvent: first start event with User ID = '{0}' saved",
+                     {userId});
+             });
 }
 
 void AnalyticsHandler::SendAdWatchedEvent(const std::string& adType, const std::string& companyId,
@@ -179,7 +179,7 @@ void AnalyticsHandler::SendAdWatchedEvent(const std::string& adType, const std::
                                                     {"click", click},
                                                     {"from_cache", fromCache},
                                                     {"placement_id", placementId},
-                                                    {"ad_network_source", AdNetworkSource()}});
+                                                    {"ad_network_source", _networkSettings.ServiceKey()}});
     AddTimers(parameters, requestTimers);
     LogEvent("ad_watched", std::move(parameters));
 }
@@ -195,7 +195,7 @@ void AnalyticsHandler::SendAdFailedEvent(const std::string& adType, const std::s
                                                     {"background", requestFlags.Background},
                                                     {"from_cache", requestFlags.FromCache},
                                                     {"url", requestInfo.Url},
-                                                    {"ad_network_source", AdNetworkSource()}});
+                                                    {"ad_network_source", _networkSettings.ServiceKey()}});
     if (error && !error->ErrorName.empty()) {
         parameters.Set("error_name", error->ErrorName);
     }
@@ -222,7 +222,7 @@ void AnalyticsHandler::SendAdCachedEvent(const std::string& adType, const std::s
                                                     {"creative_id", creativeId},
                                                     {"custom_creative_id", customCreativeId},
                                                     {"placement_id", placementId},
-                                                    {"ad_network_source", AdNetworkSource()}});
+                                                    {"ad_network_source", _networkSettings.ServiceKey()}});
     AddTimers(parameters, requestTimers);
     LogEvent("ad_cached", std::move(parameters));
 }

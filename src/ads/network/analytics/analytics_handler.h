@@ -53,8 +53,6 @@ public:
     static std::vector<std::string> CompactAndSplitStringFieldToChunks(const std::string& text);
 
 private:
-    /// The source that every event names.
-    std::string AdNetworkSource() const;
     bool TryPrepare();
     bool IsReadyOrWarn(const char* skippedMessage);
     void TrySendFirstStartEvent(const std::string& userId);

@@ -1,5 +1,6 @@
 #include "core/logging/sinks/console_trace_handler.h"
 
+#include "core/logging/console_level.h"
 #include "core/logging/log_tag_utility.h"
 #include "core/logging/sinks/extended_logger.h"
 #include "core/utils/wrapper_exception.h"
@@ -12,21 +13,6 @@ namespace Tvn {
 namespace {
 
 bool isConsoleSinkWriting = false;
-
-Engine::ConsoleLevel ToConsoleLevel(LogType type) {
-    switch (type) {
-        case LogType::Error:
-        case LogType::Assert:
-            return Engine::ConsoleLevel::Error;
-        case LogType::Warning:
-            return Engine::ConsoleLevel::Warning;
-        case LogType::Exception:
-            return Engine::ConsoleLevel::Exception;
-        case LogType::Log:
-            break;
-    }
-    return Engine::ConsoleLevel::Info;
-}
 
 void WriteToConsole(Engine::ConsoleLevel level, const std::string& text) {
     isConsoleSinkWriting = true;
