@@ -184,6 +184,10 @@ TEST_F(IronSourceMediationTest, AFailedShowKeepsTheServicesErrorAndAShownOneItsI
     EXPECT_EQ(adapter.GetImpressionData(EAdType::RewardedVideo)->lifetimeRevenue, 0.5);
     EXPECT_FALSE(adapter.GetImpressionData(EAdType::Interstitial));
     EXPECT_EQ(StateOf(shown), State::Success);
+
+    // A record that comes once the show has settled is only traced.
+    Sdk().Events.ImpressionSucceeded.Invoke(MediationImpression{.AdNetwork = "late"});
+    EXPECT_EQ(adapter.GetImpressionData(EAdType::RewardedVideo)->adNetwork, "house");
 }
 
 TEST_F(IronSourceMediationTest, AnAdThatIsNotLoadedFailsAtOnceAndShowsNothing) {
