@@ -491,7 +491,7 @@ void VideoDecoder::PopDueFrames(double time, DueFrame& due) {
         due.Frame = std::move(_frames.front());
         _frames.pop_front();
     }
-    due.DecoderStatus = _status;
+    due.DecoderStatus = _frames.empty() ? _status : Status::Decoding;
 }
 
 bool VideoDecoder::IsSettled(double time) const {

@@ -60,7 +60,8 @@ class VideoDecoder {
 public:
     enum class Status { Opening, Decoding, Finished, Failed };
 
-    /// The frame due at a time, and the decoder's status as it was taken.
+    /// The frame due at a time, and the decoder's status as the frames show it: `Decoding` while decoded frames are
+    /// left, so that the end or a fault is met after the last frame before it, however far the decoder has read.
     struct DueFrame {
         std::optional<VideoFrame> Frame;
         Status DecoderStatus = Status::Opening;

@@ -203,12 +203,13 @@ void VideoPlayer::Playback::UpdatePreparing() {
     } else if (!HasData()) {
         return;
     }
-    if (_decoder->GetStatus() == VideoDecoder::Status::Failed) {
-        Fail("the video cannot be read: " + _decoder->GetError());
-        return;
-    }
+    // A picture decoded before a fault still shows: the fault is met where the data has it, not when the decoder
+    // happened to reach it.
     const std::optional<VideoFrame> first = _decoder->TakeFirstFrame();
     if (!first) {
+        if (_decoder->GetStatus() == VideoDecoder::Status::Failed) {
+            Fail("the video cannot be read: " + _decoder->GetError());
+        }
         return;
     }
     const VideoInfo info = *_decoder->GetInfo();
