@@ -258,7 +258,8 @@ void VideoPlayer::Playback::Advance() {
         Present(*due.Frame);
     }
     FeedSound();
-    if (status == VideoDecoder::Status::Finished && !_decoder->HasFrames() && _time >= _decoder->GetEndTime()) {
+    // Finished only once the last frame has been taken.
+    if (status == VideoDecoder::Status::Finished && _time >= _decoder->GetEndTime()) {
         _isPlaying = false;
         _hasEnded = true;
         _player.LoopPointReached.Invoke(_player);
