@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         if (!decoder.WaitForFrameAfter(1e9, 10)) {
             std::abort();
         }
-        const std::optional<Engine::VideoFrame> frame = decoder.TakeFrame(1e9);
+        const std::optional<Engine::VideoFrame> frame = decoder.TakeFrame(1e9).Frame;
         if (frame && frame->Texels.size() != static_cast<size_t>(frame->Width) * frame->Height * 4) {
             std::abort();
         }

@@ -93,7 +93,9 @@ void AdListener::OnAdsDidFinish(const Services::MediationPlacement& /*placement*
 
 void AdListener::OnImpressionSuccess(const Services::MediationImpression& impression) {
     Log::TraceFormat(GameLogTag::Ads, "IronSource: OnImpressionSuccess ({0})", StateName());
-    ImpressionData = ToImpressionData(impression);
+    if (_promise.IsPending()) {
+        ImpressionData = ToImpressionData(impression);
+    }
 }
 
 InterstitialAdsListener::InterstitialAdsListener(Services::IMediationSdk& sdk, Promise<AdShowResult> promise)

@@ -11,11 +11,6 @@ namespace Tvn {
 
 namespace {
 
-std::map<std::string, bool>& InstalledCache() {
-    static std::map<std::string, bool> cache;
-    return cache;
-}
-
 /// A package id is a dotted name, and nothing that could lead elsewhere in a folder.
 bool IsPackageName(const std::string& name) {
     if (name.empty() || name.front() == '.' || name.find("..") != std::string::npos) {
@@ -75,12 +70,11 @@ bool AppDetect::IsAppInstalled(const std::string& appId, bool force) {
     if (app == Config::Apps().end()) {
         return false;
     }
-    std::map<std::string, bool>& cache = InstalledCache();
-    if (const auto known = cache.find(appId); known != cache.end() && !force) {
+    if (const auto known = _isAppInstalledCache.find(appId); known != _isAppInstalledCache.end() && !force) {
         return known->second;
     }
     const bool isInstalled = AppDetectBridge::IsAppInstalled(app->second);
-    cache[appId] = isInstalled;
+    _isAppInstalledCache[appId] = isInstalled;
     return isInstalled;
 }
 

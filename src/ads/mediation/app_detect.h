@@ -29,6 +29,10 @@ public:
     static bool IsAppInstalled(const std::string& appId, bool force);
     static const std::vector<std::string>& AvailableAppIds();
     static std::vector<std::string> CollectAvailableAppIds();
+
+private:
+    /// The last answer for each known app id asked; it lives as long as the process.
+    static inline std::map<std::string, bool> _isAppInstalledCache;
 };
 
 /// The device's answer for one app.

@@ -465,6 +465,35 @@ bool VideoDecoder::WaitForFrameAfter(double time, double seconds) const {
     return _changed.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return IsSettled(time); });
 }
 
+void VideoDecoder::WaitForFrameAfter(double time) const {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return IsSettled(time); });
+}
+
+VideoDecoder::DueFrame VideoDecoder::TakeFrameOnceDecoded(double time) {
+    DueFrame due;
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return IsSettled(time); });
+    PopDueFrames(time, due);
+    // A queue that was full of due frames is empty now: the decoder goes on, and the frame after them is awaited.
+    while (_frames.empty() && _status == Status::Decoding) {
+        _changed.notify_all();
+        _changed.wait(lock, [&] { return IsSettled(time); });
+        PopDueFrames(time, due);
+    }
+    lock.unlock();
+    _changed.notify_all();
+    return due;
+}
+
+void VideoDecoder::PopDueFrames(double time, DueFrame& due) {
+    while (!_frames.empty() && _frames.front().Time <= time) {
+        due.Frame = std::move(_frames.front());
+        _frames.pop_front();
+    }
+    due.DecoderStatus = _frames.empty() ? _status : Status::Decoding;
+}
+
 bool VideoDecoder::IsSettled(double time) const {
     // A full queue waits for the player, which takes what is due and asks again.
     return _status == Status::Finished || _status == Status::Failed || _frames.size() >= MaxQueuedFrames ||
@@ -476,14 +505,11 @@ bool VideoDecoder::HasFrames() const {
     return !_frames.empty();
 }
 
-std::optional<VideoFrame> VideoDecoder::TakeFrame(double time) {
-    std::optional<VideoFrame> due;
+VideoDecoder::DueFrame VideoDecoder::TakeFrame(double time) {
+    DueFrame due;
     {
         const std::scoped_lock lock(_mutex);
-        while (!_frames.empty() && _frames.front().Time <= time) {
-            due = std::move(_frames.front());
-            _frames.pop_front();
-        }
+        PopDueFrames(time, due);
     }
     _changed.notify_all();
     return due;

@@ -60,6 +60,13 @@ class VideoDecoder {
 public:
     enum class Status { Opening, Decoding, Finished, Failed };
 
+    /// The frame due at a time, and the decoder's status as the frames show it: `Decoding` while decoded frames are
+    /// left, so that the end or a fault is met after the last frame before it, however far the decoder has read.
+    struct DueFrame {
+        std::optional<VideoFrame> Frame;
+        Status DecoderStatus = Status::Opening;
+    };
+
     /// `stallSeconds` is how long the data of a web address may stop before it fails.
     VideoDecoder(VideoInput input, double stallSeconds);
     VideoDecoder(const VideoDecoder&) = delete;
@@ -76,13 +83,18 @@ public:
     double GetEndTime() const;
 
     /// Waits until a frame later than `time` is decoded, no more fit in the queue, or the decoder has finished or
-    /// failed; false when `seconds` passed first. A stepped run waits so that it sees the same frames at the same steps
-    /// every time.
+    /// failed; false when `seconds` passed first.
     bool WaitForFrameAfter(double time, double seconds) const;
+    /// The same, for as long as it takes: the decoder itself fails a source whose data stops.
+    void WaitForFrameAfter(double time) const;
+    /// Waits until the frame after `time` is decoded, or the decoder has finished or failed, and answers the latest
+    /// frame due at `time`, dropping those before it. What it answers depends only on `time`, never on how fast the
+    /// decoder ran, so a stepped run sees the same frames at the same steps every time.
+    DueFrame TakeFrameOnceDecoded(double time);
     /// Whether a frame is decoded that is not yet shown.
     bool HasFrames() const;
-    /// The latest frame due at `time`; the frames before it are dropped.
-    std::optional<VideoFrame> TakeFrame(double time);
+    /// The latest frame due at `time`, of those decoded so far; the frames before it are dropped.
+    DueFrame TakeFrame(double time);
     /// The frame that the video opens with, once it is decoded.
     std::optional<VideoFrame> TakeFirstFrame();
     /// The sound that starts before `time`.
@@ -93,6 +105,8 @@ private:
 
     void Run();
     bool IsSettled(double time) const;
+    /// Under the lock: moves the frames due at `time` out of the queue, the latest into `due`.
+    void PopDueFrames(double time, DueFrame& due);
     /// On the decoding thread: false once the decoder is being destroyed.
     bool WaitForRoom();
     void Publish(VideoInfo info);

@@ -59,8 +59,8 @@ private:
     std::optional<VideoInput> ChooseInput();
     void UpdatePreparing();
     void Advance();
-    std::optional<VideoFrame> TakeDueFrames(double time);
-    bool WaitForData(double seconds);
+    VideoDecoder::DueFrame TakeDueFrame(double time);
+    bool HasData();
     void StartPlaying();
     void Present(const VideoFrame& frame);
     void FeedSound();
@@ -198,15 +198,18 @@ void VideoPlayer::Playback::Update() {
 }
 
 void VideoPlayer::Playback::UpdatePreparing() {
-    if (!WaitForData(-1)) {
+    if (_isSteppedRun) {
+        _decoder->WaitForFrameAfter(-1);
+    } else if (!HasData()) {
         return;
     }
-    if (_decoder->GetStatus() == VideoDecoder::Status::Failed) {
-        Fail("the video cannot be read: " + _decoder->GetError());
-        return;
-    }
+    // A picture decoded before a fault still shows: the fault is met where the data has it, not when the decoder
+    // happened to reach it.
     const std::optional<VideoFrame> first = _decoder->TakeFirstFrame();
     if (!first) {
+        if (_decoder->GetStatus() == VideoDecoder::Status::Failed) {
+            Fail("the video cannot be read: " + _decoder->GetError());
+        }
         return;
     }
     const VideoInfo info = *_decoder->GetInfo();
@@ -224,16 +227,9 @@ void VideoPlayer::Playback::UpdatePreparing() {
     _player.PrepareCompleted.Invoke(_player);
 }
 
-/// A stepped run waits for the decoder, so that every run shows the same frames; a run on a device shows what is
-/// there and lets the picture wait while the data is late. Either way, data that stops for too long fails the video.
-bool VideoPlayer::Playback::WaitForData(double time) {
-    if (_isSteppedRun) {
-        if (!_decoder->WaitForFrameAfter(time, StallSeconds)) {
-            Fail(StalledMessage);
-            return false;
-        }
-        return true;
-    }
+/// A run on a device shows what is there and lets the picture wait while the data is late; data that stops for too
+/// long fails the video.
+bool VideoPlayer::Playback::HasData() {
     const VideoDecoder::Status status = _decoder->GetStatus();
     if (_decoder->HasFrames() || status == VideoDecoder::Status::Finished || status == VideoDecoder::Status::Failed) {
         _waitedSeconds = 0;
@@ -248,43 +244,32 @@ bool VideoPlayer::Playback::WaitForData(double time) {
 
 void VideoPlayer::Playback::Advance() {
     const double time = _time + Time::UnscaledDelta();
-    if (!WaitForData(time)) {
+    if (!_isSteppedRun && !HasData()) {
         return;
     }
-    const std::optional<VideoFrame> due = TakeDueFrames(time);
-    if (!_decoder) {
-        return;
-    }
-    const VideoDecoder::Status status = _decoder->GetStatus();
+    const VideoDecoder::DueFrame due = TakeDueFrame(time);
+    const VideoDecoder::Status status = due.DecoderStatus;
     if (status == VideoDecoder::Status::Failed) {
         Fail("the video cannot be read: " + _decoder->GetError());
         return;
     }
     _time = time;
-    if (due) {
-        Present(*due);
+    if (due.Frame) {
+        Present(*due.Frame);
     }
     FeedSound();
-    if (status == VideoDecoder::Status::Finished && !_decoder->HasFrames() && _time >= _decoder->GetEndTime()) {
+    // Finished only once the last frame has been taken.
+    if (status == VideoDecoder::Status::Finished && _time >= _decoder->GetEndTime()) {
         _isPlaying = false;
         _hasEnded = true;
         _player.LoopPointReached.Invoke(_player);
     }
 }
 
-/// In a stepped run, a long step may span more frames than the decoder keeps ready: it takes them in turn until the
-/// frame after `time` is known.
-std::optional<VideoFrame> VideoPlayer::Playback::TakeDueFrames(double time) {
-    std::optional<VideoFrame> due = _decoder->TakeFrame(time);
-    while (_isSteppedRun && !_decoder->HasFrames() && _decoder->GetStatus() == VideoDecoder::Status::Decoding) {
-        if (!WaitForData(time)) {
-            return std::nullopt;
-        }
-        if (std::optional<VideoFrame> later = _decoder->TakeFrame(time)) {
-            due = std::move(later);
-        }
-    }
-    return due;
+/// A stepped run waits for the decoder for as long as it takes, so that every run shows the same frames at the same
+/// steps, however loaded the machine; the decoder itself fails a source whose data stops, after the stall time.
+VideoDecoder::DueFrame VideoPlayer::Playback::TakeDueFrame(double time) {
+    return _isSteppedRun ? _decoder->TakeFrameOnceDecoded(time) : _decoder->TakeFrame(time);
 }
 
 void VideoPlayer::Playback::StartPlaying() {

@@ -39,7 +39,8 @@ public:
     /// A video among the build's resources, by its path; empty for none.
     void SetClip(std::string clipPath);
     const std::string& GetClip() const;
-    /// How long the data may stop arriving, in unscaled seconds, before the video fails; 5 unless set.
+    /// How long the data may stop arriving before the video fails; 5 seconds unless set. On a device they are unscaled
+    /// seconds of play; a stepped run waits for the decoder, which gives up on a source that sends nothing for as long.
     void SetStallSeconds(double seconds);
 
     /// Opens the source and decodes the first frame; `PrepareCompleted` or `ErrorReceived` follows.

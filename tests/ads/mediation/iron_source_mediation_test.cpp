@@ -3,6 +3,7 @@
 #include "ads/mediation/mediation_settings.h"
 #include "config/sdk/sdk_availability_description.h"
 #include "content/network/network_signals.h"
+#include "core/context/configs.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/container/installer.h"
 #include "level/states/game_state_signals.h"
@@ -184,6 +185,10 @@ TEST_F(IronSourceMediationTest, AFailedShowKeepsTheServicesErrorAndAShownOneItsI
     EXPECT_EQ(adapter.GetImpressionData(EAdType::RewardedVideo)->lifetimeRevenue, 0.5);
     EXPECT_FALSE(adapter.GetImpressionData(EAdType::Interstitial));
     EXPECT_EQ(StateOf(shown), State::Success);
+
+    // A record that comes once the show has settled is only traced.
+    Sdk().Events.ImpressionSucceeded.Invoke(MediationImpression{.AdNetwork = "late"});
+    EXPECT_EQ(adapter.GetImpressionData(EAdType::RewardedVideo)->adNetwork, "house");
 }
 
 TEST_F(IronSourceMediationTest, AnAdThatIsNotLoadedFailsAtOnceAndShowsNothing) {
@@ -191,6 +196,13 @@ TEST_F(IronSourceMediationTest, AnAdThatIsNotLoadedFailsAtOnceAndShowsNothing) {
 
     EXPECT_EQ(StateOf(adapter.ShowInterstitial(AdTypes::Interstitial, "video")), State::Failed);
     EXPECT_THAT(Sdk().Calls, Not(Contains("show interstitial")));
+    EXPECT_TRUE(HasLogged("IronSource: Rewarded ads isn't ready, return Failed result"));
+
+    // Inside the editor not even a loaded ad is ready.
+    Configs::Edit().IsEditor = true;
+    EXPECT_FALSE(adapter.IsReady(AdTypes::Rewarded, "p"));
+    EXPECT_EQ(StateOf(adapter.ShowRewarded(AdTypes::Rewarded, "p", {})), State::Failed);
+    EXPECT_THAT(Sdk().Calls, Not(Contains("show rewarded")));
 }
 
 TEST_F(IronSourceMediationTest, ANetworkChangeOrTheNextShowFailsThePendingShowAndItsLaterEventsCountForNothing) {

@@ -17,6 +17,7 @@
 #include "core/storage/preferences_storage.h"
 #include "engine/assets/files.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/textures/texture.h"
 #include "engine/input/input_queue.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_object.h"
@@ -306,6 +307,27 @@ TEST_F(AdWindowVideoTest, TheCloseButtonWaitsForTheVideosLengthLessItsLoadingAnd
     EXPECT_TRUE(HasLogged("Torvane.AdVideoPlayer.IsPaused: do nothing, video is finished"));
     EXPECT_FALSE(Player(window).PlatformPlayer().IsPlaying());
     EXPECT_TRUE(handler->Closes.empty()) << "the window stays until the player closes it";
+}
+
+TEST_F(AdWindowVideoTest, TheVideosPictureTurnsToTheWindowsOrientationOnlyWhenTheyDiffer) {
+    AdWindow& window = Show(VideoAd(), NewHandler());
+    ASSERT_TRUE(StepUntil([this] { return !PreparedSeconds.empty(); }, 5));
+    AdVideoPlayer& player = Part(window, "Ad/Video").RequireComponent<AdVideoPlayer>();
+    const Engine::VideoPlayer& platform = player.PlatformPlayer();
+    const int width = platform.GetTargetWidth();
+    const int height = platform.GetTargetHeight();
+    ASSERT_GT(width, height);
+
+    player.SetupVideoRenderTextureForDifferentOrientation(false);
+    EXPECT_TRUE(platform.HasTexture()) << "a landscape picture stays as it is in a landscape window";
+    player.SetupVideoRenderTextureForDifferentOrientation(true);
+    EXPECT_FALSE(platform.HasTexture());
+    EXPECT_EQ(platform.GetTargetWidth(), height);
+    EXPECT_EQ(platform.GetTargetHeight(), width);
+    ASSERT_TRUE(StepUntil([&] { return platform.HasTexture(); }, 1));
+    StepSeconds(0.5);
+    EXPECT_EQ(platform.GetTexture()->Atlas->GetWidth(), height);
+    EXPECT_EQ(platform.GetTexture()->Atlas->GetHeight(), width);
 }
 
 // Needs no house video: the player's own error ends the show, and the owner takes the window down inside that call.

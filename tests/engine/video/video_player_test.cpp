@@ -160,21 +160,31 @@ TEST_F(VideoPlayerTest, AVideoThatCannotBeReadFailsAndThePlayerCanGoOn) {
     const struct {
         std::string Url;
         std::string Fault;
+        /// A cut-off file plays the part that it has in every run, and fails where its data ends.
+        bool PlaysFirst = false;
     } cases[] = {
         {garbage.string(), "not a WebM file"},
-        {truncated.string(), "ends early"},
+        {truncated.string(), "ends early", true},
         {(DataFolder.Path() / "none.webm").string(), "there is no file"},
         {DataFolder.Path().string(), "there is no file"},
         {"ftp://127.0.0.1/video.webm", "only a file or an http or https address"},
         {"concat:" + TicksVideo().string(), "only a file or an http or https address"},
         {"", "only a file"},
     };
-    for (const auto& [url, fault] : cases) {
+    for (const auto& [url, fault, playsFirst] : cases) {
         SCOPED_TRACE(url);
         Events.clear();
         Player.SetUrl(url);
         Player.Play();
-        ASSERT_TRUE(StepUntil([&] { return !Events.empty() && Events.back().starts_with("error"); }, 3));
+        std::int64_t lastFrame = -1;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                lastFrame = std::max(lastFrame, Player.GetFrame());
+                return !Events.empty() && Events.back().starts_with("error");
+            },
+            3));
+        EXPECT_EQ(Events.size(), playsFirst ? 2U : 1U);
+        EXPECT_EQ(lastFrame > 0, playsFirst);
         EXPECT_THAT(Events.back(), HasSubstr(fault));
         EXPECT_FALSE(Player.IsPlaying());
     }
