@@ -26,6 +26,9 @@ struct HttpRequest {
     int StallSeconds = 0;
     /// When set, a certificate is accepted exactly when its public key, in upper-case hexadecimal, is this text.
     std::string PinnedPublicKey;
+    /// An answer that grows beyond this many bytes is cut off there and ends as a connection error; 0 for the engine's
+    /// own bound of 256 MiB. It keeps an untrusted server from filling the memory.
+    size_t MaxAnswerBytes = 0;
 
     static HttpRequest PostJson(std::string url, std::string json);
     static HttpRequest PostForm(std::string url, const HttpForm& form);

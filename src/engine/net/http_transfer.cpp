@@ -1,5 +1,6 @@
 #include "engine/net/http_transfer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <span>
@@ -121,7 +122,8 @@ void HttpTransfer::PinPublicKey() {
 size_t HttpTransfer::OnBody(const char* bytes, size_t, size_t count, void* self) {
     const auto& transfer = *static_cast<HttpTransfer*>(self);
     std::string& body = transfer._job->Result.Body;
-    if (body.size() + count > MaxAnswerBytes) {
+    const size_t bound = transfer._job->Request.MaxAnswerBytes;
+    if (body.size() + count > (bound == 0 ? MaxAnswerBytes : std::min(bound, MaxAnswerBytes))) {
         return CURL_WRITEFUNC_ERROR;
     }
     body.append(bytes, count);

@@ -101,6 +101,8 @@ TEST_F(HttpTest, TellsHttpErrorsFromConnectionErrors) {
         EXPECT_EQ(Fetch({.Url = url}).Outcome, outcome) << url;
     }
     EXPECT_TRUE(Fetch({.Url = Url + "/half", .TimeoutSeconds = 0.05}).IsTimedOut);
+    EXPECT_TRUE(Fetch({.Url = Url + "/echo", .MaxAnswerBytes = 5}).IsSuccess());
+    EXPECT_TRUE(Fetch({.Url = Url + "/echo", .MaxAnswerBytes = 4}).IsConnectionError()) << "an answer beyond its bound";
 }
 
 TEST_F(HttpTest, ReportsProgressAndFailsADownloadThatIsCutShort) {

@@ -29,10 +29,8 @@ std::string_view KindName(MediationAdKind kind) {
     return kind == MediationAdKind::Interstitial ? "interstitial" : "rewardedVideo";
 }
 
+/// The transfer itself stops at `MaxBodyBytes`.
 std::optional<Json> ReadBody(const Engine::HttpResponse& response) {
-    if (response.Body.size() > MaxBodyBytes) {
-        return std::nullopt;
-    }
     std::optional<Json> body = Json::TryParse(response.Body);
     if (!body || !body->IsObject()) {
         return std::nullopt;
@@ -303,6 +301,7 @@ void HttpMediationSdk::Post(const std::string& operation, const Json& body,
                             std::function<void(const Engine::HttpResponse&)> onDone) {
     Engine::HttpRequest request = Engine::HttpRequest::PostJson(_serviceUrl + operation, body.ToString());
     request.TimeoutSeconds = RequestTimeoutSeconds;
+    request.MaxAnswerBytes = MaxBodyBytes;
     Engine::Http::Send(std::move(request)).OnDone(this, std::move(onDone));
 }
 
