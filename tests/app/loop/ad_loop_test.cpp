@@ -125,6 +125,19 @@ protected:
         ASSERT_TRUE(StepUntil([] { return Ads().IsAdEnergyRewardReadyToShow(); }, 10)) << "No ad came";
     }
 
+    /// Ads start a day after the account was made, which the interstitial spares; the interstitials shown are counted
+    /// from then on.
+    void StartPastTheFirstDay() {
+        StartWithAds();
+        RestartAfter(25 * 3600);
+        _adSignals = &Record<AdSignal>();
+    }
+    long ShownInterstitials() const {
+        return std::ranges::count_if(*_adSignals, [](const AdSignal& signal) {
+            return signal.AdState == EAdState::Showed && signal.AdType == EAdType::Interstitial;
+        });
+    }
+
     static AdSystem& Ads() { return Get<AdSystem>(); }
     static EnergyManager& Lives() { return Get<EnergyManager>(); }
     static ISaveStorage& Save() { return Get<ISaveManager>().GetActiveStorage(); }
@@ -192,6 +205,9 @@ protected:
     static bool IsLifeAdOffered() {
         return LivesWindow().Object().Find("Content/Tabs/Pages/Restore/Restoring/Offers/Ad")->IsActiveInHierarchy();
     }
+
+private:
+    const std::vector<AdSignal>* _adSignals = nullptr;
 };
 
 TEST_P(AdLoopTest, ALifeForAnAdWatchedToItsEndArrivesOnce) {
@@ -269,15 +285,7 @@ TEST_P(AdLoopTest, WithTheServerAwayTheGamePlaysOnAndOffersNoAd) {
 }
 
 TEST_P(AdLoopTest, AnInterstitialFollowsAWinWhenItsRulesSayAndNeverAfterAPurchase) {
-    StartWithAds();
-    // The interstitial spares an account's first day.
-    RestartAfter(25 * 3600);
-    const auto& signals = Record<AdSignal>();
-    const auto interstitials = [&] {
-        return std::ranges::count_if(signals, [](const AdSignal& signal) {
-            return signal.AdState == EAdState::Showed && signal.AdType == EAdType::Interstitial;
-        });
-    };
+    StartPastTheFirstDay();
 
     // Every third level from the fifteenth.
     WinAndGoHomeAt(16);
@@ -286,13 +294,13 @@ TEST_P(AdLoopTest, AnInterstitialFollowsAWinWhenItsRulesSayAndNeverAfterAPurchas
     WinAndGoHomeAt(18);
     ASSERT_TRUE(StepUntil(IsAdShowing, 10)) << "No interstitial after the win";
     WatchToTheEnd();
-    EXPECT_EQ(interstitials(), 1);
+    EXPECT_EQ(ShownInterstitials(), 1);
 
     Bus().Fire(PremiumMarketIAPPurchaseSignal{.ProductId = "coins_small"});
     WinAndGoHomeAt(21);
     StepSeconds(5);
     EXPECT_FALSE(IsAdShowing());
-    EXPECT_EQ(interstitials(), 1);
+    EXPECT_EQ(ShownInterstitials(), 1);
 }
 
 /// The released game, whose store asks the player on its own sheet, with the no-ads offer of the shipped settings.
@@ -327,14 +335,7 @@ protected:
 };
 
 TEST_P(NoAdsLoopTest, TheNoAdsOfferBoughtInTheShopEndsTheInterstitialsForGood) {
-    StartWithAds();
-    RestartAfter(25 * 3600);
-    const auto& signals = Record<AdSignal>();
-    const auto interstitials = [&] {
-        return std::ranges::count_if(signals, [](const AdSignal& signal) {
-            return signal.AdState == EAdState::Showed && signal.AdType == EAdType::Interstitial;
-        });
-    };
+    StartPastTheFirstDay();
     // The shop offers no-ads to a player who has just seen an interstitial.
     WinAndGoHomeAt(18);
     ASSERT_TRUE(StepUntil(IsAdShowing, 10)) << "No interstitial after the win";
@@ -345,7 +346,7 @@ TEST_P(NoAdsLoopTest, TheNoAdsOfferBoughtInTheShopEndsTheInterstitialsForGood) {
     WinAndGoHomeAt(21);
     StepSeconds(5);
     EXPECT_FALSE(IsAdShowing());
-    EXPECT_EQ(interstitials(), 1);
+    EXPECT_EQ(ShownInterstitials(), 1);
 
     RestartAfter(60);
     WinAndGoHomeAt(24);
