@@ -41,6 +41,23 @@ void RewardGranter::ClaimRewards(const std::vector<ChestRewardItem>& rewards, En
     }
 }
 
+bool RewardGranter::IsGrantable(ChestSetItemType type) {
+    switch (type) {
+        case ChestSetItemType::Coin:
+        case ChestSetItemType::LifeRestore:
+        case ChestSetItemType::LifeIncreaseMax:
+        case ChestSetItemType::LifeInfinity:
+        case ChestSetItemType::Medal:
+            return true;
+        default:
+            break;
+    }
+    BoosterType booster = BoosterType::None;
+    BonusType bonus = BonusType::FireworksStrikeBonus;
+    return EnumExtensions::GetBoosterType(type, booster) || EnumExtensions::GetBonusType(type, bonus) ||
+           EnumExtensions::GetBoosterInfinityType(type, booster);
+}
+
 void RewardGranter::ClaimReward(const ChestRewardItem& reward, EnergyStorage::ESourceType source) {
     const int count = reward.Count;
     BoosterType booster = BoosterType::None;

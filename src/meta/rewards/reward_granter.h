@@ -36,6 +36,8 @@ public:
     /// Every item in list order.
     void ClaimRewards(const std::vector<ChestRewardItem>& rewards, EnergyStorage::ESourceType source);
     void ClaimReward(const ChestRewardItem& reward, EnergyStorage::ESourceType source);
+    /// Whether `ClaimReward` grants the kind, rather than logging and skipping it.
+    static bool IsGrantable(ChestSetItemType type);
 
     /// Restores what the lives miss, in whole packs, and stores the rest; it also stores one pack more when the lives
     /// end up full or nearly so.

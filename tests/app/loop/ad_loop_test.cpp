@@ -15,6 +15,7 @@
 #include "engine/data/files.h"
 #include "engine/device/device.h"
 #include "engine/scene/component.h"
+#include "engine/ui/canvas_group.h"
 #include "level/states/game_manager.h"
 #include "meta/lives/energy_manager.h"
 #include "save/save_manager.h"
@@ -26,8 +27,13 @@
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/menu_window_manager.h"
+#include "ui/framework/windows/window_manager.h"
 #include "ui/level/win/win_window.h"
 #include "ui/menu/lives/life_storage_window.h"
+#include "ui/menu/shop/premium_market_no_ads_item.h"
+#include "ui/menu/shop/premium_market_window.h"
+#include "ui/menu/shop/purchase_result_window.h"
+#include "ui/menu/shop/store_sheet_window.h"
 
 namespace Game {
 namespace {
@@ -119,6 +125,19 @@ protected:
         ASSERT_TRUE(StepUntil([] { return Ads().IsAdEnergyRewardReadyToShow(); }, 10)) << "No ad came";
     }
 
+    /// Ads start a day after the account was made, which the interstitial spares; the interstitials shown are counted
+    /// from then on.
+    void StartPastTheFirstDay() {
+        StartWithAds();
+        RestartAfter(25 * 3600);
+        _adSignals = &Record<AdSignal>();
+    }
+    long ShownInterstitials() const {
+        return std::ranges::count_if(*_adSignals, [](const AdSignal& signal) {
+            return signal.AdState == EAdState::Showed && signal.AdType == EAdType::Interstitial;
+        });
+    }
+
     static AdSystem& Ads() { return Get<AdSystem>(); }
     static EnergyManager& Lives() { return Get<EnergyManager>(); }
     static ISaveStorage& Save() { return Get<ISaveManager>().GetActiveStorage(); }
@@ -186,6 +205,9 @@ protected:
     static bool IsLifeAdOffered() {
         return LivesWindow().Object().Find("Content/Tabs/Pages/Restore/Restoring/Offers/Ad")->IsActiveInHierarchy();
     }
+
+private:
+    const std::vector<AdSignal>* _adSignals = nullptr;
 };
 
 TEST_P(AdLoopTest, ALifeForAnAdWatchedToItsEndArrivesOnce) {
@@ -263,15 +285,7 @@ TEST_P(AdLoopTest, WithTheServerAwayTheGamePlaysOnAndOffersNoAd) {
 }
 
 TEST_P(AdLoopTest, AnInterstitialFollowsAWinWhenItsRulesSayAndNeverAfterAPurchase) {
-    StartWithAds();
-    // The interstitial spares an account's first day.
-    RestartAfter(25 * 3600);
-    const auto& signals = Record<AdSignal>();
-    const auto interstitials = [&] {
-        return std::ranges::count_if(signals, [](const AdSignal& signal) {
-            return signal.AdState == EAdState::Showed && signal.AdType == EAdType::Interstitial;
-        });
-    };
+    StartPastTheFirstDay();
 
     // Every third level from the fifteenth.
     WinAndGoHomeAt(16);
@@ -280,14 +294,68 @@ TEST_P(AdLoopTest, AnInterstitialFollowsAWinWhenItsRulesSayAndNeverAfterAPurchas
     WinAndGoHomeAt(18);
     ASSERT_TRUE(StepUntil(IsAdShowing, 10)) << "No interstitial after the win";
     WatchToTheEnd();
-    EXPECT_EQ(interstitials(), 1);
+    EXPECT_EQ(ShownInterstitials(), 1);
 
     Bus().Fire(PremiumMarketIAPPurchaseSignal{.ProductId = "coins_small"});
     WinAndGoHomeAt(21);
     StepSeconds(5);
     EXPECT_FALSE(IsAdShowing());
-    EXPECT_EQ(interstitials(), 1);
+    EXPECT_EQ(ShownInterstitials(), 1);
 }
+
+/// The released game, whose store asks the player on its own sheet, with the no-ads offer of the shipped settings.
+class NoAdsLoopTest : public AdLoopTest {
+protected:
+    NoAdsLoopTest() {
+        Backend.PutShippedContent("store/catalogue.json");
+        Backend.PutShippedContent("1.0.0.0/common/available_configs.json");
+        Backend.PutShippedContent("1.0.0.0/common/noads.json");
+    }
+
+    static PremiumMarketWindow& Shop() { return Get<WindowManager>().GetWindow<PremiumMarketWindow>(); }
+    static StoreSheetWindow& Sheet() { return Get<WindowManager>().GetWindow<StoreSheetWindow>(); }
+    static PurchaseResultWindow& Result() { return Get<WindowManager>().GetWindow<PurchaseResultWindow>(); }
+
+    /// From the home screen's coins into the shop, where the no-ads offer is bought on the store's sheet.
+    void BuyTheNoAdsOffer() {
+        ClickOn(Home("Coins"));
+        ASSERT_TRUE(StepUntil([] { return Shop().IsShowing() && Shop().NoAds(); }, 5))
+            << "The shop does not offer the no-ads pack";
+        ASSERT_TRUE(StepUntil([] { return Shop().NoAds()->GetCanvasGroup().GetAlpha() == 1; }, 5));
+        ClickOn(*Shop().NoAds()->Object().Find("Buy"));
+        ASSERT_TRUE(StepUntil([] { return Sheet().GetShownRequest() != nullptr; }, 10)) << "The store asked nothing";
+        StepSeconds(1);
+        ClickOn(Sheet(), "Window/Content/Buttons/Buy");
+        ASSERT_TRUE(StepUntil([] { return Result().IsShowing(); }, 20)) << "The purchase was not answered";
+        EXPECT_EQ(Result().CurrentState(), PurchaseResultWindow::WindowState::Success);
+        StepSeconds(1);
+        ClickOn(Result(), "Window/Ok");
+        StepSeconds(1);
+    }
+};
+
+TEST_P(NoAdsLoopTest, TheNoAdsOfferBoughtInTheShopEndsTheInterstitialsForGood) {
+    StartPastTheFirstDay();
+    // The shop offers no-ads to a player who has just seen an interstitial.
+    WinAndGoHomeAt(18);
+    ASSERT_TRUE(StepUntil(IsAdShowing, 10)) << "No interstitial after the win";
+    WatchToTheEnd();
+
+    BuyTheNoAdsOffer();
+    EXPECT_TRUE(Save().GetIsPayUser());
+    WinAndGoHomeAt(21);
+    StepSeconds(5);
+    EXPECT_FALSE(IsAdShowing());
+    EXPECT_EQ(ShownInterstitials(), 1);
+
+    RestartAfter(60);
+    WinAndGoHomeAt(24);
+    StepSeconds(5);
+    EXPECT_FALSE(IsAdShowing()) << "The next run showed an interstitial";
+}
+
+// Only the released game's store asks on its sheet; the development builds' store completes on its own.
+INSTANTIATE_TEST_SUITE_P(ReleasedStore, NoAdsLoopTest, Values(AdPath::Mediation), PathName);
 
 INSTANTIATE_TEST_SUITE_P(Paths, AdLoopTest,
                          Values(AdPath::Mediation, AdPath::MakersModule, AdPath::InHouseNetwork, AdPath::BidExchange),

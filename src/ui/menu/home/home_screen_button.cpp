@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
 #include "fx/installers/ui_display_signals.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/window_signals.h"
@@ -62,7 +63,11 @@ void HomeScreenButton::RegisterEffectTarget(UIDisplayElementType type) {
             button->DoShake();
         }
     };
-    _signalBus->Fire(UIDisplayEffectRegisterSignal{type, {Object().GetPosition(), shake}});
+    // The middle of the button, wherever its pivot lies: a button anchored to the bottom bar has its pivot on its
+    // lower edge, where the icons would land half off it.
+    const Vector2 middle = RectTransform::Of(Object()).GetWorldRect().Center();
+    const Vector3 target{middle.X, middle.Y, Object().GetPosition().Z};
+    _signalBus->Fire(UIDisplayEffectRegisterSignal{type, {target, shake}});
 }
 
 void HomeScreenButton::UpdateNotification() {

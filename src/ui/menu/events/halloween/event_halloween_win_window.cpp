@@ -52,11 +52,6 @@ void AppendConsolation(EventChestSetContainer& container, float progress, std::v
     }
 }
 
-bool IsDrawnKind(ChestSetItemType type) {
-    return type == ChestSetItemType::RandomBonus || type == ChestSetItemType::RandomBooster ||
-           type == ChestSetItemType::RandomBoosterOrBonus;
-}
-
 }  // namespace
 
 const ComponentType<EventHalloweenWinWindow> eventHalloweenWinWindowType;
@@ -182,7 +177,8 @@ std::vector<Engine::Vector3> EventHalloweenWinWindow::GetSlots(int count, SceneO
 
 void EventHalloweenWinWindow::ApplyChest(const std::vector<ChestSetItem>& items) {
     for (const ChestSetItem& item : items) {
-        if (IsDrawnKind(item.ItemType)) {
+        // Unlike the chest window, the seasonal reward passes over a kind outside the granting table in silence.
+        if (!RewardGranter::IsGrantable(item.ItemType)) {
             continue;
         }
         if (item.ItemType == ChestSetItemType::LifeRestore) {
