@@ -1,5 +1,6 @@
 #include "devtools/mode/dev_mode_bonuses_handler.h"
 
+#include "devtools/handlers/level_pause.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/container/signal_bus.h"
 #include "meta/bonuses/bonus.h"
@@ -8,7 +9,6 @@
 #include "meta/boosters/booster.h"
 #include "meta/boosters/booster_manager.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
-#include "ui/level/pause/pause_window.h"
 
 namespace Game {
 
@@ -30,10 +30,7 @@ void DevModeBonusesHandler::OnCommand(const DevModeCommandSignal& signal) {
     if (signal.Command != ECommand::Bonuses || !_bonusManager || !_boosterManager) {
         return;
     }
-    if (GameWindowManager* levelWindows = _windowManager ? _windowManager->GetManager() : nullptr;
-        levelWindows && levelWindows->IsShowingWindow<PauseWindow>()) {
-        levelWindows->Hide<PauseWindow>();
-    }
+    HideLevelPauseWindow(_windowManager.Get());
     for (const std::shared_ptr<IBonus>& bonus : _bonusManager->GetBonuses()) {
         _bonusManager->IncreaseBonusCount(bonus->Settings().Type, GrantedCount);
     }

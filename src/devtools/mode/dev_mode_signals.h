@@ -24,7 +24,9 @@ enum class ECommand {
     ShowButtonBounds,  ///< Nothing answers it.
     AutoReset,         ///< Nothing answers it.
     SpeedUp,
-    UberDevHammer,  ///< Nothing answers it: the hammer listens to input itself.
+    /// Nothing answers it. The one-tap completion hammer belongs to the engine's editor and does nothing outside it;
+    /// this game has no editor, so the hammer is not built.
+    UberDevHammer,
 };
 
 /// Developer mode was switched on or off.

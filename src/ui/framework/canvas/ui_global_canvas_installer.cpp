@@ -1,4 +1,5 @@
 #include "core/prelude.h"
+#include "devtools/overlays/ui_fps_counter.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
@@ -11,15 +12,20 @@ namespace Game {
 class UIGlobalCanvasInstaller final : public Installer {
 public:
     Asset<Template> GlobalCanvasTemplate{"kit/global_canvas"};
+    Asset<Template> FpsCounterTemplate{"devtools/fps_counter"};
 
-    void Describe(Fields& fields) override { fields("GlobalCanvasTemplate", GlobalCanvasTemplate); }
+    void Describe(Fields& fields) override {
+        fields("GlobalCanvasTemplate", GlobalCanvasTemplate);
+        fields("FpsCounterTemplate", FpsCounterTemplate);
+    }
 
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<CanvasUpdateSignal>();
         // The buttons of the global windows listen for blocked input, so these must be known above every scene.
         container.DeclareSignal<InputUIBlockedSignal, InputUIUnblockedSignal>();
         container.BindTemplate<UIGlobalCanvas>(GlobalCanvasTemplate).As<ICanvas>();
-        // TODO: Bind the frame-rate overlay among the canvas's children, once it exists.
+        // The developer's readout is a canvas of its own over this one, so that it stays above every window.
+        container.BindTemplate<UIFpsCounter>(FpsCounterTemplate);
     }
 };
 
