@@ -188,6 +188,11 @@ TEST_F(DevMenuWindowTest, ItsCheatsStillWorkOnceTheMenuIsGone) {
 
 /// With the shots folder set, the pictures are kept for a person to look at.
 TEST_F(DevMenuWindowTest, FitsTheScreenAtEveryShapeInEachLanguage) {
+    ClickOn(Home("DropList/Button"));
+    StepSeconds(1);
+    ForEachShapeAndLanguage("dev_menu_drop_list");
+    ClickOn(Home("DropList/Button"));
+    StepSeconds(1);
     Open();
     ForEachShapeAndLanguage("dev_menu_game");
     OpenTab(1);

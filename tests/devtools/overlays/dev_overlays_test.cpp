@@ -83,6 +83,7 @@ TEST_F(UIDevAssistDisplayLevelTest, TellsTheAssistanceAsTheLevelStartsAndShowsIn
     EXPECT_THAT(display.Find("Text")->RequireComponent<Engine::Text>().GetText(),
                 MatchesRegex("ASSIST: [0-9]+/1\r\nASSIST_TIME: [0-9]+:[0-9][0-9]\r\nRESOURCE_ASSIST: [0-9]+\r\n"
                              "CHALLENGE TIME: [0-9]+\r\nDIFF BOOST USED: [0-9]+\r\n"));
+    ForEachShapeAndLanguage("dev_overlays_level");
 }
 
 }  // namespace
