@@ -1,11 +1,11 @@
 #include "devtools/handlers/dev_mode_resources_handler.h"
 
-#include "devtools/handlers/level_pause.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/container/installer.h"
 #include "engine/container/signal_bus.h"
 #include "map/resources/resource_manager.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/level/pause/pause_window.h"
 
 namespace Game {
 
@@ -25,7 +25,7 @@ void DevModeResourcesHandler::OnCommand(const DevModeCommandSignal& signal) {
         return;
     }
     _resourceManager->Push({ResourceStack{.ResourceCount = AddedCount, .ResourceType = type}});
-    HideLevelPauseWindow(_gameWindowManager.Get());
+    PauseWindow::HideIfShowing(_gameWindowManager ? _gameWindowManager->GetManager() : nullptr);
 }
 
 /// The level scope's handler of the stock commands.

@@ -1,6 +1,5 @@
 #include "devtools/handlers/dev_mode_ui_handler.h"
 
-#include "devtools/handlers/level_pause.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "devtools/overlays/ui_fps_counter.h"
 #include "engine/container/installer.h"
@@ -11,6 +10,7 @@
 #include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/markers/task_marker_manager.h"
+#include "ui/level/pause/pause_window.h"
 
 namespace Game {
 
@@ -33,7 +33,7 @@ void DevModeUIHandler::OnCommand(const DevModeCommandSignal& signal) {
         return;
     }
     OnUICheat(true);
-    HideLevelPauseWindow(_gameWindowManagerMirror.Get());
+    PauseWindow::HideIfShowing(_gameWindowManagerMirror ? _gameWindowManagerMirror->GetManager() : nullptr);
 }
 
 void DevModeUIHandler::OnUICheat(bool hide) {

@@ -1,6 +1,5 @@
 #include "devtools/mode/dev_mode_bonuses_handler.h"
 
-#include "devtools/handlers/level_pause.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "engine/container/signal_bus.h"
 #include "meta/bonuses/bonus.h"
@@ -9,6 +8,7 @@
 #include "meta/boosters/booster.h"
 #include "meta/boosters/booster_manager.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
+#include "ui/level/pause/pause_window.h"
 
 namespace Game {
 
@@ -30,7 +30,7 @@ void DevModeBonusesHandler::OnCommand(const DevModeCommandSignal& signal) {
     if (signal.Command != ECommand::Bonuses || !_bonusManager || !_boosterManager) {
         return;
     }
-    HideLevelPauseWindow(_windowManager.Get());
+    PauseWindow::HideIfShowing(_windowManager ? _windowManager->GetManager() : nullptr);
     for (const std::shared_ptr<IBonus>& bonus : _bonusManager->GetBonuses()) {
         _bonusManager->IncreaseBonusCount(bonus->Settings().Type, GrantedCount);
     }
