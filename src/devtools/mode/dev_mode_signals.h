@@ -24,9 +24,7 @@ enum class ECommand {
     ShowButtonBounds,  ///< Nothing answers it.
     AutoReset,         ///< Nothing answers it.
     SpeedUp,
-    /// Nothing answers it. The one-tap completion hammer belongs to the engine's editor and does nothing outside it;
-    /// this game has no editor, so the hammer is not built.
-    UberDevHammer,
+    UberDevHammer,  ///< Nothing answers it: the hammer listens to input itself.
 };
 
 /// Developer mode was switched on or off.
