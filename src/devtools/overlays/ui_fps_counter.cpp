@@ -2,6 +2,8 @@
 
 #include "devtools/mode/dev_mode_signals.h"
 #include "devtools/profiler/profiler_manager.h"
+#include "engine/assets/templates/template.h"
+#include "engine/container/installer.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "engine/data/format.h"
@@ -94,5 +96,17 @@ std::string UIFpsCounter::TimeLine() const {
 }
 
 const ComponentType<UIFpsCounter> uiFpsCounterType;
+
+/// The developer's frame-rate readout for the whole run: a canvas of its own over every scene and window.
+class UIFpsCounterInstaller final : public Installer {
+public:
+    Asset<Template> FpsCounterTemplate{"devtools/fps_counter"};
+
+    void Describe(Fields& fields) override { fields("FpsCounterTemplate", FpsCounterTemplate); }
+
+    void InstallBindings(DiContainer& container) override { container.BindTemplate<UIFpsCounter>(FpsCounterTemplate); }
+};
+
+const ComponentType<UIFpsCounterInstaller> uiFpsCounterInstallerType;
 
 }  // namespace Game

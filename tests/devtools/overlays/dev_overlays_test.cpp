@@ -52,7 +52,7 @@ TEST_F(UIFpsCounterTest, WritesRoundedRatesAndTheAverageOnlyInDeveloperMode) {
     Bus().Fire(DevModeChangedSignal{false});
     CloseWindow(25.5f, 35, 60.4f, 30);
     EXPECT_FALSE(Counter().Object().IsActiveSelf());
-    EXPECT_THAT(Line("Fps"), Not(HasSubstr("Fps:")));
+    EXPECT_EQ(Line("Fps"), "Fps:");  // the designer's text, untouched
 
     Bus().Fire(DevModeChangedSignal{true});
     CloseWindow(25.5f, 35, 60.4f, 30);

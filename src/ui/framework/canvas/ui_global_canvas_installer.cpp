@@ -1,5 +1,4 @@
 #include "core/prelude.h"
-#include "devtools/overlays/ui_fps_counter.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
@@ -12,20 +11,15 @@ namespace Game {
 class UIGlobalCanvasInstaller final : public Installer {
 public:
     Asset<Template> GlobalCanvasTemplate{"kit/global_canvas"};
-    Asset<Template> FpsCounterTemplate{"devtools/fps_counter"};
 
-    void Describe(Fields& fields) override {
-        fields("GlobalCanvasTemplate", GlobalCanvasTemplate);
-        fields("FpsCounterTemplate", FpsCounterTemplate);
-    }
+    void Describe(Fields& fields) override { fields("GlobalCanvasTemplate", GlobalCanvasTemplate); }
 
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<CanvasUpdateSignal>();
         // The buttons of the global windows listen for blocked input, so these must be known above every scene.
         container.DeclareSignal<InputUIBlockedSignal, InputUIUnblockedSignal>();
         container.BindTemplate<UIGlobalCanvas>(GlobalCanvasTemplate).As<ICanvas>();
-        // The developer's readout is a canvas of its own over this one, so that it stays above every window.
-        container.BindTemplate<UIFpsCounter>(FpsCounterTemplate);
+        // The developer's frame-rate readout is a canvas of its own, bound beside the profiler that refreshes it.
     }
 };
 
