@@ -24,8 +24,7 @@ class IAdNetwork;
 
 /// A developer's test screen for the in-house network: pick a platform of the app table, build the network for it,
 /// and show ads and send the purchase events by hand, on the scene "ad_network_example". Nothing in the game opens it
-/// on its own.
-// TODO: list the scene "ad_network_example" among the developer menu's commands once that menu is built.
+/// on its own: the developer menu's cheat "scene_ad_network_example" does.
 class AdNetworkExampleSceneHandler final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;

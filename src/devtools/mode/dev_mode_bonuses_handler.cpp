@@ -30,10 +30,7 @@ void DevModeBonusesHandler::OnCommand(const DevModeCommandSignal& signal) {
     if (signal.Command != ECommand::Bonuses || !_bonusManager || !_boosterManager) {
         return;
     }
-    if (GameWindowManager* levelWindows = _windowManager ? _windowManager->GetManager() : nullptr;
-        levelWindows && levelWindows->IsShowingWindow<PauseWindow>()) {
-        levelWindows->Hide<PauseWindow>();
-    }
+    PauseWindow::HideIfShowing(_windowManager ? _windowManager->GetManager() : nullptr);
     for (const std::shared_ptr<IBonus>& bonus : _bonusManager->GetBonuses()) {
         _bonusManager->IncreaseBonusCount(bonus->Settings().Type, GrantedCount);
     }

@@ -24,7 +24,6 @@ public:
     void OnTaskCreated(const TaskCreatedSignal& signal);
 
     /// The developer switch that hides the interface: every mark goes back at once, and none shows while it is on.
-    // TODO: called by the developer tools' hide-interface command, once its handler is built.
     void OnDevHideUI(bool hide);
 
     bool HasMarker(const ITaskTarget& target) const { return _taskMarkers.contains(&target); }

@@ -20,7 +20,6 @@ public:
 
     /// The developer switch that hides the interface: every outline goes back, and none shows until it is switched
     /// off and a handler asks again.
-    // TODO: called by the developer tools' hide-interface command, once its handler is built.
     void OnDevHideUI(bool hide);
 
     const FXOutline* FindOutline(const IOutlineProvider& provider) const;

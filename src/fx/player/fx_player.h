@@ -32,7 +32,6 @@ public:
 
     /// The developer switch that hides the interface: every live effect stops and goes back, and nothing plays until
     /// it is switched off. Switching it off restarts nothing.
-    // TODO: called by the developer tools' hide-interface command, once its handler is built.
     void OnDevHideUI(bool hide);
 
     /// The instances out of their pools, in the order they were played.

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/toggle.h"
 #include "tests/app/game_test.h"
+#include "ui/framework/widgets/buttons/ui_button_2022.h"
 
 namespace Game {
 namespace {
@@ -66,6 +67,24 @@ TEST_F(DevModeManagerTest, AHiddenSwitchStillAnnouncesTheMode) {
     Step();
 
     EXPECT_THAT(changes, ElementsAre(Field(&DevModeChangedSignal::Flag, true)));
+}
+
+TEST_F(DevModeManagerTest, ACommandButtonShowsInDeveloperModeAndSendsItselfWithItsCommand) {
+    LoadProject();
+    Bus().Fire(DevModeChangedSignal{false});
+    const auto& commands = Record<DevModeCommandSignal>();
+    SceneObject& button = *GetContainer().Instantiate(Asset<Template>("dev_mode_tests/command_button")).Find("Hide");
+    Step();
+    EXPECT_FALSE(button.IsActiveSelf());
+
+    Bus().Fire(DevModeChangedSignal{true});
+    ASSERT_TRUE(button.IsActiveSelf());
+    button.RequireComponent<UIButton2022>().onClick.Invoke();
+
+    ASSERT_THAT(commands, SizeIs(1));
+    EXPECT_EQ(commands[0].Command, ECommand::HideUI);
+    ASSERT_TRUE(commands[0].Args.has_value());
+    EXPECT_EQ(std::any_cast<SceneObject*>(commands[0].Args->at(0)), &button);
 }
 
 }  // namespace

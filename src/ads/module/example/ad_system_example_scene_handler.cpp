@@ -21,7 +21,7 @@ namespace Torvane {
 
 namespace {
 
-// TODO: the developer menu lists the scene "ad_module_example", which this component drives, once that menu exists.
+// The developer menu's cheat "scene_ad_module_example" opens the scene that this component drives.
 const Engine::ComponentType<AdSystemExampleSceneHandler> adSystemExampleSceneHandlerType;
 
 constexpr float MutedDecibels = -80;

@@ -4,6 +4,7 @@
 #include "devtools/bot/bot_actions.h"
 #include "devtools/bot/bot_system.h"
 #include "devtools/cheats/cheat_system.h"
+#include "devtools/menu/dev_menu_window.h"
 #include "engine/base/console.h"
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
@@ -49,7 +50,10 @@ bool MenuBotBehaviour::AnswerWindows() {
     if (menuWindows == nullptr || BotActions::FindShowing<LoadingPackWindow>(menuWindows)) {
         return true;
     }
-    // TODO: hide a showing DevMenuWindow here, once the developer menu is built.
+    if (auto* devMenu = BotActions::FindShowing<DevMenuWindow>(menuWindows)) {
+        menuWindows->Hide(*devMenu);
+        return true;
+    }
     if (auto* dialogue = BotActions::FindShowing<DialogueWindow>(_windowManager.Get())) {
         dialogue->OnNextClick();
         return true;

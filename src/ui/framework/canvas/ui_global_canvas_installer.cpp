@@ -19,7 +19,7 @@ public:
         // The buttons of the global windows listen for blocked input, so these must be known above every scene.
         container.DeclareSignal<InputUIBlockedSignal, InputUIUnblockedSignal>();
         container.BindTemplate<UIGlobalCanvas>(GlobalCanvasTemplate).As<ICanvas>();
-        // TODO: Bind the frame-rate overlay among the canvas's children, once it exists.
+        // The developer's frame-rate readout is a canvas of its own, bound beside the profiler that refreshes it.
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/handlers/dev_mode_ui_handler.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "engine/data/format.h"
@@ -22,7 +23,6 @@
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/widgets/texts/ui_progress_bar.h"
 #include "ui/framework/windows/game_window_manager.h"
-#include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/hud/hud_signals.h"
 #include "ui/level/pause/pause_window.h"
 
@@ -117,8 +117,7 @@ void GamePlayPausePanel::OnPauseButtonClick() {
     ToggleHidingCanvasGroup(false);
     _gameWindowManager->Show<PauseWindow>();
     // The developer may have hidden the whole HUD; the pause must be seen.
-    // TODO: Ask the developer mode's UI handler, which also brings back the markers and effects, once it exists.
-    _gameCanvas->OnDevHideUI(false);
+    _devModeUIHandler->ShowUI();
 }
 
 bool GamePlayPausePanel::CanPause() const {

@@ -9,6 +9,7 @@ class Text;
 
 namespace Game {
 
+class DevModeUIHandler;
 class GameManager;
 class GameWindowManager;
 class GamePauseManager;
@@ -16,7 +17,6 @@ class GoalManager;
 class LevelSettingsManager;
 class TimeManager;
 class UIButton2022;
-class UIGameCanvas;
 class UIProgressBar;
 struct LevelSettingsInitializedSignal;
 struct UIGamePauseButtonToggleSignal;
@@ -63,7 +63,7 @@ private:
     Inject<LevelSettingsManager> _levelSettingsManager;
     Inject<GamePauseManager> _gamePauseManager;
     Inject<GameWindowManager> _gameWindowManager;
-    Inject<UIGameCanvas> _gameCanvas;
+    Inject<DevModeUIHandler> _devModeUIHandler;
 };
 
 }  // namespace Game

@@ -1,3 +1,4 @@
+#include "devtools/menu/hs_dev_menu_button.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
@@ -49,7 +50,7 @@ public:
         container.BindComponent(homeScreen);
         BindButtons<HSInboxButton>(container, homeScreen.Object());
         BindButtons<HSMainMenuButton>(container, homeScreen.Object());
-        // TODO: HSDevMenuButton, once DevMenuWindow exists.
+        BindButtons<HSDevMenuButton>(container, homeScreen.Object());
         // TODO: HSCloudSaveButton in the drop-down list.
         BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton, HSChestLevelButton,
                     HSChestAdButton, HSChestBoosterButton, HSDropListButton, HSPromoEventButton, HSDailyRewardButton,
