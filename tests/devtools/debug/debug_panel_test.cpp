@@ -235,6 +235,12 @@ TEST_F(DebugPanelTest, TheConsoleFitsEveryScreen) {
     ForEachShapeAndLanguage("debug_console_options");
     View().ChooseTab(AdSettingsDebugRows::AdsTab);
     ForEachShapeAndLanguage("debug_console_ads");
+    ClickOn(*View().Object().Find("Panel/Close"));
+
+    PlayFromHome();
+    Pin("Resources", "+15 Food");
+    Pin("Level", "LoseLevel");
+    ForEachShapeAndLanguage("debug_console_level");
 }
 
 /// The menu without any server, over the ad documents that the test edits.
