@@ -13,42 +13,53 @@ namespace {
 template <class Record>
 using RecordOf = std::function<const Record*(const AdSettings&)>;
 
+/// A member's name in the non-payers' group and in the payers'.
+struct PayerNames {
+    std::string_view NonPayers;
+    std::string_view Payers;
+};
+
 /// One group of rows over one record: each row reads a property of it, written as text.
 template <class Record>
 class AdRows {
 public:
-    AdRows(DebugMembers& members, const AdSystem& adSystem, std::string category, std::string prefix,
-           RecordOf<Record> record)
+    AdRows(DebugMembers& members, const AdSystem& adSystem, std::string_view category, RecordOf<Record> record,
+           bool forPayers = false)
         : _members(members),
           _adSystem(adSystem),
-          _category(std::move(category)),
-          _prefix(std::move(prefix)),
-          _record(std::move(record)) {}
+          _category(category),
+          _record(std::move(record)),
+          _forPayers(forPayers) {}
 
     template <class Value>
     AdRows& Row(std::string_view member, std::string_view label, Value (Record::*property)() const) {
         const AdSystem* adSystem = &_adSystem;
-        RecordOf<Record> record = _record;
-        const auto read = [adSystem, record, property]() -> std::string {
+        const auto read = [adSystem, record = _record, property]() -> std::string {
             const AdSettings* settings = adSystem->Settings();
             const Record* held = settings ? record(*settings) : nullptr;
             return held ? Engine::ToString((held->*property)()) : std::string();
         };
-        _members.Value(_prefix + std::string(member), read,
-                       {.Category = _category, .Label = label, .Tab = AdSettingsDebugRows::AdsTab});
+        _members.Value(member, read, {.Category = _category, .Label = label, .Tab = AdSettingsDebugRows::AdsTab});
         return *this;
+    }
+
+    template <class Value>
+    AdRows& PayerRow(const PayerNames& members, std::string_view label, Value (Record::*property)() const) {
+        return Row(_forPayers ? members.Payers : members.NonPayers, label, property);
     }
 
 private:
     DebugMembers& _members;
     const AdSystem& _adSystem;
-    std::string _category;
-    std::string _prefix;
+    std::string_view _category;
     RecordOf<Record> _record;
+    bool _forPayers;
 };
 
-std::string_view PayerPrefix(bool forPayers) {
-    return forPayers ? "Payers" : "NonPayers";
+/// The settings themselves, while the document that the rows read is there.
+template <class Document>
+RecordOf<AdSettings> While(const Document* (AdSettings::*document)() const) {
+    return [document](const AdSettings& settings) { return (settings.*document)() ? &settings : nullptr; };
 }
 
 }  // namespace
@@ -66,66 +77,76 @@ void AdSettingsDebugRows::Describe(DebugMembers& members, const AdSystem& adSyst
 }
 
 void AdSettingsDebugRows::DescribeDoubleReward(DebugMembers& members, const AdSystem& adSystem) {
-    AdRows<AdSettings>(members, adSystem, DoubleRewardCategory, "DoubleReward",
-                       [](const AdSettings& settings) { return settings.DoubleReward() ? &settings : nullptr; })
-        .Row("Description", "Description", &AdSettings::DoubleRewardDescription)
-        .Row("Enabled", "Is Enabled", &AdSettings::AdDoubleRewardEnabled)
-        .Row("MinLevel", "Min Level", &AdSettings::AdDoubleRewardMinLevel)
-        .Row("Timeout", "Timeout", &AdSettings::AdDoubleRewardTimeout)
-        .Row("HasCountInDay", "Has Count In Day", &AdSettings::AdDoubleRewardHasCountInDay)
-        .Row("CountInDay", "Reward Count In Day", &AdSettings::AdDoubleRewardCountInDay)
-        .Row("CountInDayForPayers", "Reward Count In Day For Payers", &AdSettings::AdDoubleRewardCountInDayForPayers);
+    AdRows<AdSettings>(members, adSystem, DoubleRewardCategory, While(&AdSettings::DoubleReward))
+        .Row("DoubleRewardDescription", "Description", &AdSettings::DoubleRewardDescription)
+        .Row("DoubleRewardEnabled", "Is Enabled", &AdSettings::AdDoubleRewardEnabled)
+        .Row("DoubleRewardMinLevel", "Min Level", &AdSettings::AdDoubleRewardMinLevel)
+        .Row("DoubleRewardTimeout", "Timeout", &AdSettings::AdDoubleRewardTimeout)
+        .Row("DoubleRewardHasCountInDay", "Has Count In Day", &AdSettings::AdDoubleRewardHasCountInDay)
+        .Row("DoubleRewardCountInDay", "Reward Count In Day", &AdSettings::AdDoubleRewardCountInDay)
+        .Row("DoubleRewardCountInDayForPayers", "Reward Count In Day For Payers",
+             &AdSettings::AdDoubleRewardCountInDayForPayers);
 }
 
 void AdSettingsDebugRows::DescribeExtraTime(DebugMembers& members, const AdSystem& adSystem, bool forPayers) {
-    const std::string prefix = std::string(PayerPrefix(forPayers)) + "ExtraTime";
     const auto record = [forPayers](const AdSettings& settings) -> const AdExtraTimeReward* {
         const AdExtraTimeReward& view =
             forPayers ? settings.AdExtraTimeRewardForPayers() : settings.AdExtraTimeReward();
         return view.ExtraTimeReward() ? &view : nullptr;
     };
-    AdRows<AdExtraTimeReward>(
-        members, adSystem, forPayers ? PayersExtraTimeRewardCategory : NonPayersExtraTimeRewardCategory, prefix, record)
-        .Row("RewardDescription", "Description", &AdExtraTimeReward::Description)
-        .Row("RewardEnabled", "Is Enabled", &AdExtraTimeReward::AdExtraTimeRewardEnabled)
-        .Row("Timeout", "Timeout", &AdExtraTimeReward::AdExtraTimeTimeout)
-        .Row("FailCount", "Fail Count", &AdExtraTimeReward::AdExtraTimeFailCount)
-        .Row("MinLevel", "Min Level", &AdExtraTimeReward::AdExtraTimeMinLevel)
-        .Row("IntervalInLevels", "Interval In Levels", &AdExtraTimeReward::AdExtraTimeIntervalInLevels)
-        .Row("CountInDay", "Count In Day", &AdExtraTimeReward::AdExtraTimeCountInDay);
+    using Reward = AdExtraTimeReward;
+    AdRows<Reward>(members, adSystem, forPayers ? PayersExtraTimeRewardCategory : NonPayersExtraTimeRewardCategory,
+                   record, forPayers)
+        .PayerRow({"NonPayersExtraTimeRewardDescription", "PayersExtraTimeRewardDescription"}, "Description",
+                  &Reward::Description)
+        .PayerRow({"NonPayersExtraTimeRewardEnabled", "PayersExtraTimeRewardEnabled"}, "Is Enabled",
+                  &Reward::AdExtraTimeRewardEnabled)
+        .PayerRow({"NonPayersExtraTimeTimeout", "PayersExtraTimeTimeout"}, "Timeout", &Reward::AdExtraTimeTimeout)
+        .PayerRow({"NonPayersExtraTimeFailCount", "PayersExtraTimeFailCount"}, "Fail Count",
+                  &Reward::AdExtraTimeFailCount)
+        .PayerRow({"NonPayersExtraTimeMinLevel", "PayersExtraTimeMinLevel"}, "Min Level", &Reward::AdExtraTimeMinLevel)
+        .PayerRow({"NonPayersExtraTimeIntervalInLevels", "PayersExtraTimeIntervalInLevels"}, "Interval In Levels",
+                  &Reward::AdExtraTimeIntervalInLevels)
+        .PayerRow({"NonPayersExtraTimeCountInDay", "PayersExtraTimeCountInDay"}, "Count In Day",
+                  &Reward::AdExtraTimeCountInDay);
 }
 
 void AdSettingsDebugRows::DescribeLifeReward(DebugMembers& members, const AdSystem& adSystem) {
-    AdRows<AdSettings>(members, adSystem, LifeRewardCategory, "LifeReward",
-                       [](const AdSettings& settings) { return settings.LifeReward() ? &settings : nullptr; })
-        .Row("Description", "Description", &AdSettings::LifeRewardDescription)
-        .Row("Timeout", "Timeout", &AdSettings::AdEnergyTimeout)
-        .Row("HasCountInDay", "Has Count In Day", &AdSettings::AdEnergyRewardHasCountInDay)
-        .Row("CountInDay", "Count In Day", &AdSettings::AdEnergyRewardCountInDay)
-        .Row("CountInDayForPayers", "Count In Day For Payers", &AdSettings::AdEnergyRewardCountInDayForPayers);
+    AdRows<AdSettings>(members, adSystem, LifeRewardCategory, While(&AdSettings::LifeReward))
+        .Row("LifeRewardDescription", "Description", &AdSettings::LifeRewardDescription)
+        .Row("LifeRewardTimeout", "Timeout", &AdSettings::AdEnergyTimeout)
+        .Row("LifeRewardHasCountInDay", "Has Count In Day", &AdSettings::AdEnergyRewardHasCountInDay)
+        .Row("LifeRewardCountInDay", "Count In Day", &AdSettings::AdEnergyRewardCountInDay)
+        .Row("LifeRewardCountInDayForPayers", "Count In Day For Payers",
+             &AdSettings::AdEnergyRewardCountInDayForPayers);
 }
 
 void AdSettingsDebugRows::DescribeBoosterReward(DebugMembers& members, const AdSystem& adSystem, bool forPayers) {
-    const std::string prefix = std::string(PayerPrefix(forPayers)) + "Booster";
     const auto record = [forPayers](const AdSettings& settings) -> const AdBoosterReward* {
         const AdBoosterReward& view = forPayers ? settings.AdBoosterRewardForPayers() : settings.AdBoosterReward();
         return view.BoosterReward() ? &view : nullptr;
     };
-    AdRows<AdBoosterReward>(members, adSystem, forPayers ? PayersBoosterRewardCategory : NonPayersBoosterRewardCategory,
-                            prefix, record)
-        .Row("RewardDescription", "Description", &AdBoosterReward::Description)
-        .Row("Enabled", "Is Enabled", &AdBoosterReward::AdBoosterRewardEnabled)
-        .Row("HardLevelAccess", "Hard Level Access", &AdBoosterReward::AdBoosterRewardHardLevelAccess)
-        .Row("MinLevel", "Min Level", &AdBoosterReward::AdBoosterRewardMinLevel)
-        .Row("FailCount", "Fail Count", &AdBoosterReward::AdBoosterRewardFailCount)
-        .Row("IntervalInLevels", "Interval In Levels", &AdBoosterReward::AdBoosterRewardIntervalInLevels)
-        .Row("HasCountInDay", "Has Count In Day", &AdBoosterReward::AdBoosterRewardHasCountInDay)
-        .Row("CountInDay", "Count In Day", &AdBoosterReward::AdBoosterRewardCountInDay);
+    using Reward = AdBoosterReward;
+    AdRows<Reward>(members, adSystem, forPayers ? PayersBoosterRewardCategory : NonPayersBoosterRewardCategory, record,
+                   forPayers)
+        .PayerRow({"NonPayersBoosterRewardDescription", "PayersBoosterRewardDescription"}, "Description",
+                  &Reward::Description)
+        .PayerRow({"NonPayersBoosterEnabled", "PayersBoosterEnabled"}, "Is Enabled", &Reward::AdBoosterRewardEnabled)
+        .PayerRow({"NonPayersBoosterHardLevelAccess", "PayersBoosterHardLevelAccess"}, "Hard Level Access",
+                  &Reward::AdBoosterRewardHardLevelAccess)
+        .PayerRow({"NonPayersBoosterMinLevel", "PayersBoosterMinLevel"}, "Min Level", &Reward::AdBoosterRewardMinLevel)
+        .PayerRow({"NonPayersBoosterFailCount", "PayersBoosterFailCount"}, "Fail Count",
+                  &Reward::AdBoosterRewardFailCount)
+        .PayerRow({"NonPayersBoosterIntervalInLevels", "PayersBoosterIntervalInLevels"}, "Interval In Levels",
+                  &Reward::AdBoosterRewardIntervalInLevels)
+        .PayerRow({"NonPayersBoosterHasCountInDay", "PayersBoosterHasCountInDay"}, "Has Count In Day",
+                  &Reward::AdBoosterRewardHasCountInDay)
+        .PayerRow({"NonPayersBoosterCountInDay", "PayersBoosterCountInDay"}, "Count In Day",
+                  &Reward::AdBoosterRewardCountInDay);
 }
 
 void AdSettingsDebugRows::DescribeChestReward(DebugMembers& members, const AdSystem& adSystem) {
-    AdRows<AdSettings>(members, adSystem, ChestRewardCategory, "",
-                       [](const AdSettings& settings) { return settings.ChestReward() ? &settings : nullptr; })
+    AdRows<AdSettings>(members, adSystem, ChestRewardCategory, While(&AdSettings::ChestReward))
         .Row("ChestDescription", "Description", &AdSettings::ChestDescription)
         .Row("DoubleChestMinLevel", "Double Chest Min Level", &AdSettings::AdDoubleChestRewardMinLevel)
         .Row("DoubleChestLevelWithoutAds", "Double Chest Level Without Ads",
@@ -138,24 +159,33 @@ void AdSettingsDebugRows::DescribeChestReward(DebugMembers& members, const AdSys
 }
 
 void AdSettingsDebugRows::DescribeInterstitial(DebugMembers& members, const AdSystem& adSystem, bool forPayers) {
-    const std::string prefix = std::string(PayerPrefix(forPayers)) + "Interstitial";
     const auto record = [forPayers](const AdSettings& settings) -> const AdInterstitial* {
         const AdInterstitial& view = forPayers ? settings.AdInterstitialForPayers() : settings.AdInterstitial();
         return view.Interstitial() ? &view : nullptr;
     };
-    AdRows<AdInterstitial>(members, adSystem, forPayers ? PayersInterstitialCategory : NonPayersInterstitialCategory,
-                           prefix, record)
-        .Row("Description", "Description", &AdInterstitial::Description)
-        .Row("Enabled", "Is Enabled", &AdInterstitial::AdInterstitialEnabled)
-        .Row("IntervalEnabled", "InterstitialIntervalEnabled", &AdInterstitial::IsAdInterstitialInterval)
-        .Row("MinimumLevel", "MinimumLevel", &AdInterstitial::AdInterstitialMinimumLevel)
-        .Row("IntervalInLevels", "IntervalInLevels", &AdInterstitial::AdInterstitialIntervalInLevels)
-        .Row("SkipFirstHour", "SkipFirstHour", &AdInterstitial::AdInterstitialSkipFirstHour)
-        .Row("EachLevelMode", "EachLevelMode", &AdInterstitial::AdInterstitialEachLevelMode)
-        .Row("EachLevelModeMinLevel", "EachLevelModeMinLevel", &AdInterstitial::AdInterstitialEachLevelModeMinLevel)
-        .Row("EachLevelPassed", "EachLevelPassed", &AdInterstitial::AdInterstitialEachLevelPassed)
-        .Row("EachLevelPassedMinLevel", "EachLevelPassedMinLevel",
-             &AdInterstitial::AdInterstitialEachLevelPassedMinLevel);
+    using Rule = AdInterstitial;
+    AdRows<Rule>(members, adSystem, forPayers ? PayersInterstitialCategory : NonPayersInterstitialCategory, record,
+                 forPayers)
+        .PayerRow({"NonPayersInterstitialDescription", "PayersInterstitialDescription"}, "Description",
+                  &Rule::Description)
+        .PayerRow({"NonPayersInterstitialEnabled", "PayersInterstitialEnabled"}, "Is Enabled",
+                  &Rule::AdInterstitialEnabled)
+        .PayerRow({"NonPayersInterstitialIntervalEnabled", "PayersInterstitialIntervalEnabled"},
+                  "InterstitialIntervalEnabled", &Rule::IsAdInterstitialInterval)
+        .PayerRow({"NonPayersInterstitialMinimumLevel", "PayersInterstitialMinimumLevel"}, "MinimumLevel",
+                  &Rule::AdInterstitialMinimumLevel)
+        .PayerRow({"NonPayersInterstitialIntervalInLevels", "PayersInterstitialIntervalInLevels"}, "IntervalInLevels",
+                  &Rule::AdInterstitialIntervalInLevels)
+        .PayerRow({"NonPayersInterstitialSkipFirstHour", "PayersInterstitialSkipFirstHour"}, "SkipFirstHour",
+                  &Rule::AdInterstitialSkipFirstHour)
+        .PayerRow({"NonPayersInterstitialEachLevelMode", "PayersInterstitialEachLevelMode"}, "EachLevelMode",
+                  &Rule::AdInterstitialEachLevelMode)
+        .PayerRow({"NonPayersInterstitialEachLevelModeMinLevel", "PayersInterstitialEachLevelModeMinLevel"},
+                  "EachLevelModeMinLevel", &Rule::AdInterstitialEachLevelModeMinLevel)
+        .PayerRow({"NonPayersInterstitialEachLevelPassed", "PayersInterstitialEachLevelPassed"}, "EachLevelPassed",
+                  &Rule::AdInterstitialEachLevelPassed)
+        .PayerRow({"NonPayersInterstitialEachLevelPassedMinLevel", "PayersInterstitialEachLevelPassedMinLevel"},
+                  "EachLevelPassedMinLevel", &Rule::AdInterstitialEachLevelPassedMinLevel);
 }
 
 }  // namespace Game
