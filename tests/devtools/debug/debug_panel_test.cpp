@@ -3,6 +3,7 @@
 #include "ads/mediation/ad_system.h"
 #include "ads/mediation/ad_system_installer.h"
 #include "ads/mediation/live_ops_ad_documents.h"
+#include "config/experiments/ab_test_migration_manager.h"
 #include "content/network/network_time_manager.h"
 #include "core/context/configs.h"
 #include "devtools/console/debug_console.h"
@@ -18,10 +19,14 @@
 #include "engine/text/text.h"
 #include "engine/text/text_field.h"
 #include "level/states/game_manager.h"
+#include "meta/bonuses/bonus_manager.h"
+#include "meta/boosters/booster.h"
+#include "meta/boosters/booster_manager.h"
 #include "meta/currency/coin_manager.h"
 #include "meta/currency/coin_signals.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
+#include "shop/store/steam_dlc_manager.h"
 #include "tests/app/loop/loop_test.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/game_window_manager.h"
@@ -147,14 +152,20 @@ TEST_F(DebugPanelTest, TheGroupFollowsTheGameState) {
 
 TEST_F(DebugPanelTest, APinnedOptionIsPinnedAgainAfterARestartWithTheSameProfile) {
     StartAs(GameVersionType::QA);
+    // The first row of the panel, pinned by its toggle.
+    ClickOn(*View().Object().Find("Toggle"));
+    DebugConsoleRow& first = *View().GetPanelRows().front();
+    ASSERT_EQ(first.GetOption()->Name, "Using Platform:");
+    ClickOn(*first.Object().Find("Pin"));
+    ClickOn(*View().Object().Find("Panel/Close"));
     Pin("Coins", "Coins Amount");
+    EXPECT_TRUE(Storage().Get<bool>("debug_pinned_button_AdSystem_UsingPlatform:"));
     EXPECT_TRUE(Storage().Get<bool>("debug_pinned_button_Coins_CoinsAmount"));
-    EXPECT_THAT(Names(Console().GetPinnedOptions()), ElementsAre("Coins Amount"));
+    EXPECT_THAT(Names(Console().GetPinnedOptions()), ElementsAre("Using Platform:", "Coins Amount"));
 
-    Get<ISaveManager>().Save(true);
     RestartAfter(60);
 
-    EXPECT_THAT(Names(Console().GetPinnedOptions()), ElementsAre("Coins Amount"));
+    EXPECT_THAT(Names(Console().GetPinnedOptions()), UnorderedElementsAre("Using Platform:", "Coins Amount"));
     EXPECT_EQ(PinnedRow("Coins Amount").GetOption(), Option("Coins", "Coins Amount").get());
 }
 
@@ -290,6 +301,57 @@ TEST_F(OfflineDebugPanelTest, TheAdsTabIsEmptyWhileTheAdSettingsOrTheirDocuments
     for (const auto& [category, filled] : FilledAdRows()) {
         EXPECT_EQ(filled, 0) << category;
     }
+}
+
+TEST_F(OfflineDebugPanelTest, TheMenuGroupEditsTheEconomyAndListsTheReceivedDlcs) {
+    auto& group = Get<MainMenuDebugGroup>();
+    ISaveStorage& storage = Get<ISaveManager>().GetActiveStorage();
+    const auto option = [](std::string_view category, std::string_view name) {
+        for (const auto& listed : Get<DebugConsole>().GetOptions()) {
+            if (listed->Category == category && listed->Name == name) {
+                return listed;
+            }
+        }
+        return std::shared_ptr<DebugOption>();
+    };
+
+    storage.Remove(ABTestMigrationManager::LevelsCountToShowCounterKey.Name);
+    EXPECT_EQ(option("Migration", "Levels count to show counter (-1 is default)")->ReadText(), "-1");
+    group.SetChestStarsAmount(4);
+    group.SetChestStarsAmount(-1);
+    EXPECT_EQ(storage.GetWinStarChestItemsCount(), 4) << "A negative count was stored";
+
+    // Every booster and bonus is filled, one booster made unlimited, and everything taken back.
+    auto& boosters = Get<BoosterManager>();
+    auto& bonuses = Get<BonusManager>();
+    ASSERT_FALSE(boosters.CurrentActiveBoosters().empty());
+    const BoosterType booster = boosters.CurrentActiveBoosters().front();
+    option(MainMenuDebugGroup::BoostersCategory, "Add +3 to all Boosters")->Action();
+    option(MainMenuDebugGroup::BoostersCategory, "Add +15 min infinity to '" + EnumName(booster) + "'")->Action();
+    EXPECT_TRUE(boosters.GetBooster(booster)->IsInfinity());
+    EXPECT_GE(bonuses.GetCountBonuses(), 3);
+    option(MainMenuDebugGroup::BoostersCategory, "Reset All Boosters")->Action();
+    for (const BoosterType type : boosters.CurrentActiveBoosters()) {
+        EXPECT_EQ(boosters.GetBoosterCount(type), 0) << EnumName(type);
+        EXPECT_FALSE(boosters.GetBooster(type)->IsInfinity()) << EnumName(type);
+    }
+    EXPECT_EQ(bonuses.GetCountBonuses(), 0);
+
+    // The received DLCs come from the save at each showing; a pressed line leaves the save.
+    storage.Write(SteamDlcManager::SaveKey, "7 9");
+    group.DeInit();
+    group.Init();
+    EXPECT_THAT(group.SteamDlcReceivedIds, ElementsAre(7U, 9U));
+    option(MainMenuDebugGroup::SteamDlcCategory, "DLC '7' received")->Action();
+    EXPECT_EQ(option(MainMenuDebugGroup::SteamDlcCategory, "DLC '7' received"), nullptr);
+    Bus().Fire(DebugSteamDlcReceiveSignal{.Id = 11});
+    const std::shared_ptr<DebugOption> received = option(MainMenuDebugGroup::SteamDlcCategory, "DLC '11' received");
+    ASSERT_NE(received, nullptr);
+    EXPECT_FALSE(received->Action) << "A line received while shown does something";
+    group.DeInit();
+    group.Init();
+    EXPECT_EQ(option(MainMenuDebugGroup::SteamDlcCategory, "DLC '7' received"), nullptr);
+    EXPECT_NE(option(MainMenuDebugGroup::SteamDlcCategory, "DLC '9' received"), nullptr);
 }
 
 /// A group of the test's own, to see what the base keeps of its dynamic options.
