@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 
 namespace Game {
@@ -76,6 +77,7 @@ void DebugConsoleView::ChooseTab(const std::string& tab) {
     _currentTab = tab;
     ShowTabs();
     ShowRows();
+    _rows->GetParent()->RequireComponent<Engine::ScrollView>().ScrollToTop();
 }
 
 void DebugConsoleView::ShowTabs() {

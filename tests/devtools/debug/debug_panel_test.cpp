@@ -6,6 +6,7 @@
 #include "config/experiments/ab_test_migration_manager.h"
 #include "content/network/network_time_manager.h"
 #include "core/context/configs.h"
+#include "core/logging/log_utility.h"
 #include "devtools/console/debug_console.h"
 #include "devtools/console/debug_console_row.h"
 #include "devtools/console/debug_console_view.h"
@@ -352,6 +353,30 @@ TEST_F(OfflineDebugPanelTest, TheMenuGroupEditsTheEconomyAndListsTheReceivedDlcs
     group.Init();
     EXPECT_EQ(option(MainMenuDebugGroup::SteamDlcCategory, "DLC '7' received"), nullptr);
     EXPECT_NE(option(MainMenuDebugGroup::SteamDlcCategory, "DLC '9' received"), nullptr);
+}
+
+TEST_F(OfflineDebugPanelTest, TheLogButtonsChangeTheLoggersActiveSets) {
+    using Tvn::LogType;
+    using Tvn::LogUtility;
+    const std::set<int> tags = LogUtility::ActiveTags();
+    const std::set<LogType> types = LogUtility::ActiveTypes();
+    const std::vector<int> tagList = LogUtility::GetAllTags();
+    const std::vector<LogType> typeList = LogUtility::GetAllTypes();
+    const std::set<int> allTags(tagList.begin(), tagList.end());
+    const std::set<LogType> allTypes(typeList.begin(), typeList.end());
+
+    MainMenuDebugGroup::LogAllBrainCloud();
+    EXPECT_THAT(LogUtility::ActiveTags(), ElementsAre(Tvn::LogTag::BrainCloud));
+    EXPECT_EQ(LogUtility::ActiveTypes(), allTypes);
+    MainMenuDebugGroup::LogOnlyErrors();
+    EXPECT_EQ(LogUtility::ActiveTags(), allTags);
+    EXPECT_THAT(LogUtility::ActiveTypes(),
+                UnorderedElementsAre(LogType::Warning, LogType::Error, LogType::Exception, LogType::Assert));
+    MainMenuDebugGroup::LogAll();
+    EXPECT_EQ(LogUtility::ActiveTypes(), allTypes);
+
+    LogUtility::EditActiveTags() = tags;
+    LogUtility::EditActiveTypes() = types;
 }
 
 /// A group of the test's own, to see what the base keeps of its dynamic options.
