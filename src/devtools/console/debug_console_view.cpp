@@ -35,17 +35,29 @@ void DebugConsoleView::Construct() {
     _toggle->onClick.Add(this, [this] { SetOpen(!IsOpen()); });
     _close->onClick.Add(this, [this] { SetOpen(false); });
     _unpinAll->onClick.Add(this, [this] { _console->PressUnpinAll(); });
+    // A group adds its options one by one, so the rows are made again once a frame at most.
     _console->OptionsChanged.Add(this, [this] {
-        ShowTabs();
-        ShowRows();
-        ShowPinned();
+        _isListOutdated = true;
+        _arePinsOutdated = true;
     });
-    _console->PinsChanged.Add(this, &DebugConsoleView::ShowPinned);
+    _console->PinsChanged.Add(this, [this] { _arePinsOutdated = true; });
     _console->ValueChanged.Add(this, &DebugConsoleView::RefreshValues);
     _currentTab = DebugConsole::DefaultTab;
     SetOpen(false);
     ShowTabs();
     ShowPinned();
+}
+
+void DebugConsoleView::OnLateUpdate() {
+    if (_isListOutdated) {
+        _isListOutdated = false;
+        ShowTabs();
+        ShowRows();
+    }
+    if (_arePinsOutdated) {
+        _arePinsOutdated = false;
+        ShowPinned();
+    }
 }
 
 void DebugConsoleView::Dispose() {

@@ -25,6 +25,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Construct() override;
+    void OnLateUpdate() override;
     void Dispose() override;
     void OnDestroy() override { Dispose(); }
 
@@ -50,6 +51,8 @@ private:
     Asset<Template> _rowTemplate;
 
     std::string _currentTab;
+    bool _isListOutdated = false;
+    bool _arePinsOutdated = false;
     bool _isDisposed = false;
 
     Inject<DebugConsole> _console;
