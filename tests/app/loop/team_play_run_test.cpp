@@ -86,6 +86,10 @@ std::string RowOf(const std::string& path, std::string_view row) {
     return path.substr(0, path.find('/', start + 1));
 }
 
+/// Answers yes to the dialog that asks to be sure, once it has come in and takes taps.
+constexpr char Confirm[] =
+    "until generic_dialog/Window/Buttons/First\nwait 1\ntap generic_dialog/Window/Buttons/First\nwait 1";
+
 /// Two players of one team, each on a game of their own, over one standalone server: everything by taps on the real
 /// clan windows, and each one's lines and requests read off the other's screen.
 class TeamPlayRunTest : public testing::Test {
@@ -105,7 +109,7 @@ protected:
     std::string _url;
 };
 
-TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatAndHelpInATeamThroughItsWindows) {
+TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWindows) {
     // Each installation has its own seed, and so its own profile.
     Player ada(_url, 1, _firstFolder);
     Player bo(_url, 2, _secondFolder);
@@ -149,6 +153,17 @@ TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatAndHelpInATeamThroughItsWindows) 
     const auto given = ada.Do("tap " + RowOf(asked, "help_row") + "/Other/Help\nwait 1");
     EXPECT_EQ(given.at(RowOf(asked, "help_row") + "/Other/Bar/Label"), "1/5");
     EXPECT_FALSE(bo.StepUntilShown("1/5").empty());
+
+    // Ada hands the team over to Bo; only then may she leave it, and Bo reads both in the chat.
+    const auto members = ada.Do("tap Row/Teams\nwait 2");
+    const std::string member = RowOf(Player::PathOf(members, "Bo-Springs"), "list_item");
+    ASSERT_FALSE(member.empty()) << ada.Tail();
+    ada.Do("tap " + member + "/Member/Open\nwait 0.5\ntap Bubble/Actions/Owner\n" + Confirm);
+    EXPECT_FALSE(bo.StepUntilShown("Bo-Springs leads the clan now.").empty());
+    ada.Do(
+        "tap Team/Header/Info\nuntil clan_info/Content/Mine/Leave\nwait 1\ntap clan_info/Content/Mine/Leave\nwait 1");
+    EXPECT_FALSE(ada.StepUntilShown("Found a clan").empty());
+    EXPECT_FALSE(bo.StepUntilShown("Ada-Cogs left the clan.").empty());
 
     EXPECT_EQ(ada.Finish(), 0) << ada.Tail();
     EXPECT_EQ(bo.Finish(), 0) << bo.Tail();
