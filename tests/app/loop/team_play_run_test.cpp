@@ -165,6 +165,20 @@ TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWin
     EXPECT_FALSE(ada.StepUntilShown("Found a clan").empty());
     EXPECT_FALSE(bo.StepUntilShown("Ada-Cogs left the clan.").empty());
 
+    // Bo wins the next level, which raises him and the team on the boards, and leaves the one after it.
+    bo.Do(
+        "tap main_menu/Close\nwait 1\nbot 1 8\nstate Gameplay\nwait 2\ntap pause/Button\nuntil pause/Bottom/Exit\nwait "
+        "1\ntap "
+        "pause/Bottom/Exit\nuntil exit/Window/Buttons/Yes\nwait 1\ntap exit/Window/Buttons/Yes\nstate Menu\nwait 2");
+    const auto teams = bo.Do("tap Bottom/Clans\nwait 1\ntap Row/Leaders\nwait 2");
+    EXPECT_EQ(RowOf(Player::PathOf(teams, "Gearwrights"), "list_item"),
+              "/menu/Interface/Windows/main_menu/Content/Tabs/Pages/Leaders/Boards/Pages/Teams/List/Rows/list_item");
+    const auto players = bo.Do("tap Boards/Row/Players\nwait 2");
+    const std::string rows =
+        "/menu/Interface/Windows/main_menu/Content/Tabs/Pages/Leaders/Boards/Pages/Players/List/Rows/";
+    EXPECT_EQ(RowOf(Player::PathOf(players, "Bo-Springs"), "list_item"), rows + "list_item");
+    EXPECT_EQ(RowOf(Player::PathOf(players, "Ada-Cogs"), "list_item"), rows + "list_item[2]");
+
     EXPECT_EQ(ada.Finish(), 0) << ada.Tail();
     EXPECT_EQ(bo.Finish(), 0) << bo.Tail();
 }
