@@ -1,7 +1,9 @@
+#include <fstream>
 #include <map>
 #include <optional>
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include "engine/data/json.h"
 #include "tests/support/child_process.h"
@@ -94,15 +96,34 @@ constexpr char Confirm[] =
 /// clan windows, and each one's lines and requests read off the other's screen.
 class TeamPlayRunTest : public testing::Test {
 protected:
+    /// The key with which the test, as the game's operators, sends mail.
+    static constexpr char OperatorKey[] = "operators-of-the-valley-post-0002";
+
     TeamPlayRunTest()
-        : _server({BuiltProgram("brassvale-server"), "--port", "0", "--data-dir", _serverData.Path().string()}) {
+        : _server({BuiltProgram("brassvale-server"), "--port", "0", "--data-dir", _serverData.Path().string(),
+                   "--operator-key-file", WriteKey(_keys)}) {
         EXPECT_TRUE(_server.WaitForOutput("\n")) << _server.GetOutput();
         const std::string output = _server.GetOutput();
         const size_t start = output.find("http://");
         _url = output.substr(start, output.find('\n', start) - start);
     }
 
+    static std::string WriteKey(const TemporaryFolder& folder) {
+        const std::filesystem::path file = folder.Path() / "operator.key";
+        std::ofstream(file) << OperatorKey;
+        return file.string();
+    }
+
+    /// A letter of the game's operators to every player.
+    void SendToEveryone(const Engine::Json& mail) const {
+        const auto reply =
+            httplib::Client(_url).Post("/backend/mail/send", {{"Authorization", std::string("Bearer ") + OperatorKey}},
+                                       Engine::Json::Object({{"mail", mail}}).ToString(), "application/json");
+        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no answer");
+    }
+
     TemporaryFolder _serverData;
+    TemporaryFolder _keys;
     TemporaryFolder _firstFolder;
     TemporaryFolder _secondFolder;
     ChildProcess _server;
@@ -179,8 +200,27 @@ TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWin
     EXPECT_EQ(RowOf(Player::PathOf(players, "Bo-Springs"), "list_item"), rows + "list_item");
     EXPECT_EQ(RowOf(Player::PathOf(players, "Ada-Cogs"), "list_item"), rows + "list_item[2]");
 
-    EXPECT_EQ(ada.Finish(), 0) << ada.Tail();
+    // A letter with coins comes to every player; Bo finds it as the game starts again, takes its gift, and the gift
+    // never comes a second time.
+    const std::string coins = "/menu/Interface/Home/Top/Coins/Value";
+    const int before = std::stoi(bo.Do("tap main_menu/Close\nwait 1").at(coins));
+    SendToEveryone(Engine::Json::Object(
+        {{"title", "From the valley post"},
+         {"autorun", true},
+         {"gifts", Engine::Json::Array({Engine::Json::Object({{"type", "Coins"}, {"count", 150}})})}}));
     EXPECT_EQ(bo.Finish(), 0) << bo.Tail();
+    Player back(_url, 2, _secondFolder);
+    const auto letter = back.Do("state Menu\nuntil inbox_message/Content/Continue\nwait 1");
+    EXPECT_EQ(letter.at("/menu/Interface/Windows/inbox_message/Ribbon/Title"), "From the valley post");
+    EXPECT_EQ(back.Do("tap inbox_message/Content/Continue\nwait 3").at(coins), std::to_string(before + 150));
+    EXPECT_EQ(back.Finish(), 0) << back.Tail();
+    Player again(_url, 2, _secondFolder);
+    const auto home = again.Do("state Menu\nwait 5");
+    EXPECT_EQ(home.count("/menu/Interface/Windows/inbox_message/Ribbon/Title"), 0);
+    EXPECT_EQ(home.at(coins), std::to_string(before + 150));
+    EXPECT_EQ(again.Finish(), 0) << again.Tail();
+
+    EXPECT_EQ(ada.Finish(), 0) << ada.Tail();
 }
 
 }  // namespace
