@@ -16,15 +16,31 @@ namespace {
 /// player's game waits. A headless game's time stands still between lines, so each look steps it a little.
 class Player {
 public:
-    /// Past the consent and the intro comic, through the first level, the story after it and the event's window, to
-    /// the home screen.
+    /// Past the consent and the intro comic, through the first level and the story after it, to the home screen or the
+    /// event's window over it.
     static constexpr char Arrival[] =
         "until Buttons/First\nwait 1\ntap Buttons/First\nwait 2\ntap 640 360\nwait 0.5\ntap 640 360\nstate "
-        "PreGameplay\nbot 1 8\nstate Menu\nwait 2\ntap Skip\nwait 2\ntap event_collect/Close\nwait 2";
+        "PreGameplay\nbot 1 8\nstate Menu\nwait 2\ntap Skip\nwait 2";
 
     Player(const std::string& server, int seed, const TemporaryFolder& folder)
         : _game({BuiltProgram("brassvale"), "--headless", "--server", server, "--seed", std::to_string(seed),
                  "--data-dir", folder.Path().string(), "--script", "-"}) {}
+
+    /// Closes what has come over the home screen as the game started: the event's window, and a letter that opens by
+    /// itself, whose gifts are taken.
+    void ClearTheHome() {
+        for (int window = 0; window < 3; ++window) {
+            const auto shown = Do("wait 0");
+            const auto button = std::ranges::find_if(shown, [](const auto& object) {
+                return object.first.ends_with("/event_collect/Close") ||
+                       object.first.ends_with("/inbox_message/Content/Continue");
+            });
+            if (button == shown.end()) {
+                return;
+            }
+            Do("tap " + button->first + "\nwait 2");
+        }
+    }
 
     /// Sends the lines and goes on at once, for two players to arrive side by side.
     void Begin(std::string_view script) { _game.Write(std::string(script) + "\n"); }
@@ -136,7 +152,8 @@ TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWin
     Player bo(_url, 2, _secondFolder);
     ada.Begin(Player::Arrival);
     bo.Do(Player::Arrival);
-    ada.Do("wait 0");
+    bo.ClearTheHome();
+    ada.ClearTheHome();
 
     // Ada founds a team that players ask to join, and is asked for her name on the way.
     ada.Do(
@@ -219,7 +236,6 @@ TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWin
     EXPECT_EQ(home.count("/menu/Interface/Windows/inbox_message/Ribbon/Title"), 0);
     EXPECT_EQ(home.at(coins), std::to_string(before + 150));
     EXPECT_EQ(again.Finish(), 0) << again.Tail();
-
     EXPECT_EQ(ada.Finish(), 0) << ada.Tail();
 }
 
