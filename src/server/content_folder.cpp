@@ -13,7 +13,8 @@ namespace {
 constexpr size_t ETagDigits = 32;
 
 std::string ContentTypeOf(const std::filesystem::path& path) {
-    static const std::map<std::string, std::string> types = {{".html", "text/html; charset=utf-8"},
+    static const std::map<std::string, std::string> types = {{".css", "text/css; charset=utf-8"},
+                                                             {".html", "text/html; charset=utf-8"},
                                                              {".json", "application/json"},
                                                              {".png", "image/png"},
                                                              {".txt", "text/plain; charset=utf-8"}};

@@ -442,11 +442,19 @@ Promise<TeamDescription> ClansManager::GetTeamById(const std::string& teamId) {
 }
 
 Promise<std::vector<TeamDescription>> ClansManager::GetTeamsOnLanguage(const std::string& lang) {
-    return _backendManager->TeamList(_backendManager->AuthDescription().locationInfo.country, lang);
+    return NoTeamsOnFailure(_backendManager->TeamList(_backendManager->AuthDescription().locationInfo.country, lang));
 }
 
 Promise<std::vector<TeamDescription>> ClansManager::GetTeamsOnName(const std::string& name, const std::string& lang) {
-    return _backendManager->TeamSearch(name, _backendManager->AuthDescription().locationInfo.country, lang);
+    return NoTeamsOnFailure(
+        _backendManager->TeamSearch(name, _backendManager->AuthDescription().locationInfo.country, lang));
+}
+
+Promise<std::vector<TeamDescription>> ClansManager::NoTeamsOnFailure(Promise<std::vector<TeamDescription>> teams) {
+    // The lists tell the player nothing of why a load failed, so every failure reads the same.
+    return teams.Catch(this, [](const std::exception_ptr& /*error*/) -> std::vector<TeamDescription> {
+        throw std::runtime_error("No teams");
+    });
 }
 
 // The chat

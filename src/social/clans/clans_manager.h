@@ -124,6 +124,8 @@ public:
     void OnLeaderboardUpdated(const LeaderboardUpdatedSignal& signal);
 
 private:
+    /// Every failure of a list load reads "No teams", for the lists to show nothing.
+    Promise<std::vector<TeamDescription>> NoTeamsOnFailure(Promise<std::vector<TeamDescription>> teams);
     void Construct() override;
 
     Routine PeriodicCheck();

@@ -87,6 +87,7 @@ TEST_F(HelpshiftSystemTest, ANewIssueSettlesTheAbandonedOneFalseAndAnIssueWithou
 
 TEST_F(HelpshiftSystemTest, TheHelpPagesOpenInThePlayersLanguageFromTheServer) {
     Backend.PutShippedContent("global/help/ru.html");
+    Backend.PutShippedContent("global/help/page.css");
     Start();
     std::vector<std::string> opened;
     Engine::Device::OnLinkOpened().Add(this, [&](const std::string& link) { opened.push_back(link); });
@@ -98,6 +99,11 @@ TEST_F(HelpshiftSystemTest, TheHelpPagesOpenInThePlayersLanguageFromTheServer) {
     ASSERT_TRUE(StepUntil([&] { return page.IsDone(); }));
     EXPECT_EQ(page.GetResponse().Outcome, Engine::HttpOutcome::Success);
     EXPECT_THAT(page.GetResponse().Body, HasSubstr("Помощь"));
+    // The browser fetches the page's look beside it, as both languages share it.
+    Engine::HttpCall look = Engine::Http::Get("http://brassvale.local/content/global/help/page.css");
+    ASSERT_TRUE(StepUntil([&] { return look.IsDone(); }));
+    EXPECT_EQ(look.GetResponse().Outcome, Engine::HttpOutcome::Success);
+    EXPECT_THAT(look.GetResponse().Body, HasSubstr("main {"));
     EXPECT_EQ(Support().GetNotificationCount(), 0);
 }
 

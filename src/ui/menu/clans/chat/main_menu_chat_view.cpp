@@ -135,17 +135,29 @@ Routine MainMenuChatView::SpawnPending() {
             if (!IsShown(pending.Message, channel, isOwn)) {
                 continue;
             }
+            const bool isFollowing = IsShowingNewest();
             // Too old to show, yet it takes its step of the batch.
             if (GetAge(pending.Message) < TimeSpan::FromDays(ShownDays)) {
                 ShowMessage(pending.Parent, pending.Message, isOwn);
             }
             RefreshLayout(pending.Parent);
+            // A line that arrives while the player reads the newest ones comes into view; one who scrolled back to
+            // older lines stays there.
+            if (isFollowing) {
+                _chatScroll->ScrollToBottom();
+            }
             co_await Seconds(RowSeconds);
         }
         std::erase_if(_messageItemList, [](const MessageItem* row) { return !row->GetMessage(); });
         _signalBus->Fire(ChatUpdatedSignal{_messageItemList});
         co_await NextFrame();
     }
+}
+
+bool MainMenuChatView::IsShowingNewest() const {
+    const bool isFitting =
+        _chatScroll->GetContent().GetSize().Y <= RectTransform::Of(_chatScroll->Object()).GetSize().Y;
+    return isFitting || _chatScroll->GetNormalizedPosition().Y < NewestPosition;
 }
 
 bool MainMenuChatView::IsShown(const ChatMessagePtr& message, const std::string& channel, bool isOwn) const {

@@ -43,6 +43,8 @@ public:
     static constexpr float RowSeconds = 0.1f;
     /// Days from which a message is too old to show.
     static constexpr int ShownDays = 7;
+    /// How near the bottom end the scroll may rest and still count as showing the newest rows.
+    static constexpr float NewestPosition = 0.01f;
     /// The finished requests for lives that stay on screen when a new request comes.
     static constexpr size_t KeptFinishedHelps = 3;
 
@@ -87,6 +89,8 @@ private:
     /// How long ago it was sent, both instants in UTC.
     Engine::TimeSpan GetAge(const ChatMessagePtr& message) const;
     void RefreshLayout(SceneObject* transform);
+    /// Whether the rows are scrolled to the newest, or all fit.
+    bool IsShowingNewest() const;
     void OnTextTyped(const std::string& text);
     void OnLockedChar();
 

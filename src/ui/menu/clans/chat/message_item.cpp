@@ -4,11 +4,19 @@
 #include "content/network/network_time_manager.h"
 #include "core/localization/localization_system.h"
 #include "core/timing/format_helper.h"
+#include "engine/data/fields.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "social/profile/profile_manager.h"
 
 namespace Game {
+
+void MessageLayout::Describe(Fields& fields) {
+    fields("ItemType", ItemType);
+    fields("Content", Content);
+    fields("Name", Name);
+    fields("Time", Time);
+}
 
 void MessageItem::Reinitialize(SceneObject* parent, ChatMessagePtr message) {
     Object().SetParent(parent, KeepPlace::Local);

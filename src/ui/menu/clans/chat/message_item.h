@@ -4,6 +4,10 @@
 #include "core/prelude.h"
 #include "engine/data/time_span.h"
 
+namespace Engine {
+class Text;
+}  // namespace Engine
+
 namespace Game {
 
 class ClansManager;
@@ -14,6 +18,18 @@ class ProfileManager;
 
 /// Whose message a row shows.
 enum class MessageItemType { MyMessage = 0, OtherMessage = 1 };
+
+/// What each layout of a row with an author holds, the player's own or a teammate's: its content, the author's name
+/// and how long ago the message came.
+struct MessageLayout {
+    MessageItemType ItemType = MessageItemType::OtherMessage;
+    SceneObject* Content = nullptr;
+    Engine::Text* Name = nullptr;
+    Engine::Text* Time = nullptr;
+
+    bool IsValid() const { return Content && Name && Time; }
+    void Describe(Fields& fields);
+};
 
 /// A row of the team's chat: the base of the four kinds. Rows are pooled, each kind in a pool of its own, and a row
 /// is given its message at every spawn.

@@ -29,10 +29,7 @@ const ComponentType<NeedHelpMessageItem> needHelpMessageItemType;
 }  // namespace
 
 void NeedHelpMessageItemSettings::Describe(Fields& fields) {
-    fields("ItemType", ItemType);
-    fields("Content", Content);
-    fields("Name", Name);
-    fields("Time", Time);
+    MessageLayout::Describe(fields);
     fields("HelpCount", HelpCount);
     fields("ProgressBar", ProgressBar);
     fields("HelpButton", HelpButton);

@@ -3,10 +3,6 @@
 #include "engine/container/pool.h"
 #include "ui/menu/clans/chat/message_item.h"
 
-namespace Engine {
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 class CoinManager;
@@ -16,17 +12,13 @@ class UIButton2022;
 class UIProgressBar;
 
 /// One layout of a request for lives. Only a teammate's request has a help button.
-struct NeedHelpMessageItemSettings {
-    MessageItemType ItemType = MessageItemType::OtherMessage;
-    SceneObject* Content = nullptr;
-    Engine::Text* Name = nullptr;
-    Engine::Text* Time = nullptr;
+struct NeedHelpMessageItemSettings : MessageLayout {
     Engine::Text* HelpCount = nullptr;
     UIProgressBar* ProgressBar = nullptr;
     UIButton2022* HelpButton = nullptr;
 
     bool IsValid() const {
-        return Content && Name && Time && HelpCount && ProgressBar &&
+        return MessageLayout::IsValid() && HelpCount && ProgressBar &&
                (ItemType != MessageItemType::OtherMessage || HelpButton);
     }
     void Describe(Fields& fields);

@@ -18,10 +18,7 @@ constexpr std::string_view MissingText = "Message is missing";
 }  // namespace
 
 void TextMessageItemSettings::Describe(Fields& fields) {
-    fields("ItemType", ItemType);
-    fields("Content", Content);
-    fields("Name", Name);
-    fields("Time", Time);
+    MessageLayout::Describe(fields);
     fields("Text", Text);
 }
 

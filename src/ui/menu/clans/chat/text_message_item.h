@@ -3,23 +3,15 @@
 #include "engine/container/pool.h"
 #include "ui/menu/clans/chat/message_item.h"
 
-namespace Engine {
-class Text;
-}  // namespace Engine
-
 namespace Game {
 
 struct NetworkTimeReloadedSignal;
 
 /// One layout of a text row: the player's own lines sit apart from the others'.
-struct TextMessageItemSettings {
-    MessageItemType ItemType = MessageItemType::OtherMessage;
-    SceneObject* Content = nullptr;
-    Engine::Text* Name = nullptr;
-    Engine::Text* Time = nullptr;
+struct TextMessageItemSettings : MessageLayout {
     Engine::Text* Text = nullptr;
 
-    bool IsValid() const { return Content && Name && Time && Text; }
+    bool IsValid() const { return MessageLayout::IsValid() && Text; }
     void Describe(Fields& fields);
 };
 

@@ -1,0 +1,243 @@
+#include <fstream>
+#include <map>
+#include <optional>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/data/json.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temporary_folder.h"
+
+namespace Testing {
+namespace {
+
+/// One player's game: a program of its own on a data folder of its own, played a few lines at a time while the other
+/// player's game waits. A headless game's time stands still between lines, so each look steps it a little.
+class Player {
+public:
+    /// Past the consent and the intro comic, through the first level and the story after it, to the home screen or the
+    /// event's window over it.
+    static constexpr char Arrival[] =
+        "until Buttons/First\nwait 1\ntap Buttons/First\nwait 2\ntap 640 360\nwait 0.5\ntap 640 360\nstate "
+        "PreGameplay\nbot 1 8\nstate Menu\nwait 2\ntap Skip\nwait 2";
+
+    Player(const std::string& server, int seed, const TemporaryFolder& folder)
+        : _game({BuiltProgram("brassvale"), "--headless", "--server", server, "--seed", std::to_string(seed),
+                 "--data-dir", folder.Path().string(), "--script", "-"}) {}
+
+    /// Closes what has come over the home screen as the game started: the event's window, and a letter that opens by
+    /// itself, whose gifts are taken.
+    void ClearTheHome() {
+        for (int window = 0; window < 3; ++window) {
+            const auto shown = Do("wait 0");
+            const auto button = std::ranges::find_if(shown, [](const auto& object) {
+                return object.first.ends_with("/event_collect/Close") ||
+                       object.first.ends_with("/inbox_message/Content/Continue");
+            });
+            if (button == shown.end()) {
+                return;
+            }
+            Do("tap " + button->first + "\nwait 2");
+        }
+    }
+
+    /// Sends the lines and goes on at once, for two players to arrive side by side.
+    void Begin(std::string_view script) { _game.Write(std::string(script) + "\n"); }
+
+    /// Plays the lines: the text of each object that then shows, by its path.
+    std::map<std::string, std::string> Do(std::string_view script) {
+        std::map<std::string, std::string> shown;
+        const std::optional<std::string> screen = _game.PlayAndLook(script);
+        EXPECT_TRUE(screen.has_value()) << Tail();
+        if (!screen) {
+            return shown;
+        }
+        const Engine::Json objects = Engine::Json::Parse(*screen);
+        for (const Engine::Json& object : objects.Items()) {
+            shown[object["path"].AsString()] = object["text"].AsString();
+        }
+        return shown;
+    }
+
+    /// Steps a quarter of a second at a time until an object shows that text, and at most `looks` times: its path, or
+    /// empty.
+    std::string StepUntilShown(std::string_view text, int looks = 40) {
+        std::map<std::string, std::string> shown;
+        for (int look = 0; look < looks; ++look) {
+            shown = Do("wait 0.25");
+            if (std::string path = PathOf(shown, text); !path.empty()) {
+                return path;
+            }
+        }
+        ADD_FAILURE() << "\"" << text << "\" did not show, but:\n" << testing::PrintToString(shown);
+        return {};
+    }
+
+    /// The part of the path that leads to the object showing that text, up to the last of these names.
+    static std::string PathOf(const std::map<std::string, std::string>& shown, std::string_view text) {
+        for (const auto& [path, shownText] : shown) {
+            if (shownText == text) {
+                return path;
+            }
+        }
+        return {};
+    }
+
+    std::string Tail() const {
+        const std::string output = _game.GetOutput();
+        return output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
+    }
+
+    int Finish() { return _game.Finish(); }
+
+private:
+    ChildProcess _game;
+};
+
+/// The path up to and with the last "list_item" or other row in it, so that a button of that row can be tapped.
+std::string RowOf(const std::string& path, std::string_view row) {
+    const size_t start = path.rfind(std::string("/") + std::string(row));
+    if (start == std::string::npos) {
+        return {};
+    }
+    return path.substr(0, path.find('/', start + 1));
+}
+
+/// Answers yes to the dialog that asks to be sure, once it has come in and takes taps.
+constexpr char Confirm[] =
+    "until generic_dialog/Window/Buttons/First\nwait 1\ntap generic_dialog/Window/Buttons/First\nwait 1";
+
+/// Two players of one team, each on a game of their own, over one standalone server: everything by taps on the real
+/// clan windows, and each one's lines and requests read off the other's screen.
+class TeamPlayRunTest : public testing::Test {
+protected:
+    /// The key with which the test, as the game's operators, sends mail.
+    static constexpr char OperatorKey[] = "operators-of-the-valley-post-0002";
+
+    TeamPlayRunTest()
+        : _server({BuiltProgram("brassvale-server"), "--port", "0", "--data-dir", _serverData.Path().string(),
+                   "--operator-key-file", WriteKey(_keys)}) {
+        EXPECT_TRUE(_server.WaitForOutput("\n")) << _server.GetOutput();
+        const std::string output = _server.GetOutput();
+        const size_t start = output.find("http://");
+        _url = output.substr(start, output.find('\n', start) - start);
+    }
+
+    static std::string WriteKey(const TemporaryFolder& folder) {
+        const std::filesystem::path file = folder.Path() / "operator.key";
+        std::ofstream(file) << OperatorKey;
+        return file.string();
+    }
+
+    /// A letter of the game's operators to every player.
+    void SendToEveryone(const Engine::Json& mail) const {
+        const auto reply =
+            httplib::Client(_url).Post("/backend/mail/send", {{"Authorization", std::string("Bearer ") + OperatorKey}},
+                                       Engine::Json::Object({{"mail", mail}}).ToString(), "application/json");
+        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no answer");
+    }
+
+    TemporaryFolder _serverData;
+    TemporaryFolder _keys;
+    TemporaryFolder _firstFolder;
+    TemporaryFolder _secondFolder;
+    ChildProcess _server;
+    std::string _url;
+};
+
+TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWindows) {
+    // Each installation has its own seed, and so its own profile.
+    Player ada(_url, 1, _firstFolder);
+    Player bo(_url, 2, _secondFolder);
+    ada.Begin(Player::Arrival);
+    bo.Do(Player::Arrival);
+    bo.ClearTheHome();
+    ada.ClearTheHome();
+
+    // Ada founds a team that players ask to join, and is asked for her name on the way.
+    ada.Do(
+        "tap Bottom/Clans\nwait 1\ntap Row/Clan\nwait 1\ntap Name/Field\ntype Gearwrights\ntap Picker/Next\nwait "
+        "0.5\ntap Footer/Create\nuntil set_name/Content/Ok\nwait 1\ntap set_name/Content/Name/Clear\ntap "
+        "set_name/Content/Name/Field\ntype Ada-Cogs\ntap set_name/Content/Ok\nwait 1");
+    ASSERT_FALSE(ada.StepUntilShown("Ada-Cogs raised the clan's banner.").empty());
+
+    // Bo finds it in the list, looks at it and asks to join.
+    const auto list = bo.Do("tap Bottom/Clans\nwait 1\ntap Row/Teams\nwait 2");
+    const std::string team = RowOf(Player::PathOf(list, "Gearwrights"), "list_item");
+    ASSERT_FALSE(team.empty()) << bo.Tail();
+    const auto card = bo.Do("tap " + team + "/Team/Open\nuntil clan_info/Content/Other/Join\nwait 1");
+    EXPECT_EQ(card.at("/menu/Interface/Windows/clan_info/Content/Other/Facts/Type/Value"), "On request");
+    bo.Do(
+        "tap clan_info/Content/Other/Join\nuntil set_name/Content/Ok\nwait 1\ntap set_name/Content/Name/Clear\ntap "
+        "set_name/Content/Name/Field\ntype Bo-Springs\ntap set_name/Content/Ok\nwait 1");
+
+    // The owner sees the request come into the chat, and accepts it.
+    const std::string request = RowOf(ada.StepUntilShown("Bo-Springs asks to join the clan."), "join_row");
+    ASSERT_FALSE(request.empty());
+    ada.Do("tap " + request + "/Buttons/Accept\nwait 0.5");
+    ASSERT_FALSE(bo.StepUntilShown("My clan").empty());
+
+    // Lines both ways, each on the other's screen.
+    bo.Do("tap Row/Clan\nwait 1\ntap Chat/View/Bar/Write\ntype Hello from the springs\nkey Enter\nwait 0.25");
+    EXPECT_FALSE(ada.StepUntilShown("Hello from the springs").empty());
+    ada.Do("tap Chat/View/Bar/Write\ntype Welcome aboard\nkey Enter\nwait 0.25");
+    EXPECT_FALSE(bo.StepUntilShown("Welcome aboard").empty());
+
+    // Bo asks for a life; Ada gives one, and Bo's request counts it.
+    bo.Do("tap Chat/View/Bar/Ask\nwait 0.25");
+    const std::string asked = ada.StepUntilShown("asks the clan for a life");
+    ASSERT_FALSE(asked.empty());
+    const auto given = ada.Do("tap " + RowOf(asked, "help_row") + "/Other/Help\nwait 1");
+    EXPECT_EQ(given.at(RowOf(asked, "help_row") + "/Other/Bar/Label"), "1/5");
+    EXPECT_FALSE(bo.StepUntilShown("1/5").empty());
+
+    // Ada hands the team over to Bo; only then may she leave it, and Bo reads both in the chat.
+    const auto members = ada.Do("tap Row/Teams\nwait 2");
+    const std::string member = RowOf(Player::PathOf(members, "Bo-Springs"), "list_item");
+    ASSERT_FALSE(member.empty()) << ada.Tail();
+    ada.Do("tap " + member + "/Member/Open\nwait 0.5\ntap Bubble/Actions/Owner\n" + Confirm);
+    EXPECT_FALSE(bo.StepUntilShown("Bo-Springs leads the clan now.").empty());
+    ada.Do(
+        "tap Team/Header/Info\nuntil clan_info/Content/Mine/Leave\nwait 1\ntap clan_info/Content/Mine/Leave\nwait 1");
+    EXPECT_FALSE(ada.StepUntilShown("Found a clan").empty());
+    EXPECT_FALSE(bo.StepUntilShown("Ada-Cogs left the clan.").empty());
+
+    // Bo wins the next level, which raises him and the team on the boards, and leaves the one after it.
+    bo.Do(
+        "tap main_menu/Close\nwait 1\nbot 1 8\nstate Gameplay\nwait 2\ntap pause/Button\nuntil pause/Bottom/Exit\nwait "
+        "1\ntap "
+        "pause/Bottom/Exit\nuntil exit/Window/Buttons/Yes\nwait 1\ntap exit/Window/Buttons/Yes\nstate Menu\nwait 2");
+    const auto teams = bo.Do("tap Bottom/Clans\nwait 1\ntap Row/Leaders\nwait 2");
+    EXPECT_EQ(RowOf(Player::PathOf(teams, "Gearwrights"), "list_item"),
+              "/menu/Interface/Windows/main_menu/Content/Tabs/Pages/Leaders/Boards/Pages/Teams/List/Rows/list_item");
+    const auto players = bo.Do("tap Boards/Row/Players\nwait 2");
+    const std::string rows =
+        "/menu/Interface/Windows/main_menu/Content/Tabs/Pages/Leaders/Boards/Pages/Players/List/Rows/";
+    EXPECT_EQ(RowOf(Player::PathOf(players, "Bo-Springs"), "list_item"), rows + "list_item");
+    EXPECT_EQ(RowOf(Player::PathOf(players, "Ada-Cogs"), "list_item"), rows + "list_item[2]");
+
+    // A letter with coins comes to every player; Bo finds it as the game starts again, takes its gift, and the gift
+    // never comes a second time.
+    const std::string coins = "/menu/Interface/Home/Top/Coins/Value";
+    const int before = std::stoi(bo.Do("tap main_menu/Close\nwait 1").at(coins));
+    SendToEveryone(Engine::Json::Object(
+        {{"title", "From the valley post"},
+         {"autorun", true},
+         {"gifts", Engine::Json::Array({Engine::Json::Object({{"type", "Coins"}, {"count", 150}})})}}));
+    EXPECT_EQ(bo.Finish(), 0) << bo.Tail();
+    Player back(_url, 2, _secondFolder);
+    const auto letter = back.Do("state Menu\nuntil inbox_message/Content/Continue\nwait 1");
+    EXPECT_EQ(letter.at("/menu/Interface/Windows/inbox_message/Ribbon/Title"), "From the valley post");
+    EXPECT_EQ(back.Do("tap inbox_message/Content/Continue\nwait 3").at(coins), std::to_string(before + 150));
+    EXPECT_EQ(back.Finish(), 0) << back.Tail();
+    Player again(_url, 2, _secondFolder);
+    const auto home = again.Do("state Menu\nwait 5");
+    EXPECT_EQ(home.count("/menu/Interface/Windows/inbox_message/Ribbon/Title"), 0);
+    EXPECT_EQ(home.at(coins), std::to_string(before + 150));
+    EXPECT_EQ(again.Finish(), 0) << again.Tail();
+    EXPECT_EQ(ada.Finish(), 0) << ada.Tail();
+}
+
+}  // namespace
+}  // namespace Testing
