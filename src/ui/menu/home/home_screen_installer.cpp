@@ -51,7 +51,7 @@ public:
         BindButtons<HSInboxButton>(container, homeScreen.Object());
         BindButtons<HSMainMenuButton>(container, homeScreen.Object());
         BindButtons<HSDevMenuButton>(container, homeScreen.Object());
-        // TODO: HSCloudSaveButton in the drop-down list.
+        // The cloud-save button of the list is never offered, so the list has none: saves follow the account.
         BindButtons<HSPlayButton, HSCoinsButton, HSLifesButton, HSLifeStorageButton, HSExitButton, HSChestLevelButton,
                     HSChestAdButton, HSChestBoosterButton, HSDropListButton, HSPromoEventButton, HSDailyRewardButton,
                     HSSettingsButton>(container, homeScreen.Object());
