@@ -36,6 +36,7 @@ public:
     void Add(const Owner* owner, std::shared_ptr<Playback> playback);
     /// For sound that is made as it plays: whether there is a device to play it on.
     bool OpenDevice() { return _device.Open(); }
+    SoundDevice& GetDevice() { return _device; }
     /// The gain of a sound of that group and volume; 0 when the group is off.
     float GainOf(AudioGroup group, float volume);
 

@@ -57,9 +57,49 @@ bool SoundDevice::Open() {
     constexpr ALCint Attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
     QuietSoundLibraries();
     _device = alcOpenDevice(nullptr);
-    _context = _device ? alcCreateContext(_device, Attributes) : nullptr;
-    if (!_context) {
+    if (!MakeContext(Attributes)) {
         Console::Warning("No sound device was found; the game plays in silence.");
+        return false;
+    }
+    return true;
+}
+
+bool SoundDevice::OpenLoopback() {
+    if (std::exchange(_hasTried, true)) {
+        return _isLoopback;
+    }
+    const auto openLoopback =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    if (!openLoopback) {
+        return false;
+    }
+    constexpr ALCint Attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,
+                                     ALC_SHORT_SOFT,
+                                     ALC_FREQUENCY,
+                                     LoopbackRate,
+                                     ALC_HRTF_SOFT,
+                                     ALC_FALSE,
+                                     0};
+    _device = openLoopback(nullptr);
+    _isLoopback = MakeContext(Attributes);
+    return _isLoopback;
+}
+
+std::vector<std::int16_t> SoundDevice::Render(int frames) {
+    std::vector<std::int16_t> samples(static_cast<size_t>(frames) * LoopbackChannels);
+    if (!_isLoopback) {
+        return samples;
+    }
+    const auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(_device, "alcRenderSamplesSOFT"));
+    render(_device, samples.data(), frames);
+    return samples;
+}
+
+bool SoundDevice::MakeContext(const ALCint* attributes) {
+    _context = _device ? alcCreateContext(_device, attributes) : nullptr;
+    if (!_context) {
         return false;
     }
     alcMakeContextCurrent(_context);

@@ -1,14 +1,12 @@
 #include "engine/audio/voice.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cstdint>
 #include <vector>
-
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alc.h>
-#include <AL/alext.h>
 
 #include "engine/assets/asset.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
 #include "tests/support/engine_test.h"
 
 namespace Engine {
@@ -17,35 +15,16 @@ namespace {
 /// Plays on a device that mixes into memory.
 class VoiceTest : public Testing::EngineTest {
 protected:
-    static constexpr int Rate = 44100;
+    VoiceTest() { EXPECT_TRUE(Runtime::Get<Mixer>().GetDevice().OpenLoopback()); }
 
-    VoiceTest() {
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        constexpr ALCint Attributes[] = {
-            ALC_FREQUENCY, Rate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, 0};
-        _device = alcLoopbackOpenDeviceSOFT(nullptr);
-        _context = alcCreateContext(_device, Attributes);
-        alcMakeContextCurrent(_context);
-    }
-
-    ~VoiceTest() override {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(_context);
-        alcCloseDevice(_device);
-    }
-
-    /// The peak of the next `seconds`.
-    float Listen(double seconds) {
-        std::vector<float> samples(static_cast<size_t>(seconds * Rate) * 2);
-        alcRenderSamplesSOFT(_device, samples.data(), static_cast<int>(samples.size() / 2));
-        return std::ranges::max(samples);
+    /// The peak of the next `seconds`, as a share of full scale.
+    static float Listen(double seconds) {
+        const auto frames = static_cast<int>(seconds * SoundDevice::LoopbackRate);
+        const std::vector<std::int16_t> samples = Runtime::Get<Mixer>().GetDevice().Render(frames);
+        return static_cast<float>(std::ranges::max(samples)) / 32768;
     }
 
     const Asset<AudioClip> Tune{"test_tune"};
-
-private:
-    ALCdevice* _device = nullptr;
-    ALCcontext* _context = nullptr;
 };
 
 TEST_F(VoiceTest, ALoopNeverRunsDryAndRecoversFromAStall) {

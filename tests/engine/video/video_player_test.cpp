@@ -2,12 +2,17 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <set>
 #include <thread>
 
 #include "engine/assets/files.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/sound_source.h"
 #include "engine/data/files.h"
 #include "engine/graphics/textures/texture.h"
+#include "engine/scene/scene_object.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/test_web_server.h"
 
@@ -230,6 +235,131 @@ TEST_F(VideoPlayerTest, PlaysFromTheWebAndFailsWhenTheDataStopsArriving) {
     ASSERT_TRUE(StepUntil([&] { return !Events.empty() && Events.back().starts_with("error"); }, 5));
     EXPECT_THAT(Events.back(), HasSubstr("stopped arriving"));
     isOver = true;
+}
+
+/// Hears what the player sends out: the mix is rendered into memory, a step's worth after each step. The video's sound
+/// is a tick at 0, 0.5, 1 and 1.5 seconds, each a tenth of a second long and dying away in a twentieth.
+class VideoSoundTest : public VideoPlayerTest {
+protected:
+    static constexpr int FramesPerStep = SoundDevice::LoopbackRate / 60;
+    /// Well below the ticks, well above rounding.
+    static constexpr double Audible = 0.01;
+
+    struct Heard {
+        /// The loudness of each step, as a share of full scale.
+        std::vector<double> Loudness;
+        /// The picture shown at each step.
+        std::vector<std::int64_t> Frames;
+        size_t RenderedFrames = 0;
+
+        /// The steps at which sound starts after a step without.
+        std::vector<size_t> Onsets() const {
+            std::vector<size_t> onsets;
+            for (size_t step = 0; step < Loudness.size(); ++step) {
+                if (Loudness[step] > Audible && (step == 0 || Loudness[step - 1] <= Audible)) {
+                    onsets.push_back(step);
+                }
+            }
+            return onsets;
+        }
+
+        /// Over the steps from the first to before the last.
+        bool IsSilent(size_t first = 0, size_t last = SIZE_MAX) const {
+            const auto begin = Loudness.begin() + static_cast<std::ptrdiff_t>(first);
+            const auto end = Loudness.begin() + static_cast<std::ptrdiff_t>(std::min(last, Loudness.size()));
+            return std::all_of(begin, end, [](double loudness) { return loudness <= Audible / 10; });
+        }
+    };
+
+    VideoSoundTest() { EXPECT_TRUE(Runtime::Get<Mixer>().GetDevice().OpenLoopback()); }
+
+    Heard Listen(double seconds) {
+        Heard heard;
+        for (int step = 0; step < std::lround(seconds * 60); ++step) {
+            Step();
+            const std::vector<std::int16_t> samples = Runtime::Get<Mixer>().GetDevice().Render(FramesPerStep);
+            heard.Loudness.push_back(Loudness(samples));
+            heard.Frames.push_back(Player.GetFrame());
+            heard.RenderedFrames += samples.size() / SoundDevice::LoopbackChannels;
+        }
+        return heard;
+    }
+
+    static double Loudness(const std::vector<std::int16_t>& samples) {
+        double sum = 0;
+        for (const std::int16_t sample : samples) {
+            sum += static_cast<double>(sample) * sample;
+        }
+        return std::sqrt(sum / static_cast<double>(samples.size())) / 32768;
+    }
+};
+
+TEST_F(VideoSoundTest, TheTicksAreHeardWithTheFramesTheyBelongToAndNothingAfterTheEnd) {
+    PlayFile(TicksVideo());
+    const Heard heard = Listen(2.5);
+    ASSERT_THAT(Events, ElementsAre("prepared at frame 0", "ended at frame 19"));
+    const std::vector<size_t> onsets = heard.Onsets();
+    ASSERT_EQ(onsets.size(), 4U);
+    for (size_t tick = 0; tick < onsets.size(); ++tick) {
+        SCOPED_TRACE(tick);
+        EXPECT_NEAR(static_cast<double>(onsets[tick]), 30.0 * static_cast<double>(tick), 2);
+        EXPECT_NEAR(heard.Frames[onsets[tick]], 5 * static_cast<std::int64_t>(tick), 1);
+    }
+    // A tick dies away within its tenth of a second, and the gaps between are quiet.
+    for (const size_t onset : onsets) {
+        EXPECT_TRUE(heard.IsSilent(onset + 8, onset + 28));
+    }
+    EXPECT_TRUE(heard.IsSilent(onsets.back() + 8));
+    EXPECT_EQ(heard.RenderedFrames, 150U * FramesPerStep);
+}
+
+TEST_F(VideoSoundTest, PauseAndMuteSilenceTheSoundWhileStopEndsIt) {
+    PlayFile(TicksVideo());
+    Listen(0.4);
+    Player.Pause();
+    EXPECT_TRUE(Listen(1).IsSilent());
+    // Play goes on from where the sound was held: the next tick, due at half a second, comes a tenth later.
+    Player.Play();
+    EXPECT_THAT(Listen(0.2).Onsets(), ElementsAre(testing::AllOf(testing::Ge(4U), testing::Le(8U))));
+
+    // A change of gain reaches the mix as the next step is rendered.
+    Player.SetDirectAudioMute(0, true);
+    const std::int64_t frame = Player.GetFrame();
+    EXPECT_TRUE(Listen(0.5).IsSilent(1));
+    EXPECT_NEAR(Player.GetFrame(), frame + 5, 1);
+    Player.SetDirectAudioMute(0, false);
+    EXPECT_FALSE(Listen(0.5).IsSilent());
+
+    Player.Stop();
+    EXPECT_TRUE(Listen(1).IsSilent(1));
+}
+
+TEST_F(VideoSoundTest, TheVideoPlaysThroughTheSoundGroupWhileTheMusicIsOff) {
+    // What an ad's window does: the game's music goes quiet and the ad is heard.
+    auto& music = SceneObject::Create("Music").AddComponent<SoundSource>();
+    music.SetClip(Asset<AudioClip>("test_tune"));
+    music.SetGroup(AudioGroup::Music);
+    music.SetLooping(true);
+    music.Play();
+    EXPECT_FALSE(Listen(0.3).IsSilent());
+
+    Audio::SetDecibels(AudioGroup::Music, Audio::Silence);
+    const struct {
+        float SoundDecibels;
+        size_t Ticks;
+    } cases[] = {{0, 4}, {Audio::Silence, 0}};
+    for (const auto& [soundDecibels, ticks] : cases) {
+        SCOPED_TRACE(soundDecibels);
+        Audio::SetDecibels(AudioGroup::Sound, soundDecibels);
+        Events.clear();
+        PlayFile(TicksVideo());
+        const Heard heard = Listen(2.5);
+        EXPECT_EQ(Events.size(), 2U);
+        // The music fades out over the first step; after it only the ticks are heard.
+        EXPECT_EQ(heard.Onsets().size(), ticks);
+        EXPECT_TRUE(heard.IsSilent(15, 25));
+        Player.Stop();
+    }
 }
 
 }  // namespace
