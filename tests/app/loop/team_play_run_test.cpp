@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include "engine/data/json.h"
+#include "engine/data/sql/database.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temporary_folder.h"
 
@@ -89,6 +90,13 @@ public:
         return output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
     }
 
+    /// The game's log after a line: the rest of the log from its first time, or empty while it has not come.
+    std::string LogFrom(std::string_view line) const {
+        const std::string output = _game.GetOutput();
+        const size_t start = output.find(line);
+        return start == std::string::npos ? std::string() : output.substr(start);
+    }
+
     int Finish() { return _game.Finish(); }
 
 private:
@@ -107,6 +115,15 @@ std::string RowOf(const std::string& path, std::string_view row) {
 /// Answers yes to the dialog that asks to be sure, once it has come in and takes taps.
 constexpr char Confirm[] =
     "until generic_dialog/Window/Buttons/First\nwait 1\ntap generic_dialog/Window/Buttons/First\nwait 1";
+
+/// From the home screen into the settings' accounts, the switch that links the game to a social account, and the
+/// first test account on the sign-in sheet.
+constexpr char SignIn[] =
+    "until DropList/Button\nwait 1\ntap DropList/Button\nwait 1\ntap Entries/Settings\nwait 1\ntap "
+    "Row/Accounts\nwait 1\ntap Facebook/Switch\nsign-in-sheet 1";
+
+/// Where the save conflict window holds its two columns and the button that keeps the chosen one.
+constexpr char SaveResolve[] = "/menu/Interface/Windows/save_resolve/Window/Content/";
 
 /// Two players of one team, each on a game of their own, over one standalone server: everything by taps on the real
 /// clan windows, and each one's lines and requests read off the other's screen.
@@ -130,6 +147,13 @@ protected:
         return file.string();
     }
 
+    /// The save that the game on that folder keeps on the device.
+    static Engine::Json LocalSave(const TemporaryFolder& folder) {
+        Engine::Database preferences(folder.Path() / "preferences.db");
+        auto row = preferences.Query("SELECT value FROM entries WHERE key = 'Profile'");
+        return row.Next() ? Engine::Json::Parse(row.Text(0)) : Engine::Json();
+    }
+
     /// A letter of the game's operators to every player.
     void SendToEveryone(const Engine::Json& mail) const {
         const auto reply =
@@ -142,6 +166,7 @@ protected:
     TemporaryFolder _keys;
     TemporaryFolder _firstFolder;
     TemporaryFolder _secondFolder;
+    TemporaryFolder _thirdFolder;
     ChildProcess _server;
     std::string _url;
 };
@@ -235,7 +260,32 @@ TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWin
     const auto home = again.Do("state Menu\nwait 5");
     EXPECT_EQ(home.count("/menu/Interface/Windows/inbox_message/Ribbon/Title"), 0);
     EXPECT_EQ(home.at(coins), std::to_string(before + 150));
+
+    // Bo links his game to his account, and the save goes to the cloud as the game goes to the background.
+    const std::string level = "/menu/Interface/Home/Bottom/Play/Medal/Default/Number";
+    const std::string boLevel = home.at(level);
+    again.Do(std::string(SignIn) + "\nwait 3\nbackground\nwait 1\nforeground\nwait 1");
+    EXPECT_THAT(again.LogFrom("Facebook: Attach result success"), testing::HasSubstr("BrainCloud save pushed"))
+        << again.Tail();
     EXPECT_EQ(again.Finish(), 0) << again.Tail();
+    // The link brings a gift of its own, so the coins are read off the save that went to the cloud.
+    const std::string boCoins = LocalSave(_secondFolder)["coin_count"].ToText();
+
+    // On a third folder a new game signs in to Bo's account: its save differs, so both are offered, and Bo keeps the
+    // account's, with his level and coins.
+    Player third(_url, 3, _thirdFolder);
+    third.Do(Player::Arrival);
+    third.ClearTheHome();
+    const auto offered = third.Do(std::string(SignIn) + "\nuntil " + SaveResolve + "Confirm\nwait 1");
+    EXPECT_EQ(offered.at(std::string(SaveResolve) + "Columns/Cloud/Coins"), "Coins: " + boCoins);
+    EXPECT_EQ(offered.at(std::string(SaveResolve) + "Columns/Cloud/Level"), "Level: " + boLevel);
+    EXPECT_NE(offered.at(std::string(SaveResolve) + "Columns/Device/Level"), "Level: " + boLevel);
+    const auto kept = third.Do(std::string("tap ") + SaveResolve + "Confirm\nwait 3");
+    EXPECT_FALSE(third.LogFrom("Facebook: Cloud save chosen, re-authenticate to old profile by Facebook").empty())
+        << third.Tail();
+    EXPECT_EQ(kept.at(coins), boCoins);
+    EXPECT_EQ(kept.at(level), boLevel);
+    EXPECT_EQ(third.Finish(), 0) << third.Tail();
     EXPECT_EQ(ada.Finish(), 0) << ada.Tail();
 }
 
