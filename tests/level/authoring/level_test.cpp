@@ -108,7 +108,11 @@ Vector2 LevelTest::ScreenMiddle(SceneObject& object) {
 }
 
 void LevelTest::Hover(const std::string& name) {
-    InputQueue::MoveMouse(ScreenMiddle(Object(name)));
+    Hover(Object(name));
+}
+
+void LevelTest::Hover(SceneObject& object) {
+    InputQueue::MoveMouse(ScreenMiddle(object));
     Step();
 }
 

@@ -30,6 +30,7 @@ protected:
     void Tap(Engine::SceneObject& object);
     /// Rests the mouse over the middle of what the object shows.
     void Hover(const std::string& name);
+    void Hover(Engine::SceneObject& object);
 
     /// The root of the level scene.
     static Engine::SceneObject& Level();

@@ -3,6 +3,7 @@
 #include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/framework/interactable_target.h"
+#include "level/feedback/resource_choice_signals.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "level/vocabulary/hint_provider.h"
@@ -37,6 +38,12 @@ void InputOverHintHandler::Initialize() {
     _signalBus->Subscribe(this, &InputOverHintHandler::OnObjectDestroyed);
     _signalBus->Subscribe(this, &InputOverHintHandler::OnTaskStatusChanged);
     _signalBus->Subscribe(this, &InputOverHintHandler::OnTaskCreated);
+    _signalBus->Subscribe<ResourcesSelectingSignal>(this, [this](const ResourcesSelectingSignal& signal) {
+        _openChoices.insert(signal.State);
+        OnInputOut();
+    });
+    _signalBus->Subscribe<ResourcesSelectedSignal>(
+        this, [this](const ResourcesSelectedSignal& signal) { _openChoices.erase(signal.State); });
     _signalBus->Subscribe<TaskCreationFailedNotEnoughResourcesSignal>(
         this, [this](const auto& signal) { OnTaskCreationFailed(ObjectOf(signal.TaskTarget)); });
     _signalBus->Subscribe<TaskCreationFailedNotEnoughFreeWorkersSignal>(
@@ -58,7 +65,7 @@ void InputOverHintHandler::OnInputOver(const InputOverSignal& signal) {
     }
     auto* target = object->GetComponent<ITaskTarget>();
     const bool isInPlay = _gameManager->GetCurrentState() == GameState::Gameplay && !_gamePauseManager->IsPaused();
-    if (!isInPlay || _isHintTutorial || (target != nullptr && !target->IsInputAvailable())) {
+    if (!isInPlay || _isHintTutorial || !_openChoices.empty() || (target != nullptr && !target->IsInputAvailable())) {
         return;
     }
     if (target != nullptr) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/prelude.h"
 
 namespace Game {
@@ -10,6 +12,7 @@ class IHintProvider;
 class ISaveManager;
 class ITaskManager;
 class UIHintManager;
+class SwitchRestoreableState;
 class UIHint;
 struct InputOverSignal;
 struct InteractableDestroyedSignal;
@@ -18,7 +21,8 @@ struct TaskStatusChangedSignal;
 
 /// Shows what an object gives or costs while the mouse rests on it or a finger is held on it, and takes the popup away
 /// when the pointer leaves, when the tap became a task or its task finished, or when the object is gone. Workers get
-/// no such popup, and on a level that teaches the hints the objects show their own.
+/// no such popup, and on a level that teaches the hints the objects show their own. While an object's choice of
+/// resources is open no popup shows, as it would cover the choice's buttons.
 class InputOverHintHandler final : public Service, public IInitializable, public IDisposable {
 public:
     void Construct() override;
@@ -47,6 +51,8 @@ private:
     SceneObject* _currentObject = nullptr;
     IHintProvider* _currentProvider = nullptr;
     UIHint* _currentHint = nullptr;
+    /// The objects whose choice of resources is open.
+    std::set<const SwitchRestoreableState*> _openChoices;
     bool _isHintTutorial = false;
 };
 

@@ -6,11 +6,13 @@
 #include "engine/ui/rect_transform.h"
 #include "interactables/framework/state_controller.h"
 #include "interactables/kinds/choice/switch_restoreable_state.h"
+#include "level/vocabulary/hint_provider.h"
 #include "map/resources/i_resource_manager.h"
 #include "map/tasks/i_task_manager.h"
 #include "tests/level/authoring/level_test.h"
 #include "tests/support/screenshot.h"
 #include "ui/level/choice/ui_selectable_resources_manager.h"
+#include "ui/level/hints/ui_hint_manager.h"
 
 namespace Game {
 namespace {
@@ -53,6 +55,34 @@ TEST_F(ChoicePanelTest, ATapOpensThePanelOverTheLarderAndAClickOnWoodSendsAWorke
     EXPECT_EQ(Get<IResourceManager>().GetResourceCount(EResourceType::Wood), woodBefore + 2);
     EXPECT_EQ(Get<IResourceManager>().GetResourceCount(EResourceType::Food), food);
     EXPECT_TRUE(Larder().IsRestore());
+}
+
+// The popup of what an object gives would lie over the choice's buttons.
+TEST_F(ChoicePanelTest, NoHoverPopupShowsWhileTheChoiceIsOpenAndOneShowsAgainOnceItIsAnswered) {
+    const auto popupOfTheLarder = [this] {
+        return Get<UIHintManager>().GetActiveHint(_larder->RequireComponentInChildren<IHintProvider>());
+    };
+    const auto hoverTheLarder = [this] {
+        Hover(*_larder);
+        StepSeconds(1.5);
+    };
+    hoverTheLarder();
+    ASSERT_NE(popupOfTheLarder(), nullptr) << "the larder shows what it gives";
+
+    Tap(*_larder);
+    Step(2);
+    ASSERT_NE(Get<UISelectableResourcesManager>().FindPanel(Larder()), nullptr);
+    EXPECT_EQ(popupOfTheLarder(), nullptr) << "the choice took the popup away";
+    hoverTheLarder();
+    EXPECT_EQ(popupOfTheLarder(), nullptr) << "no popup over an open choice";
+
+    UISelectableResourcesButton* wood = Get<UISelectableResourcesManager>().FindPanel(Larder())->GetButtons().at(1);
+    Engine::InputQueue::Click(Engine::RectTransform::Of(wood->Object()).GetScreenRect().Center());
+    Step(2);
+    Hover("woodpile");
+    StepSeconds(1.5);
+    EXPECT_NE(Get<UIHintManager>().GetActiveHint(Object("woodpile").RequireComponentInChildren<IHintProvider>()),
+              nullptr);
 }
 
 TEST_F(ChoicePanelTest, ACancelledWorkerGivesTheLarderBackForTheNextChoice) {
