@@ -59,6 +59,9 @@ private:
     std::optional<int> _exitCode;
 };
 
+/// A loopback port that nothing listens on now, for a server that the test starts as another program.
+int FreeLoopbackPort();
+
 /// The lines of a game's log that report an error or an exception, which the log marks at the start of the line.
 std::vector<std::string> ErrorLines(const std::string& output);
 /// The same, of a run that plays strike-five levels.

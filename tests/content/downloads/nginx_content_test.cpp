@@ -1,7 +1,3 @@
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "content/consent/privacy_policy_manager.h"
 #include "content/downloads/cacheable_download_handler.h"
 #include "content/network/network_manager.h"
@@ -20,16 +16,6 @@ namespace Game {
 namespace {
 
 using namespace testing;
-
-int FreePort() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof(address);
-    bind(socket, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-    close(socket);
-    return ntohs(address.sin_port);
-}
 
 /// Debian's web server, serving the content folder of the build on a loopback port, as a deployment would. It
 /// compares tags with their quotes, as the standard asks.
@@ -57,7 +43,7 @@ http {{
 class NginxContentTest : public Testing::ContentTest {
 protected:
     NginxContentTest() {
-        const int port = FreePort();
+        const int port = Testing::FreeLoopbackPort();
         const std::filesystem::path content = Engine::Runtime::Options().AssetDirectory.parent_path() / "content";
         Engine::WriteFile(Prefix.Path() / "nginx.conf",
                           Format(Configuration, Prefix.Path().string(), port, content.string()));

@@ -3,9 +3,6 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "engine/base/console.h"
 #include "engine/base/owner.h"
@@ -22,16 +19,6 @@ namespace {
 
 using namespace testing;
 
-int FreeLoopbackPort() {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof(address);
-    bind(socket, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-    close(socket);
-    return ntohs(address.sin_port);
-}
-
 // The store's own test keys, which it knows from the start.
 constexpr const char* AccessKey = "S3RVER";
 constexpr const char* SecretKey = "S3RVER";
@@ -41,7 +28,7 @@ constexpr const char* Bucket = "bundles";
 class BundleUploadTest : public Test, public Engine::Owner {
 protected:
     BundleUploadTest()
-        : _port(FreeLoopbackPort()),
+        : _port(Testing::FreeLoopbackPort()),
           _store({BRASSVALE_BUNDLE_STORE, "--directory", (_storage.Path()).string(), "--address", "127.0.0.1", "--port",
                   std::to_string(_port), "--configure-bucket", Bucket, "--no-vhost-buckets", "--silent"}),
           _client("127.0.0.1", _port) {
