@@ -12,6 +12,7 @@
 #include "server/realtime/event_channel.h"
 #include "server/reports/report_store.h"
 #include "server/services/files.h"
+#include "server/surveys/survey_desk.h"
 #include "server/transport/http_listener.h"
 
 namespace Server {
@@ -50,6 +51,7 @@ public:
           _reports(options.DataDirectory),
           _collector(options.DataDirectory, options.OperatorKey),
           _ads(options),
+          _surveys(_content, _backend.GetStorage(), [this] { return _backend.ReadClock(); }),
           _workers(options.ThreadCount),
           _channel(_backend, _backend.GetEventWakeups(), std::chrono::seconds(options.ChannelHoldSeconds),
                    [this](std::function<void()> work) { boost::asio::post(_workers, std::move(work)); }) {
@@ -84,6 +86,9 @@ private:
         }
         if (path.starts_with(AdServer::Prefix) && path.size() <= MaxCallPathLength) {
             return _ads.Answer(request);
+        }
+        if (path.starts_with(SurveyDesk::Prefix) && path.size() <= MaxCallPathLength) {
+            return _surveys.Answer(request);
         }
         if (request.Method == "POST" && path.starts_with(LegacyServer::Prefix)) {
             return _legacy.Answer(std::string_view(path).substr(LegacyServer::Prefix.size()), request.Body);
@@ -135,6 +140,7 @@ private:
     ReportStore _reports;
     Collector _collector;
     AdServer _ads;
+    SurveyDesk _surveys;
     boost::asio::thread_pool _workers;
     EventChannel _channel;
 };

@@ -16,6 +16,7 @@ namespace Server {
 ///     POST       /reports/session/<record>        a QA report form of the autoplay bot
 ///     POST, GET  /collect/<service>/<endpoint>    what the game sends to services that only take (see Collector)
 ///     ANY        /ads/<service>/<endpoint>        the outside ad services (see AdServer)
+///     GET, POST  /survey/<id>                     a survey's page and its answers (see SurveyDesk)
 class LocalServer {
 public:
     /// Returns once it listens. Throws when the address or the data folder cannot be used.

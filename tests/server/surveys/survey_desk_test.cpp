@@ -1,0 +1,122 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "tests/server/server_test.h"
+
+namespace Server {
+namespace {
+
+using testing::HasSubstr;
+using Testing::ServerSetup;
+
+constexpr std::string_view Player = "0f8fad5b-d9cb-469f-a165-70867728950e";
+const std::string SoundForm = "lang=ru&player=" + std::string(Player) + "&favourite=mill&difficulty=4&comment=Too+hard";
+
+/// A player's browser on the survey's pages.
+class SurveyDeskTest : public Testing::ServerTest {
+protected:
+    SurveyDeskTest() {
+        Put("global/survey/pages/autumn.en.html", "Autumn questions");
+        Put("global/survey/pages/autumn.ru.html", "Осенние вопросы");
+        Put("global/survey/thanks.en.html", "Thank you");
+        Put("global/survey/thanks.ru.html", "Спасибо");
+        Start();
+    }
+
+    void Put(const std::string& path, const std::string& text) const {
+        const std::filesystem::path file = Folder.Path() / "content" / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    httplib::Result Show(const std::string& target, const httplib::Headers& headers = {}) const {
+        return httplib::Client(Servers.GetUrl()).Get(target, headers);
+    }
+
+    httplib::Result Send(const std::string& form, const std::string& type = "application/x-www-form-urlencoded",
+                         const std::string& survey = "autumn") const {
+        return httplib::Client(Servers.GetUrl()).Post("/survey/" + survey, form, type);
+    }
+};
+
+TEST_P(SurveyDeskTest, ThePageComesInTheLanguageAskedForOrElseTheBrowsersAndUnknownSurveysAreMissing) {
+    struct Case {
+        std::string Target;
+        std::string AcceptLanguage;
+        std::string Page;
+    };
+    const std::vector<Case> cases = {{"/survey/autumn", "", "Autumn questions"},
+                                     {"/survey/autumn", "ru-RU,ru;q=0.9", "Осенние вопросы"},
+                                     {"/survey/autumn?lang=ru", "en", "Осенние вопросы"},
+                                     {"/survey/autumn?lang=en", "ru", "Autumn questions"},
+                                     {"/survey/autumn?lang=de", "ru", "Autumn questions"}};
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.Target + " " + sample.AcceptLanguage);
+        const auto page = Show(sample.Target, {{"Accept-Language", sample.AcceptLanguage}});
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 200);
+        EXPECT_EQ(page->body, sample.Page);
+        EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    }
+    for (const std::string target : {"/survey/winter", "/survey/thanks", "/survey/..%2Fthanks", "/survey/"}) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(Show(target)->status, 404);
+    }
+}
+
+TEST_P(SurveyDeskTest, AnAnswerIsKeptOnceForEachPlayerAlsoAfterARestartAndThanksInItsLanguage) {
+    const auto first = Send(SoundForm);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->status, 200);
+    EXPECT_EQ(first->body, "Спасибо");
+
+    // The same player written in capitals and without hyphens is still the same player.
+    std::string shouted(Player);
+    std::erase(shouted, '-');
+    std::ranges::transform(shouted, shouted.begin(), ::toupper);
+    EXPECT_EQ(Send("player=" + shouted + "&favourite=meadow&difficulty=3")->status, 409);
+
+    Start();
+    EXPECT_EQ(Send(SoundForm)->status, 409);
+    const auto other = Send("player=1b4e28ba-2fa1-11d2-883f-0016d3cca427&favourite=meadow&difficulty=3");
+    EXPECT_EQ(other->status, 200);
+    EXPECT_EQ(other->body, "Thank you");
+}
+
+TEST_P(SurveyDeskTest, MalformedAnswersAreRefusedAndKeepNothing) {
+    const std::string rest = "&favourite=mill&difficulty=4";
+    struct Case {
+        std::string Form;
+        int Status;
+    };
+    const std::vector<Case> cases = {
+        {"favourite=mill&difficulty=4", 400},
+        {"player=someone" + rest, 400},
+        {"player=00000000-0000-0000-0000-000000000000" + rest, 400},
+        {"player=" + std::string(Player) + "&favourite=volcano&difficulty=4", 400},
+        {"player=" + std::string(Player) + "&favourite=mill&difficulty=9", 400},
+        {"player=" + std::string(Player) + "&favourite=mill", 400},
+        {SoundForm + "&favourite=meadow", 400},
+        {SoundForm + "&admin=1", 400},
+        {"player=" + std::string(Player) + rest + "&comment=" + std::string(1001, 'a'), 400},
+        {"player=" + std::string(Player) + rest + "&comment=%FF%FE", 400},
+        {SoundForm + "&comment2=" + std::string(9000, 'a'), 413},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.Form.substr(0, 80));
+        EXPECT_EQ(Send(sample.Form)->status, sample.Status);
+    }
+    EXPECT_EQ(Send(SoundForm, "application/json")->status, 415);
+    EXPECT_EQ(Send(SoundForm, "application/x-www-form-urlencoded", "winter")->status, 404);
+    EXPECT_EQ(httplib::Client(Servers.GetUrl()).Delete("/survey/autumn")->status, 405);
+    // None of them took the player's one answer.
+    EXPECT_EQ(Send(SoundForm)->status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Setups, SurveyDeskTest, testing::Values(ServerSetup::Sqlite, ServerSetup::Postgres),
+                         Testing::SetupName);
+
+}  // namespace
+}  // namespace Server
