@@ -2,17 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include "backend/backend_manager.h"
 #include "backend/records/location_description.h"
 #include "content/network/network_manager.h"
-#include "engine/data/files.h"
 #include "engine/data/json.h"
 #include "engine/device/device.h"
+#include "engine/net/http.h"
 #include "engine/runtime/random.h"
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/loop/loop_test.h"
-#include "tests/support/child_process.h"
 #include "ui/framework/dialogs/generic_dialog_big_window.h"
 #include "ui/framework/windows/window_manager.h"
 
@@ -102,17 +102,48 @@ TEST_F(SurveyManagerTest, TheFirstEligibleSurveyIsChosenAndOnlyWebAddressesCount
     EXPECT_EQ(Surveys().GetState(), State::Offline);
 }
 
-TEST_F(SurveyManagerTest, TheShippedSurveyWaitsForTheOperatorsAndIsChosenOnceTheyTurnItOn) {
-    Backend.PutShippedContent("1.0.0.0/common/available_configs.json");
-    const auto shipped = std::filesystem::path(Testing::BuiltProgram("brassvale-server")).parent_path() / "content";
-    Json list = Json::Parse(Engine::ReadFile(shipped / "1.0.0.0/common/survey.json"));
-    Json& survey = list["surveys"].EditItems().at(0);
-    EXPECT_FALSE(survey["active"].AsBool()) << "no survey page is live yet";
-    survey.Set("active", Json(true));
-    Backend.PutContent("1.0.0.0/common/survey.json", list.ToString());
+TEST_F(SurveyManagerTest, TheShippedSurveyIsOfferedInItsLevelsAndItsPageOnTheServerTakesTheAnswer) {
+    for (const std::string file : {"1.0.0.0/common/available_configs.json", "1.0.0.0/common/survey.json",
+                                   "global/survey/pages/valley_2026.en.html", "global/survey/pages/valley_2026.ru.html",
+                                   "global/survey/thanks.en.html", "global/help/page.css"}) {
+        Backend.PutShippedContent(file);
+    }
     Start();
+    Engine::Device::OnLinkOpened().Add(this, [this](const std::string& link) { Opened.push_back(link); });
     ASSERT_TRUE(StepUntil([] { return Surveys().GetChosenSurvey() != nullptr; }, 20));
     EXPECT_EQ(Surveys().GetChosenSurvey()->id, "valley_2026");
+    EnterTheMenu(19);
+    EXPECT_FALSE(Offer().IsShowing()) << "the survey begins at level 20";
+    // A quarter of the entries in its levels offer it.
+    for (int entry = 0; entry < 100 && !Offer().IsShowing(); ++entry) {
+        EnterTheMenu(20);
+    }
+    ASSERT_TRUE(Offer().IsShowing());
+    Answer("Second");
+    ASSERT_THAT(Opened, ElementsAre("http://brassvale.local/survey/valley_2026"));
+    EXPECT_THAT(Storage().Read(SurveyManager::CompletedSurveys), ElementsAre("valley_2026"));
+
+    Engine::HttpCall page = Engine::Http::Get(Opened[0]);
+    ASSERT_TRUE(StepUntil([&] { return page.IsDone(); }));
+    EXPECT_EQ(page.GetResponse().Outcome, Engine::HttpOutcome::Success);
+    EXPECT_THAT(page.GetResponse().Body, AllOf(HasSubstr("the valley"), HasSubstr("/content/global/help/page.css")));
+    Engine::HttpCall russian = Engine::Http::Get(Opened[0] + "?lang=ru");
+    ASSERT_TRUE(StepUntil([&] { return russian.IsDone(); }));
+    EXPECT_THAT(russian.GetResponse().Body, HasSubstr("долине"));
+
+    // What the page's form sends, with the number that the settings show.
+    Engine::HttpRequest answer{.Url = Opened[0],
+                               .Verb = Engine::HttpVerb::Post,
+                               .Body = "lang=en&player=" + Get<BackendManager>().AuthDescription().userDescription.id +
+                                       "&favourite=orchard&difficulty=3&comment=More+mills%21"};
+    answer.Headers.Set("Content-Type", "application/x-www-form-urlencoded");
+    Engine::HttpCall sent = Engine::Http::Send(answer);
+    ASSERT_TRUE(StepUntil([&] { return sent.IsDone(); }));
+    EXPECT_EQ(sent.GetResponse().Status, 200);
+    EXPECT_THAT(sent.GetResponse().Body, HasSubstr("Thank you!"));
+    Engine::HttpCall again = Engine::Http::Send(answer);
+    ASSERT_TRUE(StepUntil([&] { return again.IsDone(); }));
+    EXPECT_EQ(again.GetResponse().Status, 409);
 }
 
 TEST_F(SurveyManagerTest, AnAcceptedOfferOpensThePageCompletesTheSurveyAndTheNextWaitsItsGap) {
