@@ -51,7 +51,7 @@ public:
           _reports(options.DataDirectory),
           _collector(options.DataDirectory, options.OperatorKey),
           _ads(options),
-          _surveys(_content, _backend.GetStorage(), [this] { return _backend.ReadClock(); }),
+          _surveys(_content, _backend.GetStorage(), options.OperatorKey, [this] { return _backend.ReadClock(); }),
           _workers(options.ThreadCount),
           _channel(_backend, _backend.GetEventWakeups(), std::chrono::seconds(options.ChannelHoldSeconds),
                    [this](std::function<void()> work) { boost::asio::post(_workers, std::move(work)); }) {

@@ -9,6 +9,7 @@
 #include "engine/data/json.h"
 #include "engine/data/utf8.h"
 #include "server/content_folder.h"
+#include "server/operator_key.h"
 #include "server/storage/schema.h"
 #include "server/storage/storage.h"
 
@@ -20,6 +21,9 @@ constexpr size_t MaxSurveyIdBytes = 64;
 /// Well above what the form can fill in, with its longest comment escaped.
 constexpr size_t MaxFormBytes = 8192;
 constexpr size_t MaxCommentBytes = 1000;
+constexpr std::int64_t MaxAnswersRead = 10'000;
+constexpr std::string_view AnswersPath = "/answers";
+constexpr std::string_view BearerPrefix = "Bearer ";
 constexpr std::string_view FormType = "application/x-www-form-urlencoded";
 constexpr std::string_view PagesFolder = "global/survey/pages/";
 constexpr std::string_view ThanksPage = "global/survey/thanks";
@@ -119,10 +123,20 @@ void RefuseUnknownFields(const Form& form) {
 }  // namespace
 
 Reply SurveyDesk::Answer(const IncomingRequest& request) const {
-    const std::string survey = request.Path.substr(Prefix.size());
+    std::string survey = request.Path.substr(Prefix.size());
+    const bool isAnswers = survey.ends_with(AnswersPath);
+    if (isAnswers) {
+        survey.resize(survey.size() - AnswersPath.size());
+    }
     try {
         if (!IsSurveyId(survey) || !_content.Read(std::string(PagesFolder) + survey + ".en.html")) {
             throw Refusal(404, Reason::MissingRecord, "There is no such survey");
+        }
+        if (isAnswers && request.Method == "GET") {
+            return ReadAnswers(survey, request);
+        }
+        if (isAnswers) {
+            throw Refusal(405, Reason::UnknownOperation, "The operators read a survey's answers");
         }
         if (request.Method == "GET" || request.Method == "HEAD") {
             return ShowSurvey(survey, request);
@@ -167,6 +181,30 @@ Reply SurveyDesk::TakeAnswer(const std::string& survey, const IncomingRequest& r
     }
     const std::string_view asked = language == form.end() ? "" : std::string_view(language->second);
     return Page(std::string(ThanksPage) + "." + std::string(PageLanguage(asked, "")) + ".html");
+}
+
+Reply SurveyDesk::ReadAnswers(const std::string& survey, const IncomingRequest& request) const {
+    const std::string& authorization = request.GetHeader("authorization");
+    const std::string_view key = authorization.starts_with(BearerPrefix)
+                                     ? std::string_view(authorization).substr(BearerPrefix.size())
+                                     : std::string_view();
+    if (!IsOperatorKey(_operatorKey, key)) {
+        throw Refusal(403, Reason::AccessDenied, "Only the operators read a survey's answers");
+    }
+    Engine::Json answers = Engine::Json::Array();
+    _storage.Read([&](Transaction& store) {
+        answers = Engine::Json::Array();
+        for (auto rows = store.Query("SELECT profile_id, answered_at, answer FROM survey_answers WHERE survey_id = ? "
+                                     "ORDER BY answered_at, profile_id LIMIT ?",
+                                     survey, MaxAnswersRead);
+             rows.Next();) {
+            Engine::Json answer = Engine::Json::Parse(rows.Text(2));
+            answer.Set("player", rows.Text(0));
+            answer.Set("answered_at", rows.Integer(1));
+            answers.Add(std::move(answer));
+        }
+    });
+    return {.Body = Engine::Json::Object({{"answers", answers}}).ToString()};
 }
 
 Reply SurveyDesk::Page(const std::string& path) const {

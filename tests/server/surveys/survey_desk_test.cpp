@@ -12,6 +12,7 @@ using testing::HasSubstr;
 using Testing::ServerSetup;
 
 constexpr std::string_view Player = "0f8fad5b-d9cb-469f-a165-70867728950e";
+const std::string SurveyOperatorKey(40, 'k');
 const std::string SoundForm = "lang=ru&player=" + std::string(Player) + "&favourite=mill&difficulty=4&comment=Too+hard";
 
 /// A player's browser on the survey's pages.
@@ -22,7 +23,13 @@ protected:
         Put("global/survey/pages/autumn.ru.html", "Осенние вопросы");
         Put("global/survey/thanks.en.html", "Thank you");
         Put("global/survey/thanks.ru.html", "Спасибо");
-        Start();
+        StartServers();
+    }
+
+    void StartServers() {
+        ServerOptions options = Options();
+        options.OperatorKey = SurveyOperatorKey;
+        Start(options);
     }
 
     void Put(const std::string& path, const std::string& text) const {
@@ -33,6 +40,10 @@ protected:
 
     httplib::Result Show(const std::string& target, const httplib::Headers& headers = {}) const {
         return httplib::Client(Servers.GetUrl()).Get(target, headers);
+    }
+
+    httplib::Result ReadAnswers(const std::string& key) const {
+        return Show("/survey/autumn/answers", {{"Authorization", "Bearer " + key}});
     }
 
     httplib::Result Send(const std::string& form, const std::string& type = "application/x-www-form-urlencoded",
@@ -67,6 +78,7 @@ TEST_P(SurveyDeskTest, ThePageComesInTheLanguageAskedForOrElseTheBrowsersAndUnkn
 }
 
 TEST_P(SurveyDeskTest, AnAnswerIsKeptOnceForEachPlayerAlsoAfterARestartAndThanksInItsLanguage) {
+    Now = 1'700'000'000'000;
     const auto first = Send(SoundForm);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->status, 200);
@@ -78,11 +90,23 @@ TEST_P(SurveyDeskTest, AnAnswerIsKeptOnceForEachPlayerAlsoAfterARestartAndThanks
     std::ranges::transform(shouted, shouted.begin(), ::toupper);
     EXPECT_EQ(Send("player=" + shouted + "&favourite=meadow&difficulty=3")->status, 409);
 
-    Start();
+    StartServers();
     EXPECT_EQ(Send(SoundForm)->status, 409);
+    Now = 1'700'000'060'000;
     const auto other = Send("player=1b4e28ba-2fa1-11d2-883f-0016d3cca427&favourite=meadow&difficulty=3");
     EXPECT_EQ(other->status, 200);
     EXPECT_EQ(other->body, "Thank you");
+
+    const auto answers = ReadAnswers(SurveyOperatorKey);
+    ASSERT_EQ(answers->status, 200);
+    EXPECT_EQ(Engine::Json::Parse(answers->body)["answers"],
+              Engine::Json::Parse(R"([{"favourite":"mill","difficulty":"4","comment":"Too hard",)"
+                                  R"("player":"0f8fad5b-d9cb-469f-a165-70867728950e","answered_at":1700000000000},)"
+                                  R"({"favourite":"meadow","difficulty":"3","comment":"",)"
+                                  R"("player":"1b4e28ba-2fa1-11d2-883f-0016d3cca427","answered_at":1700000060000}])"));
+    EXPECT_EQ(ReadAnswers(std::string(40, 'x'))->status, 403);
+    EXPECT_EQ(ReadAnswers("")->status, 403);
+    EXPECT_EQ(httplib::Client(Servers.GetUrl()).Post("/survey/autumn/answers", SoundForm, "text/plain")->status, 405);
 }
 
 TEST_P(SurveyDeskTest, MalformedAnswersAreRefusedAndKeepNothing) {
