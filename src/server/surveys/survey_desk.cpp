@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 
 #include "engine/data/encoding.h"
 #include "engine/data/guid.h"
@@ -123,31 +124,37 @@ void RefuseUnknownFields(const Form& form) {
 }  // namespace
 
 Reply SurveyDesk::Answer(const IncomingRequest& request) const {
+    try {
+        return Route(request);
+    } catch (const Refusal& refusal) {
+        return refusal.ToReply();
+    } catch (const std::exception& exception) {
+        return Refusal(500, Reason::InternalError, exception.what()).ToReply();
+    }
+}
+
+Reply SurveyDesk::Route(const IncomingRequest& request) const {
     std::string survey = request.Path.substr(Prefix.size());
     const bool isAnswers = survey.ends_with(AnswersPath);
     if (isAnswers) {
         survey.resize(survey.size() - AnswersPath.size());
     }
-    try {
-        if (!IsSurveyId(survey) || !_content.Read(std::string(PagesFolder) + survey + ".en.html")) {
-            throw Refusal(404, Reason::MissingRecord, "There is no such survey");
-        }
-        if (isAnswers && request.Method == "GET") {
-            return ReadAnswers(survey, request);
-        }
-        if (isAnswers) {
+    if (!IsSurveyId(survey) || !_content.Read(std::string(PagesFolder) + survey + ".en.html")) {
+        throw Refusal(404, Reason::MissingRecord, "There is no such survey");
+    }
+    if (isAnswers) {
+        if (request.Method != "GET") {
             throw Refusal(405, Reason::UnknownOperation, "The operators read a survey's answers");
         }
-        if (request.Method == "GET" || request.Method == "HEAD") {
-            return ShowSurvey(survey, request);
-        }
-        if (request.Method == "POST") {
-            return TakeAnswer(survey, request);
-        }
-        throw Refusal(405, Reason::UnknownOperation, "A survey is read or answered");
-    } catch (const Refusal& refusal) {
-        return refusal.ToReply();
+        return ReadAnswers(survey, request);
     }
+    if (request.Method == "GET" || request.Method == "HEAD") {
+        return ShowSurvey(survey, request);
+    }
+    if (request.Method != "POST") {
+        throw Refusal(405, Reason::UnknownOperation, "A survey is read or answered");
+    }
+    return TakeAnswer(survey, request);
 }
 
 Reply SurveyDesk::ShowSurvey(const std::string& survey, const IncomingRequest& request) const {

@@ -33,6 +33,7 @@ public:
     Reply Answer(const IncomingRequest& request) const;
 
 private:
+    Reply Route(const IncomingRequest& request) const;
     Reply ShowSurvey(const std::string& survey, const IncomingRequest& request) const;
     Reply TakeAnswer(const std::string& survey, const IncomingRequest& request) const;
     Reply ReadAnswers(const std::string& survey, const IncomingRequest& request) const;
