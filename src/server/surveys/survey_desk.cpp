@@ -6,7 +6,6 @@
 #include <span>
 
 #include "engine/data/encoding.h"
-#include "engine/data/guid.h"
 #include "engine/data/json.h"
 #include "engine/data/utf8.h"
 #include "server/content_folder.h"
@@ -31,10 +30,15 @@ constexpr std::string_view ThanksPage = "global/survey/thanks";
 constexpr std::array<std::string_view, 4> Favourites = {"meadow", "orchard", "mill", "riverside"};
 constexpr std::array<std::string_view, 5> Difficulties = {"1", "2", "3", "4", "5"};
 
-const Schema surveysSchema("surveys", {R"(
-    CREATE TABLE IF NOT EXISTS survey_answers (
-        survey_id TEXT NOT NULL, profile_id TEXT NOT NULL, answered_at BIGINT NOT NULL, answer TEXT NOT NULL,
-        PRIMARY KEY (survey_id, profile_id)))"});
+const Schema surveysSchema("surveys", {{R"(
+        CREATE TABLE IF NOT EXISTS survey_answers (
+            ordinal INTEGER PRIMARY KEY, survey_id TEXT NOT NULL, answered_at BIGINT NOT NULL, answer TEXT NOT NULL);
+        CREATE INDEX IF NOT EXISTS survey_answers_by_survey ON survey_answers (survey_id, ordinal))",
+                                        R"(
+        CREATE TABLE IF NOT EXISTS survey_answers (
+            ordinal BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, survey_id TEXT NOT NULL,
+            answered_at BIGINT NOT NULL, answer TEXT NOT NULL);
+        CREATE INDEX IF NOT EXISTS survey_answers_by_survey ON survey_answers (survey_id, ordinal))"}});
 
 using Form = std::map<std::string, std::string, std::less<>>;
 
@@ -93,16 +97,6 @@ std::string_view RequireChoice(const Form& form, std::string_view key, std::span
     return field->second;
 }
 
-std::string RequirePlayer(const Form& form) {
-    const auto field = form.find("player");
-    const std::optional<Engine::Guid> player =
-        field == form.end() ? std::nullopt : Engine::Guid::TryParse(field->second);
-    if (!player || player->IsEmpty()) {
-        throw Malformed("The survey needs the player's number from the game's settings");
-    }
-    return player->ToString();
-}
-
 std::string ReadComment(const Form& form) {
     const auto field = form.find("comment");
     const std::string comment = field == form.end() ? "" : field->second;
@@ -113,7 +107,7 @@ std::string ReadComment(const Form& form) {
 }
 
 void RefuseUnknownFields(const Form& form) {
-    constexpr std::array<std::string_view, 5> known = {"player", "favourite", "difficulty", "comment", "lang"};
+    constexpr std::array<std::string_view, 4> known = {"favourite", "difficulty", "comment", "lang"};
     for (const auto& [key, value] : form) {
         if (std::ranges::find(known, key) == known.end()) {
             throw Malformed("The survey has no field \"" + key + "\"");
@@ -172,20 +166,14 @@ Reply SurveyDesk::TakeAnswer(const std::string& survey, const IncomingRequest& r
     }
     const Form form = ReadForm(request.Body);
     RefuseUnknownFields(form);
-    const std::string player = RequirePlayer(form);
     const Engine::Json answer = Engine::Json::Object({{"favourite", RequireChoice(form, "favourite", Favourites)},
                                                       {"difficulty", RequireChoice(form, "difficulty", Difficulties)},
                                                       {"comment", ReadComment(form)}});
     const auto language = form.find("lang");
-    int kept = 0;
     _storage.Transact([&](Transaction& store) {
-        kept =
-            store.Run("INSERT INTO survey_answers VALUES (?, ?, ?, ?) ON CONFLICT (survey_id, profile_id) DO NOTHING",
-                      survey, player, _clock(), answer.ToString());
+        store.Run("INSERT INTO survey_answers (survey_id, answered_at, answer) VALUES (?, ?, ?)", survey, _clock(),
+                  answer.ToString());
     });
-    if (kept == 0) {
-        throw Refusal(409, Reason::AlreadyConsumed, "This player has already answered the survey");
-    }
     const std::string_view asked = language == form.end() ? "" : std::string_view(language->second);
     return Page(std::string(ThanksPage) + "." + std::string(PageLanguage(asked, "")) + ".html");
 }
@@ -201,13 +189,12 @@ Reply SurveyDesk::ReadAnswers(const std::string& survey, const IncomingRequest& 
     Engine::Json answers = Engine::Json::Array();
     _storage.Read([&](Transaction& store) {
         answers = Engine::Json::Array();
-        for (auto rows = store.Query("SELECT profile_id, answered_at, answer FROM survey_answers WHERE survey_id = ? "
-                                     "ORDER BY answered_at, profile_id LIMIT ?",
+        for (auto rows = store.Query("SELECT answered_at, answer FROM survey_answers WHERE survey_id = ? "
+                                     "ORDER BY ordinal LIMIT ?",
                                      survey, MaxAnswersRead);
              rows.Next();) {
-            Engine::Json answer = Engine::Json::Parse(rows.Text(2));
-            answer.Set("player", rows.Text(0));
-            answer.Set("answered_at", rows.Integer(1));
+            Engine::Json answer = Engine::Json::Parse(rows.Text(1));
+            answer.Set("answered_at", rows.Integer(0));
             answers.Add(std::move(answer));
         }
     });

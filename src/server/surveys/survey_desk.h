@@ -14,10 +14,11 @@ class ContentFolder;
 class Storage;
 
 /// The survey service that the shipped survey list points at: a questionnaire page in the player's language, the answer
-/// that its form posts, kept once for each player and survey, and a page of thanks.
+/// that its form posts, and a page of thanks. Answers are anonymous: the game opens the page as the survey list gives
+/// it, and marks the survey taken itself, so it offers each survey once.
 ///
 ///     GET  /survey/<id>?lang=ru   the page; without "lang" the browser's first language, English unless Russian
-///     POST /survey/<id>           the form: "player", "favourite", "difficulty", "comment"?, "lang"?
+///     POST /survey/<id>           the form: "favourite", "difficulty", "comment"?, "lang"?
 ///     GET  /survey/<id>/answers   {"answers": [...]}, oldest first, with "Authorization: Bearer <operator key>"
 ///
 /// A survey's pages lie in the content folder as "global/survey/pages/<id>.<language>.html".

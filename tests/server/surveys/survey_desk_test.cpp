@@ -11,9 +11,8 @@ namespace {
 using testing::HasSubstr;
 using Testing::ServerSetup;
 
-constexpr std::string_view Player = "0f8fad5b-d9cb-469f-a165-70867728950e";
 const std::string SurveyOperatorKey(40, 'k');
-const std::string SoundForm = "lang=ru&player=" + std::string(Player) + "&favourite=mill&difficulty=4&comment=Too+hard";
+const std::string SoundForm = "lang=ru&favourite=mill&difficulty=4&comment=Too+hard";
 
 /// A player's browser on the survey's pages.
 class SurveyDeskTest : public Testing::ServerTest {
@@ -77,23 +76,16 @@ TEST_P(SurveyDeskTest, ThePageComesInTheLanguageAskedForOrElseTheBrowsersAndUnkn
     }
 }
 
-TEST_P(SurveyDeskTest, AnAnswerIsKeptOnceForEachPlayerAlsoAfterARestartAndThanksInItsLanguage) {
+TEST_P(SurveyDeskTest, AnswersAreKeptInTheirOrderAlsoAfterARestartAndThankedInTheirLanguage) {
     Now = 1'700'000'000'000;
     const auto first = Send(SoundForm);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->status, 200);
     EXPECT_EQ(first->body, "Спасибо");
 
-    // The same player written in capitals and without hyphens is still the same player.
-    std::string shouted(Player);
-    std::erase(shouted, '-');
-    std::ranges::transform(shouted, shouted.begin(), ::toupper);
-    EXPECT_EQ(Send("player=" + shouted + "&favourite=meadow&difficulty=3")->status, 409);
-
     StartServers();
-    EXPECT_EQ(Send(SoundForm)->status, 409);
     Now = 1'700'000'060'000;
-    const auto other = Send("player=1b4e28ba-2fa1-11d2-883f-0016d3cca427&favourite=meadow&difficulty=3");
+    const auto other = Send("favourite=meadow&difficulty=3");
     EXPECT_EQ(other->status, 200);
     EXPECT_EQ(other->body, "Thank you");
 
@@ -101,31 +93,30 @@ TEST_P(SurveyDeskTest, AnAnswerIsKeptOnceForEachPlayerAlsoAfterARestartAndThanks
     ASSERT_EQ(answers->status, 200);
     EXPECT_EQ(Engine::Json::Parse(answers->body)["answers"],
               Engine::Json::Parse(R"([{"favourite":"mill","difficulty":"4","comment":"Too hard",)"
-                                  R"("player":"0f8fad5b-d9cb-469f-a165-70867728950e","answered_at":1700000000000},)"
+                                  R"("answered_at":1700000000000},)"
                                   R"({"favourite":"meadow","difficulty":"3","comment":"",)"
-                                  R"("player":"1b4e28ba-2fa1-11d2-883f-0016d3cca427","answered_at":1700000060000}])"));
+                                  R"("answered_at":1700000060000}])"));
     EXPECT_EQ(ReadAnswers(std::string(40, 'x'))->status, 403);
     EXPECT_EQ(ReadAnswers("")->status, 403);
     EXPECT_EQ(httplib::Client(Servers.GetUrl()).Post("/survey/autumn/answers", SoundForm, "text/plain")->status, 405);
 }
 
 TEST_P(SurveyDeskTest, MalformedAnswersAreRefusedAndKeepNothing) {
-    const std::string rest = "&favourite=mill&difficulty=4";
+    const std::string sound = "favourite=mill&difficulty=4";
     struct Case {
         std::string Form;
         int Status;
     };
     const std::vector<Case> cases = {
-        {"favourite=mill&difficulty=4", 400},
-        {"player=someone" + rest, 400},
-        {"player=00000000-0000-0000-0000-000000000000" + rest, 400},
-        {"player=" + std::string(Player) + "&favourite=volcano&difficulty=4", 400},
-        {"player=" + std::string(Player) + "&favourite=mill&difficulty=9", 400},
-        {"player=" + std::string(Player) + "&favourite=mill", 400},
+        {"favourite=volcano&difficulty=4", 400},
+        {"favourite=mill&difficulty=9", 400},
+        {"favourite=mill", 400},
+        {"", 400},
         {SoundForm + "&favourite=meadow", 400},
         {SoundForm + "&admin=1", 400},
-        {"player=" + std::string(Player) + rest + "&comment=" + std::string(1001, 'a'), 400},
-        {"player=" + std::string(Player) + rest + "&comment=%FF%FE", 400},
+        {SoundForm + "&player=0f8fad5b-d9cb-469f-a165-70867728950e", 400},
+        {sound + "&comment=" + std::string(1001, 'a'), 400},
+        {sound + "&comment=%FF%FE", 400},
         {SoundForm + "&comment2=" + std::string(9000, 'a'), 413},
     };
     for (const Case& sample : cases) {
@@ -135,8 +126,7 @@ TEST_P(SurveyDeskTest, MalformedAnswersAreRefusedAndKeepNothing) {
     EXPECT_EQ(Send(SoundForm, "application/json")->status, 415);
     EXPECT_EQ(Send(SoundForm, "application/x-www-form-urlencoded", "winter")->status, 404);
     EXPECT_EQ(httplib::Client(Servers.GetUrl()).Delete("/survey/autumn")->status, 405);
-    // None of them took the player's one answer.
-    EXPECT_EQ(Send(SoundForm)->status, 200);
+    EXPECT_EQ(Engine::Json::Parse(ReadAnswers(SurveyOperatorKey)->body)["answers"], Engine::Json::Array());
 }
 
 INSTANTIATE_TEST_SUITE_P(Setups, SurveyDeskTest, testing::Values(ServerSetup::Sqlite, ServerSetup::Postgres),
