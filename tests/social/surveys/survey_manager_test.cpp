@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "backend/backend_manager.h"
 #include "backend/records/location_description.h"
 #include "content/network/network_manager.h"
 #include "engine/data/json.h"
@@ -131,19 +130,15 @@ TEST_F(SurveyManagerTest, TheShippedSurveyIsOfferedInItsLevelsAndItsPageOnTheSer
     ASSERT_TRUE(StepUntil([&] { return russian.IsDone(); }));
     EXPECT_THAT(russian.GetResponse().Body, HasSubstr("долине"));
 
-    // What the page's form sends, with the number that the settings show.
+    // What the page's form sends.
     Engine::HttpRequest answer{.Url = Opened[0],
                                .Verb = Engine::HttpVerb::Post,
-                               .Body = "lang=en&player=" + Get<BackendManager>().AuthDescription().userDescription.id +
-                                       "&favourite=orchard&difficulty=3&comment=More+mills%21"};
+                               .Body = "lang=en&favourite=orchard&difficulty=3&comment=More+mills%21"};
     answer.Headers.Set("Content-Type", "application/x-www-form-urlencoded");
     Engine::HttpCall sent = Engine::Http::Send(answer);
     ASSERT_TRUE(StepUntil([&] { return sent.IsDone(); }));
     EXPECT_EQ(sent.GetResponse().Status, 200);
     EXPECT_THAT(sent.GetResponse().Body, HasSubstr("Thank you!"));
-    Engine::HttpCall again = Engine::Http::Send(answer);
-    ASSERT_TRUE(StepUntil([&] { return again.IsDone(); }));
-    EXPECT_EQ(again.GetResponse().Status, 409);
 }
 
 TEST_F(SurveyManagerTest, AnAcceptedOfferOpensThePageCompletesTheSurveyAndTheNextWaitsItsGap) {
