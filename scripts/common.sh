@@ -4,7 +4,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Installs whatever scripts/packages.txt lists and this machine lacks.
 install_packages() {
-    local wanted missing installed as_root=()
+    local wanted missing installed
     mapfile -t wanted < <(grep -Ev '^(#|$)' "$root/scripts/packages.txt")
 
     if ! command -v dpkg-query >/dev/null; then
@@ -16,18 +16,24 @@ install_packages() {
 
     installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
     mapfile -t missing < <(printf '%s\n' "${wanted[@]}" | grep -vxF "$installed")
-    ((${#missing[@]})) || return 0
+    ((${#missing[@]})) && apt_install "${missing[@]}"
+    # Some builds of nodejs bring npm and conflict with the distribution's own npm package, which the others need.
+    command -v npm >/dev/null || apt_install npm
+}
 
+# apt_install PACKAGE...: as root, or through sudo.
+apt_install() {
+    local as_root=()
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
-            echo "Packages are missing. As root, run: apt-get install ${missing[*]}" >&2
+            echo "Packages are missing. As root, run: apt-get install $*" >&2
             exit 1
         fi
         as_root=(sudo)
     fi
-    echo "Installing ${missing[*]}" >&2
+    echo "Installing $*" >&2
     "${as_root[@]}" apt-get update >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "$@" >&2
 }
 
 # build PRESET [TARGET...]: nothing goes to standard output, which stays the program's. In a terminal the build shows
