@@ -6,6 +6,7 @@
 
 #include <cxxabi.h>
 
+#include "engine/base/type_id.h"
 #include "engine/data/format.h"
 
 #if __has_include(<execinfo.h>)
@@ -41,6 +42,20 @@ std::string WrapperException::CaptureStackTrace(int skipped) {
     (void)skipped;
     return {};
 #endif
+}
+
+std::string WrapperException::FullText(const std::exception& exception, const std::string& stackTrace) {
+    std::string text = Engine::NameOf(typeid(exception)) + ": " + exception.what();
+    if (!stackTrace.empty()) {
+        text += "\n" + stackTrace;
+    }
+    return text;
+}
+
+const std::string& WrapperException::StackTraceOf(const std::exception& exception) {
+    static const std::string none;
+    const auto* traced = dynamic_cast<const WrapperException*>(&exception);
+    return traced ? traced->StackTrace() : none;
 }
 
 WrapperException::WrapperException(const std::string& message)
