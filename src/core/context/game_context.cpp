@@ -57,13 +57,16 @@ GameContext::~GameContext() = default;
 
 namespace {
 
+// The package is the core library's, so it logs under the library's tag, not the game's.
 Tvn::AnalyticsLogCallback AnalyticsLogCallback() {
-    return [log = LogInitializer::LogCallback(GameLogTag::Analytics)](
+    return [log = LogInitializer::LogCallback(LogTag::Analytics)](
                Tvn::AnalyticsLogType type, std::string_view message) { log(static_cast<LogType>(type), message); };
 }
 
+// The four numbers, also where the build's version text gives fewer.
 std::string ClientVersion() {
-    return Configs::Get().Version.Version;
+    const std::optional<Tvn::VersionInfo>& version = GameContext::Version();
+    return version ? version->ClientVerString() : Configs::Get().Version.Version;
 }
 
 Tvn::AmplitudeSettings CreateAmplitudeSettings(const std::function<bool()>& isFirstTier,

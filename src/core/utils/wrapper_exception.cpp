@@ -6,6 +6,7 @@
 
 #include <cxxabi.h>
 
+#include "engine/base/type_id.h"
 #include "engine/data/format.h"
 
 #if __has_include(<execinfo.h>)
@@ -21,6 +22,22 @@ std::string TypeNameOf(const std::exception& exception) {
     const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                           std::free);
     return status == 0 && readable ? readable.get() : mangled;
+}
+
+/// The exception itself when it is the one being handled, as it mostly is when it is logged; else one that tells as
+/// much, since a reference alone cannot be kept beyond its handler.
+std::exception_ptr KeepInner(const std::exception& inner) {
+    if (const std::exception_ptr handled = std::current_exception()) {
+        try {
+            std::rethrow_exception(handled);
+        } catch (const std::exception& current) {
+            if (&current == &inner) {
+                return handled;
+            }
+        } catch (...) {
+        }
+    }
+    return std::make_exception_ptr(std::runtime_error(TypeNameOf(inner) + ": " + inner.what()));
 }
 
 }  // namespace
@@ -43,6 +60,20 @@ std::string WrapperException::CaptureStackTrace(int skipped) {
 #endif
 }
 
+std::string WrapperException::FullText(const std::exception& exception, const std::string& stackTrace) {
+    std::string text = Engine::NameOf(typeid(exception)) + ": " + exception.what();
+    if (!stackTrace.empty()) {
+        text += "\n" + stackTrace;
+    }
+    return text;
+}
+
+const std::string& WrapperException::StackTraceOf(const std::exception& exception) {
+    static const std::string none;
+    const auto* traced = dynamic_cast<const WrapperException*>(&exception);
+    return traced ? traced->StackTrace() : none;
+}
+
 WrapperException::WrapperException(const std::string& message)
     : std::runtime_error(message), _stackTrace(CaptureStackTrace(2)) {}
 
@@ -52,7 +83,8 @@ WrapperException::WrapperException(const std::string& message, std::exception_pt
 WrapperException::WrapperException(const std::exception& inner)
     : std::runtime_error(Engine::Format("Exception of type '{0}' with missing stacktrace (trace frames recorded).",
                                         TypeNameOf(inner))),
-      _stackTrace(CaptureStackTrace(5)) {}
+      _stackTrace(CaptureStackTrace(5)),
+      _inner(KeepInner(inner)) {}
 
 WrapperException::WrapperException(const std::string& message, std::string stackTrace)
     : std::runtime_error(message), _stackTrace(std::move(stackTrace)) {}

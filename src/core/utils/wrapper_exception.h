@@ -24,6 +24,11 @@ public:
     const std::string& StackTrace() const { return _stackTrace; }
     std::exception_ptr Inner() const { return _inner; }
 
+    /// An exception as a report shows it: its type and message, then the trace of where it was made, when given one.
+    static std::string FullText(const std::exception& exception, const std::string& stackTrace);
+    /// The trace that the exception carries: empty unless it is one of these.
+    static const std::string& StackTraceOf(const std::exception& exception);
+
     /// The frames of the caller's stack, without the innermost `skipped`.
     static std::string CaptureStackTrace(int skipped);
 

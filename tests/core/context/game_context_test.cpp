@@ -6,6 +6,7 @@
 #include "core/context/project_context_resolver.h"
 #include "core/enums/enum_settings.h"
 #include "core/logging/log.h"
+#include "core/logging/log_utility.h"
 #include "engine/scene/scene_object.h"
 #include "tests/support/engine_test.h"
 
@@ -47,6 +48,14 @@ TEST_F(GameContextTest, PackagesLogUnderTheirTagButDropAssertionsAndExceptions) 
     EXPECT_FALSE(HasLogged("asserted"));
     EXPECT_FALSE(HasLogged("excepted"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("failed 3"), HasSubstr("broken")));
+}
+
+TEST_F(GameContextTest, TheAnalyticsPackageLogsUnderTheCoreLibrarysTag) {
+    Tvn::LogUtility::EditActiveTags() = {LogTag::Analytics};
+
+    GameContext::Get().Analytics();
+
+    EXPECT_TRUE(HasLogged("[Trace] Analytics: DesktopAmplitudePlatformWrapper.Init"));
 }
 
 }  // namespace

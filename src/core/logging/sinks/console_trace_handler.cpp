@@ -5,7 +5,6 @@
 #include "core/logging/sinks/extended_logger.h"
 #include "core/utils/wrapper_exception.h"
 #include "engine/base/console.h"
-#include "engine/base/type_id.h"
 #include "engine/scene/scene_object.h"
 
 namespace Tvn {
@@ -63,10 +62,7 @@ void ConsoleTraceHandler::TraceException(const std::exception& exception, bool i
     const std::optional<WrapperException> wrapped =
         traced && !traced->StackTrace().empty() ? std::nullopt : std::optional(WrapperException::Wrap(exception));
     const WrapperException& shown = wrapped ? *wrapped : *traced;
-    std::string text = Engine::NameOf(typeid(exception)) + ": " + exception.what();
-    if (!_isDesktop) {
-        text += "\n" + shown.StackTrace();
-    }
+    const std::string text = WrapperException::FullText(exception, _isDesktop ? std::string() : shown.StackTrace());
     WriteToConsole(_isDesktop ? Engine::ConsoleLevel::Exception : Engine::ConsoleLevel::Error, text);
     if (_logger != nullptr) {
         _logger->TraceException(shown, important);

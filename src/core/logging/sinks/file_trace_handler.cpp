@@ -4,8 +4,8 @@
 
 #include "core/logging/log_tag_utility.h"
 #include "core/logging/sinks/file_trace_keeper.h"
+#include "core/utils/wrapper_exception.h"
 #include "engine/base/console.h"
-#include "engine/base/type_id.h"
 #include "engine/data/enum.h"
 #include "engine/data/format.h"
 #include "engine/runtime/time.h"
@@ -51,9 +51,8 @@ void FileTraceHandler::Trace(int tag, LogType type, const Engine::SceneObject* /
 
 void FileTraceHandler::TraceException(const std::exception& exception, bool important) {
     Flush();
-    WriteEntry(LogTag::Utils, LogType::Exception,
-               Engine::Format("Exception (important: {0}): '{1}: {2}'", important, Engine::NameOf(typeid(exception)),
-                              exception.what()));
+    const std::string text = WrapperException::FullText(exception, WrapperException::StackTraceOf(exception));
+    WriteEntry(LogTag::Utils, LogType::Exception, Engine::Format("Exception (important: {0}): '{1}'", important, text));
 }
 
 void FileTraceHandler::Flush() {

@@ -18,9 +18,12 @@ struct RecordingLogger final : IExtendedLogger {
     }
     void TraceException(const std::exception& exception, bool important) override {
         Messages.push_back(Engine::Format("{0} {1}", important, exception.what()));
+        const auto* wrapper = dynamic_cast<const WrapperException*>(&exception);
+        Inner = wrapper ? wrapper->Inner() : nullptr;
     }
 
     std::vector<std::string> Messages;
+    std::exception_ptr Inner;
 };
 
 using ConsoleTraceHandlerTest = Testing::EngineTest;
@@ -44,6 +47,25 @@ TEST_F(ConsoleTraceHandlerTest, LabelsMessagesAndHandsThemOnWithoutTheEnginesOwn
     const WrapperException traced("traced");
     handler.TraceException(traced, false);
     EXPECT_EQ(logger.Messages.back(), "False traced");
+    TakeErrors();
+}
+
+TEST_F(ConsoleTraceHandlerTest, AnExceptionWithoutATraceReachesTheLoggersWithItselfInside) {
+    const LogTagUtility tags(nullptr);
+    RecordingLogger logger;
+    ConsoleTraceHandler handler(tags, &logger, true);
+
+    try {
+        throw std::out_of_range("handled");
+    } catch (const std::exception& exception) {
+        handler.TraceException(exception, true);
+    }
+    EXPECT_THROW(std::rethrow_exception(logger.Inner), std::out_of_range);
+
+    handler.TraceException(std::runtime_error("made to be logged"), true);
+    ASSERT_TRUE(logger.Inner);
+    EXPECT_THAT([&] { std::rethrow_exception(logger.Inner); },
+                ThrowsMessage<std::runtime_error>(EndsWith("runtime_error: made to be logged")));
     TakeErrors();
 }
 

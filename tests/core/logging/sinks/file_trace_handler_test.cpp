@@ -6,6 +6,7 @@
 #include "core/logging/log_state.h"
 #include "core/logging/log_tag_utility.h"
 #include "core/logging/log_utility.h"
+#include "core/utils/wrapper_exception.h"
 #include "engine/base/console.h"
 #include "engine/data/strings.h"
 #include "engine/storage/preferences.h"
@@ -71,6 +72,17 @@ TEST_F(FileTraceHandlerTest, TheRunEndsTheFileAndExceptionsAndEngineMessagesAreW
     EXPECT_THAT(lines[4], HasSubstr("[Tg:] Utils; [Tp:] Exception; [M:] Exception (important: False): '"));
     EXPECT_THAT(lines[4], EndsWith("runtime_error: broken'"));
     EXPECT_THAT(lines[5], MatchesRegex(R"(\[D:\] [0-9]{2}/[0-9]{2}/[0-9]{4} [0-9:]{8}; \[M:\] END SESSION)"));
+}
+
+TEST_F(FileTraceHandlerTest, AnExceptionThatKnowsWhereItWasMadeIsWrittenWithItsTrace) {
+    Log::TraceException(WrapperException("traced"), true);
+
+    const std::vector<std::string> lines = ReadLog();
+    const auto entry = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.ends_with("[M:] Exception (important: True): 'WrapperException: traced");
+    });
+    ASSERT_NE(entry, lines.end());
+    EXPECT_THAT(*std::next(entry), Not(AnyOf(IsEmpty(), StartsWith("[D:]"), StartsWith("'"))));
 }
 
 TEST_F(FileTraceHandlerTest, ALineThatCannotBeWrittenIsDropped) {
