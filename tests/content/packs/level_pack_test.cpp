@@ -119,7 +119,10 @@ TEST_F(LevelPackTest, ADamagedOrForeignFileFailsItsHalfAndItsChecksum) {
         {"damaged settings", [] { Damage(LevelPack::GetSettingsPath(2)); }, LevelPack::EState::LoadedBundle},
         {"missing settings", [] { fs::remove(LevelPack::GetSettingsPath(2)); }, LevelPack::EState::LoadedBundle},
         {"another pack's bundle",
-         [] { fs::copy_file(BakedBundle("levelpack3"), LevelPack::GetBundlePath(2), fs::copy_options::overwrite_existing); },
+         [] {
+             fs::copy_file(BakedBundle("levelpack3"), LevelPack::GetBundlePath(2),
+                           fs::copy_options::overwrite_existing);
+         },
          LevelPack::EState::Created},
     };
     PutPackFiles();
@@ -210,8 +213,9 @@ TEST_F(LevelPackTest, RemovingDeletesTheFilesButNeverThoseOfTheFirstPack) {
 }
 
 TEST(LevelPackVerificatorTest, ReadsNamesAndChecksumsAndSkipsWhatIsNotAnEntry) {
-    EXPECT_THAT(LevelPackVerificator::ParseChecksums("levelpack2:AB;levelpack2_settings:CD\r\n\nlevelpack3:EF:x;;odd\n"),
-                ElementsAre(Pair("levelpack2", "AB"), Pair("levelpack2_settings", "CD"), Pair("levelpack3", "EF")));
+    EXPECT_THAT(
+        LevelPackVerificator::ParseChecksums("levelpack2:AB;levelpack2_settings:CD\r\n\nlevelpack3:EF:x;;odd\n"),
+        ElementsAre(Pair("levelpack2", "AB"), Pair("levelpack2_settings", "CD"), Pair("levelpack3", "EF")));
 }
 
 TEST(LevelPackComicsTest, TheAtlasOfAComicHoldsItsNumberAfterAHyphen) {
