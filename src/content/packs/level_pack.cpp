@@ -76,6 +76,15 @@ std::string LevelPack::GetChecksum(const std::filesystem::path& path) {
     return ToUpper(Md5(*bytes));
 }
 
+std::string LevelPack::GetFileCheckSum(const std::filesystem::path& path) {
+    // The first pack's files lie inside the program, and their place there stands for them.
+    return IsShipped() ? path.string() : GetChecksum(path);
+}
+
+std::vector<std::string> LevelPack::GetScenePaths() const {
+    return Bundle ? Bundle->GetAllScenePaths() : std::vector<std::string>{};
+}
+
 std::shared_ptr<const LevelPackBundle> LevelPack::OpenBundle(const std::filesystem::path& path) const {
     // The first pack is the bundle that ships with the program.
     return IsShipped() ? LevelPackBundle::LoadShipped(GetLabel()) : LevelPackBundle::LoadFromFile(path, GetLabel());
@@ -104,20 +113,20 @@ void LevelPack::Load() {
 void LevelPack::LoadedBundle(std::shared_ptr<const LevelPackBundle> assetBundle) {
     Bundle = std::move(assetBundle);
     Log::TraceFormat(GameLogTag::LevelPack, "Loaded bundle for level pack #{0}", Setting.Number);
-    Setting.MainCheckSum = IsShipped() ? GetBundlePath().string() : GetChecksum(GetBundlePath());
+    Setting.MainCheckSum = GetFileCheckSum(GetBundlePath());
     Log::TraceFormat(GameLogTag::LevelPack, "Checksum bundle level pack #{0}: {1}", Setting.Number,
                      Setting.MainCheckSum);
-    ScenesName = Bundle ? Bundle->GetAllScenePaths() : std::vector<std::string>{};
+    ScenesName = GetScenePaths();
     _state = EState::LoadedBundle;
 }
 
 void LevelPack::LoadedSettings(std::shared_ptr<const LevelPackBundle> assetBundleSettings) {
     BundleSettings = std::move(assetBundleSettings);
     Log::TraceFormat(GameLogTag::LevelPack, "Loaded settings for level pack #{0}", Setting.Number);
-    Setting.SettingsCheckSum = IsShipped() ? GetSettingsPath().string() : GetChecksum(GetSettingsPath());
+    Setting.SettingsCheckSum = GetFileCheckSum(GetSettingsPath());
     Log::TraceFormat(GameLogTag::LevelPack, "Checksum settings level pack #{0}: {1}", Setting.Number,
                      Setting.SettingsCheckSum);
-    ScenesName = Bundle ? Bundle->GetAllScenePaths() : std::vector<std::string>{};
+    ScenesName = GetScenePaths();
     _state = EState::Loaded;
 }
 

@@ -121,6 +121,8 @@ private:
     static std::string GetLabel(int number);
     static std::filesystem::path GetPath(int number, std::string_view suffix);
     std::shared_ptr<const LevelPackBundle> OpenBundle(const std::filesystem::path& path) const;
+    std::string GetFileCheckSum(const std::filesystem::path& path);
+    std::vector<std::string> GetScenePaths() const;
     static void DeleteWithManifest(const std::filesystem::path& path);
     void OnLoadingLevelPrepare(const LoadingLevelPrepareSignal& signal);
 
