@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "config/version/groups.h"
-#include "content/packs/level_pack_bundle.h"
 #include "content/packs/level_pack_verificator.h"
 #include "content/packs/pack_manager.h"
 #include "content/packs/pack_signals.h"
