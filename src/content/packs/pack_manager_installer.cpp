@@ -4,6 +4,8 @@
 #include "content/packs/addressables_halloween_level_pack.h"
 #include "content/packs/addressables_strike5_level_pack.h"
 #include "content/packs/level_group_handler.h"
+#include "content/packs/level_pack.h"
+#include "content/packs/level_pack_verificator.h"
 #include "content/packs/pack_signals.h"
 #include "content/packs/screen_unsleep_handler.h"
 #include "core/context/configs.h"
@@ -36,19 +38,19 @@ public:
     void InstallBindings(DiContainer& container) override {
         // The probe and the free-space check have an installer of their own, which a test of the content may leave out;
         // the collector, the facade and the icon locator come with the content lookup's, after this one.
-        container.DeclareSignal<LoadedLevelPackSignal, QuitLoadingLevelPackSignal, StartedLoadingLevelPackSignal,
-                                LevelGroupChangedSignal, ChangeS3ServerSignal>();
-        // TODO: declare RemovedLevelPackSignal with the older bundle packs, once they are built.
+        container.DeclareSignal<LoadedLevelPackSignal, QuitLoadingLevelPackSignal, RemovedLevelPackSignal,
+                                StartedLoadingLevelPackSignal, LevelGroupChangedSignal, ChangeS3ServerSignal>();
         container.BindValue(Configs::Get().Urls);
         container.Bind<AddressableManager>();
         container.Bind<LevelGroupHandler>();
         container.Bind<ScreenUnsleepHandler>();
         container.Bind<CommonBundleProviderFromAddressable>().As<IBundleProvider>();
+        container.BindFactory<LevelPack, int, std::string>();
         container.BindFactory<AddressablesLevelPack, int, std::string>();
         container.BindFactory<AddressablesStrike5LevelPack, int, std::string>();
         container.BindFactory<AddressablesHalloweenLevelPack, int, std::string>();
-        // TODO: bind the older bundle packs' factory and LevelPackVerificator, once they are built.
         BindGeometry(container);
+        container.Bind<LevelPackVerificator>();
     }
 
 private:

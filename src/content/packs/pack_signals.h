@@ -23,6 +23,9 @@ struct QuitLoadingLevelPackSignal {
     EPackSource PackSource = EPackSource::Local;
 };
 
+/// An older bundle pack's files have been deleted from the device.
+struct RemovedLevelPackSignal {};
+
 /// The content network in use has been switched.
 struct ChangeS3ServerSignal {};
 

@@ -24,7 +24,8 @@ std::string GameStoreHelper::GetStore(bool isAbbreviated) {
     if (configs.IsVK) {
         return "VK";
     }
-    // TODO: A UDP build names the store that the purchase service reports as current, once there is one.
+    // A build for several stores at once would name the one that its purchase service reports as current; the
+    // purchase service here serves the one store of its build and reports none, so such a build names no store.
     return "Unknown";
 }
 
