@@ -108,7 +108,7 @@ void DesktopAmplitudePlatformWrapper::SendEvent(Json event) {
     shown.Remove("api_key");
     _settings.Log().Write(
         AnalyticsLogType::Log,
-        Format("DesktopAmplitudePlatformWrapper.SendEvent: url = {0}, data = {1}", url, shown.ToString()));
+        Format("DesktopAmplitudePlatformWrapper.SendEvent: url: '{0}', request: '{1}'", url, shown.ToString()));
     const AnalyticsLog log = _settings.Log();
     Engine::Http::Send(Engine::HttpRequest::PostJson(url, body.ToString()))
         .OnDone(this, [log](const Engine::HttpResponse& response) {
