@@ -69,7 +69,21 @@ std::string ClientVersion() {
     return version ? version->ClientVerString() : Configs::Get().Version.Version;
 }
 
-Tvn::AmplitudeSettings CreateAmplitudeSettings(const std::function<bool()>& isFirstTier,
+/// Through the context's web request manager, which outlives the analytics.
+Tvn::AmplitudeSettings::JsonPost PostThrough(Tvn::WebRequestManager& requestManager) {
+    return [&requestManager](const std::string& url, std::string json,
+                             std::function<void(const Tvn::JsonPostAnswer&)> onAnswer) {
+        requestManager.Post(
+            url,
+            [onAnswer = std::move(onAnswer)](const Tvn::WebResponse& response) {
+                onAnswer({response.IsSuccess(), response.StatusCode(), response.DataAsText()});
+            },
+            [json = std::move(json)](Tvn::WebRequestSettings settings) { return settings.SetJsonBody(json); });
+    };
+}
+
+Tvn::AmplitudeSettings CreateAmplitudeSettings(Tvn::WebRequestManager& requestManager,
+                                               const std::function<bool()>& isFirstTier,
                                                const std::function<bool()>& isTargetCountry) {
     const Configs& configs = Configs::Get();
     Tvn::AmplitudeSettings settings(
@@ -79,6 +93,7 @@ Tvn::AmplitudeSettings CreateAmplitudeSettings(const std::function<bool()>& isFi
         &GameContext::GetDeviceId, true, isTargetCountry);
     // The desktop sender then sends no user id, and the device's id stands for the player.
     settings.UserIdPropertyKey = std::nullopt;
+    settings.RequestManager = PostThrough(requestManager);
     settings.MobileSdk = std::make_shared<Tvn::HttpAmplitudeSdk>(settings);
     return settings;
 }
@@ -114,8 +129,9 @@ Tvn::AnalyticsFacade& GameContext::Analytics() {
         // Asked through the context, so that the provider made later still answers.
         const auto isFirstTier = [this] { return _isFirstTier && _isFirstTier(); };
         const auto isTargetCountry = [this] { return _isTargetCountry && _isTargetCountry(); };
-        _analytics = std::make_unique<Tvn::AnalyticsFacade>(CreateAmplitudeSettings(isFirstTier, isTargetCountry),
-                                                            CreateCustomAnalyticsSettings(*_hostContext));
+        _analytics = std::make_unique<Tvn::AnalyticsFacade>(
+            CreateAmplitudeSettings(_requestManager, isFirstTier, isTargetCountry),
+            CreateCustomAnalyticsSettings(*_hostContext));
     }
     return *_analytics;
 }

@@ -24,7 +24,8 @@ bool PreferencesStorage::GetBool(std::string_view key) const {
 }
 
 bool PreferencesStorage::GetBool(std::string_view key, bool defaultValue) const {
-    return Preferences::HasKey(key) ? Preferences::GetInt(key) != 0 : defaultValue;
+    // A key that holds a text or a float reads as absent, as a key of another type does everywhere in the store.
+    return Preferences::GetInt(key, defaultValue ? 1 : 0) != 0;
 }
 
 void PreferencesStorage::SetBool(std::string_view key, bool value) {

@@ -6,13 +6,13 @@
 #include "content/network/network_signals.h"
 #include "content/network/network_time_manager.h"
 #include "core/collections/array_extensions.h"
+#include "core/collections/chanced_random.h"
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
 #include "devtools/cheats/cheat_system.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/format.h"
 #include "engine/data/strings.h"
-#include "engine/runtime/random.h"
 #include "level/states/game_state_signals.h"
 #include "meta/events/event_collect_item_on_level.h"
 #include "meta/events/event_config.h"
@@ -162,7 +162,7 @@ bool EventManager::IsOffered(const IEvent& event, DateTime now, int levelNumber)
     const bool inWindow = event.GetStartDate() < now && now < event.GetEndDate();
     const bool inRange = event.GetMinLevel() <= levelNumber && levelNumber <= event.GetMaxLevel();
     // The roll is made anew at every actualisation, so a return to the menu may offer what was not offered before.
-    return inWindow && inRange && Random::Range(0, 100) < event.GetCoverage();
+    return inWindow && inRange && ChancedRandom::Chance(event.GetCoverage());
 }
 
 void EventManager::ActualizeEvent(bool onStart) {

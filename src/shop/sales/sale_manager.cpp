@@ -595,11 +595,9 @@ void SaleManager::EndActiveSale(DateTime now) {
 }
 
 void SaleManager::Tick() {
-    _timerSeconds += Time::Delta();
-    if (_timerSeconds < 1) {
+    if (!_timer.Tick()) {
         return;
     }
-    _timerSeconds = std::fmod(_timerSeconds, 1.0);
     const DateTime now = Now();
     if (_activeSale && _activeSale->IsFirstShow && !_activeSale->IsMomentary() && _activeSale->IsFinished(now)) {
         EndActiveSale(now);

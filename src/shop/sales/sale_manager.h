@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "core/timing/timer.h"
 #include "engine/data/date_time.h"
 #include "shop/sale_v2.h"
 #include "shop/sales/sale_config_v2.h"
@@ -124,8 +125,8 @@ private:
     std::shared_ptr<SaleV2> _activeSale;
     std::optional<SaleArrayV2> _serverSaleConfigs;
     bool _checkingInProgress = false;
-    /// Seconds towards the next look at the active sale's end, once a second.
-    double _timerSeconds = 0;
+    /// Looks at the active sale's end once a second of play.
+    Timer _timer{1, -1};
 
     Inject<ISaveManager> _saveManager;
     Inject<AsyncManager> _asyncManager;

@@ -7,6 +7,7 @@
 #include "content/downloads/cacheable_download_handler.h"
 #include "content/network/content_address.h"
 #include "content/network/network_manager.h"
+#include "core/collections/chanced_random.h"
 #include "core/context/configs.h"
 #include "core/localization/language.h"
 #include "core/localization/localization_system.h"
@@ -17,7 +18,6 @@
 #include "engine/data/format.h"
 #include "engine/data/json.h"
 #include "engine/device/device.h"
-#include "engine/runtime/random.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_state_signals.h"
 #include "save/save_manager.h"
@@ -201,7 +201,7 @@ bool SurveyManager::TryOffer(const SurveyConfig& config, int level) {
     Trace("Try show: " + config.id);
     const int gap = _state == State::EmergencyMode ? EmergencyLevelDelta : config.level_delta;
     const bool isAllowedByLevel = level >= _lastOfferLevel + gap;
-    const bool isChance = Random::Range(0, 100) < config.coverage;
+    const bool isChance = ChancedRandom::Chance(config.coverage);
     Trace(Format("Try show. Allowed by level: {0}, chance: {1}", isAllowedByLevel, isChance));
     if (!isAllowedByLevel) {
         Trace(Format("Show condition false. Level: {0}, last show: {1}, {2} < {3}", level, _lastOfferLevel, level,

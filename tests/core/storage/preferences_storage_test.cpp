@@ -7,14 +7,19 @@ namespace {
 
 using PreferencesStorageTest = Testing::EngineTest;
 
-TEST_F(PreferencesStorageTest, AbsentKeysReadAsTheirDefaults) {
-    const PreferencesStorage storage;
+TEST_F(PreferencesStorageTest, KeysAbsentOrOfAnotherTypeReadAsTheirDefaults) {
+    PreferencesStorage storage;
 
     EXPECT_TRUE(storage.GetBool("missing", true));
     EXPECT_FALSE(storage.GetBool("missing"));
     EXPECT_EQ(storage.GetString("missing"), "");
     EXPECT_EQ(storage.GetString("missing", "fallback"), "fallback");
     EXPECT_EQ(storage.GetFloat("missing", 2.5f), 2.5f);
+
+    // A flag read where another part of the game keeps a text counts as absent.
+    storage.SetString("text", "1");
+    EXPECT_TRUE(storage.GetBool("text", true));
+    EXPECT_FALSE(storage.GetBool("text"));
 }
 
 TEST_F(PreferencesStorageTest, EveryChangeOutlastsTheRun) {

@@ -62,6 +62,13 @@ protected:
             [] { return std::string("device-1"); }, true, [this] { return IsTargetCountry; });
         settings.UserIdPropertyKey = std::nullopt;
         settings.LogCallback = [this](AnalyticsLogType /*type*/, std::string_view line) { Logged.emplace_back(line); };
+        // The host's web request manager, as the game's context lends it.
+        settings.RequestManager = [this](const std::string& url, std::string json, auto onAnswer) {
+            Engine::Http::Send(Engine::HttpRequest::PostJson(url, std::move(json)))
+                .OnDone(this, [onAnswer](const Engine::HttpResponse& response) {
+                    onAnswer({response.IsSuccess(), response.Status, response.Body});
+                });
+        };
         return settings;
     }
 

@@ -2,7 +2,6 @@
 
 #include "engine/data/format.h"
 #include "engine/device/device.h"
-#include "engine/net/http.h"
 #include "engine/runtime/time.h"
 
 namespace Tvn {
@@ -108,15 +107,14 @@ void DesktopAmplitudePlatformWrapper::SendEvent(Json event) {
     shown.Remove("api_key");
     _settings.Log().Write(
         AnalyticsLogType::Log,
-        Format("DesktopAmplitudePlatformWrapper.SendEvent: url = {0}, data = {1}", url, shown.ToString()));
-    const AnalyticsLog log = _settings.Log();
-    Engine::Http::Send(Engine::HttpRequest::PostJson(url, body.ToString()))
-        .OnDone(this, [log](const Engine::HttpResponse& response) {
-            log.Write(response.IsSuccess() ? AnalyticsLogType::Log : AnalyticsLogType::Error,
-                      Format("DesktopAmplitudePlatformWrapper.OnSendEvent: IsSuccess? {0}, StatusCode: {1}, "
-                             "DataAsText: '{2}'",
-                             response.IsSuccess() ? "True" : "False", response.Status, response.Body));
-        });
+        Format("DesktopAmplitudePlatformWrapper.SendEvent: url: '{0}', request: '{1}'", url, shown.ToString()));
+    // The answer may come after this sender is gone, so it keeps only the log.
+    _settings.RequestManager(url, body.ToString(), [log = _settings.Log()](const JsonPostAnswer& answer) {
+        log.Write(answer.IsSuccess ? AnalyticsLogType::Log : AnalyticsLogType::Error,
+                  Format("DesktopAmplitudePlatformWrapper.OnSendEvent: IsSuccess? {0}, StatusCode: {1}, "
+                         "DataAsText: '{2}'",
+                         answer.IsSuccess, answer.StatusCode, answer.DataAsText));
+    });
 }
 
 }  // namespace Tvn

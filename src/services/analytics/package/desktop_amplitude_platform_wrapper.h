@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "engine/base/owner.h"
 #include "services/analytics/package/amplitude_platform_wrapper.h"
 #include "services/analytics/package/amplitude_settings.h"
 
@@ -12,13 +11,13 @@ namespace Tvn {
 
 /// Posts each event on its own to the service's HTTP API, with every user property set so far. It keeps no queue
 /// and tries nothing again: a failed event is lost.
-class DesktopAmplitudePlatformWrapper final : public IAmplitudePlatformWrapper, public Engine::Owner {
+class DesktopAmplitudePlatformWrapper final : public IAmplitudePlatformWrapper {
 public:
     static constexpr const char* RevenueSuccessEvent = "Revenue (Verified)";
     static constexpr const char* RevenueFailedEvent = "Revenue (Unverified)";
 
+    /// Posts through the settings' `RequestManager`.
     explicit DesktopAmplitudePlatformWrapper(const AmplitudeSettings& settings);
-    ~DesktopAmplitudePlatformWrapper() override { EndLife(); }
 
     bool Logging() const override { return _logging; }
     void SetLogging(bool isLogging) override { _logging = isLogging; }

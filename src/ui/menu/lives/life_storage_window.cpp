@@ -124,9 +124,7 @@ void LifeStorageWindow::OnUpdate() {
     if (!_restoringContent->IsActiveInHierarchy()) {
         return;
     }
-    _secondsTimer += Time::UnscaledDelta();
-    if (_secondsTimer >= 1) {
-        _secondsTimer -= 1;
+    if (_secondsTimer.Tick(Time::UnscaledDelta())) {
         UpdateLifeRestoreTime();
     }
 }

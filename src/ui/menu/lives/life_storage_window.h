@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/timing/timer.h"
 #include "engine/async/routine.h"
 #include "ui/framework/windows/base_window.h"
 #include "ui/menu/lives/life_storage_list_item.h"
@@ -107,7 +108,7 @@ private:
     float _loadingStripHeight = 0;
     int _restoredCount = 0;
     bool _isFreeRestore = false;
-    float _secondsTimer = 0;
+    Timer _secondsTimer{1, -1};
 
     Inject<AsyncManager> _asyncManager;
     Inject<EnergyManager> _energyManager;
