@@ -140,10 +140,9 @@ bool PreferencesSaveManager::LoadDefaultSave() {
         return false;
     }
     Log::Trace(GameLogTag::Save, "Editor mode! Config found on path: " + path);
-    // A prepared save belongs to nobody: it plays as the player whom this device's backend client knows.
-    if (const Services::IBackendClient* client = BrainCloudInitializer::Wrapper) {
-        prepared->SetMyServerId(client->GetStoredProfileId());
-    }
+    // A prepared save belongs to nobody: it plays as the player whom this device's backend client knows, if any.
+    const Services::IBackendClient* client = BrainCloudInitializer::Wrapper;
+    prepared->SetMyServerId(client ? client->GetStoredProfileId() : "");
     prepared->SetMyTeamServerId("");
     prepared->Remove(SaveKeys::MyTeamRole.Name);
     _active = &_profiles.emplace_back(DefaultProfileReference(), *prepared);

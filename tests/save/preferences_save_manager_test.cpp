@@ -10,6 +10,7 @@
 #include "core/context/configs.h"
 #include "core/context/game_version.h"
 #include "engine/container/installer.h"
+#include "engine/data/encoding.h"
 #include "engine/data/files.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_object.h"
@@ -17,6 +18,7 @@
 #include "save/save_signals.h"
 #include "services/backend/http_backend_client.h"
 #include "tests/app/game_test.h"
+#include "tests/save/binary_save_writer.h"
 
 namespace Game {
 
@@ -80,12 +82,23 @@ TEST_F(PreferencesSaveManagerTest, TheActiveProfileIsRememberedAndRemovingItActi
     EXPECT_EQ(manager.GetActiveStorage().GetCurrentLevel(), 4);
 }
 
-TEST_F(PreferencesSaveManagerTest, AChannelsSaveIsLoadedWhenThereIsNoOther) {
+TEST_F(PreferencesSaveManagerTest, AChannelsSaveOfTheOldestLayoutIsMovedToTheCurrentOne) {
+    Testing::BinarySaveWriter binary;
+    const std::string reference = binary.Record(
+        "Game.SaveStorageReference", {{"DisplayName", binary.Text("Old")}, {"FileName", binary.Text("Old.dat")}});
+    const std::string channel =
+        EncodeBase64(binary.Container({{"reference_list", binary.Array("Game.SaveStorageReference", {reference})}}));
     Preferences::SetString("save_channel", "GooglePlay");
-    Preferences::SetString("save_data_googleplay", R"({"reference_list": {"Value": [{"DisplayName": "Old"}]}})");
-    Preferences::SetString("Old", R"({"current_lvl": "9"})");
+    Preferences::SetString("save_data_googleplay", channel);
+    Preferences::SetString("Old", EncodeBase64(binary.Container({{"current_lvl", binary.Int(9)}})));
 
-    EXPECT_EQ(Start().GetActiveStorage().GetCurrentLevel(), 9);
+    ISaveManager& manager = Start();
+    EXPECT_EQ(manager.GetActiveStorage().GetCurrentLevel(), 9);
+    manager.Save(true);
+
+    EXPECT_EQ(Preferences::GetString("Old"), "{\n        \"current_lvl\" : \"9\"\n    }");
+    EXPECT_EQ(Json::Parse(Preferences::GetString("save_data"))["active_storage_id"].AsString(), "Old.dat");
+    EXPECT_EQ(Preferences::GetString("save_data_googleplay"), channel);
 }
 
 TEST_F(PreferencesSaveManagerTest, ADamagedListOfProfilesDoesNotCostTheIntactProfile) {
@@ -154,20 +167,25 @@ TEST_F(PreferencesSaveManagerTest, AnAcceptedSaveReplacesAllButTheLivesAndAnUnre
 }
 
 TEST_F(PreferencesSaveManagerTest, TheEditorPlaysThePreparedSaveAsThisDevicesPlayerWithoutATeam) {
-    Configs::Edit().IsEditor = true;
-    WriteFile(Runtime::Options().DataDirectory / "Game/DefaultData/Configs/save.json",
-              R"({"current_lvl": "7", "my_server_id": "someone", "my_team_id": "team", "my_team_role": "2"})");
-    SceneObject::Create("Backend").AddComponent<BrainCloudInitializer>();
+    for (const bool hasBackend : {true, false}) {
+        Restart();
+        Configs::Edit().IsEditor = true;
+        WriteFile(Runtime::Options().DataDirectory / "Game/DefaultData/Configs/save.json",
+                  R"({"current_lvl": "7", "my_server_id": "someone", "my_team_id": "team", "my_team_role": "2"})");
+        if (hasBackend) {
+            SceneObject::Create("Backend").AddComponent<BrainCloudInitializer>();
+        }
 
-    const ISaveStorage& save = LoadInstallers({"VersionManagerInstaller", "EditorSaveManagerTestInstaller"})
-                                   .Resolve<ISaveManager>()
-                                   .GetActiveStorage();
+        const ISaveStorage& save = LoadInstallers({"VersionManagerInstaller", "EditorSaveManagerTestInstaller"})
+                                       .Resolve<ISaveManager>()
+                                       .GetActiveStorage();
 
-    EXPECT_EQ(save.GetCurrentLevel(), 7);
-    EXPECT_EQ(save.GetMyServerId(), "");
-    EXPECT_EQ(save.GetMyTeamServerId(), "");
-    EXPECT_EQ(save.GetMyTeamRole(), 0);
-    EXPECT_EQ(Preferences::GetString("Profile").find("someone"), std::string::npos);
+        EXPECT_EQ(save.GetCurrentLevel(), 7);
+        EXPECT_EQ(save.GetMyServerId(), "") << hasBackend;
+        EXPECT_EQ(save.GetMyTeamServerId(), "");
+        EXPECT_EQ(save.GetMyTeamRole(), 0);
+        EXPECT_EQ(Preferences::GetString("Profile").find("someone"), std::string::npos) << hasBackend;
+    }
 }
 
 TEST_F(PreferencesSaveManagerTest, TheBackupLogShowsNoPassword) {

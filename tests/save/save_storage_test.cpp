@@ -2,6 +2,7 @@
 #include "save/legacy/file_save_storage.h"
 #include "save/legacy/serializable_preferences.h"
 #include "save/preferences_save_manager.h"
+#include "social/rate_manager_settings.h"
 #include "tests/app/game_test.h"
 #include "tests/save/binary_save_writer.h"
 
@@ -49,7 +50,8 @@ TEST_F(SaveStorageTest, EveryKindOfValueHasItsTextAndReadsBack) {
 
 TEST_F(SaveStorageTest, TextsOfOtherDevicesAndTypesReadSensibly) {
     Load(R"({"comma": "2,5", "arabic": "2\u066B5", "flag": "True", "type_level": "strike5", "number": 7,
-             "ints": "{\"$type\":\"int[]\",\"$value\":[1]}", "current_group_level": "5"})");
+             "ints": "{\"$type\":\"int[]\",\"$value\":[1]}", "current_group_level": "5",
+             "rate_settings": "{\"$type\":\"RateManager::Settings\",\"$value\":{\"IsRated\":true}}"})");
 
     EXPECT_EQ(Storage.Get<float>("comma"), 2.5f);
     EXPECT_EQ(Storage.Get<double>("arabic"), 2.5);
@@ -59,6 +61,10 @@ TEST_F(SaveStorageTest, TextsOfOtherDevicesAndTypesReadSensibly) {
     EXPECT_THAT(Storage.Get<std::vector<float>>("ints", {9}), ElementsAre(9));
     EXPECT_EQ(Storage.GetLevelGroup(), GameLevelGroup::C);
     EXPECT_EQ(TextOf("current_group_level"), "C");
+    // Earlier builds kept the rate record in the object-graph form, which still reads; it is written as plain JSON.
+    EXPECT_TRUE(Storage.GetRateManagerSettings().IsRated);
+    Storage.SetRateManagerSettings(RateManagerSettings{true, 5});
+    EXPECT_EQ(TextOf("rate_settings"), R"({"IsRated":true,"LastTime":5.0})");
 }
 
 TEST_F(SaveStorageTest, ADamagedValueThrowsFromGetButOnlyLogsFromItsOwnOperation) {

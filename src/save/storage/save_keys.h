@@ -198,7 +198,7 @@ inline constexpr SaveKey<std::string> UserLocationInfo{"user_location_info"};
 inline constexpr SaveKey<Game::ProfileSettings> ProfileSettings{"profile_settings"};
 
 // Social features
-inline constexpr SaveKey<Game::RateManagerSettings> RateManagerSettings{"rate_settings", {}, "RateManager::Settings"};
+inline constexpr SaveKey<Game::RateManagerSettings> RateManagerSettings{"rate_settings"};
 inline constexpr SaveKey<Game::HelpSettings> HelpSettings{"help_settings", {}, "HelpManager::Settings"};
 inline constexpr SaveKey<Texts> WaitingTeamList{"waiting_teams", {}, "List<string>"};
 inline constexpr SaveKey<std::vector<InboxMessage>> Inbox{"inbox"};
