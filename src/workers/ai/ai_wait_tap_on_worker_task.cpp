@@ -39,6 +39,7 @@ AIWaitTapOnWorkerTask::AIWaitTapOnWorkerTask(RestoreableTicketState& state, IAIF
     : _state(&state), _tapProvider(TapProviderOf(worker)) {}
 
 void AIWaitTapOnWorkerTask::Start(IAIFacade& worker) {
+    _isTapped = false;
     SetRunning(true);
     AIWorkerAccess::FaceTowards(worker, _state->GetPosition());
     IAIAnimationController& animation = worker.GetAnimationController();

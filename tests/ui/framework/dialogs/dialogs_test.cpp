@@ -132,6 +132,7 @@ TEST_F(DialogsTest, TheNotEnoughCoinsDialogsButtonActsAtOnceAndGivesTheWindowBen
     ShowNotEnoughCoinsDialog(Manager(), [&] { ++clicks; }, [&] { ++returns; });
     StepSeconds(0.5);
     EXPECT_EQ(TextAt(Dialog(), "Window/Ribbon/Header").GetText(), "Not enough coins");
+    EXPECT_THAT(TextAt(Dialog(), "Window/Description").GetText(), HasSubstr("more coins"));
     EXPECT_FALSE(Dialog().CanBeClosed());
 
     Click(Dialog(), "Window/Buttons/First");
