@@ -10,7 +10,7 @@ void ShowNotEnoughCoinsDialog(WindowManager& windowManager, std::function<void()
     // Only its button closes it, so that the caller always gets its window back.
     windowManager.Show<GenericDialogWindow>(
         {GenericDialogWindow::WindowParams{.HeaderText = "ui.popup.nogems.header",
-                                           .DescriptionText = "ui.popup.nogems",
+                                           .DescriptionText = "ui.popup.nogems.text",
                                            .LocalizeText = true,
                                            .CanBeClosed = ECanBeClosed::False,
                                            .Buttons = {{.ClickAction = std::move(onOk),
