@@ -75,6 +75,18 @@ Promise<> UserInternal::SaveDataMigrated(Owner& host, const std::string& url, co
     return WebQuery::QueryJSONObject<std::string>(host, url + "/user/save_data_migrated", fields);
 }
 
+Promise<std::vector<MailDescription>> MailInternal::Get(Owner& host, const std::string& url,
+                                                        const std::string& accessToken) {
+    const WebFormFields fields = {{"access_token", accessToken}, {"api_version", ApiVersion}};
+    return WebQuery::QueryJSONObject<std::vector<MailDescription>>(host, url + "/mail/get", fields);
+}
+
+Promise<MailDescription> MailInternal::Take(Owner& host, const std::string& url, const std::string& accessToken,
+                                            const std::string& mailId) {
+    const WebFormFields fields = {{"access_token", accessToken}, {"mail_id", mailId}, {"api_version", ApiVersion}};
+    return WebQuery::QueryJSONObject<MailDescription>(host, url + "/mail/take", fields);
+}
+
 Promise<std::string> ServiceInternal::SendMail(Owner& host, const std::string& url, const std::string& subject,
                                                const std::string& body, const std::string& version) {
     const WebFormFields fields = {{"subject", subject}, {"body", body}, {"ty", version}, {"api_version", ApiVersion}};

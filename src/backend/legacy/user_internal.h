@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "backend/legacy/legacy_responses.h"
+#include "backend/records/mail_description.h"
 #include "core/prelude.h"
 #include "engine/async/promise.h"
 
@@ -38,6 +41,16 @@ private:
     static Promise<std::string> LogIn(Owner& host, const std::string& url, const std::string& path,
                                       const std::string& idField, const std::string& id, const std::string& tokenField,
                                       const std::string& token);
+};
+
+/// The mail endpoints of the older server, which reads each mail with its fields' own names.
+class MailInternal {
+public:
+    static Promise<std::vector<MailDescription>> Get(Owner& host, const std::string& url,
+                                                     const std::string& accessToken);
+    /// The mail that was taken.
+    static Promise<MailDescription> Take(Owner& host, const std::string& url, const std::string& accessToken,
+                                         const std::string& mailId);
 };
 
 /// The older server's letter to the game's makers.

@@ -14,4 +14,21 @@ void MailProperties::Describe(Fields& fields) {
     fields("language", language);
 }
 
+void MailDescription::Describe(Fields& fields) {
+    fields("mail_id", mail_id);
+    fields("title", title);
+    fields("body", body);
+    fields("signature", signature);
+    fields("gifts", gifts);
+    fields("url", url);
+    fields("urlLabel", urlLabel);
+    fields("reward_name", reward_name);
+    fields("reward_count", reward_count);
+    fields("lifetime", lifetime);
+    fields("priority", priority);
+    fields("autorun", autorun);
+    fields("properties", properties);
+    fields("message_send_time", message_send_time);
+}
+
 }  // namespace Game

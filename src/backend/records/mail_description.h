@@ -39,6 +39,9 @@ struct MailDescription {
     bool autorun = false;
     MailProperties properties;
     Engine::DateTime message_send_time;
+
+    /// Under the fields' own names, as the older server writes a mail.
+    void Describe(Fields& fields);
 };
 
 }  // namespace Game

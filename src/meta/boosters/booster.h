@@ -47,6 +47,7 @@ private:
     void OnAdSignal(const AdSignal& signal);
     void OnLoadingPack(const LoadingPackSignal& signal);
 
+    // One flag for each cause, so that an ad ending while a pack still loads does not start the time again.
     bool _isAdShowing = false;
     bool _isPackLoading = false;
     bool _selected = false;

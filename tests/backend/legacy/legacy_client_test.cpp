@@ -2,6 +2,7 @@
 
 #include "backend/legacy/md5.h"
 #include "backend/legacy/server_api.h"
+#include "backend/legacy/user_internal.h"
 #include "backend/legacy/web_query.h"
 #include "core/web/async_web_request.h"
 #include "tests/backend/local_backend.h"
@@ -87,6 +88,40 @@ TEST_F(LegacyClientTest, AQueryPostsItsFieldsWithTheTokenAndLeavesItsOwnFieldsAl
 
     Await(api->SaveDataMigrated(false));
     EXPECT_EQ(PostedField("is_migrated"), "false");
+}
+
+TEST_F(LegacyClientTest, MailIsReadUnderItsFieldsOwnNamesAndTakenByItsId) {
+    Peer.Routes.Post("/mail/take", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock lock(PostedMutex);
+        Posted = request.params;
+        response.set_content(R"({"data": {"mail_id": "m-7", "title": "Spring fair"}, "error": false})",
+                             "application/json");
+    });
+    const std::string url = Answering(R"({"data": [{"mail_id": "m-7", "title": "Spring fair", "body": "Come along",
+        "gifts": [{"Type": "Coin", "Count": 40}], "reward_name": "life", "reward_count": 2, "priority": 3,
+        "autorun": true, "properties": {"country": "NL", "level_progress": 12},
+        "message_send_time": "2026-12-24T10:00:00Z"}], "error": false})");
+    const std::vector<MailDescription> mails = Await(MailInternal::Get(*this, url, "token-1"));
+    EXPECT_EQ(PostedPath, "/mail/get");
+    EXPECT_EQ(PostedField("access_token"), "token-1");
+    EXPECT_EQ(PostedField("api_version"), "3");
+    ASSERT_EQ(mails.size(), 1u);
+    const MailDescription& mail = mails.front();
+    EXPECT_EQ(mail.mail_id, "m-7");
+    EXPECT_EQ(mail.title, "Spring fair");
+    ASSERT_EQ(mail.gifts.size(), 1u);
+    EXPECT_EQ(mail.gifts.front().Count, 40);
+    EXPECT_EQ(mail.reward_name, "life");
+    EXPECT_EQ(mail.reward_count, 2);
+    EXPECT_EQ(mail.priority, 3);
+    EXPECT_TRUE(mail.autorun);
+    EXPECT_EQ(mail.properties.country, "NL");
+    EXPECT_EQ(mail.properties.level_progress, 12);
+    EXPECT_EQ(mail.message_send_time.Year(), 2026);
+
+    EXPECT_EQ(Await(MailInternal::Take(*this, url, "token-1", "m-7")).title, "Spring fair");
+    EXPECT_EQ(PostedField("mail_id"), "m-7");
+    EXPECT_EQ(PostedField("access_token"), "token-1");
 }
 
 struct OddReply {
