@@ -45,7 +45,15 @@ public:
         }
     }
 
-    /// Sends the lines and goes on at once, for two players to arrive side by side.
+    /// Both games come to a clear home screen, side by side.
+    static void ArriveTogether(Player& first, Player& second) {
+        first.Begin(Arrival);
+        second.Do(Arrival);
+        second.ClearTheHome();
+        first.ClearTheHome();
+    }
+
+    /// Sends the lines and goes on at once, for two players to play side by side.
     void Begin(std::string_view script) { _game.Write(std::string(script) + "\n"); }
 
     /// Plays the lines: the text of each object that then shows, by its path.
@@ -252,10 +260,7 @@ TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWin
     // Each installation has its own seed, and so its own profile.
     Player ada(_url, 1, _firstFolder);
     Player bo(_url, 2, _secondFolder);
-    ada.Begin(Player::Arrival);
-    bo.Do(Player::Arrival);
-    bo.ClearTheHome();
-    ada.ClearTheHome();
+    Player::ArriveTogether(ada, bo);
 
     // Ada founds a team that players ask to join, and is asked for her name on the way.
     ada.Do(Founding("Gearwrights", "Ada-Cogs"));
@@ -341,7 +346,8 @@ TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWin
     const std::string boCoins = LocalSave(_secondFolder)["coin_count"].ToText();
 
     // On a third folder a new game signs in to Bo's account: its save differs, so both are offered, and Bo keeps the
-    // account's, with his level and coins.
+    // account's, with his level and coins. The device's column bears this moment by the headless game's clock, which
+    // starts on 4 January 2027; the cloud's, the server's time of the push.
     Player third(_url, 3, _thirdFolder);
     third.Do(Player::Arrival);
     third.ClearTheHome();
@@ -361,10 +367,7 @@ TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWin
 TEST_F(TeamPlayRunTest, TeamsStandOnTheClansBoardByTheirScoresAndATeamThatIsGoneLeavesIt) {
     Player ada(_url, 1, _firstFolder);
     Player bo(_url, 2, _secondFolder);
-    ada.Begin(Player::Arrival);
-    bo.Do(Player::Arrival);
-    bo.ClearTheHome();
-    ada.ClearTheHome();
+    Player::ArriveTogether(ada, bo);
 
     // Each founds a team of their own, side by side, and wins levels for it: Ada more than Bo.
     ada.Begin(Founding("Gearwrights", "Ada-Cogs"));
