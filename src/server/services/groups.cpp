@@ -4,6 +4,7 @@
 
 #include "engine/data/utf8.h"
 #include "server/backend/operation.h"
+#include "server/services/leaderboards.h"
 
 namespace Server {
 
@@ -182,6 +183,7 @@ Json LeaveGroup(const Call& call) {
     if (count == 1) {
         call.Store.Run("DELETE FROM team_requests WHERE group_id = ?", groupId);
         call.Store.Run("DELETE FROM teams WHERE id = ?", groupId);
+        RemoveGroupEntries(call.Store, groupId);
     }
     return Json::Object();
 }

@@ -36,7 +36,7 @@ void RequireGroup(const Call& call, std::string_view groupId);
 /// "attributes"}}, "createdAt", "updatedAt"}, the members in the order in which they joined.
 Json ReadGroup(const Call& call, std::string_view groupId);
 std::vector<std::string> ReadMemberIds(const Call& call, std::string_view groupId);
-/// Empty for a group that is gone: boards and friends keep a group's id after its last member left.
+/// Empty for a group that is gone.
 std::string ReadGroupName(const Call& call, std::string_view groupId);
 /// The member's attributes, as the member last wrote them.
 Json ReadMemberAttributes(const Call& call, std::string_view groupId, std::string_view profileId);

@@ -214,4 +214,11 @@ bool LeaderboardExists(Transaction& store, std::string_view boardId) {
     return store.Query("SELECT 1 FROM leaderboards WHERE id = ?", boardId).Next();
 }
 
+void RemoveGroupEntries(Transaction& store, std::string_view groupId) {
+    store.Run(
+        "DELETE FROM leaderboard_entries WHERE entry_id = ? AND board_id IN (SELECT id FROM leaderboards WHERE kind = "
+        "?)",
+        groupId, NameOf(BoardKind::Group));
+}
+
 }  // namespace Server

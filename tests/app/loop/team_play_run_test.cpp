@@ -1,6 +1,8 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -43,7 +45,15 @@ public:
         }
     }
 
-    /// Sends the lines and goes on at once, for two players to arrive side by side.
+    /// Both games come to a clear home screen, side by side.
+    static void ArriveTogether(Player& first, Player& second) {
+        first.Begin(Arrival);
+        second.Do(Arrival);
+        second.ClearTheHome();
+        first.ClearTheHome();
+    }
+
+    /// Sends the lines and goes on at once, for two players to play side by side.
     void Begin(std::string_view script) { _game.Write(std::string(script) + "\n"); }
 
     /// Plays the lines: the text of each object that then shows, by its path.
@@ -112,6 +122,56 @@ std::string RowOf(const std::string& path, std::string_view row) {
     return path.substr(0, path.find('/', start + 1));
 }
 
+/// From the home screen, founds a team that players ask to join, under the name that the game then asks for.
+std::string Founding(std::string_view team, std::string_view name) {
+    return "tap Bottom/Clans\nwait 1\ntap Row/Clan\nwait 1\ntap Name/Field\ntype " + std::string(team) +
+           "\ntap Picker/Next\nwait 0.5\ntap Footer/Create\nuntil set_name/Content/Ok\nwait 1\ntap "
+           "set_name/Content/Name/Clear\ntap set_name/Content/Name/Field\ntype " +
+           std::string(name) + "\ntap set_name/Content/Ok\nwait 1";
+}
+
+/// From the clan window, wins the next levels and leaves the one after them, back to the home screen.
+std::string WinLevels(int count) {
+    return "tap main_menu/Close\nwait 1\nbot " + std::to_string(count) +
+           " 8\nstate Gameplay\nwait 2\ntap pause/Button\nuntil pause/Bottom/Exit\nwait 1\ntap "
+           "pause/Bottom/Exit\nuntil exit/Window/Buttons/Yes\nwait 1\ntap exit/Window/Buttons/Yes\nstate Menu\nwait 2";
+}
+
+/// From the own team's tab, through the team's card, out of the team.
+constexpr char Leave[] =
+    "tap Team/Header/Info\nuntil clan_info/Content/Mine/Leave\nwait 1\ntap clan_info/Content/Mine/Leave\nwait 1";
+
+/// A row of the clans' board: its place, the team's name and its score, as texts.
+struct BoardRow {
+    std::string Place;
+    std::string Name;
+    std::string Score;
+
+    bool operator==(const BoardRow&) const = default;
+    friend void PrintTo(const BoardRow& row, std::ostream* out) {
+        *out << row.Place << ". " << row.Name << " " << row.Score;
+    }
+};
+
+/// Where the clan window's board of teams holds its rows.
+constexpr char TeamBoardRows[] =
+    "/menu/Interface/Windows/main_menu/Content/Tabs/Pages/Leaders/Boards/Pages/Teams/List/Rows/";
+
+/// The rows of the clans' board on the screen, from the top.
+std::vector<BoardRow> ShownBoard(const std::map<std::string, std::string>& shown) {
+    std::vector<BoardRow> rows;
+    for (int place = 1;; ++place) {
+        const std::string row =
+            TeamBoardRows + std::string("list_item") + (place == 1 ? "" : "[" + std::to_string(place) + "]");
+        const auto name = shown.find(row + "/TeamBoard/Name");
+        if (name == shown.end()) {
+            return rows;
+        }
+        rows.push_back(
+            {shown.at(row + "/TeamBoard/Place/Value"), name->second, shown.at(row + "/TeamBoard/Score/Value")});
+    }
+}
+
 /// Answers yes to the dialog that asks to be sure, once it has come in and takes taps.
 constexpr char Confirm[] =
     "until generic_dialog/Window/Buttons/First\nwait 1\ntap generic_dialog/Window/Buttons/First\nwait 1";
@@ -162,6 +222,31 @@ protected:
         ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no answer");
     }
 
+    /// A team board as the server gives it to any player who asks: its rows, as the clan window shows them.
+    std::vector<BoardRow> ServedBoard(std::string_view boardId) const {
+        const auto call = [this](std::string_view operation, const std::string& session, const Engine::Json& body) {
+            const auto reply = httplib::Client(_url).Post(std::string("/backend/") + std::string(operation),
+                                                          {{"Authorization", "Bearer " + session}}, body.ToString(),
+                                                          "application/json");
+            return reply ? Engine::Json::TryParse(reply->body).value_or(Engine::Json()) : Engine::Json();
+        };
+        // A player of its own, who has never played, reads it.
+        const std::string session =
+            call(
+                "authentication/anonymous", "",
+                Engine::Json::Object({{"anonymousId", std::string(32, 's')}, {"mayCreate", true}}))["data"]["sessionId"]
+                .AsString();
+        const Engine::Json page =
+            call("leaderboard/getGlobalLeaderboardPage", session,
+                 Engine::Json::Object(
+                     {{"leaderboardId", boardId}, {"sort", "HIGH_TO_LOW"}, {"startIndex", 0}, {"endIndex", 49}}));
+        std::vector<BoardRow> rows;
+        for (const Engine::Json& entry : page["data"]["leaderboard"].Items()) {
+            rows.push_back({std::to_string(rows.size() + 1), entry["groupName"].AsString(), entry["score"].ToText()});
+        }
+        return rows;
+    }
+
     TemporaryFolder _serverData;
     TemporaryFolder _keys;
     TemporaryFolder _firstFolder;
@@ -175,16 +260,10 @@ TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWin
     // Each installation has its own seed, and so its own profile.
     Player ada(_url, 1, _firstFolder);
     Player bo(_url, 2, _secondFolder);
-    ada.Begin(Player::Arrival);
-    bo.Do(Player::Arrival);
-    bo.ClearTheHome();
-    ada.ClearTheHome();
+    Player::ArriveTogether(ada, bo);
 
     // Ada founds a team that players ask to join, and is asked for her name on the way.
-    ada.Do(
-        "tap Bottom/Clans\nwait 1\ntap Row/Clan\nwait 1\ntap Name/Field\ntype Gearwrights\ntap Picker/Next\nwait "
-        "0.5\ntap Footer/Create\nuntil set_name/Content/Ok\nwait 1\ntap set_name/Content/Name/Clear\ntap "
-        "set_name/Content/Name/Field\ntype Ada-Cogs\ntap set_name/Content/Ok\nwait 1");
+    ada.Do(Founding("Gearwrights", "Ada-Cogs"));
     ASSERT_FALSE(ada.StepUntilShown("Ada-Cogs raised the clan's banner.").empty());
 
     // Bo finds it in the list, looks at it and asks to join.
@@ -223,19 +302,14 @@ TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWin
     ASSERT_FALSE(member.empty()) << ada.Tail();
     ada.Do("tap " + member + "/Member/Open\nwait 0.5\ntap Bubble/Actions/Owner\n" + Confirm);
     EXPECT_FALSE(bo.StepUntilShown("Bo-Springs leads the clan now.").empty());
-    ada.Do(
-        "tap Team/Header/Info\nuntil clan_info/Content/Mine/Leave\nwait 1\ntap clan_info/Content/Mine/Leave\nwait 1");
+    ada.Do(Leave);
     EXPECT_FALSE(ada.StepUntilShown("Found a clan").empty());
     EXPECT_FALSE(bo.StepUntilShown("Ada-Cogs left the clan.").empty());
 
     // Bo wins the next level, which raises him and the team on the boards, and leaves the one after it.
-    bo.Do(
-        "tap main_menu/Close\nwait 1\nbot 1 8\nstate Gameplay\nwait 2\ntap pause/Button\nuntil pause/Bottom/Exit\nwait "
-        "1\ntap "
-        "pause/Bottom/Exit\nuntil exit/Window/Buttons/Yes\nwait 1\ntap exit/Window/Buttons/Yes\nstate Menu\nwait 2");
+    bo.Do(WinLevels(1));
     const auto teams = bo.Do("tap Bottom/Clans\nwait 1\ntap Row/Leaders\nwait 2");
-    EXPECT_EQ(RowOf(Player::PathOf(teams, "Gearwrights"), "list_item"),
-              "/menu/Interface/Windows/main_menu/Content/Tabs/Pages/Leaders/Boards/Pages/Teams/List/Rows/list_item");
+    EXPECT_EQ(RowOf(Player::PathOf(teams, "Gearwrights"), "list_item"), std::string(TeamBoardRows) + "list_item");
     const auto players = bo.Do("tap Boards/Row/Players\nwait 2");
     const std::string rows =
         "/menu/Interface/Windows/main_menu/Content/Tabs/Pages/Leaders/Boards/Pages/Players/List/Rows/";
@@ -272,7 +346,8 @@ TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWin
     const std::string boCoins = LocalSave(_secondFolder)["coin_count"].ToText();
 
     // On a third folder a new game signs in to Bo's account: its save differs, so both are offered, and Bo keeps the
-    // account's, with his level and coins.
+    // account's, with his level and coins. The device's column bears this moment by the headless game's clock, which
+    // starts on 4 January 2027; the cloud's, the server's time of the push.
     Player third(_url, 3, _thirdFolder);
     third.Do(Player::Arrival);
     third.ClearTheHome();
@@ -286,6 +361,46 @@ TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWin
     EXPECT_EQ(kept.at(coins), boCoins);
     EXPECT_EQ(kept.at(level), boLevel);
     EXPECT_EQ(third.Finish(), 0) << third.Tail();
+    EXPECT_EQ(ada.Finish(), 0) << ada.Tail();
+}
+
+TEST_F(TeamPlayRunTest, TeamsStandOnTheClansBoardByTheirScoresAndATeamThatIsGoneLeavesIt) {
+    Player ada(_url, 1, _firstFolder);
+    Player bo(_url, 2, _secondFolder);
+    Player::ArriveTogether(ada, bo);
+
+    // Each founds a team of their own, side by side, and wins levels for it: Ada more than Bo.
+    ada.Begin(Founding("Gearwrights", "Ada-Cogs"));
+    bo.Do(Founding("Tinkers", "Bo-Springs"));
+    ASSERT_FALSE(ada.StepUntilShown("Ada-Cogs raised the clan's banner.").empty()) << ada.Tail();
+    ASSERT_FALSE(bo.StepUntilShown("Bo-Springs raised the clan's banner.").empty()) << bo.Tail();
+    // Ada plays on into the level after them, whose story she is in no hurry to leave.
+    ada.Begin("tap main_menu/Close\nwait 1\nbot 2 8\nwait 2");
+    bo.Do(WinLevels(1));
+    ada.Do("wait 0");
+
+    // Bo sees both on the world board and on his country's, each with the server's figures, best first.
+    const auto world = bo.Do("tap Bottom/Clans\nwait 1\ntap Row/Leaders\nwait 2");
+    const std::vector<BoardRow> served = ServedBoard("group_world");
+    ASSERT_EQ(served.size(), 2) << bo.Tail();
+    EXPECT_EQ(served[0].Name, "Gearwrights");
+    EXPECT_GT(std::stoi(served[0].Score), std::stoi(served[1].Score));
+    EXPECT_EQ(ShownBoard(world), served);
+    // The switch reads "Country" and the code.
+    const std::string label =
+        world.at("/menu/Interface/Windows/main_menu/Content/Tabs/Pages/Leaders/Switch/Country/Off/Label");
+    const std::string country = label.substr(label.find(' ') + 1);
+    const auto home = bo.Do("tap Switch/Country\nwait 2");
+    EXPECT_EQ(ShownBoard(home), ServedBoard("group_" + country));
+    EXPECT_EQ(ShownBoard(home).size(), 2);
+
+    // Bo leaves his team, the last one in it, and it goes from the board.
+    bo.Do(std::string("tap Row/Teams\nwait 2\n") + Leave);
+    ASSERT_FALSE(bo.StepUntilShown("Found a clan").empty());
+    const std::vector<BoardRow> alone = ShownBoard(bo.Do("tap Row/Leaders\nwait 2"));
+    ASSERT_EQ(alone.size(), 1);
+    EXPECT_EQ(alone[0], served[0]);
+    EXPECT_EQ(bo.Finish(), 0) << bo.Tail();
     EXPECT_EQ(ada.Finish(), 0) << ada.Tail();
 }
 

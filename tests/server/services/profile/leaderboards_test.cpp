@@ -136,9 +136,11 @@ TEST_P(LeaderboardsTest, TeamBoardsAddEachMembersPostToTheirOwnTeamOnly) {
     EXPECT_EQ(rows[1]["groupName"].AsString(), "Gears");
     EXPECT_EQ(rows[1]["score"].AsInt(), 1);
 
-    // A team that is gone keeps its row, without a name.
+    // A team that is gone leaves the board.
     Call("group/leave", bo, Json::Object({{"groupId", gears}}));
-    EXPECT_EQ(Page(ada, "group_world")["data"]["leaderboard"][size_t{1}]["groupName"].AsString(), "");
+    const Json left = Page(ada, "group_world")["data"]["leaderboard"];
+    ASSERT_EQ(left.Size(), 1);
+    EXPECT_EQ(left[0]["groupName"].AsString(), "Cogs");
 }
 
 TEST_P(LeaderboardsTest, HostilePostsAndReadsAreRefusedAndChangeNothing) {
