@@ -126,8 +126,8 @@ void AdSystem::ChooseSettings() {
     ISaveStorage& save = _saveManager->GetActiveStorage();
     save.SetBalancyAdsConfig(config->Description);
     save.SetBalancyAdsSegmentation(segmentationName);
-    _analyticsUserProperties->Set("ads_config", config->Description);
-    _analyticsUserProperties->Set("ads_segmentation", segmentationName);
+    _analyticsUserProperties->SetBalancyAdsConfig(config->Description);
+    _analyticsUserProperties->SetBalancyAdsSegmentation(segmentationName);
 }
 
 // Daily counters

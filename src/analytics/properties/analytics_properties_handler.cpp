@@ -151,15 +151,21 @@ void AnalyticsPropertiesHandler::Subscribe() {
     });
     bus.Subscribe<BonusSpentSignal>(this, [this, &properties](const BonusSpentSignal& signal) {
         _bonusManager->UpdateBonusUserProperty(properties, signal.BonusType);
-        properties.SetCurrencyInItems(_globalContext->GetCoinsInItems());
-        SyncProperties();
+        UpdateCoinsInItems();
     });
     bus.Subscribe<BoosterSpentSignal>(this, [this, &properties](const BoosterSpentSignal& signal) {
         _boosterManager->UpdateBoosterUserProperty(properties, signal.BoosterType);
-        UpdateItems();
+        _boosterManager->InitUserProperties(properties);
+        UpdateCoinsInItems();
     });
-    bus.Subscribe<BonusAcquireSignal>(this, [this](const auto&) { UpdateItems(); });
-    bus.Subscribe<BoosterAcquireSignal>(this, [this](const auto&) { UpdateItems(); });
+    bus.Subscribe<BonusAcquireSignal>(this, [this, &properties](const auto&) {
+        _bonusManager->InitUserProperties(properties);
+        UpdateCoinsInItems();
+    });
+    bus.Subscribe<BoosterAcquireSignal>(this, [this, &properties](const auto&) {
+        _boosterManager->InitUserProperties(properties);
+        UpdateCoinsInItems();
+    });
     bus.Subscribe<CoinsUpdatedSignal>(this, [this, &properties](const CoinsUpdatedSignal& signal) {
         if (signal.UpdateAnalytics) {
             properties.SetCurrencyInCoins(signal.Count);
@@ -224,12 +230,12 @@ void AnalyticsPropertiesHandler::Subscribe() {
         SyncProperties();
     });
     bus.Subscribe(this, &AnalyticsPropertiesHandler::OnSomeRemoteSettingsLoaded);
-    bus.Subscribe<FirebaseInitializedSignal>(this, [this](const auto&) {
-        _properties->SetCrashlyticsId(Device::GetId());
-        SyncProperties();
-    });
     bus.Subscribe<PremiumMarketIAPPurchaseSignal>(this, [this](const auto&) {
         UpdatePurchases();
+        SyncProperties();
+    });
+    bus.Subscribe<FirebaseInitializedSignal>(this, [this](const auto&) {
+        _properties->SetCrashlyticsId(Device::GetId());
         SyncProperties();
     });
 }
@@ -334,9 +340,7 @@ bool AnalyticsPropertiesHandler::IsLifeFull() const {
     return _energyManager->IsFull() || _energyManager->IsInfinity();
 }
 
-void AnalyticsPropertiesHandler::UpdateItems() {
-    _boosterManager->InitUserProperties(*_properties);
-    _bonusManager->InitUserProperties(*_properties);
+void AnalyticsPropertiesHandler::UpdateCoinsInItems() {
     _properties->SetCurrencyInItems(_globalContext->GetCoinsInItems());
     SyncProperties();
 }
@@ -374,6 +378,7 @@ void AnalyticsPropertiesHandler::OnGameStateChanged(const GameStateChangedSignal
         return;
     }
     UpdateInfiniteLifeTime();
+    SyncProperties();
 }
 
 void AnalyticsPropertiesHandler::OnRemoteSettingsLoaded() {

@@ -59,7 +59,7 @@ private:
     void Subscribe();
     void UpdateInfiniteLifeTime();
     bool IsLifeFull() const;
-    void UpdateItems();
+    void UpdateCoinsInItems();
     bool IsAttached(AuthenticationType type) const;
     bool IsLogged(AuthenticationType type) const;
     void OnLoginChanged();

@@ -15,7 +15,6 @@ namespace Game {
 namespace {
 
 constexpr std::string_view PromoKind = "PromoGame";
-constexpr std::string_view PromoButtonProperty = "promo_button";
 constexpr std::string_view NoPromotion = "none";
 
 }  // namespace
@@ -121,7 +120,7 @@ void PromoGameEventManager::RestoreRunningEvent() {
     const int activeId = State().activeEventId;
     if (activeId == 0) {
         _isShow = false;
-        _analyticsUserProperties->Set(PromoButtonProperty, NoPromotion);
+        _analyticsUserProperties->SetBalancyPromoButton(NoPromotion);
         return;
     }
     for (const EventInfo& event : _balancyManager->Client().GetActiveEvents()) {
@@ -153,7 +152,7 @@ void PromoGameEventManager::PrepareEventData(const PromoGameEvent& event) {
     state.activeEventId = event.IntId;
     _isShow = true;
     _promoId = event.PromoId;
-    _analyticsUserProperties->Set(PromoButtonProperty, _promoId);
+    _analyticsUserProperties->SetBalancyPromoButton(_promoId);
     IsRewardRequired = std::ranges::find(state.openedGames, _promoId) == state.openedGames.end();
     if (state.eventActivityState == EventActivityState::None) {
         state.eventActivityState = EventActivityState::EventActive;
@@ -206,7 +205,7 @@ void PromoGameEventManager::LoadSprites() {
 
 void PromoGameEventManager::HidePromo() {
     _isShow = false;
-    _analyticsUserProperties->Set(PromoButtonProperty, NoPromotion);
+    _analyticsUserProperties->SetBalancyPromoButton(NoPromotion);
 }
 
 void PromoGameEventManager::UpdateIsNeedGiveReward() {

@@ -1,6 +1,6 @@
 #include "content/consent/privacy_policy_manager.h"
 
-#include "analytics/game_analytics.h"
+#include "analytics/analytics_user_properties.h"
 #include "content/network/network_manager.h"
 #include "core/context/configs.h"
 #include "core/localization/localization_system.h"
@@ -8,7 +8,6 @@
 #include "core/routines/async_manager.h"
 #include "core/web/async_web_request.h"
 #include "engine/async/routine.h"
-#include "engine/data/json.h"
 #include "engine/net/http.h"
 #include "save/save_manager.h"
 #include "ui/framework/dialogs/generic_dialog_big_window.h"
@@ -43,8 +42,9 @@ void PrivacyPolicyManager::ShowPrivacyPolicyIfNeeded() {
 Routine PrivacyPolicyManager::DecideWhetherToShow() {
     const PrivacyPolicyInfo saved = _saveManager->GetActiveStorage().GetPrivacyPolicyInfo();
     _privacyPolicyInfo.ETag = saved.ETag;
-    SetAnalyticsProperty("privacy_policy_accepted", saved.hasAccepted);
-    SetAnalyticsProperty("privacy_policy_shown", saved.hasShown);
+    // The table travels to the analytics with its keeper's next push.
+    _userProperties->SetPrivacyPolicyAccepted(saved.hasAccepted);
+    _userProperties->SetPrivacyPolicyShown(saved.hasShown);
     if (!_networkManager->IsNetworkAvailability()) {
         if (saved.hasAccepted) {
             _privacyPolicyInfo.hasAccepted = true;
@@ -95,7 +95,7 @@ Routine PrivacyPolicyManager::DownloadPolicy(Promise<bool> isUpdated) {
 }
 
 void PrivacyPolicyManager::ShowPrivacyPolicy() {
-    SetAnalyticsProperty("privacy_policy_shown", true);
+    _userProperties->SetPrivacyPolicyShown(true);
     _privacyPolicyInfo.hasShown = true;
     SavePrivacyPolicyInfo();
     GenericDialogWindow::WindowParams params{
@@ -109,7 +109,7 @@ void PrivacyPolicyManager::ShowPrivacyPolicy() {
 }
 
 void PrivacyPolicyManager::Accept() {
-    SetAnalyticsProperty("privacy_policy_accepted", true);
+    _userProperties->SetPrivacyPolicyAccepted(true);
     _privacyPolicyInfo.hasAccepted = true;
     SavePrivacyPolicyInfo();
 }
@@ -120,10 +120,6 @@ void PrivacyPolicyManager::SavePrivacyPolicyInfo() {
     Log::Trace(GameLogTag::Save, Format("PrivacyPolicy, hasShown: {0}, ", _privacyPolicyInfo.hasShown) +
                                      Format("hasAccepted: {0}, ", _privacyPolicyInfo.hasAccepted) +
                                      "ETag: " + _privacyPolicyInfo.ETag);
-}
-
-void PrivacyPolicyManager::SetAnalyticsProperty(std::string_view name, bool value) {
-    _analytics->UpdateUserProperties(Json::Object({{std::string(name), value}}));
 }
 
 void PrivacyPolicyManager::LogFailure(std::string_view operation, std::string_view message) {

@@ -6,8 +6,8 @@
 
 namespace Game {
 
+class AnalyticsUserProperties;
 class AsyncManager;
-class IGameAnalyticsGroup;
 class ISaveManager;
 class LocalizationSystem;
 class NetworkManager;
@@ -38,7 +38,6 @@ private:
     Promise<bool> TryUpdatePrivacyPolicyInfo();
     Routine DownloadPolicy(Promise<bool> isUpdated);
     void Accept();
-    void SetAnalyticsProperty(std::string_view name, bool value);
 
     static void LogFailure(std::string_view operation, std::string_view message);
 
@@ -49,7 +48,7 @@ private:
     Inject<NetworkManager> _networkManager;
     Inject<WindowManager> _windowManager;
     Inject<LocalizationSystem> _localization;
-    Inject<IGameAnalyticsGroup> _analytics;
+    Inject<AnalyticsUserProperties> _userProperties;
 };
 
 }  // namespace Game

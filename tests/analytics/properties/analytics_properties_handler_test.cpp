@@ -7,6 +7,10 @@
 #include "analytics/analytics_user_properties.h"
 #include "backend/backend_signals.h"
 #include "backend/records/location_description.h"
+#include "config/remote/remote_settings_manager.h"
+#include "config/remote/remote_settings_signals.h"
+#include "engine/device/device.h"
+#include "meta/events/event_signals.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/loop/loop_test.h"
@@ -21,6 +25,15 @@ class AnalyticsPropertiesHandlerTest : public Testing::LoopTest {
 protected:
     static AnalyticsUserProperties& Properties() { return Get<AnalyticsUserProperties>(); }
     static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
+
+    /// Where the product-analytics service takes every event.
+    static void LiveInTierOne() {
+        LocationDescription location;
+        location.tier = 1;
+        location.country = "US";
+        Storage().SetLocationInfo(location);
+        Storage().SetLocationForAnalytics(location);
+    }
 };
 
 TEST_F(AnalyticsPropertiesHandlerTest, TheStartFillsTheTableAndTheFirstVersionAndLocationStay) {
@@ -88,6 +101,38 @@ TEST_F(AnalyticsPropertiesHandlerTest, OnlyShownAdsCountAndTheTeamAndNameFollowT
     const int lowOnCoins = Storage().GetLowOnCoinsCount();
     Bus().Fire(LowOnCoinsSignal{});
     EXPECT_EQ(Properties().Get("low_on_coins"), std::to_string(lowOnCoins + 1));
+}
+
+TEST_F(AnalyticsPropertiesHandlerTest, AChangedPatchVersionIsReportedOnceTheDeviceIsOnlineAndInStep) {
+    Start();
+    LiveInTierOne();
+    const std::string reported = "eventName: 'config_update'";
+    const std::string pushed = "propertyName: 'life_count'";
+    const std::string loaded = Get<RemoteSettingsManager>().GetRemoteStoreVersion();
+    const std::string version = loaded.empty() ? "a" : loaded;
+    Engine::Device::OverrideReachability(Engine::Reachability::NotReachable);
+    StepSeconds(1);
+
+    // The version that the save already holds: nothing to tell, and no push.
+    Storage().SetRemoteStoreConfigVersion(version);
+    const int pushes = CountLogged(pushed);
+    Bus().Fire(SomeRemoteSettingsLoadedSignal{ERemoteSettingsType::Store});
+    EXPECT_EQ(CountLogged(pushed), pushes);
+
+    Storage().SetRemoteStoreConfigVersion("old");
+    Bus().Fire(SomeRemoteSettingsLoadedSignal{ERemoteSettingsType::Store});
+    EXPECT_EQ(Storage().GetRemoteStoreConfigVersion(), version);
+    EXPECT_GT(CountLogged(pushed), pushes);
+    Bus().Fire(EventUpdatedSignal{});
+    Bus().Fire(AnalyticsSetTeamInfoSignal{});
+    StepSeconds(1);
+    EXPECT_EQ(CountLogged(reported), 0);
+
+    Engine::Device::OverrideReachability(Engine::Reachability::LocalAreaNetwork);
+    StepSeconds(1);
+    EXPECT_EQ(CountLogged(reported), 1);
+    StepSeconds(1);
+    EXPECT_EQ(CountLogged(reported), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/consent/privacy_policy_manager.h"
 
+#include "analytics/analytics_user_properties.h"
 #include "content/network/network_manager.h"
 #include "core/context/configs.h"
 #include "core/localization/localization_system.h"
@@ -67,6 +68,8 @@ protected:
         }
         return false;
     }
+    /// "True" or "False" as the analytics user properties hold it, empty when they hold none.
+    static std::string Property(std::string_view key) { return Get<AnalyticsUserProperties>().Get(key); }
     static PrivacyPolicyInfo Stored() { return Get<ISaveManager>().GetActiveStorage().GetPrivacyPolicyInfo(); }
 
     static void ExpectStored(const std::string& etag, bool hasShown, bool hasAccepted) {
@@ -96,9 +99,12 @@ TEST_F(PrivacyPolicyManagerTest, ANewPlayerAcceptsOnceAndIsNotAskedAgainWhileThe
     EXPECT_FALSE(Window().CanBeClosed());
     EXPECT_FALSE(Window().Object().Find("Window/Buttons/Second")->IsActiveSelf());
     ExpectStored("\"p1\"", true, false);
+    EXPECT_EQ(Property("privacy_policy_shown"), "True");
+    EXPECT_EQ(Property("privacy_policy_accepted"), "False");
 
     Accept();
     ExpectStored("\"p1\"", true, true);
+    EXPECT_EQ(Property("privacy_policy_accepted"), "True");
     Step(2);
     EXPECT_FALSE(consent.IsRunning());
     // Within the run the answer stands.
