@@ -7,7 +7,6 @@
 #include "content/network/network_time_manager.h"
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
-#include "engine/async/waits.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"
 #include "meta/chests/chest_manager.h"
@@ -19,7 +18,7 @@
 #include "save/storage/save_storage.h"
 #include "social/achievements/achievement_signals.h"
 #include "ui/framework/windows/menu_window_manager.h"
-#include "ui/menu/tutorial/menu_tutorial_manager.h"
+#include "ui/menu/tutorial/menu_attention.h"
 
 namespace Game {
 
@@ -90,7 +89,7 @@ void EventLifecycleHandler::CurrentEventLifecycle(bool excludeActivate) {
                 }
                 break;
             case EEventState::Ended:
-                ShowEventWindowAfterTips(event);
+                ShowEventWindowInTurn(event);
                 break;
             case EEventState::Closed:
                 break;
@@ -125,7 +124,7 @@ void EventLifecycleHandler::EndEvent(const std::shared_ptr<IEvent>& event) {
         isWon ? EAchievementEventType::EventWon : EAchievementEventType::EventLosed;
     _signalBus->Fire(AchievementEventSignal{.EventType = achievement, .Param = {event->GetId()}});
     event->SetEventState(EEventState::Ended);
-    ShowEventWindowAfterTips(event);
+    ShowEventWindowInTurn(event);
     _saveManager->GetActiveStorage().SetCollectEventItem(0);
 }
 
@@ -135,20 +134,20 @@ void EventLifecycleHandler::ActivateEvent(const std::shared_ptr<IEvent>& event) 
                                  std::string(EnumName(event->GetEventType())));
     _signalBus->Fire(
         AchievementEventSignal{.EventType = EAchievementEventType::EventStarted, .Param = {event->GetId()}});
-    ShowEventWindowAfterTips(event);
+    ShowEventWindowInTurn(event);
 }
 
-void EventLifecycleHandler::ShowEventWindowAfterTips(const std::shared_ptr<IEvent>& event) {
+void EventLifecycleHandler::ShowEventWindowInTurn(const std::shared_ptr<IEvent>& event) {
     // Every pass over an ended event asks again; one wait for its window is enough.
     if (_waitingWindows.insert(event->GetId()).second) {
-        _asyncManager->StartRoutine(ShowEventWindowWhenTipsEnd(event).EndsWith(this));
+        _asyncManager->StartRoutine(ShowEventWindowWhenFree(event).EndsWith(this));
     }
 }
 
-Routine EventLifecycleHandler::ShowEventWindowWhenTipsEnd(std::shared_ptr<IEvent> event) {
+Routine EventLifecycleHandler::ShowEventWindowWhenFree(std::shared_ptr<IEvent> event) {
     // The wait takes a frame even without a tip, so that a tip the same news brings, as the trusted time that
     // activates an event also opens the day's reward, is queued before the window is opened.
-    co_await While{[this] { return _menuTutorialManager->IsTeaching(); }};
+    co_await _menuAttention->WaitUntilFree();
     _waitingWindows.erase(event->GetId());
     ShowEventWindow(event);
 }

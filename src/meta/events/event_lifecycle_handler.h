@@ -15,7 +15,7 @@ class EventManager;
 class IEvent;
 class IGameAnalyticsGroup;
 class ISaveManager;
-class MenuTutorialManager;
+class MenuAttention;
 class MenuWindowManager;
 class NetworkTimeManager;
 struct EventUpdatedSignal;
@@ -42,20 +42,19 @@ private:
     void OnEventUpdated(const EventUpdatedSignal& signal);
     bool IsOver(const IEvent& event) const;
     void EndEvent(const std::shared_ptr<IEvent>& event);
-    /// A window the lifecycle opens by itself waits while a menu tip shows or is queued: under the tip's shade it
-    /// would take no tap.
-    void ShowEventWindowAfterTips(const std::shared_ptr<IEvent>& event);
-    Engine::Routine ShowEventWindowWhenTipsEnd(std::shared_ptr<IEvent> event);
+    /// A window the lifecycle opens by itself waits while a story or a menu tip holds the player's eye.
+    void ShowEventWindowInTurn(const std::shared_ptr<IEvent>& event);
+    Engine::Routine ShowEventWindowWhenFree(std::shared_ptr<IEvent> event);
 
     bool _isEventActivated = false;
     /// The clock had no trusted time at the start; the first pass that may activate waits for it.
     bool _isWaitingForTime = false;
-    /// The events whose windows wait for the menu tips.
+    /// The events whose windows wait for the story and the menu tips.
     std::set<std::string> _waitingWindows;
 
     Inject<SignalBus> _signalBus;
     Inject<AsyncManager> _asyncManager;
-    Inject<MenuTutorialManager> _menuTutorialManager;
+    Inject<MenuAttention> _menuAttention;
     Inject<EventManager> _eventManager;
     Inject<ChestManager> _chestManager;
     Inject<NetworkTimeManager> _networkTimeManager;

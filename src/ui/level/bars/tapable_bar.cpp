@@ -7,12 +7,18 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/images/image.h"
 #include "interactables/framework/base_state.h"
+#include "ui/level/bars/tap_bar_look.h"
 
 namespace Game {
 
 void TapableBar::TapItem::SetActive(bool flag) const {
     Fill->Object().SetActive(flag);
     Back->Object().SetActive(flag);
+}
+
+void TapableBar::TapItem::SetLook(const Asset<Sprite>& back, const Asset<Sprite>& fill) const {
+    Back->SetSprite(back);
+    Fill->SetSprite(fill);
 }
 
 void TapableBar::TapItem::Active() const {
@@ -36,6 +42,7 @@ void TapableBar::Reinitialize(BaseState* target, int progress, int maxValue) {
     if (target != nullptr) {
         _place.Set(Object(), target->GetProgressBarPosition());
     }
+    TakeLook(target);
     for (const TapItem& item : TapItems) {
         item.SetActive(false);
     }
@@ -45,6 +52,21 @@ void TapableBar::Reinitialize(BaseState* target, int progress, int maxValue) {
         TapItems[i].Deactive();
     }
     SetProgress(progress);
+}
+
+void TapableBar::TakeLook(const BaseState* target) {
+    if (TapItems.empty()) {
+        return;
+    }
+    if (!_isTemplateLookKept) {
+        _templateBack = TapItems.front().Back->GetSprite();
+        _templateFill = TapItems.front().Fill->GetSprite();
+        _isTemplateLookKept = true;
+    }
+    const TapBarLook* look = target != nullptr ? target->Object().GetComponent<TapBarLook>() : nullptr;
+    for (const TapItem& item : TapItems) {
+        item.SetLook(look ? look->Back : _templateBack, look ? look->Fill : _templateFill);
+    }
 }
 
 void TapableBar::SetProgress(int progress) {

@@ -13,7 +13,8 @@ namespace Game {
 class BaseState;
 
 /// A row of segments over an object that must be tapped several times: one segment per tap needed, lit as taps count.
-/// The template holds as many segments as the longest series; a longer one shows only those.
+/// The template holds as many segments as the longest series; a longer one shows only those. An object with a
+/// `TapBarLook` beside its state gets segments of that look.
 class TapableBar final : public Component {
 public:
     using Pool = CanvasHolderPool<TapableBar, BaseState*, int, int>;
@@ -23,6 +24,7 @@ public:
         Engine::Image* Back = nullptr;
 
         void SetActive(bool flag) const;
+        void SetLook(const Asset<Sprite>& back, const Asset<Sprite>& fill) const;
         void Active() const;
         void Deactive() const;
         void Describe(Fields& fields);
@@ -39,7 +41,13 @@ public:
     void OnLateUpdate() override { _place.Follow(); }
 
 private:
+    /// The target's own look, or the template's, which a bar that served another object may no longer wear.
+    void TakeLook(const BaseState* target);
+
     WorldPoint _place;
+    Asset<Sprite> _templateBack;
+    Asset<Sprite> _templateFill;
+    bool _isTemplateLookKept = false;
 };
 
 }  // namespace Game

@@ -6,7 +6,6 @@
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
 #include "core/timing/format_helper.h"
-#include "engine/async/waits.h"
 #include "engine/data/fields.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/component_type.h"
@@ -18,7 +17,7 @@
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/menu/sale/sale_custom_window.h"
 #include "ui/menu/sale/sale_window.h"
-#include "ui/menu/tutorial/menu_tutorial_manager.h"
+#include "ui/menu/tutorial/menu_attention.h"
 
 namespace Game {
 
@@ -45,7 +44,7 @@ void HSSaleButton::Reinitialize(std::shared_ptr<SaleV2> sale, SceneObject* paren
     Log::Trace(GameLogTag::UI, "SaleButton: Reinitialize");
     Log::TraceFormat(GameLogTag::UI, "SaleButton: {0}", sale ? sale->Name : std::string("null"));
     Object().SetParent(parent, KeepPlace::Local);
-    _openAfterTips.Stop();
+    _openWhenFree.Stop();
     _currentSale = std::move(sale);
     const bool isOffered = _currentSale && _saleManager->GetActiveProduct() != nullptr;
     if (_currentSale) {
@@ -66,12 +65,12 @@ void HSSaleButton::Reinitialize(std::shared_ptr<SaleV2> sale, SceneObject* paren
     // At the first menu after the start only a sale for the launch opens; after any other state every new one does.
     const bool fromAnotherState = _gameManager->GetPreviousState() != GameState::Empty;
     if (!_currentSale->IsFirstShow && (fromAnotherState || _currentSale->Placement == SaleV2::EPlacement::Launch)) {
-        _openAfterTips = _asyncManager->StartRoutine(OpenFirstTimeAfterTips().EndsWith(this));
+        _openWhenFree = _asyncManager->StartRoutine(OpenFirstTimeWhenFree().EndsWith(this));
     }
 }
 
-Routine HSSaleButton::OpenFirstTimeAfterTips() {
-    co_await While{[this] { return _menuTutorialManager->IsTeaching(); }};
+Routine HSSaleButton::OpenFirstTimeWhenFree() {
+    co_await _menuAttention->WaitUntilFree();
     // Shown only now: a scroll rebuilt while the sale waited, or a menu left, offers it again.
     _currentSale->IsFirstShow = true;
     _currentSale->LastShowTime = Now();
@@ -93,7 +92,7 @@ void HSSaleButton::OnUpdate() {
 }
 
 void HSSaleButton::Despawned() {
-    _openAfterTips.Stop();
+    _openWhenFree.Stop();
     _currentSale = nullptr;
     Object().SetActive(false);
     _isTimerTicking = false;

@@ -11,7 +11,7 @@ namespace Game {
 
 class AsyncManager;
 class LocalizationSystem;
-class MenuTutorialManager;
+class MenuAttention;
 class NetworkTimeManager;
 class SaleManager;
 struct SaleV2;
@@ -44,7 +44,7 @@ protected:
 
 private:
     void TryOpenWindow();
-    Routine OpenFirstTimeAfterTips();
+    Routine OpenFirstTimeWhenFree();
     void OpenWindow();
     void AnalyticsOnClick();
     DateTime Now() const;
@@ -54,11 +54,11 @@ private:
     std::shared_ptr<SaleV2> _currentSale;
     DateTime _finishTime;
     bool _isTimerTicking = false;
-    RoutineHandle _openAfterTips;
+    RoutineHandle _openWhenFree;
 
     Inject<AsyncManager> _asyncManager;
     Inject<LocalizationSystem> _localizationSystem;
-    Inject<MenuTutorialManager> _menuTutorialManager;
+    Inject<MenuAttention> _menuAttention;
     Inject<SaleManager> _saleManager;
     InjectOptional<NetworkTimeManager> _networkTimeManager;
 };

@@ -11,6 +11,7 @@
 #include "level/states/game_pause_manager.h"
 #include "tests/level/authoring/level_test.h"
 #include "ui/level/bars/multiply_bar_manager.h"
+#include "ui/level/bars/tap_bar_look.h"
 #include "ui/level/bars/tapable_bar_manager.h"
 
 namespace Game {
@@ -62,6 +63,32 @@ TEST_F(TapBarsTest, ATapSeriesLightsItsSegmentsAndKeepsThemLit) {
     EXPECT_EQ(Get<TapableBarManager>().FindBar(_state), nullptr);
     Bus().Fire(TapableBarStartedSignal{_state, 12, 12});
     EXPECT_EQ(Segments(), "########");
+}
+
+// The bars are pooled: one that an object of its own look wore goes back to the brass cells over the next object.
+TEST_F(TapBarsTest, ABarWearsTheLookOfItsObjectAndOnlyThere) {
+    const std::vector<BaseState*> states = Scenes::FindComponents<BaseState>();
+    ASSERT_GE(states.size(), 3u);
+    auto& look = states[0]->Object().AddComponent<TapBarLook>();
+    look.Back = Asset<Sprite>("ui/level/bars/ice_segment_back");
+    look.Fill = Asset<Sprite>("ui/level/bars/ice_segment_fill");
+    const auto wears = [](const BaseState* state, const Asset<Sprite>& back, const Asset<Sprite>& fill) {
+        const TapableBar* bar = Get<TapableBarManager>().FindBar(state);
+        return std::ranges::all_of(bar->TapItems, [&](const TapableBar::TapItem& item) {
+            return item.Back->GetSprite() == back && item.Fill->GetSprite() == fill;
+        });
+    };
+
+    Bus().Fire(TapableBarStartedSignal{states[0], 0, 3});
+    EXPECT_TRUE(wears(states[0], look.Back, look.Fill));
+    Bus().Fire(TapableBarStopedSignal{states[0]});
+    // Two bars at once take every bar of the pool, the one that wore the look among them.
+    Bus().Fire(TapableBarStartedSignal{states[1], 0, 3});
+    Bus().Fire(TapableBarStartedSignal{states[2], 0, 3});
+    const Asset<Sprite> brassBack("ui/level/bars/tap_segment_back");
+    const Asset<Sprite> brassFill("ui/level/bars/tap_segment_fill");
+    EXPECT_TRUE(wears(states[1], brassBack, brassFill));
+    EXPECT_TRUE(wears(states[2], brassBack, brassFill));
 }
 
 TEST_F(TapBarsTest, TheMultiplierSwingsInPlayAndGoesWithTheLevel) {

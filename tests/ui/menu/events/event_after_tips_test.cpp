@@ -6,6 +6,7 @@
 #include "tests/app/loop/loop_test.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/level/dialogue/dialogue_window.h"
 #include "ui/menu/events/event_collect_window.h"
 #include "ui/menu/tutorial/menu_tutorial_window.h"
 
@@ -18,15 +19,19 @@ class EventAfterTipsTest : public Testing::LoopTest {
 protected:
     EventAfterTipsTest() {
         Backend.PutContent("1.0.0.0/common/available_configs.json", R"({"available_configs": ["events_collect"]})");
-        Backend.PutContent(std::string("1.0.0.0/common/") + EventManager::CollectConfigFile, EventFile());
+        OfferTheEventFrom(15);
         PointsAtTheDailyRewards = true;
     }
 
-    std::string EventFile() const {
+    void OfferTheEventFrom(int level) {
+        Backend.PutContent(std::string("1.0.0.0/common/") + EventManager::CollectConfigFile, EventFile(level));
+    }
+
+    std::string EventFile(int minLevel) const {
         const Engine::DateTime start = Engine::DateTime::FromUnixMilliseconds(Backend.Now.load()).AddHours(-1);
         return Format(R"({{
             "version": "v1",
-            "common": {{"player_level": {{"min": 15, "max": 100}}, "levels_count": "5",
+            "common": {{"player_level": {{"min": {1}, "max": 100}}, "levels_count": "5",
                         "push_data": [{{"type": "OnStart", "title_id": "ui.events.push.start.title",
                                         "text_id": "ui.events.push.start.text"}},
                                       {{"type": "OnReturn", "title_id": "ui.events.push.return.title",
@@ -39,9 +44,10 @@ protected:
                          "event_rewards": {{"complete_reward": "win", "consolation_reward": []}}}}],
             "force_closed": []
         }})",
-                      start.ToString("dd-MM-yyyy HH:mm"));
+                      start.ToString("dd-MM-yyyy HH:mm"), minLevel);
     }
 
+    static bool IsStoryShowing() { return Get<WindowManager>().IsShowingWindow<DialogueWindow>(); }
     static bool IsTipShowing() { return Get<WindowManager>().IsShowingWindow<MenuTutorialWindow>(); }
     static bool IsEventShowing() { return Get<MenuWindowManager>().IsShowingWindow<EventCollectWindow>(); }
 };
@@ -62,6 +68,32 @@ TEST_F(EventAfterTipsTest, TheActivatedEventsWindowWaitsUntilTheDailyRewardsTipI
     PressBack();
     ASSERT_TRUE(StepUntil([] { return !IsTipShowing(); }, 3));
     EXPECT_TRUE(StepUntil(IsEventShowing, 5)) << "the event's window never opened after the tip";
+}
+
+/// A returning player who won the first level and closed the game before its story was told: the next start tells it
+/// on the home screen, as the menu activates the event offered to players of the second level on.
+class EventAfterStoryTest : public EventAfterTipsTest {
+protected:
+    EventAfterStoryTest() {
+        OfferTheEventFrom(2);
+        PointsAtTheDailyRewards = false;
+    }
+};
+
+// The story's window lies above the menu's: an event window opened beneath it would take the tap meant for the story,
+// or give its own to the story. It waits until the story is told.
+TEST_F(EventAfterStoryTest, TheActivatedEventsWindowWaitsUntilTheStoryAfterTheLevelIsTold) {
+    Start();
+    ASSERT_FALSE(Get<EventLifecycleHandler>().HasActivated()) << "the event was offered below its level";
+    Get<ISaveManager>().GetActiveStorage().SetCurrentLevel(1);
+    Get<ISaveManager>().Save(true);
+    RestartAfter(60);
+    ASSERT_TRUE(StepUntil(IsStoryShowing, 5)) << "no story after the first level";
+    ASSERT_TRUE(StepUntil([] { return Get<EventLifecycleHandler>().HasActivated(); }, 20)) << "no event was offered";
+    EXPECT_FALSE(StepUntil(IsEventShowing, 5)) << "the event's window opened beneath the story";
+
+    ReadTheStory();
+    EXPECT_TRUE(StepUntil(IsEventShowing, 5)) << "the event's window never opened after the story";
 }
 
 }  // namespace
