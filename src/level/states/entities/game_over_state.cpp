@@ -17,6 +17,7 @@
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_window.h"
 #include "ui/level/offer/bonus_booster_window.h"
+#include "ui/menu/shop/premium_market_window.h"
 
 namespace Game {
 
@@ -98,13 +99,28 @@ Routine GameOverState::OfferBriefing(std::shared_ptr<GameOverState> self, int le
     const BoosterType advised = self->ChooseAdvice(candidates, level, canRecommend);
     windows->Show<BonusBoosterWindow>({BonusBoosterWindow::WindowParams{
         .WindowState = BonusBoosterWindow::WindowState::Advice, .IsBonus = false, .BoosterType = advised}});
-    co_await Until{[windows] { return !windows->IsShowingWindow<BonusBoosterWindow>(); }};
-    if (canRecommend && windows->GetWindow<BonusBoosterWindow>().AdviceAccepted()) {
-        windows->Show<BriefingWindow>(
-            {BriefingWindow::WindowParams{.RecommendedBooster = BriefingRecommendedBooster{level, advised}}});
+    if (canRecommend) {
+        co_await Until{[windows] { return !windows->IsShowingWindow<BonusBoosterWindow>(); }};
+        ShowBriefingAfterAdvice(*windows, level, advised);
         co_return;
     }
-    windows->Show<BriefingWindow>();
+    // Advice that the player cannot pay for may lead on to the coin shop (either of its windows), whose closing in
+    // this state brings the briefing back by itself.
+    co_await Until{[windows] {
+        return !windows->IsShowingWindow<BonusBoosterWindow>() && !windows->IsShowingWindow<PremiumMarketWindow>();
+    }};
+    if (!windows->IsShowingWindow<BriefingWindow>()) {
+        windows->Show<BriefingWindow>();
+    }
+}
+
+void GameOverState::ShowBriefingAfterAdvice(WindowManager& windows, int level, BoosterType advised) {
+    if (windows.GetWindow<BonusBoosterWindow>().AdviceAccepted()) {
+        windows.Show<BriefingWindow>(
+            {BriefingWindow::WindowParams{.RecommendedBooster = BriefingRecommendedBooster{level, advised}}});
+        return;
+    }
+    windows.Show<BriefingWindow>();
 }
 
 BoosterType GameOverState::ChooseAdvice(const std::vector<std::shared_ptr<IBooster>>& candidates, int level,

@@ -28,6 +28,8 @@ private:
     static Routine CountFailure(std::shared_ptr<GameOverState> self, std::optional<LevelSettings> settings);
     /// From the third failure of the level a booster is advised before the briefing comes back.
     static Routine OfferBriefing(std::shared_ptr<GameOverState> self, int level, bool isVanLocked);
+    /// With the advised booster recommended when the player took the advice.
+    static void ShowBriefingAfterAdvice(WindowManager& windows, int level, BoosterType advised);
     /// Which booster to advise, and whether the briefing should then recommend it at all.
     BoosterType ChooseAdvice(const std::vector<std::shared_ptr<IBooster>>& candidates, int level,
                              bool& canRecommend) const;

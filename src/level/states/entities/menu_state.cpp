@@ -54,9 +54,13 @@ void MenuState::FinishEntry() {
     }
     Unpause();
     // The menu's rate manager shows the prompt when its rules allow one, and the interstitial then stays back.
-    const bool isRatePromptDue = _rateWindowSettings && _rateWindowSettings->CanShowRateWindow();
-    if (_adSystem && !isRatePromptDue) {
-        _adSystem->TryShowInterstitial();
+    if (_rateWindowSettings && _rateWindowSettings->CanShowRateWindow()) {
+        Log::Trace(GameLogTag::UI, "MenuState: Can show RateWindow");
+    } else {
+        Log::Trace(GameLogTag::UI, "MenuState: Try show interstitial");
+        if (_adSystem) {
+            _adSystem->TryShowInterstitial();
+        }
     }
     SetReady(true);
 }

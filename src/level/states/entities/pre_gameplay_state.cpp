@@ -36,11 +36,11 @@ bool PreGameplayState::IsInputTriggered() const {
     // A tutorial step or a comic bubble over the level starts play as a first tap would.
     const bool isScripted = TutorialWindow::IsShowingIn(levelWindows) ||
                             (levelWindows && levelWindows->IsShowingWindow<ComicsBubbleWindow>());
-    const bool isTapped = (_inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI()) || isScripted;
     const bool isPauseShowing = levelWindows && levelWindows->IsShowingWindow<PauseWindow>();
+    const bool isTapped = _inputManager->IsPointerDown() && !_inputManager->IsPointerOverUI() && !isPauseShowing;
     const bool isLoadingShowing = _windowManager->IsShowingWindow<LoadingLevelWindow>();
-    return isTapped && !isPauseShowing && !isLoadingShowing &&
-           _gameManager->GetCurrentState() == GameState::PreGameplay && _sceneManager->IsReady();
+    return (isTapped || isScripted) && !isLoadingShowing && _gameManager->GetCurrentState() == GameState::PreGameplay &&
+           _sceneManager->IsReady();
 }
 
 }  // namespace Game

@@ -190,6 +190,38 @@ TEST_F(BonusBoosterWindowTest, TheThirdFailureAdvisesABoosterAndAnAcceptedAdvice
     }
 }
 
+TEST_F(BonusBoosterWindowTest, AnAdviceThePlayerCannotPayForLeadsThroughBothCoinShopsAndOnlyThenToTheBriefing) {
+    LevelSettings level{.Level = 12};
+    Get<ISaveManager>().GetActiveStorage().SetCurrentLevel(12);
+    for (const std::shared_ptr<IBooster>& booster : Get<BoosterManager>().GetBonuses()) {
+        Get<BoosterManager>().SetBoosterCount(booster->Type(), 0);
+    }
+    SetCoins(0);
+    for (int failure = 1; failure <= 3; ++failure) {
+        Manager().HideAll();
+        Get<GameManager>().ChangeState(GameState::Menu);
+        Step(40);
+        Get<GameManager>().ChangeState(GameState::GameOver, {level});
+        StepSeconds(2);
+    }
+    ASSERT_TRUE(Manager().IsShowingWindow<BonusBoosterWindow>());
+    ClickOk();
+    PremiumMarketWindow& shop = Manager().GetWindow<PremiumMarketWindow>();
+    ASSERT_TRUE(shop.IsShowing());
+    Ui::Click(*shop.Object().Find("Window/Content/Packs/FullRow/Full"));
+    StepSeconds(2);
+    PremiumMarketFullWindow& fullShop = Manager().GetWindow<PremiumMarketFullWindow>();
+    ASSERT_TRUE(fullShop.IsShowing());
+    EXPECT_FALSE(Manager().IsShowingWindow<BriefingWindow>());
+
+    Ui::Click(*fullShop.Object().Find("Window/Close"));
+    StepSeconds(1);
+    ASSERT_TRUE(Manager().IsShowingWindow<BriefingWindow>());
+    Manager().Hide<BriefingWindow>();
+    StepSeconds(1);
+    EXPECT_FALSE(Manager().IsShowingAny()) << "the briefing came twice";
+}
+
 /// With the shots folder set, the pictures are kept for a person to look at.
 TEST_F(BonusBoosterWindowTest, FitsTheScreenAtEveryShapeInEachLanguage) {
     SetCoins(12345);
