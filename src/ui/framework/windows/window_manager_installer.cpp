@@ -38,6 +38,8 @@ public:
     void InstallBindings(DiContainer& container) override {
         container
             .DeclareSignal<WindowShowSignal, WindowHideSignal, GameWindowRegisterSignal, MenuWindowRegisterSignal>();
+        // Every scene switch, so that what the old scene held can be let go before the new one loads.
+        container.DeclareSignal<LoadingLevelPrepareSignal, LoadingLevelStartedSignal>();
         // The current level changed outside play, as by a cloud save; the level settings read it again.
         container.DeclareSignal<LevelSettingsUpdatedSignal>();
         // The level stock and its refusals, here so that the level's HUD and the global windows follow them.

@@ -1,5 +1,6 @@
 #include "ui/framework/windows/window_manager.h"
 
+#include "content/scenes/scene_manager.h"
 #include "content/scenes/scene_signals.h"
 #include "engine/assets/templates/template.h"
 #include "engine/container/installer.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/window_manager_mirrors.h"
 #include "ui/framework/windows/window_queue_manager.h"
+#include "ui/framework/windows/window_signals.h"
 
 namespace Game {
 namespace {
@@ -226,6 +228,18 @@ TEST_F(WindowManagerTest, ASceneUnloadHidesTheShowingWindowsAndDropsTheQueue) {
     EXPECT_THAT(Global().GetWindow<WindowB>().Shows, IsEmpty());
     EXPECT_EQ(Queued(), 0);
     EXPECT_TRUE(IsPaused());
+}
+
+TEST_F(WindowManagerTest, TheProjectHearsASceneSwitchPrepareAndStartItsLoad) {
+    SettleInTheMenu();
+    const auto& prepared = Record<LoadingLevelPrepareSignal>();
+    const auto& started = Record<LoadingLevelStartedSignal>();
+
+    Get<SceneManager>().SwitchScene("menu");
+
+    ASSERT_TRUE(StepUntil([] { return Get<SceneManager>().IsReady(); }, 10));
+    EXPECT_EQ(prepared.size(), 1);
+    EXPECT_EQ(started.size(), 1);
 }
 
 TEST_F(WindowManagerTest, ABoundWindowIsRegisteredAtItsFirstShowAndAnUnboundOneFails) {

@@ -70,7 +70,7 @@ void WindowTab::SetStateIndex(int stateIndex) {
     }
     for (int index = 0; index < static_cast<int>(_tabStateSettings.size()); ++index) {
         const TabStateSettings& state = _tabStateSettings[index];
-        TintLabel(state.TabText);
+        TintLabel(state.TabText, IsActiveSelf(_foreground));
         SetActive(state.TabState, index == stateIndex);
         SetActive(state.TabContent, index == stateIndex);
     }
@@ -88,7 +88,7 @@ void WindowTab::ToggleContent(bool isActive) {
         _contentShadow->SetActive(isActive);
     }
     if (const TabStateSettings* state = CurrentState()) {
-        TintLabel(state->TabText);
+        TintLabel(state->TabText, isActive);
     }
 }
 
@@ -107,9 +107,9 @@ void WindowTab::SetInteractable(bool isInteractable) {
     }
 }
 
-void WindowTab::TintLabel(Engine::Text* label) const {
+void WindowTab::TintLabel(Engine::Text* label, bool isActive) const {
     if (label) {
-        label->Style = IsActiveSelf(_foreground) ? _activeTabTextMaterial : _inactiveTabTextMaterial;
+        label->Style = isActive ? _activeTabTextMaterial : _inactiveTabTextMaterial;
     }
 }
 

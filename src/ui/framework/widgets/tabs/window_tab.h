@@ -49,7 +49,7 @@ public:
     void OnDestroy() override { Dispose(); }
 
 private:
-    void TintLabel(Engine::Text* label) const;
+    void TintLabel(Engine::Text* label, bool isActive) const;
     const TabStateSettings* CurrentState() const;
 
     WindowTabsController* _windowTabsController = nullptr;
