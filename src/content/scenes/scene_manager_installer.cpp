@@ -4,7 +4,6 @@
 #include "content/scenes/scene_signals.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
-#include "ui/framework/windows/window_signals.h"
 
 namespace Game {
 
@@ -15,8 +14,6 @@ public:
 
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<SceneUnloadSignal, SceneLoadedSignal>();
-        // The load step announces every load, so that what holds assets of the old scene can let them go.
-        container.DeclareSignal<LoadingLevelPrepareSignal, LoadingLevelStartedSignal>();
         container.BindFactory<SceneLoaderCommand, std::string, SceneLoaderCommand::Callback>();
         container.BindFactory<CommandStateInitialized>();
         container.BindFactory<CommandStateFadeIn>();
