@@ -17,6 +17,18 @@ namespace {
 constexpr std::string_view PromoKind = "PromoGame";
 constexpr std::string_view NoPromotion = "none";
 
+/// The coins in a text of the service. An operator's pattern that cannot take them is shown as it was written, so
+/// that a slip in the service's texts never takes the home screen down.
+std::string WithCoins(const std::string& pattern, int coins) {
+    try {
+        return Format(pattern, coins);
+    } catch (const FormatError& error) {
+        Engine::Console::Error(
+            Format("[Balancy] PromoGame: The text \"{0}\" cannot show the coins: {1}", pattern, error.what()));
+        return pattern;
+    }
+}
+
 }  // namespace
 
 std::optional<PromoGameEvent> PromoGameEvent::From(const EventInfo& event) {
@@ -261,7 +273,7 @@ std::string PromoGameEventManager::WindowTitle() const {
 }
 
 std::string PromoGameEventManager::WindowText() const {
-    return IsRewardRequired ? Format(Text(_windowView, "WindowTextWithCoin"), CoinsReward)
+    return IsRewardRequired ? WithCoins(Text(_windowView, "WindowTextWithCoin"), CoinsReward)
                             : Text(_windowView, "WindowText");
 }
 
@@ -274,7 +286,7 @@ std::string PromoGameEventManager::WindowGetRewardButton() const {
 }
 
 std::string PromoGameEventManager::ButtonText() const {
-    return IsRewardRequired ? Format(Text(_buttonView, "ButtonTextWithCoin"), CoinsReward)
+    return IsRewardRequired ? WithCoins(Text(_buttonView, "ButtonTextWithCoin"), CoinsReward)
                             : Text(_buttonView, "ButtonText");
 }
 

@@ -292,6 +292,20 @@ TEST_F(LiveOpsHomeTest, AProfileLoadAskedForBeforeAChangeOfThePromotionKeepsTheC
     EXPECT_EQ(state["openedGames"][0].AsString(), "cog_harbour");
 }
 
+TEST_F(LiveOpsHomeTest, ACoinTextThatCannotTakeTheCoinsIsShownAsTheOperatorWroteIt) {
+    Server.PutContent("liveops/events.json", R"({"Events": [{"intId": 1001, "name": "promo_cog_harbour",
+        "kind": "PromoGame", "start": "2026-01-01T00:00:00Z", "end": "2030-01-01T00:00:00Z", "data": {
+        "PromoId": "cog_harbour", "CoinsReward": 300,
+        "StoreLinks": {"GoogleLink": "https://play.example/store/apps/details?id=com.tinkerworks.cogharbour"},
+        "ButtonView": {"ButtonSprite": {"id": "cog_harbour_button"}, "ButtonTextWithCoin": {"en": "+{coins}"}},
+        "WindowView": {"Background": {"id": "cog_harbour_window"}, "WindowTextWithCoin": {"en": "Get {1} coins"}}}}]})");
+    LogInAndWaitForThePromotion();
+
+    EXPECT_EQ(Shown("Promo/Button/Label/Value"), "+{coins}");
+    EXPECT_EQ(Get<PromoGameEventManager>().WindowText(), "Get {1} coins");
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("cannot show the coins"))) << "the operator learns of the slip";
+}
+
 /// A player whose device speaks Russian, so that the game starts in Russian.
 class LiveOpsHomeInRussianTest : public LiveOpsHomeTest {
 protected:
