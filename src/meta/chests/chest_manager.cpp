@@ -32,8 +32,11 @@ namespace {
 constexpr int MaxRedraws = 100;
 constexpr std::string_view StarsChestTest = "StarsChest";
 constexpr std::string_view InfinityBoosterTest = "InfinityBooster";
-constexpr int EventRewardFallbackCoins = 30;
+/// A chest that would give nothing gives these coins; an event's gives them three times.
+constexpr int EmptyChestCoins = 30;
 constexpr int EventRewardFallbackCount = 3;
+/// What a chest holds that the player cannot use yet becomes these coins.
+constexpr int LockedItemCoins = 15;
 constexpr int ConsolationFallbackCoins = 10;
 constexpr std::string_view SerialNumberCheat = "win_chest_increase_serial_number";
 constexpr std::string_view ItemsCountCheat = "win_chest_set_items_count";
@@ -113,7 +116,7 @@ std::vector<ChestSetItem> ChestManager::GetEventReward(const IEvent& event) {
     const EventChestSetContainer chest = ChooseEventChest(event);
     std::vector<ChestSetItem> items = ReplaceInvalid(GetChestItemsCopy(DrawValid(chest.Items)));
     if (items.empty()) {
-        items.assign(EventRewardFallbackCount, Coins(EventRewardFallbackCoins));
+        items.assign(EventRewardFallbackCount, Coins(EmptyChestCoins));
     }
     return items;
 }
@@ -152,7 +155,7 @@ std::vector<ChestSetItem> ChestManager::GetEventConsolation(const IEvent& event)
     }
     std::vector<ChestSetItem> items = ReplaceInvalid(GetChestItemsCopy(candidate));
     if (items.empty()) {
-        items.assign(EventRewardFallbackCount, Coins(EventRewardFallbackCoins));
+        items.assign(EventRewardFallbackCount, Coins(EmptyChestCoins));
     }
     std::erase_if(items, [](const ChestSetItem& item) { return item.Count <= 0; });
     if (items.empty()) {
@@ -214,11 +217,7 @@ std::vector<ChestSetItem> ChestManager::GetSuperAdChest(int num) {
         return {};
     }
     const auto index = std::clamp<int>(num, 0, static_cast<int>(containers.size()) - 1);
-    std::vector<ChestSetItem> items = ReplaceInvalid(DrawValid(containers[index].Items));
-    if (items.empty()) {
-        items.push_back(Coins(30));
-    }
-    return items;
+    return GrantableOrCoins(DrawValid(containers[index].Items));
 }
 
 std::vector<ChestSetItem> ChestManager::GetStarChest(int num) {
@@ -273,7 +272,7 @@ std::vector<ChestSetItem> ChestManager::GetResourcesReward(int num) {
     std::vector<ChestSetItem> items = GetChestItemsCopy(sets[index].ChestItems);
     std::erase_if(items, [this](const ChestSetItem& item) { return !IsValid(item); });
     if (items.empty()) {
-        items.push_back(Coins(30));
+        items.push_back(Coins(EmptyChestCoins));
     }
     return items;
 }
@@ -313,26 +312,26 @@ std::vector<ChestSetItem> ChestManager::GetChestItemsCopy(const std::vector<Ches
 std::vector<ChestSetItem> ChestManager::ReplaceInvalid(std::vector<ChestSetItem> items) const {
     for (ChestSetItem& item : items) {
         if (!IsValid(item)) {
-            item = Coins(15);
+            item = Coins(LockedItemCoins);
         }
     }
     return items;
 }
 
-std::vector<ChestSetItem> ChestManager::DrawChest(const std::vector<ChestSet>& sets) const {
-    std::vector<ChestSetItem> items = ReplaceInvalid(GetChestItemsCopy(DrawValid(sets)));
+std::vector<ChestSetItem> ChestManager::GrantableOrCoins(std::vector<ChestSetItem> items) const {
+    items = ReplaceInvalid(std::move(items));
     if (items.empty()) {
-        items.push_back(Coins(30));
+        items.push_back(Coins(EmptyChestCoins));
     }
     return items;
 }
 
+std::vector<ChestSetItem> ChestManager::DrawChest(const std::vector<ChestSet>& sets) const {
+    return GrantableOrCoins(GetChestItemsCopy(DrawValid(sets)));
+}
+
 std::vector<ChestSetItem> ChestManager::TakeWholeSet(const ChestSet& set) const {
-    std::vector<ChestSetItem> items = ReplaceInvalid(GetChestItemsCopy(set.ChestItems));
-    if (items.empty()) {
-        items.push_back(Coins(30));
-    }
-    return items;
+    return GrantableOrCoins(GetChestItemsCopy(set.ChestItems));
 }
 
 // Rules of the items

@@ -90,6 +90,8 @@ private:
     std::vector<ChestSetItem> DrawValid(const std::vector<ChestSet>& sets) const;
     std::vector<ChestSetItem> GetChestItemsCopy(const std::vector<ChestSetItem>& items) const;
     std::vector<ChestSetItem> ReplaceInvalid(std::vector<ChestSetItem> items) const;
+    /// Invalid items replaced by coins, and coins for a chest of nothing.
+    std::vector<ChestSetItem> GrantableOrCoins(std::vector<ChestSetItem> items) const;
     /// The whole pipeline over a container's sets.
     std::vector<ChestSetItem> DrawChest(const std::vector<ChestSet>& sets) const;
     /// Every item of one set, converted and resolved.

@@ -1,5 +1,7 @@
 #include "meta/chests/chest_manager.h"
 
+#include "config/experiments/ab_test_manager.h"
+#include "config/experiments/multiple_test_generic.h"
 #include "devtools/cheats/cheat_system.h"
 #include "meta/events/event_collect_item_on_level.h"
 #include "meta/events/event_strike_five.h"
@@ -178,6 +180,31 @@ TEST_F(ChestManagerTest, TheConsolationIsTheFirstSetThatTheProgressReaches) {
 
     const auto fromDefault = StrikeRun(1, 5);
     EXPECT_THAT(Chests().GetEventConsolation(*fromDefault), ElementsAre(IsItem(ChestSetItemType::Coin, 30)));
+}
+
+TEST_F(ChestManagerTest, TheStarsChestOptionSetsTheOrderOfTheResourcesChests) {
+    Storage().SetCurrentLevel(50);
+    // Without the experiment the four chests of the win window come round in turn.
+    std::vector<ChestSetItemType> chests;
+    for (int num = 0; num < 8; ++num) {
+        const std::vector<ChestSetItem> reward = Chests().GetResourcesReward(num);
+        ASSERT_EQ(reward.size(), 1u) << num;
+        chests.push_back(reward[0].ItemType);
+    }
+    ASSERT_EQ(std::vector(chests.begin(), chests.begin() + 4), std::vector(chests.begin() + 4, chests.end()));
+
+    auto test = std::make_shared<MultipleTestGeneric>();
+    test->Id = "StarsChest";
+    test->Options = {"Time_boosters", "Hard_boosters", "Soft_boosters"};
+    Get<ABTestManager>().RunMultipleTestWithOption(test, 1);
+    // The first two are given once, then the others repeat.
+    const std::pair<int, int> hard[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 2}, {5, 3}, {6, 2}, {9, 3}};
+    for (const auto& [num, chest] : hard) {
+        EXPECT_THAT(Chests().GetResourcesReward(num), ElementsAre(Field(&ChestSetItem::ItemType, chests[chest])))
+            << num;
+    }
+    test->Toggle(2, GetContainer());
+    EXPECT_THAT(Chests().GetResourcesReward(0), IsEmpty()) << "an option without chests gives none";
 }
 
 }  // namespace
