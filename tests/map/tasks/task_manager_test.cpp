@@ -402,5 +402,28 @@ TEST_F(TaskManagerTest, FastTasksStartOneATickAndDroppedWorkersLeaveTheirTask) {
     EXPECT_EQ(worker.Current->GetMainTarget(), &droppable);
 }
 
+TEST_F(TaskManagerTest, ARedropWithoutAFreeWorkerTakesTheNearestOneBusyElsewhere) {
+    FakeTarget& droppable = AddTarget(6);
+    droppable.Balance.HandleType = EHandleType::DragAndDrop;
+    FakeTarget& elsewhere = AddTarget(1);
+    const auto busyOn = [&](int wayPoint, FakeTarget& target) -> FakeWorker& {
+        FakeWorker& worker = AddWorker(wayPoint, EWorkerState::Busy);
+        worker.Current =
+            std::make_shared<Task>(&target, ResourceStacks{}, 0, ETaskPriority::Low, false, ETaskType::Sync);
+        return worker;
+    };
+    FakeWorker& onThisObject = busyOn(5, droppable);
+    FakeWorker& far = busyOn(2, elsewhere);
+    FakeWorker& near = busyOn(3, elsewhere);
+    // As near, but registered later.
+    FakeWorker& second = busyOn(3, elsewhere);
+    const TaskPtr nearTask = near.Current;
+
+    ASSERT_TRUE(Queue().TryPushRedropTask(droppable));
+    EXPECT_EQ(near.Current->GetMainTarget(), &droppable);
+    EXPECT_EQ(nearTask->GetStatus(), ETaskStatus::Done);
+    EXPECT_EQ(far.Runs + onThisObject.Runs + second.Runs, 0);
+}
+
 }  // namespace
 }  // namespace Game
