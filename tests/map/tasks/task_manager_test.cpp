@@ -362,12 +362,21 @@ TEST_F(TaskManagerTest, AManyWorkerObjectTakesOneWorkerATapUpToItsCount) {
     EXPECT_EQ(Queue().GetManyWorkerTask(field)->GetAssignedWorkersCount(), 2);
     EXPECT_NE(first.Runs + second.Runs, 0);
 
-    // It took nothing in multiclick mode, so its cancel gives nothing back when the tick removes it.
+    // Its leader walks off, cancelling it. It took nothing in multiclick mode, so its cancel gives nothing back when
+    // the tick removes it. A tap before that starts a new task instead of sending a worker to the cancelled one.
     const int before = Wood();
-    Queue().SetTaskStatus(*Queue().GetManyWorkerTask(field), ETaskStatus::Cancelled);
+    const TaskPtr cancelled = Queue().GetManyWorkerTask(field);
+    IWorker* leader = cancelled->GetAssignedWorkers().front();
+    cancelled->TryDeleteAssignedWorker(leader);
+    leader->CancelTask();
+    Queue().SetTaskStatus(*cancelled, ETaskStatus::Cancelled);
+    EXPECT_EQ(Queue().GetManyWorkerTask(field), nullptr);
+    EXPECT_TRUE(Queue().TryPushManyWorkerTask(field));
+    EXPECT_EQ(cancelled->GetAssignedWorkersCount(), 1);
+    EXPECT_EQ(created.size(), 2);
     Step();
     EXPECT_EQ(Wood(), before);
-    EXPECT_EQ(Queue().GetManyWorkerTask(field), nullptr);
+    EXPECT_EQ(Queue().GetManyWorkerTask(field), created[1].Task);
 }
 
 TEST_F(TaskManagerTest, FastTasksStartOneATickAndDroppedWorkersLeaveTheirTask) {
