@@ -1,7 +1,7 @@
 #include "fx/audio/outline_audio_handler.h"
 
 #include "engine/container/signal_bus.h"
-#include "fx/audio/clip_slot.h"
+#include "fx/audio/load_clip_into.h"
 #include "fx/sound/audio_manager.h"
 #include "level/states/game_manager.h"
 #include "map/tasks/task_signals.h"
