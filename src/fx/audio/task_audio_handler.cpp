@@ -1,11 +1,16 @@
 #include "fx/audio/task_audio_handler.h"
 
-#include "engine/audio/audio_clip.h"
 #include "engine/container/signal_bus.h"
+#include "fx/audio/load_clip_into.h"
 #include "fx/sound/audio_manager.h"
 #include "map/tasks/task_signals.h"
 
 namespace Game {
+
+void TaskAudioHandler::Construct() {
+    LoadClipInto(*_audioLoader, CreatedClip, this, &TaskAudioHandler::_createdClip);
+    LoadClipInto(*_audioLoader, FailedClip, this, &TaskAudioHandler::_failedClip);
+}
 
 void TaskAudioHandler::Initialize() {
     _signalBus->Subscribe(this, &TaskAudioHandler::OnTaskCreated);
@@ -16,11 +21,11 @@ void TaskAudioHandler::Initialize() {
 }
 
 void TaskAudioHandler::OnTaskCreated(const TaskCreatedSignal& /*signal*/) {
-    _audioManager->Play(Asset<AudioClip>(CreatedClip));
+    _audioManager->Play(_createdClip);
 }
 
 void TaskAudioHandler::OnTaskRefused() {
-    _audioManager->Play(Asset<AudioClip>(FailedClip));
+    _audioManager->Play(_failedClip);
 }
 
 }  // namespace Game

@@ -46,7 +46,8 @@ public:
     virtual std::shared_ptr<Task> GetTaskForTarget(const ITaskTarget& target) const = 0;
     /// The queued task that has the worker among its assigned ones; null when none.
     virtual std::shared_ptr<Task> GetTaskForWorker(const IWorker& worker) const = 0;
-    /// The first many-worker task whose effective target is the object; null when none.
+    /// The first many-worker task whose effective target is the object and that is neither cancelled nor done; null
+    /// when none.
     virtual std::shared_ptr<Task> GetManyWorkerTask(const ITaskTarget& target) const = 0;
     /// A new list: the ordinary queue, then the many-worker tasks.
     virtual std::vector<std::shared_ptr<Task>> GetCurrentTasks() const = 0;

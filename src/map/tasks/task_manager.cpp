@@ -393,8 +393,11 @@ TaskPtr TaskManager::GetTaskForWorker(const IWorker& worker) const {
 }
 
 TaskPtr TaskManager::GetManyWorkerTask(const ITaskTarget& target) const {
-    const auto found =
-        std::ranges::find_if(_manyWorkerTasks, [&](const TaskPtr& task) { return task->GetTarget() == &target; });
+    // A cancelled or done task waits in the list only for its removal: a worker sent to it would work for nothing, or
+    // for a cost already given back.
+    const auto found = std::ranges::find_if(_manyWorkerTasks, [&](const TaskPtr& task) {
+        return task->GetTarget() == &target && !IsRemovable(task->GetStatus());
+    });
     return found != _manyWorkerTasks.end() ? *found : nullptr;
 }
 

@@ -74,6 +74,7 @@ TEST_F(GameSoundsLoopTest, AWonLevelAndALostOneSoundWhereThePlayerActs) {
     EXPECT_EQ(Heard().Count("Other/BonusCancel"), 1);
 
     WinTheFirstLevel();
+    EXPECT_GT(Heard().Count("Other/ClickTask"), 0) << "each tap that becomes a task clicks";
     auto& levelWindows = Get<GameWindowManager>();
     ASSERT_TRUE(StepUntil([&] { return levelWindows.GetWindow<WinWindow>().IsShowing(); }, 20));
     EXPECT_EQ(Heard().Count("Other/PreVictory"), 1);

@@ -16,7 +16,11 @@ using namespace testing;
 
 class TaskAudioTest : public Fakes::LevelMapTest {
 protected:
-    TaskAudioTest() { LoadLevel(); }
+    TaskAudioTest() {
+        LoadLevel();
+        // The handlers ask the sound content for their clips as the level starts; the answers come on later frames.
+        Step(2);
+    }
 
     /// Whether a sound of that clip is playing.
     static bool IsPlaying(const char* clip) {

@@ -362,12 +362,21 @@ TEST_F(TaskManagerTest, AManyWorkerObjectTakesOneWorkerATapUpToItsCount) {
     EXPECT_EQ(Queue().GetManyWorkerTask(field)->GetAssignedWorkersCount(), 2);
     EXPECT_NE(first.Runs + second.Runs, 0);
 
-    // It took nothing in multiclick mode, so its cancel gives nothing back when the tick removes it.
+    // Its leader walks off, cancelling it. It took nothing in multiclick mode, so its cancel gives nothing back when
+    // the tick removes it. A tap before that starts a new task instead of sending a worker to the cancelled one.
     const int before = Wood();
-    Queue().SetTaskStatus(*Queue().GetManyWorkerTask(field), ETaskStatus::Cancelled);
+    const TaskPtr cancelled = Queue().GetManyWorkerTask(field);
+    IWorker* leader = cancelled->GetAssignedWorkers().front();
+    cancelled->TryDeleteAssignedWorker(leader);
+    leader->CancelTask();
+    Queue().SetTaskStatus(*cancelled, ETaskStatus::Cancelled);
+    EXPECT_EQ(Queue().GetManyWorkerTask(field), nullptr);
+    EXPECT_TRUE(Queue().TryPushManyWorkerTask(field));
+    EXPECT_EQ(cancelled->GetAssignedWorkersCount(), 1);
+    EXPECT_EQ(created.size(), 2);
     Step();
     EXPECT_EQ(Wood(), before);
-    EXPECT_EQ(Queue().GetManyWorkerTask(field), nullptr);
+    EXPECT_EQ(Queue().GetManyWorkerTask(field), created[1].Task);
 }
 
 TEST_F(TaskManagerTest, FastTasksStartOneATickAndDroppedWorkersLeaveTheirTask) {
@@ -400,6 +409,29 @@ TEST_F(TaskManagerTest, FastTasksStartOneATickAndDroppedWorkersLeaveTheirTask) {
     EXPECT_TRUE(Queue().TryPushDropTask(droppable, worker));
     EXPECT_EQ(oldTask->GetStatus(), ETaskStatus::Done);
     EXPECT_EQ(worker.Current->GetMainTarget(), &droppable);
+}
+
+TEST_F(TaskManagerTest, ARedropWithoutAFreeWorkerTakesTheNearestOneBusyElsewhere) {
+    FakeTarget& droppable = AddTarget(6);
+    droppable.Balance.HandleType = EHandleType::DragAndDrop;
+    FakeTarget& elsewhere = AddTarget(1);
+    const auto busyOn = [&](int wayPoint, FakeTarget& target) -> FakeWorker& {
+        FakeWorker& worker = AddWorker(wayPoint, EWorkerState::Busy);
+        worker.Current =
+            std::make_shared<Task>(&target, ResourceStacks{}, 0, ETaskPriority::Low, false, ETaskType::Sync);
+        return worker;
+    };
+    FakeWorker& onThisObject = busyOn(5, droppable);
+    FakeWorker& far = busyOn(2, elsewhere);
+    FakeWorker& near = busyOn(3, elsewhere);
+    // As near, but registered later.
+    FakeWorker& second = busyOn(3, elsewhere);
+    const TaskPtr nearTask = near.Current;
+
+    ASSERT_TRUE(Queue().TryPushRedropTask(droppable));
+    EXPECT_EQ(near.Current->GetMainTarget(), &droppable);
+    EXPECT_EQ(nearTask->GetStatus(), ETaskStatus::Done);
+    EXPECT_EQ(far.Runs + onThisObject.Runs + second.Runs, 0);
 }
 
 }  // namespace
