@@ -19,6 +19,8 @@
 #include "save/storage/save_storage.h"
 #include "social/achievements/achievement_signals.h"
 #include "ui/framework/windows/menu_window_manager.h"
+#include "ui/framework/windows/window_manager.h"
+#include "ui/level/dialogue/dialogue_window.h"
 #include "ui/menu/tutorial/menu_tutorial_manager.h"
 
 namespace Game {
@@ -148,9 +150,14 @@ void EventLifecycleHandler::ShowEventWindowAfterTips(const std::shared_ptr<IEven
 Routine EventLifecycleHandler::ShowEventWindowWhenTipsEnd(std::shared_ptr<IEvent> event) {
     // The wait takes a frame even without a tip, so that a tip the same news brings, as the trusted time that
     // activates an event also opens the day's reward, is queued before the window is opened.
-    co_await While{[this] { return _menuTutorialManager->IsTeaching(); }};
+    co_await While{[this] { return _menuTutorialManager->IsTeaching() || IsStoryTelling(); }};
     _waitingWindows.erase(event->GetId());
     ShowEventWindow(event);
+}
+
+bool EventLifecycleHandler::IsStoryTelling() const {
+    const WindowManager* windows = _windowManager.Get();
+    return windows != nullptr && windows->IsRegistered<DialogueWindow>() && windows->IsShowingWindow<DialogueWindow>();
 }
 
 void EventLifecycleHandler::ShowEventWindow(const std::shared_ptr<IEvent>& event) {

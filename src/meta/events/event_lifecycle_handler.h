@@ -18,6 +18,7 @@ class ISaveManager;
 class MenuTutorialManager;
 class MenuWindowManager;
 class NetworkTimeManager;
+class WindowManager;
 struct EventUpdatedSignal;
 struct NetworkTimeReloadedSignal;
 
@@ -43,9 +44,10 @@ private:
     bool IsOver(const IEvent& event) const;
     void EndEvent(const std::shared_ptr<IEvent>& event);
     /// A window the lifecycle opens by itself waits while a menu tip shows or is queued: under the tip's shade it
-    /// would take no tap.
+    /// would take no tap. It waits for a story dialogue too, whose lines would run over it of other things.
     void ShowEventWindowAfterTips(const std::shared_ptr<IEvent>& event);
     Engine::Routine ShowEventWindowWhenTipsEnd(std::shared_ptr<IEvent> event);
+    bool IsStoryTelling() const;
 
     bool _isEventActivated = false;
     /// The clock had no trusted time at the start; the first pass that may activate waits for it.
@@ -62,6 +64,7 @@ private:
     Inject<ISaveManager> _saveManager;
     Inject<IGameAnalyticsGroup> _gameAnalytics;
     InjectOptional<MenuWindowManager> _menuWindowManager;
+    InjectOptional<WindowManager> _windowManager;
 };
 
 }  // namespace Game
