@@ -1,7 +1,9 @@
 #include "ui/menu/events/event_strike5_window.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "content/packs/pack_manager.h"
 #include "core/logging/log.h"
 #include "engine/async/waits.h"
 #include "engine/container/signal_bus.h"
@@ -130,10 +132,13 @@ void EventStrike5Window::OnContinueClick() {
                                        .GlobalWindows = _windowManager.Get(),
                                        .MenuWindows = _menuWindowManager.Get()};
     const int strikeLevel = _saveManager->GetActiveStorage().GetStrikeLevel();
-    if (CheckStrike5Pack(services, strikeLevel) == EStrike5PackCheck::Loaded) {
+    const EStrike5PackCheck pack = CheckStrike5Pack(services, strikeLevel);
+    if (pack == EStrike5PackCheck::Loaded) {
         TryOpenMap();
     }
-    // Otherwise the button waits for the pack's download, or for the window to hide.
+    // A pack that comes down in a blink would leave the press without an answer: the map opens once it is there,
+    // unless the window hides first. A missing pack leaves the button waiting for another press.
+    _isMapAwaited = pack == EStrike5PackCheck::Downloading;
 }
 
 void EventStrike5Window::OnPackLoaded(const LoadingPackSignal& signal) {
@@ -144,6 +149,10 @@ void EventStrike5Window::OnPackLoaded(const LoadingPackSignal& signal) {
         PrepareMap();
     }
     _continueButton->SetInteractable(true);
+    const bool isAwaited = std::exchange(_isMapAwaited, false);
+    if (isAwaited && IsShowing() && IsOpenEvent() && _packManager->IsLoadedCurrentLevelPack(EPackType::Strike5)) {
+        TryOpenMap();
+    }
 }
 
 // The map
@@ -180,6 +189,7 @@ void EventStrike5Window::ShowMap() {
 
 void EventStrike5Window::OnHideComplete() {
     EventWindow::OnHideComplete();
+    _isMapAwaited = false;
     _waitStrikeCorutine.Stop();
     _waitStrikeCorutine = {};
 }

@@ -71,6 +71,8 @@ private:
     EventStrike5MapWindow* _mapWindow = nullptr;
     std::shared_ptr<IEventStrikeFive> _strikeEvent;
     RoutineHandle _waitStrikeCorutine;
+    /// The player pressed continue while the run's pack was coming down.
+    bool _isMapAwaited = false;
 
     Inject<PackManager> _packManager;
     Inject<FreeSpaceManager> _freeSpaceManager;

@@ -107,14 +107,8 @@ protected:
     void StartTheCurrentStop(const char* stop) {
         const auto isMapShowing = [] { return Menu().GetWindow<EventStrike5MapWindow>().IsShowing(); };
         ClickOn(At<EventStrike5Window>("Continue"));
-        if (!StepUntil(isMapShowing, 2)) {
-            // The run's pack comes down first; then the player presses again.
-            ASSERT_TRUE(StepUntil([] { return !Menu().IsShowingWindow<LoadingPackWindow>(); }, 20));
-            StepSeconds(1);
-            ASSERT_TRUE(At<EventStrike5Window>("Continue").RequireComponent<UIButton2022>().Interactable());
-            ClickOn(At<EventStrike5Window>("Continue"));
-        }
-        ASSERT_TRUE(StepUntil(isMapShowing, 5));
+        // The run's pack may come down first: the one press opens the map once it is there.
+        ASSERT_TRUE(StepUntil(isMapShowing, 20));
         StepSeconds(1);
         ClickOn(At<EventStrike5MapWindow>(std::string("Map/Stops/") + stop));
         ASSERT_TRUE(StepUntil([] { return Get<WindowManager>().IsShowingWindow<BriefingWindow>(); }, 5));
