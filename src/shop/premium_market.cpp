@@ -292,8 +292,8 @@ void PremiumMarket::PurchaseProduct(Vector3 screenPosition, std::shared_ptr<Sale
     Log::Trace(Tag, "Try purchase sale [" + saleName + "], product [" + product.Id + "]");
     _inAppManager->BuyProductID(
         pair->Product,
-        [this, pair, screenPosition, placement, success, failure](const BuyResultArgs& result) {
-            Log::Trace(Tag, "Purchased sale is [" + pair->Sale->Name + "], product [" + pair->Product.Id + "]");
+        [this, pair, saleName, screenPosition, placement, success, failure](const BuyResultArgs& result) {
+            Log::Trace(Tag, "Purchased sale is [" + saleName + "], product [" + pair->Product.Id + "]");
             VerifyThenGrant({.Pair = pair,
                              .Result = result,
                              .ScreenPosition = screenPosition,

@@ -37,6 +37,7 @@
 #include "meta/boosters/booster_manager.h"
 #include "meta/currency/coin_manager.h"
 #include "meta/currency/currency_manager.h"
+#include "meta/rewards/enum_extensions.h"
 #include "save/save_manager.h"
 #include "shop/economic_system.h"
 #include "shop/economy.h"
@@ -342,7 +343,8 @@ SaleManager::CheckContext SaleManager::GatherContext() const {
             .Country = save.GetLocationInfo().country,
             .Currency = _currencyManager->GetCurrentCurrency(),
             .PreviousState = _gameManager->GetPreviousState(),
-            .Language = Engine::ToLower(EnumName(_localizationSystem->CurrentLocalization()))};
+            // The same code as the sale window looks its title up by: "pt-br", not the enumeration's "ptbr".
+            .Language = EnumExtensions::ToPyxString(_localizationSystem->CurrentLocalization())};
 }
 
 void SaleManager::ChooseAndStart() {

@@ -311,6 +311,8 @@ void PurchaseWrapper::OnPurchaseFailed(const Services::StoreProduct& product, St
     transaction->FailureReason = reason;
     const bool isCancelled = reason == StorePurchaseFailure::UserCancelled;
     if (reason == StorePurchaseFailure::ExistingPurchasePending) {
+        // Answered like any other failure: kept back, the buyer would never hear, and the product would stay in
+        // flight for the rest of the run. The purchase that is pending still arrives through the store.
         TraceWarning("PurchaseWrapper.OnPurchaseFailed: another purchase pending");
     }
     transaction->CurrentState = isCancelled ? TransactionState::CANCELLED : TransactionState::FAILED;
