@@ -34,7 +34,7 @@ bool AIFastInteractTask::Tick(IAIFacade& worker) {
         return true;
     }
     if (_state->Tapping()) {
-        worker.GetAnimationController().SetState(EAIAnimationState::Working, true);
+        worker.GetAnimationController().SetState(EAIAnimationState::Working, false);
     }
     return _state->IsEndInteraction();
 }

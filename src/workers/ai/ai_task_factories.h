@@ -53,7 +53,7 @@ class AIWaitAviabilityTask;
 class AIWaitFoodTask;
 class AIWaitForOtherWorkers;
 class AIWaitPlayingAnimationTask;
-class AIWaitTapOnWorkerTask;
+class AIWaitTapOnWorker;
 class AIWaitTargetStateTask;
 class AIWaitWhileBusyTask;
 class AIWaitWhileTask;
@@ -104,7 +104,7 @@ using AIFastInteractTaskFactory = Engine::Factory<AIFastInteractTask, float, IIn
 
 // Waiting.
 /// The ticket object, the worker.
-using AIWaitTapOnWorkerTaskFactory = Engine::Factory<AIWaitTapOnWorkerTask, RestoreableTicketState&, IAIFacade&>;
+using AIWaitTapOnWorkerFactory = Engine::Factory<AIWaitTapOnWorker, RestoreableTicketState&, IAIFacade&>;
 using AIFunctionTaskFactory = Engine::Factory<AIFunctionTask, AIWorkerAction>;
 /// Seconds.
 using AITimeoutTaskFactory = Engine::Factory<AITimeoutTask, float>;

@@ -117,8 +117,8 @@ protected:
     Inject<WorkerModel> _model;
     Inject<IResourceManager> _resourceManager;
     /// A scope without the level's effects hands in without showing it.
-    InjectOptional<FXDropResourcesManager> _fxDropResourcesManager;
-    InjectOptional<FXFloatingResourcesManager> _fxFloatingResourcesManager;
+    InjectOptional<FXDropResourcesManager> _dropResourcesManager;
+    InjectOptional<FXFloatingResourcesManager> _floatingResourcesManager;
     Inject<ISaveManager> _saveManager;
     Inject<SignalBus> _signalBus;
     Inject<ITaskManager> _taskManager;

@@ -79,8 +79,8 @@ void WorkerController::GoHomeForResources(const std::shared_ptr<Task>& task) {
         _aiController->PushTask(_aiFakeInteractTaskFactory->Create(
             duration, static_cast<float>(EInteractionType::Gathering), *homeTarget, *_aiFacade));
         PushStep([this, task] {
-            if (_fxFloatingResourcesManager) {
-                _fxFloatingResourcesManager->SpendResources(GetHomePosition(), task->GetBorrowedResources());
+            if (_floatingResourcesManager) {
+                _floatingResourcesManager->SpendResources(GetHomePosition(), task->GetBorrowedResources());
             }
         });
     }
@@ -309,18 +309,18 @@ void WorkerController::DropResources(Engine::Vector3 position, const std::option
     for (const ResourceStack& stack : resources->ResourceStacks) {
         stacks.push_back(stack * resources->Multiplier);
     }
-    if (_fxDropResourcesManager) {
-        _fxDropResourcesManager->DropResources(position, stacks, false, false);
+    if (_dropResourcesManager) {
+        _dropResourcesManager->DropResources(position, stacks, false, false);
     }
     _resourceManager->Push(stacks);
     if (_isReturnHome && _workerFacade) {
         _workerFacade->PlayDropResourceAudio();
     }
-    if (_fxDropResourcesManager && resources->AdditionalResources) {
-        _fxDropResourcesManager->DropResources(position, stacks, true, false);
+    if (_dropResourcesManager && resources->AdditionalResources) {
+        _dropResourcesManager->DropResources(position, stacks, true, false);
     }
-    if (_fxFloatingResourcesManager && resources->IsDropEffect) {
-        _fxFloatingResourcesManager->DropResources(position, stacks, false);
+    if (_floatingResourcesManager && resources->IsDropEffect) {
+        _floatingResourcesManager->DropResources(position, stacks, false);
     }
 }
 

@@ -17,7 +17,7 @@
 #include "workers/ai/ai_wait_inside_tasks.h"
 #include "workers/ai/ai_wait_playing_animation_task.h"
 #include "workers/ai/ai_wait_state_tasks.h"
-#include "workers/ai/ai_wait_tap_on_worker_task.h"
+#include "workers/ai/ai_wait_tap_on_worker.h"
 
 namespace Game {
 
@@ -46,7 +46,7 @@ void CustomPipelineInstaller::SetupTaskFactories(DiContainer& container) {
     BindAITaskFactory<AITeleportToPositionTask>(container);
     BindAITaskFactory<AIDragAndDropTask>(container);
     BindAITaskFactory<AIWaitAviabilityTask>(container);
-    BindAITaskFactory<AIWaitTapOnWorkerTask>(container);
+    BindAITaskFactory<AIWaitTapOnWorker>(container);
     BindAITaskFactory<AIFakeInteractTask>(container);
     BindAITaskFactory<AIWaitWhileTask>(container);
     BindAITaskFactory<AIWaitPlayingAnimationTask>(container);

@@ -18,7 +18,7 @@
 #include "workers/ai/ai_interact_task.h"
 #include "workers/ai/ai_move_to_ticket_task.h"
 #include "workers/ai/ai_wait_for_other_workers.h"
-#include "workers/ai/ai_wait_tap_on_worker_task.h"
+#include "workers/ai/ai_wait_tap_on_worker.h"
 
 namespace Game {
 namespace {
@@ -70,7 +70,7 @@ void RestoreableTicketState::ProvisionCustomPipeline(AIController& ai, const std
         return;
     }
     ai.PushTask(_steps.Function->Create([this](IAIFacade&) { ShowWaiting(true); }));
-    ai.PushTask(_aiWaitTapOnWorkerTaskFactory->Create(*this, worker));
+    ai.PushTask(_aiWaitTapOnWorkerFactory->Create(*this, worker));
     ai.PushTask(_steps.Function->Create([this, task](IAIFacade&) {
         PlaySound(Multiplier < 2 ? AudioSettings.Special1 : AudioSettings.Special2);
         _taskManager->SetTaskStatus(*task, ETaskStatus::Running);

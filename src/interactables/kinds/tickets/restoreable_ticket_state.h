@@ -66,7 +66,7 @@ private:
 
     CrewStepFactories _steps;
     Inject<AIMoveToTicketTaskFactory> _aiMoveToTicketTaskFactory;
-    Inject<AIWaitTapOnWorkerTaskFactory> _aiWaitTapOnWorkerTaskFactory;
+    Inject<AIWaitTapOnWorkerFactory> _aiWaitTapOnWorkerFactory;
     Inject<ITaskManager> _taskManager;
 };
 

@@ -13,6 +13,8 @@
 #include "map/tasks/i_task_manager.h"
 #include "map/tasks/task.h"
 #include "tests/level/authoring/level_test.h"
+#include "workers/i_worker_view.h"
+#include "workers/worker_facade.h"
 
 namespace Game {
 namespace {
@@ -104,11 +106,14 @@ TEST_F(HighStrikerLevelTest, AWorkerTakenAwayBeforeTheTapGivesTheTesterBack) {
     const auto& stopped = Record<MultiplyStopSignal>();
     Tap(*_striker);
     ASSERT_TRUE(StepUntil([&] { return !started.empty(); }, 30));
+    const auto& worker =
+        dynamic_cast<WorkerFacade&>(*Get<ITaskManager>().GetTaskForTarget(Controller())->GetAssignedWorkers().front());
 
     Get<ITaskManager>().TryCancelTask(Controller(), true);
     Step(2);
 
     EXPECT_EQ(stopped.size(), 1) << "the swing over the tester went on";
+    EXPECT_EQ(worker.GetWorkerView().GetDirection(), eDirection::Bottom) << "the worker kept facing the tester";
     EXPECT_TRUE(Striker().IsReady());
     EXPECT_TRUE(Striker().ReadyState->Object().IsActiveSelf());
     EXPECT_EQ(Get<ITaskManager>().GetTaskForTarget(Controller()), nullptr);
