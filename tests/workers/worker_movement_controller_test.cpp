@@ -1,5 +1,6 @@
 #include "workers/movement/worker_movement_controller.h"
 
+#include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "tests/workers/worker_scene.h"
 
@@ -65,6 +66,13 @@ TEST_F(WorkerMovementTest, APauseStopsTheWalkAndTheClockOfTimedFactorsUnlessItRi
     StepOneFrameOf(0.25);
     EXPECT_FLOAT_EQ(X(), 5 - Speed * 1.5f * 0.25f);
     EXPECT_FLOAT_EQ(Worker->GetAllSpeedMultipliers().at(0).time, 0.75f);
+
+    // After a win the walk out goes on through the pause.
+    Movement().SetBetweenSubLevel(false);
+    Get<GameManager>().ChangeState(GameState::Victory);
+    const float before = X();
+    StepOneFrameOf(0.1);
+    EXPECT_FLOAT_EQ(X(), before - Speed * 1.5f * 0.1f);
 }
 
 TEST_F(WorkerMovementTest, ATimedFactorEndsInTheFrameThatUsesUpItsTime) {

@@ -5,6 +5,7 @@
 #include "engine/container/scope.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/graphics/sprite.h"
+#include "level/states/game_manager.h"
 #include "map/workers/worker_signals.h"
 #include "tests/workers/worker_scene.h"
 #include "workers/worker_skin_changed_signal.h"
@@ -121,6 +122,30 @@ TEST_F(WorkerViewTest, ALookDressesAllThreeFiguresInTheVariantOfTheWorkersIndex)
     Worker->SetSkin(WorkerSkinType::Simple);
     EXPECT_EQ(Worker->GetSkinName(), "chief");
     EXPECT_EQ(changes, 3);
+}
+
+TEST_F(WorkerViewTest, ALookPutOnWhileTheLevelLoadsDressesAFigureAFrameAndIsAnnouncedOnce) {
+    int changes = 0;
+    Worker->Object().RequireComponent<Scope>().GetContainer().GetSignalBus().Subscribe<WorkerSkinChangedSignal>(
+        this, [&] { ++changes; });
+    Get<GameManager>().ChangeState(GameState::LevelLoading);
+    Worker->SetSkin(WorkerSkinType::SuperWorker);
+    const auto dressed = [this] {
+        std::vector<std::string> skins;
+        for (std::string_view facing : {"down_right", "down", "up_right"}) {
+            skins.push_back(Figure(facing).StartSkin);
+        }
+        return skins;
+    };
+    EXPECT_THAT(dressed(), ElementsAre("chief", "chief", "chief"));
+    Step();
+    EXPECT_THAT(dressed(), ElementsAre("chief+exo", "chief", "chief"));
+    Step();
+    EXPECT_THAT(dressed(), ElementsAre("chief+exo", "chief+exo", "chief"));
+    EXPECT_EQ(changes, 0);
+    Step();
+    EXPECT_THAT(dressed(), ElementsAre("chief+exo", "chief+exo", "chief+exo"));
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(WorkerViewTest, AWorkerWithoutAllThreeFiguresKeepsTheLookItWasMadeWith) {

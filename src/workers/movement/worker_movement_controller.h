@@ -48,7 +48,6 @@ private:
     bool IsRunning() const;
     void Walk(float deltaTime);
     /// Completes the way point the worker stands on and lets the next one's teleport take it.
-    WayPoint* CompleteAndTeleport();
     void TryTeleport(WayPoint& point);
     void CountDownMultipliers(float deltaTime);
 

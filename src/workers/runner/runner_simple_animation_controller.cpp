@@ -9,6 +9,7 @@
 namespace Game {
 
 void RunnerSimpleAnimationController::Initialize() {
+    // A runner never holds a task, so the blows in its clips would reach no object: they are not listened to.
     _signalBus->Subscribe(this, &RunnerSimpleAnimationController::OnPauseChanged);
     // It stands waiting for its way from the start; nothing is played for it.
     _currentState = EAIAnimationState::Welcome;
