@@ -5,6 +5,7 @@
 #include "config/remote/remote_settings_manager.h"
 #include "content/network/network_time_manager.h"
 #include "core/logging/log.h"
+#include "core/routines/async_manager.h"
 #include "engine/data/date_time.h"
 #include "engine/data/format.h"
 #include "engine/data/time_span.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/menu/shop/no_ads_offer.h"
 #include "ui/menu/shop/no_ads_window.h"
+#include "ui/menu/tutorial/menu_attention.h"
 
 namespace Game {
 
@@ -32,9 +34,16 @@ const ComponentType<HSNoAdsButton> hsNoAdsButtonType;
 void HSNoAdsButton::Reinitialize(SceneObject* parent) {
     Object().SetActive(true);
     Object().SetParent(parent, KeepPlace::Local);
+    _openWhenFree.Stop();
     if (CanAutoShowWindow()) {
-        OpenWindow();
+        _openWhenFree = _asyncManager->StartRoutine(OpenWhenFree().EndsWith(this));
     }
+}
+
+Routine HSNoAdsButton::OpenWhenFree() {
+    // Opened by itself under a tip's shade it would take no tap, and over a story it would hide it.
+    co_await _menuAttention->WaitUntilFree();
+    OpenWindow();
 }
 
 bool HSNoAdsButton::CanAutoShowWindow() {
@@ -79,6 +88,7 @@ void HSNoAdsButton::OpenWindow() {
 }
 
 void HSNoAdsButton::Despawned() {
+    _openWhenFree.Stop();
     Object().SetActive(false);
 }
 

@@ -6,16 +6,20 @@
 #include "engine/data/time_span.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
+#include "engine/ui/rect_transform.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "shop/sale_v2.h"
 #include "tests/content/downloads/content_server.h"
 #include "tests/ui/menu/home/home_screen_fixture.h"
 #include "ui/framework/windows/menu_window_manager.h"
+#include "ui/framework/windows/window_manager.h"
 #include "ui/menu/home/hs_no_ads_button.h"
 #include "ui/menu/home/hs_sale_button.h"
 #include "ui/menu/sale/sale_window.h"
 #include "ui/menu/shop/no_ads_window.h"
+#include "ui/menu/tutorial/menu_tutorial_manager.h"
+#include "ui/menu/tutorial/menu_tutorial_window.h"
 
 namespace Game {
 namespace {
@@ -111,6 +115,24 @@ TEST_F(NoAdsButtonTest, TheOfferOpensByItselfAfterAnInterstitialAtMostOnceADayAn
     Press(button.Object());
     StepSeconds(1);
     EXPECT_TRUE(menu.IsShowingWindow<NoAdsWindow>());
+}
+
+// The offer that opens by itself waits while a menu tip shades the screen, as it would take no tap under the shade.
+TEST_F(NoAdsButtonTest, TheOfferThatOpensByItselfWaitsForTheMenuTipToBeAnswered) {
+    auto& tips = Get<WindowManager>();
+    Get<MenuTutorialManager>().AddTutorialToOrder(std::make_shared<MenuTutorialWindowParams>(MenuTutorialWindowParams{
+        .IdTutorial = "tutorial_boosters", .Object = &Engine::RectTransform::Of(Named("Top"))}));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(tips.IsShowingWindow<MenuTutorialWindow>());
+    Storage().SetLastInterstitialShownTime(ClockSeconds() + 1);
+    Storage().SetNoAdsWindowLastShowTime(0);
+
+    Get<HSNoAdsButton::Pool>().Spawn(&Named("Top"));
+    StepSeconds(1);
+    auto& menu = Get<MenuWindowManager>();
+    EXPECT_FALSE(menu.IsShowingWindow<NoAdsWindow>()) << "opened under the tip";
+    tips.Hide<MenuTutorialWindow>();
+    EXPECT_TRUE(StepUntil([&] { return menu.IsShowingWindow<NoAdsWindow>(); }, 3)) << "never opened after the tip";
 }
 
 }  // namespace
