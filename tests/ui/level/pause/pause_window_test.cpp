@@ -3,17 +3,20 @@
 #include <gmock/gmock.h>
 
 #include "devtools/mode/dev_mode_manager.h"
+#include "engine/container/signal_bus.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
 #include "fx/sound/audio_settings.h"
 #include "level/states/game_manager.h"
+#include "level/states/game_pause_manager.h"
 #include "meta/lives/energy_manager.h"
 #include "tests/ui/level/level_window_test.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/hud/game_play_panel.h"
 #include "ui/level/hud/game_play_pause_panel.h"
+#include "ui/level/hud/hud_signals.h"
 #include "ui/level/pause/exit_window.h"
 
 namespace Game {
@@ -136,6 +139,27 @@ TEST_F(PauseWindowTest, TheSwitchesFlipTheSoundsAndTheDrawingOrderComesBack) {
     StepSeconds(1.5);
     EXPECT_EQ(SiblingIndex("FXDroppableResources"), droppable);
     EXPECT_EQ(SiblingIndex("UI2022"), hud);
+}
+
+TEST_F(PauseWindowTest, ThePauseButtonOpensThePauseOnlyWhenTheGameMayBePaused) {
+    GamePlayPausePanel& panel = Get<UIGameCanvas>().GetGamePlayPanel().PausePanel();
+    SceneObject& button = *panel.Object().Find("Button");
+    Get<GamePauseManager>().SetGamePaused(true);
+    ClickOn(button);
+    EXPECT_FALSE(Pause().IsShowing()) << "while the play is already paused";
+    Get<GamePauseManager>().SetGamePaused(false);
+
+    // A tutorial holds the button while it shows.
+    Get<SignalBus>().Fire(UIGamePauseButtonToggleSignal{.Enabled = false});
+    ClickOn(button);
+    EXPECT_FALSE(Pause().IsShowing()) << "while the button is held";
+    Get<SignalBus>().Fire(UIGamePauseButtonToggleSignal{.Enabled = true});
+
+    ClickOn(button);
+    ASSERT_TRUE(Pause().IsShowing());
+    StepSeconds(1.5);
+    const auto& hiding = button.RequireComponent<Engine::CanvasGroup>();
+    EXPECT_LT(hiding.GetAlpha(), 0.01f) << "the button and the timer step aside under the pause";
 }
 
 TEST_F(PauseWindowTest, OnlyDevelopersSeeTheLevelsNumbersAndCheats) {
