@@ -1,3 +1,6 @@
+#include <regex>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "tests/abuse/abuse_run.h"
@@ -15,9 +18,20 @@ constexpr char ReachTheMiddle[] = "bot 5 50\nwait 2\n";
 constexpr char WaitForTheFirstTap[] =
     "level 1\nstate Menu\nwait 1\ntap Play\nwait 1\ntap Start\nwait 1\ntap Skip\nstate PreGameplay\nwait 3\n";
 
+/// The windows that a game's log tells were shown, an ad's among them, so that a long run can tell how far the taps
+/// went.
+void AddWindowsShown(const std::string& output, std::set<std::string>& shown) {
+    const std::regex window(R"((?:ShowWindow: (\w+))|(AdWindow)\.Init: started)");
+    for (auto match = std::sregex_iterator(output.begin(), output.end(), window); match != std::sregex_iterator();
+         ++match) {
+        shown.insert((*match)[1].matched ? (*match)[1].str() : (*match)[2].str());
+    }
+}
+
 /// Plays the script on a copy of the played folder, or on a new one, and checks that it ends well: played to its end,
 /// or cut short where the taps said yes to the question whether to quit the game, which is a way out too.
-void Play(const std::string& script, const fs::path* played, int seed, const std::string& trace) {
+void Play(const std::string& script, const fs::path* played, int seed, const std::string& trace,
+          std::set<std::string>& shown) {
     const TemporaryFolder data;
     if (played) {
         fs::copy(*played, data.Path(), fs::copy_options::recursive);
@@ -28,6 +42,7 @@ void Play(const std::string& script, const fs::path* played, int seed, const std
         << trace << game.GetOutput();
     EXPECT_EQ(game.Finish(), 0) << trace << game.GetOutput();
     EXPECT_THAT(ErrorLines(game.GetOutput()), IsEmpty()) << trace;
+    AddWindowsShown(game.GetOutput(), shown);
 }
 
 /// Restless taps, holds and keys anywhere, from a new player's first screen and from a save in the middle of the game.
@@ -39,13 +54,16 @@ TEST(MonkeyTest, LeavesNoScreenWithoutAWayOutNorAnError) {
         ASSERT_TRUE(game.Play(ReachTheMiddle)) << Tail(game.GetOutput());
         ASSERT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
     }
+    std::set<std::string> shown;
     for (int seed = AbuseSeed() + 1; seed <= AbuseSeed() + AbuseRounds(1); ++seed) {
         const std::string trace = "seed " + std::to_string(seed);
-        Play("monkey 100\nway-out\n", nullptr, seed, trace + " from a new save");
-        Play("monkey 100\nway-out\n", &middle.Path(), seed, trace + " from the middle of the game");
+        Play("monkey 100\nway-out\n", nullptr, seed, trace + " from a new save", shown);
+        Play("monkey 100\nway-out\n", &middle.Path(), seed, trace + " from the middle of the game", shown);
     }
     // The map of a level that waits for its first tap is a way on too.
-    Play(std::string(WaitForTheFirstTap) + "way-out\nstate Gameplay\n", &middle.Path(), 1, "a level played again");
+    Play(std::string(WaitForTheFirstTap) + "way-out\nstate Gameplay\n", &middle.Path(), 1, "a level played again",
+         shown);
+    RecordProperty("WindowsShown", testing::PrintToString(shown));
 }
 
 }  // namespace
