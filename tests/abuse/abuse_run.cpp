@@ -93,6 +93,18 @@ std::string GameLevel::Name() const {
     return Engine::Format(IsStrikeFive ? "strike-five level {0}" : "level {0}", Number);
 }
 
+std::vector<std::string> FaultLines(const std::string& output) {
+    std::vector<std::string> faults = ErrorLines(output);
+    for (const std::string& line : Engine::Split(output, '\n')) {
+        if (line.find("runtime error: ") != std::string::npos ||
+            line.find("ERROR: AddressSanitizer") != std::string::npos ||
+            line.find("ERROR: LeakSanitizer") != std::string::npos) {
+            faults.push_back(line);
+        }
+    }
+    return faults;
+}
+
 std::string Tail(const std::string& output, size_t lines) {
     size_t start = output.size();
     for (size_t count = 0; start > 0 && count <= lines; ++count) {

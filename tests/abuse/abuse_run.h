@@ -45,6 +45,10 @@ std::vector<GameLevel> StrikeFiveLevels();
 /// Every level of the seasonal event, in order, the same way.
 std::vector<GameLevel> SeasonalLevels();
 
+/// The lines of a game's log that tell of a fault: its own errors, and the sanitizers' reports, which a game killed
+/// in the middle of a run leaves no exit code to show.
+std::vector<std::string> FaultLines(const std::string& output);
+
 /// The last lines of a log, enough to see how a run ended.
 std::string Tail(const std::string& output, size_t lines = 40);
 

@@ -71,7 +71,7 @@ TEST(KillTest, AGameKilledWhileTheBotPlaysStartsAgainWithNoLevelLostAndNoRewardT
         // Stars still in flight to the chest when the game ends are forfeit, as when the player leaves the window
         // early; every star that landed stays, and no level pays twice.
         EXPECT_THAT(saved.Chest(), AllOf(Ge(ledger.Saved()), Le(ledger.Earned()))) << trace;
-        EXPECT_THAT(ErrorLines(game.GetOutput()), IsEmpty()) << trace;
+        EXPECT_THAT(FaultLines(game.GetOutput()), IsEmpty()) << trace;
     }
 
     // It starts again, plays one more level to its end, and is as rich as a player who was never interrupted: no
@@ -186,7 +186,7 @@ TEST(KillTest, AGameKilledWhileThePlayerBuysKeepsEveryPurchasePaidAndPaysItOnce)
         const std::string trace = "killed after " + std::to_string(moment) + " ms in round " + std::to_string(round) +
                                   " of seed " + std::to_string(AbuseSeed());
         ExpectEachPurchasePaidOnce(data.Path(), startCoins, packs, trace);
-        EXPECT_THAT(ErrorLines(game.GetOutput()), IsEmpty()) << trace;
+        EXPECT_THAT(FaultLines(game.GetOutput()), IsEmpty()) << trace;
     }
 
     // Started again, the game is handed whatever was paid and not yet granted; then the store holds nothing more.

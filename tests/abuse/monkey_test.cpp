@@ -41,7 +41,7 @@ void Play(const std::string& script, const fs::path* played, int seed, const std
     EXPECT_TRUE(isPlayed || game.GetOutput().find("the player quits the game") != std::string::npos)
         << trace << game.GetOutput();
     EXPECT_EQ(game.Finish(), 0) << trace << game.GetOutput();
-    EXPECT_THAT(ErrorLines(game.GetOutput()), IsEmpty()) << trace;
+    EXPECT_THAT(FaultLines(game.GetOutput()), IsEmpty()) << trace;
     AddWindowsShown(game.GetOutput(), shown);
 }
 
