@@ -124,6 +124,11 @@ const OnlineFlow OnlineFlows[] = {
      .During =
          "tap Chat/View/Bar/Write\ntype Hello from the springs\nkey Enter\nwait 1\ntap Chat/View/Bar/Ask\nwait 2\n",
      .Told = "Told the player: ui.common.error.offline"},
+    {.Name = "SignIn",
+     .Before = "state Menu\nwait 2\nway-out\nuntil DropList/Button\nwait 1\ntap DropList/Button\nwait 1\ntap "
+               "Entries/Settings\nwait 1\ntap Row/Accounts\nwait 1\n",
+     .During = "tap Facebook/Switch\nsign-in-sheet 1\nwait 3\n",
+     .Told = "ShowWindow: LoginResultWindow"},
     {.Name = "LetterGift",
      .Before = "state Menu\nuntil inbox_message/Content/Continue\nwait 1\n",
      .During = "tap inbox_message/Content/Continue\nwait 3\n",

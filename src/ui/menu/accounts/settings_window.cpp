@@ -313,7 +313,12 @@ void SettingsWindow::SocialSystemLogin(UIToggle& toggle, ISocialSystem& system) 
                   FireLoginChanged();
               })
         .Catch([this, &system, type](const std::exception_ptr& error) {
-            Log::TraceException(error, true);
+            // A platform out of reach is the player's to hear of, and the result says so; it is no fault to report.
+            if (IsSignInUnreachable(error)) {
+                Log::Trace(GameLogTag::Social, MessageOf(error));
+            } else {
+                Log::TraceException(error, true);
+            }
             system.Logout().IgnoreRejection();
             ShowLoginResult(true, false, type, true);
         })
