@@ -36,6 +36,10 @@ int AbuseRounds(int quick) {
     return NumberFromEnvironment("BRASSVALE_ABUSE_ROUNDS", quick);
 }
 
+int AbuseTaps(int quick) {
+    return NumberFromEnvironment("BRASSVALE_ABUSE_TAPS", quick);
+}
+
 int AbuseSeed() {
     return NumberFromEnvironment("BRASSVALE_ABUSE_SEED", 0);
 }

@@ -14,6 +14,9 @@ inline constexpr char PlayOneLevel[] = "bot 1 50\nwait 2\n";
 /// How many rounds an abuse test plays: `quick` in the suite, and as many as $BRASSVALE_ABUSE_ROUNDS asks in a long
 /// run.
 int AbuseRounds(int quick);
+/// How many times the monkey acts in a run: `quick` in the suite, and as many as $BRASSVALE_ABUSE_TAPS asks in a long
+/// run, where more of them reach windows that lie deeper.
+int AbuseTaps(int quick);
 /// Where the seeds of an abuse test start: 0 in the suite, and $BRASSVALE_ABUSE_SEED in a long run, so that long runs
 /// can go over other luck.
 int AbuseSeed();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -37,7 +38,8 @@ void Play(const std::string& script, const fs::path* played, int seed, const std
         fs::copy(*played, data.Path(), fs::copy_options::recursive);
     }
     ChildProcess game(HeadlessGame(data.Path(), seed));
-    const bool isPlayed = game.Play(script);
+    // Each act of the monkey takes a second or two at most, however long the run.
+    const bool isPlayed = game.Play(script, std::max(300.0, 2.0 * AbuseTaps(100)));
     EXPECT_TRUE(isPlayed || game.GetOutput().find("the player quits the game") != std::string::npos)
         << trace << game.GetOutput();
     EXPECT_EQ(game.Finish(), 0) << trace << game.GetOutput();
@@ -55,10 +57,11 @@ TEST(MonkeyTest, LeavesNoScreenWithoutAWayOutNorAnError) {
         ASSERT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
     }
     std::set<std::string> shown;
+    const std::string monkey = "monkey " + std::to_string(AbuseTaps(100)) + "\nway-out\n";
     for (int seed = AbuseSeed() + 1; seed <= AbuseSeed() + AbuseRounds(1); ++seed) {
         const std::string trace = "seed " + std::to_string(seed);
-        Play("monkey 100\nway-out\n", nullptr, seed, trace + " from a new save", shown);
-        Play("monkey 100\nway-out\n", &middle.Path(), seed, trace + " from the middle of the game", shown);
+        Play(monkey, nullptr, seed, trace + " from a new save", shown);
+        Play(monkey, &middle.Path(), seed, trace + " from the middle of the game", shown);
     }
     // The map of a level that waits for its first tap is a way on too.
     Play(std::string(WaitForTheFirstTap) + "way-out\nstate Gameplay\n", &middle.Path(), 1, "a level played again",
