@@ -1,6 +1,8 @@
 #include <fstream>
 #include <memory>
+#include <random>
 #include <regex>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -256,6 +258,34 @@ TEST_P(OnlineFlowTest, WithTheServerGoneAtItsLastStepThePlayerIsToldAndNothingIs
     EXPECT_EQ(SavedProgress::Read(_game.Path()).Coins, coins + (flow.HasALetter ? LetterCoins : 0));
     EXPECT_EQ(CountPayments(), 0);
     EXPECT_LE(CountChatLines(ChatLine), 1);
+}
+
+/// Killed at any moment after the tap that takes a letter's gift, the game comes back with the gift taken once: either
+/// it was kept, or the letter waits again.
+TEST_F(OnlineFlowTest, AGameKilledWhileALettersGiftIsTakenPaysItOnce) {
+    const int coins = SavedProgress::Read(_game.Path()).Coins;
+    StandaloneServer server(_server.Path(), "0", KeyFile());
+    SendALetter(server.GetUrl());
+    std::mt19937 chance(static_cast<unsigned>(AbuseSeed()));
+    std::uniform_int_distribution<int> milliseconds(0, 1500);
+    // The last round waits long enough for the gift to be taken.
+    for (int round = 0; round <= AbuseRounds(2); ++round) {
+        ChildProcess game(HeadlessGame(_game.Path(), AbuseSeed() + round + 2, {"--server", server.GetUrl()}));
+        const std::optional<std::string> screen = game.PlayAndLook("state Menu\nwait 5\n");
+        ASSERT_TRUE(screen) << Tail(game.GetOutput());
+        if (!Has(*screen, "inbox_message/Content/Continue")) {
+            EXPECT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
+            break;
+        }
+        game.Write("tap inbox_message/Content/Continue\nwait 3\n");
+        const int moment = round == AbuseRounds(2) ? 4000 : milliseconds(chance);
+        std::this_thread::sleep_for(std::chrono::milliseconds(moment));
+        game.Kill();
+        EXPECT_THAT(SavedProgress::Read(_game.Path()).Coins, AnyOf(coins, coins + LetterCoins))
+            << "killed " << moment << " ms after the tap";
+        EXPECT_THAT(FaultLines(game.GetOutput()), IsEmpty());
+    }
+    EXPECT_EQ(SavedProgress::Read(_game.Path()).Coins, coins + LetterCoins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, OnlineFlowTest, testing::ValuesIn(OnlineFlows),

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/graphics/screen.h"
@@ -20,6 +21,10 @@ using TapCounts = std::unordered_map<std::string, int>;
 /// What the monkey types into a field that it has tapped: a name, a message, letters from afar, or too much.
 constexpr const char* Words[] = {"Cogs", "Brass Hands 7", "hello there!", "Zahnräder 齿轮",
                                  "a very long line of text that goes on"};
+
+std::string_view AnyWord() {
+    return Words[Random::Range(0, static_cast<int>(std::size(Words)))];
+}
 
 Vector2 ChooseAnyPoint() {
     return Vector2{Random::Value(), Random::Value()} * Screen::Size();
@@ -65,7 +70,7 @@ Routine TypeIntoFocusedField() {
     if (!IsFieldFocused()) {
         co_return;
     }
-    InputQueue::Type(Words[Random::Range(0, static_cast<int>(std::size(Words)))]);
+    InputQueue::Type(std::string(AnyWord()));
     if (Random::Value() < 0.5f) {
         InputQueue::TapKey(Key::Enter);
     }
@@ -84,7 +89,7 @@ Routine MonkeyAround(TapCounts& counts) {
         InputQueue::TapKey(percent < 83 ? Key::Escape : static_cast<Key>(Random::Range(0, KeyCount)));
         co_await Gestures::Settle();
     } else if (percent < 88) {
-        InputQueue::Type(Words[Random::Range(0, static_cast<int>(std::size(Words)))]);
+        InputQueue::Type(std::string(AnyWord()));
         co_await Gestures::Settle();
     } else if (percent < 90) {
         Gestures::SetInBackground(true);
