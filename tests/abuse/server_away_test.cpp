@@ -267,7 +267,8 @@ TEST_F(OnlineFlowTest, AGameKilledWhileALettersGiftIsTakenPaysItOnce) {
     StandaloneServer server(_server.Path(), "0", KeyFile());
     SendALetter(server.GetUrl());
     std::mt19937 chance(static_cast<unsigned>(AbuseSeed()));
-    std::uniform_int_distribution<int> milliseconds(0, 1500);
+    // The gift is taken and kept within a few frames of the tap.
+    std::uniform_int_distribution<int> milliseconds(0, 400);
     // The last round waits long enough for the gift to be taken.
     for (int round = 0; round <= AbuseRounds(2); ++round) {
         ChildProcess game(HeadlessGame(_game.Path(), AbuseSeed() + round + 2, {"--server", server.GetUrl()}));
