@@ -19,6 +19,11 @@ constexpr char ReachTheMiddle[] = "bot 5 50\nwait 2\n";
 constexpr char WaitForTheFirstTap[] =
     "level 1\nstate Menu\nwait 1\ntap Play\nwait 1\ntap Start\nwait 1\ntap Skip\nstate PreGameplay\nwait 3\n";
 
+/// From the home screen into the settings' accounts, where the player opens the sign-in sheet and closes it.
+constexpr char CloseTheSignInSheet[] =
+    "state Menu\nwait 2\nway-out\nuntil DropList/Button\nwait 1\ntap DropList/Button\nwait 1\ntap "
+    "Entries/Settings\nwait 1\ntap Row/Accounts\nwait 1\ntap Facebook/Switch\nsign-in-sheet cancel\nwait 2\nway-out\n";
+
 /// The windows that a game's log tells were shown, an ad's among them, so that a long run can tell how far the taps
 /// went.
 void AddWindowsShown(const std::string& output, std::set<std::string>& shown) {
@@ -66,6 +71,8 @@ TEST(MonkeyTest, LeavesNoScreenWithoutAWayOutNorAnError) {
     // The map of a level that waits for its first tap is a way on too.
     Play(std::string(WaitForTheFirstTap) + "way-out\nstate Gameplay\n", &middle.Path(), 1, "a level played again",
          shown);
+    // A sign-in sheet that the player closes is no fault, as a long run's taps found.
+    Play(std::string(CloseTheSignInSheet), &middle.Path(), 1, "a sign-in sheet closed", shown);
     RecordProperty("WindowsShown", testing::PrintToString(shown));
 }
 

@@ -22,18 +22,18 @@ constexpr std::string_view NotImplemented = "[GenericSocialSystem] You should im
 /// A failure of a step, as the sequence reports it: the system's prefix and the step's own text, of the same kind.
 [[noreturn]] void ThrowPrefixed(std::string_view name, const std::exception_ptr& error) {
     const std::string message = std::string(name) + ": " + MessageOf(error);
-    if (IsSignInUnreachable(error)) {
-        throw SignInUnreachableError(message);
+    if (IsSignInNotCompleted(error)) {
+        throw SignInNotCompletedError(message);
     }
     throw std::runtime_error(message);
 }
 
 }  // namespace
 
-bool IsSignInUnreachable(const std::exception_ptr& error) {
+bool IsSignInNotCompleted(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
-    } catch (const SignInUnreachableError&) {
+    } catch (const SignInNotCompletedError&) {
         return true;
     } catch (...) {
         return false;

@@ -313,8 +313,9 @@ void SettingsWindow::SocialSystemLogin(UIToggle& toggle, ISocialSystem& system) 
                   FireLoginChanged();
               })
         .Catch([this, &system, type](const std::exception_ptr& error) {
-            // A platform out of reach is the player's to hear of, and the result says so; it is no fault to report.
-            if (IsSignInUnreachable(error)) {
+            // A sheet closed or a platform out of reach is the player's to hear of, and the result says so; it is no
+            // fault to report.
+            if (IsSignInNotCompleted(error)) {
                 Log::Trace(GameLogTag::Social, MessageOf(error));
             } else {
                 Log::TraceException(error, true);
