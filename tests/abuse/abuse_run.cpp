@@ -36,6 +36,10 @@ int AbuseRounds(int quick) {
     return NumberFromEnvironment("BRASSVALE_ABUSE_ROUNDS", quick);
 }
 
+int AbuseTaps(int quick) {
+    return NumberFromEnvironment("BRASSVALE_ABUSE_TAPS", quick);
+}
+
 int AbuseSeed() {
     return NumberFromEnvironment("BRASSVALE_ABUSE_SEED", 0);
 }
@@ -91,6 +95,18 @@ std::string GameLevel::Name() const {
         return Engine::Format("seasonal level {0}", Number);
     }
     return Engine::Format(IsStrikeFive ? "strike-five level {0}" : "level {0}", Number);
+}
+
+std::vector<std::string> FaultLines(const std::string& output) {
+    std::vector<std::string> faults = ErrorLines(output);
+    for (const std::string& line : Engine::Split(output, '\n')) {
+        if (line.find("runtime error: ") != std::string::npos ||
+            line.find("ERROR: AddressSanitizer") != std::string::npos ||
+            line.find("ERROR: LeakSanitizer") != std::string::npos) {
+            faults.push_back(line);
+        }
+    }
+    return faults;
 }
 
 std::string Tail(const std::string& output, size_t lines) {

@@ -14,6 +14,9 @@ inline constexpr char PlayOneLevel[] = "bot 1 50\nwait 2\n";
 /// How many rounds an abuse test plays: `quick` in the suite, and as many as $BRASSVALE_ABUSE_ROUNDS asks in a long
 /// run.
 int AbuseRounds(int quick);
+/// How many times the monkey acts in a run: `quick` in the suite, and as many as $BRASSVALE_ABUSE_TAPS asks in a long
+/// run, where more of them reach windows that lie deeper.
+int AbuseTaps(int quick);
 /// Where the seeds of an abuse test start: 0 in the suite, and $BRASSVALE_ABUSE_SEED in a long run, so that long runs
 /// can go over other luck.
 int AbuseSeed();
@@ -44,6 +47,10 @@ std::vector<GameLevel> GameLevels();
 std::vector<GameLevel> StrikeFiveLevels();
 /// Every level of the seasonal event, in order, the same way.
 std::vector<GameLevel> SeasonalLevels();
+
+/// The lines of a game's log that tell of a fault: its own errors, and the sanitizers' reports, which a game killed
+/// in the middle of a run leaves no exit code to show.
+std::vector<std::string> FaultLines(const std::string& output);
 
 /// The last lines of a log, enough to see how a run ended.
 std::string Tail(const std::string& output, size_t lines = 40);

@@ -71,6 +71,16 @@ bool SavedProgress::IsAsRichAs(const SavedProgress& other) const {
     return *this == same;
 }
 
+std::vector<std::string> ReadGrantedTransactions(const std::filesystem::path& dataFolder) {
+    const std::string text = ReadProfile(dataFolder);
+    const Json granted = text.empty() ? Json() : ReadRecord(Json::Parse(text), "granted_transactions");
+    std::vector<std::string> transactions;
+    for (size_t index = 0; granted.IsObject() && index < granted["Value"].Size(); ++index) {
+        transactions.push_back(granted["Value"][index].AsString());
+    }
+    return transactions;
+}
+
 std::ostream& operator<<(std::ostream& stream, const SavedProgress& progress) {
     return stream << "level " << progress.Level + 1 << ", " << progress.Coins << " coins, " << progress.Lives
                   << " lives, " << progress.Boosters << " boosters, " << progress.Bonuses << " bonuses, "

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Testing {
 
@@ -29,5 +30,8 @@ struct SavedProgress {
 };
 
 std::ostream& operator<<(std::ostream& stream, const SavedProgress& progress);
+
+/// The store's transactions whose goods the save of a data folder holds, oldest first.
+std::vector<std::string> ReadGrantedTransactions(const std::filesystem::path& dataFolder);
 
 }  // namespace Testing

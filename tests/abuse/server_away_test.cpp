@@ -1,7 +1,14 @@
+#include <fstream>
 #include <memory>
+#include <random>
+#include <regex>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
+#include "engine/data/json.h"
+#include "engine/data/sql/database.h"
 #include "tests/abuse/abuse_run.h"
 #include "tests/abuse/saved_progress.h"
 #include "tests/support/child_process.h"
@@ -14,9 +21,11 @@ using namespace testing;
 /// The game's server as its own program, so that it can go away while the game plays.
 class StandaloneServer {
 public:
-    /// On a free port, or on the port that it had before it went away.
-    explicit StandaloneServer(const std::filesystem::path& dataFolder, const std::string& port = "0")
-        : _process({BuiltProgram("brassvale-server"), "--port", port, "--data-dir", dataFolder.string()}) {
+    /// On a free port, or on the port that it had before it went away; with the file of the key that its operators
+    /// send mail with, if any.
+    explicit StandaloneServer(const std::filesystem::path& dataFolder, const std::string& port = "0",
+                              const std::string& operatorKeyFile = "")
+        : _process(Command(dataFolder, port, operatorKeyFile)) {
         EXPECT_TRUE(_process.WaitForOutput("\n")) << _process.GetOutput();
         const std::string output = _process.GetOutput();
         const size_t start = output.find("http://");
@@ -28,6 +37,16 @@ public:
     void Kill() { _process.Kill(); }
 
 private:
+    static std::vector<std::string> Command(const std::filesystem::path& dataFolder, const std::string& port,
+                                            const std::string& operatorKeyFile) {
+        std::vector<std::string> command{BuiltProgram("brassvale-server"), "--port", port, "--data-dir",
+                                         dataFolder.string()};
+        if (!operatorKeyFile.empty()) {
+            command.insert(command.end(), {"--operator-key-file", operatorKeyFile});
+        }
+        return command;
+    }
+
     ChildProcess _process;
     std::string _url;
 };
@@ -70,6 +89,208 @@ TEST(ServerAwayTest, WhenTheServerGoesAwayInALevelPlayGoesOnThePlayerIsToldAndTh
     EXPECT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
     EXPECT_EQ(SavedProgress::Read(data.Path()).Level, kept + 1);
 }
+
+/// An online flow, played up to its last step with the server there, and that step once it has gone away.
+struct OnlineFlow {
+    const char* Name;  ///< As the test's name gives it.
+    const char* Before;
+    const char* During;
+    /// What the log holds once the player has been told that it did not go through.
+    const char* Told;
+    /// A letter of the operators with coins waits for the player as the game starts.
+    bool HasALetter = false;
+};
+
+/// The coins that the letter of the operators gives.
+constexpr int LetterCoins = 150;
+/// What the player writes to the team.
+constexpr char ChatLine[] = "Hello from the springs";
+
+/// Into the shop, up to its first pack of coins.
+#define INTO_THE_SHOP "state Menu\nwait 2\nway-out\ntap Coins\nuntil shop_coins[1]/Buy\nwait 0.5\n"
+
+const OnlineFlow OnlineFlows[] = {
+    {.Name = "ShopPurchase",
+     .Before = INTO_THE_SHOP,
+     .During = "tap shop_coins[1]/Buy\nwait 3\n",
+     .Told = "ShowWindow: PurchaseResultWindow"},
+    {.Name = "PaymentSheet",
+     .Before = INTO_THE_SHOP "tap shop_coins[1]/Buy\nuntil store_sheet/Window\nwait 0.5\n",
+     .During = "store-sheet buy\nwait 3\n",
+     .Told = "ShowWindow: PurchaseResultWindow"},
+    {.Name = "TeamChatAndLifeRequest",
+     .Before = "state Menu\nwait 2\nway-out\ntap Bottom/Clans\nwait 1\ntap Row/Clan\nwait 1\ntap Name/Field\ntype "
+               "Gearwrights\ntap Picker/Next\nwait 0.5\ntap Footer/Create\nuntil set_name/Content/Ok\nwait 1\ntap "
+               "set_name/Content/Name/Clear\ntap set_name/Content/Name/Field\ntype Ada-Cogs\ntap "
+               "set_name/Content/Ok\nuntil Chat/View/Bar/Write\nwait 1\n",
+     .During =
+         "tap Chat/View/Bar/Write\ntype Hello from the springs\nkey Enter\nwait 1\ntap Chat/View/Bar/Ask\nwait 2\n",
+     .Told = "Told the player: ui.common.error.offline"},
+    {.Name = "SignIn",
+     .Before = "state Menu\nwait 2\nway-out\nuntil DropList/Button\nwait 1\ntap DropList/Button\nwait 1\ntap "
+               "Entries/Settings\nwait 1\ntap Row/Accounts\nwait 1\n",
+     .During = "tap Facebook/Switch\nsign-in-sheet 1\nwait 3\n",
+     .Told = "ShowWindow: LoginResultWindow"},
+    {.Name = "LetterGift",
+     .Before = "state Menu\nuntil inbox_message/Content/Continue\nwait 1\n",
+     .During = "tap inbox_message/Content/Continue\nwait 3\n",
+     .Told = "Told the player: ui.common.error.offline",
+     .HasALetter = true},
+};
+
+#undef INTO_THE_SHOP
+
+/// A player two levels into the game, on the game's server as a program of its own, copied for each case from one
+/// played once.
+class OnlineFlowTest : public testing::TestWithParam<OnlineFlow> {
+protected:
+    /// The key with which the test, as the game's operators, sends mail.
+    static constexpr char OperatorKey[] = "operators-of-the-valley-post-0003";
+
+    static void SetUpTestSuite() {
+        _played = new Played;
+        std::ofstream(_played->Keys.Path() / "operator.key") << OperatorKey;
+        StandaloneServer server(_played->Server.Path());
+        ChildProcess game(HeadlessGame(_played->Game.Path(), 1, {"--server", server.GetUrl()}));
+        ASSERT_TRUE(game.Play(PlayOneLevel + std::string(PlayOneLevel))) << Tail(game.GetOutput());
+        ASSERT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
+    }
+    static void TearDownTestSuite() {
+        delete _played;
+        _played = nullptr;
+    }
+
+    OnlineFlowTest() {
+        std::filesystem::copy(_played->Game.Path(), _game.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(_played->Server.Path(), _server.Path(), std::filesystem::copy_options::recursive);
+    }
+
+    std::string KeyFile() const { return (_played->Keys.Path() / "operator.key").string(); }
+
+    /// The coins that the game's log last told of, as its analytics hear of every change.
+    static int LastCoinsTold(const std::string& output) {
+        const std::regex told(R"(propertyName: 'currency_in_coins', propertyValue: '(\d+)')");
+        int coins = -1;
+        for (auto match = std::sregex_iterator(output.begin(), output.end(), told); match != std::sregex_iterator();
+             ++match) {
+            coins = std::stoi((*match)[1]);
+        }
+        return coins;
+    }
+
+    /// A letter of the operators with coins to every player.
+    void SendALetter(const std::string& url) const {
+        const Engine::Json mail = Engine::Json::Object(
+            {{"title", "From the valley post"},
+             {"autorun", true},
+             {"gifts", Engine::Json::Array({Engine::Json::Object({{"type", "Coins"}, {"count", LetterCoins}})})}});
+        const auto reply =
+            httplib::Client(url).Post("/backend/mail/send", {{"Authorization", std::string("Bearer ") + OperatorKey}},
+                                      Engine::Json::Object({{"mail", mail}}).ToString(), "application/json");
+        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no answer");
+    }
+
+    /// The store's orders that took a payment, as the server keeps them.
+    int CountPayments() const {
+        Engine::Database database(_server.Path() / "backend.db");
+        auto rows = database.Query("SELECT COUNT(*) FROM store_orders WHERE state IN ('paid', 'consumed')");
+        return rows.Next() ? static_cast<int>(rows.Integer(0)) : 0;
+    }
+
+    /// The chat's lines that hold the text, on every channel.
+    int CountChatLines(const std::string& text) const {
+        Engine::Database database(_server.Path() / "backend.db");
+        auto rows = database.Query("SELECT COUNT(*) FROM chat_messages WHERE instr(body, ?) > 0", text);
+        return rows.Next() ? static_cast<int>(rows.Integer(0)) : 0;
+    }
+
+    TemporaryFolder _game;
+    TemporaryFolder _server;
+
+private:
+    struct Played {
+        TemporaryFolder Game;
+        TemporaryFolder Server;
+        TemporaryFolder Keys;
+    };
+    static inline Played* _played = nullptr;
+};
+
+/// Each online flow, its server gone at its last step: the game plays on, tells the player, and once the server is
+/// back nothing has been lost, paid twice or sent twice.
+TEST_P(OnlineFlowTest, WithTheServerGoneAtItsLastStepThePlayerIsToldAndNothingIsLostOrDoubled) {
+    const OnlineFlow& flow = GetParam();
+    std::string port;
+    std::string output;
+    int coins = 0;
+    {
+        auto server = std::make_unique<StandaloneServer>(_server.Path(), "0", KeyFile());
+        port = server->GetPort();
+        if (flow.HasALetter) {
+            SendALetter(server->GetUrl());
+        }
+        ChildProcess game(HeadlessGame(_game.Path(), 2, {"--server", server->GetUrl()}));
+        ASSERT_TRUE(game.Play(flow.Before)) << Tail(game.GetOutput());
+        coins = LastCoinsTold(game.GetOutput());
+        server->Kill();
+        ASSERT_TRUE(game.Play(flow.During)) << Tail(game.GetOutput());
+        server = std::make_unique<StandaloneServer>(_server.Path(), port, KeyFile());
+        EXPECT_TRUE(game.Play("wait 20\nbackground\nforeground\nwait 3\n")) << Tail(game.GetOutput());
+        EXPECT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
+        output = game.GetOutput();
+    }
+    EXPECT_TRUE(Has(output, flow.Told)) << Tail(output);
+    EXPECT_FALSE(Has(output, "\nexception: ")) << Tail(output);
+    EXPECT_THAT(FaultLines(output), IsEmpty());
+
+    // Started again with the server there, and a letter still waiting taken: the coins are those of before the last
+    // step and of the letter, once; no payment was taken, and the line went to the team at most once.
+    {
+        StandaloneServer server(_server.Path(), port, KeyFile());
+        ChildProcess game(HeadlessGame(_game.Path(), 3, {"--server", server.GetUrl()}));
+        const std::optional<std::string> screen = game.PlayAndLook("state Menu\nwait 5\n");
+        ASSERT_TRUE(screen) << Tail(game.GetOutput());
+        if (Has(*screen, "inbox_message/Content/Continue")) {
+            EXPECT_TRUE(game.Play("tap inbox_message/Content/Continue\nwait 3\n")) << Tail(game.GetOutput());
+        }
+        EXPECT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
+    }
+    EXPECT_EQ(SavedProgress::Read(_game.Path()).Coins, coins + (flow.HasALetter ? LetterCoins : 0));
+    EXPECT_EQ(CountPayments(), 0);
+    EXPECT_LE(CountChatLines(ChatLine), 1);
+}
+
+/// Killed at any moment after the tap that takes a letter's gift, the game comes back with the gift taken once: either
+/// it was kept, or the letter waits again.
+TEST_F(OnlineFlowTest, AGameKilledWhileALettersGiftIsTakenPaysItOnce) {
+    const int coins = SavedProgress::Read(_game.Path()).Coins;
+    StandaloneServer server(_server.Path(), "0", KeyFile());
+    SendALetter(server.GetUrl());
+    std::mt19937 chance(static_cast<unsigned>(AbuseSeed()));
+    // The gift is taken and kept within a few frames of the tap.
+    std::uniform_int_distribution<int> milliseconds(0, 400);
+    // The last round waits long enough for the gift to be taken.
+    for (int round = 0; round <= AbuseRounds(2); ++round) {
+        ChildProcess game(HeadlessGame(_game.Path(), AbuseSeed() + round + 2, {"--server", server.GetUrl()}));
+        const std::optional<std::string> screen = game.PlayAndLook("state Menu\nwait 5\n");
+        ASSERT_TRUE(screen) << Tail(game.GetOutput());
+        if (!Has(*screen, "inbox_message/Content/Continue")) {
+            EXPECT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
+            break;
+        }
+        game.Write("tap inbox_message/Content/Continue\nwait 3\n");
+        const int moment = round == AbuseRounds(2) ? 4000 : milliseconds(chance);
+        std::this_thread::sleep_for(std::chrono::milliseconds(moment));
+        game.Kill();
+        EXPECT_THAT(SavedProgress::Read(_game.Path()).Coins, AnyOf(coins, coins + LetterCoins))
+            << "killed " << moment << " ms after the tap";
+        EXPECT_THAT(FaultLines(game.GetOutput()), IsEmpty());
+    }
+    EXPECT_EQ(SavedProgress::Read(_game.Path()).Coins, coins + LetterCoins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, OnlineFlowTest, testing::ValuesIn(OnlineFlows),
+                         [](const testing::TestParamInfo<OnlineFlow>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace Testing

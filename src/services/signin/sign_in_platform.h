@@ -30,6 +30,8 @@ struct SignInPicture {
 struct SignInAnswer {
     std::string Error;
     bool IsCancelled = false;
+    /// No answer came: the way to the platform is down, as when the device is offline.
+    bool IsUnreachable = false;
     /// A query's answer.
     Engine::Json Result;
 

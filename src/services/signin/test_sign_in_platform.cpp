@@ -12,7 +12,8 @@ namespace {
 SignInAnswer FailureAnswer(const BackendFailure& failure) {
     const Json error = Json::TryParse(failure.Error).value_or(Json());
     const std::string& message = error["status_message"].AsString();
-    return {.Error = message.empty() ? failure.Error : message};
+    return {.Error = message.empty() ? failure.Error : message,
+            .IsUnreachable = failure.ReasonCode == BackendReason::NoConnection};
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ TestSignInPlatform::TestSignInPlatform(std::string platform, ClientSource client
 void TestSignInPlatform::SignIn(const Engine::Owner* owner, Done done) {
     ISignInSheet* sheet = _sheet();
     if (!sheet || !_client()) {
-        done({.Error = "The test sign-in cannot be reached"});
+        done({.Error = "The test sign-in cannot be reached", .IsUnreachable = true});
         return;
     }
     const Engine::Lifetime lifetime = owner->GetLifetime();
@@ -82,7 +83,7 @@ void TestSignInPlatform::CallProvider(std::string_view operation, Json arguments
                                       std::function<void(const Json& data)> onData, Done done) {
     IBackendClient* client = _client();
     if (!client) {
-        done({.Error = "The test sign-in cannot be reached"});
+        done({.Error = "The test sign-in cannot be reached", .IsUnreachable = true});
         return;
     }
     client->Call(operation, std::move(arguments),

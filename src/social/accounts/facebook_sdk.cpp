@@ -121,6 +121,9 @@ Promise<> FacebookSDK::LoginWithPermissions(std::vector<std::string> /*permissio
     Services::ISignInPlatform& platform = Platform();
     return Answer([&platform](const Owner* owner, auto done) { platform.SignIn(owner, std::move(done)); })
         .Then(this, [this, &platform](const Services::SignInAnswer& answer) {
+            if (answer.IsUnreachable || answer.IsCancelled) {
+                throw SignInNotCompletedError("Facebook: Api error: " + answer.Error);
+            }
             if (!answer.IsSuccess() || platform.GetToken().empty()) {
                 throw std::runtime_error("Facebook: Api error: " + answer.Error);
             }

@@ -19,12 +19,26 @@ namespace {
 
 constexpr std::string_view NotImplemented = "[GenericSocialSystem] You should implement this";
 
-/// A failure of a step, as the sequence reports it: the system's prefix and the step's own text.
-std::runtime_error Prefixed(std::string_view name, const std::exception_ptr& error) {
-    return std::runtime_error(std::string(name) + ": " + MessageOf(error));
+/// A failure of a step, as the sequence reports it: the system's prefix and the step's own text, of the same kind.
+[[noreturn]] void ThrowPrefixed(std::string_view name, const std::exception_ptr& error) {
+    const std::string message = std::string(name) + ": " + MessageOf(error);
+    if (IsSignInNotCompleted(error)) {
+        throw SignInNotCompletedError(message);
+    }
+    throw std::runtime_error(message);
 }
 
 }  // namespace
+
+bool IsSignInNotCompleted(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SignInNotCompletedError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 bool GenericSocialSystem::IsAttached() const {
     return _brainCloudAttached || _backendManager->AuthDescription().IsIdentityExists(GetApiType()) || _isLogged;
@@ -120,7 +134,7 @@ Promise<> GenericSocialSystem::RunLogin(std::string_view name, std::string refus
     _loginProcess = true;
     return RunSteps({&GenericSocialSystem::SocialAuthenticate, &GenericSocialSystem::SaveKeys,
                      &GenericSocialSystem::AttachBackend, &GenericSocialSystem::UpdateUser})
-        .Catch(this, [name](const std::exception_ptr& error) { throw Prefixed(name, error); })
+        .Catch(this, [name](const std::exception_ptr& error) { ThrowPrefixed(name, error); })
         .Finally([this] {
             _loginProcess = false;
             _isLogged = IsPlatformSignedIn();
@@ -136,7 +150,7 @@ Promise<> GenericSocialSystem::RunLogout(std::string_view name) {
     _logoutProcess = true;
     return RunSteps({&GenericSocialSystem::SocialLogout, &GenericSocialSystem::DetachBackend,
                      &GenericSocialSystem::DeleteKeys})
-        .Catch(this, [name](const std::exception_ptr& error) { throw Prefixed(name, error); })
+        .Catch(this, [name](const std::exception_ptr& error) { ThrowPrefixed(name, error); })
         .Finally([this] {
             _logoutProcess = false;
             _isLogged = IsPlatformSignedIn();

@@ -57,6 +57,9 @@ Promise<> GooglePlaySystem::SocialAuthenticate() {
     }
     return Answer([&platform](const Owner* owner, auto done) { platform.SignIn(owner, std::move(done)); })
         .Then(this, [](const Services::SignInAnswer& answer) {
+            if (answer.IsUnreachable || answer.IsCancelled) {
+                throw SignInNotCompletedError("Authentication failed");
+            }
             if (!answer.IsSuccess()) {
                 throw std::runtime_error("Authentication failed");
             }

@@ -313,7 +313,13 @@ void SettingsWindow::SocialSystemLogin(UIToggle& toggle, ISocialSystem& system) 
                   FireLoginChanged();
               })
         .Catch([this, &system, type](const std::exception_ptr& error) {
-            Log::TraceException(error, true);
+            // A sheet closed or a platform out of reach is the player's to hear of, and the result says so; it is no
+            // fault to report.
+            if (IsSignInNotCompleted(error)) {
+                Log::Trace(GameLogTag::Social, MessageOf(error));
+            } else {
+                Log::TraceException(error, true);
+            }
             system.Logout().IgnoreRejection();
             ShowLoginResult(true, false, type, true);
         })

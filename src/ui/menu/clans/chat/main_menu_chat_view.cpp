@@ -1,6 +1,7 @@
 #include "ui/menu/clans/chat/main_menu_chat_view.h"
 
 #include "analytics/game_analytics.h"
+#include "backend/adapters/brain_cloud_failure_exception.h"
 #include "backend/backend_signals.h"
 #include "backend/records/user_description.h"
 #include "content/network/network_time_manager.h"
@@ -23,6 +24,7 @@
 #include "level/states/game_state.h"
 #include "level/states/game_state_signals.h"
 #include "meta/lives/energy_storage_manager.h"
+#include "services/backend/backend_client.h"
 #include "social/clans/clans_manager.h"
 #include "social/clans/help_manager.h"
 #include "social/profile/profile_manager.h"
@@ -42,6 +44,17 @@ const ComponentType<MainMenuChatView> mainMenuChatViewType;
 bool IsOwnLeave(const IChatMessageDescription& message, bool isOwn) {
     const auto* service = dynamic_cast<const ChatMessageService*>(&message);
     return isOwn && service && service->service_type == EServiceChatMessageType::UserLeave;
+}
+
+/// A call that never reached the backend, as when the connection went: the player's to know, and no fault of the game.
+bool IsConnectionLost(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const BrainCloudFailureException& failure) {
+        return failure.Code == Services::BackendReason::NoConnection;
+    } catch (...) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -288,8 +301,13 @@ void MainMenuChatView::OnRequestHelpClick() {
                   _gameAnalyticsGroup->RequestTeamHelp();
               })
         .Catch([this](const std::exception_ptr& error) {
-            Log::TraceErrorFormat(GameLogTag::Teams, "MainMenuChatView: Unknown exception while request help: {0}",
-                                  MessageOf(error));
+            if (IsConnectionLost(error)) {
+                Log::Trace(GameLogTag::Teams, "MainMenuChatView: The request for help did not go, with no connection");
+                ShowContentError(*_windowManager, "ui.common.error.network");
+            } else {
+                Log::TraceErrorFormat(GameLogTag::Teams, "MainMenuChatView: Unknown exception while request help: {0}",
+                                      MessageOf(error));
+            }
             _requestHelpButton->SetInteractable(true);
         })
         .Finally([this] {
