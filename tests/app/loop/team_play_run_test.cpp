@@ -122,12 +122,18 @@ std::string RowOf(const std::string& path, std::string_view row) {
     return path.substr(0, path.find('/', start + 1));
 }
 
-/// From the home screen, founds a team that players ask to join, under the name that the game then asks for.
-std::string Founding(std::string_view team, std::string_view name) {
-    return "tap Bottom/Clans\nwait 1\ntap Row/Clan\nwait 1\ntap Name/Field\ntype " + std::string(team) +
-           "\ntap Picker/Next\nwait 0.5\ntap Footer/Create\nuntil set_name/Content/Ok\nwait 1\ntap "
-           "set_name/Content/Name/Clear\ntap set_name/Content/Name/Field\ntype " +
+/// Answers the game's prompt for the player's name with that name.
+std::string Naming(std::string_view name) {
+    return "until set_name/Content/Ok\nwait 1\ntap set_name/Content/Name/Clear\ntap "
+           "set_name/Content/Name/Field\ntype " +
            std::string(name) + "\ntap set_name/Content/Ok\nwait 1";
+}
+
+/// From the home screen, founds a team, under the name that the game then asks for: one that players ask to join,
+/// or one open to all.
+std::string Founding(std::string_view team, std::string_view name, bool onRequest = true) {
+    return "tap Bottom/Clans\nwait 1\ntap Row/Clan\nwait 1\ntap Name/Field\ntype " + std::string(team) +
+           (onRequest ? "\ntap Picker/Next" : "") + "\nwait 0.5\ntap Footer/Create\n" + Naming(name);
 }
 
 /// From the clan window, wins the next levels and leaves the one after them, back to the home screen.
@@ -272,9 +278,7 @@ TEST_F(TeamPlayRunTest, TwoPlayersFoundJoinChatHelpAndHandOverATeamThroughItsWin
     ASSERT_FALSE(team.empty()) << bo.Tail();
     const auto card = bo.Do("tap " + team + "/Team/Open\nuntil clan_info/Content/Other/Join\nwait 1");
     EXPECT_EQ(card.at("/menu/Interface/Windows/clan_info/Content/Other/Facts/Type/Value"), "On request");
-    bo.Do(
-        "tap clan_info/Content/Other/Join\nuntil set_name/Content/Ok\nwait 1\ntap set_name/Content/Name/Clear\ntap "
-        "set_name/Content/Name/Field\ntype Bo-Springs\ntap set_name/Content/Ok\nwait 1");
+    bo.Do("tap clan_info/Content/Other/Join\n" + Naming("Bo-Springs"));
 
     // The owner sees the request come into the chat, and accepts it.
     const std::string request = RowOf(ada.StepUntilShown("Bo-Springs asks to join the clan."), "join_row");
@@ -401,6 +405,46 @@ TEST_F(TeamPlayRunTest, TeamsStandOnTheClansBoardByTheirScoresAndATeamThatIsGone
     ASSERT_EQ(alone.size(), 1);
     EXPECT_EQ(alone[0], served[0]);
     EXPECT_EQ(bo.Finish(), 0) << bo.Tail();
+    EXPECT_EQ(ada.Finish(), 0) << ada.Tail();
+}
+
+TEST_F(TeamPlayRunTest, APlayerWhoJoinsAnOpenTeamFoundByNameStaysInItThroughTheChecksAndARestart) {
+    Player ada(_url, 1, _firstFolder);
+    Player bo(_url, 2, _secondFolder);
+    Player::ArriveTogether(ada, bo);
+    ada.Do(Founding("Tinkers", "Ada-Cogs", false));
+    ASSERT_FALSE(ada.StepUntilShown("Ada-Cogs raised the clan's banner.").empty()) << ada.Tail();
+
+    // The clan window opens from the home screen on the clans for Bo, the team among them; he finds it again by a
+    // part of its name.
+    const auto suggested = bo.Do("tap Bottom/Clans\nwait 2");
+    EXPECT_THAT(Player::PathOf(suggested, "Tinkers"), testing::HasSubstr("/Suggested/")) << bo.Tail();
+    const auto found = bo.Do(
+        "tap Suggested/Header/Search\nwait 0.5\ntap Search/Header/Field\ntype Tink\ntap Search/Header/Find\nwait 2");
+    const std::string team = RowOf(Player::PathOf(found, "Tinkers"), "list_item");
+    ASSERT_FALSE(team.empty()) << bo.Tail();
+
+    // He looks at it and joins it at once, being asked for his name on the way.
+    const auto card = bo.Do("tap " + team + "/Team/Open\nuntil clan_info/Content/Other/Join\nwait 1");
+    EXPECT_EQ(card.at("/menu/Interface/Windows/clan_info/Content/Other/Facts/Type/Value"), "Open to all");
+    bo.Do("tap clan_info/Content/Other/Join\n" + Naming("Bo-Springs"));
+    ASSERT_FALSE(bo.StepUntilShown("Welcome to the clan!").empty());
+
+    // The clan window, opened from the home screen, shows him on his own team's tab beside its owner: after the team
+    // checks of a while, and after his game starts again.
+    const auto expectOwnTeam = [](Player& player) {
+        const auto shown = player.Do("tap Bottom/Clans\nwait 2");
+        EXPECT_FALSE(Player::PathOf(shown, "My clan").empty()) << player.Tail();
+        EXPECT_THAT(Player::PathOf(shown, "Ada-Cogs"), testing::HasSubstr("/Team/Members/")) << player.Tail();
+    };
+    bo.Do("tap main_menu/Close\nwait 25");
+    expectOwnTeam(bo);
+    EXPECT_EQ(bo.Finish(), 0) << bo.Tail();
+    Player again(_url, 2, _secondFolder);
+    again.Do("state Menu\nwait 5");
+    again.ClearTheHome();
+    expectOwnTeam(again);
+    EXPECT_EQ(again.Finish(), 0) << again.Tail();
     EXPECT_EQ(ada.Finish(), 0) << ada.Tail();
 }
 

@@ -59,6 +59,13 @@ void MainMenuWindow::SubConstruct() {
 
 void MainMenuWindow::Initialize() {
     BaseWindow::Initialize();
+    // Set up now: a row that sets itself up at its first frame does so after the first show, and would put a player
+    // who is in a team back on the tabs of one who is not.
+    for (WindowTabsController* tabs : {_windowTabsController, _windowSubTabsController}) {
+        if (tabs->CurrentTabIndex() < 0) {
+            tabs->Initialize();
+        }
+    }
     ToggleTeamsContent(false);
     ResetPanels();
     _windowTabsController->onTabClick.Add(this, &MainMenuWindow::OnMainTabClick);
@@ -98,11 +105,10 @@ void MainMenuWindow::OnShowBegin(const WindowArgs& args) {
     BaseWindow::OnShowBegin(args);
     // The log-in may have learnt the country since the window was made.
     ShowCountry();
-    if (!args.empty()) {
-        if (const auto* params = std::any_cast<WindowParams>(&args[0])) {
-            _windowTabsController->SetCurrentTab(params->TabIndex);
-        }
-    }
+    const auto* params = args.empty() ? nullptr : std::any_cast<WindowParams>(&args[0]);
+    // Opened without a tab, the window shows the one it is on, which loads what it lists as a tap on it would: the
+    // default tab is a list.
+    _windowTabsController->SetCurrentTab(params ? params->TabIndex : CurrentTabIndex());
     ToggleTeamsContent(_clansManager->IsTeam());
     // The team may have been read before the window came to be.
     UpdateOnlineMembersCount();
