@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/scene/scene_object.h"
-#include "interactables/homes/worker_building.h"
+#include "map/buildings/worker_provider_building.h"
 #include "map/paths/way_point.h"
 
 namespace Game {
@@ -20,10 +20,8 @@ bool IsOccupied(const WayPoint& point) {
     return point.GetSceneObjectsCount() > 0;
 }
 
-/// Only a worker home proper lets its workers through its door; other objects that house workers, such as a geyser,
-/// stand in the way like any other.
 bool IsHome(const Engine::SceneObject* object) {
-    return object->GetComponent<WorkerBuilding>() != nullptr;
+    return object->GetComponent<IWorkerProviderBuilding>() != nullptr;
 }
 
 /// A dot is drawn only while the teleports still ahead on the walk back come in whole sixes (none, mostly).

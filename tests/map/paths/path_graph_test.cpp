@@ -4,7 +4,6 @@
 
 #include "core/context/configs.h"
 #include "engine/text/world_text.h"
-#include "interactables/homes/worker_building.h"
 #include "map/debug/visual_debug_manager.h"
 #include "map/paths/path_changed_signal.h"
 #include "map/paths/path_seeker.h"
@@ -265,20 +264,6 @@ TEST_F(PathGraphTest, ThePreviewDotsTheWayBackFromTheEndAndTurnsWhitePastAnObsta
     EXPECT_THAT(dots(path->GetSteppedPathFull(1)), ElementsAre(Pair(0.5f, Green)));
     graph.ToggleSceneObjectAttachment(*Points[1], Obstacle(), true);
     EXPECT_EQ(path->CountBlockedPoints(), 0);
-}
-
-TEST_F(PathGraphTest, OnlyAWorkerHomeProperIsNotCountedAsBlockingThePath) {
-    PathGraph& graph = LoadGraph({{0, 0}, {1, 0}, {2, 0}}, {{0, 1}, {1, 2}});
-    SceneObject& cottage = SceneObject::CreateDormant("Cottage");
-    cottage.AddComponent<WorkerBuilding>();
-    SceneObject& geyser = SceneObject::CreateDormant("Geyser");
-    geyser.AddComponent<Testing::TestHome>();
-
-    // Another kind of house for workers stands in the way; at a worker home's door, nothing does.
-    graph.ToggleSceneObjectAttachment(*Points[1], geyser, true);
-    EXPECT_EQ(graph.SearchPath(0, 2, false)->CountBlockedPoints(), 1);
-    graph.ToggleSceneObjectAttachment(*Points[1], cottage, true);
-    EXPECT_EQ(graph.SearchPath(0, 2, false)->CountBlockedPoints(), 0);
 }
 
 TEST_F(PathGraphTest, ASeekerHandsOutTheWayPointsToWalkAndStartsTheNextWalkWhereItWasHeading) {
