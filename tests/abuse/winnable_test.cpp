@@ -28,6 +28,8 @@ constexpr int EntrySteps = 40;
 constexpr std::pair<std::string_view, double> EntryControls[] = {
     {"/menu_tutorial/Content/Close", 1},
     {"/generic_dialog/Window/Buttons/First", 1},
+    // The survey that the menu offers now and then, declined.
+    {"/generic_dialog_big/Window/Buttons/First", 1},
     {"/Play/Button", 10},
     {"/briefing/Window/Start", 3},
     // The daily rewards that a hint of the menu opened on the way.
