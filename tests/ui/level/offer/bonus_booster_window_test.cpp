@@ -60,6 +60,15 @@ protected:
         Step(40);
     }
 
+    /// The player comes back to the home screen, with nothing left open, and loses the level again.
+    void LoseAgainFromTheMenu(const LevelSettings& level) {
+        Manager().HideAll();
+        Get<GameManager>().ChangeState(GameState::Menu);
+        Step(40);
+        Get<GameManager>().ChangeState(GameState::GameOver, {level});
+        StepSeconds(2);
+    }
+
     BoosterType Booster = BoosterType::None;
 };
 
@@ -168,16 +177,12 @@ TEST_F(BonusBoosterWindowTest, TheThirdFailureAdvisesABoosterAndAnAcceptedAdvice
     Get<LevelSettingsManager>().UpdateLevelSettings().IgnoreRejection();
     Get<LevelSettingsManager>().OnLevelSettingsLoaded(&level);
     Get<BoosterManager>().SetBoosterCount(Booster, 2);
-    for (int failure = 1; failure <= 2; ++failure) {
-        Get<GameManager>().ChangeState(GameState::GameOver, {level});
-        StepSeconds(2);
-        EXPECT_TRUE(Manager().IsShowingWindow<BriefingWindow>()) << failure;
-        Manager().HideAll();
-        Get<GameManager>().ChangeState(GameState::Menu);
-        Step(40);
-    }
     Get<GameManager>().ChangeState(GameState::GameOver, {level});
     StepSeconds(2);
+    EXPECT_TRUE(Manager().IsShowingWindow<BriefingWindow>()) << "the first failure";
+    LoseAgainFromTheMenu(level);
+    EXPECT_TRUE(Manager().IsShowingWindow<BriefingWindow>()) << "the second failure";
+    LoseAgainFromTheMenu(level);
     ASSERT_TRUE(Manager().IsShowingWindow<BonusBoosterWindow>());
     EXPECT_FALSE(Manager().IsShowingWindow<BriefingWindow>());
     const BoosterType advised = storage.GetBriefingRecommendedBooster().BoosterType;
@@ -198,11 +203,7 @@ TEST_F(BonusBoosterWindowTest, AnAdviceThePlayerCannotPayForLeadsThroughBothCoin
     }
     SetCoins(0);
     for (int failure = 1; failure <= 3; ++failure) {
-        Manager().HideAll();
-        Get<GameManager>().ChangeState(GameState::Menu);
-        Step(40);
-        Get<GameManager>().ChangeState(GameState::GameOver, {level});
-        StepSeconds(2);
+        LoseAgainFromTheMenu(level);
     }
     ASSERT_TRUE(Manager().IsShowingWindow<BonusBoosterWindow>());
     ClickOk();
