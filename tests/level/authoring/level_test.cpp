@@ -6,6 +6,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/input/input_queue.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "level/states/entities/level_loading_state.h"
@@ -97,12 +98,26 @@ void LevelTest::Tap(const std::string& name) {
     Tap(Object(name));
 }
 
-Vector2 LevelTest::ScreenMiddle(SceneObject& object) {
-    Rect shown{object.GetPosition().XY(), object.GetPosition().XY()};
-    for (const Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
-        const Rect bounds = renderer->GetBounds();
-        shown = shown.Including(bounds.Min).Including(bounds.Max);
+namespace {
+
+/// The box around the bounds of the given parts, and the object's own place.
+template <class Part>
+Rect Around(SceneObject& object, const std::vector<Part*>& parts) {
+    Rect around{object.GetPosition().XY(), object.GetPosition().XY()};
+    for (const Part* part : parts) {
+        const Rect bounds = part->GetBounds();
+        around = around.Including(bounds.Min).Including(bounds.Max);
     }
+    return around;
+}
+
+}  // namespace
+
+Vector2 LevelTest::ScreenMiddle(SceneObject& object) {
+    // A player's tap lands where the object takes taps; what it shows may reach further, such as marks along a road.
+    const std::vector<Collider*> colliders = object.GetComponentsInChildren<Collider>();
+    const Rect shown =
+        colliders.empty() ? Around(object, object.GetComponentsInChildren<Renderer>()) : Around(object, colliders);
     const Vector2 middle = (shown.Min + shown.Max) / 2;
     return Get<Game::IMainCamera>().GetView()->WorldToScreen({middle.X, middle.Y, 0});
 }

@@ -42,7 +42,7 @@ protected:
     Game::GameLevelGroup Group = Game::GameLevelGroup::A;
 
 private:
-    /// The middle of what the object shows, in screen pixels.
+    /// The middle of where the object takes taps, or of what it shows if it takes none, in screen pixels.
     Engine::Vector2 ScreenMiddle(Engine::SceneObject& object);
 };
 

@@ -6,6 +6,7 @@
 #include "engine/scene/component_type.h"
 #include "interactables/framework/i_state_controller.h"
 #include "interactables/framework/path_controller.h"
+#include "interactables/kinds/frost/slowed_way_marks.h"
 #include "level/states/game_state_signals.h"
 #include "map/paths/way_point.h"
 
@@ -80,6 +81,9 @@ void WorkerSpeedChangeState::ApplySpeed() {
     for (ParticleRenderer* effect : Effects) {
         effect->Play();
     }
+    if (SlowedWayMarks* marks = Object().GetComponent<SlowedWayMarks>()) {
+        marks->Show(_startPoint, _pathways);
+    }
 }
 
 void WorkerSpeedChangeState::ResetSpeed() {
@@ -90,6 +94,9 @@ void WorkerSpeedChangeState::ResetSpeed() {
     }
     for (ParticleRenderer* effect : Effects) {
         effect->Stop();
+    }
+    if (SlowedWayMarks* marks = Object().GetComponent<SlowedWayMarks>()) {
+        marks->Hide();
     }
 }
 

@@ -14,7 +14,7 @@ struct GamePauseChangedSignal;
 /// Mud, snowdrifts or a swamp across the paths: every way point on the stretches from the object to its end points
 /// slows the workers heading for it, and the effects show while it does. Normally the slowing holds from the entry
 /// until the obstacle is cleared; with `InverseBehavior` clearing it starts the slowing, for good. It moves its own
-/// controller on, so it stands under a plain `StateController`.
+/// controller on, so it stands under a plain `StateController`. `SlowedWayMarks` beside it mark the slowed road.
 class WorkerSpeedChangeState final : public BaseState, public IDisposable {
 public:
     std::vector<Engine::ParticleRenderer*> Effects;

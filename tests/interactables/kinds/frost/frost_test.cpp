@@ -3,6 +3,7 @@
 #include "engine/animation/figure_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "interactables/kinds/frost/ice_forward_state_controller.h"
+#include "interactables/kinds/frost/slowed_way_marks.h"
 #include "interactables/kinds/frost/thermal_forward_state_controller.h"
 #include "interactables/kinds/frost/worker_speed_change_state.h"
 #include "interactables/kinds/taps/many_tap_state.h"
@@ -199,6 +200,19 @@ protected:
         return multipliers;
     }
 
+    /// Where the loose snow lies that marks the slowed road.
+    static std::vector<float> MarkedPlaces(const StateController& drift) {
+        std::vector<float> places;
+        for (const SceneObject* child : drift.Object().GetChildren()) {
+            if (child->GetName() == "SlowedWayMark" && !child->IsDestroyed()) {
+                EXPECT_FLOAT_EQ(child->GetPosition().Y, 0) << "a mark lies off the road";
+                places.push_back(child->GetPosition().X);
+            }
+        }
+        std::ranges::sort(places);
+        return places;
+    }
+
     StateController& SpawnDrift(bool inverse) {
         return Spawn<StateController>("objects/frost/snowdrift", {0, 0, 0}, [inverse](StateController& drift) {
             auto& slow = *drift.Object().GetComponentInChildren<WorkerSpeedChangeState>(Inactive::Include);
@@ -217,6 +231,22 @@ TEST_F(SnowdriftTest, TheStretchesToReachableEndsAreSlowedUntilTheDriftIsCleared
     drift.OnInteractionFinished(1);
     EXPECT_THAT(Multipliers(), ElementsAre(1, 1, 1, 1, 1, 1));
     EXPECT_EQ(drift.GetCurrentStateIndex(), 1) << "it moved on twice or not at all";
+}
+
+// The stretch to 1 lies within that to 3, so its way is marked once; the marks keep their spacing from the drift to the
+// end of the road and melt away with the slowing.
+TEST_F(SnowdriftTest, TheSlowedRoadIsMarkedOnceAlongItsStretchesUntilTheDriftIsCleared) {
+    StateController& drift = SpawnDrift(false);
+    const float spacing = drift.Object().RequireComponentInChildren<SlowedWayMarks>().Spacing;
+    const std::vector<float> places = MarkedPlaces(drift);
+    ASSERT_EQ(places.size(), static_cast<size_t>(6 / spacing) + 1);
+    for (size_t mark = 0; mark < places.size(); ++mark) {
+        EXPECT_NEAR(places[mark], static_cast<float>(mark) * spacing, 1e-4f);
+    }
+
+    drift.OnInteractionFinished(1);
+    StepSeconds(1);
+    EXPECT_THAT(MarkedPlaces(drift), ::testing::IsEmpty()) << "the cleared road still looks slow";
 }
 
 TEST_F(SnowdriftTest, AnInverseDriftSlowsTheRoadOnlyOnceCleared) {
