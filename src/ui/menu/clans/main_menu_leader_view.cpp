@@ -24,10 +24,11 @@ namespace {
 constexpr int Selected = 0;
 constexpr int NotSelected = 1;
 
-/// An empty board has not arrived: the bar stays up over no rows.
+/// A board that does not exist answers without a name and has not arrived: the bar stays up over no rows. A board
+/// that exists arrives even when it holds no row (its last team has gone), and the bar then goes down.
 template <class Description>
 void Arrive(const std::shared_ptr<std::optional<Description>>& arrival, Description board) {
-    if (!board.entries.empty()) {
+    if (!board.board_id.empty()) {
         *arrival = std::move(board);
     }
 }

@@ -212,7 +212,7 @@ void SaleCustomWindow::OnBuyButton(UIButton2022& buyButton, const Game::Sale& pr
     _gameAnalyticsGroup->ClickBuyButton(product.Id, sale->Name, "window");
     const Weak<SaleCustomWindow> self(this);
     _premiumMarket->PurchaseProduct(
-        buyButton.Object().GetPosition(), sale, product, PurchasePlacement::Window,
+        FlightStartOf(buyButton), sale, product, PurchasePlacement::Window,
         [self] {
             if (SaleCustomWindow* window = self.Get()) {
                 ShowPurchaseSuccess(*window->_windowManager);

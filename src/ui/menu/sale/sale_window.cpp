@@ -157,7 +157,7 @@ void SaleWindow::OnBuyButton() {
         _gameAnalyticsGroup->ClickBuyButton(_saleProduct->Id, _currentParam->Sale->Name, "window");
         const Weak<SaleWindow> self(this);
         _premiumMarket->PurchaseProduct(
-            _buyButton->Object().GetPosition(), _currentParam->Sale, *_saleProduct, PurchasePlacement::Window,
+            FlightStartOf(*_buyButton), _currentParam->Sale, *_saleProduct, PurchasePlacement::Window,
             [self] {
                 if (SaleWindow* window = self.Get()) {
                     window->OnPurchased();

@@ -90,5 +90,27 @@ TEST_F(MainMenuLeaderViewTest, ABoardWithoutRowsKeepsTheBarUpAndEitherSwitchFlip
     EXPECT_FALSE(View().IsCountry());
 }
 
+TEST_F(MainMenuLeaderViewTest, ABoardThatExistsButHoldsNoTeamEndsItsFillWithNoRows) {
+    StartOutOfTeam();
+    // A team posts to the world's board and then its last member leaves: the board stays, with no row.
+    const Testing::Teammate bea(Backend, 'b');
+    const std::string team = bea.Found("Gears", true);
+    bea.Post("leaderboard/postScoreToDynamicGroupLeaderboard", Json::Object({{"leaderboardId", "group_world"},
+                                                                             {"groupId", team},
+                                                                             {"score", 1},
+                                                                             {"data", "{}"},
+                                                                             {"leaderboardType", "CUMULATIVE"},
+                                                                             {"rotationType", "NEVER"},
+                                                                             {"rotationResetTime", 0},
+                                                                             {"retainedCount", 2}}));
+    bea.Post("group/leave", Json::Object({{"groupId", team}}));
+
+    ShowWindow(MainMenuWindow::LeadersTabIndex);
+    ASSERT_TRUE(StepUntil([] { return !View().IsFilling(); }, 10)) << "the bar waits for a board that has come";
+    StepSeconds(1);
+    EXPECT_THAT(View().ListItems(), IsEmpty());
+    EXPECT_FALSE(Page("Leaders/Boards/Pages/Teams/Loading").IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace Game
