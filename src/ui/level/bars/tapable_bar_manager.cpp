@@ -17,7 +17,7 @@ void TapableBarManager::Initialize() {
 void TapableBarManager::Tick() {
     for (size_t index = _currentBars.size(); index-- > 0;) {
         if (!_currentBars[index].State) {
-            Release(_currentBars.begin() + static_cast<std::ptrdiff_t>(index));
+            Release(_currentBars.cbegin() + static_cast<std::ptrdiff_t>(index));
         }
     }
 }
@@ -29,9 +29,13 @@ void TapableBarManager::Dispose() {
 }
 
 TapableBar* TapableBarManager::FindBar(const BaseState* state) const {
-    const auto found = std::ranges::find_if(
-        _currentBars, [state](const Entry& entry) { return state != nullptr && entry.State == state; });
+    const auto found = Find(state);
     return found != _currentBars.end() ? found->Bar : nullptr;
+}
+
+std::vector<TapableBarManager::Entry>::const_iterator TapableBarManager::Find(const BaseState* state) const {
+    return std::ranges::find_if(_currentBars,
+                                [state](const Entry& entry) { return state != nullptr && entry.State == state; });
 }
 
 void TapableBarManager::OnStarted(const TapableBarStartedSignal& signal) {
@@ -49,15 +53,12 @@ void TapableBarManager::OnUpdated(const TapableBarUpdatedSignal& signal) {
 }
 
 void TapableBarManager::OnStoped(const TapableBarStopedSignal& signal) {
-    const BaseState* state = signal.ManyInteractState;
-    const auto found = std::ranges::find_if(
-        _currentBars, [state](const Entry& entry) { return state != nullptr && entry.State == state; });
-    if (found != _currentBars.end()) {
+    if (const auto found = Find(signal.ManyInteractState); found != _currentBars.end()) {
         Release(found);
     }
 }
 
-void TapableBarManager::Release(std::vector<Entry>::iterator entry) {
+void TapableBarManager::Release(std::vector<Entry>::const_iterator entry) {
     TapableBar* bar = entry->Bar;
     _currentBars.erase(entry);
     _tapableBarPool->Despawn(*bar);

@@ -32,7 +32,8 @@ private:
     void OnStarted(const TapableBarStartedSignal& signal);
     void OnUpdated(const TapableBarUpdatedSignal& signal);
     void OnStoped(const TapableBarStopedSignal& signal);
-    void Release(std::vector<Entry>::iterator entry);
+    std::vector<Entry>::const_iterator Find(const BaseState* state) const;
+    void Release(std::vector<Entry>::const_iterator entry);
 
     std::vector<Entry> _currentBars;
 
