@@ -1,9 +1,11 @@
 #include "ui/level/bars/multiply_bar_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
+#include "interactables/framework/base_state.h"
 #include "level/feedback/tap_bar_signals.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
@@ -26,19 +28,26 @@ void MultiplyBarManager::Dispose() {
 }
 
 void MultiplyBarManager::Tick() {
+    DropOrphans();
     if (_gamePauseManager->IsPaused() || _gameManager->GetCurrentState() != GameState::Gameplay) {
         return;
     }
-    for (const auto& [state, bar] : _currentBars) {
-        TimeoutData& timeout = _timeouts[bar];
-        timeout.Time += Time::Delta() * timeout.Speed;
-        bar->SetTap(std::cos(timeout.Time));
+    for (Entry& entry : _currentBars) {
+        entry.Timeout.Time += Time::Delta() * entry.Timeout.Speed;
+        entry.Bar->SetTap(std::cos(entry.Timeout.Time));
     }
 }
 
 MultiplyBar* MultiplyBarManager::FindBar(const BaseState* state) const {
-    const auto found = _currentBars.find(state);
-    return found != _currentBars.end() ? found->second : nullptr;
+    const auto found = std::ranges::find_if(
+        _currentBars, [state](const Entry& entry) { return state != nullptr && entry.State == state; });
+    return found != _currentBars.end() ? found->Bar : nullptr;
+}
+
+MultiplyBarManager::Entry* MultiplyBarManager::Find(const BaseState* state) {
+    const auto found = std::ranges::find_if(
+        _currentBars, [state](const Entry& entry) { return state != nullptr && entry.State == state; });
+    return found != _currentBars.end() ? &*found : nullptr;
 }
 
 void MultiplyBarManager::OnStart(const MultiplyStartSignal& signal) {
@@ -46,26 +55,25 @@ void MultiplyBarManager::OnStart(const MultiplyStartSignal& signal) {
         return;
     }
     // A second start restarts the swing over the same bar.
-    MultiplyBar* bar = FindBar(signal.State);
-    if (bar == nullptr) {
-        bar = &_multiplyBarPool->Spawn(signal.State);
-        _currentBars[signal.State] = bar;
+    Entry* entry = Find(signal.State);
+    if (entry == nullptr) {
+        entry = &_currentBars.emplace_back(Entry{.State = signal.State, .Bar = &_multiplyBarPool->Spawn(signal.State)});
     }
-    _timeouts[bar] = {.Time = 0, .Speed = signal.Speed};
-    bar->SetMultiplier(signal.Multiplier);
+    entry->Timeout = {.Time = 0, .Speed = signal.Speed};
+    entry->Bar->SetMultiplier(signal.Multiplier);
 }
 
 void MultiplyBarManager::OnSpeedChanged(const MultiplySpeedChangedSignal& signal) {
-    MultiplyBar* bar = FindBar(signal.State);
-    if (bar == nullptr) {
-        return;
+    if (Entry* entry = Find(signal.State)) {
+        entry->Timeout.Speed = signal.Value;
+        entry->Bar->SetMultiplier(signal.Multiplier);
     }
-    _timeouts[bar].Speed = signal.Value;
-    bar->SetMultiplier(signal.Multiplier);
 }
 
 void MultiplyBarManager::OnStop(const MultiplyStopSignal& signal) {
-    Remove(signal.State);
+    if (Entry* entry = Find(signal.State)) {
+        Release(_currentBars.begin() + (entry - _currentBars.data()));
+    }
 }
 
 void MultiplyBarManager::OnGameStateChanged(const GameStateChangedSignal& signal) {
@@ -73,18 +81,22 @@ void MultiplyBarManager::OnGameStateChanged(const GameStateChangedSignal& signal
         return;
     }
     while (!_currentBars.empty()) {
-        Remove(_currentBars.begin()->first);
+        Release(std::prev(_currentBars.end()));
     }
 }
 
-void MultiplyBarManager::Remove(const BaseState* state) {
-    MultiplyBar* bar = FindBar(state);
-    if (bar == nullptr) {
-        return;
-    }
-    _currentBars.erase(state);
-    _timeouts.erase(bar);
+void MultiplyBarManager::Release(std::vector<Entry>::iterator entry) {
+    MultiplyBar* bar = entry->Bar;
+    _currentBars.erase(entry);
     _multiplyBarPool->Despawn(*bar);
+}
+
+void MultiplyBarManager::DropOrphans() {
+    for (size_t index = _currentBars.size(); index-- > 0;) {
+        if (!_currentBars[index].State) {
+            Release(_currentBars.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+    }
 }
 
 }  // namespace Game

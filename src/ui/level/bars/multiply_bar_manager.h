@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "core/prelude.h"
 #include "ui/level/bars/multiply_bar.h"
@@ -29,14 +29,22 @@ public:
     MultiplyBar* FindBar(const BaseState* state) const;
 
 private:
+    /// The state is held weakly: it may be destroyed without its stop signal, and its bar then goes back.
+    struct Entry {
+        Weak<BaseState> State;
+        MultiplyBar* Bar = nullptr;
+        TimeoutData Timeout;
+    };
+
     void OnStart(const MultiplyStartSignal& signal);
     void OnSpeedChanged(const MultiplySpeedChangedSignal& signal);
     void OnStop(const MultiplyStopSignal& signal);
     void OnGameStateChanged(const GameStateChangedSignal& signal);
-    void Remove(const BaseState* state);
+    Entry* Find(const BaseState* state);
+    void Release(std::vector<Entry>::iterator entry);
+    void DropOrphans();
 
-    std::map<const BaseState*, MultiplyBar*> _currentBars;
-    std::map<const MultiplyBar*, TimeoutData> _timeouts;
+    std::vector<Entry> _currentBars;
 
     Inject<GamePauseManager> _gamePauseManager;
     Inject<GameManager> _gameManager;

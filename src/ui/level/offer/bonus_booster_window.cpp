@@ -104,7 +104,8 @@ bool BonusBoosterWindow::IsTextObjectsValid(const std::vector<TextObjects>& list
 }
 
 void BonusBoosterWindow::SubConstruct() {
-    _windowParams = WindowParams{};
+    // Until it first shows, the window holds the announcement of the fireworks bonus.
+    _windowParams = WindowParams{.IsBonus = true};
     _windowManager->RegisterWindow(*this);
 }
 

@@ -180,7 +180,7 @@ void PauseWindow::OnLayoutVisibility(bool visible) {
     SetButtonsInteractable(visible);
     if (visible && _devModeManager->DevModeFlag) {
         ToggleDevPanels(true);
-        _devText->SetText(GetDevText());
+        UpdateDevPanel();
     }
 }
 
@@ -206,8 +206,12 @@ void PauseWindow::UpdateEventCollectPanel() {
 
 void PauseWindow::OnTimeManagerInitialized(const TimeManagerInitializedSignal& /*signal*/) {
     if (_devPanel && _devPanel->IsActiveSelf()) {
-        _devText->SetText(GetDevText());
+        UpdateDevPanel();
     }
+}
+
+void PauseWindow::UpdateDevPanel() {
+    _devText->SetText(GetDevText());
 }
 
 std::string PauseWindow::GetDevText() {

@@ -63,6 +63,8 @@ public:
     bool IsLayoutVisible() const { return _isVisible; }
     /// The level's numbers for the developer, as the developer panel shows them.
     std::string GetDevText();
+    /// Writes those numbers into the developer panel.
+    void UpdateDevPanel();
 
 protected:
     void OnShowBegin(const WindowArgs& args) override;

@@ -120,5 +120,26 @@ TEST_F(TapBarsTest, TheMultiplierSwingsInPlayAndGoesWithTheLevel) {
     EXPECT_EQ(Get<MultiplyBarManager>().FindBar(_state), nullptr);
 }
 
+// An object may go in the middle of its series, or while its worker waits for the tap, without a stop signal.
+TEST_F(TapBarsTest, TheBarsOfAnObjectThatGoesGoWithIt) {
+    const std::vector<BaseState*> states = Scenes::FindComponents<BaseState>();
+    ASSERT_GE(states.size(), 2u);
+    BaseState* gone = states[1];
+    Bus().Fire(TapableBarStartedSignal{gone, 1, 3});
+    Bus().Fire(MultiplyStartSignal{gone, 1, 2});
+    Bus().Fire(TapableBarStartedSignal{_state, 1, 3});
+    const TapableBar* tapBar = Get<TapableBarManager>().FindBar(gone);
+    const MultiplyBar* multiplier = Get<MultiplyBarManager>().FindBar(gone);
+    ASSERT_NE(tapBar, nullptr);
+    ASSERT_NE(multiplier, nullptr);
+
+    // The object ends with the frame, and its bars go back in the next.
+    gone->Object().Destroy();
+    Step(2);
+    EXPECT_FALSE(tapBar->Object().IsActiveSelf());
+    EXPECT_FALSE(multiplier->Object().IsActiveSelf());
+    EXPECT_NE(Get<TapableBarManager>().FindBar(_state), nullptr);
+}
+
 }  // namespace
 }  // namespace Game
