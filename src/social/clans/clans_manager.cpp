@@ -162,29 +162,43 @@ Routine ClansManager::LoadMyTeam(bool join) {
 }
 
 Promise<> ClansManager::LoadMyTeamPromise(bool join) {
-    return LoadMyTeamInternal(_saveManager->GetActiveStorage().GetMyTeamServerId())
-        .Then(this, [this, join] { return CheckBanAndConnect(join); })
-        .Then([this] { return CheckJoinRequestsOrOwner(); })
-        .Then([this] {
-            _isError = false;
-            _signalBus->Fire(TeamUpdatedSignal{});
-        })
-        .Catch([this](const std::exception_ptr& error) {
+    const std::string asked = _saveManager->GetActiveStorage().GetMyTeamServerId();
+    return LoadMyTeamInternal(asked)
+        .Then(this,
+              [this, join](bool isCurrent) -> Promise<> {
+                  if (!isCurrent) {
+                      return Promise<>::Resolved();
+                  }
+                  return CheckBanAndConnect(join)
+                      .Then(this, [this] { return CheckJoinRequestsOrOwner(); })
+                      .Then(this, [this] {
+                          _isError = false;
+                          _signalBus->Fire(TeamUpdatedSignal{});
+                      });
+              })
+        .Catch([this, asked](const std::exception_ptr& error) {
+            if (IsDecidedSince(asked)) {
+                return;
+            }
             OnLoadFailed(error);
             std::rethrow_exception(error);
         });
 }
 
-Promise<> ClansManager::LoadMyTeamInternal(const std::string& teamId) {
+Promise<bool> ClansManager::LoadMyTeamInternal(const std::string& teamId) {
     return _backendManager->TeamGetMine(teamId).Then(
-        this, [this](const std::optional<TeamDescription>& team) -> Promise<> {
+        this, [this, teamId](const std::optional<TeamDescription>& team) -> Promise<bool> {
+            if (IsDecidedSince(teamId)) {
+                Log::Trace(GameLogTag::Clans, "Clan check answer dropped: the team changed while it was asked for.");
+                return Promise<bool>::Resolved(false);
+            }
             if (team) {
                 ClearWaitingTeams();
                 _team = std::make_shared<TeamDescription>(*team);
                 SetState(EClansState::InClan);
                 UpdateAuthDescription();
                 _signalBus->Fire(AnalyticsSetTeamInfoSignal{*_team});
-                return Promise<>::Resolved();
+                return Promise<bool>::Resolved(true);
             }
             Log::Trace(GameLogTag::Clans, "Clan check fail. User not in clan.");
             _saveManager->GetActiveStorage().SetMyTeamServerId("");
@@ -195,8 +209,14 @@ Promise<> ClansManager::LoadMyTeamInternal(const std::string& teamId) {
                 if (!answers.empty()) {
                     _signalBus->Fire(PrivateMessageUpdatedSignal{std::move(answers)});
                 }
+                return true;
             });
         });
+}
+
+bool ClansManager::IsDecidedSince(std::string_view askedTeamId) const {
+    // A join, a creation, an accepted request or a leave saves the team it settles on before the answer comes.
+    return _saveManager->GetActiveStorage().GetMyTeamServerId() != askedTeamId;
 }
 
 Promise<> ClansManager::CheckBanAndConnect(bool join) {
@@ -546,7 +566,12 @@ void ClansManager::OnChatMessageUpdated(const ChatMessageUpdatedSignal& signal) 
 
 void ClansManager::ReloadAfterChat() {
     LoadMyTeamInternal(_team->id)
-        .Then(this, [this] { _signalBus->Fire(TeamUpdatedSignal{}); })
+        .Then(this,
+              [this](bool isCurrent) {
+                  if (isCurrent) {
+                      _signalBus->Fire(TeamUpdatedSignal{});
+                  }
+              })
         .Catch([](const std::exception_ptr& error) {
             Log::TraceFormat(GameLogTag::Clans, "ClansManager: team reload failed: {0}", MessageOf(error));
         });

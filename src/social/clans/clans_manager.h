@@ -132,8 +132,11 @@ private:
     /// Waits for the network; the bot loads nothing.
     Routine LoadMyTeam(bool join);
     Promise<> LoadMyTeamPromise(bool join);
-    /// Holds the team that the backend reports, or none.
-    Promise<> LoadMyTeamInternal(const std::string& teamId);
+    /// Holds the team that the backend reports, or none; false when the team was settled otherwise meanwhile, and the
+    /// answer was left alone.
+    Promise<bool> LoadMyTeamInternal(const std::string& teamId);
+    /// Whether the saved team is no longer the one that a check asked about.
+    bool IsDecidedSince(std::string_view askedTeamId) const;
     /// Connects the chat, or leaves a team that banned the player.
     Promise<> CheckBanAndConnect(bool join);
     Promise<> CheckJoinRequestsOrOwner();

@@ -230,6 +230,25 @@ TEST_F(ClansManagerTest, AnAcceptedPlayerJoinsAndABannedOneLeavesAtOnceAndCannot
     EXPECT_EQ(Await(Get<BackendManager>().JoinTeamRequestCheck()).size(), 1);
 }
 
+TEST_F(ClansManagerTest, AJoinStandsAgainstTeamChecksThatWereAskedBeforeIt) {
+    ClansManager& clans = Load();
+    Teammate bea(Backend);
+    const std::string teamId = bea.Found("Cogs", true);
+    const auto& states = Record<ClanUpdatedSignal>();
+    const Promise<TeamDescription> join = clans.JoinTeam(teamId);
+    // A check each frame, so that one of them asks for no team and is answered after the join.
+    while (!join.IsDone()) {
+        Bus().Fire(LeaderboardUpdatedSignal{});
+        Step();
+    }
+    StepSeconds(3);
+
+    EXPECT_THAT(states, ElementsAre(Field(&ClanUpdatedSignal::ClansState, EClansState::InClan)));
+    EXPECT_EQ(Save().GetMyTeamServerId(), teamId);
+    ASSERT_NE(clans.GetTeam(), nullptr);
+    EXPECT_EQ(clans.GetTeam()->id, teamId);
+}
+
 TEST_F(ClansManagerTest, CharactersAreMatchedByCodePointAndABadChatEventIsDropped) {
     ClansManager& clans = Load();
     const std::tuple<char32_t, bool, bool> characters[] = {
