@@ -602,7 +602,9 @@ void BaseState::Jump() {
         }
         return;
     }
-    if (!AppearanceSettings.UseAnimationForJumping || _animator == nullptr || _animator->GetClipName().empty()) {
+    // A wait-interact handler strokes its own working figure, whatever the first figure of the state shows.
+    const bool isFigureStill = _animator == nullptr || _animator->GetClipName().empty();
+    if (!AppearanceSettings.UseAnimationForJumping || (isFigureStill && _skAnimationWaitInteractHandler == nullptr)) {
         PlayJumpTween();
         return;
     }

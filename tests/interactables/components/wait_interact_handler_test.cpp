@@ -76,5 +76,19 @@ TEST_F(WaitInteractHandlerTest, AStrokeRestartsTheWorkingFigureAndALoopingOneIsM
     EXPECT_LT(entry->GetTime(), 0.01f);
 }
 
+TEST_F(WaitInteractHandlerTest, AStrokeGoesToTheWorkingFigureWhileTheFirstFigureOfTheStateShowsNothing) {
+    _object.OnInteractionStarted();
+    Step();
+    _waiting.RequireComponent<FigureRenderer>().ClearTracks();
+    auto& figure = _working.RequireComponent<FigureRenderer>();
+    StepSeconds(0.5);
+    const float rest = _state.Object().GetLocalPosition().Y;
+
+    _state.Jump();
+    EXPECT_LT(figure.GetCurrent()->GetTime(), 0.01f);
+    StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(_state.Object().GetLocalPosition().Y, rest);
+}
+
 }  // namespace
 }  // namespace Game::Fakes

@@ -60,5 +60,25 @@ TEST_F(SpawnTargetResourcesControllerTest, EachPairIsChosenOnceAndLeadsThroughOn
     EXPECT_FALSE(chooser.SpawnResourcesPairs[0].IsComplete);
 }
 
+TEST_F(SpawnTargetResourcesControllerTest, APairWithoutAStateStaysOpenAndOneNamingAnotherObjectsStateIsUsedUpInPlace) {
+    SpawnTargetResourcesController& chooser = AddChooser();
+    auto* foreign = dynamic_cast<BaseState*>(AddChooser().GetStates()[1]);
+    chooser.SpawnResourcesPairs = {{.State = nullptr, .ResourceType = EResourceType::Wood},
+                                   {.State = foreign, .ResourceType = EResourceType::Food}};
+
+    chooser.TargetResource = EResourceType::Wood;
+    chooser.NextState();
+    EXPECT_EQ(chooser.GetCurrentStateIndex(), 5);
+    EXPECT_FALSE(chooser.SpawnResourcesPairs[0].IsComplete);
+
+    chooser.SetState(0);
+    chooser.TargetResource = EResourceType::Food;
+    chooser.NextState();
+    EXPECT_EQ(chooser.GetCurrentStateIndex(), 0);
+    EXPECT_TRUE(chooser.SpawnResourcesPairs[1].IsComplete);
+    chooser.NextState();
+    EXPECT_EQ(chooser.GetCurrentStateIndex(), 5);
+}
+
 }  // namespace
 }  // namespace Game

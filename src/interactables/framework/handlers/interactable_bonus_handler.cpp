@@ -65,8 +65,8 @@ void InteractableBonusHandler::OfferHammer() {
     }
     _isActiveHammerBonus = true;
     _inputHandler->StartBonus([this] { Strike(); });
-    if (_hammerManager) {
-        _hammerManager->Show(*_hammerBonusProvider);
+    if (_fxHammerManager) {
+        _fxHammerManager->Show(*_hammerBonusProvider);
     }
     _bonusEffectProvider->StartLighting();
 }
@@ -100,9 +100,9 @@ void InteractableBonusHandler::Strike() {
 }
 
 Routine InteractableBonusHandler::Swing() {
-    if (_hammerManager && _hammerManager->HasHammer(*_hammerBonusProvider)) {
+    if (_fxHammerManager && _fxHammerManager->HasHammer(*_hammerBonusProvider)) {
         // The hammer lands when its swing ends, unless this object has gone in the meantime.
-        _hammerManager->Apply(*_hammerBonusProvider, [this, life = GetLifetime()] {
+        _fxHammerManager->Apply(*_hammerBonusProvider, [this, life = GetLifetime()] {
             if (life.IsAlive()) {
                 Land();
             }
@@ -131,8 +131,8 @@ void InteractableBonusHandler::EndEffects() {
 
 void InteractableBonusHandler::Unmark() {
     _isActiveHammerBonus = false;
-    if (_hammerManager && !_isApplyingHammerBonus) {
-        _hammerManager->Hide(*_hammerBonusProvider);
+    if (_fxHammerManager && !_isApplyingHammerBonus) {
+        _fxHammerManager->Hide(*_hammerBonusProvider);
     }
     _inputHandler->StopBonus();
     _bonusEffectProvider->StopLighting();

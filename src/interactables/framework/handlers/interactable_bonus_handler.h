@@ -49,7 +49,7 @@ private:
     Inject<IBonusEffectProvider> _bonusEffectProvider;
     Inject<IInputHandler> _inputHandler;
     /// A scene without the effects swings no hammer, and the strike lands after the swing's time all the same.
-    InjectOptional<FXHammerManager> _hammerManager;
+    InjectOptional<FXHammerManager> _fxHammerManager;
     bool _isActiveHammerBonus = false;
     bool _isApplyingHammerBonus = false;
     bool _isListen = false;

@@ -47,13 +47,16 @@ void SpawnTargetResourcesController::NextState() {
     const auto chosen = std::ranges::find_if(SpawnResourcesPairs, [this](const StateResourceDependencyPair& pair) {
         return pair.ResourceType == TargetResource && !pair.IsComplete;
     });
-    if (chosen == SpawnResourcesPairs.end()) {
+    if (chosen == SpawnResourcesPairs.end() || chosen->State == nullptr) {
         SetState(FirstNonChoosableState);
         return;
     }
-    chosen->IsComplete = true;
+    // A pair whose state belongs to another object is used up where the object stands.
     const int index = IndexOf(chosen->State);
-    SetState(index >= 0 ? index : FirstNonChoosableState);
+    if (index >= 0) {
+        SetState(index);
+    }
+    chosen->IsComplete = true;
 }
 
 const ComponentType<SpawnTargetResourcesController> spawnTargetResourcesControllerType;

@@ -10,7 +10,7 @@ class SkinSwitcherInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
         container.BindComponent(Object().RequireComponent<SkinSwitcherEntity>())
-            .As<MapEntity, IPathController, ITeleport, IBoosterProvider>();
+            .As<SkinSwitcherEntity, MapEntity, IPathController, ITeleport, IBoosterProvider>();
     }
 };
 

@@ -1,11 +1,11 @@
 #include "interactables/kinds/staircases/staircase_outline_handler.h"
 
-#include "map/tasks/task_target.h"
+#include "interactables/kinds/staircases/staircase_entity.h"
 
 namespace Game {
 
 int StaircaseOutlineHandler::GetWorkerCount() const {
-    return _taskTarget->GetWorkerCount();
+    return _entity->GetWorkerCount();
 }
 
 }  // namespace Game

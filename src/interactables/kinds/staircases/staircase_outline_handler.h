@@ -4,7 +4,7 @@
 
 namespace Game {
 
-class ITaskTarget;
+class StaircaseEntity;
 
 /// The outline of a staircase: green only when the whole crew that a tap would send is free to go.
 class StaircaseOutlineHandler final : public MulticlickOutlineHandler {
@@ -12,7 +12,7 @@ protected:
     int GetWorkerCount() const override;
 
 private:
-    Inject<ITaskTarget> _taskTarget;
+    Inject<StaircaseEntity> _entity;
 };
 
 }  // namespace Game

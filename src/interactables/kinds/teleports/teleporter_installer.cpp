@@ -15,7 +15,7 @@ public:
     void InstallBindings(DiContainer& container) override {
         container.BindComponents(Object().GetComponentsInChildren<IState>(Inactive::Include));
         auto& teleporter = Object().RequireComponent<TeleporterMapEntity>();
-        container.BindComponent(teleporter).As<MapEntity, IPathController, ITeleport, IBounds>();
+        container.BindComponent(teleporter).As<TeleporterMapEntity, MapEntity, IPathController, ITeleport, IBounds>();
         container.Bind<MaterialAnimator>(Object().GetComponentsInChildren<Engine::Renderer>(Inactive::Include)).Lazy();
     }
 };
