@@ -1,32 +1,29 @@
 #include "engine/assets/record_asset.h"
 #include "engine/container/installer.h"
 #include "engine/data/fields.h"
-#include "scripting/dialogues/dialogue_after_level_handler.h"
-#include "scripting/dialogues/dialogue_catalogue.h"
+#include "scripting/dialogues/dialogue_asset.h"
 #include "scripting/dialogues/dialogue_system.h"
 
 namespace Game {
 
-const RecordAsset<DialogueCatalogue> dialogueCatalogueAsset("settings/story/*");
+const RecordAsset<DialogueAsset> dialogueAssetType("settings/story/*");
 
-void DialogueCatalogue::Describe(Fields& fields) {
+void DialogueAsset::Describe(Fields& fields) {
     fields("Dialogues", Dialogues);
-    fields("MenuDialogues", MenuDialogues);
 }
 
-/// The story dialogues, the menu's choice of them, and the one that follows a level won.
+/// The story's dialogues, for whatever shows one.
+///
+///     DialogueSystemInstaller: {Dialogues: settings/story/story}
 class DialogueSystemInstaller final : public Installer {
 public:
-    Asset<DialogueCatalogue> Catalogue;
+    Asset<DialogueAsset> Dialogues;
 
-    void Describe(Fields& fields) override { fields("Catalogue", Catalogue); }
+    void Describe(Fields& fields) override { fields("Dialogues", Dialogues); }
 
     void InstallBindings(DiContainer& container) override {
-        const DialogueCatalogue empty;
-        const DialogueCatalogue& catalogue = Catalogue ? *Catalogue : empty;
-        container.Bind<DialogueSystem>(catalogue.Dialogues);
-        container.Bind<MenuDialogueSystem>(catalogue.MenuDialogues);
-        container.Bind<DialogueAfterLevelHandler>();
+        const DialogueAsset empty;
+        container.Bind<DialogueSystem>((Dialogues ? *Dialogues : empty).Dialogues).Lazy();
     }
 };
 

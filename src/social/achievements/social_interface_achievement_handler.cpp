@@ -100,8 +100,8 @@ void SocialInterfaceAchievementHandler::OnHeadAnswered(bool isTaken) {
     ISaveStorage& save = _saveManager->GetActiveStorage();
     AchievementQueue queue = save.GetAchievementsQueue();
     AchievementQueueRecord sent;
-    queue.Dequeue(sent);
-    if (!isTaken) {
+    // A save taken from the cloud meanwhile may have brought an empty queue: then nothing goes back into it.
+    if (queue.Dequeue(sent) && !isTaken) {
         queue.Enqueue(sent);
     }
     Log::TraceFormat(GameLogTag::Social, "Achievements: Queue records: {0}", queue.Records.size());

@@ -198,7 +198,9 @@ void MailManager::TryOpenInbox() {
         return;
     }
     MenuWindowManager* manager = _menuWindowManager->GetManager();
-    if (!manager) {
+    // A letter that shows or waits its turn is not asked for again: the window shows a copy of it, which would pay its
+    // gifts a second time. The window asks for the next one itself once it has closed.
+    if (!manager || manager->IsQueued<InboxMessageWindow>()) {
         return;
     }
     const std::vector<InboxMessage> unread = GetUnreadMessages();

@@ -11,7 +11,9 @@
 #include "tests/app/loop/loop_test.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
+#include "ui/menu/events/event_window_signals.h"
 #include "ui/menu/inbox/inbox_message_window.h"
+#include "ui/menu/promo/update_window.h"
 
 namespace Game {
 namespace {
@@ -128,6 +130,25 @@ TEST_F(MailRunTest, OnlyLettersForThisVersionAndProgressAreKeptAndTheyOpenByPrio
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved[0].Title, "From the cloud save");
     EXPECT_FALSE(saved[0].IsUnread);
+}
+
+TEST_F(MailRunTest, ALetterAskedForAgainWhileItShowsIsPaidOnce) {
+    Start();
+    const int coins = Coins();
+    Send(Letter("Once", 70, Json::Object({{"autorun", true}})));
+    RestartAfter(60);
+    ASSERT_TRUE(StepUntil([] { return Window().IsShowing(); }, 15));
+
+    // An event window that closes now asks for the letters that open by themselves once more, while another window
+    // waits its turn behind the letter.
+    Get<MenuWindowManager>().Show<UpdateWindow>();
+    Bus().Fire(EventWindowClosedSignal{});
+    CollectWhenItOpens("Once");
+    ASSERT_TRUE(StepUntil([] { return Get<MenuWindowManager>().IsShowingWindow<UpdateWindow>(); }, 3));
+    Get<MenuWindowManager>().Hide<UpdateWindow>();
+    // Were it to come again, its button would pay it a second time.
+    EXPECT_FALSE(StepUntil([] { return Window().IsShowing(); }, 3)) << "The letter came again";
+    EXPECT_EQ(Coins(), coins + 70);
 }
 
 }  // namespace

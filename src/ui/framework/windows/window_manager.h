@@ -60,6 +60,11 @@ public:
     }
     /// In registration order.
     std::vector<IWindow*> GetShowingWindows() const;
+    /// Whether a `T` shows or waits its turn: it was asked to show and has not been hidden through a manager since.
+    template <class T>
+    bool IsQueued() const {
+        return FindRegistered([this](IWindow& window) { return dynamic_cast<T*>(&window) && IsQueued(window); });
+    }
 
     /// `PreGameplay` or `Gameplay`.
     bool IsGameInPlayableState() const;
