@@ -29,6 +29,7 @@ void MainMenuJoinView::Describe(Fields& fields) {
     fields("TeamsScroll", _teamsScroll);
     fields("SearchViewButton", _searchViewButton);
     fields("LoadingBarTeams", _loadingBarTeams);
+    fields("NoTeams", _noTeams);
     fields("SearchContent", _searchContent);
     fields("SearchScroll", _searchScroll);
     fields("SearchInput", _searchInput);
@@ -69,6 +70,13 @@ void MainMenuJoinView::OnSearchViewTeams() {
 void MainMenuJoinView::ClearState() {
     ++_clearCount;
     _rows.Clear();
+    ShowNoTeams(false);
+}
+
+void MainMenuJoinView::ShowNoTeams(bool show) {
+    if (_noTeams) {
+        _noTeams->SetActive(show);
+    }
 }
 
 std::string MainMenuJoinView::LanguageCode() const {
@@ -82,6 +90,7 @@ void MainMenuJoinView::LoadTeams() {
         .Then(this,
               [this, request](const std::vector<TeamDescription>& teams) {
                   if (request == _clearCount) {
+                      ShowNoTeams(teams.empty());
                       Fill(teams, &_loadingBarTeams, _teamsScroll);
                   }
               })

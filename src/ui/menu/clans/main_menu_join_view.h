@@ -42,6 +42,7 @@ private:
     void OnSearchViewTeams();
     void OnSearchTeams();
     void OnTeamsFound(const std::vector<TeamDescription>& teams);
+    void ShowNoTeams(bool show);
     /// Shows the teams unless a fill runs; the answer of a request made before the last clearing is dropped.
     void Fill(std::vector<TeamDescription> teams, MainMenuLoadingBar* bar, Engine::ScrollView* scroll);
     Routine FillRows(std::vector<TeamDescription> teams, MainMenuLoadingBar* bar, Engine::ScrollView* scroll);
@@ -54,6 +55,8 @@ private:
     Engine::ScrollView* _teamsScroll = nullptr;
     UIButton2022* _searchViewButton = nullptr;
     MainMenuLoadingBar _loadingBarTeams;
+    /// Says what the player can do while no clan is suggested, if the layout has it.
+    SceneObject* _noTeams = nullptr;
     SceneObject* _searchContent = nullptr;
     Engine::ScrollView* _searchScroll = nullptr;
     Engine::TextField* _searchInput = nullptr;

@@ -134,5 +134,28 @@ TEST_F(MainMenuJoinViewTest, OfflineTheHomeButtonAndAClansRowSaySoAndTheWindowSt
     EXPECT_FALSE(Window().IsShowing());
 }
 
+/// The first player of all: no clan is there to suggest until another player founds one.
+class MainMenuJoinViewAloneTest : public Testing::ClanWindowTest {
+protected:
+    void SetUp() override { StartOutOfTeam(); }
+
+    static SceneObject& NoTeams() { return Page("Teams/Join/Suggested/None"); }
+
+    Testing::Teammate Cai{Backend, 'y'};
+};
+
+TEST_F(MainMenuJoinViewAloneTest, AnEmptyListOfSuggestionsSaysWhatThePlayerCanDoUntilAClanIsThere) {
+    ShowWindow(MainMenuWindow::TeamsTabIndex);
+    ASSERT_TRUE(StepUntil([] { return NoTeams().IsActiveInHierarchy(); }, 10));
+    EXPECT_THAT(NoTeams().RequireComponent<Text>().GetText(), StartsWith("No clan is looking for members yet."));
+
+    Cai.Found("Copper Crew", true, Attributes("Cai", 14, 3, 2, 5));
+    Window().JoinView().LoadTeams();
+    EXPECT_FALSE(NoTeams().IsActiveInHierarchy()) << "hidden while the list loads again";
+    ASSERT_TRUE(StepUntil([] { return Window().JoinView().ListItems().size() == 1; }, 10));
+    StepSeconds(1);
+    EXPECT_FALSE(NoTeams().IsActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace Game
