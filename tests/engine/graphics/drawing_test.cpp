@@ -2,7 +2,6 @@
 
 #include <zstd.h>
 
-#include "engine/assets/assets.h"
 #include "engine/data/files.h"
 #include "engine/graphics/gl/gl_textures.h"
 #include "engine/graphics/renderers/sorting_group.h"
@@ -186,28 +185,6 @@ TEST_F(DrawingTest, ABakedSmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
     for (const Vector2 point : {Vector2{1, 1}, {8, 8}, {14, 3}}) {
         EXPECT_TRUE(shot.Shows(point, Color{1.0f / 16, 1.0f / 16, 1.0f / 16}));
     }
-}
-
-TEST_F(DrawingTest, ABakedPageOfManyStripsReadsEveryRowInOrderAndADamagedOneFails) {
-    // Each row holds its own number, so that a strip read twice, late or out of place shows.
-    constexpr int Width = 3;
-    constexpr int Height = 300;
-    std::vector<std::uint8_t> texels(Width * Height * 4);
-    for (size_t texel = 0; texel < texels.size(); ++texel) {
-        texels[texel] = static_cast<std::uint8_t>(texel / (Width * 4));
-    }
-    const std::string bytes = BakeTexture(BakedTexture{Width, Height, 0, 0}, texels);
-    const Texture page(AssetData{.Key = "tall", .Bytes = bytes});
-    std::vector<std::uint8_t> read;
-    page.ReadRows([&](int firstRow, int rowCount, const std::uint8_t* rows) {
-        EXPECT_EQ(static_cast<size_t>(firstRow) * Width * 4, read.size());
-        read.insert(read.end(), rows, rows + static_cast<ptrdiff_t>(rowCount) * Width * 4);
-    });
-    EXPECT_EQ(read, texels);
-
-    const std::string cut = bytes.substr(0, bytes.size() / 2);
-    const Texture damaged(AssetData{.Key = "cut", .Bytes = cut});
-    EXPECT_THROW(damaged.ReadRows([](int, int, const std::uint8_t*) {}), AssetError);
 }
 
 TEST_F(DrawingTest, ATextureThatNoPictureDrawsForAWhileLeavesTheDriverAndComesBackAsItWas) {

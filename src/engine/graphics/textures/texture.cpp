@@ -1,12 +1,7 @@
 #include "engine/graphics/textures/texture.h"
 
-#include <array>
-#include <condition_variable>
 #include <cstring>
-#include <exception>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include <zstd.h>
 
@@ -19,125 +14,23 @@ namespace {
 
 const AssetType<Texture> textureType;
 
-constexpr int StripRows = 64;
-
-/// Unpacks a baked texture a strip at a time, so that a whole atlas is never in memory twice.
-class StripUnpacker {
-public:
-    StripUnpacker(const AssetData& data, size_t rowSize)
-        : _data(data),
-          _stream(ZSTD_createDCtx(), &ZSTD_freeDCtx),
-          _input{data.Bytes.data(), data.Bytes.size(), sizeof(BakedTexture)},
-          _rowSize(rowSize) {}
-
-    void Unpack(int rowCount, std::vector<std::uint8_t>& strip) {
-        strip.resize(_rowSize * rowCount);
-        ZSTD_outBuffer output{strip.data(), strip.size(), 0};
-        while (output.pos < output.size) {
-            const size_t before = output.pos + _input.pos;
-            if (ZSTD_isError(ZSTD_decompressStream(_stream.get(), &output, &_input)) ||
-                output.pos + _input.pos == before) {
-                throw AssetError("The texture \"" + _data.Key + "\" is damaged");
-            }
-        }
-    }
-
-private:
-    const AssetData& _data;
-    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> _stream;
-    ZSTD_inBuffer _input;
-    size_t _rowSize;
-};
-
-/// Unpacks the strips of a texture of several on a thread of its own, one strip ahead of the reader, so that the
-/// unpacking of each overlaps the driver's copy of the one before: the two are the most of a level's arrival. Two
-/// strips are in memory at the most.
-class StripPipeline {
-public:
-    StripPipeline(const AssetData& data, size_t rowSize, int height)
-        : _unpacker(data, rowSize), _height(height), _thread([this] { Run(); }) {}
-
-    StripPipeline(const StripPipeline&) = delete;
-    StripPipeline& operator=(const StripPipeline&) = delete;
-
-    ~StripPipeline() {
-        {
-            const std::scoped_lock lock(_mutex);
-            _isStopping = true;
-        }
-        _changed.notify_all();
-        _thread.join();
-    }
-
-    /// The texels of the strip from that row, once unpacked; throws AssetError when the texture is damaged.
-    const std::uint8_t* Take(int index) {
-        std::unique_lock lock(_mutex);
-        _changed.wait(lock, [&] { return _unpacked > index || _failure; });
-        if (_failure) {
-            std::rethrow_exception(_failure);
-        }
-        return _strips[index % 2].data();
-    }
-
-    /// The strip may be unpacked over now.
-    void Release(int index) {
-        {
-            const std::scoped_lock lock(_mutex);
-            _released = index + 1;
-        }
-        _changed.notify_all();
-    }
-
-private:
-    void Run() {
-        for (int index = 0; index * StripRows < _height; ++index) {
-            {
-                std::unique_lock lock(_mutex);
-                _changed.wait(lock, [&] { return _isStopping || index - _released < 2; });
-                if (_isStopping) {
-                    return;
-                }
-            }
-            try {
-                _unpacker.Unpack(std::min(StripRows, _height - index * StripRows), _strips[index % 2]);
-            } catch (...) {
-                const std::scoped_lock lock(_mutex);
-                _failure = std::current_exception();
-                _changed.notify_all();
-                return;
-            }
-            {
-                const std::scoped_lock lock(_mutex);
-                _unpacked = index + 1;
-            }
-            _changed.notify_all();
-        }
-    }
-
-    StripUnpacker _unpacker;
-    int _height;
-    std::array<std::vector<std::uint8_t>, 2> _strips;
-    std::mutex _mutex;
-    std::condition_variable _changed;
-    int _unpacked = 0;
-    int _released = 0;
-    bool _isStopping = false;
-    std::exception_ptr _failure;
-    std::thread _thread;
-};
-
+/// A strip at a time, so that a whole atlas is never in memory twice.
 void DecompressRows(const AssetData& data, size_t rowSize, int height, const Texture::RowReader& read) {
-    if (height <= StripRows) {
-        std::vector<std::uint8_t> strip;
-        StripUnpacker(data, rowSize).Unpack(height, strip);
-        read(0, height, strip.data());
-        return;
-    }
-    StripPipeline strips(data, rowSize, height);
-    for (int index = 0; index * StripRows < height; ++index) {
-        const int row = index * StripRows;
-        read(row, std::min(StripRows, height - row), strips.Take(index));
-        strips.Release(index);
+    constexpr int StripRows = 64;
+    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> stream(ZSTD_createDCtx(), &ZSTD_freeDCtx);
+    ZSTD_inBuffer input{data.Bytes.data(), data.Bytes.size(), sizeof(BakedTexture)};
+    std::vector<std::uint8_t> strip(rowSize * StripRows);
+    for (int row = 0; row < height; row += StripRows) {
+        const int rowCount = std::min(StripRows, height - row);
+        ZSTD_outBuffer output{strip.data(), rowSize * rowCount, 0};
+        while (output.pos < output.size) {
+            const size_t before = output.pos + input.pos;
+            if (ZSTD_isError(ZSTD_decompressStream(stream.get(), &output, &input)) ||
+                output.pos + input.pos == before) {
+                throw AssetError("The texture \"" + data.Key + "\" is damaged");
+            }
+        }
+        read(row, rowCount, strip.data());
     }
 }
 
