@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/data/numbers.h"
@@ -60,10 +61,34 @@ Json Json::Object() {
     return object;
 }
 
+namespace {
+
+constexpr size_t FewMembers = 32;
+
+bool HasRepeatedKey(const std::vector<JsonMember>& members) {
+    if (members.size() > FewMembers) {
+        std::unordered_set<std::string_view> keys;
+        return !std::ranges::all_of(members, [&](const JsonMember& member) { return keys.insert(member.Key).second; });
+    }
+    for (auto member = members.begin(); member != members.end(); ++member) {
+        if (std::any_of(members.begin(), member,
+                        [&](const JsonMember& earlier) { return earlier.Key == member->Key; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 Json Json::Object(std::vector<JsonMember> members) {
-    constexpr size_t FewMembers = 32;
     Json object;
     std::vector<JsonMember>& kept = object.EditMembers();
+    // Keys are nearly always distinct, and the members then stay as they are.
+    if (!HasRepeatedKey(members)) {
+        kept = std::move(members);
+        return object;
+    }
     kept.reserve(members.size());
     std::unordered_map<std::string_view, Json*> places;
     for (JsonMember& member : members) {

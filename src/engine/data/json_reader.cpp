@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "engine/data/format.h"
@@ -9,6 +10,24 @@
 namespace Engine {
 
 namespace {
+
+/// The characters of a bare word: a number, a literal, or a key without quotes.
+constexpr std::array<bool, 256> WordCharacters = [] {
+    std::array<bool, 256> table{};
+    for (const char character :
+         std::string_view("0123456789+-._$abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+        table[static_cast<unsigned char>(character)] = true;
+    }
+    return table;
+}();
+
+bool IsWordCharacter(char character) {
+    return WordCharacters[static_cast<unsigned char>(character)];
+}
+
+bool IsBlank(char character) {
+    return character == ' ' || character == '\n' || character == '\t' || character == '\r';
+}
 
 class JsonReader {
 public:
@@ -82,9 +101,10 @@ private:
     }
 
     std::string_view ReadWord() {
-        constexpr std::string_view Letters = "0123456789+-._$abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
         const size_t start = _position;
-        _position = std::min(_text.find_first_not_of(Letters, start), _text.size());
+        while (_position < _text.size() && IsWordCharacter(_text[_position])) {
+            ++_position;
+        }
         if (_position == start) {
             Fail(start == _text.size() ? "Unexpected end" : "Unexpected character");
         }
@@ -94,14 +114,18 @@ private:
     std::string ReadString() {
         const char quote = Next();
         std::string text;
-        for (char character = Next(); character != quote; character = Next()) {
-            if (character == '\\') {
-                Utf8::Append(text, ReadEscape());
-            } else {
-                text += character;
+        while (true) {
+            // The plain run up to the next quote or escape goes over in one piece.
+            const size_t start = _position;
+            while (_position < _text.size() && _text[_position] != quote && _text[_position] != '\\') {
+                ++_position;
             }
+            text.append(_text, start, _position - start);
+            if (Next() == quote) {
+                return text;
+            }
+            Utf8::Append(text, ReadEscape());
         }
-        return text;
     }
 
     char32_t ReadEscape() {
@@ -143,7 +167,9 @@ private:
 
     void SkipBlanks() {
         while (true) {
-            _position = std::min(_text.find_first_not_of(" \t\r\n", _position), _text.size());
+            while (_position < _text.size() && IsBlank(_text[_position])) {
+                ++_position;
+            }
             const bool isLineComment = Rest().starts_with("//");
             if (!isLineComment && !Rest().starts_with("/*")) {
                 return;

@@ -5,15 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include "engine/audio/audio_stream.h"
+#include "engine/video/video_libraries.h"
 
 namespace Engine {
 
@@ -33,9 +26,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+const VideoLibraries& Libraries() {
+    return VideoLibraries::Get();
+}
+
 std::string DescribeError(int code) {
     std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
-    av_strerror(code, text.data(), text.size());
+    Libraries().av_strerror(code, text.data(), text.size());
     return text.data();
 }
 
@@ -59,26 +56,43 @@ struct Freed {
     void operator()(T* pointer) const { Free(&pointer); }
 };
 
-using FormatPointer = std::unique_ptr<AVFormatContext, Freed<AVFormatContext, avformat_close_input>>;
-using CodecPointer = std::unique_ptr<AVCodecContext, Freed<AVCodecContext, avcodec_free_context>>;
-using FramePointer = std::unique_ptr<AVFrame, Freed<AVFrame, av_frame_free>>;
-using PacketPointer = std::unique_ptr<AVPacket, Freed<AVPacket, av_packet_free>>;
-using ResamplerPointer = std::unique_ptr<SwrContext, Freed<SwrContext, swr_free>>;
+// The libraries are open wherever there is something of theirs to free.
+void CloseFormat(AVFormatContext** format) {
+    Libraries().avformat_close_input(format);
+}
+void FreeCodec(AVCodecContext** codec) {
+    Libraries().avcodec_free_context(codec);
+}
+void FreeFrame(AVFrame** frame) {
+    Libraries().av_frame_free(frame);
+}
+void FreePacket(AVPacket** packet) {
+    Libraries().av_packet_free(packet);
+}
+void FreeResampler(SwrContext** resampler) {
+    Libraries().swr_free(resampler);
+}
+
+using FormatPointer = std::unique_ptr<AVFormatContext, Freed<AVFormatContext, CloseFormat>>;
+using CodecPointer = std::unique_ptr<AVCodecContext, Freed<AVCodecContext, FreeCodec>>;
+using FramePointer = std::unique_ptr<AVFrame, Freed<AVFrame, FreeFrame>>;
+using PacketPointer = std::unique_ptr<AVPacket, Freed<AVPacket, FreePacket>>;
+using ResamplerPointer = std::unique_ptr<SwrContext, Freed<SwrContext, FreeResampler>>;
 
 struct ScalerFree {
-    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+    void operator()(SwsContext* scaler) const { Libraries().sws_freeContext(scaler); }
 };
 
 void CloseIo(AVIOContext** io) {
     if (*io) {
-        av_freep(&(*io)->buffer);
+        Libraries().av_freep(&(*io)->buffer);
     }
-    avio_context_free(io);
+    Libraries().avio_context_free(io);
 }
 
 using IoPointer = std::unique_ptr<AVIOContext, Freed<AVIOContext, CloseIo>>;
 void CloseInnerIo(AVIOContext** io) {
-    avio_closep(io);
+    Libraries().avio_closep(io);
 }
 
 using InnerIoPointer = std::unique_ptr<AVIOContext, Freed<AVIOContext, CloseInnerIo>>;
@@ -87,10 +101,12 @@ using InnerIoPointer = std::unique_ptr<AVIOContext, Freed<AVIOContext, CloseInne
 
 /// Everything of the libraries that one decoding holds, on the decoding thread.
 struct VideoDecoder::Reader {
-    explicit Reader(VideoDecoder& owner) : Owner(owner) {}
+    /// Opens the libraries on the decoding thread, so that the first video does not hold up a frame; a reader that
+    /// cannot open them is never made, and the decoding fails with the reason.
+    explicit Reader(VideoDecoder& owner) : Owner(owner) { VideoLibraries::Get(); }
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
-    ~Reader() { av_channel_layout_uninit(&ResampledLayout); }
+    ~Reader() { Libraries().av_channel_layout_uninit(&ResampledLayout); }
 
     void Open();
     void Decode();
@@ -140,7 +156,8 @@ int VideoDecoder::Reader::ReadBytes(void* opaque, std::uint8_t* buffer, int size
     auto& reader = *static_cast<Reader*>(opaque);
     const std::int64_t room = VideoLimits::MaxFileBytes - reader.Position;
     const auto wanted = static_cast<int>(std::min<std::int64_t>(size, room));
-    const int count = reader.Inner ? avio_read(reader.Inner.get(), buffer, wanted) : reader.ReadMemory(buffer, wanted);
+    const int count =
+        reader.Inner ? Libraries().avio_read(reader.Inner.get(), buffer, wanted) : reader.ReadMemory(buffer, wanted);
     if (count == 0) {
         return AVERROR_EOF;
     }
@@ -162,7 +179,7 @@ int VideoDecoder::Reader::ReadMemory(std::uint8_t* buffer, int size) const {
 std::int64_t VideoDecoder::Reader::SeekBytes(void* opaque, std::int64_t offset, int whence) {
     auto& reader = *static_cast<Reader*>(opaque);
     const std::int64_t size =
-        reader.Inner ? avio_size(reader.Inner.get()) : static_cast<std::int64_t>(reader.Memory.size());
+        reader.Inner ? Libraries().avio_size(reader.Inner.get()) : static_cast<std::int64_t>(reader.Memory.size());
     if ((whence & ~AVSEEK_FORCE) == AVSEEK_SIZE) {
         return size;
     }
@@ -172,7 +189,7 @@ std::int64_t VideoDecoder::Reader::SeekBytes(void* opaque, std::int64_t offset, 
         return AVERROR(EINVAL);
     }
     if (reader.Inner) {
-        const std::int64_t reached = avio_seek(reader.Inner.get(), target, SEEK_SET);
+        const std::int64_t reached = Libraries().avio_seek(reader.Inner.get(), target, SEEK_SET);
         if (reached < 0) {
             return reached;
         }
@@ -183,20 +200,21 @@ std::int64_t VideoDecoder::Reader::SeekBytes(void* opaque, std::int64_t offset, 
 
 void VideoDecoder::Reader::Open() {
     OpenSource();
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(ReadBufferBytes));
-    Io.reset(avio_alloc_context(buffer, ReadBufferBytes, 0, this, &ReadBytes, nullptr, &SeekBytes));
+    auto* buffer = static_cast<std::uint8_t*>(Libraries().av_malloc(ReadBufferBytes));
+    Io.reset(Libraries().avio_alloc_context(buffer, ReadBufferBytes, 0, this, &ReadBytes, nullptr, &SeekBytes));
     if (!Io) {
-        av_free(buffer);
+        Libraries().av_free(buffer);
         throw VideoFault("out of memory");
     }
-    AVFormatContext* format = avformat_alloc_context();
+    AVFormatContext* format = Libraries().avformat_alloc_context();
     format->pb = Io.get();
     format->flags |= AVFMT_FLAG_CUSTOM_IO;
     format->interrupt_callback = Interrupt;
     format->max_streams = VideoLimits::MaxStreams;
-    format->codec_whitelist = av_strdup("vp8,vp9,vorbis,opus");
+    format->codec_whitelist = Libraries().av_strdup("vp8,vp9,vorbis,opus");
     // The house ads are made as WebM, so no other container is ever probed for.
-    const int result = avformat_open_input(&format, nullptr, av_find_input_format("matroska"), nullptr);
+    const int result =
+        Libraries().avformat_open_input(&format, nullptr, Libraries().av_find_input_format("matroska"), nullptr);
     if (result < 0) {
         throw VideoFault("it is not a WebM file (" + DescribeError(result) + ")");
     }
@@ -224,22 +242,22 @@ void VideoDecoder::Reader::OpenSource() {
         protocols = "file";
     }
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", protocols, 0);
-    av_dict_set_int(&options, "rw_timeout", static_cast<std::int64_t>(Owner._stallSeconds * 1e6), 0);
+    Libraries().av_dict_set(&options, "protocol_whitelist", protocols, 0);
+    Libraries().av_dict_set_int(&options, "rw_timeout", static_cast<std::int64_t>(Owner._stallSeconds * 1e6), 0);
     AVIOContext* inner = nullptr;
-    const int result = avio_open2(&inner, url.c_str(), AVIO_FLAG_READ, &Interrupt, &options);
-    av_dict_free(&options);
+    const int result = Libraries().avio_open2(&inner, url.c_str(), AVIO_FLAG_READ, &Interrupt, &options);
+    Libraries().av_dict_free(&options);
     if (result < 0) {
         throw VideoFault("it cannot be opened (" + DescribeError(result) + ")");
     }
     Inner.reset(inner);
-    if (avio_size(inner) > VideoLimits::MaxFileBytes) {
+    if (Libraries().avio_size(inner) > VideoLimits::MaxFileBytes) {
         throw VideoFault("the file is too large");
     }
 }
 
 void VideoDecoder::Reader::OpenStreams() {
-    PictureStream = av_find_best_stream(Format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    PictureStream = Libraries().av_find_best_stream(Format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (PictureStream < 0) {
         throw VideoFault("it holds no pictures");
     }
@@ -251,7 +269,7 @@ void VideoDecoder::Reader::OpenStreams() {
         picture.height > VideoLimits::MaxSide) {
         throw VideoFault("its pictures are of an unplayable size");
     }
-    const int sound = av_find_best_stream(Format.get(), AVMEDIA_TYPE_AUDIO, -1, PictureStream, nullptr, 0);
+    const int sound = Libraries().av_find_best_stream(Format.get(), AVMEDIA_TYPE_AUDIO, -1, PictureStream, nullptr, 0);
     if (sound >= 0) {
         const AVCodecParameters& track = *Format->streams[sound]->codecpar;
         const bool isKnown = track.codec_id == AV_CODEC_ID_VORBIS || track.codec_id == AV_CODEC_ID_OPUS;
@@ -282,23 +300,23 @@ void VideoDecoder::Reader::OpenStreams() {
 
 CodecPointer VideoDecoder::Reader::OpenCodec(int stream) {
     const AVCodecParameters& parameters = *Format->streams[stream]->codecpar;
-    const AVCodec* decoder = avcodec_find_decoder(parameters.codec_id);
-    CodecPointer codec(avcodec_alloc_context3(decoder));
-    if (!decoder || !codec || avcodec_parameters_to_context(codec.get(), &parameters) < 0) {
+    const AVCodec* decoder = Libraries().avcodec_find_decoder(parameters.codec_id);
+    CodecPointer codec(Libraries().avcodec_alloc_context3(decoder));
+    if (!decoder || !codec || Libraries().avcodec_parameters_to_context(codec.get(), &parameters) < 0) {
         throw VideoFault("it has no decoder");
     }
     codec->thread_count = 1;
     codec->pkt_timebase = Format->streams[stream]->time_base;
-    if (const int result = avcodec_open2(codec.get(), decoder, nullptr); result < 0) {
+    if (const int result = Libraries().avcodec_open2(codec.get(), decoder, nullptr); result < 0) {
         throw VideoFault("its decoder cannot start (" + DescribeError(result) + ")");
     }
     return codec;
 }
 
 void VideoDecoder::Reader::Decode() {
-    const PacketPointer packet(av_packet_alloc());
+    const PacketPointer packet(Libraries().av_packet_alloc());
     while (Owner.WaitForRoom()) {
-        const int result = av_read_frame(Format.get(), packet.get());
+        const int result = Libraries().av_read_frame(Format.get(), packet.get());
         if (result == AVERROR_EOF) {
             break;
         }
@@ -311,7 +329,7 @@ void VideoDecoder::Reader::Decode() {
         } else if (packet->stream_index == SoundStream) {
             DecodePacket(*Sounds, packet.get(), false);
         }
-        av_packet_unref(packet.get());
+        Libraries().av_packet_unref(packet.get());
         if (LastFrameTime > VideoLimits::MaxSeconds) {
             break;
         }
@@ -335,17 +353,17 @@ void VideoDecoder::Reader::Decode() {
 
 void VideoDecoder::Reader::DecodePacket(AVCodecContext& codec, const AVPacket* packet, bool isPicture) {
     // A damaged packet is skipped, as a player skips a glitch; a file that is nothing but damage decodes no picture.
-    if (avcodec_send_packet(&codec, packet) < 0) {
+    if (Libraries().avcodec_send_packet(&codec, packet) < 0) {
         return;
     }
-    const FramePointer frame(av_frame_alloc());
-    while (avcodec_receive_frame(&codec, frame.get()) >= 0) {
+    const FramePointer frame(Libraries().av_frame_alloc());
+    while (Libraries().avcodec_receive_frame(&codec, frame.get()) >= 0) {
         if (isPicture) {
             TakePicture(*frame);
         } else {
             TakeSound(*frame);
         }
-        av_frame_unref(frame.get());
+        Libraries().av_frame_unref(frame.get());
     }
 }
 
@@ -366,9 +384,9 @@ void VideoDecoder::Reader::TakePicture(const AVFrame& frame) {
     }
     const int width = Owner._targetWidth > 0 ? Owner._targetWidth.load() : frame.width;
     const int height = Owner._targetHeight > 0 ? Owner._targetHeight.load() : frame.height;
-    Scaler.reset(sws_getCachedContext(Scaler.release(), frame.width, frame.height,
-                                      static_cast<AVPixelFormat>(frame.format), width, height, AV_PIX_FMT_RGBA,
-                                      SWS_BILINEAR, nullptr, nullptr, nullptr));
+    Scaler.reset(Libraries().sws_getCachedContext(Scaler.release(), frame.width, frame.height,
+                                                  static_cast<AVPixelFormat>(frame.format), width, height,
+                                                  AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!Scaler) {
         throw VideoFault("a picture cannot be converted");
     }
@@ -378,7 +396,7 @@ void VideoDecoder::Reader::TakePicture(const AVFrame& frame) {
     picture.Texels.resize(static_cast<size_t>(width) * height * 4);
     std::uint8_t* const rows[] = {picture.Texels.data()};
     const int strides[] = {width * 4};
-    sws_scale(Scaler.get(), frame.data, frame.linesize, 0, frame.height, rows, strides);
+    Libraries().sws_scale(Scaler.get(), frame.data, frame.linesize, 0, frame.height, rows, strides);
     LastFrameTime = time;
     Owner.Push(std::move(picture));
 }
@@ -388,32 +406,33 @@ void VideoDecoder::Reader::TakeSound(const AVFrame& frame) {
         frame.sample_rate < VideoLimits::MinSampleRate || frame.sample_rate > VideoLimits::MaxSampleRate) {
         return;
     }
-    if (!Resampler || av_channel_layout_compare(&ResampledLayout, &frame.ch_layout) != 0 ||
+    if (!Resampler || Libraries().av_channel_layout_compare(&ResampledLayout, &frame.ch_layout) != 0 ||
         ResampledRate != frame.sample_rate || ResampledFormat != frame.format) {
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
         AVChannelLayout input = frame.ch_layout;
         SwrContext* resampler = nullptr;
-        if (swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, AudioStream::SampleRate, &input,
-                                static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr) < 0 ||
-            swr_init(resampler) < 0) {
-            swr_free(&resampler);
+        if (Libraries().swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, AudioStream::SampleRate, &input,
+                                            static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0,
+                                            nullptr) < 0 ||
+            Libraries().swr_init(resampler) < 0) {
+            Libraries().swr_free(&resampler);
             return;
         }
         Resampler.reset(resampler);
-        av_channel_layout_uninit(&ResampledLayout);
-        av_channel_layout_copy(&ResampledLayout, &frame.ch_layout);
+        Libraries().av_channel_layout_uninit(&ResampledLayout);
+        Libraries().av_channel_layout_copy(&ResampledLayout, &frame.ch_layout);
         ResampledRate = frame.sample_rate;
         ResampledFormat = frame.format;
     }
-    const int room = swr_get_out_samples(Resampler.get(), frame.nb_samples);
+    const int room = Libraries().swr_get_out_samples(Resampler.get(), frame.nb_samples);
     if (room <= 0) {
         return;
     }
     SoundChunk chunk{static_cast<double>(SoundSamples) / AudioStream::SampleRate, {}};
     chunk.Samples.resize(static_cast<size_t>(room) * AudioStream::Channels);
     auto* output = reinterpret_cast<std::uint8_t*>(chunk.Samples.data());
-    const int count = swr_convert(Resampler.get(), &output, room, const_cast<const std::uint8_t**>(frame.extended_data),
-                                  frame.nb_samples);
+    const int count = Libraries().swr_convert(Resampler.get(), &output, room,
+                                              const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
     if (count <= 0) {
         return;
     }
@@ -423,11 +442,7 @@ void VideoDecoder::Reader::TakeSound(const AVFrame& frame) {
 }
 
 VideoDecoder::VideoDecoder(VideoInput input, double stallSeconds)
-    : _input(std::move(input)), _stallSeconds(stallSeconds), _thread([this] { Run(); }) {
-    // The libraries would describe every flaw of a damaged file on standard error; the player reports one message.
-    static std::once_flag quieted;
-    std::call_once(quieted, [] { av_log_set_level(AV_LOG_QUIET); });
-}
+    : _input(std::move(input)), _stallSeconds(stallSeconds), _thread([this] { Run(); }) {}
 
 VideoDecoder::~VideoDecoder() {
     _isEnding = true;

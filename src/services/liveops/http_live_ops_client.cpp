@@ -1,11 +1,14 @@
 #include "services/liveops/http_live_ops_client.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/async/waits.h"
 #include "engine/data/files.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/textures/bitmap.h"
 #include "engine/net/http.h"
+#include "engine/runtime/runtime.h"
 
 namespace Services {
 
@@ -478,11 +481,31 @@ void HttpLiveOpsClient::LoadSprite(const Engine::Owner* owner, const Json& image
         return;
     }
     Engine::Http::Get(_imagesUrl + id + ".png", _config.TimeoutSeconds)
-        .OnDone(this, [answer = std::move(answer), alive = owner->GetLifetime()](const Engine::HttpResponse& response) {
-            if (alive.IsAlive()) {
-                answer(response.IsSuccess() ? Engine::Sprite::Decode(response.Body) : Engine::Asset<Engine::Sprite>());
+        .OnDone(this, [this, answer = std::move(answer),
+                       alive = owner->GetLifetime()](const Engine::HttpResponse& response) mutable {
+            if (!alive.IsAlive()) {
+                return;
             }
+            // A headless run takes the picture in the frame of its answer, so that it repeats exactly.
+            if (!response.IsSuccess() || Engine::Runtime::Options().IsHeadless) {
+                answer(response.IsSuccess() ? Engine::Sprite::Decode(response.Body) : Engine::Asset<Engine::Sprite>());
+                return;
+            }
+            StartRoutine(AnswerDecoded(response.Body, std::move(answer), std::move(alive)));
         });
+}
+
+Engine::Routine HttpLiveOpsClient::AnswerDecoded(std::string bytes, SpriteAnswer answer, Engine::Lifetime alive) {
+    // A large picture, such as a window's background, takes a good part of a frame to decode, so it is decoded aside
+    // while the frames go on; only the copy for the driver is made in a frame.
+    std::future<std::optional<Engine::Bitmap>> decoded =
+        std::async(std::launch::async, [bytes = std::move(bytes)] { return Engine::Bitmap::Decode(bytes); });
+    co_await Engine::Until{
+        [&decoded] { return decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
+    const std::optional<Engine::Bitmap> bitmap = decoded.get();
+    if (alive.IsAlive()) {
+        answer(bitmap ? Engine::Sprite::FromBitmap(*bitmap) : Engine::Asset<Engine::Sprite>());
+    }
 }
 
 }  // namespace Services

@@ -70,6 +70,8 @@ private:
     void UpdateSegments(const Engine::Json& segments);
     void UpdateAbTests(const Engine::Json& tests);
     Engine::Routine RefreshLater();
+    /// Answers with the sprite of a downloaded picture once it is decoded, unless the asker is gone by then.
+    Engine::Routine AnswerDecoded(std::string bytes, SpriteAnswer answer, Engine::Lifetime alive);
 
     std::filesystem::path _folder;
     std::string _imagesUrl;
