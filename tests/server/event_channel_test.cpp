@@ -220,7 +220,10 @@ class EventChannelEngineTest : public testing::TestWithParam<Testing::ServerSetu
 protected:
     EventChannelEngineTest()
         : Options{.DataDirectory = Folder.Path(),
-                  .Database = IsShared ? Testing::PostgresCluster::Get().NewDatabase() : ""},
+                  .Database = IsShared ? Testing::PostgresCluster::Get().NewDatabase() : "",
+                  // Long enough that the crowd's first polls are still held when its last player has logged in on a
+                  // busy machine, and still under the client's wait.
+                  .ChannelHoldSeconds = 50},
           Holding(Options),
           Other(IsShared ? std::optional<LocalServer>(std::in_place, Options) : std::nullopt),
           SendingUrl(IsShared ? Other->GetUrl() : Holding.GetUrl()) {}
@@ -248,7 +251,7 @@ protected:
     }
 
     void WaitForHeld(size_t count) const {
-        for (int tries = 0; Holding.CountHeldPolls() < count && tries < 1000; ++tries) {
+        for (int tries = 0; Holding.CountHeldPolls() < count && tries < 3000; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         ASSERT_EQ(Holding.CountHeldPolls(), count);
@@ -339,7 +342,7 @@ TEST_P(EventChannelSharedTest, AnEventSentWhileTheHoldingServerCannotListenReach
     const Json data = Json::Object({{"to", logIn["profileId"]}, {"text", "unheard"}});
     Post(SendingUrl, "script/run", logIn["sessionId"].AsString(),
          Json::Object({{"scriptName", "test/send_event_to"}, {"scriptData", data}}));
-    // Before the hold of 25 seconds ends, which would answer with no event.
+    // Before the hold ends, which would answer with no event.
     ASSERT_EQ(woken.wait_for(std::chrono::seconds(15)), std::future_status::ready);
     EXPECT_EQ(woken.get().ToString(), R"([{"service":"chat","operation":"INCOMING","data":"unheard"}])");
 }
