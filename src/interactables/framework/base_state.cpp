@@ -18,6 +18,8 @@
 #include "engine/tween/tweens.h"
 #include "fx/drops/fx_drop_resources_manager.h"
 #include "fx/floating/fx_floating_resources_manager.h"
+#include "fx/player/fx_player.h"
+#include "fx/player/position_providers.h"
 #include "fx/sound/audio_manager.h"
 #include "interactables/components/animation/skeleton_animation_wait_interact_handler.h"
 #include "interactables/framework/handlers/material_animator.h"
@@ -643,13 +645,11 @@ void BaseState::StopJolting() {
 // Effects and sounds
 
 void BaseState::PlayEffect(const Asset<Template>& effect, Vector3 position, float life) const {
-    if (!IsSet(effect)) {
+    if (!IsSet(effect) || !_fxPlayer) {
         return;
     }
-    SceneObject& played = Instantiate(effect, {.Position = position});
-    if (life > 0) {
-        played.Destroy(life);
-    }
+    // The effect player takes it back once its last particle is gone; a life only ends its emission.
+    _fxPlayer->Play(effect, std::make_shared<VectorPositionProvider>(position), life > 0 ? life : -1);
 }
 
 bool BaseState::PlaySound(const Asset<AudioClip>& clip) {

@@ -42,6 +42,7 @@ class AudioManager;
 class PlayableAudio;
 class FXDropResourcesManager;
 class FXFloatingResourcesManager;
+class FXPlayer;
 class IAviabilityHandler;
 class IPathController;
 class IResourceManager;
@@ -292,6 +293,7 @@ protected:
     /// A scope without the level's effects gives without showing it.
     InjectOptional<FXDropResourcesManager> _fxDropResourcesManager;
     InjectOptional<FXFloatingResourcesManager> _fxFloatingResourcesManager;
+    InjectOptional<FXPlayer> _fxPlayer;
     Inject<ISaveManager> _saveManager;
     InjectOptional<SceneManager> _sceneManager;
     Inject<MaterialAnimator> _materialAnimator;

@@ -141,5 +141,10 @@ TEST_F(AmbientManagerTest, EveryClipOfTheLevelIsPickedAboutAsOftenAndLeavingTheL
     EXPECT_EQ(PlayersOut(), 0);
 }
 
+TEST_F(AmbientManagerTest, TheLastShippedLevelHasItsAmbienceToo) {
+    LoadLevel(39);
+    EXPECT_THAT(ClipNames(), ElementsAre("Birds", "Breeze", "Water", "Clockwork"));
+}
+
 }  // namespace
 }  // namespace Game

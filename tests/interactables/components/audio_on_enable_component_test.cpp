@@ -1,9 +1,11 @@
 #include "interactables/components/sound/audio_on_enable_component.h"
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_source.h"
 #include "engine/data/fields.h"
 #include "engine/data/json.h"
+#include "fx/sound/playable_audio.h"
 #include "level/states/game_pause_manager.h"
 #include "tests/app/game_test.h"
 #include "tests/map/level_scene.h"
@@ -27,13 +29,19 @@ protected:
         Step();
     }
 
-    bool IsSounding() const { return _bell->RequireComponent<SoundSource>().IsPlaying(); }
+    const Weak<PlayableAudio>& Player() const {
+        return _bell->RequireComponent<AudioOnEnableComponent>().GetPlayableAudio();
+    }
+    bool IsSounding() const { return Player() && Player()->IsPlaying(); }
 
     SceneObject* _bell = nullptr;
 };
 
 TEST_F(AudioOnEnableComponentTest, APeriodicSoundRestartsOnItsPeriodButStaysSilentWhileTheGameIsPaused) {
-    EXPECT_TRUE(IsSounding());
+    ASSERT_TRUE(IsSounding());
+    EXPECT_EQ(Player()->GetAudioSource().GetGroup(), AudioGroup::Sound)
+        << "played by the sound player, on the sound group";
+    EXPECT_EQ(_bell->GetComponent<SoundSource>(), nullptr) << "the object has no sound of its own";
 
     Get<GamePauseManager>().SetGamePaused(true);
     StepSeconds(1.1);
@@ -43,8 +51,10 @@ TEST_F(AudioOnEnableComponentTest, APeriodicSoundRestartsOnItsPeriodButStaysSile
     StepSeconds(0.5);
     EXPECT_TRUE(IsSounding());
 
+    const Weak<PlayableAudio> last = Player();
     _bell->SetActive(false);
     EXPECT_FALSE(IsSounding());
+    EXPECT_FALSE(last) << "switching the object off hands its player back";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "fx/player/fx_playable.h"
+#include "fx/player/fx_player.h"
 #include "interactables/framework/object_signals.h"
 #include "map/resources/i_resource_manager.h"
 #include "meta/boosters/booster_scene_settings.h"
@@ -128,7 +130,22 @@ TEST_F(BaseStateTest, TheFinishingSoundAndEffectPlayOutAfterTheObjectIsRemoved) 
         return source->IsPlaying() && source->GetClip() == Asset<AudioClip>("workers/cheer");
     };
     EXPECT_TRUE(std::ranges::any_of(Scenes::FindComponents<SoundSource>(), isCheering));
-    EXPECT_NE(Scenes::Find("Puff"), nullptr);
+    const SceneObject* puff = Scenes::Find("Puff");
+    ASSERT_NE(puff, nullptr);
+    EXPECT_NE(puff->GetComponent<FXPlayable>(), nullptr) << "played by the level's effect player";
+    EXPECT_EQ(Get<FXPlayer>().GetPlayables().size(), 1u);
+}
+
+TEST_F(BaseStateTest, TheSparksOfEachStrokeGoBackToTheEffectPlayerOnceTheyHaveDied) {
+    CountingState& state = AddWorkState({}, {Wood(1)});
+    state.FXSettings.OnProcessed = Asset<Template>("objects/van/delivery_sparks");
+    for (int stroke = 0; stroke < 3; ++stroke) {
+        state.OnInteractionProcessed("hit");
+    }
+    EXPECT_EQ(Get<FXPlayer>().GetPlayables().size(), 3u);
+
+    StepSeconds(2);
+    EXPECT_TRUE(Get<FXPlayer>().GetPlayables().empty()) << "a burst without a life of its own still ends";
 }
 
 TEST_F(BaseStateTest, WithoutAnEntrySoundTheIdleLoopStartsAtOnceThoughAFinishStillPlays) {

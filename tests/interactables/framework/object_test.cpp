@@ -4,18 +4,21 @@
 #include "engine/container/scope.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scenes.h"
+#include "fx/player/fx_player_installer.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/view/view_signals.h"
 #include "tests/interactables/handlers/object_double.h"
 
 namespace Game {
 
-/// What the level's fog of war gives the objects: frozen spots and a light over everything.
+/// What the level gives the objects: from its fog of war frozen spots and a light over everything, and the player of
+/// their effects.
 class ObjectLevelInstaller final : public Installer {
 public:
     void InstallBindings(DiContainer& container) override {
         container.DeclareSignal<FrozenStateChangedSignal, LightSystemUpdated>();
         container.Bind<Fakes::FakeLight>().As<ILightSystem>();
+        FXPlayerInstaller::Install(container, {}, container.GetHost());
     }
 };
 

@@ -1,9 +1,10 @@
 #include "interactables/components/sound/audio_on_enable_component.h"
 
-#include "engine/audio/sound_source.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/fields.h"
 #include "engine/scene/scene_object.h"
+#include "fx/sound/audio_manager.h"
+#include "fx/sound/playable_audio.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
 
@@ -20,16 +21,14 @@ void AudioOnEnableComponent::InstallBindings(DiContainer& container) {
 }
 
 void AudioOnEnableComponent::Construct() {
-    _playableAudio = &Object().GetOrAddComponent<SoundSource>();
+    _isConstructed = true;
     _signalBus->Subscribe(this, &AudioOnEnableComponent::OnGamePauseChanged);
 }
 
 void AudioOnEnableComponent::OnEnable() {
-    if (_playableAudio == nullptr) {
+    if (!_isConstructed) {
         return;
     }
-    _playableAudio->SetClip(_audioClip);
-    _playableAudio->SetLooping(_type == EAudioType::Loop);
     if (_type == EAudioType::Periodic) {
         _timer = Timer(_period, -1);
     }
@@ -43,28 +42,30 @@ void AudioOnEnableComponent::OnUpdate() {
 }
 
 void AudioOnEnableComponent::PlayOnce() {
-    _playableAudio->Stop();
+    _audioManager->Stop(_playableAudio);
     Play();
 }
 
 void AudioOnEnableComponent::Play() {
-    _playableAudio->Play();
-    if (_gamePauseManager->IsPaused()) {
-        _playableAudio->Pause();
+    _isDue = _gamePauseManager->IsPaused();
+    if (_isDue) {
+        return;
     }
+    const EPlayMode mode = _type == EAudioType::Loop ? EPlayMode::Loop : EPlayMode::Single;
+    _playableAudio = _audioManager->Play(_audioClip, mode, -1, false, EMixer::Sound, true);
 }
 
 void AudioOnEnableComponent::OnDisable() {
-    if (_playableAudio != nullptr) {
-        _playableAudio->Stop();
+    _isDue = false;
+    if (_isConstructed) {
+        _audioManager->Stop(_playableAudio);
     }
 }
 
 void AudioOnEnableComponent::OnGamePauseChanged(const GamePauseChangedSignal& signal) {
-    if (signal.Flag) {
-        _playableAudio->Pause();
-    } else if (_playableAudio->IsPaused()) {
-        _playableAudio->Resume();
+    // The sound out pauses and goes on by itself; only one that came due meanwhile is started here.
+    if (!signal.Flag && _isDue && Object().IsActiveInHierarchy()) {
+        Play();
     }
 }
 

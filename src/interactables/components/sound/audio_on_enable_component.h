@@ -4,13 +4,11 @@
 #include "core/timing/timer.h"
 #include "engine/container/installer.h"
 
-namespace Engine {
-class SoundSource;
-}
-
 namespace Game {
 
+class AudioManager;
 class GamePauseManager;
+class PlayableAudio;
 struct GamePauseChangedSignal;
 
 /// A sound that plays whenever its object is switched on: once, in a loop, or again every period, cutting a longer
@@ -25,12 +23,15 @@ public:
     void OnUpdate() override;
     void OnDisable() override;
 
+    /// The sound now out; none once it has ended or been stopped.
+    const Weak<PlayableAudio>& GetPlayableAudio() const { return _playableAudio; }
+
 protected:
     void Construct() override;
 
 private:
     void PlayOnce();
-    /// A sound started while the game is paused waits, paused, for the game to go on.
+    /// A sound due while the game is paused waits for the game to go on.
     void Play();
     void OnGamePauseChanged(const GamePauseChangedSignal& signal);
 
@@ -39,8 +40,12 @@ private:
     float _period = 2;
     Inject<SignalBus> _signalBus;
     Inject<GamePauseManager> _gamePauseManager;
-    SoundSource* _playableAudio = nullptr;
+    Inject<AudioManager> _audioManager;
+    Weak<PlayableAudio> _playableAudio;
     Timer _timer{1, -1};
+    bool _isConstructed = false;
+    /// A play came due during a pause; it sounds when the game goes on.
+    bool _isDue = false;
 };
 
 }  // namespace Game
