@@ -120,7 +120,9 @@ void MovingState::Tick() {
     if (distanceTo(*point) < _epsilon) {
         _pathSeeker->CompleteWayPoint();
     }
-    Face(target);
+    // It looks on to the way point now ahead, so that it does not turn away for the frame of each arrival.
+    const WayPoint* ahead = _pathSeeker->GetCurrentWayPoint();
+    Face(ahead != nullptr ? ahead->Object().GetPosition() : position);
 }
 
 void MovingState::Face(Vector3 towards) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/animation/figure_renderer.h"
+#include "engine/scene/scene_object.h"
 #include "interactables/kinds/movers/moving_state_controller.h"
 #include "map/paths/i_path_graph.h"
 #include "map/resources/i_resource_manager.h"
@@ -60,15 +62,30 @@ TEST_F(MovingStateTest, ARocketSendsTheGoatStraightToItsLastStop) {
 }
 
 /// A road of nine way points, and food for the goats.
-class LoopingGoatTest : public Testing::WorkerRoadTest {
+class GoatRoadTest : public Testing::WorkerRoadTest {
 protected:
-    LoopingGoatTest() {
+    GoatRoadTest() {
         LoadRoad(9);
         Get<IResourceManager>().Push({{5, EResourceType::Food}});
     }
 };
 
-TEST_F(LoopingGoatTest, ItTrotsOnFromItsRestWhileStopsRemainAndLeavesPastItsFarewell) {
+TEST_F(GoatRoadTest, AGoatTrottingLeftFacesLeftAllTheWayAlsoAsItPassesEachWayPoint) {
+    auto& goat = Spawn<MovingStateController>("objects/movers/brass_goat", {7, 0, 0},
+                                              [](MovingStateController& each) { each._wayPoints = {Point(3)}; });
+    const auto* body = goat.GetStates()[1]->GetSceneObject()->Find("Body")->GetComponent<FigureRenderer>();
+    ASSERT_TRUE(Work(goat));
+    int frames = 0;
+    for (float x = goat.Object().GetPosition().X; x > 3; x = goat.Object().GetPosition().X) {
+        ASSERT_LT(++frames, 1000) << "it never arrives";
+        Step();
+        if (goat.Object().GetPosition().X > 3) {
+            ASSERT_TRUE(body->FlipX) << "turned away at x = " << goat.Object().GetPosition().X;
+        }
+    }
+}
+
+TEST_F(GoatRoadTest, ItTrotsOnFromItsRestWhileStopsRemainAndLeavesPastItsFarewell) {
     auto& goat = Spawn<CustomMovingStateController>(
         "objects/test/looping_goat", {1, 0, 0},
         [](CustomMovingStateController& each) { each._wayPoints = {Point(4), Point(7)}; });
