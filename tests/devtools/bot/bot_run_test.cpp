@@ -88,35 +88,39 @@ TEST(BotRunTest, WinsEveryShippedLevelInTimeWithoutHelpAndReportsItCleanly) {
 }
 
 /// The bot plays the strike-five run from a new installation, each level started as the event's map starts it, at the
-/// game's own pace and at a scale of 50, and wins each in its time without extra time or a rescue.
-TEST(BotRunTest, WinsEveryStrikeFiveLevelInTimeWithoutHelpAtBothSpeeds) {
-    constexpr int StrikeFiveLevels = 5;
-    for (const int scale : {1, 50}) {
-        const Testing::TemporaryFolder data;
-        Testing::ChildProcess game(
-            {Testing::BuiltProgram("brassvale"), "--headless", "--data-dir", data.Path().string(), "--script", "-"});
-        std::string script;
-        for (int level = 0; level < StrikeFiveLevels; ++level) {
-            script += Engine::Format("strike {0}\nbot 1 {1}\n", level, scale);
-        }
-        // Five levels of up to three minutes each, played frame by frame at the game's own pace.
-        constexpr double PatienceSeconds = 900;
-        ASSERT_TRUE(game.Play(script, PatienceSeconds)) << game.GetOutput();
-        ASSERT_EQ(game.Finish(), 0) << game.GetOutput();
+/// game's own pace and at a scale of 50, and wins each in its time without extra time or a rescue. Each speed is a test
+/// of its own, so that the one at the game's pace has ctest's whole time on a busy machine.
+class StrikeFiveBotRunTest : public testing::TestWithParam<int> {};
 
-        const std::string output = game.GetOutput();
-        const std::regex won(R"(strike-five level (\d+) won in ([\d.]+) s of (\d+), extra time 0, rescues 0)");
-        std::vector<int> played;
-        for (auto line = std::sregex_iterator(output.begin(), output.end(), won); line != std::sregex_iterator();
-             ++line) {
-            played.push_back(std::stoi((*line)[1]));
-            EXPECT_LT(std::stod((*line)[2]), std::stod((*line)[3])) << line->str();
-        }
-        EXPECT_THAT(played, ElementsAre(0, 1, 2, 3, 4)) << "at scale " << scale << "\n" << output;
-        EXPECT_THAT(Testing::StrikeFiveErrorLines(output), IsEmpty()) << output;
-        EXPECT_THAT(output, HasSubstr("Load Succeeded levelpack_strike5_1"));
+TEST_P(StrikeFiveBotRunTest, WinsEveryStrikeFiveLevelInTimeWithoutHelp) {
+    constexpr int StrikeFiveLevels = 5;
+    const int scale = GetParam();
+    const Testing::TemporaryFolder data;
+    Testing::ChildProcess game(
+        {Testing::BuiltProgram("brassvale"), "--headless", "--data-dir", data.Path().string(), "--script", "-"});
+    std::string script;
+    for (int level = 0; level < StrikeFiveLevels; ++level) {
+        script += Engine::Format("strike {0}\nbot 1 {1}\n", level, scale);
     }
+    // Five levels of up to three minutes each, played frame by frame at the game's own pace.
+    constexpr double PatienceSeconds = 900;
+    ASSERT_TRUE(game.Play(script, PatienceSeconds)) << game.GetOutput();
+    ASSERT_EQ(game.Finish(), 0) << game.GetOutput();
+
+    const std::string output = game.GetOutput();
+    const std::regex won(R"(strike-five level (\d+) won in ([\d.]+) s of (\d+), extra time 0, rescues 0)");
+    std::vector<int> played;
+    for (auto line = std::sregex_iterator(output.begin(), output.end(), won); line != std::sregex_iterator(); ++line) {
+        played.push_back(std::stoi((*line)[1]));
+        EXPECT_LT(std::stod((*line)[2]), std::stod((*line)[3])) << line->str();
+    }
+    EXPECT_THAT(played, ElementsAre(0, 1, 2, 3, 4)) << "at scale " << scale << "\n" << output;
+    EXPECT_THAT(Testing::StrikeFiveErrorLines(output), IsEmpty()) << output;
+    EXPECT_THAT(output, HasSubstr("Load Succeeded levelpack_strike5_1"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Speeds, StrikeFiveBotRunTest, testing::Values(1, 50),
+                         [](const testing::TestParamInfo<int>& info) { return "Scale" + std::to_string(info.param); });
 
 /// A level chosen right after a win is the one played next, and the bot wins the first level again with the cottage
 /// that it no longer needs left as it is.
