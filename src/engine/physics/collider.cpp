@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
+
 #include "engine/data/fields.h"
 #include "engine/math/codecs.h"
 #include "engine/physics/running_colliders.h"
@@ -60,7 +62,7 @@ float CircleCollider::GetWorldRadius() const {
 }
 
 bool OutlineCollider::Overlaps(Vector2 center, float radius) const {
-    const std::vector<Vector2> corners = GetWorldCorners();
+    const std::span<const Vector2> corners = GetWorldCorners();
     bool isInside = false;
     for (size_t index = 0; index < corners.size(); ++index) {
         const Vector2 from = corners[index];
@@ -74,7 +76,7 @@ bool OutlineCollider::Overlaps(Vector2 center, float radius) const {
 }
 
 Rect OutlineCollider::GetBounds() const {
-    const std::vector<Vector2> corners = GetWorldCorners();
+    const std::span<const Vector2> corners = GetWorldCorners();
     Rect bounds = Rect::Around(corners.empty() ? ToWorld({}) : corners.front(), {});
     for (const Vector2 corner : corners) {
         bounds = bounds.Including(corner);
@@ -82,12 +84,11 @@ Rect OutlineCollider::GetBounds() const {
     return bounds;
 }
 
-std::vector<Vector2> OutlineCollider::GetWorldCorners() const {
-    std::vector<Vector2> corners = GetCorners();
-    for (Vector2& corner : corners) {
-        corner = ToWorld(corner);
-    }
-    return corners;
+std::span<const Vector2> OutlineCollider::GetWorldCorners() const {
+    const std::span<const Vector2> corners = GetCorners();
+    _worldCorners.resize(corners.size());
+    std::ranges::transform(corners, _worldCorners.begin(), [this](Vector2 corner) { return ToWorld(corner); });
+    return _worldCorners;
 }
 
 void BoxCollider::Describe(Fields& fields) {
@@ -95,9 +96,10 @@ void BoxCollider::Describe(Fields& fields) {
     fields("Size", Size);
 }
 
-std::vector<Vector2> BoxCollider::GetCorners() const {
+std::span<const Vector2> BoxCollider::GetCorners() const {
     const Vector2 half = Size / 2;
-    return {-half, {half.X, -half.Y}, half, {-half.X, half.Y}};
+    _corners = {-half, {half.X, -half.Y}, half, {-half.X, half.Y}};
+    return _corners;
 }
 
 void PolygonCollider::Describe(Fields& fields) {

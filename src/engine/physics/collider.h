@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "engine/math/rect.h"
@@ -49,10 +51,14 @@ public:
     Rect GetBounds() const override;
 
 protected:
-    virtual std::vector<Vector2> GetCorners() const = 0;
+    /// In the shape's own space, until the next call.
+    virtual std::span<const Vector2> GetCorners() const = 0;
 
 private:
-    std::vector<Vector2> GetWorldCorners() const;
+    /// Until the next call. The pointer's hover asks every collider under it every frame, so the list is kept.
+    std::span<const Vector2> GetWorldCorners() const;
+
+    mutable std::vector<Vector2> _worldCorners;
 };
 
 class BoxCollider final : public OutlineCollider {
@@ -62,7 +68,9 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    std::vector<Vector2> GetCorners() const override;
+    std::span<const Vector2> GetCorners() const override;
+
+    mutable std::array<Vector2, 4> _corners;
 };
 
 class PolygonCollider final : public OutlineCollider {
@@ -73,7 +81,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    std::vector<Vector2> GetCorners() const override { return Points; }
+    std::span<const Vector2> GetCorners() const override { return Points; }
 };
 
 }  // namespace Engine

@@ -1,8 +1,8 @@
 #include "engine/ui/events/raycaster.h"
 
 #include <algorithm>
+#include <ranges>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,24 +25,31 @@ bool Covers(const Graphic& graphic, Vector2 worldPoint) {
 
 /// The states of the objects above the graphics of one cast, each worked out once for all of them: a window built
 /// ahead and hidden covers the point with many graphics under one disabled canvas.
+///
+/// They are few, some ten for each graphic that covers the point and fewer for its neighbours, which share most, so a
+/// list searched from its latest costs less than a map, whose every entry is an allocation of its own.
 class StatesAbove {
 public:
-    const CanvasState& Of(const SceneObject& object) {
-        if (const auto found = _states.find(&object); found != _states.end()) {
+    CanvasState Of(const SceneObject& object) {
+        const auto found = std::ranges::find(_states | std::views::reverse, &object, &Entry::first);
+        if (found != _states.rend()) {
             return found->second;
         }
         const SceneObject* parent = object.GetParent();
         const CanvasState state = (parent ? Of(*parent) : CanvasState()).Enter(object);
-        return _states.emplace(&object, state).first->second;
+        _states.emplace_back(&object, state);
+        return state;
     }
 
 private:
-    std::unordered_map<const SceneObject*, CanvasState> _states;
+    using Entry = std::pair<const SceneObject*, CanvasState>;
+
+    std::vector<Entry> _states;
 };
 
 /// What covers the point takes it unless a canvas above it hides it, lets input through or clips it away.
 bool TakesPoint(const Graphic& graphic, Vector2 worldPoint, StatesAbove& states) {
-    const CanvasState& state = states.Of(graphic.Object());
+    const CanvasState state = states.Of(graphic.Object());
     return state.IsShown && state.BlocksInput && (!state.Clip || state.Clip->Contains(worldPoint));
 }
 
