@@ -70,7 +70,7 @@ bool CrewSteps::NeedsCostFetched(bool isReturnHome) const {
     return isReturnHome && !_task->GetTarget()->GetRequireResourceStack().empty();
 }
 
-bool CrewSteps::FetchCostFromHome() {
+bool CrewSteps::FetchCostFromHome(bool isPickUpBesideObject) {
     const auto* worker = dynamic_cast<const IWorker*>(&_worker);
     IWorkerProviderBuilding* home = worker != nullptr ? worker->GetWorkerProviderBuilding() : nullptr;
     Engine::SceneObject* homeObject = home != nullptr ? home->GetSceneObject() : nullptr;
@@ -81,14 +81,20 @@ bool CrewSteps::FetchCostFromHome() {
     _ai.PushTask(_factories.MoveToObject->Create(*homeObject, static_cast<float>(EMoveType::Empty), false));
     auto* homeTarget = dynamic_cast<IInteractableTarget*>(home);
     const Engine::Vector3 homePosition = homeObject->GetPosition();
-    if (object == nullptr || homeTarget == nullptr ||
-        PlaneDistance(object->GetPosition(), homePosition) <= AtHomeDistance) {
+    if (homeTarget == nullptr) {
+        return true;
+    }
+    const bool isAway = object != nullptr && PlaneDistance(object->GetPosition(), homePosition) > AtHomeDistance;
+    if (!isAway && !isPickUpBesideObject) {
         return true;
     }
     const double elapsed = Time::Real() - _task->GetCreateTime();
     const auto pickUp = static_cast<float>(std::max(0.0, PickUpSeconds - elapsed));
     _ai.PushTask(
         _factories.FakeInteract->Create(pickUp, static_cast<float>(EInteractionType::Gathering), *homeTarget, _worker));
+    if (!isAway) {
+        return true;
+    }
     _ai.PushTask(_factories.Function->Create([floating = _factories.Floating, task = _task, homePosition](IAIFacade&) {
         if (floating != nullptr) {
             floating->SpendResources(homePosition, task->GetBorrowedResources());

@@ -41,8 +41,9 @@ public:
 
     void ShowWorker();
     /// Walks home and picks up what the task borrowed, showing it spent there unless home stands at the object; then
-    /// the walk to the object is a carrying one. False, with nothing pushed, for a worker with no home.
-    bool FetchCostFromHome();
+    /// the walk to the object is a carrying one. False, with nothing pushed, for a worker with no home. Beside the
+    /// object, home is no stop for a crew; a ticket is still picked up there (`isPickUpBesideObject`).
+    bool FetchCostFromHome(bool isPickUpBesideObject = false);
     /// The walk to the object: the primary worker of a return-home crew fetches the cost first and carries it to
     /// `firstStand`; everyone else walks empty-handed to `ownStand`.
     void Approach(bool isPrimary, bool isReturnHome, Engine::Vector3 firstStand, Engine::Vector3 ownStand,

@@ -96,7 +96,7 @@ void RestoreableTicketState::PushWalk(AIController& ai, CrewSteps& steps, const 
         steps.MoveTo(stand, EMoveType::Empty, true);
         return;
     }
-    steps.FetchCostFromHome();
+    steps.FetchCostFromHome(true);
     // The player may tap the worker as soon as he comes near with the ticket.
     auto near = [this, task] { _taskManager->SetTaskStatus(*task, ETaskStatus::WaitingOthers); };
     ai.PushTask(_aiMoveToTicketTaskFactory->Create(stand, TicketDistance, static_cast<float>(EMoveType::Box), true,
