@@ -6,6 +6,7 @@
 #include <zstd.h>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/files.h"
 #include "engine/graphics/textures/baked_art.h"
 #include "engine/graphics/textures/bitmap.h"
 
@@ -79,8 +80,11 @@ void Texture::ReadRows(const RowReader& read) const {
         read(0, _height, _texels.data());
     } else {
         DecompressRows(_baked, GetTexelSize() * _width, _height, read);
-        // The driver keeps the texels now.
-        _baked.ReleaseBytes();
+        // The driver keeps the texels now. The system read the pages around them too, and a scene's first pictures
+        // send most of its art: the bundle's pages go, not only this texture's.
+        if (_baked.Bundle) {
+            _baked.Bundle->ReleaseAllPages();
+        }
     }
     _changedBegin = _changedEnd = 0;
 }
