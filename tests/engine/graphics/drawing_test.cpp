@@ -262,6 +262,35 @@ TEST_F(DrawingTest, AtASceneSwitchWhatTheLastPicturesDidNotDrawLeavesTheDriverAt
     EXPECT_TRUE(Screenshot().Shows({50, 50}, Red));
 }
 
+TEST_F(DrawingTest, WhatAHiddenWindowDrewLeavesTheDriverOnceItHasClosed) {
+    const Texture window(Bitmap(8, 8, Pixel::From(Red)));
+    const Texture screen(Bitmap(4, 2, Pixel::From(Green)));
+    bool isWindowDrawn = true;
+    Sketch::Add([&](DrawList& list) {
+        if (isWindowDrawn) {
+            list.AddQuad(&window, {{0, 0}, {100, 100}}, window.GetUv({0, 0, 8, 8}));
+        }
+        list.AddQuad(&screen, {{100, 0}, {200, 100}}, screen.GetUv({0, 0, 4, 2}));
+    });
+    const auto drawPictures = [](std::int64_t count) {
+        for (std::int64_t picture = 0; picture < count; ++picture) {
+            Rendering::Capture(2);
+        }
+    };
+    constexpr std::int64_t ScreenBytes = 4 * 2 * 4;
+    drawPictures(1);
+    Rendering::ReleaseHiddenArtLater();
+    // It closes over some pictures.
+    drawPictures(GlTextures::SwitchIdlePictures);
+    isWindowDrawn = false;
+    drawPictures(GlTextures::HiddenWindowPictures - GlTextures::SwitchIdlePictures - 1);
+    EXPECT_GT(Rendering::GetStatistics().TextureBytes, ScreenBytes);
+    drawPictures(1);
+    EXPECT_EQ(Rendering::GetStatistics().TextureBytes, ScreenBytes);
+    drawPictures(GlTextures::SwitchIdlePictures);
+    EXPECT_EQ(Rendering::GetStatistics().TextureBytes, ScreenBytes);
+}
+
 TEST_F(DrawingTest, ASmallCaptureIsTheScreenScaledDown) {
     AddBox({{0, 0}, {100, 100}}, Red);
     AddBox({{100, 0}, {200, 100}}, Green);
