@@ -51,6 +51,14 @@ void AssetStore::ReleaseUnused() {
     }
 }
 
+void AssetStore::ReleaseFilePages() const {
+    for (const auto& [name, file] : _openFiles) {
+        if (file) {
+            file->ReleaseAllPages();
+        }
+    }
+}
+
 AssetReference::Slot AssetStore::Read(TypeId type, const std::string& key) {
     const AssetLocation& location = _catalog.RequireAsset(type->Name, key);
     const auto file = Open(*_catalog.FindBundle(location.Label));

@@ -33,6 +33,8 @@ public:
 
     std::shared_ptr<AssetReference::Slot> Load(TypeId type, const std::string& key);
     void ReleaseUnused();
+    /// Drops the bundles' pages from memory; what is read from them next comes from their files again.
+    void ReleaseFilePages() const;
 
 private:
     std::shared_ptr<const MappedFile> Open(const BundleInfo& bundle);

@@ -24,6 +24,8 @@ struct AssetData {
     /// Lets the system take back the memory of `Bytes` once they are read into a form of their own; should they be
     /// read again, they come from the file anew.
     void ReleaseBytes() const;
+    /// The same for the first `count` bytes, those that a stream has read.
+    void ReleaseBytesBefore(size_t count) const;
 };
 
 using AssetLoader = std::function<std::shared_ptr<const void>(const AssetData&)>;

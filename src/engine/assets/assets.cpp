@@ -21,8 +21,12 @@ Json AssetData::ReadJson() const {
 }
 
 void AssetData::ReleaseBytes() const {
+    ReleaseBytesBefore(Bytes.size());
+}
+
+void AssetData::ReleaseBytesBefore(size_t count) const {
     if (Bundle) {
-        Bundle->ReleasePages(Bytes);
+        Bundle->ReleasePages(Bytes.substr(0, count));
     }
 }
 
@@ -65,6 +69,10 @@ std::vector<std::string> Assets::GetKeys(TypeId type, std::string_view prefix) {
 
 void Assets::ReleaseUnused() {
     Runtime::Get<AssetStore>().ReleaseUnused();
+}
+
+void Assets::ReleaseFilePages() {
+    Runtime::Get<AssetStore>().ReleaseFilePages();
 }
 
 }  // namespace Engine

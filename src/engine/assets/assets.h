@@ -58,6 +58,10 @@ Asset<T> Load(std::string_view key) {
 /// Frees every loaded asset that no `Asset` holds.
 void ReleaseUnused();
 
+/// Drops from memory the pages of the bundles that reading assets brought in. A sound that plays, or a picture that
+/// goes to the driver, reads its pages anew from the file.
+void ReleaseFilePages();
+
 }  // namespace Assets
 
 }  // namespace Engine

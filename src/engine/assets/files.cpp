@@ -55,6 +55,13 @@ void MappedFile::ReleasePages(std::string_view part) const {
     }
 }
 
+void MappedFile::ReleaseAllPages() const {
+    // The mapping starts on a page and its last page lies wholly within it, past the end of the file too.
+    if (!_bytes.empty()) {
+        madvise(const_cast<char*>(_bytes.data()), _bytes.size(), MADV_DONTNEED);
+    }
+}
+
 std::filesystem::path GetProgramPath() {
     return std::filesystem::read_symlink("/proc/self/exe");
 }

@@ -17,6 +17,8 @@ public:
     /// Drops from memory the pages that lie wholly within `part`, a part of these bytes; the system reads them from
     /// the file again when they are next touched.
     void ReleasePages(std::string_view part) const;
+    /// Drops all of its pages from memory, however they came in: the system reads more around a page that is touched.
+    void ReleaseAllPages() const;
 
 private:
     std::string_view _bytes;

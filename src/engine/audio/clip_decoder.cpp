@@ -20,7 +20,18 @@ struct ClipDecoder::Stream {
         Stream& stream = *static_cast<Stream*>(self);
         const size_t copied = stream.Data.Bytes.copy(static_cast<char*>(destination), size * count, stream.Offset);
         stream.Offset += copied;
+        stream.ReleasePlayedBytes();
         return copied / size;
+    }
+
+    /// A piece of music is some hundred kilobytes of pages that would stay in memory once played; a loop reads them
+    /// from the file again.
+    void ReleasePlayedBytes() {
+        constexpr size_t ReleaseStep = 64 * 1024;
+        if (Offset >= Released + ReleaseStep) {
+            Data.ReleaseBytesBefore(Offset);
+            Released = Offset;
+        }
     }
 
     static int Seek(void* self, ogg_int64_t offset, int origin) {
@@ -28,6 +39,7 @@ struct ClipDecoder::Stream {
         const auto size = std::ssize(stream.Data.Bytes);
         const ogg_int64_t base = origin == SEEK_SET ? 0 : (origin == SEEK_END ? size : Tell(self));
         stream.Offset = static_cast<size_t>(std::clamp<ogg_int64_t>(base + offset, 0, size));
+        stream.Released = std::min(stream.Released, stream.Offset);
         return 0;
     }
 
@@ -35,6 +47,8 @@ struct ClipDecoder::Stream {
 
     AssetData Data;
     size_t Offset = 0;
+    /// The bytes before this have left memory.
+    size_t Released = 0;
     OggVorbis_File File{};
 };
 

@@ -72,6 +72,12 @@ public:
         }
     }
 
+    void ReleaseHiddenArtLater() {
+        if (_painter) {
+            _painter->ReleaseHiddenArtLater();
+        }
+    }
+
     Bitmap Capture(Vector2 size) {
         Compose();
         PaintTargets();
@@ -283,6 +289,10 @@ void Rendering::ForgetPicture() {
 
 void Rendering::ReleaseHiddenArt() {
     Runtime::Get<Compositor>().ReleaseHiddenArt();
+}
+
+void Rendering::ReleaseHiddenArtLater() {
+    Runtime::Get<Compositor>().ReleaseHiddenArtLater();
 }
 
 Bitmap Rendering::Capture() {

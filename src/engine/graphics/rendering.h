@@ -40,6 +40,9 @@ void ForgetPicture();
 /// For a scene switch, which brings the next scene's art: the driver's copies of what the last few pictures have not
 /// drawn go with the next picture, instead of some seconds later, while the new art arrives.
 void ReleaseHiddenArt();
+/// For a window that hides: some pictures later, once it has closed, the driver's copies of what the pictures since
+/// have not drawn go, such as the window's own art, instead of some seconds later.
+void ReleaseHiddenArtLater();
 
 /// The same picture in memory. With no current context it makes one that needs no display.
 Bitmap Capture();

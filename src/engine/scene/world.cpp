@@ -96,6 +96,8 @@ void World::Populate(Scene& scene, const BlueprintHandle& blueprint) {
     root.Link(nullptr, scene);
     scene.LoadedRoot = &root;
     Composer::BringToLife(root, outer);
+    // The scene's blueprint and most of its assets are in forms of their own now.
+    Assets::ReleaseFilePages();
 }
 
 void World::DestroyRoots(Scene& scene) {
@@ -151,17 +153,23 @@ void World::FreeBuried() {
     // What the old scenes showed a while ago, and the new ones may not, would otherwise meet the new scene's art.
     Rendering::ReleaseHiddenArt();
     // A scene's many small objects leave the heap with holes that it would keep for good.
-    ResidentMemory::ReturnFreePages();
-    _stepsSinceTrim = 0;
+    Trim();
 }
 
 void World::TrimHeapNowAndThen() {
     // Some seconds at a player's pace: a level's load, its windows and its effects leave free pages between switches.
     constexpr int StepsBetweenTrims = 300;
     if (++_stepsSinceTrim >= StepsBetweenTrims) {
-        ResidentMemory::ReturnFreePages();
-        _stepsSinceTrim = 0;
+        Trim();
     }
+}
+
+void World::Trim() {
+    ResidentMemory::ReturnFreePages();
+    // A picture sent to the driver, a sound that plays and the system's reading ahead leave the bundles' pages in
+    // memory, those of the assets around them too.
+    Assets::ReleaseFilePages();
+    _stepsSinceTrim = 0;
 }
 
 // The frame

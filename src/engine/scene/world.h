@@ -51,6 +51,8 @@ private:
     void FreeBuried();
     /// Gives the heap's free pages back to the system every few seconds, as a scene switch does.
     void TrimHeapNowAndThen();
+    /// Hands back the heap's free pages and the bundles' pages that were read.
+    void Trim();
 
     void StartPending();
     void Update();

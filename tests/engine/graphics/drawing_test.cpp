@@ -196,14 +196,25 @@ TEST_F(DrawingTest, ATextureThatNoPictureDrawsForAWhileLeavesTheDriverAndComesBa
     const Texture baked(AssetData{.Key = "page", .Bytes = bytes});
     Texture glyphs(2, 2, TextureFormat::Coverage);
     glyphs.Write({0, 0, 2, 2}, std::array<std::uint8_t, 4>{255, 255, 255, 255});
+    // A picture made at run time keeps its texels packed, rows from the top.
+    Bitmap halves(2, 4, Pixel::From(Red));
+    std::fill(halves.Pixels.begin(), halves.Pixels.begin() + 4, Pixel::From(Green));
+    const Texture downloaded(halves);
     bool isShown = true;
     Sketch::Add([&](DrawList& list) {
         if (isShown) {
-            list.AddQuad(&baked, {{0, 0}, {100, 100}}, baked.GetUv({0, 0, 4, 4}));
+            list.AddQuad(&baked, {{0, 0}, {50, 100}}, baked.GetUv({0, 0, 4, 4}));
+            list.AddQuad(&downloaded, {{50, 0}, {100, 100}}, downloaded.GetUv({0, 0, 2, 4}));
             list.AddQuad(&glyphs, {{100, 0}, {200, 100}}, glyphs.GetUv({0, 0, 2, 2}), Green);
         }
     });
-    EXPECT_TRUE(Screenshot().Shows({50, 50}, Red));
+    const auto showsAll = [](const Screenshot& shot) {
+        EXPECT_TRUE(shot.Shows({25, 50}, Red));
+        EXPECT_TRUE(shot.Shows({75, 75}, Green));
+        EXPECT_TRUE(shot.Shows({75, 25}, Red));
+        EXPECT_TRUE(shot.Shows({150, 50}, Green));
+    };
+    showsAll(Screenshot());
     const int shownCopies = Rendering::GetStatistics().Textures;
 
     isShown = false;
@@ -211,12 +222,10 @@ TEST_F(DrawingTest, ATextureThatNoPictureDrawsForAWhileLeavesTheDriverAndComesBa
         Rendering::Capture(2);
     }
     Rendering::Capture(2);
-    EXPECT_EQ(Rendering::GetStatistics().Textures, shownCopies - 2);
+    EXPECT_EQ(Rendering::GetStatistics().Textures, shownCopies - 3);
 
     isShown = true;
-    const Screenshot shot;
-    EXPECT_TRUE(shot.Shows({50, 50}, Red));
-    EXPECT_TRUE(shot.Shows({150, 50}, Green));
+    showsAll(Screenshot());
 }
 
 TEST_F(DrawingTest, AtASceneSwitchWhatTheLastPicturesDidNotDrawLeavesTheDriverAtOnce) {
@@ -251,6 +260,35 @@ TEST_F(DrawingTest, AtASceneSwitchWhatTheLastPicturesDidNotDrawLeavesTheDriverAt
     EXPECT_EQ(Rendering::GetStatistics().TextureBytes, 4 * 2 * 4);
     isHiddenDrawn = true;
     EXPECT_TRUE(Screenshot().Shows({50, 50}, Red));
+}
+
+TEST_F(DrawingTest, WhatAHiddenWindowDrewLeavesTheDriverOnceItHasClosed) {
+    const Texture window(Bitmap(8, 8, Pixel::From(Red)));
+    const Texture screen(Bitmap(4, 2, Pixel::From(Green)));
+    bool isWindowDrawn = true;
+    Sketch::Add([&](DrawList& list) {
+        if (isWindowDrawn) {
+            list.AddQuad(&window, {{0, 0}, {100, 100}}, window.GetUv({0, 0, 8, 8}));
+        }
+        list.AddQuad(&screen, {{100, 0}, {200, 100}}, screen.GetUv({0, 0, 4, 2}));
+    });
+    const auto drawPictures = [](std::int64_t count) {
+        for (std::int64_t picture = 0; picture < count; ++picture) {
+            Rendering::Capture(2);
+        }
+    };
+    constexpr std::int64_t ScreenBytes = 4 * 2 * 4;
+    drawPictures(1);
+    Rendering::ReleaseHiddenArtLater();
+    // It closes over some pictures.
+    drawPictures(GlTextures::SwitchIdlePictures);
+    isWindowDrawn = false;
+    drawPictures(GlTextures::HiddenWindowPictures - GlTextures::SwitchIdlePictures - 1);
+    EXPECT_GT(Rendering::GetStatistics().TextureBytes, ScreenBytes);
+    drawPictures(1);
+    EXPECT_EQ(Rendering::GetStatistics().TextureBytes, ScreenBytes);
+    drawPictures(GlTextures::SwitchIdlePictures);
+    EXPECT_EQ(Rendering::GetStatistics().TextureBytes, ScreenBytes);
 }
 
 TEST_F(DrawingTest, ASmallCaptureIsTheScreenScaledDown) {

@@ -40,6 +40,8 @@ public:
     std::vector<std::string> DescribeTextures() const { return _textures.DescribeCopies(); }
     /// See `GlTextures::ReleaseHiddenSoon`.
     void ReleaseHiddenArtSoon() { _textures.ReleaseHiddenSoon(); }
+    /// See `GlTextures::ReleaseHiddenLater`.
+    void ReleaseHiddenArtLater() { _textures.ReleaseHiddenLater(); }
 
     /// A surface of its own that keeps the picture from frame to frame, at `size`, for a window that does not. A new
     /// size loses what it held.

@@ -146,7 +146,8 @@ GlTextures::GlTextures()
 
 void GlTextures::BeginPicture() {
     ++_pictures;
-    const std::int64_t idlePictures = std::exchange(_releasesHiddenSoon, false) ? SwitchIdlePictures : IdlePictures;
+    const bool releasesHidden = std::exchange(_releasesHiddenSoon, false) || _pictures == _releasesHiddenAt;
+    const std::int64_t idlePictures = releasesHidden ? SwitchIdlePictures : IdlePictures;
     const auto isOrphan = [](const auto& entry) { return !entry.second.Original.IsAlive(); };
     const auto isIdle = [this, idlePictures, &isOrphan](const auto& entry) {
         return isOrphan(entry) || _pictures - entry.second.LastPicture > idlePictures;

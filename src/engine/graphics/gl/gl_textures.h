@@ -27,6 +27,8 @@ public:
     static constexpr std::int64_t IdlePictures = 180;
     /// At a scene switch, what this many pictures have not drawn: the cover that hides a switch shows for more.
     static constexpr std::int64_t SwitchIdlePictures = 10;
+    /// After a window hides, the pictures until those copies go: its closing takes some.
+    static constexpr std::int64_t HiddenWindowPictures = 30;
 
     GlTextures();
 
@@ -42,6 +44,9 @@ public:
     /// A scene switch is about to bring the next scene's art: at the next picture, the copies that the last few
     /// pictures have not drawn go at once instead of after a while, as what is hidden then mostly stays hidden.
     void ReleaseHiddenSoon() { _releasesHiddenSoon = true; }
+    /// A window hides: `HiddenWindowPictures` later, the copies that the last few pictures have not drawn go at once,
+    /// the window's own art among them, as they do at a switch.
+    void ReleaseHiddenLater() { _releasesHiddenAt = _pictures + HiddenWindowPictures; }
 
     /// Brings the copy up to date and binds it to `MainUnit`. Null is plain white. With mipmaps, `shrunkUv` is where a
     /// shape that needs them reads it.
@@ -84,6 +89,7 @@ private:
     std::unordered_map<const Texture*, Copy> _copies;
     std::int64_t _pictures = 0;
     bool _releasesHiddenSoon = false;
+    std::int64_t _releasesHiddenAt = -1;
     std::unordered_map<const RenderTarget*, TargetCopy> _targets;
 };
 

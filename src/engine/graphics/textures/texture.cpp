@@ -6,6 +6,7 @@
 #include <zstd.h>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/files.h"
 #include "engine/graphics/textures/baked_art.h"
 #include "engine/graphics/textures/bitmap.h"
 
@@ -14,11 +15,12 @@ namespace {
 
 const AssetType<Texture> textureType;
 
-/// A strip at a time, so that a whole atlas is never in memory twice.
-void DecompressRows(const AssetData& data, size_t rowSize, int height, const Texture::RowReader& read) {
+/// A strip at a time, so that a whole atlas is never in memory twice. The packed texels begin at `start`.
+void DecompressRows(const std::string& key, std::string_view packed, size_t start, size_t rowSize, int height,
+                    const Texture::RowReader& read) {
     constexpr int StripRows = 64;
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> stream(ZSTD_createDCtx(), &ZSTD_freeDCtx);
-    ZSTD_inBuffer input{data.Bytes.data(), data.Bytes.size(), sizeof(BakedTexture)};
+    ZSTD_inBuffer input{packed.data(), packed.size(), start};
     std::vector<std::uint8_t> strip(rowSize * StripRows);
     for (int row = 0; row < height; row += StripRows) {
         const int rowCount = std::min(StripRows, height - row);
@@ -27,7 +29,7 @@ void DecompressRows(const AssetData& data, size_t rowSize, int height, const Tex
             const size_t before = output.pos + input.pos;
             if (ZSTD_isError(ZSTD_decompressStream(stream.get(), &output, &input)) ||
                 output.pos + input.pos == before) {
-                throw AssetError("The texture \"" + data.Key + "\" is damaged");
+                throw AssetError("The texture \"" + key + "\" is damaged");
             }
         }
         read(row, rowCount, strip.data());
@@ -39,9 +41,20 @@ void DecompressRows(const AssetData& data, size_t rowSize, int height, const Tex
 Texture::Texture(int width, int height, TextureFormat format)
     : _width(width), _height(height), _format(format), _texels(GetTexelSize() * width * height) {}
 
-Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.Width, bitmap.Height) {
-    Write({0, 0, _width, _height}, {reinterpret_cast<const std::uint8_t*>(bitmap.Pixels.data()), _texels.size()});
-    _isOpaque = bitmap.IsOpaque();
+// A picture made at run time, such as a downloaded one, is never written again: packed, it takes a fraction of its
+// texels while it waits to be drawn, or to be copied again after the driver has let its copy go.
+Texture::Texture(const Bitmap& bitmap)
+    : _width(bitmap.Width), _height(bitmap.Height), _isOpaque(bitmap.IsOpaque()), _changedEnd(bitmap.Height) {
+    const std::span<const Pixel> pixels(bitmap.Pixels);
+    const std::span<const std::byte> texels = std::as_bytes(pixels);
+    constexpr int Level = 3;
+    _packed.resize(ZSTD_compressBound(texels.size()));
+    const size_t size = ZSTD_compress(_packed.data(), _packed.size(), texels.data(), texels.size(), Level);
+    if (ZSTD_isError(size)) {
+        throw std::runtime_error("Texture: the picture cannot be packed");
+    }
+    _packed.resize(size);
+    _packed.shrink_to_fit();
 }
 
 Texture::Texture(const AssetData& data) : _baked(data) {
@@ -75,20 +88,31 @@ void Texture::Write(TexelRect block, std::span<const std::uint8_t> texels) {
 }
 
 void Texture::ReadRows(const RowReader& read) const {
-    if (_baked.Bytes.empty()) {
+    if (!_packed.empty()) {
+        DecompressRows(_baked.Key, _packed, 0, GetTexelSize() * _width, _height, read);
+    } else if (_baked.Bytes.empty()) {
         read(0, _height, _texels.data());
     } else {
-        DecompressRows(_baked, GetTexelSize() * _width, _height, read);
-        // The driver keeps the texels now.
-        _baked.ReleaseBytes();
+        DecompressRows(_baked.Key, _baked.Bytes, sizeof(BakedTexture), GetTexelSize() * _width, _height, read);
+        // The driver keeps the texels now. The system read the pages around them too, and a scene's first pictures
+        // send most of its art: the bundle's pages go, not only this texture's.
+        if (_baked.Bundle) {
+            _baked.Bundle->ReleaseAllPages();
+        }
     }
     _changedBegin = _changedEnd = 0;
 }
 
 void Texture::ReadChangedRows(const RowReader& read) const {
-    if (_changedBegin < _changedEnd) {
-        read(_changedBegin, _changedEnd - _changedBegin, &_texels[GetTexelSize() * _width * _changedBegin]);
+    if (_changedBegin >= _changedEnd) {
+        return;
     }
+    if (_texels.empty()) {
+        // A picture made from a bitmap changes only as it is made.
+        ReadRows(read);
+        return;
+    }
+    read(_changedBegin, _changedEnd - _changedBegin, &_texels[GetTexelSize() * _width * _changedBegin]);
     _changedBegin = _changedEnd = 0;
 }
 

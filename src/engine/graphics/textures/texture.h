@@ -58,7 +58,8 @@ public:
     /// The texture coordinates of a block: `Min` for its lower left corner and `Max` for its upper right one.
     Rect GetUv(TexelRect block) const;
 
-    /// Replaces a block with `texels`, given in rows from the top without padding. Not for a baked texture.
+    /// Replaces a block with `texels`, given in rows from the top without padding. Not for a baked texture, nor one
+    /// made from a bitmap.
     void Write(TexelRect block, std::span<const std::uint8_t> texels);
 
     using RowReader = std::function<void(int firstRow, int rowCount, const std::uint8_t* texels)>;
@@ -79,6 +80,8 @@ private:
     bool _isOpaque = false;
     bool _isDrawnSmall = false;
     std::vector<std::uint8_t> _texels;
+    /// The texels of a picture made from a bitmap, compressed.
+    std::string _packed;
     AssetData _baked;
     mutable int _changedBegin = 0;
     mutable int _changedEnd = 0;

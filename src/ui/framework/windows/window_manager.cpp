@@ -4,6 +4,7 @@
 
 #include "content/scenes/scene_signals.h"
 #include "core/logging/log.h"
+#include "engine/graphics/rendering.h"
 #include "level/states/game_manager.h"
 #include "level/states/game_pause_manager.h"
 #include "map/input/input_ui_signals.h"
@@ -92,6 +93,9 @@ void WindowManager::Hide(IWindow& window) {
     if (IsRegistered(window)) {
         window.Hide();
     }
+    // The window's art leaves the driver once it has closed, not some seconds later, when the next window's may be
+    // there too.
+    Engine::Rendering::ReleaseHiddenArtLater();
     const bool removedEntry = _windowQueueManager->RemoveWindowFromQueue(window);
     ResumeGameIfPossible();
     ShowNextWindowIfAvailable(removedEntry);

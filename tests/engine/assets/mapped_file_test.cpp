@@ -1,0 +1,56 @@
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/files.h"
+#include "tests/support/temporary_folder.h"
+
+namespace Engine {
+namespace {
+
+/// The kilobytes of the mapping that begins at `bytes` that are in this process's memory, from the kernel's account.
+std::int64_t ResidentKilobytes(std::string_view bytes) {
+    std::ifstream maps("/proc/self/smaps");
+    const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+    bool isInside = false;
+    for (std::string line; std::getline(maps, line);) {
+        std::uintptr_t first = 0;
+        std::uintptr_t last = 0;
+        char dash = 0;
+        if (std::istringstream range(line); range >> std::hex >> first >> dash >> last && dash == '-') {
+            isInside = first <= begin && begin < last;
+        } else if (isInside && line.starts_with("Rss:")) {
+            return std::stoll(line.substr(4));
+        }
+    }
+    return -1;
+}
+
+TEST(MappedFileTest, ItsPagesLeaveMemoryAndComeBackFromTheFile) {
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path path = folder.Path() / "bundle";
+    const std::string text(1 << 20, 'a');
+    std::ofstream(path, std::ios::binary) << text << "end";
+    const MappedFile file(path);
+    const std::string_view bytes = file.GetBytes();
+
+    // Every page read.
+    std::int64_t sum = 0;
+    for (size_t offset = 0; offset < bytes.size(); offset += 4096) {
+        sum += bytes[offset];
+    }
+    EXPECT_GT(ResidentKilobytes(bytes), 512);
+    file.ReleasePages(bytes.substr(0, 4096 * 16));
+    EXPECT_LE(ResidentKilobytes(bytes), 1024 + 4 - 64);
+    file.ReleaseAllPages();
+    EXPECT_EQ(ResidentKilobytes(bytes), 0);
+
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), "aend");
+    EXPECT_GT(sum, 0);
+}
+
+}  // namespace
+}  // namespace Engine
