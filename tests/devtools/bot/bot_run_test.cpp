@@ -41,6 +41,18 @@ std::vector<std::string> ValuesOf(const std::vector<Engine::Json>& records, cons
     return values;
 }
 
+/// The levels that the game's log reports won with no extra time and no rescue, each checked to have been won within
+/// its time; `kind` comes before "level" in those lines, such as "strike-five ".
+std::vector<int> LevelsWonUnaided(const std::string& output, const std::string& kind = "") {
+    const std::regex won(kind + R"(level (\d+) won in ([\d.]+) s of (\d+), extra time 0, rescues 0)");
+    std::vector<int> levels;
+    for (auto line = std::sregex_iterator(output.begin(), output.end(), won); line != std::sregex_iterator(); ++line) {
+        levels.push_back(std::stoi((*line)[1]));
+        EXPECT_LT(std::stod((*line)[2]), std::stod((*line)[3])) << line->str();
+    }
+    return levels;
+}
+
 /// The level that the save in the data folder plays next, from 0, as a new run of the game would read it.
 std::string SavedCurrentLevel(const std::filesystem::path& dataFolder) {
     Engine::Database database(dataFolder / "preferences.db");
@@ -61,12 +73,7 @@ TEST(BotRunTest, WinsEveryShippedLevelInTimeWithoutHelpAndReportsItCleanly) {
     ASSERT_EQ(game.Finish(), 0) << game.GetOutput();
 
     const std::string output = game.GetOutput();
-    const std::regex won(R"(level (\d+) won in ([\d.]+) s of (\d+), extra time 0, rescues 0)");
-    std::vector<int> levels;
-    for (auto line = std::sregex_iterator(output.begin(), output.end(), won); line != std::sregex_iterator(); ++line) {
-        levels.push_back(std::stoi((*line)[1]));
-        EXPECT_LT(std::stod((*line)[2]), std::stod((*line)[3])) << line->str();
-    }
+    const std::vector<int> levels = LevelsWonUnaided(output);
     std::vector<int> shipped(ShippedLevels);
     std::iota(shipped.begin(), shipped.end(), 1);
     EXPECT_THAT(levels, ElementsAreArray(shipped)) << output;
@@ -108,13 +115,8 @@ TEST_P(StrikeFiveBotRunTest, WinsEveryStrikeFiveLevelInTimeWithoutHelp) {
     ASSERT_EQ(game.Finish(), 0) << game.GetOutput();
 
     const std::string output = game.GetOutput();
-    const std::regex won(R"(strike-five level (\d+) won in ([\d.]+) s of (\d+), extra time 0, rescues 0)");
-    std::vector<int> played;
-    for (auto line = std::sregex_iterator(output.begin(), output.end(), won); line != std::sregex_iterator(); ++line) {
-        played.push_back(std::stoi((*line)[1]));
-        EXPECT_LT(std::stod((*line)[2]), std::stod((*line)[3])) << line->str();
-    }
-    EXPECT_THAT(played, ElementsAre(0, 1, 2, 3, 4)) << "at scale " << scale << "\n" << output;
+    EXPECT_THAT(LevelsWonUnaided(output, "strike-five "), ElementsAre(0, 1, 2, 3, 4)) << "at scale " << scale << "\n"
+                                                                                      << output;
     EXPECT_THAT(Testing::StrikeFiveErrorLines(output), IsEmpty()) << output;
     EXPECT_THAT(output, HasSubstr("Load Succeeded levelpack_strike5_1"));
 }

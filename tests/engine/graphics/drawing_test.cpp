@@ -20,6 +20,23 @@ std::string BakeTexture(const BakedTexture& header, std::span<const std::uint8_t
     return bytes;
 }
 
+/// Draws a quad of the first texture over the left of the screen while `isFirstDrawn` holds, and one of the second
+/// beside it always, as a window drawn over a screen would.
+void SketchOneBesideTheOther(const Texture& first, const bool& isFirstDrawn, const Texture& second) {
+    Sketch::Add([&first, &isFirstDrawn, &second](DrawList& list) {
+        if (isFirstDrawn) {
+            list.AddQuad(&first, {{0, 0}, {100, 100}}, first.GetUv({0, 0, first.GetWidth(), first.GetHeight()}));
+        }
+        list.AddQuad(&second, {{100, 0}, {200, 100}}, second.GetUv({0, 0, second.GetWidth(), second.GetHeight()}));
+    });
+}
+
+void DrawPictures(std::int64_t count) {
+    for (std::int64_t picture = 0; picture < count; ++picture) {
+        Rendering::Capture(2);
+    }
+}
+
 TEST_F(DrawingTest, CameraConvertsBetweenWorldViewportAndScreen) {
     View.OrthographicSize = 5;
     View.Object().SetPosition({3, 4});
@@ -233,30 +250,20 @@ TEST_F(DrawingTest, AtASceneSwitchWhatTheLastPicturesDidNotDrawLeavesTheDriverAt
     const Texture shown(Bitmap(4, 2, Pixel::From(Green)));
     constexpr std::int64_t BothBytes = (8 * 8 + 4 * 2) * 4;
     bool isHiddenDrawn = true;
-    Sketch::Add([&](DrawList& list) {
-        if (isHiddenDrawn) {
-            list.AddQuad(&hidden, {{0, 0}, {100, 100}}, hidden.GetUv({0, 0, 8, 8}));
-        }
-        list.AddQuad(&shown, {{100, 0}, {200, 100}}, shown.GetUv({0, 0, 4, 2}));
-    });
-    const auto drawPictures = [](std::int64_t count) {
-        for (std::int64_t picture = 0; picture < count; ++picture) {
-            Rendering::Capture(2);
-        }
-    };
-    drawPictures(1);
+    SketchOneBesideTheOther(hidden, isHiddenDrawn, shown);
+    DrawPictures(1);
     EXPECT_EQ(Rendering::GetStatistics().TextureBytes, BothBytes);
 
     isHiddenDrawn = false;
-    drawPictures(GlTextures::SwitchIdlePictures / 2);
+    DrawPictures(GlTextures::SwitchIdlePictures / 2);
     Rendering::ReleaseHiddenArt();
-    drawPictures(1);
+    DrawPictures(1);
     EXPECT_EQ(Rendering::GetStatistics().TextureBytes, BothBytes) << "drawn a moment ago";
-    drawPictures(GlTextures::SwitchIdlePictures);
+    DrawPictures(GlTextures::SwitchIdlePictures);
     EXPECT_EQ(Rendering::GetStatistics().TextureBytes, BothBytes) << "only at the picture after a switch";
 
     Rendering::ReleaseHiddenArt();
-    drawPictures(1);
+    DrawPictures(1);
     EXPECT_EQ(Rendering::GetStatistics().TextureBytes, 4 * 2 * 4);
     isHiddenDrawn = true;
     EXPECT_TRUE(Screenshot().Shows({50, 50}, Red));
@@ -266,28 +273,18 @@ TEST_F(DrawingTest, WhatAHiddenWindowDrewLeavesTheDriverOnceItHasClosed) {
     const Texture window(Bitmap(8, 8, Pixel::From(Red)));
     const Texture screen(Bitmap(4, 2, Pixel::From(Green)));
     bool isWindowDrawn = true;
-    Sketch::Add([&](DrawList& list) {
-        if (isWindowDrawn) {
-            list.AddQuad(&window, {{0, 0}, {100, 100}}, window.GetUv({0, 0, 8, 8}));
-        }
-        list.AddQuad(&screen, {{100, 0}, {200, 100}}, screen.GetUv({0, 0, 4, 2}));
-    });
-    const auto drawPictures = [](std::int64_t count) {
-        for (std::int64_t picture = 0; picture < count; ++picture) {
-            Rendering::Capture(2);
-        }
-    };
+    SketchOneBesideTheOther(window, isWindowDrawn, screen);
     constexpr std::int64_t ScreenBytes = 4 * 2 * 4;
-    drawPictures(1);
+    DrawPictures(1);
     Rendering::ReleaseHiddenArtLater();
     // It closes over some pictures.
-    drawPictures(GlTextures::SwitchIdlePictures);
+    DrawPictures(GlTextures::SwitchIdlePictures);
     isWindowDrawn = false;
-    drawPictures(GlTextures::HiddenWindowPictures - GlTextures::SwitchIdlePictures - 1);
+    DrawPictures(GlTextures::HiddenWindowPictures - GlTextures::SwitchIdlePictures - 1);
     EXPECT_GT(Rendering::GetStatistics().TextureBytes, ScreenBytes);
-    drawPictures(1);
+    DrawPictures(1);
     EXPECT_EQ(Rendering::GetStatistics().TextureBytes, ScreenBytes);
-    drawPictures(GlTextures::SwitchIdlePictures);
+    DrawPictures(GlTextures::SwitchIdlePictures);
     EXPECT_EQ(Rendering::GetStatistics().TextureBytes, ScreenBytes);
 }
 
