@@ -17,6 +17,8 @@
 #include "level/timer/time_signals.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/resources/resource_manager.h"
+#include "map/tasks/task.h"
+#include "map/tasks/task_signals.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "meta/boosters/booster_signals.h"
 #include "save/save_manager.h"
@@ -217,9 +219,12 @@ constexpr std::string_view Measurements = R"({
         {"Action": "SpawnedEnemiesCount", "TargetStateController": "Spawner", "EventID": "spawned"},
         {"Action": "DestroyedEnemiesCount", "TargetStateController": "Spawner", "EventID": "destroyed"},
         {"Action": "FirstDestroyEnemyTime", "TargetStateController": "Spawner", "EventID": "first_kill"},
-        {"Action": "FirstDestroyEnemyTime", "TargetStateController": "Den", "EventID": "den_kill"}
+        {"Action": "FirstDestroyEnemyTime", "TargetStateController": "Den", "EventID": "den_kill"},
+        {"Action": "TaskCancelCount", "TargetStateController": "Logs", "EventID": "logs_cancels"},
+        {"Action": "ManyObjectTaskCancelCount", "TargetStateControllers": ["Logs", "Logs"], "TargetStates": ["Logs/Done"],
+         "TargetEnemySpawner": ["Spawner"], "EventID": "many_cancels"}
     ],
-    "GeneralEvents": ["resources_start", "resources_end"]
+    "GeneralEvents": ["resources_start", "resources_end", "cancels"]
 })";
 
 /// A level object in a scene's tree: its own scope and controller, and one plain state for each balance record.
@@ -304,6 +309,32 @@ TEST_F(AnalyticsLevelContextTest, CustomMeasurementsFollowTheirObjectsStatesAndE
     // The wood pile alone lies free: the spawner costs, and the rest give nothing.
     EXPECT_EQ(won["resources_start"].AsInt(), 1);
     EXPECT_EQ(won["resources_end"].AsInt(), 1);
+}
+
+TEST_F(AnalyticsLevelContextTest, ACancelledTaskCountsForItsObjectForEachListEntryThatNamesItAndForTheLevel) {
+    SceneObject* measured = nullptr;
+    StartLevel(ELevelType::Current, 0, [&](SceneObject& root) { measured = &BuildMeasuredLevel(root); });
+    const auto controller = [&](std::string_view name) -> StateController& {
+        return measured->Find(name)->RequireComponent<StateController>();
+    };
+    const auto taskOn = [](StateController& target) {
+        return std::make_shared<Task>(&target, ResourceStacks{}, 0, ETaskPriority::Low, false, ETaskType::Sync);
+    };
+    StateController& logs = controller("Logs");
+    logs.SetState(1);
+    Bus().Fire(SpawnEnemySignal{{.Enemy = &controller("Wolf"), .Spawner = &controller("Spawner")}});
+
+    Bus().Fire(TaskStatusChangedSignal{taskOn(logs), ETaskStatus::Cancelled});
+    Bus().Fire(TaskStatusChangedSignal{taskOn(logs), ETaskStatus::Done});
+    Bus().Fire(TaskStatusChangedSignal{taskOn(controller("Wolf")), ETaskStatus::Cancelled});
+    Bus().Fire(TaskStatusChangedSignal{taskOn(controller("Fox")), ETaskStatus::Cancelled});
+    End(GameState::GameOver);
+
+    const Json& lost = Heard("level_1_losed");
+    EXPECT_EQ(lost["cancels"].AsInt(), 3);
+    EXPECT_EQ(lost["logs_cancels"].AsInt(), 1);
+    // The pile twice by name and once by its state, then the wolf as an enemy of a watched spawner.
+    EXPECT_EQ(lost["many_cancels"].AsInt(), 4);
 }
 
 }  // namespace
