@@ -221,8 +221,8 @@ constexpr std::string_view Measurements = R"({
         {"Action": "FirstDestroyEnemyTime", "TargetStateController": "Spawner", "EventID": "first_kill"},
         {"Action": "FirstDestroyEnemyTime", "TargetStateController": "Den", "EventID": "den_kill"},
         {"Action": "TaskCancelCount", "TargetStateController": "Logs", "EventID": "logs_cancels"},
-        {"Action": "ManyObjectTaskCancelCount", "TargetStateControllers": ["Logs", "Logs"], "TargetStates": ["Logs/Done"],
-         "TargetEnemySpawner": ["Spawner"], "EventID": "many_cancels"}
+        {"Action": "ManyObjectTaskCancelCount", "TargetStateControllers": ["Logs", "Logs"],
+         "TargetStates": ["Logs/Done"], "TargetEnemySpawner": ["Spawner"], "EventID": "many_cancels"}
     ],
     "GeneralEvents": ["resources_start", "resources_end", "cancels"]
 })";
