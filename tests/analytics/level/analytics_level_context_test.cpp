@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "analytics/custom_level_analytics.h"
+#include "engine/assets/templates/template_builder.h"
+#include "engine/assets/templates/template_node.h"
 #include "engine/data/fields.h"
+#include "interactables/framework/state_controller.h"
 #include "level/difficulty/difficulty_manager.h"
+#include "level/goals/goal_signals.h"
 #include "level/settings/level_settings_manager.h"
 #include "level/settings/level_settings_signals.h"
 #include "level/states/game_manager.h"
@@ -13,6 +17,8 @@
 #include "level/timer/time_signals.h"
 #include "map/interactables/interactable_signals.h"
 #include "map/resources/resource_manager.h"
+#include "map/tasks/task.h"
+#include "map/tasks/task_signals.h"
 #include "meta/bonuses/bonus_signals.h"
 #include "meta/boosters/booster_signals.h"
 #include "save/save_manager.h"
@@ -43,12 +49,12 @@ protected:
         settings.Level = Save().GetCurrentLevel();
         Get<Fakes::FakeLevelSettings>().Records[settings.Level] = settings;
         Bus().Fire(LevelSettingsUpdatedSignal{settings.Level});
-        Testing::LoadLevelScene(
-            {"LevelDoublesInstaller", "InteractableManagerInstaller", "ResourceManagerInstaller",
-             "WorkerManagerInstaller", "CancelManagerInstaller", "TaskManagerInstaller",
-             "ObjectHandlerSignalsInstaller", "SubLevelManagerInstaller", "TimeManagerInstaller", "EffectsInstaller",
-             "GoalManagerInstaller", "LevelEventsProviderInstaller", "AnalyticsLevelContextInstaller"},
-            fill);
+        Testing::LoadLevelScene({"LevelDoublesInstaller", "InteractableManagerInstaller", "ResourceManagerInstaller",
+                                 "WorkerManagerInstaller", "CancelManagerInstaller", "TaskManagerInstaller",
+                                 "ObjectHandlerSignalsInstaller", "SubLevelManagerInstaller", "LightSystemInstaller",
+                                 "TimeManagerInstaller", "EffectsInstaller", "GoalManagerInstaller",
+                                 "LevelEventsProviderInstaller", "AnalyticsLevelContextInstaller"},
+                                fill);
         Step();
         Get<GameManager>().ChangeState(GameState::Gameplay);
         Step();
@@ -197,6 +203,138 @@ TEST_F(AnalyticsLevelContextTest, ALevelWithCustomAnalyticsReportsItsMeasurement
     EXPECT_EQ(lost["van_upgrade_3"].AsString(), "-");
     EXPECT_EQ(lost["cancels"].AsInt(), 0);
     EXPECT_EQ(lost["resources_end"].AsInt(), 0);
+}
+
+/// The measurements of a level whose objects `MeasuredObjects` makes; they link to them as a level's scene does.
+constexpr std::string_view Measurements = R"({
+    "Events": [
+        {"Action": "FirstInteractionFinishTime", "TargetState": "Logs/Give", "EventID": "first_give"},
+        {"Action": "InteractionFinishTime", "TargetState": "Logs/Give", "EventID": "last_give"},
+        {"Action": "StateUseCount", "TargetState": "Logs/Give", "EventID": "gives"},
+        {"Action": "CollectedResourcesCount", "TargetStateController": "Logs", "EventID": "wood"},
+        {"Action": "ManyObjectsUseCount", "TargetStateControllers": ["Logs"], "TargetStates": ["Logs/Give"],
+         "EventID": "uses"},
+        {"Action": "GoalCompleteTime", "TargetStateController": "Logs", "EventID": "goal"},
+        {"Action": "GoalCompleteTime", "TargetStateController": "Logs", "EventID": "goal_again"},
+        {"Action": "SpawnedEnemiesCount", "TargetStateController": "Spawner", "EventID": "spawned"},
+        {"Action": "DestroyedEnemiesCount", "TargetStateController": "Spawner", "EventID": "destroyed"},
+        {"Action": "FirstDestroyEnemyTime", "TargetStateController": "Spawner", "EventID": "first_kill"},
+        {"Action": "FirstDestroyEnemyTime", "TargetStateController": "Den", "EventID": "den_kill"},
+        {"Action": "TaskCancelCount", "TargetStateController": "Logs", "EventID": "logs_cancels"},
+        {"Action": "ManyObjectTaskCancelCount", "TargetStateControllers": ["Logs", "Logs"],
+         "TargetStates": ["Logs/Done"], "TargetEnemySpawner": ["Spawner"], "EventID": "many_cancels"}
+    ],
+    "GeneralEvents": ["resources_start", "resources_end", "cancels"]
+})";
+
+/// A level object in a scene's tree: its own scope and controller, and one plain state for each balance record.
+Json LevelObject(const std::string& name, const std::vector<std::pair<std::string, std::string>>& states) {
+    Json children = Json::Array();
+    for (const auto& [state, balance] : states) {
+        const Json component = Json::Object({{"BalanceSettings", Json::Parse(balance)}});
+        children.Add(Json::Object({{"name", state}, {"components", Json::Object({{"BaseState", component}})}}));
+    }
+    const Json components = Json::Object(
+        {{"Scope", Json::Object()}, {"InteractableInstaller", Json::Object()}, {"StateController", Json::Object()}});
+    return Json::Object({{"name", name}, {"components", components}, {"children", std::move(children)}});
+}
+
+/// A wood pile that lies free on the map ("Give", then "Done"), a spawner that costs food, the den of another
+/// spawner, and an enemy of each, under the object that measures them.
+SceneObject& BuildMeasuredLevel(SceneObject& root) {
+    constexpr const char* Plain = R"({"WorkerCount": 1})";
+    Json objects = Json::Array();
+    objects.Add(LevelObject(
+        "Logs", {{"Give", R"({"Give": [{"ResourceCount": 3, "ResourceType": "Wood"}]})"}, {"Done", Plain}}));
+    objects.Add(LevelObject("Spawner", {{"Spawn", R"({"Cost": [{"ResourceCount": 1, "ResourceType": "Food"}]})"}}));
+    for (const char* name : {"Den", "Wolf", "Fox"}) {
+        objects.Add(LevelObject(name, {{"Work", Plain}}));
+    }
+    Json tree = Json::Object({{"name", "Measured"},
+                              {"components", Json::Object({{"CustomLevelAnalytics", Json::Parse(Measurements)}})},
+                              {"children", std::move(objects)}});
+    Engine::FieldContext reading(Engine::Strictness::Strict);
+    Engine::TemplateNode node;
+    size_t count = 0;
+    node.Read(tree, count, reading);
+    return Engine::TemplateBuilder(node, Engine::Strictness::Strict).Build(&root);
+}
+
+TEST_F(AnalyticsLevelContextTest, CustomMeasurementsFollowTheirObjectsStatesAndEnemies) {
+    SceneObject* measured = nullptr;
+    StartLevel(ELevelType::Current, 0, [&](SceneObject& root) { measured = &BuildMeasuredLevel(root); });
+    const auto controller = [&](std::string_view name) -> StateController& {
+        return measured->Find(name)->RequireComponent<StateController>();
+    };
+    StateController& logs = controller("Logs");
+    const auto finish = [&](StateController& target) { Bus().Fire(InteractionFinishedGlobalSignal{&target}); };
+    const auto playedMilliseconds = [] { return static_cast<int>(Get<TimeManager>().GetLevelRealTime() * 1000); };
+
+    StepSeconds(1);
+    finish(logs);
+    const int firstGive = playedMilliseconds();
+    StepSeconds(1);
+    finish(logs);
+    const int lastGive = playedMilliseconds();
+    logs.SetState(1);
+    finish(logs);
+    Bus().Fire(GoalEventSignal{.String = "logs", .GoalTarget = &logs});
+    const int goal = playedMilliseconds();
+
+    // Only the enemies of a spawner that a count of destroyed enemies watches are remembered.
+    Bus().Fire(SpawnEnemySignal{{.Enemy = &controller("Wolf"), .Spawner = &controller("Spawner")}});
+    Bus().Fire(SpawnEnemySignal{{.Enemy = &controller("Fox"), .Spawner = &controller("Den")}});
+    finish(controller("Fox"));
+    StepSeconds(1);
+    finish(controller("Wolf"));
+    const int kill = playedMilliseconds();
+    End(GameState::Victory);
+
+    ASSERT_GT(firstGive, 0);
+    ASSERT_GT(lastGive, firstGive);
+    const Json& won = Heard("level_1_won");
+    EXPECT_EQ(won["first_give"].AsInt(), firstGive);
+    EXPECT_EQ(won["last_give"].AsInt(), lastGive);
+    EXPECT_EQ(won["gives"].AsInt(), 2);
+    // The first give entry of the state it is in; "Done" gives nothing.
+    EXPECT_EQ(won["wood"].AsInt(), 6);
+    // By its state and by itself in "Give", by itself in "Done".
+    EXPECT_EQ(won["uses"].AsInt(), 5);
+    EXPECT_EQ(won["goal"].AsInt(), goal);
+    EXPECT_EQ(won["goal_again"].AsString(), "-");
+    EXPECT_EQ(won["spawned"].AsInt(), 1);
+    EXPECT_EQ(won["destroyed"].AsInt(), 1);
+    EXPECT_EQ(won["first_kill"].AsInt(), kill);
+    EXPECT_EQ(won["den_kill"].AsString(), "-");
+    // The wood pile alone lies free: the spawner costs, and the rest give nothing.
+    EXPECT_EQ(won["resources_start"].AsInt(), 1);
+    EXPECT_EQ(won["resources_end"].AsInt(), 1);
+}
+
+TEST_F(AnalyticsLevelContextTest, ACancelledTaskCountsForItsObjectForEachListEntryThatNamesItAndForTheLevel) {
+    SceneObject* measured = nullptr;
+    StartLevel(ELevelType::Current, 0, [&](SceneObject& root) { measured = &BuildMeasuredLevel(root); });
+    const auto controller = [&](std::string_view name) -> StateController& {
+        return measured->Find(name)->RequireComponent<StateController>();
+    };
+    const auto taskOn = [](StateController& target) {
+        return std::make_shared<Task>(&target, ResourceStacks{}, 0, ETaskPriority::Low, false, ETaskType::Sync);
+    };
+    StateController& logs = controller("Logs");
+    logs.SetState(1);
+    Bus().Fire(SpawnEnemySignal{{.Enemy = &controller("Wolf"), .Spawner = &controller("Spawner")}});
+
+    Bus().Fire(TaskStatusChangedSignal{taskOn(logs), ETaskStatus::Cancelled});
+    Bus().Fire(TaskStatusChangedSignal{taskOn(logs), ETaskStatus::Done});
+    Bus().Fire(TaskStatusChangedSignal{taskOn(controller("Wolf")), ETaskStatus::Cancelled});
+    Bus().Fire(TaskStatusChangedSignal{taskOn(controller("Fox")), ETaskStatus::Cancelled});
+    End(GameState::GameOver);
+
+    const Json& lost = Heard("level_1_losed");
+    EXPECT_EQ(lost["cancels"].AsInt(), 3);
+    EXPECT_EQ(lost["logs_cancels"].AsInt(), 1);
+    // The pile twice by name and once by its state, then the wolf as an enemy of a watched spawner.
+    EXPECT_EQ(lost["many_cancels"].AsInt(), 4);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "analytics/providers/firebase/firebase_analytics_system.h"
 #include "analytics/revenue_event_data.h"
 #include "backend/records/location_description.h"
+#include "config/sdk/sdk_availability_description.h"
 #include "engine/base/console.h"
+#include "engine/device/device.h"
 #include "engine/net/http.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
@@ -206,6 +208,41 @@ TEST_F(ProvidersTest, AnEscapedErrorReachesTheCrashReportServiceWithThePlayersPr
     EXPECT_FALSE(notes.Contains("ab_test_inflation"));
     EXPECT_FALSE(notes.Contains("ua_ab_test_balance"));
     TakeErrors();
+}
+
+TEST_F(ProvidersTest, ACaughtExceptionIsANonFatalCrashReportOfItsTypeWithTheKeysSetBefore) {
+    Analytics().SetCrashlyticsCustomKey("current_level", "7");
+    Analytics().LogException(std::invalid_argument("no such sale"));
+    StepSeconds(3);
+    const Json received = Received("firebase");
+    const std::vector<Json>& records = received["records"].Items();
+    const auto report =
+        std::ranges::find_if(records, [](const Json& record) { return record["kind"].AsString() == "non_fatal"; });
+    ASSERT_NE(report, records.end());
+    EXPECT_EQ((*report)["type"].AsString(), "invalid_argument");
+    EXPECT_EQ((*report)["message"].AsString(), "no such sale");
+    EXPECT_EQ((*report)["user_id"].AsString(), Engine::Device::GetId());
+    EXPECT_EQ((*report)["custom_keys"], Json::Object({{"current_level", "7"}}));
+}
+
+TEST_F(ProvidersTest, WithItsSwitchOffTheCrashReportServiceHearsNothingForTheWholeRun) {
+    const SDKAvailabilityInfo off{.name = SDKAvailabilityManager::SDKName::Firebase, .enabled = false};
+    Save().SetSdkAvailabilityDescription({.SdkAvailabilities = {off}});
+    Get<ISaveManager>().Save(true);
+    Sent();
+    Restart();
+    Backend.Connect();
+    LoadProject();
+
+    Analytics().LowOnCoins(12, 150);
+    const AdImpressionData impression{.adUnit = "interstitial", .revenue = 0.01};
+    Analytics().AdInterstitialWatched(EAdType::Interstitial, EAdPlacement::Interstitial, &impression);
+    Analytics().UpdateUserProperties(Json::Object({{"game_version", "2.14"}, {"level_progress", 7}}));
+    Analytics().SetCrashlyticsCustomKey("current_level", "7");
+    Analytics().LogException(std::runtime_error("the mill wheel jammed"));
+    auto sent = Sent();
+    EXPECT_THAT(sent["appsflyer"], Contains(R"(low_on_coins {"level":"12","coins":"150"})"));
+    EXPECT_THAT(sent["firebase"], IsEmpty());
 }
 
 }  // namespace

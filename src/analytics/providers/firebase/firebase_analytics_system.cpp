@@ -5,6 +5,7 @@
 #include "ads/mediation/ad_signal.h"
 #include "config/sdk/sdk_availability_manager.h"
 #include "core/logging/log.h"
+#include "engine/base/type_id.h"
 #include "engine/data/enum.h"
 #include "engine/device/device.h"
 
@@ -107,7 +108,8 @@ void FirebaseAnalyticsSystem::SetCrashlyticsCustomKey(const std::string& key, co
 
 void FirebaseAnalyticsSystem::LogException(const std::exception& ex) {
     if (_isFirebaseInitialized) {
-        _firebase->LogException(typeid(ex).name(), ex.what());
+        // The report names the exception's type as the code calls it, not as the compiler spells it inside.
+        _firebase->LogException(Engine::NameOf(typeid(ex)), ex.what());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "analytics/providers/googleplay/google_play_install_referrer.h"
 
+#include <string>
+
 #include "core/logging/log.h"
 #include "engine/data/enum.h"
 
@@ -90,7 +92,9 @@ void InstallReferrerStateListener::onInstallReferrerSetupFinished(int responseCo
     try {
         const std::map<int, InstallRefererResponse>& responses = GooglePlayInstallReferrer::_responseDict.value();
         const auto known = responses.find(responseCode);
-        const std::string name = known == responses.end() ? "" : EnumName(known->second);
+        // A code that the service does not name is written as its number.
+        const std::string name =
+            known == responses.end() ? std::to_string(responseCode) : std::string(EnumName(known->second));
         Log::Trace(GameLogTag::Manager, "GooglePlayInstallReferrer: Response received: " + name);
         if (known == responses.end()) {
             return;
