@@ -198,25 +198,27 @@ protected:
         StepSeconds(2);
     }
 
-    /// Plays on without a tap until the clock has run out, and gives up on the fail window.
-    void LoseToTheClock() {
-        StartTheLevel();
+    /// Reads the level's lessons as they come and starts the play with a tap, but taps nothing else, until `done`.
+    [[nodiscard]] bool PlayUntil(const std::function<bool()>& done, double seconds) {
         GameWindowManager& levelWindows = Get<GameWindowManager>();
-        FailWindow& fail = levelWindows.GetWindow<FailWindow>();
-        // The level's lessons are read as they come, and nothing else is tapped.
-        const bool isLost = StepUntil(
+        return StepUntil(
             [&] {
                 if (levelWindows.IsShowingWindow<ComicsBubbleWindow>()) {
                     ClickOn(levelWindows.GetWindow<ComicsBubbleWindow>(), "Next");
                 } else if (State() == GameState::PreGameplay) {
-                    // The first tap on the level starts the play.
                     InputQueue::Click({Screen::Width() * 0.5f, Screen::Height() * 0.45f});
                     Step(2);
                 }
-                return fail.IsShowing();
+                return done();
             },
-            600);
-        ASSERT_TRUE(isLost) << "the time did not run out";
+            seconds);
+    }
+
+    /// Plays on without a tap until the clock has run out, and gives up on the fail window.
+    void LoseToTheClock() {
+        StartTheLevel();
+        FailWindow& fail = Get<GameWindowManager>().GetWindow<FailWindow>();
+        ASSERT_TRUE(PlayUntil([&fail] { return fail.IsShowing(); }, 600)) << "the time did not run out";
         StepSeconds(1);
         // The first close warns what the run loses; the second gives the level up.
         ClickOn(fail, "Window/Close");
@@ -232,17 +234,8 @@ protected:
     /// run loses.
     void LeaveForHome() {
         GameWindowManager& levelWindows = Get<GameWindowManager>();
-        const bool plays = StepUntil(
-            [&] {
-                if (levelWindows.IsShowingWindow<ComicsBubbleWindow>()) {
-                    ClickOn(levelWindows.GetWindow<ComicsBubbleWindow>(), "Next");
-                } else if (State() == GameState::PreGameplay) {
-                    InputQueue::Click({Screen::Width() * 0.5f, Screen::Height() * 0.45f});
-                    Step(2);
-                }
-                return State() == GameState::Gameplay && !levelWindows.IsShowingWindow<ComicsBubbleWindow>();
-            },
-            60);
+        const bool plays = PlayUntil(
+            [&] { return State() == GameState::Gameplay && !levelWindows.IsShowingWindow<ComicsBubbleWindow>(); }, 60);
         ASSERT_TRUE(plays) << "the level did not come into play";
         ClickOn(*Get<UIGameCanvas>().GetGamePlayPanel().PausePanel().Object().Find("Button"));
         ASSERT_TRUE(StepUntil([&] { return levelWindows.IsShowingWindow<PauseWindow>(); }, 5));
