@@ -206,6 +206,7 @@ protected:
                 if (levelWindows.IsShowingWindow<ComicsBubbleWindow>()) {
                     ClickOn(levelWindows.GetWindow<ComicsBubbleWindow>(), "Next");
                 } else if (State() == GameState::PreGameplay) {
+                    // The first tap on the level starts the play.
                     InputQueue::Click({Screen::Width() * 0.5f, Screen::Height() * 0.45f});
                     Step(2);
                 }
