@@ -329,7 +329,7 @@ TEST_F(StrikeEventRunTest, ARunLostOnItsWayStartsAgainAndItsFiveWinsPayItsChestO
     EXPECT_EQ(Get<CoinManager>().GetCount(), coins + 500) << "nothing is paid twice";
 }
 
-TEST_F(StrikeEventRunTest, AStopLeftForTheHomeScreenIsReportedAsThePlayerLeftItBeforeTheRunStartsAgain) {
+TEST_F(StrikeEventRunTest, AStopLeftOrLostIsReportedAsThePlayerPlayedItBeforeTheRunStartsAgain) {
     ArriveAtTheRun();
     // A player of the first tier, whose every event passes.
     LocationDescription location;
@@ -342,15 +342,27 @@ TEST_F(StrikeEventRunTest, AStopLeftForTheHomeScreenIsReportedAsThePlayerLeftItB
     StartTheLevel();
     LeaveForHome();
     EXPECT_EQ(Run()->GetEventAttempt(), 2) << "leaving the run's level starts the run again";
+    OpenTheStop(0);
+    LoseToTheClock();
+    EXPECT_EQ(Run()->GetEventAttempt(), 3) << "losing the run's level starts the run again";
     StepSeconds(40);
 
-    const std::vector<Json> quits = ReceivedAs("event_level_quit");
-    ASSERT_THAT(quits, SizeIs(1));
-    const Json& properties = quits.front()["EventProperties"];
-    EXPECT_EQ(properties["reason"].AsString(), "QuitToMenu");
-    EXPECT_EQ(properties["event_id"].AsString(), RunId);
-    EXPECT_EQ(properties["level_number"].AsString(), "1");
-    EXPECT_EQ(properties["event_attempt"].AsString(), "1") << "the attempt that was left, not the next";
+    // The attempt that was played, not the next.
+    struct Expected {
+        std::string Event;
+        std::string Reason;
+        std::string Attempt;
+    };
+    for (const auto& [event, reason, attempt] :
+         {Expected{"event_level_quit", "QuitToMenu", "1"}, Expected{"event_level_losed", "", "2"}}) {
+        const std::vector<Json> sent = ReceivedAs(event);
+        ASSERT_THAT(sent, SizeIs(1)) << event;
+        const Json& properties = sent.front()["EventProperties"];
+        EXPECT_EQ(properties["reason"].AsString(), reason) << event;
+        EXPECT_EQ(properties["event_id"].AsString(), RunId) << event;
+        EXPECT_EQ(properties["level_number"].AsString(), "1") << event;
+        EXPECT_EQ(properties["event_attempt"].AsString(), attempt) << event;
+    }
 }
 
 }  // namespace
