@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/records/location_description.h"
 #include "content/levels/level_settings_lookup.h"
 #include "content/scenes/scene_manager.h"
 #include "devtools/bot/bot_system.h"
@@ -8,6 +9,7 @@
 #include "engine/container/signal_bus.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input_queue.h"
+#include "engine/net/http.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "level/states/game_manager.h"
@@ -24,8 +26,13 @@
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/briefing/briefing_window.h"
+#include "ui/level/canvas/ui_game_canvas.h"
 #include "ui/level/comics/comics_bubble_window.h"
 #include "ui/level/fail/fail_window.h"
+#include "ui/level/hud/game_play_panel.h"
+#include "ui/level/hud/game_play_pause_panel.h"
+#include "ui/level/pause/exit_window.h"
+#include "ui/level/pause/pause_window.h"
 #include "ui/level/win/win_window.h"
 #include "ui/menu/chest/chest_window.h"
 #include "ui/menu/events/event_strike5_map_window.h"
@@ -39,6 +46,7 @@ namespace {
 
 using namespace testing;
 using Engine::DateTime;
+using Engine::Json;
 
 /// The shipped game over its own server, whose calendar runs a strike-five event this week: its five levels are
 /// started from the event's map and played to their end, one of them lost on the way.
@@ -190,13 +198,10 @@ protected:
         StepSeconds(2);
     }
 
-    /// Plays on without a tap until the clock has run out, and gives up on the fail window.
-    void LoseToTheClock() {
-        StartTheLevel();
+    /// Reads the level's lessons as they come and starts the play with a tap, but taps nothing else, until `done`.
+    [[nodiscard]] bool PlayUntil(const std::function<bool()>& done, double seconds) {
         GameWindowManager& levelWindows = Get<GameWindowManager>();
-        FailWindow& fail = levelWindows.GetWindow<FailWindow>();
-        // The level's lessons are read as they come, and nothing else is tapped.
-        const bool isLost = StepUntil(
+        return StepUntil(
             [&] {
                 if (levelWindows.IsShowingWindow<ComicsBubbleWindow>()) {
                     ClickOn(levelWindows.GetWindow<ComicsBubbleWindow>(), "Next");
@@ -205,10 +210,16 @@ protected:
                     InputQueue::Click({Screen::Width() * 0.5f, Screen::Height() * 0.45f});
                     Step(2);
                 }
-                return fail.IsShowing();
+                return done();
             },
-            600);
-        ASSERT_TRUE(isLost) << "the time did not run out";
+            seconds);
+    }
+
+    /// Plays on without a tap until the clock has run out, and gives up on the fail window.
+    void LoseToTheClock() {
+        StartTheLevel();
+        FailWindow& fail = Get<GameWindowManager>().GetWindow<FailWindow>();
+        ASSERT_TRUE(PlayUntil([&fail] { return fail.IsShowing(); }, 600)) << "the time did not run out";
         StepSeconds(1);
         // The first close warns what the run loses; the second gives the level up.
         ClickOn(fail, "Window/Close");
@@ -218,6 +229,45 @@ protected:
         ASSERT_TRUE(StepUntil([] { return State() == GameState::Menu; }, 20)) << "the lost level did not lead home";
         WaitForTheCover();
         StepSeconds(2);
+    }
+
+    /// Starts the play with a tap, then leaves through the pause and the exit window, whose yes first shows what the
+    /// run loses.
+    void LeaveForHome() {
+        GameWindowManager& levelWindows = Get<GameWindowManager>();
+        const bool plays = PlayUntil(
+            [&] { return State() == GameState::Gameplay && !levelWindows.IsShowingWindow<ComicsBubbleWindow>(); }, 60);
+        ASSERT_TRUE(plays) << "the level did not come into play";
+        ClickOn(*Get<UIGameCanvas>().GetGamePlayPanel().PausePanel().Object().Find("Button"));
+        ASSERT_TRUE(StepUntil([&] { return levelWindows.IsShowingWindow<PauseWindow>(); }, 5));
+        StepSeconds(1);
+        ClickOn(levelWindows.GetWindow<PauseWindow>(), "Bottom/Exit");
+        ASSERT_TRUE(StepUntil([&] { return levelWindows.IsShowingWindow<ExitWindow>(); }, 5));
+        StepSeconds(1);
+        ExitWindow& exit = levelWindows.GetWindow<ExitWindow>();
+        for (int taps = 0; taps < 5 && State() != GameState::Menu; ++taps) {
+            ClickOn(exit, "Window/Buttons/Yes");
+            StepSeconds(1);
+        }
+        ASSERT_TRUE(StepUntil([] { return State() == GameState::Menu; }, 20)) << "the exit did not lead home";
+        WaitForTheCover();
+    }
+
+    /// The events of that name that the maker's own receiver kept, as its operators read them.
+    std::vector<Json> ReceivedAs(const std::string& name) {
+        Engine::HttpRequest request{.Url = "http://brassvale.local/collect/custom/received"};
+        request.Headers.TrySet("Authorization", "Bearer " + std::string(Testing::LocalBackend::OperatorKey));
+        std::optional<Engine::HttpResponse> response;
+        Engine::Http::Send(std::move(request)).OnDone(this, [&](const Engine::HttpResponse& done) { response = done; });
+        EXPECT_TRUE(StepUntil([&] { return response.has_value(); }, 10));
+        const Json received = Json::Parse(response->Body);
+        std::vector<Json> named;
+        for (const Json& record : received["records"].Items()) {
+            if (record["EventName"].AsString() == name) {
+                named.push_back(record);
+            }
+        }
+        return named;
     }
 };
 
@@ -277,6 +327,42 @@ TEST_F(StrikeEventRunTest, ARunLostOnItsWayStartsAgainAndItsFiveWinsPayItsChestO
     StepSeconds(5);
     EXPECT_EQ(Run(), nullptr) << "a closed run never comes back";
     EXPECT_EQ(Get<CoinManager>().GetCount(), coins + 500) << "nothing is paid twice";
+}
+
+TEST_F(StrikeEventRunTest, AStopLeftOrLostIsReportedAsThePlayerPlayedItBeforeTheRunStartsAgain) {
+    ArriveAtTheRun();
+    // A player of the first tier, whose every event passes.
+    LocationDescription location;
+    location.tier = 1;
+    location.country = "US";
+    Storage().SetLocationInfo(location);
+    Storage().SetLocationForAnalytics(location);
+
+    OpenTheStop(0);
+    StartTheLevel();
+    LeaveForHome();
+    EXPECT_EQ(Run()->GetEventAttempt(), 2) << "leaving the run's level starts the run again";
+    OpenTheStop(0);
+    LoseToTheClock();
+    EXPECT_EQ(Run()->GetEventAttempt(), 3) << "losing the run's level starts the run again";
+    StepSeconds(40);
+
+    // The attempt that was played, not the next.
+    struct Expected {
+        std::string Event;
+        std::string Reason;
+        std::string Attempt;
+    };
+    for (const auto& [event, reason, attempt] :
+         {Expected{"event_level_quit", "QuitToMenu", "1"}, Expected{"event_level_losed", "", "2"}}) {
+        const std::vector<Json> sent = ReceivedAs(event);
+        ASSERT_THAT(sent, SizeIs(1)) << event;
+        const Json& properties = sent.front()["EventProperties"];
+        EXPECT_EQ(properties["reason"].AsString(), reason) << event;
+        EXPECT_EQ(properties["event_id"].AsString(), RunId) << event;
+        EXPECT_EQ(properties["level_number"].AsString(), "1") << event;
+        EXPECT_EQ(properties["event_attempt"].AsString(), attempt) << event;
+    }
 }
 
 }  // namespace

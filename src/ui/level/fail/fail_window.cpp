@@ -194,12 +194,12 @@ bool FailWindow::OnBackButton() {
 void FailWindow::LoseLevel() {
     const LevelSettings levelSettings = _levelSettingsManager->GetLevelSettings();
     const bool isStrikeFive = _levelType == ELevelType::Strike5;
-    if (isStrikeFive) {
-        _eventManager->ResetEventProgress(_eventManager->GetEventForType(EEventType::StrikeFive));
-    }
+    // The loss is reported as the state changes, so a strike-five run starts again only after it: the report names
+    // the stop and the attempt that the player lost.
     _gameManager->ChangeState(GameState::GameOver, {levelSettings});
     // A lost strike-five run has no briefing to retry from.
     if (isStrikeFive) {
+        _eventManager->ResetEventProgress(_eventManager->GetEventForType(EEventType::StrikeFive));
         _gameManager->ChangeState(GameState::Menu);
     }
 }

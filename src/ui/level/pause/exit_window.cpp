@@ -67,13 +67,14 @@ void ExitWindow::OnYesClick() {
         _eventResultBubble->Show(true);
         return;
     }
+    _levelWindowManager->Hide(*this);
+    _levelWindowManager->Hide<PauseWindow>();
+    // Leaving the level in play spends its life as the state changes, and the quit is reported then: the run starts
+    // again only after it, so that the report names the stop and the attempt that the player left.
+    _gameManager->ChangeState(GameState::Menu);
     if (_levelType == ELevelType::Strike5) {
         _eventManager->ResetEventProgress(_eventManager->GetEventForType(EEventType::StrikeFive));
     }
-    _levelWindowManager->Hide(*this);
-    _levelWindowManager->Hide<PauseWindow>();
-    // Leaving the level in play spends its life as the state changes.
-    _gameManager->ChangeState(GameState::Menu);
 }
 
 void ExitWindow::OnNoClick() {
