@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/assets/templates/template.h"
@@ -24,24 +25,26 @@ protected:
         SettleInTheMenu();
     }
 
-    void LoadRoad(int length) {
+    /// `more` installers join the level's, such as the one that brings the player of effects.
+    void LoadRoad(int length, const std::vector<std::string>& more = {}) {
         Points.clear();
-        Testing::LoadLevelScene(
-            {"SubLevelManagerInstaller", "PathServiceInstaller", "BuildingManagerInstaller", "WorkerManagerInstaller",
-             "ResourceManagerInstaller", "CancelManagerInstaller", "TaskManagerInstaller",
-             "InteractableManagerInstaller", "ObjectHandlerSignalsInstaller"},
-            [&](SceneObject& root) {
-                for (int index = 0; index < length; ++index) {
-                    SceneObject& point = SceneObject::CreateDormant("WayPoint", &root);
-                    point.SetPosition({static_cast<float>(index), 0, 0});
-                    Points.push_back(&point.AddComponent<WayPoint>());
-                    if (index > 0) {
-                        Points[index - 1]->ConnectedWayPoints.push_back(Points[index]);
-                    }
+        std::vector<std::string> installers = {
+            "SubLevelManagerInstaller", "PathServiceInstaller",         "BuildingManagerInstaller",
+            "WorkerManagerInstaller",   "ResourceManagerInstaller",     "CancelManagerInstaller",
+            "TaskManagerInstaller",     "InteractableManagerInstaller", "ObjectHandlerSignalsInstaller"};
+        installers.insert(installers.end(), more.begin(), more.end());
+        Testing::LoadLevelScene(installers, [&](SceneObject& root) {
+            for (int index = 0; index < length; ++index) {
+                SceneObject& point = SceneObject::CreateDormant("WayPoint", &root);
+                point.SetPosition({static_cast<float>(index), 0, 0});
+                Points.push_back(&point.AddComponent<WayPoint>());
+                if (index > 0) {
+                    Points[index - 1]->ConnectedWayPoints.push_back(Points[index]);
                 }
-                Home = &SceneObject::CreateDormant("Home", &root).AddComponent<Testing::TestHome>();
-                Points[0]->ConnectedSceneObjects.push_back(&Home->Object());
-            });
+            }
+            Home = &SceneObject::CreateDormant("Home", &root).AddComponent<Testing::TestHome>();
+            Points[0]->ConnectedSceneObjects.push_back(&Home->Object());
+        });
         Get<IBuildingManager>().RegisterBuilding(*Home);
     }
 

@@ -1,10 +1,16 @@
 #include "workers/view/worker_view.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "core/utils/not_implemented_error.h"
 #include "engine/animation/figure_renderer.h"
 #include "engine/container/scope.h"
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/graphics/sprite.h"
+#include "fx/player/fx_playable.h"
+#include "fx/player/fx_player.h"
 #include "level/states/game_manager.h"
 #include "map/workers/worker_signals.h"
 #include "tests/workers/worker_scene.h"
@@ -18,7 +24,7 @@ using namespace testing;
 class WorkerViewTest : public WorkerSceneTest {
 protected:
     WorkerViewTest() {
-        LoadRoad(3);
+        LoadRoad(3, {"ObjectLevelInstaller"});
         Worker = &AddWorker({2, 0, 0});
         Step();
     }
@@ -29,6 +35,14 @@ protected:
     }
     std::vector<bool> Shown() const {
         return {Figure("up_right").IsEnabled(), Figure("down_right").IsEnabled(), Figure("down").IsEnabled()};
+    }
+    /// The effects out of the level's player by name, with whether each shows.
+    static std::vector<std::pair<std::string, bool>> Playing() {
+        std::vector<std::pair<std::string, bool>> playing;
+        for (const FXPlayable* playable : Get<FXPlayer>().GetPlayables()) {
+            playing.emplace_back(playable->Object().GetName(), playable->Object().IsActiveInHierarchy());
+        }
+        return playing;
     }
     SpriteRenderer& Shadow() const {
         return Worker->Object().FindDescendant("Shadow")->RequireComponent<SpriteRenderer>();
@@ -66,38 +80,66 @@ TEST_F(WorkerViewTest, AHiddenWorkerRemembersItsFacingAndShowsItAgainWithItsShad
 }
 
 TEST_F(WorkerViewTest, ABoostShowsOneTrailThatHidesTheShadowUntilTheLastBoostGoes) {
-    const auto trails = [&] { return Worker->Object().FindDescendant("BoostTrail") != nullptr; };
+    const auto trails = [] { return std::ranges::count(Playing(), std::pair<std::string, bool>("BoostTrail", true)); };
     Worker->AddSpeedMultiplier({.id = "exit_sequence", .multiplier = 2});
     Worker->AddSpeedMultiplier({.id = "teleport", .multiplier = 100});
     StepSeconds(0.1);
-    EXPECT_FALSE(trails());
+    EXPECT_EQ(trails(), 0);
 
     Worker->AddSpeedMultiplier({.id = "totem", .multiplier = 1.5f});
     Worker->AddSpeedMultiplier({.id = "bonus.acceleration", .multiplier = 1.5f});
     View().ShowMovementBoostEffect(true, false);
     StepSeconds(0.1);
     EXPECT_EQ(Shadow().GetAlpha(), 0);
-    int count = 0;
-    Worker->Object().ForEachInTree([&](SceneObject& object) { count += object.GetName() == "BoostTrail"; });
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(trails(), 1);
 
     // The walk out keeps no boost on.
     Worker->RemoveSpeedMultiplier([](const WorkerSpeedMultiplier& m) { return m.id != "exit_sequence"; });
-    Step();
-    EXPECT_FALSE(trails());
+    Step(2);
+    EXPECT_EQ(trails(), 0);
     EXPECT_EQ(Shadow().GetAlpha(), 1);
 }
 
-TEST_F(WorkerViewTest, TheFlashesOfATeleportAndOfABoostedBlowStayWhereTheyWerePlayed) {
+TEST_F(WorkerViewTest, TheRunningDustFollowsTheWorkerHidesWithHimAndGoesBackToTheEffectPlayerWithHim) {
+    using Shown = std::pair<std::string, bool>;
+    EXPECT_THAT(Playing(), ElementsAre(Shown("RunDust", true)));
+    Worker->Object().SetPosition({1, 0, 0});
+    Step();
+    EXPECT_EQ(Get<FXPlayer>().GetPlayables().front()->Object().GetPosition().X, 1);
+
+    View().SetVisibility(false);
+    EXPECT_THAT(Playing(), ElementsAre(Shown("RunDust", false)));
+    View().SetVisibility(true);
+
+    Worker->Object().Destroy();
+    Step(2);
+    EXPECT_THAT(Playing(), IsEmpty()) << "a stopped trail goes back to its pool";
+}
+
+TEST_F(WorkerViewTest, TheFlashesOfATeleportAndOfABoostedBlowStayWhereTheyWerePlayedAndGoBackOnceDied) {
     auto& view = dynamic_cast<IAIViewController&>(View());
     view.ShowTeleportationEffect();
     view.ShowBoosterEffect({0, 1, 0});
     Worker->Object().SetPosition({0, 0, 0});
-    SceneObject& level = *Scenes::GetActive().LoadedRoot;
-    ASSERT_NE(level.FindDescendant("TeleportFlash"), nullptr);
-    EXPECT_EQ(level.FindDescendant("TeleportFlash")->GetPosition().X, 2);
-    EXPECT_EQ(level.FindDescendant("WorkGlint")->GetPosition(), Vector3(0, 1, 0));
+    Step();
+    const std::vector<FXPlayable*>& playing = Get<FXPlayer>().GetPlayables();
+    ASSERT_EQ(Playing().size(), 3u);
+    EXPECT_EQ(playing[1]->Object().GetName(), "TeleportFlash");
+    EXPECT_EQ(playing[1]->Object().GetPosition().X, 2) << "where the worker vanished";
+    EXPECT_EQ(playing[2]->Object().GetPosition(), Vector3(0, 1, 0));
     EXPECT_EQ(Worker->Object().FindDescendant("TeleportFlash"), nullptr);
+
+    StepSeconds(2);
+    EXPECT_THAT(Playing(), ElementsAre(std::pair<std::string, bool>("RunDust", true)));
+}
+
+TEST_F(WorkerViewTest, WhileTheDeveloperHidesTheInterfaceTheWorkerPlaysNoEffect) {
+    Get<FXPlayer>().OnDevHideUI(true);
+    auto& view = dynamic_cast<IAIViewController&>(View());
+    view.ShowTeleportationEffect();
+    View().ShowMovementBoostEffect(true, false);
+    EXPECT_THAT(Playing(), IsEmpty()) << "the running dust went back as well";
+    EXPECT_EQ(Shadow().GetAlpha(), 1) << "no trail stands in for the shadow";
 }
 
 TEST_F(WorkerViewTest, ALookDressesAllThreeFiguresInTheVariantOfTheWorkersIndex) {

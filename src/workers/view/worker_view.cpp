@@ -10,7 +10,9 @@
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/scenes.h"
+#include "fx/player/fx_playable.h"
+#include "fx/player/fx_player.h"
+#include "fx/player/position_providers.h"
 #include "level/states/game_manager.h"
 #include "workers/view/skeleton_skin.h"
 #include "workers/worker_facade.h"
@@ -29,14 +31,14 @@ void WorkerView::Initialize() {
     MapEntity::Initialize();
     if (_runEffect && *_runEffect) {
         // Behind the feet that raise it.
-        _runPlayable = PlayEffect(*_runEffect, GetPosition() + Vector3{0, 0, 0.5f}, &Object());
+        _runPlayable = PlayTrail(*_runEffect, Vector3{0, 0, 0.5f});
     }
 }
 
 void WorkerView::OnDestroy() {
-    for (Weak<SceneObject>* effect : {&_runPlayable, &_boosterPlayable}) {
-        if (SceneObject* object = effect->Get()) {
-            object->Destroy();
+    for (Weak<FXPlayable>* effect : {&_runPlayable, &_boosterPlayable}) {
+        if (FXPlayable* playable = effect->Get()) {
+            playable->Stop();
         }
         *effect = {};
     }
@@ -118,35 +120,44 @@ void WorkerView::SetVisibility(bool visible) {
 }
 
 void WorkerView::SetEffectsActive(bool active) {
-    for (const Weak<SceneObject>* effect : {&_runPlayable, &_boosterPlayable}) {
-        if (SceneObject* object = effect->Get()) {
-            object->SetActive(active);
+    for (const Weak<FXPlayable>* effect : {&_runPlayable, &_boosterPlayable}) {
+        if (FXPlayable* playable = effect->Get()) {
+            playable->Object().SetActive(active);
         }
     }
 }
 
-SceneObject* WorkerView::PlayEffect(const Asset<Template>& effect, Vector3 position, SceneObject* parent) {
-    return &Instantiate(effect, {.Parent = parent, .Position = position});
+FXPlayable* WorkerView::PlayTrail(const Asset<Template>& effect, Vector3 offset) {
+    if (!_fxPlayer) {
+        return nullptr;
+    }
+    return _fxPlayer->Play(effect, std::make_shared<TransformPositionWithOffsetProvider>(Object(), offset), -1);
+}
+
+void WorkerView::PlayFlash(const Asset<Template>& effect, Vector3 position) {
+    if (_fxPlayer) {
+        _fxPlayer->Play(effect, std::make_shared<VectorPositionProvider>(position), -1);
+    }
 }
 
 void WorkerView::ShowTeleportationEffect() {
     if (_teleportEffect && *_teleportEffect) {
-        // It stays where the worker vanished, so it hangs from the level and not from the worker.
-        PlayEffect(*_teleportEffect, GetPosition(), &Object().GetRoot())->Destroy(EffectLifetime);
+        // Where the worker vanished: it does not follow it.
+        PlayFlash(*_teleportEffect, GetPosition());
     }
 }
 
 void WorkerView::ShowBoosterEffect(Vector3 position) {
     if (_boosterInteractEffect && *_boosterInteractEffect) {
-        PlayEffect(*_boosterInteractEffect, position, &Object().GetRoot())->Destroy(EffectLifetime);
+        PlayFlash(*_boosterInteractEffect, position);
     }
 }
 
 void WorkerView::ShowMovementBoostEffect(bool show, bool withDelay) {
     if (!show) {
         _isBoostPending = false;
-        if (SceneObject* boost = _boosterPlayable.Get()) {
-            boost->Destroy();
+        if (FXPlayable* boost = _boosterPlayable.Get()) {
+            boost->Stop();
             _boosterPlayable = {};
             SetShadowOpaque(true);
         }
@@ -161,11 +172,14 @@ void WorkerView::ShowMovementBoostEffect(bool show, bool withDelay) {
         return;
     }
     // Behind the figure, which it trails.
-    SceneObject* boost = PlayEffect(*_boosterRunEffect, GetPosition() + Vector3{0, 0, 1}, &Object());
+    FXPlayable* boost = PlayTrail(*_boosterRunEffect, Vector3{0, 0, 1});
+    if (boost == nullptr) {
+        return;
+    }
     _boosterPlayable = boost;
     SetShadowOpaque(false);
     if (_isInvisible) {
-        boost->SetActive(false);
+        boost->Object().SetActive(false);
     }
 }
 

@@ -16,17 +16,18 @@ class SpriteRenderer;
 
 namespace Game {
 
+class FXPlayable;
+class FXPlayer;
 class GameManager;
 class WorkerFacade;
 
 /// The visible worker: three jointed figures, one for each way it can face, of which one shows at a time and is
 /// mirrored for the left; its shadow; the dust it raises as it runs; and the flashes of a teleport and of a boost.
+/// Its effects play through the level's effect player, so they go back to its pool and hide with the interface.
 class WorkerView : public MapEntity, public IWorkerView, public IAIViewController {
 public:
     /// Seconds before a boost's trail shows, when it is asked for with a delay.
     static constexpr float BoostEffectDelay = 0.01f;
-    /// Seconds that a one-off effect stays before it goes.
-    static constexpr float EffectLifetime = 3;
 
     // IWorkerView
     std::string GetGoalTag() const override { return GoalTag; }
@@ -56,7 +57,10 @@ protected:
 private:
     Routine ApplySkinOverFrames(const SkeletonSkin* skin, int index);
     Routine ShowBoostLater();
-    SceneObject* PlayEffect(const Asset<Template>& effect, Vector3 position, SceneObject* parent);
+    /// Follows the view, `offset` away from it, until it is stopped.
+    FXPlayable* PlayTrail(const Asset<Template>& effect, Vector3 offset);
+    /// Stays where it was played and goes once its particles have died.
+    void PlayFlash(const Asset<Template>& effect, Vector3 position);
     void SetShadowOpaque(bool opaque);
     void SetEffectsActive(bool active);
 
@@ -68,6 +72,8 @@ private:
     InjectOptional<Asset<Template>> _boosterRunEffect{"BoosterEffect"};
     InjectOptional<Asset<Template>> _boosterInteractEffect{"BoosterInteractEffect"};
     InjectAll<FigureRenderer> _skeletonComponents;
+    /// A scope without the level's effects shows none.
+    InjectOptional<FXPlayer> _fxPlayer;
     InjectOptional<WorkerFacade> _workerFacade;
     InjectOptional<SpriteRenderer> _shadowSpriteRenderer{"Shadow"};
     Inject<SignalBus> _signalBus;
@@ -75,8 +81,8 @@ private:
 
     eDirection _currentDirection = eDirection::BottomRight;
     bool _isInvisible = false;
-    Weak<SceneObject> _runPlayable;
-    Weak<SceneObject> _boosterPlayable;
+    Weak<FXPlayable> _runPlayable;
+    Weak<FXPlayable> _boosterPlayable;
     bool _isBoostPending = false;
     std::optional<WorkerSkinController> _workerSkinController;
 };

@@ -7,7 +7,8 @@
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/scenes.h"
+#include "fx/player/fx_player.h"
+#include "fx/player/position_providers.h"
 #include "map/paths/i_path_graph.h"
 #include "map/paths/way_point.h"
 #include "map/workers/i_worker_manager.h"
@@ -120,8 +121,9 @@ void SkinSwitcherEntity::Teleported(IAIFacade& worker) {
         }
         facade->SetSkin(isSuper ? WorkerSkinType::SuperWorker : WorkerSkinType::Simple);
     }
-    if (FXSettings.OnStarted) {
-        Instantiate(FXSettings.OnStarted, {.Position = Object().GetPosition() + Forward});
+    if (FXSettings.OnStarted && _fxPlayer) {
+        const Engine::Vector3 at = Object().GetPosition() + Forward;
+        _fxPlayer->Play(FXSettings.OnStarted, std::make_shared<VectorPositionProvider>(at), -1);
     }
 }
 

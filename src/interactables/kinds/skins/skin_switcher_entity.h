@@ -13,6 +13,7 @@
 namespace Game {
 
 class BonusManager;
+class FXPlayer;
 class IPathGraph;
 class IWorkerManager;
 struct WorkerSkinSettings;
@@ -69,6 +70,7 @@ private:
     Inject<IPathGraph> _pathGraph;
     Inject<IWorkerManager> _workerManager;
     InjectOptional<BonusManager> _bonusManager;
+    InjectOptional<FXPlayer> _fxPlayer;
 };
 
 }  // namespace Game

@@ -9,8 +9,10 @@
 #include "engine/data/fields.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
+#include "fx/player/fx_playable.h"
+#include "fx/player/fx_player.h"
+#include "fx/player/position_providers.h"
 #include "level/feedback/tap_bar_signals.h"
 #include "level/states/game_state_signals.h"
 #include "level/sublevels/sub_level_signals.h"
@@ -66,17 +68,17 @@ void ManyTapState::PlayStartEffect() {
     }
     const Game::BalanceSettings* balance = GetBalanceSettings();
     const Vector3 position = Object().GetPosition() - Vector3{0, 0, EffectDepth};
-    _fxPlayable = &Instantiate(FXSettings.OnStarted, {.Parent = Object().GetParent(), .Position = position});
-    if (balance != nullptr && balance->InteractionTime > 0) {
-        _fxPlayable->Destroy(balance->InteractionTime);
+    const float life = balance != nullptr ? balance->InteractionTime : -1;
+    if (_fxPlayer) {
+        _fxPlayable = _fxPlayer->Play(FXSettings.OnStarted, std::make_shared<VectorPositionProvider>(position), life);
     }
 }
 
 void ManyTapState::StopStartEffect() {
-    if (_fxPlayable != nullptr && !_fxPlayable->IsDestroyed()) {
-        _fxPlayable->Destroy();
+    if (FXPlayable* playable = _fxPlayable.Get()) {
+        playable->Stop();
     }
-    _fxPlayable = nullptr;
+    _fxPlayable = {};
 }
 
 void ManyTapState::Tick() {

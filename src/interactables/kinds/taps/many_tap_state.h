@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class FXPlayable;
 struct GamePauseChangedSignal;
 struct SubLevelChangedSignal;
 
@@ -69,7 +70,7 @@ private:
     void OnSubLevelChanged(const SubLevelChangedSignal& signal);
     Routine ShowBarAfterFrame();
 
-    SceneObject* _fxPlayable = nullptr;
+    Weak<FXPlayable> _fxPlayable;
     Vector3 _initPosition;
     Engine::TweenSequence _sequence;
     bool _isWobblePaused = false;

@@ -8,11 +8,11 @@ namespace Game {
 const ComponentType<TeleportBaseState> teleportBaseStateType;
 
 void TeleportBaseState::OnEnter() {
-    TeleportEffects::PlayStart(FXSettings, AudioSettings, GetPosition(), *_audioManager);
+    TeleportEffects::PlayStart(FXSettings, AudioSettings, GetPosition(), _fxPlayer.Get(), *_audioManager);
 }
 
 void TeleportBaseState::OnExit() {
-    TeleportEffects::PlayFinish(FXSettings, AudioSettings, GetPosition(), *_audioManager);
+    TeleportEffects::PlayFinish(FXSettings, AudioSettings, GetPosition(), _fxPlayer.Get(), *_audioManager);
 }
 
 }  // namespace Game

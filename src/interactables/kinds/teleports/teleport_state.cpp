@@ -26,11 +26,11 @@ void TeleportState::Construct() {
 }
 
 void TeleportState::Enter() {
-    TeleportEffects::PlayStart(FXSettings, AudioSettings, GetPosition(), *_audioManager);
+    TeleportEffects::PlayStart(FXSettings, AudioSettings, GetPosition(), _fxPlayer.Get(), *_audioManager);
 }
 
 void TeleportState::Exit() {
-    TeleportEffects::PlayFinish(FXSettings, AudioSettings, GetPosition(), *_audioManager);
+    TeleportEffects::PlayFinish(FXSettings, AudioSettings, GetPosition(), _fxPlayer.Get(), *_audioManager);
 }
 
 Engine::Vector3 TeleportState::GetPosition() const {

@@ -14,6 +14,7 @@ class Renderer;
 namespace Game {
 
 class AudioManager;
+class FXPlayer;
 class TeleporterPart;
 
 /// A mouth of a teleporter map object, as one of its states: it only marks a worker going in (`Enter`) and coming out
@@ -46,6 +47,7 @@ protected:
     void Construct() override;
 
 private:
+    InjectOptional<FXPlayer> _fxPlayer;
     Inject<AudioManager> _audioManager;
     Engine::Renderer* _renderer = nullptr;
     TeleporterPart* _teleporterPart = nullptr;

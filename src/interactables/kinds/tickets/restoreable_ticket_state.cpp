@@ -75,10 +75,12 @@ void RestoreableTicketState::ProvisionCustomPipeline(AIController& ai, const std
         PlaySound(Multiplier < 2 ? AudioSettings.Special1 : AudioSettings.Special2);
         _taskManager->SetTaskStatus(*task, ETaskStatus::Running);
     }));
+    // A booth without a balance is refused when a level loads; anywhere else its worker strikes at once.
     const Game::BalanceSettings* balance = GetBalanceSettings();
+    const float time = balance != nullptr ? balance->InteractionTime : 0;
+    const EInteractionType kind = balance != nullptr ? balance->InteractionType : EInteractionType{};
     auto& object = dynamic_cast<IInteractableTarget&>(*_stateController);
-    ai.PushTask(_steps.Interact->Create(balance->InteractionTime, static_cast<float>(balance->InteractionType), object,
-                                        worker, task));
+    ai.PushTask(_steps.Interact->Create(time, static_cast<float>(kind), object, worker, task));
     ai.PushTask(_steps.Function->Create([this](IAIFacade&) {
         ShowWaiting(false);
         HidePayOuts();

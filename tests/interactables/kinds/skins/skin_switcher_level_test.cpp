@@ -1,5 +1,10 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene_object.h"
+#include "fx/player/fx_playable.h"
+#include "fx/player/fx_player.h"
 #include "map/tasks/task.h"
 #include "tests/level/play/play_test.h"
 #include "workers/worker.h"
@@ -17,6 +22,13 @@ protected:
     void SetUp() override {
         Group = GameLevelGroup::E;
         Play(TwoFloors);
+    }
+
+    /// Whether the level's effect player plays an arch's flash now.
+    static bool IsFlashing() {
+        return std::ranges::any_of(Get<FXPlayer>().GetPlayables(), [](const FXPlayable* playable) {
+            return playable->Object().GetName() == "TeleportFlash";
+        });
     }
 
     static std::string Side(const IWorker& worker) {
@@ -37,8 +49,10 @@ TEST_F(SkinSwitcherLevelTest, AWorkerWalkingThroughPutsOnTheColoursOfTheSideItEn
     EXPECT_EQ(Side(worker), "") << "it wore a side's colours before it passed the arch";
 
     std::vector<std::string> sides;
+    bool flashed = false;
     ASSERT_TRUE(StepUntil(
         [&] {
+            flashed |= IsFlashing();
             const std::string side = Side(worker);
             if (!side.empty() && (sides.empty() || sides.back() != side)) {
                 sides.push_back(side);
@@ -47,6 +61,9 @@ TEST_F(SkinSwitcherLevelTest, AWorkerWalkingThroughPutsOnTheColoursOfTheSideItEn
         },
         60));
     EXPECT_NE(sides[0], sides[1]);
+    EXPECT_TRUE(flashed) << "the arch changed the colours without its flash";
+    StepSeconds(2);
+    EXPECT_FALSE(IsFlashing()) << "the flash stayed out of the level's effect player";
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "interactables/kinds/tickets/restoreable_ticket_state.h"
 
 #include "engine/animation/figure_player.h"
+#include "engine/assets/templates/template.h"
+#include "engine/container/scope.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "level/feedback/restoreable_signals.h"
+#include "map/tasks/task.h"
 #include "tests/interactables/kinds/kind_test.h"
+#include "workers/ai/ai_controller.h"
+#include "workers/worker_facade.h"
 
 namespace Game {
 namespace {
@@ -65,6 +71,20 @@ TEST_F(RestoreableTicketStateTest, TheStandIsBesideTheStateAndMirroredWithTheObj
     const Vector3 position = Striker().GetPosition();
     EXPECT_EQ(Striker().GetWorkerPosition(), position + Striker().WorkerPoint);
     EXPECT_LT(Striker().WorkerPoint.X, 0);
+}
+
+TEST_F(RestoreableTicketStateTest, ABoothWithoutABalanceStillLinesUpTheWholeServing) {
+    Striker().BalanceSettings.reset();
+    SceneObject& worker = Instantiate(Asset<Template>("workers/worker"), {.Parent = Scenes::GetActive().LoadedRoot});
+    Step();
+    auto& steps = worker.RequireComponent<Scope>().GetContainer().Resolve<AIController>();
+    const int queued = steps.GetTaskCount();
+    const auto task = std::make_shared<Task>(_striker, ResourceStacks{}, 0, ETaskPriority::Low, false, ETaskType::Sync);
+
+    Striker().ProvisionCustomPipeline(steps, task, worker.RequireComponent<WorkerFacade>(), true);
+
+    // Shown, walk, status, wait for the others, the booth's look, the tap, its sound, the strike and the look back.
+    EXPECT_EQ(steps.GetTaskCount() - queued, 9);
 }
 
 }  // namespace
