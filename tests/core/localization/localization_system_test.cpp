@@ -1,5 +1,9 @@
 #include "core/localization/localization_system.h"
 
+#include <map>
+#include <regex>
+#include <set>
+
 #include "core/context/configs.h"
 #include "core/localization/text_key.h"
 #include "devtools/cheats/cheat_system.h"
@@ -125,6 +129,44 @@ TEST_F(LocalizationSystemTest, ATextKeyFieldIsCheckedAgainstTheEnglishTextsWhenS
                 ThrowsMessage<FieldError>(HasSubstr("there is no text \"ui.common.countdown.weeks\" in English")));
     ReadJson(key, Json("ui.common.countdown.weeks"), Strictness::Typed);
     EXPECT_EQ(key.Key, "ui.common.countdown.weeks");
+}
+
+/// The "{0}" parameters that a text takes.
+std::set<std::string> ParametersOf(const std::string& text) {
+    static const std::regex parameter(R"(\{\d+\})");
+    return {std::sregex_token_iterator(text.begin(), text.end(), parameter), std::sregex_token_iterator()};
+}
+
+std::map<std::string, std::string> TableOf(const char* code) {
+    const Engine::Asset<LocalizationAsset> table(code);
+    std::map<std::string, std::string> texts;
+    for (size_t index = 0; index < table->Keys.size(); ++index) {
+        texts.emplace(table->Keys[index], table->Values[index]);
+    }
+    return texts;
+}
+
+// A key that one language lacks shows the other language, or the bare key, in a window; a parameter that one
+// language drops loses its count or name there.
+TEST_F(LocalizationSystemTest, TheShippedLanguagesHaveTheSameKeysAndParameters) {
+    LoadProject();
+    const auto english = TableOf("en");
+    const auto russian = TableOf("ru");
+    for (const auto& [key, text] : english) {
+        // The widgets' own test texts lack Russian on purpose, to show the fallback.
+        if (key.starts_with("ui.widget_tests.")) {
+            continue;
+        }
+        const auto found = russian.find(key);
+        if (found == russian.end()) {
+            ADD_FAILURE() << key << " has no Russian text";
+            continue;
+        }
+        EXPECT_EQ(ParametersOf(found->second), ParametersOf(text)) << key;
+    }
+    for (const auto& [key, text] : russian) {
+        EXPECT_TRUE(english.contains(key)) << key << " has no English text";
+    }
 }
 
 TEST(LocalizationDeclensionTest, CountsAsRussianDoes) {
