@@ -40,5 +40,12 @@ elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# The loader looks a symbol up in the loaded libraries in the order of the program's list, and most lookups, the
+# program's own and those of the libraries opened later (the GL driver and its compiler among them), end in the C++ or
+# the C runtime. Named first rather than last, they are found at once instead of after some thirty other libraries.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_link_options("LINKER:--push-state,--no-as-needed" -lstdc++ -lm -lc "LINKER:--pop-state")
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)

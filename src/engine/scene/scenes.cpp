@@ -8,14 +8,25 @@ namespace Engine {
 
 namespace {
 
+/// Everything under an inactive object is inactive too, so the walk leaves such a branch at once: the hidden windows
+/// and the pools of a scene are most of its objects.
+void CollectActiveObjects(SceneObject& object, const std::function<bool(SceneObject&)>& matches,
+                          std::vector<SceneObject*>& found) {
+    if (!object.IsActiveInHierarchy()) {
+        return;
+    }
+    if (matches(object)) {
+        found.push_back(&object);
+    }
+    for (SceneObject* child : object.GetChildren()) {
+        CollectActiveObjects(*child, matches, found);
+    }
+}
+
 std::vector<SceneObject*> FindActiveObjects(const std::function<bool(SceneObject&)>& matches) {
     std::vector<SceneObject*> found;
     for (SceneObject* root : Scenes::GetRoots()) {
-        root->ForEachInTree([&](SceneObject& object) {
-            if (object.IsActiveInHierarchy() && matches(object)) {
-                found.push_back(&object);
-            }
-        });
+        CollectActiveObjects(*root, matches, found);
     }
     return found;
 }

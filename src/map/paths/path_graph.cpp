@@ -109,11 +109,17 @@ void PathGraph::FillWeights() {
     if (home == nullptr) {
         return;
     }
+    // Every path starts at the home, and nothing changes while they are found: one labelling from it serves them all.
+    const int start = FindNearest(PositionOf(*home), false);
+    Label(start);
     for (const WayPoint* point : _wayPoints) {
         if (point == home) {
             continue;
         }
-        const PathPtr path = SearchPath(PositionOf(*home), PositionOf(*point), false);
+        const int end = FindNearest(PositionOf(*point), false);
+        const int key = GetCacheKey(start, end);
+        const auto cached = _searchCache.find(key);
+        const PathPtr path = cached != _searchCache.end() ? cached->second : FollowLabels(key, end);
         if (path->PathStatus == Path::EPathStatus::NotFound) {
             continue;
         }
@@ -141,12 +147,18 @@ PathPtr PathGraph::SearchPath(int startIndex, int endIndex, bool debug) {
         return cached->second;
     }
     Label(startIndex);
+    PathPtr path = FollowLabels(key, endIndex);
+    if (debug && _visualDebug) {
+        DrawSearch(startIndex, endIndex, *path);
+    }
+    return path;
+}
+
+PathPtr PathGraph::FollowLabels(int key, int endIndex) {
+    _pathCollectedLength = 0;
     PathPtr path = Collect(endIndex) ? BuildPath(BlockedTest::Inner) : std::make_shared<const Path>();
     if (path->PathStatus != Path::EPathStatus::NotFound) {
         _searchCache.emplace(key, path);
-    }
-    if (debug && _visualDebug) {
-        DrawSearch(startIndex, endIndex, *path);
     }
     return path;
 }

@@ -59,6 +59,8 @@ private:
     int StepCost(int from, int to) const;
     /// After `Label`: the way points back from the end to the start. False when the end was not reached.
     bool Collect(int endIndex);
+    /// After `Label`: the plain path to the end, kept in the search cache under `key` when the end was reached.
+    PathPtr FollowLabels(int key, int endIndex);
     /// Each way point's label from the last search, the end, and the found path from the start.
     void DrawSearch(int startIndex, int endIndex, const Path& path);
     PathPtr BuildPath(BlockedTest test) const;

@@ -1,9 +1,10 @@
 #include "services/notifications/desktop_notification_platform.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
-#include <libnotify/notify.h>
+#include "services/notifications/notify_library.h"
 
 namespace Services {
 
@@ -25,8 +26,9 @@ struct DesktopNotificationPlatform::Shown {
     ~Shown() {
         if (Notification) {
             // A desktop that has closed it already answers with an error, which changes nothing.
-            notify_notification_close(Notification, nullptr);
-            g_object_unref(Notification);
+            const NotifyLibrary& library = NotifyLibrary::Get();
+            library.notify_notification_close(Notification, nullptr);
+            library.g_object_unref(Notification);
         }
     }
 
@@ -77,31 +79,49 @@ void DesktopNotificationPlatform::Update(Engine::DateTime now) {
     for (const PlatformNotification& notification : due) {
         Show(notification);
     }
-    // The desktop's answers, such as an opened notification, arrive through the default main context.
-    while (g_main_context_iteration(nullptr, FALSE)) {
+    // The desktop's answers, such as an opened notification, arrive through the default main context, which exists
+    // only once the library does.
+    if (const NotifyLibrary* library = NotifyLibrary::IfOpened()) {
+        while (library->g_main_context_iteration(nullptr, FALSE)) {
+        }
     }
 }
 
 void DesktopNotificationPlatform::Show(const PlatformNotification& notification) {
-    if (!notify_is_initted() && !notify_init(_appName.c_str())) {
+    const NotifyLibrary* library = OpenLibrary();
+    if (!library) {
+        return;
+    }
+    if (!library->notify_is_initted() && !library->notify_init(_appName.c_str())) {
         ReportUnavailable("The notification library did not start");
         return;
     }
     auto shown = std::make_unique<Shown>();
     shown->Platform = this;
     shown->IntentData = notification.IntentData;
-    shown->Notification = notify_notification_new(notification.Title.c_str(), notification.Text.c_str(), nullptr);
-    notify_notification_set_urgency(shown->Notification, NOTIFY_URGENCY_NORMAL);
-    notify_notification_set_timeout(shown->Notification, NOTIFY_EXPIRES_DEFAULT);
-    notify_notification_add_action(shown->Notification, OpenAction, "Open", &Shown::OnOpened, shown.get(), nullptr);
+    shown->Notification =
+        library->notify_notification_new(notification.Title.c_str(), notification.Text.c_str(), nullptr);
+    library->notify_notification_set_urgency(shown->Notification, NOTIFY_URGENCY_NORMAL);
+    library->notify_notification_set_timeout(shown->Notification, NOTIFY_EXPIRES_DEFAULT);
+    library->notify_notification_add_action(shown->Notification, OpenAction, "Open", &Shown::OnOpened, shown.get(),
+                                            nullptr);
     GError* error = nullptr;
-    if (!notify_notification_show(shown->Notification, &error)) {
+    if (!library->notify_notification_show(shown->Notification, &error)) {
         ReportUnavailable(error ? error->message : "The desktop's notification service did not answer");
-        g_clear_error(&error);
-        g_object_unref(std::exchange(shown->Notification, nullptr));
+        library->g_clear_error(&error);
+        library->g_object_unref(std::exchange(shown->Notification, nullptr));
         return;
     }
     _shown.push_back(std::move(shown));
+}
+
+const NotifyLibrary* DesktopNotificationPlatform::OpenLibrary() {
+    try {
+        return &NotifyLibrary::Get();
+    } catch (const std::runtime_error& error) {
+        ReportUnavailable(error.what());
+        return nullptr;
+    }
 }
 
 void DesktopNotificationPlatform::ReportUnavailable(const std::string& reason) {

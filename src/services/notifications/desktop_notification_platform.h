@@ -7,6 +7,8 @@
 
 namespace Services {
 
+struct NotifyLibrary;
+
 /// The desktop's notification service. Posted notifications wait in the game, which runs on in the background, and
 /// are handed to the desktop as they fall due; a desktop without a notification service skips them.
 class DesktopNotificationPlatform final : public INotificationPlatform {
@@ -29,6 +31,8 @@ private:
     struct Shown;
 
     void Show(const PlatformNotification& notification);
+    /// Null, with the reason told, when the desktop has no notification library.
+    const NotifyLibrary* OpenLibrary();
     void ReportUnavailable(const std::string& reason);
 
     std::string _appName;

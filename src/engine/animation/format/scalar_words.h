@@ -1,19 +1,24 @@
 #pragma once
 
-#include <sstream>
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/yaml.h"
 
 namespace Engine {
 
-/// The words of a value such as "120 OutQuad" or "speed > 0.5".
+/// The words of a value such as "120 OutQuad" or "speed > 0.5", between blanks of any kind. A figure has some
+/// thousands of such values, so they are cut out directly rather than read through a stream each.
 inline std::vector<std::string> SplitIntoWords(const YamlNode& node) {
-    std::istringstream stream(node.AsText());
+    constexpr std::string_view Blanks = " \t\n\v\f\r";
+    const std::string_view text = node.AsText();
     std::vector<std::string> words;
-    for (std::string word; stream >> word;) {
-        words.push_back(word);
+    for (size_t start = text.find_first_not_of(Blanks); start != std::string_view::npos;) {
+        const size_t end = std::min(text.find_first_of(Blanks, start), text.size());
+        words.emplace_back(text.substr(start, end - start));
+        start = text.find_first_not_of(Blanks, end);
     }
     return words;
 }

@@ -49,6 +49,10 @@ ProviderOutbox::~ProviderOutbox() = default;
 void ProviderOutbox::Open() {
     try {
         _database = std::make_unique<Database>(_settings.File);
+        // A record is in the system's hands once written to the journal, and a kill of the game loses none; only a
+        // crash of the whole system might lose the last, which are records for the services. Not waiting for the
+        // disk after each one keeps the eighty-odd records of a start from holding up its frames.
+        _database->RunScript("PRAGMA synchronous = NORMAL;");
         _database->RunScript(
             "CREATE TABLE IF NOT EXISTS records (row INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL, "
             "service TEXT NOT NULL, body TEXT NOT NULL);"
