@@ -191,6 +191,22 @@ TEST_F(PartialRedrawTest, AWindowThatDrawsOnlyWhatChangedShowsTheWholePictureDra
     }
 }
 
+TEST_F(PartialRedrawTest, ChangesFarApartDrawEachBatchInOneCall) {
+    AddBackground();
+    SpriteRenderer& left = AddBox({{0, 0}, {10, 10}}, Red);
+    SpriteRenderer& right = AddBox({{190, 90}, {200, 100}}, Red);
+    DrawWindowFrame(true);
+    const int wholeCalls = Rendering::GetStatistics().DrawCalls;
+    for (int frame = 1; frame <= 3; ++frame) {
+        left.Object().SetPosition({5 + static_cast<float>(frame), 5});
+        right.Object().SetPosition({195 - static_cast<float>(frame), 95});
+        Step();
+        EXPECT_LT(DrawWindowFrame(true).second, 0.1f);
+        EXPECT_EQ(Rendering::GetStatistics().DrawCalls, wholeCalls) << "the background and the boxes";
+        ASSERT_EQ(FindDifference(ReadWindow(), Rendering::Capture()), "") << "frame " << frame;
+    }
+}
+
 TEST_F(PartialRedrawTest, WhatChangesLittleIsDrawnInPartAndAForgottenPictureWhole) {
     AddBackground();
     AddBox({{150, 60}, {190, 90}}, White).Sprite = MakeSprite(Green);

@@ -27,37 +27,61 @@ float CostOfJoining(const Rect& first, const Rect& second) {
 std::vector<Rect> DamageFinder::Find(std::span<const ShapeLook> drawn, std::span<const ShapeLook> next, Vector2 size) {
     _size = size;
     _areas.clear();
-    _drawnLooks.clear();
-    for (size_t index = 0; index < drawn.size(); ++index) {
-        _drawnLooks[drawn[index].Look].Indices.push_back(static_cast<int>(index));
-    }
+    _isSorted = false;
     // Each new shape pairs with the first drawn one of its look after the last pair; the drawn shapes that this
     // passes over are gone.
     size_t nextDrawn = 0;
     for (const ShapeLook& shape : next) {
-        const auto found = shape.IsRepainted ? _drawnLooks.end() : _drawnLooks.find(shape.Look);
-        if (found == _drawnLooks.end()) {
+        const std::optional<size_t> paired = FindPair(drawn, shape, nextDrawn);
+        if (!paired) {
             Damage(shape.Bounds);
             continue;
         }
-        Places& places = found->second;
-        while (places.Passed < places.Indices.size() && places.Indices[places.Passed] < static_cast<int>(nextDrawn)) {
-            ++places.Passed;
-        }
-        if (places.Passed == places.Indices.size()) {
-            Damage(shape.Bounds);
-            continue;
-        }
-        const size_t paired = places.Indices[places.Passed++];
-        for (; nextDrawn < paired; ++nextDrawn) {
+        for (; nextDrawn < *paired; ++nextDrawn) {
             Damage(drawn[nextDrawn].Bounds);
         }
-        nextDrawn = paired + 1;
+        nextDrawn = *paired + 1;
     }
     for (; nextDrawn < drawn.size(); ++nextDrawn) {
         Damage(drawn[nextDrawn].Bounds);
     }
     return _areas;
+}
+
+std::optional<size_t> DamageFinder::FindPair(std::span<const ShapeLook> drawn, const ShapeLook& shape,
+                                             size_t nextDrawn) {
+    if (shape.IsRepainted) {
+        return std::nullopt;
+    }
+    // Most shapes stand where they stood, and need no search.
+    if (nextDrawn < drawn.size() && drawn[nextDrawn].Look == shape.Look) {
+        return nextDrawn;
+    }
+    if (!_isSorted) {
+        _drawnLooks.clear();
+        for (size_t index = 0; index < drawn.size(); ++index) {
+            _drawnLooks.push_back({drawn[index].Look, static_cast<std::uint32_t>(index)});
+        }
+        std::ranges::sort(_drawnLooks);
+        _passed.assign(_drawnLooks.size(), 0);
+        _isSorted = true;
+    }
+    const auto first = std::ranges::lower_bound(_drawnLooks, Entry{shape.Look, 0});
+    if (first == _drawnLooks.end() || first->Look != shape.Look) {
+        return std::nullopt;
+    }
+    const auto start = static_cast<size_t>(first - _drawnLooks.begin());
+    const auto isOfLook = [&](size_t place) {
+        return place < _drawnLooks.size() && _drawnLooks[place].Look == shape.Look;
+    };
+    std::uint32_t& passed = _passed[start];
+    while (isOfLook(start + passed) && _drawnLooks[start + passed].Index < nextDrawn) {
+        ++passed;
+    }
+    if (!isOfLook(start + passed)) {
+        return std::nullopt;
+    }
+    return _drawnLooks[start + passed++].Index;
 }
 
 /// Whole pixels, and one more around them, so that no rounding of the driver's reaches past.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/batching/batcher.h"
@@ -14,7 +14,7 @@ namespace Engine {
 /// The shapes that the two pictures share, in the same order and with the same look, are paired off; every other
 /// shape, gone, new or moved in the order, damages its bounds. A pixel outside all of those is covered by the same
 /// shapes in the same order in both pictures, so it stays as it is. The damage is gathered into a few areas apart,
-/// as each area drawn again costs a round of draw calls.
+/// as each area costs a cut of the shapes that reach it, and a call of each batch with mipmaps there.
 class DamageFinder {
 public:
     /// At most this many areas: more are joined, the pair that costs the fewest pixels first.
@@ -30,13 +30,21 @@ private:
     void AddArea(Rect area);
     void JoinCheapestPair();
 
-    /// Where each look stands among the shapes drawn, and how far the pairing has passed in that list.
-    struct Places {
-        std::vector<int> Indices;
-        size_t Passed = 0;
+    /// The first drawn shape of the look of `shape` from `nextDrawn` on, which pairs with it, or none.
+    std::optional<size_t> FindPair(std::span<const ShapeLook> drawn, const ShapeLook& shape, size_t nextDrawn);
+
+    /// A drawn shape, by its look and then its place among them.
+    struct Entry {
+        std::uint64_t Look;
+        std::uint32_t Index;
+        auto operator<=>(const Entry&) const = default;
     };
 
-    std::unordered_map<std::uint64_t, Places> _drawnLooks;
+    /// Sorted, once a shape is found out of its place; kept from frame to frame for its room.
+    std::vector<Entry> _drawnLooks;
+    /// For the first entry of each look: how far the pairing has passed among those of the look.
+    std::vector<std::uint32_t> _passed;
+    bool _isSorted = false;
     std::vector<Rect> _areas;
     Vector2 _size;
 };

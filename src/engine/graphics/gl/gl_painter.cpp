@@ -105,23 +105,24 @@ Bitmap GlPainter::DrawToBitmap(const Batcher& batcher, Vector2 size) {
 
 void GlPainter::Draw(const Batcher& batcher, unsigned framebuffer, std::optional<Vector2> viewport) {
     BeginSurface(batcher, framebuffer, viewport);
+    Upload(batcher);
     Clear(batcher.GetBackground());
-    DrawBatches(batcher, nullptr);
+    DrawBatches(batcher, _draws);
     _statistics.Redrawn = 1;
     _statistics.Textures = _textures.CountCopies();
     _statistics.TextureBytes = _textures.CountCopiedBytes();
 }
 
 void GlPainter::Redraw(const Batcher& batcher, unsigned framebuffer, std::span<const Rect> areas) {
+    _cutter.Cut(batcher, areas);
     BeginSurface(batcher, framebuffer, {});
+    Upload(_cutter.GetVertices(), _cutter.GetIndices());
     glEnable(GL_SCISSOR_TEST);
-    float pixels = 0;
-    for (const Rect& area : areas) {
-        glScissor(static_cast<int>(area.Min.X), static_cast<int>(area.Min.Y), static_cast<int>(area.Width()),
-                  static_cast<int>(area.Height()));
-        Clear(batcher.GetBackground());
-        DrawBatches(batcher, &area);
-        pixels += area.Width() * area.Height();
+    const Rect bounds = ClearPieces(batcher.GetBackground());
+    // The cut shapes stay within the pieces; the scissor around them all spares the driver the rest of the surface.
+    for (const BatchDraw& draw : _cutter.GetDraws()) {
+        SetScissor(draw.Area < 0 ? bounds : _cutter.GetPieces()[draw.Area]);
+        DrawBatch(batcher, batcher.GetBatches()[draw.Batch], draw);
     }
     glDisable(GL_SCISSOR_TEST);
     // What no area reached is still on the screen, so the driver keeps its copy; one whose texture changed is read all
@@ -133,7 +134,7 @@ void GlPainter::Redraw(const Batcher& batcher, unsigned framebuffer, std::span<c
             _textures.NoteShown(batch.Texture);
         }
     }
-    _statistics.Redrawn = pixels / (_size.X * _size.Y);
+    _statistics.Redrawn = _cutter.CountPixels() / (_size.X * _size.Y);
     _statistics.Textures = _textures.CountCopies();
     _statistics.TextureBytes = _textures.CountCopiedBytes();
 }
@@ -158,7 +159,22 @@ void GlPainter::BeginSurface(const Batcher& batcher, unsigned framebuffer, std::
     _size = batcher.GetSize();
     _viewport = viewport.value_or(_size);
     BindFramebuffer(_framebuffer, _viewport);
-    Upload(batcher);
+}
+
+Rect GlPainter::ClearPieces(Color background) {
+    const std::span<const Rect> pieces = _cutter.GetPieces();
+    Rect bounds = pieces.empty() ? Rect{} : pieces.front();
+    for (const Rect& piece : pieces) {
+        SetScissor(piece);
+        Clear(background);
+        bounds = bounds.Including(piece.Min).Including(piece.Max);
+    }
+    return bounds;
+}
+
+void GlPainter::SetScissor(const Rect& area) {
+    glScissor(static_cast<int>(area.Min.X), static_cast<int>(area.Min.Y), static_cast<int>(area.Width()),
+              static_cast<int>(area.Height()));
 }
 
 void GlPainter::Clear(Color background) {
@@ -166,17 +182,13 @@ void GlPainter::Clear(Color background) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlPainter::DrawBatches(const Batcher& batcher, const Rect* area) {
-    size_t offset = 0;
-    for (const Batch& batch : batcher.GetBatches()) {
-        if (!area || batcher.MayReach(batch, *area)) {
-            DrawBatch(batcher, batch, offset);
-        }
-        offset += batch.Indices.size() * sizeof(std::uint32_t);
+void GlPainter::DrawBatches(const Batcher& batcher, std::span<const BatchDraw> draws) {
+    for (const BatchDraw& draw : draws) {
+        DrawBatch(batcher, batcher.GetBatches()[draw.Batch], draw);
     }
 }
 
-void GlPainter::DrawBatch(const Batcher& batcher, const Batch& batch, size_t offset) {
+void GlPainter::DrawBatch(const Batcher& batcher, const Batch& batch, const BatchDraw& draw) {
     const MaterialUse* effect = batch.Effect == Paint::NoEffect ? nullptr : &batcher.GetEffect(batch.Effect);
     if (effect) {
         PrepareEffect(*effect);
@@ -186,22 +198,30 @@ void GlPainter::DrawBatch(const Batcher& batcher, const Batch& batch, size_t off
     SetBlending(batch.NeedsBlending, effect && effect->Material.GetShader() == Shader::Brightness);
     Guarded([&] { _textures.BindMain(batch.Texture, batch.NeedsMipmaps, batch.ShrunkUv); });
 
-    const auto count = static_cast<GLsizei>(batch.Indices.size());
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, AsBufferOffset(offset));
+    const auto count = static_cast<GLsizei>(draw.Count);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, AsBufferOffset(draw.First * sizeof(std::uint32_t)));
     _statistics.DrawCalls += 1;
     _statistics.Triangles += count / 3;
 }
 
 void GlPainter::Upload(const Batcher& batcher) {
     _indices.clear();
-    for (const Batch& batch : batcher.GetBatches()) {
+    _draws.clear();
+    const std::span<const Batch> batches = batcher.GetBatches();
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const Batch& batch = batches[index];
+        _draws.push_back({.Batch = index, .First = _indices.size(), .Count = batch.Indices.size()});
         _indices.insert(_indices.end(), batch.Indices.begin(), batch.Indices.end());
     }
+    Upload(batcher.GetVertices(), _indices);
+}
+
+void GlPainter::Upload(std::span<const PackedVertex> vertices, std::span<const std::uint32_t> indices) {
     const auto fill = [](GLenum buffer, auto items) {
         glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
     };
-    fill(GL_ARRAY_BUFFER, batcher.GetVertices());
-    fill(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices));
+    fill(GL_ARRAY_BUFFER, vertices);
+    fill(GL_ELEMENT_ARRAY_BUFFER, indices);
 }
 
 const GlProgram& GlPainter::UseProgram(const char* fragmentSource) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/graphics/batching/area_cutter.h"
 #include "engine/graphics/gl/gl_program.h"
 #include "engine/graphics/gl/gl_textures.h"
 #include "engine/graphics/gl/offscreen_context.h"
@@ -29,8 +30,8 @@ public:
     /// Onto a surface of the batcher's size, or of `viewport`, into which the picture is scaled.
     void Draw(const Batcher& batcher, unsigned framebuffer, std::optional<Vector2> viewport = {});
     /// Draws only `areas` of a surface that holds the picture before, in pixels: each cleared and drawn again with
-    /// every batch that may reach into it, and nothing outside. No area may take an effect that reads the picture
-    /// around it.
+    /// the parts of the shapes that lie in it, and nothing outside, in one call for each batch that reaches any area.
+    /// No area may take an effect that reads the picture around it.
     void Redraw(const Batcher& batcher, unsigned framebuffer, std::span<const Rect> areas);
     void DrawToTarget(const Batcher& batcher, const RenderTarget& target);
     /// A picture of `size` pixels, which may be smaller than the batcher's.
@@ -51,11 +52,15 @@ public:
 
 private:
     void BeginSurface(const Batcher& batcher, unsigned framebuffer, std::optional<Vector2> viewport);
+    /// Those of the cut areas, with the scissor left on; answers the bounds of them all.
+    Rect ClearPieces(Color background);
+    void SetScissor(const Rect& area);
     void Clear(Color background);
-    /// Those that may reach into `area`, or all.
-    void DrawBatches(const Batcher& batcher, const Rect* area);
-    void DrawBatch(const Batcher& batcher, const Batch& batch, size_t offset);
+    void DrawBatches(const Batcher& batcher, std::span<const BatchDraw> draws);
+    void DrawBatch(const Batcher& batcher, const Batch& batch, const BatchDraw& draw);
+    /// All of the batcher's shapes, a call for each batch.
     void Upload(const Batcher& batcher);
+    void Upload(std::span<const PackedVertex> vertices, std::span<const std::uint32_t> indices);
     const GlProgram& UseProgram(const char* fragmentSource);
     void PrepareEffect(const MaterialUse& use);
     void PrepareMask(const MaterialUse& use);
@@ -75,6 +80,8 @@ private:
     GlSurface _blurred;
     GlSurface _halfBlurred;
     std::vector<std::uint32_t> _indices;
+    std::vector<BatchDraw> _draws;
+    AreaCutter _cutter;
 
     /// The surface being drawn.
     unsigned _framebuffer = 0;
