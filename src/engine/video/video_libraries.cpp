@@ -1,9 +1,9 @@
 #include "engine/video/video_libraries.h"
 
 #include <array>
-#include <stdexcept>
+#include <string>
 
-#include <dlfcn.h>
+#include "engine/base/run_time_library.h"
 
 namespace Engine {
 
@@ -18,53 +18,22 @@ const std::array LibraryNames{
     "libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR),
 };
 
-using Handles = std::array<void*, LibraryNames.size()>;
-
-std::string DescribeLoadError() {
-    const char* error = dlerror();
-    return error ? error : "no reason given";
-}
-
-/// Points the member at the function of that name in whichever library has it.
-template <class Function>
-void Bind(const Handles& libraries, const char* name, Function& function) {
-    for (void* library : libraries) {
-        if (void* found = dlsym(library, name)) {
-            function = reinterpret_cast<Function>(found);
-            return;
-        }
-    }
-    throw std::runtime_error(std::string("the video libraries lack ") + name);
-}
+/// What an error says when a function is missing.
+constexpr char Lacking[] = "the video libraries lack ";
 
 }  // namespace
 
 // The name of each function once, as its member and as the symbol looked for.
-#define BRASSVALE_BIND(function) Bind(libraries, #function, function)
+#define BRASSVALE_BIND(function) BindRunTimeFunction(libraries, #function, function, Lacking)
 
 const VideoLibraries& VideoLibraries::Get() {
-    static const VideoLibraries opened = [] {
-        VideoLibraries libraries;
-        try {
-            libraries.Open();
-        } catch (const std::exception& error) {
-            libraries._failure = error.what();
-        }
-        return libraries;
-    }();
-    if (!opened._failure.empty()) {
-        throw std::runtime_error("the video libraries cannot be opened: " + opened._failure);
-    }
-    return opened;
+    return OpenOnce<VideoLibraries>("the video libraries cannot be opened: ");
 }
 
 void VideoLibraries::Open() {
-    Handles libraries{};
+    std::array<void*, LibraryNames.size()> libraries{};
     for (size_t index = 0; index < LibraryNames.size(); ++index) {
-        libraries[index] = dlopen(LibraryNames[index].c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!libraries[index]) {
-            throw std::runtime_error(DescribeLoadError());
-        }
+        libraries[index] = OpenRunTimeLibrary(LibraryNames[index]);
     }
     BRASSVALE_BIND(av_channel_layout_compare);
     BRASSVALE_BIND(av_channel_layout_copy);

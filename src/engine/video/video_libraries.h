@@ -1,6 +1,8 @@
 #pragma once
 
-#include <string>
+#include <string_view>
+
+#include "engine/base/run_time_library.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -69,8 +71,8 @@ struct VideoLibraries {
     static const VideoLibraries& Get();
 
 private:
-    /// Why the libraries could not be opened; empty when they were.
-    std::string _failure;
+    template <class Functions>
+    friend const Functions& OpenOnce(std::string_view failure);
 
     void Open();
 };

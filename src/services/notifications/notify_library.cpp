@@ -1,9 +1,8 @@
 #include "services/notifications/notify_library.h"
 
 #include <atomic>
-#include <stdexcept>
 
-#include <dlfcn.h>
+#include "engine/base/run_time_library.h"
 
 namespace Services {
 
@@ -14,34 +13,16 @@ constexpr char LibraryName[] = "libnotify.so.4";
 
 std::atomic<const NotifyLibrary*> opened = nullptr;
 
-/// Points the member at the function of that name in the library or in those that it brings.
-template <class Function>
-void Bind(void* library, const char* name, Function& function) {
-    void* found = dlsym(library, name);
-    if (!found) {
-        throw std::runtime_error(std::string("the notification library lacks ") + name);
-    }
-    function = reinterpret_cast<Function>(found);
-}
+/// What an error says when a function is missing.
+constexpr char Lacking[] = "the notification library lacks ";
 
 }  // namespace
 
 // The name of each function once, as its member and as the symbol looked for.
-#define BRASSVALE_BIND(function) Bind(library, #function, function)
+#define BRASSVALE_BIND(function) Engine::BindRunTimeFunction(libraries, #function, function, Lacking)
 
 const NotifyLibrary& NotifyLibrary::Get() {
-    static const NotifyLibrary library = [] {
-        NotifyLibrary library;
-        try {
-            library.Open();
-        } catch (const std::exception& error) {
-            library._failure = error.what();
-        }
-        return library;
-    }();
-    if (!library._failure.empty()) {
-        throw std::runtime_error("the notification library cannot be opened: " + library._failure);
-    }
+    const NotifyLibrary& library = Engine::OpenOnce<NotifyLibrary>("the notification library cannot be opened: ");
     opened = &library;
     return library;
 }
@@ -51,11 +32,7 @@ const NotifyLibrary* NotifyLibrary::IfOpened() {
 }
 
 void NotifyLibrary::Open() {
-    void* library = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* error = dlerror();
-        throw std::runtime_error(error ? error : "no reason given");
-    }
+    void* const libraries[] = {Engine::OpenRunTimeLibrary(LibraryName)};
     BRASSVALE_BIND(g_clear_error);
     BRASSVALE_BIND(g_main_context_iteration);
     BRASSVALE_BIND(g_object_unref);

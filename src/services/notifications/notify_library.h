@@ -1,8 +1,10 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include <libnotify/notify.h>
+
+#include "engine/base/run_time_library.h"
 
 namespace Services {
 
@@ -30,8 +32,8 @@ struct NotifyLibrary {
     static const NotifyLibrary* IfOpened();
 
 private:
-    /// Why the library could not be opened; empty when it was.
-    std::string _failure;
+    template <class Functions>
+    friend const Functions& Engine::OpenOnce(std::string_view failure);
 
     void Open();
 };
