@@ -2,6 +2,7 @@
 
 #include "content/transitions/fade_transition.h"
 #include "content/transitions/transition_layer.h"
+#include "engine/graphics/rendering.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/images/image.h"
 #include "map/cameras/interface_camera.h"
@@ -57,8 +58,11 @@ void TransitionManager::Tick() {
     }
     head->Stop();
     _currentTransitions.pop_front();
-    if (_layer->Card && !_layer->Cover->Object().IsActiveSelf()) {
+    if (_layer->Card && _layer->Card->IsActiveSelf() && !_layer->Cover->Object().IsActiveSelf()) {
         ShowCard(false);
+        // The card's whole-screen picture leaves the driver once the cover has lifted, instead of staying for seconds
+        // beside the first screen's art and the first window opened on it.
+        Engine::Rendering::ReleaseHiddenArtLater();
     }
     if (!_currentTransitions.empty()) {
         _currentTransitions.front()->Start();

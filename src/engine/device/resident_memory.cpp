@@ -38,8 +38,20 @@ void ResidentMemory::ReturnFreePages() {
 void ResidentMemory::MapBlocksAlone(std::int64_t bytes) {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes));
+    // The heap's own rule would have set the trim bound to twice the mapping bound, but it moves both only while the
+    // mapping bound is its own, and the first large blocks freed at start-up may have raised it to megabytes by now.
+    // The heaps of the other threads give back only what lies above that bound, and a trim does not reach it.
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * bytes));
 #else
     static_cast<void>(bytes);
+#endif
+}
+
+void ResidentMemory::LimitHeaps(int count) {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, count);
+#else
+    static_cast<void>(count);
 #endif
 }
 

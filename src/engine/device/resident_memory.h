@@ -17,8 +17,12 @@ struct ResidentMemory {
     static void ReturnFreePages();
     /// Gives each block of `bytes` or more its own pages, handed back to the system as soon as it is freed. The heap
     /// otherwise raises that bound after the first such block is freed, and keeps the next ones among its own pages,
-    /// where a freed picture leaves a hole that the system never gets back.
+    /// where a freed picture leaves a hole that the system never gets back. The free end of each thread's heap goes
+    /// back to the system once it passes twice that size.
     static void MapBlocksAlone(std::int64_t bytes);
+    /// Lets all threads share `count` heaps at most, instead of one heap for each thread that allocates. Call it before
+    /// other threads start.
+    static void LimitHeaps(int count);
 };
 
 }  // namespace Engine
