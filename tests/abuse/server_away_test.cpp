@@ -95,10 +95,14 @@ struct OnlineFlow {
     const char* Name;  ///< As the test's name gives it.
     const char* Before;
     const char* During;
-    /// What the log holds once the player has been told that it did not go through.
+    /// What the log holds once the player has been told that it did not go through, or, for what the game gives
+    /// without its server, shown what it gave.
     const char* Told;
     /// A letter of the operators with coins waits for the player as the game starts.
     bool HasALetter = false;
+    /// The day of the daily rewards that the calendar stands at in the end, from 1, its first day due; 0 where the
+    /// flow leaves it alone. At the second day, the reward of the first was taken.
+    int DailyRewardDay = 0;
 };
 
 /// The coins that the letter of the operators gives.
@@ -108,6 +112,9 @@ constexpr char ChatLine[] = "Hello from the springs";
 
 /// Into the shop, up to its first pack of coins.
 #define INTO_THE_SHOP "state Menu\nwait 2\nway-out\ntap Coins\nuntil shop_coins[1]/Buy\nwait 0.5\n"
+
+/// Far enough in for the daily rewards, to the home screen where their first day is due.
+#define INTO_THE_DAILY_REWARDS "level 15\nstate Menu\nwait 2\nuntil DailyRewards\nwait 1\n"
 
 const OnlineFlow OnlineFlows[] = {
     {.Name = "ShopPurchase",
@@ -136,9 +143,22 @@ const OnlineFlow OnlineFlows[] = {
      .During = "tap inbox_message/Content/Continue\nwait 3\n",
      .Told = "Told the player: ui.common.error.offline",
      .HasALetter = true},
+    // Far enough in for the daily rewards, whose calendar runs on the time that the server gave before it went away.
+    {.Name = "DailyReward",
+     .Before = INTO_THE_DAILY_REWARDS,
+     .During = "tap DailyRewards\nuntil daily_rewards/Content/Claim\nwait 1\ntap daily_rewards/Content/Claim\nwait 4\n",
+     .Told = "ShowWindow: DailyRewardsWindow",
+     .DailyRewardDay = 2},
+    // Back from the background, the game asks the server for the time again, and the calendar locks without it.
+    {.Name = "DailyRewardAfterAPause",
+     .Before = INTO_THE_DAILY_REWARDS,
+     .During = "background\nforeground\nuntil-gone DailyRewards\nwait 3\n",
+     .Told = "Told the player: ui.common.error.offline",
+     .DailyRewardDay = 1},
 };
 
 #undef INTO_THE_SHOP
+#undef INTO_THE_DAILY_REWARDS
 
 /// A player two levels into the game, on the game's server as a program of its own, copied for each case from one
 /// played once.
@@ -244,7 +264,8 @@ TEST_P(OnlineFlowTest, WithTheServerGoneAtItsLastStepThePlayerIsToldAndNothingIs
     EXPECT_THAT(FaultLines(output), IsEmpty());
 
     // Started again with the server there, and a letter still waiting taken: the coins are those of before the last
-    // step and of the letter, once; no payment was taken, and the line went to the team at most once.
+    // step and of the letter or the daily reward, once; no payment was taken, and the line went to the team at most
+    // once.
     {
         StandaloneServer server(_server.Path(), port, KeyFile());
         ChildProcess game(HeadlessGame(_game.Path(), 3, {"--server", server.GetUrl()}));
@@ -255,7 +276,14 @@ TEST_P(OnlineFlowTest, WithTheServerGoneAtItsLastStepThePlayerIsToldAndNothingIs
         }
         EXPECT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
     }
-    EXPECT_EQ(SavedProgress::Read(_game.Path()).Coins, coins + (flow.HasALetter ? LetterCoins : 0));
+    const SavedDailyRewards calendar = SavedDailyRewards::Read(_game.Path());
+    const int daily = flow.DailyRewardDay > 1 ? calendar.DayOneCoins : 0;
+    EXPECT_EQ(SavedProgress::Read(_game.Path()).Coins, coins + (flow.HasALetter ? LetterCoins : 0) + daily);
+    if (flow.DailyRewardDay > 0) {
+        EXPECT_EQ(calendar.Day, flow.DailyRewardDay);
+        EXPECT_EQ(calendar.IsOpen, flow.DailyRewardDay == 1) << "a day taken is closed until the next";
+        EXPECT_EQ(daily > 0, flow.DailyRewardDay > 1);
+    }
     EXPECT_EQ(CountPayments(), 0);
     EXPECT_LE(CountChatLines(ChatLine), 1);
 }
