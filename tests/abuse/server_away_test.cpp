@@ -5,51 +5,17 @@
 #include <thread>
 
 #include <gmock/gmock.h>
-#include <httplib.h>
 
-#include "engine/data/json.h"
 #include "engine/data/sql/database.h"
 #include "tests/abuse/abuse_run.h"
 #include "tests/abuse/saved_progress.h"
+#include "tests/abuse/standalone_server.h"
 #include "tests/support/child_process.h"
 
 namespace Testing {
 namespace {
 
 using namespace testing;
-
-/// The game's server as its own program, so that it can go away while the game plays.
-class StandaloneServer {
-public:
-    /// On a free port, or on the port that it had before it went away; with the file of the key that its operators
-    /// send mail with, if any.
-    explicit StandaloneServer(const std::filesystem::path& dataFolder, const std::string& port = "0",
-                              const std::string& operatorKeyFile = "")
-        : _process(Command(dataFolder, port, operatorKeyFile)) {
-        EXPECT_TRUE(_process.WaitForOutput("\n")) << _process.GetOutput();
-        const std::string output = _process.GetOutput();
-        const size_t start = output.find("http://");
-        _url = start == std::string::npos ? "" : output.substr(start, output.find('\n', start) - start);
-    }
-
-    const std::string& GetUrl() const { return _url; }
-    std::string GetPort() const { return _url.substr(_url.rfind(':') + 1); }
-    void Kill() { _process.Kill(); }
-
-private:
-    static std::vector<std::string> Command(const std::filesystem::path& dataFolder, const std::string& port,
-                                            const std::string& operatorKeyFile) {
-        std::vector<std::string> command{BuiltProgram("brassvale-server"), "--port", port, "--data-dir",
-                                         dataFolder.string()};
-        if (!operatorKeyFile.empty()) {
-            command.insert(command.end(), {"--operator-key-file", operatorKeyFile});
-        }
-        return command;
-    }
-
-    ChildProcess _process;
-    std::string _url;
-};
 
 bool Has(const std::string& output, std::string_view text) {
     return output.find(text) != std::string::npos;
@@ -69,7 +35,7 @@ TEST(ServerAwayTest, WhenTheServerGoesAwayInALevelPlayGoesOnThePlayerIsToldAndTh
         ASSERT_TRUE(game.WaitForOutput("level 2 won")) << Tail(game.GetOutput());
         // Back while the game waits for its next line, and found by the probe that follows; the save goes up at the
         // latest when the game goes to the background.
-        server = std::make_unique<StandaloneServer>(serverData.Path(), port);
+        server = std::make_unique<StandaloneServer>(serverData.Path(), StandaloneServer::Options{.Port = port});
         game.Write("wait 40\nbackground\nforeground\nwait 3\n");
         EXPECT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
         const std::string output = game.GetOutput();
@@ -83,7 +49,7 @@ TEST(ServerAwayTest, WhenTheServerGoesAwayInALevelPlayGoesOnThePlayerIsToldAndTh
 
     // The server comes back, and the game plays on from the same save.
     const int kept = SavedProgress::Read(data.Path()).Level;
-    StandaloneServer server(serverData.Path(), port);
+    StandaloneServer server(serverData.Path(), {.Port = port});
     ChildProcess game(HeadlessGame(data.Path(), 2, {"--server", server.GetUrl()}));
     ASSERT_TRUE(game.Play(PlayOneLevel)) << Tail(game.GetOutput());
     EXPECT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
@@ -185,7 +151,10 @@ protected:
         std::filesystem::copy(_played->Server.Path(), _server.Path(), std::filesystem::copy_options::recursive);
     }
 
-    std::string KeyFile() const { return (_played->Keys.Path() / "operator.key").string(); }
+    /// The game's server on that port, with the operators' key.
+    StandaloneServer::Options OnPort(const std::string& port) const {
+        return {.Port = port, .OperatorKeyFile = _played->Keys.Path() / "operator.key"};
+    }
 
     /// The coins that the game's log last told of, as its analytics hear of every change.
     static int LastCoinsTold(const std::string& output) {
@@ -196,18 +165,6 @@ protected:
             coins = std::stoi((*match)[1]);
         }
         return coins;
-    }
-
-    /// A letter of the operators with coins to every player.
-    void SendALetter(const std::string& url) const {
-        const Engine::Json mail = Engine::Json::Object(
-            {{"title", "From the valley post"},
-             {"autorun", true},
-             {"gifts", Engine::Json::Array({Engine::Json::Object({{"type", "Coins"}, {"count", LetterCoins}})})}});
-        const auto reply =
-            httplib::Client(url).Post("/backend/mail/send", {{"Authorization", std::string("Bearer ") + OperatorKey}},
-                                      Engine::Json::Object({{"mail", mail}}).ToString(), "application/json");
-        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no answer");
     }
 
     /// The store's orders that took a payment, as the server keeps them.
@@ -244,17 +201,17 @@ TEST_P(OnlineFlowTest, WithTheServerGoneAtItsLastStepThePlayerIsToldAndNothingIs
     std::string output;
     int coins = 0;
     {
-        auto server = std::make_unique<StandaloneServer>(_server.Path(), "0", KeyFile());
+        auto server = std::make_unique<StandaloneServer>(_server.Path(), OnPort("0"));
         port = server->GetPort();
         if (flow.HasALetter) {
-            SendALetter(server->GetUrl());
+            server->SendALetter(OperatorKey, LetterCoins);
         }
         ChildProcess game(HeadlessGame(_game.Path(), 2, {"--server", server->GetUrl()}));
         ASSERT_TRUE(game.Play(flow.Before)) << Tail(game.GetOutput());
         coins = LastCoinsTold(game.GetOutput());
         server->Kill();
         ASSERT_TRUE(game.Play(flow.During)) << Tail(game.GetOutput());
-        server = std::make_unique<StandaloneServer>(_server.Path(), port, KeyFile());
+        server = std::make_unique<StandaloneServer>(_server.Path(), OnPort(port));
         EXPECT_TRUE(game.Play("wait 20\nbackground\nforeground\nwait 3\n")) << Tail(game.GetOutput());
         EXPECT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
         output = game.GetOutput();
@@ -267,7 +224,7 @@ TEST_P(OnlineFlowTest, WithTheServerGoneAtItsLastStepThePlayerIsToldAndNothingIs
     // step and of the letter or the daily reward, once; no payment was taken, and the line went to the team at most
     // once.
     {
-        StandaloneServer server(_server.Path(), port, KeyFile());
+        StandaloneServer server(_server.Path(), OnPort(port));
         ChildProcess game(HeadlessGame(_game.Path(), 3, {"--server", server.GetUrl()}));
         const std::optional<std::string> screen = game.PlayAndLook("state Menu\nwait 5\n");
         ASSERT_TRUE(screen) << Tail(game.GetOutput());
@@ -292,8 +249,8 @@ TEST_P(OnlineFlowTest, WithTheServerGoneAtItsLastStepThePlayerIsToldAndNothingIs
 /// it was kept, or the letter waits again.
 TEST_F(OnlineFlowTest, AGameKilledWhileALettersGiftIsTakenPaysItOnce) {
     const int coins = SavedProgress::Read(_game.Path()).Coins;
-    StandaloneServer server(_server.Path(), "0", KeyFile());
-    SendALetter(server.GetUrl());
+    StandaloneServer server(_server.Path(), OnPort("0"));
+    server.SendALetter(OperatorKey, LetterCoins);
     std::mt19937 chance(static_cast<unsigned>(AbuseSeed()));
     // The gift is taken and kept within a few frames of the tap.
     std::uniform_int_distribution<int> milliseconds(0, 400);
