@@ -53,9 +53,11 @@ std::string Monkey() {
     return "monkey " + std::to_string(AbuseTaps(100)) + "\nway-out\n";
 }
 
-/// Plays the script on the folder, as the player did before the monkey came.
+/// Plays the script on the folder, as the player did before the monkey came. A new folder takes the experiments that
+/// the luck of its first run draws, so long runs from other seeds also see the rating, migration and ads of other
+/// groups.
 void PlayBefore(const fs::path& data, const std::string& script, const std::vector<std::string>& options = {}) {
-    ChildProcess game(HeadlessGame(data, 1, options));
+    ChildProcess game(HeadlessGame(data, AbuseSeed() + 1, options));
     ASSERT_TRUE(game.Play(script)) << Tail(game.GetOutput());
     ASSERT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
 }
@@ -112,11 +114,7 @@ void Play(const std::string& script, const fs::path* played, int seed, const std
 /// After them, back and the controls of the screen must lead to the home screen or a running level.
 TEST(MonkeyTest, LeavesNoScreenWithoutAWayOutNorAnError) {
     const TemporaryFolder middle;
-    {
-        ChildProcess game(HeadlessGame(middle.Path(), 1));
-        ASSERT_TRUE(game.Play(ReachTheMiddle)) << Tail(game.GetOutput());
-        ASSERT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayBefore(middle.Path(), ReachTheMiddle));
     std::set<std::string> shown;
     const std::string monkey = Monkey();
     for (int seed = AbuseSeed() + 1; seed <= AbuseSeed() + AbuseRounds(1); ++seed) {
