@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -6,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 #include "tests/abuse/abuse_run.h"
 #include "tests/abuse/standalone_server.h"
 #include "tests/support/child_process.h"
@@ -82,6 +85,19 @@ void AnnounceANewerVersion(const fs::path& content) {
         << R"({"min_version": "9.0.0", "min_level": 10, "platform": "osx"}]})";
 }
 
+/// The seasonal event runs now, as the operators open its season in the calendar that the server gives: from two days
+/// ago by the server's clock, which is this machine's.
+void OpenTheSeason(const fs::path& content) {
+    const fs::path file = content / "events" / "calendar.json";
+    Engine::Json calendar = Engine::Json::Parse(Engine::TryReadFile(file).value_or("{}"));
+    const std::chrono::year_month_day begun{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now() - std::chrono::hours(48))};
+    Engine::Json& season = calendar["halloween"]["season"];
+    season["month"] = static_cast<unsigned>(begun.month());
+    season["day"] = static_cast<unsigned>(begun.day());
+    std::ofstream(file) << calendar.ToString();
+}
+
 /// The windows that a game's log tells were shown, an ad's among them, so that a long run can tell how far the taps
 /// went.
 void AddWindowsShown(const std::string& output, std::set<std::string>& shown) {
@@ -148,8 +164,9 @@ TEST(MonkeyTest, FarIntoTheGameADayLaterLeavesNoScreenWithoutAWayOutNorAnError) 
     EXPECT_THAT(shown, IsSupersetOf({"WinWindow", "FailWindow"}));
 }
 
-/// On a server whose operators have sent a letter and announced a newer version, and where another player has founded
-/// a team that anyone may join and keeps a save under a social account that the monkey may sign in with too.
+/// On a server whose operators have sent a letter, announced a newer version and opened the seasonal event, and where
+/// another player has founded a team that anyone may join and keeps a save under a social account that the monkey may
+/// sign in with too.
 TEST(MonkeyTest, OnABusyServerLeavesNoScreenWithoutAWayOutNorAnError) {
     const TemporaryFolder keys;
     const TemporaryFolder content;
@@ -170,6 +187,7 @@ TEST(MonkeyTest, OnABusyServerLeavesNoScreenWithoutAWayOutNorAnError) {
         ASSERT_EQ(game.Finish(400), 0) << Tail(game.GetOutput());
     }
     AnnounceANewerVersion(content.Path());
+    OpenTheSeason(content.Path());
     const StandaloneServer server(serverData.Path(), {.OperatorKeyFile = keyFile, .ContentFolder = content.Path()});
     std::set<std::string> shown;
     for (int seed = AbuseSeed() + 1; seed <= AbuseSeed() + AbuseRounds(1); ++seed) {
