@@ -3,7 +3,6 @@
 #include <fstream>
 #include <regex>
 #include <set>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -31,10 +30,12 @@ constexpr char CloseTheSignInSheet[] =
     "Entries/Settings\nwait 1\ntap Row/Accounts\nwait 1\ntap Facebook/Switch\nsign-in-sheet cancel\nwait 2\nway-out\n";
 
 /// Far into the game: two levels with their lessons, then on at the twenty-ninth, where sales, events and ads have
-/// begun, and that one won. The win of the next asks for a rating and brings an ad between levels.
+/// begun, and that one won. The win of the next brings an ad between levels, and the question of a rating to the
+/// players whose group of the experiments is asked it.
 constexpr char FarIntoTheGame[] = "bot 2 50\nwait 2\nlevel 29\nbot 1 50\nwait 2\n";
 
-/// From the home screen into the next level, whose clock has all but run out once its play has begun.
+/// From the home screen into the next level, whose clock has all but run out once a tap on its map has begun its
+/// play.
 constexpr char ALevelOutOfTime[] =
     "state Menu\nwait 2\nway-out\ntap Play\nuntil Start\nwait 1\ntap Start\nstate PreGameplay\nwait 3\ntap 640 "
     "400\nclock 3\n";
