@@ -100,9 +100,10 @@ void OpenTheSeason(const fs::path& content) {
 }
 
 /// The windows that a game's log tells were shown, an ad's among them, so that a long run can tell how far the taps
-/// went.
+/// went. Other lines that end in the same words, such as the no-ads button's question whether it may show its window,
+/// name none.
 void AddWindowsShown(const std::string& output, std::set<std::string>& shown) {
-    const std::regex window(R"((?:ShowWindow: (\w+))|(AdWindow)\.Init: started)");
+    const std::regex window(R"((?:\bShowWindow: (\w+))|(AdWindow)\.Init: started)");
     for (auto match = std::sregex_iterator(output.begin(), output.end(), window); match != std::sregex_iterator();
          ++match) {
         shown.insert((*match)[1].matched ? (*match)[1].str() : (*match)[2].str());
