@@ -1,10 +1,15 @@
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <regex>
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 #include "tests/abuse/abuse_run.h"
+#include "tests/abuse/standalone_server.h"
 #include "tests/support/child_process.h"
 
 namespace Testing {
@@ -24,10 +29,81 @@ constexpr char CloseTheSignInSheet[] =
     "state Menu\nwait 2\nway-out\nuntil DropList/Button\nwait 1\ntap DropList/Button\nwait 1\ntap "
     "Entries/Settings\nwait 1\ntap Row/Accounts\nwait 1\ntap Facebook/Switch\nsign-in-sheet cancel\nwait 2\nway-out\n";
 
+/// Far into the game: two levels with their lessons, then on at the twenty-ninth, where sales, events and ads have
+/// begun, and that one won. The win of the next brings an ad between levels, and the question of a rating to the
+/// players whose group of the experiments is asked it.
+constexpr char FarIntoTheGame[] = "bot 2 50\nwait 2\nlevel 29\nbot 1 50\nwait 2\n";
+
+/// From the home screen into the next level, whose clock has all but run out once a tap on its map has begun its
+/// play.
+constexpr char ALevelOutOfTime[] =
+    "state Menu\nwait 2\nway-out\ntap Play\nuntil Start\nwait 1\ntap Start\nstate PreGameplay\nwait 3\ntap 640 "
+    "400\nclock 3\n";
+
+/// Another player, two levels in, founds a team that anyone may join, and signs in with the first social account,
+/// whose save the server then keeps.
+constexpr char FoundATeam[] =
+    "state Menu\nwait 2\nway-out\ntap Bottom/Clans\nwait 1\ntap Row/Clan\nwait 1\ntap Name/Field\ntype "
+    "Gearwrights\nwait 0.5\ntap Footer/Create\nuntil set_name/Content/Ok\nwait 1\ntap set_name/Content/Name/Clear\ntap "
+    "set_name/Content/Name/Field\ntype Ada-Cogs\ntap set_name/Content/Ok\nuntil Chat/View/Bar/Write\nwait 1\nway-out\n"
+    "until DropList/Button\nwait 1\ntap DropList/Button\nwait 1\ntap Entries/Settings\nwait 1\ntap "
+    "Row/Accounts\nwait 1\ntap Facebook/Switch\nsign-in-sheet 1\nwait 3\nway-out\n";
+
+/// The key with which the test, as the game's operators, sends mail.
+constexpr char OperatorKey[] = "operators-of-the-valley-post-0005";
+
+/// The monkey's own line, and the way out after it.
+std::string Monkey() {
+    return "monkey " + std::to_string(AbuseTaps(100)) + "\nway-out\n";
+}
+
+/// Plays the script on the folder, as the player did before the monkey came. A new folder takes the experiments that
+/// the luck of its first run draws, so long runs from other seeds also see the rating, migration and ads of other
+/// groups.
+void PlayBefore(const fs::path& data, const std::string& script, const std::vector<std::string>& options = {}) {
+    ChildProcess game(HeadlessGame(data, AbuseSeed() + 1, options));
+    ASSERT_TRUE(game.Play(script)) << Tail(game.GetOutput());
+    ASSERT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
+}
+
+/// The player comes back a day after the folder's last run, as the clock of its runs tells: a new daily reward is due,
+/// and the account is old enough for ads between levels.
+void ComeBackADayLater(const fs::path& data) {
+    const fs::path clock = data / "headless_clock";
+    std::int64_t last = 0;
+    std::ifstream(clock) >> last;
+    constexpr std::int64_t DayAndAnHour = 25LL * 3600 * 1000;
+    std::ofstream(clock) << last + DayAndAnHour << '\n';
+}
+
+/// A newer version of the game is out, as the operators announce it in the content that the server gives.
+void AnnounceANewerVersion(const fs::path& content) {
+    std::ofstream(content / "global" / "min_version.json")
+        << R"({"min_version": "9.0.0", "min_level": 10, "platform": "android"})";
+    std::ofstream(content / "1.0.0.0" / "common" / "min_version.json")
+        << R"({"versions": [{"min_version": "9.0.0", "min_level": 10, "platform": "android"}, )"
+        << R"({"min_version": "9.0.0", "min_level": 10, "platform": "ios"}, )"
+        << R"({"min_version": "9.0.0", "min_level": 10, "platform": "osx"}]})";
+}
+
+/// The seasonal event runs now, as the operators open its season in the calendar that the server gives: from two days
+/// ago by the server's clock, which is this machine's.
+void OpenTheSeason(const fs::path& content) {
+    const fs::path file = content / "events" / "calendar.json";
+    Engine::Json calendar = Engine::Json::Parse(Engine::TryReadFile(file).value_or("{}"));
+    const std::chrono::year_month_day begun{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now() - std::chrono::hours(48))};
+    Engine::Json& season = calendar["halloween"]["season"];
+    season["month"] = static_cast<unsigned>(begun.month());
+    season["day"] = static_cast<unsigned>(begun.day());
+    std::ofstream(file) << calendar.ToString();
+}
+
 /// The windows that a game's log tells were shown, an ad's among them, so that a long run can tell how far the taps
-/// went.
+/// went. Other lines that end in the same words, such as the no-ads button's question whether it may show its window,
+/// name none.
 void AddWindowsShown(const std::string& output, std::set<std::string>& shown) {
-    const std::regex window(R"((?:ShowWindow: (\w+))|(AdWindow)\.Init: started)");
+    const std::regex window(R"((?:\bShowWindow: (\w+))|(AdWindow)\.Init: started)");
     for (auto match = std::sregex_iterator(output.begin(), output.end(), window); match != std::sregex_iterator();
          ++match) {
         shown.insert((*match)[1].matched ? (*match)[1].str() : (*match)[2].str());
@@ -37,12 +113,12 @@ void AddWindowsShown(const std::string& output, std::set<std::string>& shown) {
 /// Plays the script on a copy of the played folder, or on a new one, and checks that it ends well: played to its end,
 /// or cut short where the taps said yes to the question whether to quit the game, which is a way out too.
 void Play(const std::string& script, const fs::path* played, int seed, const std::string& trace,
-          std::set<std::string>& shown) {
+          std::set<std::string>& shown, const std::vector<std::string>& options = {}) {
     const TemporaryFolder data;
     if (played) {
         fs::copy(*played, data.Path(), fs::copy_options::recursive);
     }
-    ChildProcess game(HeadlessGame(data.Path(), seed));
+    ChildProcess game(HeadlessGame(data.Path(), seed, options));
     // Each act of the monkey takes a second or two at most, however long the run.
     const bool isPlayed = game.Play(script, std::max(300.0, 2.0 * AbuseTaps(100)));
     EXPECT_TRUE(isPlayed || game.GetOutput().find("the player quits the game") != std::string::npos)
@@ -56,13 +132,9 @@ void Play(const std::string& script, const fs::path* played, int seed, const std
 /// After them, back and the controls of the screen must lead to the home screen or a running level.
 TEST(MonkeyTest, LeavesNoScreenWithoutAWayOutNorAnError) {
     const TemporaryFolder middle;
-    {
-        ChildProcess game(HeadlessGame(middle.Path(), 1));
-        ASSERT_TRUE(game.Play(ReachTheMiddle)) << Tail(game.GetOutput());
-        ASSERT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayBefore(middle.Path(), ReachTheMiddle));
     std::set<std::string> shown;
-    const std::string monkey = "monkey " + std::to_string(AbuseTaps(100)) + "\nway-out\n";
+    const std::string monkey = Monkey();
     for (int seed = AbuseSeed() + 1; seed <= AbuseSeed() + AbuseRounds(1); ++seed) {
         const std::string trace = "seed " + std::to_string(seed);
         Play(monkey, nullptr, seed, trace + " from a new save", shown);
@@ -74,6 +146,59 @@ TEST(MonkeyTest, LeavesNoScreenWithoutAWayOutNorAnError) {
     // A sign-in sheet that the player closes is no fault, as a long run's taps found.
     Play(std::string(CloseTheSignInSheet), &middle.Path(), 1, "a sign-in sheet closed", shown);
     RecordProperty("WindowsShown", testing::PrintToString(shown));
+    EXPECT_THAT(shown, IsSupersetOf({"ComicsBubbleWindow", "SignInSheetWindow"}));
+}
+
+/// Far into the game and back a day later: the sales, the events, the daily reward and the ads of a player who has
+/// come that far, a level won, whose win window the monkey finds, and a level whose clock is running out.
+TEST(MonkeyTest, FarIntoTheGameADayLaterLeavesNoScreenWithoutAWayOutNorAnError) {
+    const TemporaryFolder far;
+    ASSERT_NO_FATAL_FAILURE(PlayBefore(far.Path(), FarIntoTheGame));
+    ComeBackADayLater(far.Path());
+    std::set<std::string> shown;
+    for (int seed = AbuseSeed() + 1; seed <= AbuseSeed() + AbuseRounds(1); ++seed) {
+        const std::string trace = "seed " + std::to_string(seed);
+        Play(Monkey(), &far.Path(), seed, trace + " on the home screen", shown);
+        Play(std::string(PlayOneLevel) + Monkey(), &far.Path(), seed, trace + " at a level's end", shown);
+        Play(ALevelOutOfTime + Monkey(), &far.Path(), seed, trace + " in a level out of time", shown);
+    }
+    RecordProperty("WindowsShown", testing::PrintToString(shown));
+    EXPECT_THAT(shown, IsSupersetOf({"WinWindow", "FailWindow"}));
+}
+
+/// On a server whose operators have sent a letter, announced a newer version and opened the seasonal event, and where
+/// another player has founded a team that anyone may join and keeps a save under a social account that the monkey may
+/// sign in with too.
+TEST(MonkeyTest, OnABusyServerLeavesNoScreenWithoutAWayOutNorAnError) {
+    const TemporaryFolder keys;
+    const TemporaryFolder content;
+    const TemporaryFolder serverData;
+    const TemporaryFolder player;
+    const TemporaryFolder founder;
+    const fs::path keyFile = keys.Path() / "operator.key";
+    std::ofstream(keyFile) << OperatorKey;
+    fs::copy(BuiltProgram("content"), content.Path(), fs::copy_options::recursive);
+    {
+        const StandaloneServer server(serverData.Path(), {.OperatorKeyFile = keyFile, .ContentFolder = content.Path()});
+        const std::vector<std::string> online{"--server", server.GetUrl()};
+        // The two play at the same time, as players do.
+        ChildProcess game(HeadlessGame(player.Path(), 1, online));
+        game.Write(FarIntoTheGame);
+        ASSERT_NO_FATAL_FAILURE(PlayBefore(founder.Path(), PlayOneLevel + std::string(PlayOneLevel), online));
+        ASSERT_NO_FATAL_FAILURE(PlayBefore(founder.Path(), FoundATeam, online));
+        ASSERT_EQ(game.Finish(400), 0) << Tail(game.GetOutput());
+    }
+    AnnounceANewerVersion(content.Path());
+    OpenTheSeason(content.Path());
+    const StandaloneServer server(serverData.Path(), {.OperatorKeyFile = keyFile, .ContentFolder = content.Path()});
+    std::set<std::string> shown;
+    for (int seed = AbuseSeed() + 1; seed <= AbuseSeed() + AbuseRounds(1); ++seed) {
+        server.SendALetter(OperatorKey, 50);
+        Play(Monkey(), &player.Path(), seed, "seed " + std::to_string(seed) + " on a busy server", shown,
+             {"--server", server.GetUrl()});
+    }
+    RecordProperty("WindowsShown", testing::PrintToString(shown));
+    EXPECT_THAT(shown, IsSupersetOf({"InboxMessageWindow"}));
 }
 
 }  // namespace

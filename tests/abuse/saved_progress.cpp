@@ -71,6 +71,27 @@ bool SavedProgress::IsAsRichAs(const SavedProgress& other) const {
     return *this == same;
 }
 
+SavedDailyRewards SavedDailyRewards::Read(const std::filesystem::path& dataFolder) {
+    const std::string text = ReadProfile(dataFolder);
+    if (text.empty()) {
+        return {};
+    }
+    const Json profile = Json::Parse(text);
+    const Json calendar = ReadRecord(profile, "daily_rewards");
+    const Json dayOne = ReadRecord(profile, "received_daily_rewards_day1");
+    SavedDailyRewards saved;
+    if (calendar.IsObject()) {
+        saved.Day = calendar["CurrentDay"].AsInt();
+        saved.IsOpen = calendar["State"].AsInt() == 1;
+    }
+    // Coins are the first kind of reward.
+    for (size_t index = 0; dayOne.IsObject() && index < dayOne["Value"].Size(); ++index) {
+        const Json& item = dayOne["Value"][index];
+        saved.DayOneCoins += item["ItemType"].AsInt() == 0 ? item["Count"].AsInt() : 0;
+    }
+    return saved;
+}
+
 std::vector<std::string> ReadGrantedTransactions(const std::filesystem::path& dataFolder) {
     const std::string text = ReadProfile(dataFolder);
     const Json granted = text.empty() ? Json() : ReadRecord(Json::Parse(text), "granted_transactions");

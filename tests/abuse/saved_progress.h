@@ -31,6 +31,16 @@ struct SavedProgress {
 
 std::ostream& operator<<(std::ostream& stream, const SavedProgress& progress);
 
+/// The calendar of daily rewards, as a data folder's save holds it.
+struct SavedDailyRewards {
+    int Day = 1;          ///< The day whose reward is taken next, from 1.
+    bool IsOpen = true;   ///< That reward may be taken now.
+    int DayOneCoins = 0;  ///< What the first day's reward paid in coins, once taken.
+
+    /// A folder without a save reads as a new player's calendar.
+    static SavedDailyRewards Read(const std::filesystem::path& dataFolder);
+};
+
 /// The store's transactions whose goods the save of a data folder holds, oldest first.
 std::vector<std::string> ReadGrantedTransactions(const std::filesystem::path& dataFolder);
 

@@ -5,51 +5,17 @@
 #include <thread>
 
 #include <gmock/gmock.h>
-#include <httplib.h>
 
-#include "engine/data/json.h"
 #include "engine/data/sql/database.h"
 #include "tests/abuse/abuse_run.h"
 #include "tests/abuse/saved_progress.h"
+#include "tests/abuse/standalone_server.h"
 #include "tests/support/child_process.h"
 
 namespace Testing {
 namespace {
 
 using namespace testing;
-
-/// The game's server as its own program, so that it can go away while the game plays.
-class StandaloneServer {
-public:
-    /// On a free port, or on the port that it had before it went away; with the file of the key that its operators
-    /// send mail with, if any.
-    explicit StandaloneServer(const std::filesystem::path& dataFolder, const std::string& port = "0",
-                              const std::string& operatorKeyFile = "")
-        : _process(Command(dataFolder, port, operatorKeyFile)) {
-        EXPECT_TRUE(_process.WaitForOutput("\n")) << _process.GetOutput();
-        const std::string output = _process.GetOutput();
-        const size_t start = output.find("http://");
-        _url = start == std::string::npos ? "" : output.substr(start, output.find('\n', start) - start);
-    }
-
-    const std::string& GetUrl() const { return _url; }
-    std::string GetPort() const { return _url.substr(_url.rfind(':') + 1); }
-    void Kill() { _process.Kill(); }
-
-private:
-    static std::vector<std::string> Command(const std::filesystem::path& dataFolder, const std::string& port,
-                                            const std::string& operatorKeyFile) {
-        std::vector<std::string> command{BuiltProgram("brassvale-server"), "--port", port, "--data-dir",
-                                         dataFolder.string()};
-        if (!operatorKeyFile.empty()) {
-            command.insert(command.end(), {"--operator-key-file", operatorKeyFile});
-        }
-        return command;
-    }
-
-    ChildProcess _process;
-    std::string _url;
-};
 
 bool Has(const std::string& output, std::string_view text) {
     return output.find(text) != std::string::npos;
@@ -69,7 +35,7 @@ TEST(ServerAwayTest, WhenTheServerGoesAwayInALevelPlayGoesOnThePlayerIsToldAndTh
         ASSERT_TRUE(game.WaitForOutput("level 2 won")) << Tail(game.GetOutput());
         // Back while the game waits for its next line, and found by the probe that follows; the save goes up at the
         // latest when the game goes to the background.
-        server = std::make_unique<StandaloneServer>(serverData.Path(), port);
+        server = std::make_unique<StandaloneServer>(serverData.Path(), StandaloneServer::Options{.Port = port});
         game.Write("wait 40\nbackground\nforeground\nwait 3\n");
         EXPECT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
         const std::string output = game.GetOutput();
@@ -83,7 +49,7 @@ TEST(ServerAwayTest, WhenTheServerGoesAwayInALevelPlayGoesOnThePlayerIsToldAndTh
 
     // The server comes back, and the game plays on from the same save.
     const int kept = SavedProgress::Read(data.Path()).Level;
-    StandaloneServer server(serverData.Path(), port);
+    StandaloneServer server(serverData.Path(), {.Port = port});
     ChildProcess game(HeadlessGame(data.Path(), 2, {"--server", server.GetUrl()}));
     ASSERT_TRUE(game.Play(PlayOneLevel)) << Tail(game.GetOutput());
     EXPECT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
@@ -95,10 +61,14 @@ struct OnlineFlow {
     const char* Name;  ///< As the test's name gives it.
     const char* Before;
     const char* During;
-    /// What the log holds once the player has been told that it did not go through.
+    /// What the log holds once the player has been told that it did not go through, or, for what the game gives
+    /// without its server, shown what it gave.
     const char* Told;
     /// A letter of the operators with coins waits for the player as the game starts.
     bool HasALetter = false;
+    /// The day of the daily rewards that the calendar stands at in the end, from 1, its first day due; 0 where the
+    /// flow leaves it alone. At the second day, the reward of the first was taken.
+    int DailyRewardDay = 0;
 };
 
 /// The coins that the letter of the operators gives.
@@ -108,6 +78,9 @@ constexpr char ChatLine[] = "Hello from the springs";
 
 /// Into the shop, up to its first pack of coins.
 #define INTO_THE_SHOP "state Menu\nwait 2\nway-out\ntap Coins\nuntil shop_coins[1]/Buy\nwait 0.5\n"
+
+/// Far enough in for the daily rewards, to the home screen where their first day is due.
+#define INTO_THE_DAILY_REWARDS "level 15\nstate Menu\nwait 2\nuntil DailyRewards\nwait 1\n"
 
 const OnlineFlow OnlineFlows[] = {
     {.Name = "ShopPurchase",
@@ -136,9 +109,22 @@ const OnlineFlow OnlineFlows[] = {
      .During = "tap inbox_message/Content/Continue\nwait 3\n",
      .Told = "Told the player: ui.common.error.offline",
      .HasALetter = true},
+    // Far enough in for the daily rewards, whose calendar runs on the time that the server gave before it went away.
+    {.Name = "DailyReward",
+     .Before = INTO_THE_DAILY_REWARDS,
+     .During = "tap DailyRewards\nuntil daily_rewards/Content/Claim\nwait 1\ntap daily_rewards/Content/Claim\nwait 4\n",
+     .Told = "ShowWindow: DailyRewardsWindow",
+     .DailyRewardDay = 2},
+    // Back from the background, the game asks the server for the time again, and the calendar locks without it.
+    {.Name = "DailyRewardAfterAPause",
+     .Before = INTO_THE_DAILY_REWARDS,
+     .During = "background\nforeground\nuntil-gone DailyRewards\nwait 3\n",
+     .Told = "Told the player: ui.common.error.offline",
+     .DailyRewardDay = 1},
 };
 
 #undef INTO_THE_SHOP
+#undef INTO_THE_DAILY_REWARDS
 
 /// A player two levels into the game, on the game's server as a program of its own, copied for each case from one
 /// played once.
@@ -165,7 +151,10 @@ protected:
         std::filesystem::copy(_played->Server.Path(), _server.Path(), std::filesystem::copy_options::recursive);
     }
 
-    std::string KeyFile() const { return (_played->Keys.Path() / "operator.key").string(); }
+    /// The game's server on that port, with the operators' key.
+    StandaloneServer::Options OnPort(const std::string& port) const {
+        return {.Port = port, .OperatorKeyFile = _played->Keys.Path() / "operator.key"};
+    }
 
     /// The coins that the game's log last told of, as its analytics hear of every change.
     static int LastCoinsTold(const std::string& output) {
@@ -176,18 +165,6 @@ protected:
             coins = std::stoi((*match)[1]);
         }
         return coins;
-    }
-
-    /// A letter of the operators with coins to every player.
-    void SendALetter(const std::string& url) const {
-        const Engine::Json mail = Engine::Json::Object(
-            {{"title", "From the valley post"},
-             {"autorun", true},
-             {"gifts", Engine::Json::Array({Engine::Json::Object({{"type", "Coins"}, {"count", LetterCoins}})})}});
-        const auto reply =
-            httplib::Client(url).Post("/backend/mail/send", {{"Authorization", std::string("Bearer ") + OperatorKey}},
-                                      Engine::Json::Object({{"mail", mail}}).ToString(), "application/json");
-        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no answer");
     }
 
     /// The store's orders that took a payment, as the server keeps them.
@@ -224,17 +201,17 @@ TEST_P(OnlineFlowTest, WithTheServerGoneAtItsLastStepThePlayerIsToldAndNothingIs
     std::string output;
     int coins = 0;
     {
-        auto server = std::make_unique<StandaloneServer>(_server.Path(), "0", KeyFile());
+        auto server = std::make_unique<StandaloneServer>(_server.Path(), OnPort("0"));
         port = server->GetPort();
         if (flow.HasALetter) {
-            SendALetter(server->GetUrl());
+            server->SendALetter(OperatorKey, LetterCoins);
         }
         ChildProcess game(HeadlessGame(_game.Path(), 2, {"--server", server->GetUrl()}));
         ASSERT_TRUE(game.Play(flow.Before)) << Tail(game.GetOutput());
         coins = LastCoinsTold(game.GetOutput());
         server->Kill();
         ASSERT_TRUE(game.Play(flow.During)) << Tail(game.GetOutput());
-        server = std::make_unique<StandaloneServer>(_server.Path(), port, KeyFile());
+        server = std::make_unique<StandaloneServer>(_server.Path(), OnPort(port));
         EXPECT_TRUE(game.Play("wait 20\nbackground\nforeground\nwait 3\n")) << Tail(game.GetOutput());
         EXPECT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
         output = game.GetOutput();
@@ -244,9 +221,10 @@ TEST_P(OnlineFlowTest, WithTheServerGoneAtItsLastStepThePlayerIsToldAndNothingIs
     EXPECT_THAT(FaultLines(output), IsEmpty());
 
     // Started again with the server there, and a letter still waiting taken: the coins are those of before the last
-    // step and of the letter, once; no payment was taken, and the line went to the team at most once.
+    // step and of the letter or the daily reward, once; no payment was taken, and the line went to the team at most
+    // once.
     {
-        StandaloneServer server(_server.Path(), port, KeyFile());
+        StandaloneServer server(_server.Path(), OnPort(port));
         ChildProcess game(HeadlessGame(_game.Path(), 3, {"--server", server.GetUrl()}));
         const std::optional<std::string> screen = game.PlayAndLook("state Menu\nwait 5\n");
         ASSERT_TRUE(screen) << Tail(game.GetOutput());
@@ -255,7 +233,14 @@ TEST_P(OnlineFlowTest, WithTheServerGoneAtItsLastStepThePlayerIsToldAndNothingIs
         }
         EXPECT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
     }
-    EXPECT_EQ(SavedProgress::Read(_game.Path()).Coins, coins + (flow.HasALetter ? LetterCoins : 0));
+    const SavedDailyRewards calendar = SavedDailyRewards::Read(_game.Path());
+    const int daily = flow.DailyRewardDay > 1 ? calendar.DayOneCoins : 0;
+    EXPECT_EQ(SavedProgress::Read(_game.Path()).Coins, coins + (flow.HasALetter ? LetterCoins : 0) + daily);
+    if (flow.DailyRewardDay > 0) {
+        EXPECT_EQ(calendar.Day, flow.DailyRewardDay);
+        EXPECT_EQ(calendar.IsOpen, flow.DailyRewardDay == 1) << "a day taken is closed until the next";
+        EXPECT_EQ(daily > 0, flow.DailyRewardDay > 1);
+    }
     EXPECT_EQ(CountPayments(), 0);
     EXPECT_LE(CountChatLines(ChatLine), 1);
 }
@@ -264,8 +249,8 @@ TEST_P(OnlineFlowTest, WithTheServerGoneAtItsLastStepThePlayerIsToldAndNothingIs
 /// it was kept, or the letter waits again.
 TEST_F(OnlineFlowTest, AGameKilledWhileALettersGiftIsTakenPaysItOnce) {
     const int coins = SavedProgress::Read(_game.Path()).Coins;
-    StandaloneServer server(_server.Path(), "0", KeyFile());
-    SendALetter(server.GetUrl());
+    StandaloneServer server(_server.Path(), OnPort("0"));
+    server.SendALetter(OperatorKey, LetterCoins);
     std::mt19937 chance(static_cast<unsigned>(AbuseSeed()));
     // The gift is taken and kept within a few frames of the tap.
     std::uniform_int_distribution<int> milliseconds(0, 400);

@@ -19,11 +19,11 @@ void DailyRewardsManager::Construct() {
     _signalBus->Subscribe(this, &DailyRewardsManager::OnDevModeCommand);
     _signalBus->Subscribe(this, &DailyRewardsManager::OnSaveReload);
     _signalBus->Subscribe(this, &DailyRewardsManager::OnApplicationPause);
+    // Until it is disposed: every trusted reload checks again for a missed day, and one that is not locks the
+    // calendar.
+    _signalBus->Subscribe(this, &DailyRewardsManager::OnNetworkTimeReloaded);
     if (_networkTimeManager->IsTrustedTime()) {
         InitializeCalendar();
-    } else {
-        // Until it is disposed: every trusted reload checks again for a missed day.
-        _signalBus->Subscribe(this, &DailyRewardsManager::OnNetworkTimeReloaded);
     }
 }
 
@@ -152,6 +152,10 @@ void DailyRewardsManager::OnApplicationPause(const ApplicationPauseSignal& signa
 void DailyRewardsManager::OnNetworkTimeReloaded(const NetworkTimeReloadedSignal& /*signal*/) {
     if (_networkTimeManager->IsTrustedTime()) {
         InitializeCalendar();
+    } else if (_isInitialize) {
+        // A clock lost with the server, as the game comes back from the background: what offered the due day must
+        // hear that it is locked, or its button would open a calendar that tells the player to come back tomorrow.
+        FireUpdated();
     }
 }
 

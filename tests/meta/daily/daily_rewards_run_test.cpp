@@ -10,6 +10,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/rect_transform.h"
 #include "fx/flying/fx_droppable_item_manager.h"
+#include "level/states/game_state_signals.h"
 #include "meta/chests/chest_signals.h"
 #include "meta/currency/coin_manager.h"
 #include "meta/daily/daily_reward_payout.h"
@@ -78,6 +79,12 @@ protected:
         EXPECT_TRUE(StepUntil([] { return Get<FXDroppableItemManager>().GetAliveCount() == 0; }, 10));
         ClaimFlightErrors();
         return CoinsIn(rewards);
+    }
+
+    /// The game goes to the background and comes back, as the player's phone does.
+    static void PauseAndResume() {
+        Bus().Fire(ApplicationPauseSignal{true});
+        Bus().Fire(ApplicationPauseSignal{false});
     }
 
     static int CoinsIn(const std::vector<ChestSetItem>& rewards) {
@@ -220,6 +227,29 @@ TEST_F(DailyRewardsRunTest, OnAClockThatIsNotTrustedNothingIsOfferedOrGranted) {
     StepSeconds(3);
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Calendar().GetDay(), EDay::Day2);
+}
+
+TEST_F(DailyRewardsRunTest, ACalendarWhoseClockIsLostWithTheServerIsLockedUntilTheClockIsBack) {
+    StartUnlocked();
+    ASSERT_TRUE(Home("DailyRewards").IsActiveSelf());
+    const int coins = Coins();
+
+    // Back from the background with the server out of reach, the clock is the device's own.
+    Testing::LocalBackend::Disconnect();
+    PauseAndResume();
+    StepSeconds(DailyRewardsManager::CheckSeconds + 1);
+    ASSERT_FALSE(Get<NetworkTimeManager>().IsTrustedTime());
+    EXPECT_FALSE(Calendar().IsUnlocked());
+    EXPECT_FALSE(Home("DailyRewards").IsActiveSelf()) << "its window would tell the player to come back tomorrow";
+
+    // The server back, the day that was due is offered again and paid once.
+    Backend.Connect();
+    PauseAndResume();
+    StepSeconds(3);
+    ASSERT_TRUE(Home("DailyRewards").IsActiveSelf());
+    EXPECT_TRUE(Calendar().TryDayOpened(EDay::Day1));
+    const int paid = TakeTheDay();
+    EXPECT_EQ(Coins(), coins + paid);
 }
 
 TEST_F(DailyRewardsRunTest, BelowItsLevelTheCalendarIsLockedAndTheFirstDueRewardIsPointedOutOnce) {

@@ -57,7 +57,8 @@ void HSDailyRewardButton::UpdateState() {
         .Object = &RectTransform::Of(Object()),
         .Callback =
             [self = Weak<HSDailyRewardButton>(this)] {
-                if (HSDailyRewardButton* button = self.Get()) {
+                // The clock may have been lost since the hint was queued, and the calendar locked with it.
+                if (HSDailyRewardButton* button = self.Get(); button && button->IsAvailable()) {
                     button->OnButtonClick();
                 }
             },
