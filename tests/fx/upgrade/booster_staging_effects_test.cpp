@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <functional>
+
 #include "fx/player/fx_playable.h"
 #include "fx/player/fx_player.h"
+#include "fx/player/loop_fx_playable.h"
 #include "level/states/game_manager.h"
 #include "meta/boosters/booster_promo_handler.h"
 #include "meta/boosters/booster_signals.h"
@@ -22,6 +26,13 @@ protected:
     }
 
     static bool InPlay() { return Get<GameManager>().GetCurrentState() == GameState::PreGameplay; }
+
+    /// The trail of an accelerated worker, which lasts as long as the boost does, unlike the sparkles of the staging.
+    static bool IsTrail(const FXPlayable* playable) { return dynamic_cast<const LoopFXPlayable*>(playable); }
+
+    static size_t CountSparkles() {
+        return std::ranges::count_if(Get<FXPlayer>().GetPlayables(), std::not_fn(IsTrail));
+    }
 };
 
 TEST_F(BoosterStagingEffectsTest, TheUpgradeBoosterShowsItselfOnEveryBuildingBeforePlay) {
@@ -39,12 +50,12 @@ TEST_F(BoosterStagingEffectsTest, AcceleratedWorkersAreReachedBySparklesThatAllG
     size_t most = 0;
     ASSERT_TRUE(StepUntil(
         [&] {
-            most = std::max(most, Get<FXPlayer>().GetPlayables().size());
+            most = std::max(most, CountSparkles());
             return InPlay();
         },
         20));
     EXPECT_GE(most, 1U) << "a sparkle flew to the worker";
-    ASSERT_TRUE(StepUntil([] { return Get<FXPlayer>().GetPlayables().empty(); }, 5));
+    ASSERT_TRUE(StepUntil([] { return CountSparkles() == 0; }, 5));
     TakeErrors();
 }
 
