@@ -66,6 +66,8 @@ private:
         Lifetime Original;
         unsigned Name = 0;
         bool HasMipmaps = false;
+        /// The last level that sampling may reach; none is set yet below 0.
+        int LastLevel = -1;
         /// Said once that it got mipmaps.
         bool WasWarned = false;
         /// The picture that bound it last.
@@ -79,6 +81,7 @@ private:
     };
 
     Copy& BindCopy(const Texture& texture);
+    void LimitLevels(Copy& copy, int lastLevel);
     /// For the bound copy of `texture` (null for the white one).
     void MakeMipmaps(const Texture* texture, Copy& copy, const Rect& shrunkUv);
 
