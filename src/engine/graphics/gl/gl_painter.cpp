@@ -42,10 +42,11 @@ void NoteDriverFacts() {
     facts.GraphicsVersion = ask(GL_VERSION);
 }
 
-/// A software driver keeps a megabyte or so for each program it has compiled, so a plain shape takes the tinted
-/// program, whose tint of white costs a pixel next to nothing, instead of one of its own.
+/// A software driver keeps a megabyte or so for each program it has compiled, and compiles each anew for every state
+/// it meets, so a plain shape takes the tinted program, whose tint of white costs a pixel next to nothing, instead of
+/// one of its own, and so does a shape drawn from mipmaps.
 const char* GetCheapestSource(const Batch& batch) {
-    return batch.NeedsVeil || batch.NeedsMipmaps ? ShaderSources::Full : ShaderSources::Tinted;
+    return batch.NeedsVeil ? ShaderSources::Full : ShaderSources::Tinted;
 }
 
 const char* GetEffectSource(Shader shader) {
