@@ -212,6 +212,10 @@ TEST_F(PartialRedrawTest, WhatChangesLittleIsDrawnInPartAndAForgottenPictureWhol
     AddBox({{150, 60}, {190, 90}}, White).Sprite = MakeSprite(Green);
     SpriteRenderer& mover = AddBox({{0, 20}, {10, 30}}, Red);
     DrawWindowFrame(true);
+    // The changed areas are cleared with the white texture, which a whole picture need not have.
+    mover.Object().SetPosition({9, 25});
+    Step();
+    DrawWindowFrame(true);
     const int copies = Rendering::GetStatistics().Textures;
     for (int frame = 0; frame <= GlTextures::IdlePictures; ++frame) {
         mover.Object().SetPosition({8 + static_cast<float>(frame % 2), 25});

@@ -40,6 +40,12 @@ bool IsBackdrop(const RasterShape& shape) {
            shape.Width * shape.Height > MaxPageSide * MaxPageSide / 6;
 }
 
+/// A software driver compiles a program anew for a texture with a side that is a power of two, which most pages and
+/// backdrops have not, so a page with such a side grows by a cell of nothing.
+int AvoidPowerOfTwo(int side) {
+    return std::has_single_bit(static_cast<unsigned>(side)) ? side + CellSide : side;
+}
+
 /// Takes as many of the waiting rectangles as fit.
 AtlasPage FillPage(std::vector<stbrp_rect>& waiting, const std::vector<const StoredRaster*>& rasters) {
     constexpr int Cells = MaxPageSide / CellSide;
@@ -60,6 +66,8 @@ AtlasPage FillPage(std::vector<stbrp_rect>& waiting, const std::vector<const Sto
         }
     }
     std::erase_if(waiting, [](const stbrp_rect& cells) { return cells.was_packed != 0; });
+    page.Width = AvoidPowerOfTwo(page.Width);
+    page.Height = AvoidPowerOfTwo(page.Height);
     return page;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/gl/gl_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
@@ -41,10 +42,11 @@ void NoteDriverFacts() {
     facts.GraphicsVersion = ask(GL_VERSION);
 }
 
-/// A software driver keeps a megabyte or so for each program it has compiled, so a plain shape takes the tinted
-/// program, whose tint of white costs a pixel next to nothing, instead of one of its own.
+/// A software driver keeps a megabyte or so for each program it has compiled, and compiles each anew for every state
+/// it meets, so a plain shape takes the tinted program, whose tint of white costs a pixel next to nothing, instead of
+/// one of its own, and so does a shape drawn from mipmaps.
 const char* GetCheapestSource(const Batch& batch) {
-    return batch.NeedsVeil || batch.NeedsMipmaps ? ShaderSources::Full : ShaderSources::Tinted;
+    return batch.NeedsVeil ? ShaderSources::Full : ShaderSources::Tinted;
 }
 
 const char* GetEffectSource(Shader shader) {
@@ -116,9 +118,9 @@ void GlPainter::Draw(const Batcher& batcher, unsigned framebuffer, std::optional
 void GlPainter::Redraw(const Batcher& batcher, unsigned framebuffer, std::span<const Rect> areas) {
     _cutter.Cut(batcher, areas);
     BeginSurface(batcher, framebuffer, {});
+    const Rect bounds = ClearPieces(batcher.GetBackground());
     Upload(_cutter.GetVertices(), _cutter.GetIndices());
     glEnable(GL_SCISSOR_TEST);
-    const Rect bounds = ClearPieces(batcher.GetBackground());
     // The cut shapes stay within the pieces; the scissor around them all spares the driver the rest of the surface.
     for (const BatchDraw& draw : _cutter.GetDraws()) {
         SetScissor(draw.Area < 0 ? bounds : _cutter.GetPieces()[draw.Area]);
@@ -164,12 +166,38 @@ void GlPainter::BeginSurface(const Batcher& batcher, unsigned framebuffer, std::
 Rect GlPainter::ClearPieces(Color background) {
     const std::span<const Rect> pieces = _cutter.GetPieces();
     Rect bounds = pieces.empty() ? Rect{} : pieces.front();
+    _pieceVertices.clear();
+    _pieceIndices.clear();
     for (const Rect& piece : pieces) {
-        SetScissor(piece);
-        Clear(background);
+        AddPiece(piece, Pixel::From(background));
         bounds = bounds.Including(piece.Min).Including(piece.Max);
     }
+    if (pieces.empty()) {
+        return bounds;
+    }
+    // A software driver clears part of a surface by drawing it with a program of its own, compiled when first used,
+    // so the pieces are drawn in the background's colour with the plain program, which every picture has compiled.
+    Upload(_pieceVertices, _pieceIndices);
+    UseProgram(ShaderSources::Tinted);
+    SetBlending(false, false);
+    Guarded([&] { _textures.BindMain(nullptr, false, {}); });
+    // Not counted, as the clears that it stands for were not: the calls are those of the batches and their effects.
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_pieceIndices.size()), GL_UNSIGNED_INT, nullptr);
     return bounds;
+}
+
+/// With its corners on whole pixels, as a scissor has them, so that it covers the same pixels.
+void GlPainter::AddPiece(const Rect& piece, Pixel color) {
+    const float left = std::floor(piece.Min.X);
+    const float bottom = std::floor(piece.Min.Y);
+    const float right = left + std::floor(piece.Width());
+    const float top = bottom + std::floor(piece.Height());
+    const auto first = static_cast<std::uint32_t>(_pieceVertices.size());
+    for (const Vector2 corner :
+         {Vector2{left, bottom}, Vector2{right, bottom}, Vector2{right, top}, Vector2{left, top}}) {
+        _pieceVertices.push_back({.Position = corner, .Uv = {}, .Tint = color, .Veil = {}});
+    }
+    _pieceIndices.insert(_pieceIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 void GlPainter::SetScissor(const Rect& area) {

@@ -52,8 +52,9 @@ public:
 
 private:
     void BeginSurface(const Batcher& batcher, unsigned framebuffer, std::optional<Vector2> viewport);
-    /// Those of the cut areas, with the scissor left on; answers the bounds of them all.
+    /// Those of the cut areas, in the background's colour; answers the bounds of them all.
     Rect ClearPieces(Color background);
+    void AddPiece(const Rect& piece, Pixel color);
     void SetScissor(const Rect& area);
     void Clear(Color background);
     void DrawBatches(const Batcher& batcher, std::span<const BatchDraw> draws);
@@ -81,6 +82,8 @@ private:
     GlSurface _halfBlurred;
     std::vector<std::uint32_t> _indices;
     std::vector<BatchDraw> _draws;
+    std::vector<PackedVertex> _pieceVertices;
+    std::vector<std::uint32_t> _pieceIndices;
     AreaCutter _cutter;
 
     /// The surface being drawn.

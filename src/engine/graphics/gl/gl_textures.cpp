@@ -192,10 +192,20 @@ std::vector<std::string> GlTextures::DescribeCopies() const {
 void GlTextures::BindMain(const Texture* texture, bool withMipmaps, const Rect& shrunkUv) {
     glActiveTexture(GL_TEXTURE0 + MainUnit);
     Copy& copy = BindCopy(texture ? *texture : _white);
+    LimitLevels(copy, withMipmaps ? SmallestMipmap : 0);
     if (withMipmaps && !copy.HasMipmaps) {
         MakeMipmaps(texture, copy, shrunkUv);
     }
     glBindSampler(MainUnit, withMipmaps ? _mipmapSampler : _plainSampler);
+}
+
+/// A software driver compiles a program anew for each texture that has a different number of levels in reach, so
+/// one drawn without its mipmaps shows only its first level, as a texture that has none does.
+void GlTextures::LimitLevels(Copy& copy, int lastLevel) {
+    if (copy.LastLevel != lastLevel) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
+        copy.LastLevel = lastLevel;
+    }
 }
 
 void GlTextures::MakeMipmaps(const Texture* texture, Copy& copy, const Rect& shrunkUv) {

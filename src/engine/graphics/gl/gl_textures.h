@@ -66,6 +66,8 @@ private:
         Lifetime Original;
         unsigned Name = 0;
         bool HasMipmaps = false;
+        /// The last level that sampling may reach; none is set yet below 0.
+        int LastLevel = -1;
         /// Said once that it got mipmaps.
         bool WasWarned = false;
         /// The picture that bound it last.
@@ -79,10 +81,13 @@ private:
     };
 
     Copy& BindCopy(const Texture& texture);
+    void LimitLevels(Copy& copy, int lastLevel);
     /// For the bound copy of `texture` (null for the white one).
     void MakeMipmaps(const Texture* texture, Copy& copy, const Rect& shrunkUv);
 
-    const Texture _white{Bitmap(1, 1, {255, 255, 255, 255})};
+    /// Of three by three texels, as a software driver compiles a program anew for a texture of sides that are
+    /// powers of two, which the pages of art, the white one's companions in a picture, seldom are.
+    const Texture _white{Bitmap(3, 3, {255, 255, 255, 255})};
     const Texture _clear{1, 1};
     unsigned _plainSampler = 0;
     unsigned _mipmapSampler = 0;

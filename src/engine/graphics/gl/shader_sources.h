@@ -60,8 +60,9 @@ vec2 InBounds() { return (vPixel - Bounds.xy) / Bounds.zw; }
 float Reach(vec2 center, vec2 radii) { return length((InViewport() - center) / max(radii, 1e-6)); }
 )";
 
-/// Nearly every pixel of a frame goes through this one.
-inline constexpr char Tinted[] = "void main() { result = texture(Main, vUv) * vTint; }";
+/// Nearly every pixel of a frame goes through this one, with mipmaps or without, with the bias of `Picture`, which
+/// changes nothing where there are none.
+inline constexpr char Tinted[] = "void main() { result = texture(Main, vUv, -0.5) * vTint; }";
 
 inline constexpr char Full[] = "void main() { result = Picture(); }";
 
