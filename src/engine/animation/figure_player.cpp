@@ -38,6 +38,7 @@ void FigurePlayer::MakeReady() {
 
 void FigurePlayer::Reset() {
     _isReady = true;
+    _isPoseStale = true;
     _tracks.clear();
     _pictures.clear();
     _figure = nullptr;
@@ -60,6 +61,7 @@ const Asset<Figure>& FigurePlayer::GetFigure() {
 void FigurePlayer::SetSkin(std::string_view skin) {
     if (auto pictures = GetFigure() ? _figure->Dress(skin) : std::nullopt) {
         _pictures = std::move(*pictures);
+        _isPoseStale = true;
     } else {
         Console::Error(Format("{0}: figure '{1}' has no skin '{2}'", Object().GetPath(), _figure.GetKey(), skin));
     }
@@ -70,6 +72,8 @@ bool FigurePlayer::HasClip(std::string_view clip) {
 }
 
 TrackHandle FigurePlayer::MakeEntry(std::string_view clip, bool loop) {
+    // A new entry may take the place in memory of one that the last pose saw.
+    _isPoseStale = true;
     if (HasClip(clip)) {
         return std::make_shared<TrackEntry>(_figure->FindClip(clip), loop);
     }
@@ -111,6 +115,7 @@ std::string FigurePlayer::GetClipName() {
 void FigurePlayer::ClearTracks() {
     MakeReady();
     _tracks.clear();
+    _isPoseStale = true;
 }
 
 void FigurePlayer::Advance(const Component& self) {
@@ -164,16 +169,30 @@ void FigurePlayer::Report(const Track::Progress& progress) {
     }
 }
 
-void FigurePlayer::VisitPieces(const PieceVisitor& visit) {
-    if (!GetFigure()) {
-        return;
+bool FigurePlayer::IsPoseStale() const {
+    if (_isPoseStale || _posedFigure != _figure.Get() || _posedFlipX != FlipX || _posedLooks.size() != _tracks.size()) {
+        return true;
     }
+    for (size_t track = 0; track < _tracks.size(); ++track) {
+        if (_tracks[track].GetLook() != _posedLooks[track]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FigurePlayer::Pose() {
     const Figure& figure = *_figure;
     _poses.assign(figure.Parts.size(), {});
     _places.resize(figure.Parts.size());
+    _posedLooks.clear();
     for (const Track& track : _tracks) {
         track.Apply(_poses);
+        _posedLooks.push_back(track.GetLook());
     }
+    _posedFigure = _figure.Get();
+    _posedFlipX = FlipX;
+    _isPoseStale = false;
     const Affine root = Affine::From({}, 0, {FlipX ? -1.0f : 1.0f, 1});
     for (const size_t index : figure.JointOrder) {
         const Figure::Part& part = figure.Parts[index];
@@ -182,6 +201,15 @@ void FigurePlayer::VisitPieces(const PieceVisitor& visit) {
                                           part.Scale * Vector2{pose.ScaleX, pose.ScaleY});
         _places[index] = (part.Parent ? _places[*part.Parent] : root) * local;
         pose.Alpha *= part.Alpha * (part.Parent ? _poses[*part.Parent].Alpha : 1);
+    }
+}
+
+void FigurePlayer::VisitPieces(const PieceVisitor& visit) {
+    if (!GetFigure()) {
+        return;
+    }
+    if (IsPoseStale()) {
+        Pose();
     }
     for (size_t index = 0; index < _poses.size(); ++index) {
         const PartPose& pose = _poses[index];

@@ -23,7 +23,8 @@ struct Figure;
 ///     _chest->Queue("open", true);
 ///
 /// It advances with the scaled clock while its object is active, whether or not it is enabled or seen. Nothing is
-/// skipped in a long frame, and the parts are posed only to be drawn. It gets ready by itself on first use.
+/// skipped in a long frame, and the parts are posed only to be drawn, and again only when what they show has changed
+/// since: a figure that holds still, or waits for its beat, keeps its last pose. It gets ready by itself on first use.
 class FigurePlayer {
 public:
     // What `Reset` starts from. They are the fields `Figure`, `Skin`, `Clip` and `Loop` of a template.
@@ -93,6 +94,10 @@ private:
     /// Real seconds until the next pose: 0 for the next frame.
     double GetSecondsToNextPose() const;
     void Report(const Track::Progress& progress);
+    /// Whether the tracks, the skin or the flip changed since the parts were last posed.
+    bool IsPoseStale() const;
+    /// Lays the tracks over the rest pose and places each part.
+    void Pose();
 
     bool _isReady = false;
     Asset<Figure> _figure;
@@ -100,6 +105,12 @@ private:
     std::vector<Track> _tracks;
     std::vector<PartPose> _poses;
     std::vector<Affine> _places;
+    /// What the tracks showed, the figure and the flip, when the parts were last posed.
+    std::vector<Track::Look> _posedLooks;
+    const Figure* _posedFigure = nullptr;
+    bool _posedFlipX = false;
+    /// Set by whatever changes the pose other than the tracks' time: a new entry, skin or figure.
+    bool _isPoseStale = true;
     /// Scaled seconds not yet played while it waits for its beat.
     double _heldSeconds = 0;
     /// The beat of its `FrameRate` at which it last posed.

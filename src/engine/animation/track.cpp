@@ -88,6 +88,13 @@ Track::Progress Track::AdvanceEntry(double seconds, double rate) {
             .IsComplete = stop == passEnd};
 }
 
+Track::Look Track::GetLook() const {
+    if (!_current) {
+        return {};
+    }
+    return {.Entry = _current.get(), .ClipTime = _current->GetClipTime(), .FadeLeft = _fadeLeft};
+}
+
 void Track::Apply(std::span<PartPose> poses) const {
     if (!_current) {
         return;

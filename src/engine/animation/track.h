@@ -38,6 +38,16 @@ public:
     /// Lays the track's clip over the poses.
     void Apply(std::span<PartPose> poses) const;
 
+    /// All that `Apply` reads: while it stays the same, so does the pose.
+    struct Look {
+        const TrackEntry* Entry = nullptr;
+        float ClipTime = 0;
+        float FadeLeft = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+    Look GetLook() const;
+
 private:
     struct Waiting {
         TrackHandle Entry;

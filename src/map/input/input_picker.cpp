@@ -1,6 +1,7 @@
 #include "map/input/input_picker.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/graphics/camera.h"
 #include "engine/physics/physics.h"
@@ -38,11 +39,17 @@ SceneObject* InputPicker::Pick(const Camera& camera, Vector2 screenPoint, bool w
         return nullptr;
     }
     const Vector2 origin = camera.ScreenToWorld(screenPoint);
-    std::vector<IInputProvider*> providers = ProvidersOf(Physics::OverlapPoint(origin));
+    // What lies under the point lies within the circle too, so one search over the level finds both, in the same order
+    // of depth.
+    const std::vector<Collider*> aroundPoint = Physics::OverlapCircle(origin, std::max(radius, 0.0f));
+    std::vector<Collider*> underPoint;
+    std::ranges::copy_if(aroundPoint, std::back_inserter(underPoint),
+                         [origin](const Collider* hit) { return hit->Overlaps(origin, 0); });
+    std::vector<IInputProvider*> providers = ProvidersOf(underPoint);
     SortByType(providers, workersFirst);
     if (providers.empty() && radius > 0) {
         // The circle keeps the opposite order to the point: asked for workers first, it offers objects first.
-        providers = ProvidersOf(Physics::OverlapCircle(origin, radius));
+        providers = ProvidersOf(aroundPoint);
         SortByType(providers, !workersFirst);
     }
     if (providers.empty()) {

@@ -1,3 +1,4 @@
+#include "engine/graphics/sprite.h"
 #include "engine/runtime/time.h"
 #include "tests/engine/animation/figure_test.h"
 
@@ -124,6 +125,36 @@ TEST_F(FigurePlayerTest, AtAFrameRateFiguresPoseTogetherOnItsBeatsAndLoseNoTime)
     }
     EXPECT_NEAR(poses, 20, 1);
     EXPECT_NEAR(first->GetTime(), Time::Scaled(), 1.0 / 20);
+}
+
+TEST_F(FigurePlayerTest, ThePoseFollowsEveryChangeOfWhatItShows) {
+    Figure figure = ReadFigure(YamlNode::Parse(R"(
+parts: {arm: {}}
+clips:
+  slide: {length: 1, arm: {x: [0, 90 Linear]}}
+  rest: {length: 1}
+)",
+                                               "figure.yaml"));
+    figure.Parts[0].Picture = Asset<Sprite>(std::make_shared<const Sprite>());
+    Player->StartFigure = Asset<Figure>(std::make_shared<const Figure>(std::move(figure)));
+    Player->Reset();
+    const auto armX = [this] { return Player->GetLocalBounds().Min.X * Sprite::PixelsPerUnit; };
+
+    const TrackHandle slide = Player->Play("slide");
+    StepSeconds(0.5);
+    EXPECT_NEAR(armX(), 45, 2);
+    slide->TimeScale = 0;
+    const float held = armX();
+    Step(3);
+    EXPECT_EQ(armX(), held);
+    slide->SetTime(0.25f);
+    EXPECT_NEAR(armX(), 22.5f, 1e-3);
+    Player->FlipX = true;
+    EXPECT_NEAR(armX(), -22.5f, 1e-3);
+    Player->Play("rest");
+    EXPECT_NEAR(armX(), 0, 1e-3);
+    Player->Play("slide")->SetTime(1);
+    EXPECT_NEAR(armX(), -90, 1e-3);
 }
 
 TEST_F(FigurePlayerTest, AnUnknownClipOrSkinIsLoggedAndChangesNothing) {
