@@ -1,5 +1,6 @@
 #include "tests/abuse/saved_progress.h"
 
+#include <optional>
 #include <ostream>
 
 #include "engine/data/json.h"
@@ -15,14 +16,19 @@ using Engine::Json;
 /// The entry of the preferences store that holds the one profile.
 constexpr char ProfileEntry[] = "Profile";
 
-std::string ReadProfile(const std::filesystem::path& dataFolder) {
+/// The profile of the folder's preferences store, if it has one.
+std::optional<Json> ReadProfile(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / "preferences.db";
     if (!std::filesystem::exists(file)) {
-        return "";
+        return std::nullopt;
     }
     Engine::Database database(file);
     auto rows = database.Query("SELECT value FROM entries WHERE key = ?", std::string_view(ProfileEntry));
-    return rows.Next() ? rows.Text(0) : "";
+    const std::string text = rows.Next() ? rows.Text(0) : "";
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return Json::Parse(text);
 }
 
 int ReadNumber(const Json& profile, const std::string& key) {
@@ -49,11 +55,11 @@ int SumOf(const Json& list, const std::string& field) {
 }  // namespace
 
 SavedProgress SavedProgress::Read(const std::filesystem::path& dataFolder) {
-    const std::string text = ReadProfile(dataFolder);
-    if (text.empty()) {
+    const std::optional<Json> found = ReadProfile(dataFolder);
+    if (!found) {
         return {};
     }
-    const Json profile = Json::Parse(text);
+    const Json& profile = *found;
     const Json lives = ReadRecord(profile, "energy");
     return {.Level = ReadNumber(profile, "current_lvl"),
             .Coins = ReadNumber(profile, "coin_count"),
@@ -72,11 +78,11 @@ bool SavedProgress::IsAsRichAs(const SavedProgress& other) const {
 }
 
 SavedDailyRewards SavedDailyRewards::Read(const std::filesystem::path& dataFolder) {
-    const std::string text = ReadProfile(dataFolder);
-    if (text.empty()) {
+    const std::optional<Json> found = ReadProfile(dataFolder);
+    if (!found) {
         return {};
     }
-    const Json profile = Json::Parse(text);
+    const Json& profile = *found;
     const Json calendar = ReadRecord(profile, "daily_rewards");
     const Json dayOne = ReadRecord(profile, "received_daily_rewards_day1");
     SavedDailyRewards saved;
@@ -93,8 +99,8 @@ SavedDailyRewards SavedDailyRewards::Read(const std::filesystem::path& dataFolde
 }
 
 std::vector<std::string> ReadGrantedTransactions(const std::filesystem::path& dataFolder) {
-    const std::string text = ReadProfile(dataFolder);
-    const Json granted = text.empty() ? Json() : ReadRecord(Json::Parse(text), "granted_transactions");
+    const std::optional<Json> profile = ReadProfile(dataFolder);
+    const Json granted = profile ? ReadRecord(*profile, "granted_transactions") : Json();
     std::vector<std::string> transactions;
     for (size_t index = 0; granted.IsObject() && index < granted["Value"].Size(); ++index) {
         transactions.push_back(granted["Value"][index].AsString());
