@@ -12,6 +12,8 @@ void CustomSalePack::Describe(Fields& fields) {
     fields("Background", Background);
     fields("BuyButton", BuyButton);
     fields("BuyText", BuyText);
+    fields("CoinsCount", CoinsCount);
+    fields("ItemSlots", ItemSlots);
 }
 
 }  // namespace Game

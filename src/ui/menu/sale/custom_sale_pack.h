@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "core/prelude.h"
 #include "engine/container/factory.h"
+#include "ui/framework/widgets/tabs/item_slot_settings.h"
 
 namespace Engine {
 class Image;
@@ -14,9 +17,11 @@ namespace Game {
 class UIButton2022;
 
 /// One product of a custom sale in its window: the pack's picture and its buy button with the price, each placed
-/// and sized by the sale's own art.
+/// and sized by the sale's own art, and under the picture what the product holds, which the art cannot say as it
+/// is the same for every economy: its coins, and its lives, boosters and bonuses on slots.
 ///
-///     CustomSalePack: {PackTransform: ., Background: Pack, BuyButton: Buy, BuyText: Buy/Price}
+///     CustomSalePack: {PackTransform: ., Background: Pack, BuyButton: Buy, BuyText: Buy/Price,
+///                      CoinsCount: Pack/Contents/Coins/Value, ItemSlots: [...]}
 class CustomSalePack final : public Component {
 public:
     using Factory = Engine::ComponentFactory<CustomSalePack>;
@@ -25,6 +30,9 @@ public:
     Engine::Image* Background = nullptr;
     UIButton2022* BuyButton = nullptr;
     Engine::Text* BuyText = nullptr;
+    /// Its parent shows only when the product has coins.
+    Engine::Text* CoinsCount = nullptr;
+    std::vector<ItemSlotSettings> ItemSlots;
 
     void Describe(Fields& fields) override;
 };
