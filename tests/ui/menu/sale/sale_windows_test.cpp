@@ -219,8 +219,15 @@ TEST_F(SaleWindowsTest, ACustomSaleWritesItsTitleTimeAndEachPacksContentsAndGrey
     // The art draws no words: the window writes the title, the time left and what each pack holds.
     EXPECT_EQ(window.Object().Find("Window/Background/Title")->RequireComponent<Engine::Text>().GetText(),
               "Spring fair");
-    const TimeSpan left = sale->StartDate + sale->Duration - Get<NetworkTimeManager>().GetUTCDateTimeWithTimeZone();
-    EXPECT_EQ(window.TimerText()->GetText(), FormatHelper::FormatGenericCountDown(Get<LocalizationSystem>(), left));
+    const auto timeLeft = [&] {
+        const TimeSpan left = sale->StartDate + sale->Duration - Get<NetworkTimeManager>().GetUTCDateTimeWithTimeZone();
+        return FormatHelper::FormatGenericCountDown(Get<LocalizationSystem>(), left);
+    };
+    const std::string atShow = window.TimerText()->GetText();
+    EXPECT_EQ(atShow, timeLeft());
+    StepSeconds(121);
+    EXPECT_NE(window.TimerText()->GetText(), atShow) << "it counts down while it shows";
+    EXPECT_EQ(window.TimerText()->GetText(), timeLeft());
     const auto contents = [](const CustomSalePack& pack) {
         std::vector<std::string> texts{pack.CoinsCount->GetText()};
         for (const ItemSlotSettings& slot : pack.ItemSlots) {
