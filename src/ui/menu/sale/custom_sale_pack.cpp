@@ -14,6 +14,7 @@ void CustomSalePack::Describe(Fields& fields) {
     fields("BuyText", BuyText);
     fields("CoinsCount", CoinsCount);
     fields("ItemSlots", ItemSlots);
+    fields("DiscountValue", DiscountValue);
 }
 
 }  // namespace Game

@@ -18,10 +18,12 @@ class UIButton2022;
 
 /// One product of a custom sale in its window: the pack's picture and its buy button with the price, each placed
 /// and sized by the sale's own art, and under the picture what the product holds, which the art cannot say as it
-/// is the same for every economy: its coins, and its lives, boosters and bonuses on slots.
+/// is the same for every economy: its coins, and its lives, boosters and bonuses on slots; its discount sits on the
+/// picture's corner.
 ///
 ///     CustomSalePack: {PackTransform: ., Background: Pack, BuyButton: Buy, BuyText: Buy/Price,
-///                      CoinsCount: Pack/Contents/Coins/Value, ItemSlots: [...]}
+///                      CoinsCount: Pack/Contents/Coins/Value, ItemSlots: [...],
+///                      DiscountValue: Pack/Discount/Value}
 class CustomSalePack final : public Component {
 public:
     using Factory = Engine::ComponentFactory<CustomSalePack>;
@@ -33,6 +35,8 @@ public:
     /// Its parent shows only when the product has coins.
     Engine::Text* CoinsCount = nullptr;
     std::vector<ItemSlotSettings> ItemSlots;
+    /// Its parent shows only when the product is cheaper than usual.
+    Engine::Text* DiscountValue = nullptr;
 
     void Describe(Fields& fields) override;
 };

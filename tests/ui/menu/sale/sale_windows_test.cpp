@@ -239,6 +239,7 @@ TEST_F(SaleWindowsTest, ACustomSaleWritesItsTitleTimeAndEachPacksContentsAndGrey
     };
     EXPECT_THAT(contents(*window.Packs()[0]), ElementsAre("2 500", Text("ui.common.countdown.days", 1)));
     EXPECT_THAT(contents(*window.Packs()[2]), ElementsAre("2 500", Text("ui.common.countdown.days", 1), "x3"));
+    EXPECT_EQ(window.Packs()[0]->DiscountValue->GetText(), "-40%");
     const CustomSalePack& bought = *window.Packs()[1];
     EXPECT_EQ(bought.BuyText->GetText(), Get<LocalizationSystem>()._("ui.window.sale.bought"));
     EXPECT_FALSE(bought.BuyButton->Interactable());
