@@ -31,12 +31,20 @@ void FillNext(std::span<const ItemSlotSettings> slots, int& filled, const Asset<
     ++filled;
 }
 
+/// Lives of so many hours, in the language: in hours under a day, so that a short offer never reads as nothing.
+std::string LivesText(const LocalizationSystem& texts, int hours) {
+    if (hours < HoursADay) {
+        return texts._("ui.common.countdown.hours", {std::to_string(hours)});
+    }
+    return texts._("ui.common.countdown.days", {std::to_string(hours / HoursADay)});
+}
+
 }  // namespace
 
 int FillSaleSlots(std::span<const ItemSlotSettings> slots, const Sale& product, const SaleContentSources& sources) {
     int filled = 0;
     if (product.EnergyHours >= 1 && sources.LifeSprite) {
-        FillNext(slots, filled, sources.LifeSprite, SaleLivesText(sources.Texts, product.EnergyHours));
+        FillNext(slots, filled, sources.LifeSprite, LivesText(sources.Texts, product.EnergyHours));
     }
     for (const PremiumBoosterSubProduct& booster : product.Boosters) {
         // An unlimited booster counts its minutes.
@@ -55,11 +63,8 @@ int FillSaleSlots(std::span<const ItemSlotSettings> slots, const Sale& product, 
     return filled;
 }
 
-std::string SaleLivesText(const LocalizationSystem& texts, int hours) {
-    if (hours < HoursADay) {
-        return texts._("ui.common.countdown.hours", {std::to_string(hours)});
-    }
-    return texts._("ui.common.countdown.days", {std::to_string(hours / HoursADay)});
+std::string SaleDiscountText(int discount) {
+    return Format("-{0}%", discount);
 }
 
 void ShowSaleTitle(Engine::Text& header, const SaleV2& sale, const LocalizationSystem& texts) {

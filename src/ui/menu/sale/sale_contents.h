@@ -31,8 +31,8 @@ struct SaleContentSources {
 /// is left out; exactly the filled slots show. Answers how many were filled.
 int FillSaleSlots(std::span<const ItemSlotSettings> slots, const Sale& product, const SaleContentSources& sources);
 
-/// Lives of so many hours, in the language: in hours under a day, so that a short offer never reads as nothing.
-std::string SaleLivesText(const LocalizationSystem& texts, int hours);
+/// "-40%".
+std::string SaleDiscountText(int discount);
 
 /// The sale's own title in the player's language, or, when it has none there, the header's own key.
 void ShowSaleTitle(Engine::Text& header, const SaleV2& sale, const LocalizationSystem& texts);

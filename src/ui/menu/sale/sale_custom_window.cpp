@@ -11,7 +11,6 @@
 #include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"
 #include "engine/data/fields.h"
-#include "engine/data/format.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
@@ -220,7 +219,7 @@ void SaleCustomWindow::ShowContents(CustomSalePack& pack, const Game::Sale& prod
         pack.CoinsCount->Object().GetParent()->SetActive(product.Coins > 0);
     }
     if (pack.DiscountValue) {
-        pack.DiscountValue->SetText(Format("-{0}%", product.Discount));
+        pack.DiscountValue->SetText(SaleDiscountText(product.Discount));
         pack.DiscountValue->Object().GetParent()->SetActive(product.Discount > 0);
     }
     FillSaleSlots(pack.ItemSlots, product,

@@ -5,7 +5,6 @@
 #include "core/localization/localization_system.h"
 #include "core/timing/format_helper.h"
 #include "engine/data/fields.h"
-#include "engine/data/format.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
@@ -93,7 +92,7 @@ void SaleWindow::Localize() {
     }
     ShowSaleTitle(*_headerText, *_currentParam->Sale, *_localizationSystem);
     _buyPrice->SetText(_saleProduct->PriceTitle);
-    _discountValue->SetText(Format("-{0}%", _saleProduct->Discount));
+    _discountValue->SetText(SaleDiscountText(_saleProduct->Discount));
     // The lives and the unlimited boosters read their times in the language.
     SetItems();
 }
