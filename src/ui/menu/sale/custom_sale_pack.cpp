@@ -12,6 +12,9 @@ void CustomSalePack::Describe(Fields& fields) {
     fields("Background", Background);
     fields("BuyButton", BuyButton);
     fields("BuyText", BuyText);
+    fields("CoinsCount", CoinsCount);
+    fields("ItemSlots", ItemSlots);
+    fields("DiscountValue", DiscountValue);
 }
 
 }  // namespace Game

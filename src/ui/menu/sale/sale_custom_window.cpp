@@ -2,9 +2,11 @@
 
 #include "analytics/game_analytics.h"
 #include "content/network/network_manager.h"
+#include "content/network/network_time_manager.h"
 #include "core/localization/localization_system.h"
 #include "core/logging/log.h"
 #include "core/routines/async_manager.h"
+#include "core/timing/format_helper.h"
 #include "engine/async/waits.h"
 #include "engine/container/signal_bus.h"
 #include "engine/data/enum.h"
@@ -15,12 +17,16 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/images/image.h"
 #include "engine/ui/rect_transform.h"
+#include "meta/bonuses/bonus_manager.h"
+#include "meta/boosters/booster_manager.h"
 #include "shop/premium_market.h"
 #include "shop/sales/sale_custom_art.h"
 #include "shop/sales/sale_manager.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/menu/home/hs_sale_button.h"
+#include "ui/menu/sale/sale_contents.h"
 #include "ui/menu/shop/shop_purchase.h"
 
 namespace Game {
@@ -51,6 +57,9 @@ const ComponentType<SaleCustomWindow> saleCustomWindowType;
 void SaleCustomWindow::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
     fields("BackgroundImage", _backgroundImage);
+    fields("HeaderText", _headerText);
+    fields("TimerText", _timerText);
+    fields("LifeSprite", _lifeSprite);
 }
 
 void SaleCustomWindow::SubConstruct() {
@@ -86,6 +95,8 @@ Routine SaleCustomWindow::ShowAfterInitialization(WindowArgs args) {
         OnSaleCustomArtUpdated();
         if (_isInitialized) {
             BaseWindow::ShowWindow(args);
+            _countDown.Stop();
+            _countDown = _asyncManager->StartRoutine(CountDown().EndsWith(this));
             co_return;
         }
     }
@@ -97,6 +108,28 @@ void SaleCustomWindow::Localize() {
     if (_isInitialized) {
         OnSaleCustomArtUpdated();
     }
+}
+
+Routine SaleCustomWindow::CountDown() {
+    while (IsShowing()) {
+        ShowTimeLeft();
+        co_await RealSeconds(1);
+    }
+}
+
+void SaleCustomWindow::ShowTimeLeft() {
+    const SaleV2* sale = _currentParam ? _currentParam->Sale.get() : nullptr;
+    if (_timerText == nullptr || sale == nullptr) {
+        return;
+    }
+    if (sale->IsInfiniteSale) {
+        _timerText->SetText(std::string(HSSaleButton::InfiniteTimer));
+        return;
+    }
+    // A sale past its end shows nothing left until the sale service ends it at its next check.
+    const TimeSpan left =
+        std::max(sale->StartDate + sale->Duration - _networkTimeManager->GetUTCDateTimeWithTimeZone(), TimeSpan{});
+    _timerText->SetText(FormatHelper::FormatGenericCountDown(*_localizationSystem, left));
 }
 
 void SaleCustomWindow::DeclineShowing() {
@@ -120,6 +153,10 @@ void SaleCustomWindow::OnSaleCustomArtUpdated() {
     }
     Log::TraceFormat(GameLogTag::Sale, "CustomSaleWindow: Sale {0} is not null", sale->Name);
     const CustomSaleSettings& settings = *sale->CustomSaleSettings;
+    if (_headerText) {
+        ShowSaleTitle(*_headerText, *sale, *_localizationSystem);
+    }
+    ShowTimeLeft();
     SetPicture(_backgroundImage, settings.WindowImage);
     Log::TraceFormat(GameLogTag::Sale, "CustomSaleWindow: SaleIsCustomCloseArt {0} ", settings.IsCustomCloseArt);
     auto* closeImage = _clsButton ? _clsButton->Object().GetComponent<Engine::Image>() : nullptr;
@@ -163,6 +200,7 @@ void SaleCustomWindow::BuildPack(const Game::Sale& product) {
     if (settings.TextSize > 0) {
         pack.BuyText->SetFontSizeMax(settings.TextSize);
     }
+    ShowContents(pack, product);
     pack.BuyButton->onClick.Clear();
     UIButton2022* buyButton = pack.BuyButton;
     pack.BuyButton->onClick.Add(this, [this, buyButton, product] { OnBuyButton(*buyButton, product); });
@@ -173,6 +211,22 @@ void SaleCustomWindow::BuildPack(const Game::Sale& product) {
         ShowOnSale(pack, product, settings);
     }
     Log::TraceFormat(GameLogTag::Sale, "CustomSaleWindow: Product: {0} end", product.Id);
+}
+
+void SaleCustomWindow::ShowContents(CustomSalePack& pack, const Game::Sale& product) {
+    if (pack.CoinsCount) {
+        pack.CoinsCount->SetText(FormatHelper::FormatCoins(product.Coins));
+        pack.CoinsCount->Object().GetParent()->SetActive(product.Coins > 0);
+    }
+    if (pack.DiscountValue) {
+        pack.DiscountValue->SetText(SaleDiscountText(product.Discount));
+        pack.DiscountValue->Object().GetParent()->SetActive(product.Discount > 0);
+    }
+    FillSaleSlots(pack.ItemSlots, product,
+                  {.LifeSprite = _lifeSprite,
+                   .Texts = *_localizationSystem,
+                   .Boosters = *_boosterManager,
+                   .Bonuses = *_bonusManager});
 }
 
 void SaleCustomWindow::ShowBought(CustomSalePack& pack, const CustomPackSettings& settings) {

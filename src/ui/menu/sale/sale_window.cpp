@@ -5,8 +5,6 @@
 #include "core/localization/localization_system.h"
 #include "core/timing/format_helper.h"
 #include "engine/data/fields.h"
-#include "engine/data/format.h"
-#include "engine/data/time_span.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
@@ -14,23 +12,15 @@
 #include "engine/ui/images/image.h"
 #include "meta/bonuses/bonus_manager.h"
 #include "meta/boosters/booster_manager.h"
-#include "meta/rewards/enum_extensions.h"
 #include "shop/premium_market.h"
 #include "shop/sales/sale_manager.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
-#include "ui/framework/widgets/texts/text_localization.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
+#include "ui/menu/sale/sale_contents.h"
 #include "ui/menu/shop/shop_purchase.h"
 
 namespace Game {
-
-namespace {
-
-constexpr int HoursADay = 24;
-constexpr double SecondsAMinute = 60;
-
-}  // namespace
 
 const ComponentType<SaleWindow> saleWindowType;
 
@@ -87,49 +77,12 @@ void SaleWindow::UpdateItem() {
 }
 
 void SaleWindow::SetItems() {
-    // Only what was filled shows: a sub-product without an icon, or beyond the last slot, is left out.
-    int filled = 0;
-    FillLives(filled);
-    for (const PremiumBoosterSubProduct& booster : _saleProduct->Boosters) {
-        std::string text = booster.IsInfinity
-                               ? FormatHelper::FormatGenericCountDown(
-                                     *_localizationSystem, TimeSpan::FromSeconds(booster.Count * SecondsAMinute))
-                               : Format("x{0}", booster.Count);
-        FillSlot(filled, _boosterManager->GetMarketIcon(booster.BoosterType), std::move(text));
-    }
-    for (const PremiumBonusSubProduct& bonus : _saleProduct->Bonuses) {
-        FillSlot(filled, _bonusManager->GetMarketIcon(bonus.BonusType), Format("x{0}", bonus.Count));
-    }
-    _filledSlots = filled;
-    for (int index = 0; index < static_cast<int>(_itemSlotSettings.size()); ++index) {
-        _itemSlotSettings[index].Slot->SetActive(index < filled);
-    }
+    _filledSlots = FillSaleSlots(_itemSlotSettings, *_saleProduct,
+                                 {.LifeSprite = _lifeSprite,
+                                  .Texts = *_localizationSystem,
+                                  .Boosters = *_boosterManager,
+                                  .Bonuses = *_bonusManager});
     FitItemsGrid(*_itemsContainer);
-}
-
-void SaleWindow::FillLives(int& filled) {
-    const int hours = _saleProduct->EnergyHours;
-    if (hours >= 1 && _lifeSprite) {
-        FillSlot(filled, _lifeSprite, LivesText(hours));
-    }
-}
-
-std::string SaleWindow::LivesText(int hours) const {
-    // Under a day the lives are counted in hours, so that a short offer never reads as nothing.
-    if (hours < HoursADay) {
-        return _localizationSystem->_("ui.common.countdown.hours", {std::to_string(hours)});
-    }
-    return _localizationSystem->_("ui.common.countdown.days", {std::to_string(hours / HoursADay)});
-}
-
-void SaleWindow::FillSlot(int& filled, const Asset<Sprite>& icon, std::string text) {
-    if (!icon || filled >= static_cast<int>(_itemSlotSettings.size())) {
-        return;
-    }
-    const ItemSlotSettings& slot = _itemSlotSettings[filled];
-    slot.Icon->SetSprite(icon);
-    slot.Text->SetText(std::move(text));
-    ++filled;
 }
 
 void SaleWindow::Localize() {
@@ -137,15 +90,9 @@ void SaleWindow::Localize() {
     if (!_currentParam) {
         return;
     }
-    const std::string code = EnumExtensions::ToPyxString(_localizationSystem->CurrentLocalization());
-    const auto title = _currentParam->Sale->Titles.find(code);
-    if (title != _currentParam->Sale->Titles.end() && !title->second.empty()) {
-        _headerText->SetText(title->second);
-    } else if (auto* standard = _headerText->Object().GetComponent<TextLocalization>()) {
-        standard->Localize();
-    }
+    ShowSaleTitle(*_headerText, *_currentParam->Sale, *_localizationSystem);
     _buyPrice->SetText(_saleProduct->PriceTitle);
-    _discountValue->SetText(Format("-{0}%", _saleProduct->Discount));
+    _discountValue->SetText(SaleDiscountText(_saleProduct->Discount));
     // The lives and the unlimited boosters read their times in the language.
     SetItems();
 }

@@ -55,10 +55,6 @@ private:
     void SubConstruct();
     void UpdateItem();
     void SetItems();
-    void FillLives(int& filled);
-    void FillSlot(int& filled, const Asset<Sprite>& icon, std::string text);
-    std::string LivesText(int hours) const;
-    void HideUnshown();
     void OnPurchased();
     void OnPurchaseFailed(BuyRequestFailureReason reason);
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/network/network_time_manager.h"
 #include "core/localization/localization_system.h"
 #include "core/timing/format_helper.h"
 #include "engine/assets/assets.h"
@@ -205,13 +206,40 @@ std::shared_ptr<SaleV2> CustomSale() {
     return sale;
 }
 
-TEST_F(SaleWindowsTest, ACustomSaleBuildsOnePackAProductAndGreysTheOneBought) {
+TEST_F(SaleWindowsTest, ACustomSaleWritesItsTitleTimeAndEachPacksContentsAndGreysTheOneBought) {
     const auto sale = CustomSale();
+    sale->Titles = {{"en", "Spring fair"}};
+    sale->StartDate = Get<NetworkTimeManager>().GetUTCDateTimeWithTimeZone() - TimeSpan::FromHours(2);
+    sale->Products[2].Boosters = {{.BoosterType = BoosterType::ProductionVan, .Count = 3}};
     Menu().Show<SaleCustomWindow>({SaleCustomWindow::WindowParam{.Sale = sale, .Product = sale->Products[0]}});
     StepSeconds(1);
     auto& window = Get<SaleCustomWindow>();
     ASSERT_TRUE(window.IsShowing());
     ASSERT_THAT(window.Packs(), SizeIs(3));
+    // The art draws no words: the window writes the title, the time left and what each pack holds.
+    EXPECT_EQ(window.Object().Find("Window/Background/Title")->RequireComponent<Engine::Text>().GetText(),
+              "Spring fair");
+    const auto timeLeft = [&] {
+        const TimeSpan left = sale->StartDate + sale->Duration - Get<NetworkTimeManager>().GetUTCDateTimeWithTimeZone();
+        return FormatHelper::FormatGenericCountDown(Get<LocalizationSystem>(), left);
+    };
+    const std::string atShow = window.TimerText()->GetText();
+    EXPECT_EQ(atShow, timeLeft());
+    StepSeconds(121);
+    EXPECT_NE(window.TimerText()->GetText(), atShow) << "it counts down while it shows";
+    EXPECT_EQ(window.TimerText()->GetText(), timeLeft());
+    const auto contents = [](const CustomSalePack& pack) {
+        std::vector<std::string> texts{pack.CoinsCount->GetText()};
+        for (const ItemSlotSettings& slot : pack.ItemSlots) {
+            if (slot.Slot->IsActiveSelf()) {
+                texts.push_back(slot.Text->GetText());
+            }
+        }
+        return texts;
+    };
+    EXPECT_THAT(contents(*window.Packs()[0]), ElementsAre("2 500", Text("ui.common.countdown.days", 1)));
+    EXPECT_THAT(contents(*window.Packs()[2]), ElementsAre("2 500", Text("ui.common.countdown.days", 1), "x3"));
+    EXPECT_EQ(window.Packs()[0]->DiscountValue->GetText(), "-40%");
     const CustomSalePack& bought = *window.Packs()[1];
     EXPECT_EQ(bought.BuyText->GetText(), Get<LocalizationSystem>()._("ui.window.sale.bought"));
     EXPECT_FALSE(bought.BuyButton->Interactable());
