@@ -39,6 +39,7 @@ const StateTable& Animator::GetTable() {
     if (source != _followed) {
         _followed = source;
         _state.reset();
+        _isChoiceStale = true;
         _values.clear();
         for (const StateTable::Parameter& parameter : table.Parameters) {
             _values.push_back(parameter.Initial);
@@ -53,6 +54,7 @@ bool Animator::HasParameter(std::string_view name) {
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (const std::optional<size_t> index = IndexOfNamed(GetTable().Parameters, name)) {
+        _isChoiceStale = _isChoiceStale || _values[*index] != value;
         _values[*index] = value;
     }
 }
@@ -69,6 +71,7 @@ void Animator::Play(std::string_view state, float fraction) {
         return;
     }
     Enter(*index);
+    _isChoiceStale = true;
     _entry->SetTime(fraction * _entry->GetDuration());
 }
 
@@ -80,8 +83,8 @@ std::string Animator::GetState() {
     return _state ? table.States[*_state].Name : std::string();
 }
 
-bool Animator::IsHeld(size_t state) {
-    const bool isPlaying = _state == state && _entry == GetPlayer().GetCurrent();
+bool Animator::IsHeld(size_t state, bool isCurrent) const {
+    const bool isPlaying = _state == state && isCurrent;
     return isPlaying && _followed->Table.States[state].IsOneShot && !_entry->IsComplete();
 }
 
@@ -96,24 +99,47 @@ void Animator::Choose() {
         if (_entry) {
             _entry->TimeScale = 0;
         }
+        _isChoiceStale = true;
         return;
     }
     const StateTable& table = GetTable();
-    for (size_t index = 0; index < table.States.size() && !IsHeld(index); ++index) {
+    const bool isCurrent = _entry && _entry == GetPlayer().GetCurrent();
+    // Every figure of a level chooses each frame, and most go on in the state that they chose before.
+    if (!IsChoiceKept(table, isCurrent)) {
+        ChooseState(table, isCurrent);
+    }
+    ApplySpeed(table);
+}
+
+bool Animator::IsChoiceKept(const StateTable& table, bool isCurrent) const {
+    // A one-shot state may have played out, and then another holds.
+    return !_isChoiceStale && isCurrent && Speed == _chosenSpeed && _state && !table.States[*_state].IsOneShot;
+}
+
+void Animator::ChooseState(const StateTable& table, bool isCurrent) {
+    for (size_t index = 0; index < table.States.size() && !IsHeld(index, isCurrent); ++index) {
         const StateTable::State& state = table.States[index];
         if (state.Holds(_values)) {
-            const bool isPlaying = _state == index && _entry == GetPlayer().GetCurrent();
+            const bool isPlaying = _state == index && isCurrent;
             if (!isPlaying || state.IsOneShot || _entry->GetName() != state.ChooseClip(_values)) {
                 Enter(index);
             }
             break;
         }
     }
+    // A trigger lasts for one choice, so the next one reads other values.
+    bool hadTrigger = false;
     for (size_t index = 0; index < _values.size(); ++index) {
         if (table.Parameters[index].IsTrigger) {
+            hadTrigger = hadTrigger || _values[index] != 0;
             _values[index] = 0;
         }
     }
+    _isChoiceStale = hadTrigger;
+    _chosenSpeed = Speed;
+}
+
+void Animator::ApplySpeed(const StateTable& table) {
     if (_state) {
         const std::optional<size_t> speed = table.States[*_state].Speed;
         _entry->TimeScale = Speed * (speed ? _values[*speed] : 1);

@@ -50,7 +50,11 @@ private:
     FigurePlayer& GetPlayer();
     const StateTable& GetTable();
     void Choose();
-    bool IsHeld(size_t state);
+    /// Whether the last choice still stands: nothing it read has changed, and its state loops on.
+    bool IsChoiceKept(const StateTable& table, bool isCurrent) const;
+    void ChooseState(const StateTable& table, bool isCurrent);
+    void ApplySpeed(const StateTable& table);
+    bool IsHeld(size_t state, bool isCurrent) const;
     void Enter(size_t state);
 
     FigurePlayer* _player = nullptr;
@@ -58,6 +62,9 @@ private:
     std::vector<float> _values;
     std::optional<size_t> _state;
     TrackHandle _entry;
+    /// Set by whatever the choice reads: a parameter, the table, a state played by hand, a pause of the animator.
+    bool _isChoiceStale = true;
+    float _chosenSpeed = 1;
 };
 
 }  // namespace Engine

@@ -15,16 +15,19 @@ const ComponentType<Camera> cameraType;
 }  // namespace
 
 Camera* Camera::Main() {
+    // Many objects ask for it every frame: one pass over the cameras, as found in the order of depth, which the earlier
+    // of two with the same depth wins.
+    Camera* tagged = nullptr;
     Camera* first = nullptr;
-    for (Camera* camera : Runtime::Get<RenderQueue>().GetCameras()) {
+    const auto isBefore = [](const Camera* camera, const Camera* best) { return !best || camera->Depth < best->Depth; };
+    for (Camera* camera : Runtime::Get<RenderQueue>().GetCamerasUnsorted()) {
         if (camera->Object().GetTag() == "MainCamera") {
-            return camera;
-        }
-        if (!first && !camera->Target) {
+            tagged = isBefore(camera, tagged) ? camera : tagged;
+        } else if (!camera->Target && isBefore(camera, first)) {
             first = camera;
         }
     }
-    return first;
+    return tagged ? tagged : first;
 }
 
 void Camera::Describe(Fields& fields) {

@@ -73,6 +73,22 @@ TEST_F(AnimatorTest, BothSpeedsScaleTheStrokes) {
     EXPECT_EQ(strokes, 4);
 }
 
+TEST_F(AnimatorTest, WhatPlaysBesideItOrWhileItIsOffGivesWayToTheStateThatHolds) {
+    Subject->SetFloat("speed", 1);
+    EXPECT_EQ(ClipAfter(), "walk");
+    Player->Play("sneeze");
+    EXPECT_EQ(ClipAfter(), "walk");
+
+    Subject->SetEnabled(false);
+    Subject->SetBool("action", true);
+    Subject->SetFloat("speed", 0);
+    EXPECT_EQ(ClipAfter(), "walk");
+    EXPECT_EQ(Player->GetCurrent()->TimeScale, 0);
+    Subject->SetEnabled(true);
+    EXPECT_EQ(ClipAfter(), "tinker");
+    EXPECT_EQ(Player->GetCurrent()->TimeScale, 1);
+}
+
 TEST_F(AnimatorTest, ItSurvivesAResetAndStartsAnewWithAnotherFigure) {
     Subject->SetFloat("speed", 1);
     Step();

@@ -6,6 +6,7 @@
 #include "engine/graphics/gl/gl_textures.h"
 #include "engine/graphics/renderers/sorting_group.h"
 #include "engine/graphics/textures/baked_art.h"
+#include "engine/graphics/textures/render_target.h"
 #include "engine/graphics/textures/texture.h"
 
 namespace Testing {
@@ -45,6 +46,26 @@ TEST_F(DrawingTest, CameraConvertsBetweenWorldViewportAndScreen) {
     View.Object().SetRotation(90);
     EXPECT_LT(Distance(View.ScreenToWorld({110, 50}), {3, 5}), 1e-4);
     EXPECT_EQ(Camera::Main(), &View);
+}
+
+TEST_F(DrawingTest, TheMainCameraIsTheTaggedOneOfLeastDepthElseTheFirstOnTheScreen) {
+    Camera& later = AddCamera();
+    Camera& offScreen = AddCamera();
+    offScreen.Target = std::make_shared<RenderTarget>(8, 8);
+    offScreen.Depth = -2;
+    later.Depth = -1;
+    EXPECT_EQ(Camera::Main(), &later);
+    later.Depth = 0;
+    EXPECT_EQ(Camera::Main(), &View);
+
+    Camera& deep = AddCamera();
+    for (Camera* tagged : {&later, &deep, &offScreen}) {
+        tagged->Object().SetTag("MainCamera");
+    }
+    deep.Depth = 3;
+    EXPECT_EQ(Camera::Main(), &offScreen);
+    offScreen.Depth = 0;
+    EXPECT_EQ(Camera::Main(), &later);
 }
 
 TEST_F(DrawingTest, OrdersByLayerThenOrderThenDepthThenAge) {

@@ -26,6 +26,8 @@ public:
 
     /// From the lowest depth up.
     std::vector<Camera*> GetCameras() const;
+    /// In the order they came, for a search that needs no copy.
+    const std::vector<Camera*>& GetCamerasUnsorted() const { return _cameras; }
     /// From the back to the front; for null, those of the overlay.
     std::vector<Renderer*> GetRenderers(const Camera* camera) const;
 

@@ -86,7 +86,8 @@ std::vector<SceneObject*> Raycaster::Cast(Vector2 screenPoint, size_t most) cons
     const Canvas* canvas = nullptr;
     Vector2 worldPoint;
     for (Graphic* graphic : _graphics) {
-        if (!graphic->TakesTaps || !graphic->GetCanvas()) {
+        // Nothing beneath a disabled canvas is shown, so the windows built ahead and hidden cost no more than this.
+        if (!graphic->TakesTaps || !graphic->GetCanvas() || !graphic->GetCanvas()->IsEnabled()) {
             continue;
         }
         if (canvas != graphic->GetCanvas()) {
