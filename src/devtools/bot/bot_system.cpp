@@ -311,6 +311,8 @@ Routine BotSystem::CaptureScreenshot(Engine::Promise<std::string> promise) {
     // The engine's capture comes top row first already, so it needs no flip; drawn at the reported size, it costs a
     // fraction of the memory of the whole screen's.
     const Bitmap picture = TrimTextureSize(Rendering::Capture(ScreenshotMaxSide), ScreenshotMaxSide);
+    // The next is some minutes of play away, and without a window the driver would hold what this one drew till then.
+    Rendering::ReleaseCaptureDriver();
     promise.Resolve(Engine::EncodeBase64(EncodePng(picture)));
 }
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/guarded.h"
+#include "engine/device/resident_memory.h"
 #include "engine/graphics/batching/batcher.h"
 #include "engine/graphics/batching/damage.h"
 #include "engine/graphics/camera.h"
@@ -84,7 +85,22 @@ public:
         return _painter->DrawToBitmap(_batcher, size);
     }
 
-    DrawStatistics GetStatistics() const { return _painter ? _painter->GetStatistics() : DrawStatistics{}; }
+    /// Without a window, the painter and its context go, and with them the driver's copies of the art and its
+    /// programs; the next capture makes them anew.
+    void ReleaseCaptureDriver() {
+        if (!_painter || !_painter->HasOwnContext()) {
+            return;
+        }
+        _releasedStatistics = _painter->GetStatistics();
+        _releasedStatistics.Textures = 0;
+        _releasedStatistics.TextureBytes = 0;
+        _painter.reset();
+        ForgetPicture();
+        // The driver's many small blocks would otherwise stay in memory until the scenes next trim the heap.
+        ResidentMemory::ReturnFreePages();
+    }
+
+    DrawStatistics GetStatistics() const { return _painter ? _painter->GetStatistics() : _releasedStatistics; }
 
     std::vector<std::string> DescribeTextures() const {
         return _painter ? _painter->DescribeTextures() : std::vector<std::string>{};
@@ -267,6 +283,8 @@ private:
     Batcher _batcher;
     std::vector<TargetView> _targets;
     std::unique_ptr<GlPainter> _painter;
+    /// Of the latest picture, once its painter has gone.
+    DrawStatistics _releasedStatistics;
     /// Of the picture that was drawn last; none when it must be drawn again whatever it is.
     std::optional<std::uint64_t> _drawnPicture;
     std::optional<DrawnPicture> _drawn;
@@ -306,6 +324,10 @@ Bitmap Rendering::Capture(int longerSide) {
     const Vector2 size{std::max(1.0f, std::nearbyint(screen.X * scale)),
                        std::max(1.0f, std::nearbyint(screen.Y * scale))};
     return Runtime::Get<Compositor>().Capture(size);
+}
+
+void Rendering::ReleaseCaptureDriver() {
+    Runtime::Get<Compositor>().ReleaseCaptureDriver();
 }
 
 void Rendering::SaveScreenshot(const std::filesystem::path& pngFile) {

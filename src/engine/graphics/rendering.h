@@ -50,6 +50,10 @@ Bitmap Capture();
 /// that is shrunk afterwards: a bot that sends pictures along would otherwise hold two of the whole screen.
 Bitmap Capture(int longerSide);
 void SaveScreenshot(const std::filesystem::path& pngFile);
+/// Without a window only captures draw, and where they are far apart, as a bot's are, the driver need not keep what
+/// the last one drew until the next: this lets go of its copies of the art, its programs and its context. With a
+/// window it does nothing, as the screen draws from them.
+void ReleaseCaptureDriver();
 
 /// Of the latest picture.
 DrawStatistics GetStatistics();

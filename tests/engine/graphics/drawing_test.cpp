@@ -309,6 +309,21 @@ TEST_F(DrawingTest, WhatAHiddenWindowDrewLeavesTheDriverOnceItHasClosed) {
     EXPECT_EQ(Rendering::GetStatistics().TextureBytes, ScreenBytes);
 }
 
+TEST_F(DrawingTest, WithoutAWindowACaptureLetsTheDriverGoUntilTheNext) {
+    const Texture picture(Bitmap(8, 8, Pixel::From(Red)));
+    const bool isDrawn = true;
+    SketchOneBesideTheOther(picture, isDrawn, picture);
+    DrawPictures(1);
+    const int drawCalls = Rendering::GetStatistics().DrawCalls;
+    ASSERT_EQ(Rendering::GetStatistics().TextureBytes, 8 * 8 * 4);
+
+    Rendering::ReleaseCaptureDriver();
+    EXPECT_TRUE(Rendering::DescribeTextures().empty());
+    EXPECT_EQ(Rendering::GetStatistics().TextureBytes, 0);
+    EXPECT_EQ(Rendering::GetStatistics().DrawCalls, drawCalls) << "still those of the latest picture";
+    EXPECT_TRUE(Screenshot().Shows({150, 50}, Red)) << "the next capture copies it anew";
+}
+
 TEST_F(DrawingTest, ASmallCaptureIsTheScreenScaledDown) {
     AddBox({{0, 0}, {100, 100}}, Red);
     AddBox({{100, 0}, {200, 100}}, Green);

@@ -38,6 +38,8 @@ public:
     Bitmap DrawToBitmap(const Batcher& batcher, Vector2 size);
 
     DrawStatistics GetStatistics() const { return _statistics; }
+    /// Whether it made a context of its own, as there is no window: then it draws only what is captured.
+    bool HasOwnContext() const { return _ownContext != nullptr; }
     std::vector<std::string> DescribeTextures() const { return _textures.DescribeCopies(); }
     /// See `GlTextures::ReleaseHiddenSoon`.
     void ReleaseHiddenArtSoon() { _textures.ReleaseHiddenSoon(); }
