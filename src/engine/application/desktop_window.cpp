@@ -36,6 +36,7 @@ void ForgetPictureIfLost(Uint8 windowEvent) {
 }
 
 void PushWakeEvent() {
+    FramePacer::Wake();
     SDL_Event event{};
     event.type = wakeEvent;
     SDL_PushEvent(&event);

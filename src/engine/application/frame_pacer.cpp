@@ -1,6 +1,7 @@
 #include "engine/application/frame_pacer.h"
 
 #include <algorithm>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -23,8 +24,11 @@ void FramePacer::SetRate(double framesPerSecond) {
 double FramePacer::WaitForFrame() {
     // Counting from when a frame was due keeps oversleeping from adding up; a late frame is not made up for.
     _due = std::max(_due, SteadyClock::now());
+    const bool isWakeable = !std::exchange(_wasPictureHandedOver, false);
     if (!std::exchange(_isPacedByDisplay, false)) {
-        std::this_thread::sleep_until(_due);
+        SleepUntilDue(isWakeable);
+        // A frame woken early counts the next beat from now.
+        _due = std::min(_due, SteadyClock::now());
     }
     _due += std::chrono::duration_cast<SteadyClock::duration>(RealDuration(_frameSeconds));
 
@@ -34,6 +38,28 @@ double FramePacer::WaitForFrame() {
 
 void FramePacer::NoteHandover(double seconds) {
     _isPacedByDisplay = seconds >= HeldShareOfFrame * _frameSeconds;
+    _wasPictureHandedOver = true;
+}
+
+void FramePacer::Wake() {
+    {
+        const std::lock_guard lock(_wakeMutex);
+        _isWoken = true;
+    }
+    _wakeCondition.notify_one();
+}
+
+void FramePacer::SleepUntilDue(bool isWakeable) const {
+    std::unique_lock lock(_wakeMutex);
+    // What woke the game during the last frame is taken by this one, as it is by one that follows a picture.
+    if (isWakeable) {
+        _wakeCondition.wait_until(lock, _due, [] { return _isWoken; });
+    } else {
+        lock.unlock();
+        std::this_thread::sleep_until(_due);
+        lock.lock();
+    }
+    _isWoken = false;
 }
 
 }  // namespace Engine

@@ -423,34 +423,51 @@ void HttpLiveOpsClient::StoreDevice() const {
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
     if (_documents.IsObject()) {
-        Engine::WriteFile(_folder / DocumentsFile, _documents.ToString());
+        StoreFile(DocumentsFile, _documents.ToString());
     }
     const Json profile = Json::Object({{"profile", _profile},
                                        {"version", _profileVersion},
                                        {"changed", _isProfileChanged},
                                        {"payments", PaymentsToJson(_payments)}});
-    Engine::WriteFile(_folder / ProfileFile, profile.ToString());
+    StoreFile(ProfileFile, profile.ToString());
     // What has been announced, so that the next run announces only what changed since.
     const Json announced = Json::Object({{"offers", ListToJson(_offers)},
                                          {"events", ListToJson(_events)},
                                          {"segments", ListToJson(_segments)},
                                          {"abTests", ListToJson(_abTests)}});
-    Engine::WriteFile(_folder / AnnouncedFile, announced.ToString());
+    StoreFile(AnnouncedFile, announced.ToString());
+}
+
+void HttpLiveOpsClient::StoreFile(std::string_view name, std::string text) const {
+    std::string& stored = _storedTexts[std::string(name)];
+    if (stored == text) {
+        return;
+    }
+    Engine::WriteFile(_folder / name, text);
+    stored = std::move(text);
+}
+
+std::optional<std::string> HttpLiveOpsClient::RestoreFile(std::string_view name) {
+    std::optional<std::string> text = Engine::TryReadFile(_folder / name);
+    if (text) {
+        _storedTexts[std::string(name)] = *text;
+    }
+    return text;
 }
 
 void HttpLiveOpsClient::RestoreDevice() {
-    if (const std::optional<std::string> text = Engine::TryReadFile(_folder / DocumentsFile)) {
+    if (const std::optional<std::string> text = RestoreFile(DocumentsFile)) {
         const std::optional<Json> documents = Json::TryParse(*text);
         _documents = documents && documents->IsObject() ? *documents : Json();
     }
-    if (const std::optional<std::string> text = Engine::TryReadFile(_folder / AnnouncedFile)) {
+    if (const std::optional<std::string> text = RestoreFile(AnnouncedFile)) {
         const Json announced = Json::TryParse(*text).value_or(Json::Object());
         _offers = ReadOffers(announced["offers"]);
         _events = ReadEvents(announced["events"]);
         _segments = ReadSegments(announced["segments"]);
         _abTests = ReadAbTests(announced["abTests"]);
     }
-    const std::optional<std::string> text = Engine::TryReadFile(_folder / ProfileFile);
+    const std::optional<std::string> text = RestoreFile(ProfileFile);
     const std::optional<Json> stored = text ? Json::TryParse(*text) : std::nullopt;
     if (stored && (*stored)["profile"].IsObject()) {
         _profile = (*stored)["profile"];

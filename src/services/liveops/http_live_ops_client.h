@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "engine/async/routine.h"
 #include "services/liveops/live_ops_client.h"
@@ -59,7 +61,10 @@ private:
     void OnSaveRefused(int status);
     void AnswerProfiles();
     void StoreDevice() const;
+    /// Each write waits for the disk, so a file is written only when its text differs from what it holds.
+    void StoreFile(std::string_view name, std::string text) const;
     void RestoreDevice();
+    std::optional<std::string> RestoreFile(std::string_view name);
     static std::vector<LiveOpsOffer> ReadOffers(const Engine::Json& offers);
     static std::vector<LiveOpsEvent> ReadEvents(const Engine::Json& events);
     static std::vector<LiveOpsSegment> ReadSegments(const Engine::Json& segments);
@@ -74,6 +79,8 @@ private:
     Engine::Routine AnswerDecoded(std::string bytes, SpriteAnswer answer, Engine::Lifetime alive);
 
     std::filesystem::path _folder;
+    /// What each device file holds, as read or last written in this run.
+    mutable std::map<std::string, std::string, std::less<>> _storedTexts;
     std::string _imagesUrl;
     LiveOpsConfig _config;
     ILiveOpsEvents* _receiver = nullptr;

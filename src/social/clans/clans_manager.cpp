@@ -62,11 +62,6 @@ void ClansManager::Settings::Describe(Fields& fields) {
 
 // Life
 
-void ClansManager::Construct() {
-    _namePattern.emplace(_settings->AllowedCharactersMask);
-    _chatPattern.emplace(_settings->ChatMask);
-}
-
 void ClansManager::Initialize() {
     _signalBus->Subscribe(this, &ClansManager::OnLeaderboardUpdated);
     // A sign-in may have brought another profile's save, and with it another waiting list.
@@ -107,11 +102,19 @@ const UserDescription* ClansManager::GetUserOnId(std::string_view id) const {
 }
 
 bool ClansManager::IsMatchChar(char32_t character) const {
-    return _namePattern->IsMatch(Engine::Utf8::Encode(std::u32string(1, character)));
+    return IsMatch(_namePattern, _settings->AllowedCharactersMask, character);
 }
 
 bool ClansManager::IsMatchDescriptionChar(char32_t character) const {
-    return _chatPattern->IsMatch(Engine::Utf8::Encode(std::u32string(1, character)));
+    return IsMatch(_chatPattern, _settings->ChatMask, character);
+}
+
+bool ClansManager::IsMatch(std::optional<Engine::Regex>& pattern, const std::string& mask, char32_t character) {
+    // Compiling a pattern takes a good part of a millisecond, and only typing in a team's windows asks for one.
+    if (!pattern) {
+        pattern.emplace(mask);
+    }
+    return pattern->IsMatch(Engine::Utf8::Encode(std::u32string(1, character)));
 }
 
 // The waiting list

@@ -126,7 +126,8 @@ public:
 private:
     /// Every failure of a list load reads "No teams", for the lists to show nothing.
     Promise<std::vector<TeamDescription>> NoTeamsOnFailure(Promise<std::vector<TeamDescription>> teams);
-    void Construct() override;
+    /// Compiles the pattern of `mask` at its first use.
+    static bool IsMatch(std::optional<Engine::Regex>& pattern, const std::string& mask, char32_t character);
 
     Routine PeriodicCheck();
     /// Waits for the network; the bot loads nothing.
@@ -161,8 +162,8 @@ private:
     bool _isError = false;
     bool _isDisposed = false;
     RoutineHandle _periodicCheck;
-    std::optional<Engine::Regex> _namePattern;
-    std::optional<Engine::Regex> _chatPattern;
+    mutable std::optional<Engine::Regex> _namePattern;
+    mutable std::optional<Engine::Regex> _chatPattern;
 
     Inject<AsyncManager> _asyncManager;
     Inject<SignalBus> _signalBus;

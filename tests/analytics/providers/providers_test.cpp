@@ -159,6 +159,13 @@ TEST_F(ProvidersTest, TheCrashReportServiceTakesAFewUserPropertiesWithShortNames
                                                 "user_property " + cut + " b"));
 }
 
+TEST_F(ProvidersTest, TheCrashReportServiceHearsOnlyTheUserPropertiesThatChanged) {
+    Analytics().UpdateUserProperties(Json::Object({{"level_progress", 7}, {"game_version", "2.14"}}));
+    Sent();
+    Analytics().UpdateUserProperties(Json::Object({{"level_progress", 8}, {"game_version", "2.14"}}));
+    EXPECT_THAT(Sent()["firebase"], ElementsAre("user_property level_progress 8"));
+}
+
 TEST_F(ProvidersTest, APurchaseGoesWithTheStoresSignatureAndItsOrderIdInDollars) {
     RevenueEventData purchase{.BuyResultArgs = {.Id = "coins_1",
                                                 .Receipt = R"({"orderId": "GPA.3312"})",

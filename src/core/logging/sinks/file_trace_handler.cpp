@@ -56,11 +56,16 @@ void FileTraceHandler::TraceException(const std::exception& exception, bool impo
 }
 
 void FileTraceHandler::Flush() {
-    while (!_queue.empty()) {
-        const LogItem item = std::move(_queue.front());
-        _queue.pop_front();
-        WriteEntry(item.Tag, item.Type, item.Message);
+    if (_queue.empty()) {
+        return;
     }
+    // Hundreds of lines wait at a busy moment such as the start: the file is opened once for all of them.
+    _line.clear();
+    for (const LogItem& item : _queue) {
+        AddEntry(item.Tag, item.Type, item.Message);
+    }
+    _queue.clear();
+    Append();
 }
 
 void FileTraceHandler::End() {
@@ -69,7 +74,13 @@ void FileTraceHandler::End() {
 }
 
 void FileTraceHandler::WriteEntry(int tag, LogType type, std::string_view message) {
-    _line = "[D:] ";
+    _line.clear();
+    AddEntry(tag, type, message);
+    Append();
+}
+
+void FileTraceHandler::AddEntry(int tag, LogType type, std::string_view message) {
+    _line += "[D:] ";
     _line += Engine::Time::LocalNow().ToString("HH:mm:ss");
     _line += "; [Tg:] ";
     _line += _tags.GetName(tag);
@@ -78,7 +89,6 @@ void FileTraceHandler::WriteEntry(int tag, LogType type, std::string_view messag
     _line += "; [M:] ";
     _line += message;
     _line += '\n';
-    Append();
 }
 
 void FileTraceHandler::WriteRunLine(std::string_view message) {

@@ -40,6 +40,8 @@ public:
 
 private:
     void WriteEntry(int tag, LogType type, std::string_view message);
+    /// Adds the entry's line to those that the next `Append` writes.
+    void AddEntry(int tag, LogType type, std::string_view message);
     void WriteRunLine(std::string_view message);
     void Append();
 

@@ -136,6 +136,9 @@ Promise<> Downloader::Conclude(std::string name, const Promise<>& outcome, std::
 
 Promise<> Downloader::WaitForLoadingPhase() {
     Runtime::RequestFrame();
+    // A load that waits only for its phase, as one of a bundle already on the device does, need not wait for the
+    // display's next beat as well when the last frame showed nothing new.
+    Runtime::Wake();
     return _waiting.emplace_back();
 }
 

@@ -191,10 +191,13 @@ std::vector<std::string> GlTextures::DescribeCopies() const {
 
 void GlTextures::BindMain(const Texture* texture, bool withMipmaps, const Rect& shrunkUv) {
     glActiveTexture(GL_TEXTURE0 + MainUnit);
-    Copy& copy = BindCopy(texture ? *texture : _white);
+    Copy& copy = BindCopy(texture ? *texture : _white, withMipmaps);
     LimitLevels(copy, withMipmaps ? SmallestMipmap : 0);
+    if (withMipmaps) {
+        WarnOnceOfLargeMipmaps(texture, copy, shrunkUv);
+    }
     if (withMipmaps && !copy.HasMipmaps) {
-        MakeMipmaps(texture, copy, shrunkUv);
+        MakeMipmaps(texture, copy);
     }
     glBindSampler(MainUnit, withMipmaps ? _mipmapSampler : _plainSampler);
 }
@@ -208,13 +211,16 @@ void GlTextures::LimitLevels(Copy& copy, int lastLevel) {
     }
 }
 
-void GlTextures::MakeMipmaps(const Texture* texture, Copy& copy, const Rect& shrunkUv) {
-    copy.HasMipmaps = true;
-    copy.Bytes = CountTexelBytes(texture ? *texture : _white, true);
+void GlTextures::WarnOnceOfLargeMipmaps(const Texture* texture, Copy& copy, const Rect& shrunkUv) {
     if (texture && IsLarge(*texture) && !texture->IsDrawnSmall() && !copy.WasWarned) {
         WarnOfLargeMipmaps(*texture, shrunkUv);
         copy.WasWarned = true;
     }
+}
+
+void GlTextures::MakeMipmaps(const Texture* texture, Copy& copy) {
+    copy.HasMipmaps = true;
+    copy.Bytes = CountTexelBytes(texture ? *texture : _white, true);
     if (texture && MakesOwnMipmaps(*texture)) {
         AllocateMipmaps(*texture);
         texture->ReadRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
@@ -230,7 +236,7 @@ void GlTextures::BindExtra(const GlSurface* surface) {
     if (surface) {
         glBindTexture(GL_TEXTURE_2D, surface->GetTexture());
     } else {
-        BindCopy(_clear);
+        BindCopy(_clear, false);
     }
     glActiveTexture(GL_TEXTURE0 + MainUnit);
 }
@@ -250,7 +256,7 @@ void GlTextures::NoteShown(const Texture* texture) {
     }
 }
 
-GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
+GlTextures::Copy& GlTextures::BindCopy(const Texture& texture, bool wantsMipmaps) {
     Copy& copy = _copies[&texture];
     copy.LastPicture = _pictures;
     const auto upload = [&](int firstRow, int rowCount, const std::uint8_t* texels) {
@@ -267,9 +273,9 @@ GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
     glGenTextures(1, &copy.Name);
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     AllocateBoundTexture(texture);
-    // A page of sprites drawn small is mostly drawn with mipmaps, which come from the same reading of its texels
-    // instead of a second one.
-    const bool withMipmaps = texture.IsDrawnSmall() && MakesOwnMipmaps(texture);
+    // A page of sprites drawn small is mostly drawn with mipmaps, as is one whose first shape needs them: they come
+    // from the same reading of its texels instead of a second one.
+    const bool withMipmaps = (wantsMipmaps || texture.IsDrawnSmall()) && MakesOwnMipmaps(texture);
     if (withMipmaps) {
         AllocateMipmaps(texture);
     }

@@ -21,9 +21,15 @@ void CollectorFirebaseSdk::LogEvent(const std::string& name, const Json& paramet
 }
 
 void CollectorFirebaseSdk::SetUserProperty(const std::string& name, const std::string& value) {
-    if (_isAnalyticsCollected) {
-        _outbox->Add(Service, Json::Object({{"kind", "user_property"}, {"name", name}, {"value", value}}));
+    if (!_isAnalyticsCollected) {
+        return;
     }
+    const auto [sent, isNew] = _sentProperties.try_emplace(name, value);
+    if (!isNew && sent->second == value) {
+        return;
+    }
+    sent->second = value;
+    _outbox->Add(Service, Json::Object({{"kind", "user_property"}, {"name", name}, {"value", value}}));
 }
 
 void CollectorFirebaseSdk::SetCustomKey(const std::string& key, const std::string& value) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/base/owner.h"
 #include "services/analytics/firebase/firebase_sdk.h"
@@ -32,6 +34,9 @@ private:
     bool _isCrashCollected = false;
     std::string _userId;
     Engine::Json _customKeys = Engine::Json::Object();
+    /// The last value of each user property sent in this run. The service keeps a property's last value, so the same
+    /// value again would tell it nothing, and the game sets all its properties again at every change of one.
+    std::map<std::string, std::string, std::less<>> _sentProperties;
 };
 
 }  // namespace Services
