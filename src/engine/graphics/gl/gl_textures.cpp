@@ -191,10 +191,13 @@ std::vector<std::string> GlTextures::DescribeCopies() const {
 
 void GlTextures::BindMain(const Texture* texture, bool withMipmaps, const Rect& shrunkUv) {
     glActiveTexture(GL_TEXTURE0 + MainUnit);
-    Copy& copy = BindCopy(texture ? *texture : _white);
+    Copy& copy = BindCopy(texture ? *texture : _white, withMipmaps);
     LimitLevels(copy, withMipmaps ? SmallestMipmap : 0);
+    if (withMipmaps && texture) {
+        WarnOfLargeMipmapsOnce(*texture, copy, shrunkUv);
+    }
     if (withMipmaps && !copy.HasMipmaps) {
-        MakeMipmaps(texture, copy, shrunkUv);
+        MakeMipmaps(texture, copy);
     }
     glBindSampler(MainUnit, withMipmaps ? _mipmapSampler : _plainSampler);
 }
@@ -208,13 +211,16 @@ void GlTextures::LimitLevels(Copy& copy, int lastLevel) {
     }
 }
 
-void GlTextures::MakeMipmaps(const Texture* texture, Copy& copy, const Rect& shrunkUv) {
-    copy.HasMipmaps = true;
-    copy.Bytes = CountTexelBytes(texture ? *texture : _white, true);
-    if (texture && IsLarge(*texture) && !texture->IsDrawnSmall() && !copy.WasWarned) {
-        WarnOfLargeMipmaps(*texture, shrunkUv);
+void GlTextures::WarnOfLargeMipmapsOnce(const Texture& texture, Copy& copy, const Rect& shrunkUv) {
+    if (IsLarge(texture) && !texture.IsDrawnSmall() && !copy.WasWarned) {
+        WarnOfLargeMipmaps(texture, shrunkUv);
         copy.WasWarned = true;
     }
+}
+
+void GlTextures::MakeMipmaps(const Texture* texture, Copy& copy) {
+    copy.HasMipmaps = true;
+    copy.Bytes = CountTexelBytes(texture ? *texture : _white, true);
     if (texture && MakesOwnMipmaps(*texture)) {
         AllocateMipmaps(*texture);
         texture->ReadRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
@@ -230,7 +236,7 @@ void GlTextures::BindExtra(const GlSurface* surface) {
     if (surface) {
         glBindTexture(GL_TEXTURE_2D, surface->GetTexture());
     } else {
-        BindCopy(_clear);
+        BindCopy(_clear, false);
     }
     glActiveTexture(GL_TEXTURE0 + MainUnit);
 }
@@ -250,7 +256,7 @@ void GlTextures::NoteShown(const Texture* texture) {
     }
 }
 
-GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
+GlTextures::Copy& GlTextures::BindCopy(const Texture& texture, bool withMipmaps) {
     Copy& copy = _copies[&texture];
     copy.LastPicture = _pictures;
     const auto upload = [&](int firstRow, int rowCount, const std::uint8_t* texels) {
@@ -267,20 +273,20 @@ GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
     glGenTextures(1, &copy.Name);
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     AllocateBoundTexture(texture);
-    // A page of sprites drawn small is mostly drawn with mipmaps, which come from the same reading of its texels
-    // instead of a second one.
-    const bool withMipmaps = texture.IsDrawnSmall() && MakesOwnMipmaps(texture);
-    if (withMipmaps) {
+    // Mipmaps that the first drawing needs, or that a page of sprites drawn small mostly will, come from the same
+    // reading of its texels instead of a second one, which would unpack the whole page again.
+    const bool makesMipmaps = (withMipmaps || texture.IsDrawnSmall()) && MakesOwnMipmaps(texture);
+    if (makesMipmaps) {
         AllocateMipmaps(texture);
     }
     texture.ReadRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
         upload(firstRow, rowCount, texels);
-        if (withMipmaps) {
+        if (makesMipmaps) {
             UploadHalvings(texture, texels, texture.GetWidth(), firstRow, rowCount, 1);
         }
     });
-    copy.HasMipmaps = withMipmaps;
-    copy.Bytes = CountTexelBytes(texture, withMipmaps);
+    copy.HasMipmaps = makesMipmaps;
+    copy.Bytes = CountTexelBytes(texture, makesMipmaps);
     return copy;
 }
 

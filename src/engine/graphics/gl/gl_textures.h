@@ -80,10 +80,12 @@ private:
         GlSurface Surface;
     };
 
-    Copy& BindCopy(const Texture& texture);
+    /// A new copy gets its mipmaps with its texels when they are wanted at once.
+    Copy& BindCopy(const Texture& texture, bool withMipmaps);
     void LimitLevels(Copy& copy, int lastLevel);
+    void WarnOfLargeMipmapsOnce(const Texture& texture, Copy& copy, const Rect& shrunkUv);
     /// For the bound copy of `texture` (null for the white one).
-    void MakeMipmaps(const Texture* texture, Copy& copy, const Rect& shrunkUv);
+    void MakeMipmaps(const Texture* texture, Copy& copy);
 
     /// Of three by three texels, as a software driver compiles a program anew for a texture of sides that are
     /// powers of two, which the pages of art, the white one's companions in a picture, seldom are.
