@@ -370,7 +370,12 @@ int PathGraph::FindNearest(Vector3 position, bool mainOnly) const {
         if (mainOnly && _wayPoints[i]->Type != EWayPointType::Main) {
             continue;
         }
-        const float distance = PlaneDistance(position, PositionOf(*_wayPoints[i]));
+        const Vector3 place = PositionOf(*_wayPoints[i]);
+        // A distance is no shorter than its longer side, so a way point farther on either axis is not nearer.
+        if (std::abs(place.X - position.X) > nearestDistance || std::abs(place.Y - position.Y) > nearestDistance) {
+            continue;
+        }
+        const float distance = PlaneDistance(position, place);
         if (distance < nearestDistance) {
             nearest = static_cast<int>(i);
             nearestDistance = distance;
