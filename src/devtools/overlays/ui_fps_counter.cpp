@@ -72,8 +72,9 @@ void UIFpsCounter::OnProfilerUpdated() {
     }
     _fpsText->SetText(FpsLine());
     _timeText->SetText(TimeLine());
-    _memoryText->SetText(Format("Memory (mb): {0}r/{1}a/{2}m", ProfilerManager::GetMemoryReserved(),
-                                ProfilerManager::GetMemoryAllocated(), ProfilerManager::GetMemoryMono()));
+    const ProfilerManager::HeapMegabytes heap = ProfilerManager::GetHeap();
+    _memoryText->SetText(
+        Format("Memory (mb): {0}r/{1}a/{2}m", heap.Reserved, heap.Allocated, ProfilerManager::GetMemoryMono()));
 }
 
 std::string UIFpsCounter::FpsLine() const {

@@ -106,16 +106,14 @@ float ProfilerManager::AvgTime() {
     return frames > 0 ? static_cast<float>(1000 / frames) : 0;
 }
 
-std::int64_t ProfilerManager::GetMemoryAllocated() {
-    return Engine::MemoryUsage::Read().Allocated / BytesInMegabyte;
-}
-
-std::int64_t ProfilerManager::GetMemoryReserved() {
-    return Engine::MemoryUsage::Read().Reserved / BytesInMegabyte;
+ProfilerManager::HeapMegabytes ProfilerManager::GetHeap() {
+    const Engine::MemoryUsage heap = Engine::MemoryUsage::Read();
+    return {.Allocated = heap.Allocated / BytesInMegabyte, .Reserved = heap.Reserved / BytesInMegabyte};
 }
 
 std::int64_t ProfilerManager::GetMemoryTotal() {
-    return GetMemoryAllocated() + GetMemoryReserved() + GetMemoryMono();
+    const HeapMegabytes heap = GetHeap();
+    return heap.Allocated + heap.Reserved + GetMemoryMono();
 }
 
 }  // namespace Game

@@ -54,8 +54,12 @@ public:
 
     /// Milliseconds a frame over a full window; 0 before any frame is counted.
     static float AvgTime();
-    static std::int64_t GetMemoryAllocated();
-    static std::int64_t GetMemoryReserved();
+    /// Megabytes of the heap in use and held, from one reading of its statistics, which walks the allocator's lists.
+    struct HeapMegabytes {
+        std::int64_t Allocated = 0;
+        std::int64_t Reserved = 0;
+    };
+    static HeapMegabytes GetHeap();
     /// There is no managed heap: always 0.
     static std::int64_t GetMemoryMono() { return 0; }
     static std::int64_t GetMemoryTotal();

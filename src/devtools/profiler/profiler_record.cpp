@@ -34,8 +34,9 @@ void ProfilerRecord::Start() {
     StopWatch.Start();
     Performance.reset();
     if (IsDetailed) {
-        Performance = ProfilerPerformance{.MemoryAloceted = ProfilerManager::GetMemoryAllocated(),
-                                          .MemoryReserved = ProfilerManager::GetMemoryReserved(),
+        const ProfilerManager::HeapMegabytes heap = ProfilerManager::GetHeap();
+        Performance = ProfilerPerformance{.MemoryAloceted = heap.Allocated,
+                                          .MemoryReserved = heap.Reserved,
                                           .MemoryMono = ProfilerManager::GetMemoryMono()};
     }
 }
@@ -53,8 +54,9 @@ void ProfilerRecord::Stop() {
     Performance->MaxFPS = ProfilerManager::MaxFPS;
     Performance->AverageFPS = (Performance->MinFPS + Performance->MaxFPS) * 0.5f;
     Performance->AverageTime = ProfilerManager::AvgTime();
-    Performance->MemoryAloceted = ProfilerManager::GetMemoryAllocated() - Performance->MemoryAloceted;
-    Performance->MemoryReserved = ProfilerManager::GetMemoryReserved() - Performance->MemoryReserved;
+    const ProfilerManager::HeapMegabytes heap = ProfilerManager::GetHeap();
+    Performance->MemoryAloceted = heap.Allocated - Performance->MemoryAloceted;
+    Performance->MemoryReserved = heap.Reserved - Performance->MemoryReserved;
     Performance->MemoryMono = ProfilerManager::GetMemoryMono() - Performance->MemoryMono;
 }
 

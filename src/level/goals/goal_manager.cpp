@@ -87,13 +87,15 @@ void GoalManager::BuildGoals(const LevelSettings& settings) {
     const int level = _levelSettingsManager->GetCurrentLevel();
     const std::vector<std::string> definitions = _remoteSettings->GetLevelGoals(level, settings.GoalDefinitions, type);
     std::vector<std::unique_ptr<IGoal>> built;
+    // A search of the whole scene for each goal would find the same objects again.
+    const std::vector<IGoalTarget*> candidates = FindCandidateTargets();
     for (const std::string& text : definitions) {
         const std::optional<GoalDefinition> definition = GoalDefinition::Parse(text);
         if (!definition) {
             // A goal without a type ends the list.
             break;
         }
-        if (std::unique_ptr<IGoal> goal = CreateGoal(*definition)) {
+        if (std::unique_ptr<IGoal> goal = CreateGoal(*definition, candidates)) {
             built.push_back(std::move(goal));
         }
     }
@@ -102,7 +104,8 @@ void GoalManager::BuildGoals(const LevelSettings& settings) {
     }
 }
 
-std::unique_ptr<IGoal> GoalManager::CreateGoal(const GoalDefinition& definition) {
+std::unique_ptr<IGoal> GoalManager::CreateGoal(const GoalDefinition& definition,
+                                               const std::vector<IGoalTarget*>& candidates) {
     if (!definition.Multiplier) {
         Log::TraceError(GameLogTag::Level, "GoalManager: Unknown goal multiplier, the goal is skipped.");
         return nullptr;
@@ -110,8 +113,8 @@ std::unique_ptr<IGoal> GoalManager::CreateGoal(const GoalDefinition& definition)
     GoalBase::Look look{definition.Icon, *definition.Multiplier, definition.Hidden};
     switch (definition.Kind) {
         case GoalDefinition::EKind::Event:
-            return _eventFactory->Create(definition.Event, definition.EventCount, FindTargets(definition.Event),
-                                         std::move(look));
+            return _eventFactory->Create(definition.Event, definition.EventCount,
+                                         FindTargets(definition.Event, candidates), std::move(look));
         case GoalDefinition::EKind::Count: {
             const std::optional<EResourceType> resource = definition.ParseResource();
             if (!resource) {
@@ -124,23 +127,28 @@ std::unique_ptr<IGoal> GoalManager::CreateGoal(const GoalDefinition& definition)
                                 "GoalManager: Can't parse count, consider to fill it with right value.");
                 count = CountProvidedResources(*resource);
             }
-            return _countFactory->Create(FindTargets(definition.Guids), *count, *resource, std::move(look));
+            return _countFactory->Create(FindTargets(definition.Guids, candidates), *count, *resource, std::move(look));
         }
         case GoalDefinition::EKind::Task:
-            return _taskFactory->Create(FindTargets(definition.Guids), std::move(look));
+            return _taskFactory->Create(FindTargets(definition.Guids, candidates), std::move(look));
         case GoalDefinition::EKind::Unknown:
             return nullptr;
     }
     return nullptr;
 }
 
-std::vector<IGoalTarget*> GoalManager::FindTargets(const std::string& tags) const {
+std::vector<IGoalTarget*> GoalManager::FindCandidateTargets() {
     std::vector<IGoalTarget*> candidates;
     for (MapEntity* entity : Scenes::FindComponents<MapEntity>()) {
         if (auto* target = dynamic_cast<IGoalTarget*>(entity)) {
             candidates.push_back(target);
         }
     }
+    return candidates;
+}
+
+std::vector<IGoalTarget*> GoalManager::FindTargets(const std::string& tags,
+                                                   const std::vector<IGoalTarget*>& candidates) {
     std::vector<IGoalTarget*> targets;
     for (const std::string& tag : GoalDefinition::SplitTags(tags)) {
         for (IGoalTarget* target : candidates) {

@@ -48,8 +48,10 @@ public:
 
 private:
     void BuildGoals(const LevelSettings& settings);
-    std::unique_ptr<IGoal> CreateGoal(const GoalDefinition& definition);
-    std::vector<IGoalTarget*> FindTargets(const std::string& tags) const;
+    /// `candidates` are the level's goal targets, found once for all its goals.
+    std::unique_ptr<IGoal> CreateGoal(const GoalDefinition& definition, const std::vector<IGoalTarget*>& candidates);
+    static std::vector<IGoalTarget*> FindCandidateTargets();
+    static std::vector<IGoalTarget*> FindTargets(const std::string& tags, const std::vector<IGoalTarget*>& candidates);
     int CountProvidedResources(EResourceType type) const;
     int CountMissing() const;
     void OnLevelSettingsInitialized(const LevelSettingsInitializedSignal& signal);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
+#include <utility>
 
 #include "engine/container/signal_bus.h"
 #include "engine/data/format.h"
@@ -112,11 +114,13 @@ void PathGraph::FillWeights() {
     // Every path starts at the home, and nothing changes while they are found: one labelling from it serves them all.
     const int start = FindNearest(PositionOf(*home), false);
     Label(start);
-    for (const WayPoint* point : _wayPoints) {
+    const std::vector<int> nearest = FindNearestToEachPoint();
+    for (size_t index = 0; index < _wayPoints.size(); ++index) {
+        const WayPoint* point = _wayPoints[index];
         if (point == home) {
             continue;
         }
-        const int end = FindNearest(PositionOf(*point), false);
+        const int end = nearest[index];
         const int key = GetCacheKey(start, end);
         const auto cached = _searchCache.find(key);
         const PathPtr path = cached != _searchCache.end() ? cached->second : FollowLabels(key, end);
@@ -366,10 +370,31 @@ int PathGraph::FindNearest(Vector3 position, bool mainOnly) const {
         if (mainOnly && _wayPoints[i]->Type != EWayPointType::Main) {
             continue;
         }
-        const float distance = PlaneDistance(position, PositionOf(*_wayPoints[i]));
+        const Vector3 place = PositionOf(*_wayPoints[i]);
+        // A distance is no shorter than its longer side, so a way point farther on either axis is not nearer.
+        if (std::abs(place.X - position.X) > nearestDistance || std::abs(place.Y - position.Y) > nearestDistance) {
+            continue;
+        }
+        const float distance = PlaneDistance(position, place);
         if (distance < nearestDistance) {
             nearest = static_cast<int>(i);
             nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+std::vector<int> PathGraph::FindNearestToEachPoint() const {
+    // A way point is at no distance from itself, so the nearest to its place is the first way point at that very
+    // place: itself, unless an earlier one shares it. A place that is no number is measured as any other.
+    std::map<std::pair<float, float>, int> firstAtPlace;
+    std::vector<int> nearest(_wayPoints.size());
+    for (size_t index = 0; index < _wayPoints.size(); ++index) {
+        const Vector3 place = PositionOf(*_wayPoints[index]);
+        if (std::isfinite(place.X) && std::isfinite(place.Y)) {
+            nearest[index] = firstAtPlace.try_emplace({place.X, place.Y}, static_cast<int>(index)).first->second;
+        } else {
+            nearest[index] = FindNearest(place, false);
         }
     }
     return nearest;

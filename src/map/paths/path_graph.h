@@ -67,6 +67,8 @@ private:
     bool IsValidIndex(int index) const;
     /// -1 when no way point passes the filter.
     int FindNearest(Vector3 position, bool mainOnly) const;
+    /// For each way point, what `FindNearest` gives for its place, without a walk through all of them for each.
+    std::vector<int> FindNearestToEachPoint() const;
 
     std::vector<std::vector<int>> _links;
     std::vector<int> _pathCollectedTmp;

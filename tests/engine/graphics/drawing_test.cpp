@@ -192,18 +192,29 @@ TEST_F(DrawingTest, ALargePageThatAShapeShrinksByHalfGetsMipmapsWithAWarning) {
     Console::OnMessage().Remove(this);
 }
 
-TEST_F(DrawingTest, ABakedSmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
-    // One white texel in each block of 4 x 4 that one pixel covers: without mipmaps the page would show black.
-    constexpr int Side = 64;
-    std::vector<std::uint8_t> texels(Side * Side * 4);
-    for (int y = 0; y < Side; ++y) {
-        for (int x = 0; x < Side; ++x) {
+/// One white texel in each block of 4 x 4, the rest black, all opaque: a pixel that covers a block shows black
+/// without mipmaps and a sixteenth of white with them.
+std::vector<std::uint8_t> MakeSparseWhiteTexels(int side) {
+    std::vector<std::uint8_t> texels(static_cast<size_t>(side) * side * 4);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
             const std::uint8_t value = x % 4 == 0 && y % 4 == 0 ? 255 : 0;
-            std::fill_n(&texels[(y * Side + x) * 4], 3, value);
-            texels[(y * Side + x) * 4 + 3] = 255;
+            std::fill_n(&texels[(y * side + x) * 4], 3, value);
+            texels[(y * side + x) * 4 + 3] = 255;
         }
     }
-    const std::string bytes = BakeTexture(BakedTexture{Side, Side, 1, 1}, texels);
+    return texels;
+}
+
+void ExpectsAverageOfSparseWhite(const Screenshot& shot) {
+    for (const Vector2 point : {Vector2{1, 1}, {8, 8}, {14, 3}}) {
+        EXPECT_TRUE(shot.Shows(point, Color{1.0f / 16, 1.0f / 16, 1.0f / 16})) << point.X << ", " << point.Y;
+    }
+}
+
+TEST_F(DrawingTest, ABakedSmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
+    constexpr int Side = 64;
+    const std::string bytes = BakeTexture(BakedTexture{Side, Side, 1, 1}, MakeSparseWhiteTexels(Side));
     const Texture page(AssetData{.Key = "small", .Bytes = bytes});
     float side = Side;
     Sketch::Add([&](DrawList& list) { list.AddQuad(&page, {{0, 0}, {side, side}}, page.GetUv({0, 0, Side, Side})); });
@@ -219,10 +230,17 @@ TEST_F(DrawingTest, ABakedSmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
     EXPECT_EQ(whitePixels, 1) << "its own texels";
 
     side = Side / 4;
-    const Screenshot shot;
-    for (const Vector2 point : {Vector2{1, 1}, {8, 8}, {14, 3}}) {
-        EXPECT_TRUE(shot.Shows(point, Color{1.0f / 16, 1.0f / 16, 1.0f / 16}));
-    }
+    ExpectsAverageOfSparseWhite(Screenshot());
+}
+
+// Its mipmaps come with its first copy, from the one reading of its texels.
+TEST_F(DrawingTest, ABakedPageFirstDrawnShrunkByAQuarterShowsTheAverageOfItsTexels) {
+    constexpr int Side = 64;
+    const std::string bytes = BakeTexture(BakedTexture{Side, Side, 1, 0}, MakeSparseWhiteTexels(Side));
+    const Texture page(AssetData{.Key = "page", .Bytes = bytes});
+    Sketch::Add(
+        [&](DrawList& list) { list.AddQuad(&page, {{0, 0}, {Side / 4, Side / 4}}, page.GetUv({0, 0, Side, Side})); });
+    ExpectsAverageOfSparseWhite(Screenshot());
 }
 
 TEST_F(DrawingTest, ATextureThatNoPictureDrawsForAWhileLeavesTheDriverAndComesBackAsItWas) {

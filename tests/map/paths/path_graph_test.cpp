@@ -232,10 +232,11 @@ TEST_F(PathGraphTest, WeighsEachWayPointByTheObjectsMetOnTheWayFromTheWorkersHom
         Points[2]->ConnectedSceneObjects = {&SceneObject::CreateDormant("Rock", &root)};
         Points[3]->ConnectedSceneObjects = {&SceneObject::CreateDormant("Log", &root)};
     };
-    const PathGraph& graph = LoadGraph({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {9, 9}}, {{0, 1}, {1, 2}, {2, 3}});
+    // The last, unlinked, lies where an earlier one does, and is weighed by the way to that one.
+    const PathGraph& graph = LoadGraph({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {9, 9}, {2, 0}}, {{0, 1}, {1, 2}, {2, 3}});
 
     EXPECT_THAT(graph.GetWaypointsWeightDictionary(),
-                UnorderedElementsAre(Pair(Points[0], 0), Pair(Points[2], 0), Pair(Points[3], 1)));
+                UnorderedElementsAre(Pair(Points[0], 0), Pair(Points[2], 0), Pair(Points[3], 1), Pair(Points[5], 0)));
 }
 
 TEST_F(PathGraphTest, ThePreviewDotsTheWayBackFromTheEndAndTurnsWhitePastAnObstacle) {

@@ -193,8 +193,8 @@ void GlTextures::BindMain(const Texture* texture, bool withMipmaps, const Rect& 
     glActiveTexture(GL_TEXTURE0 + MainUnit);
     Copy& copy = BindCopy(texture ? *texture : _white, withMipmaps);
     LimitLevels(copy, withMipmaps ? SmallestMipmap : 0);
-    if (withMipmaps) {
-        WarnOnceOfLargeMipmaps(texture, copy, shrunkUv);
+    if (withMipmaps && texture) {
+        WarnOfLargeMipmapsOnce(*texture, copy, shrunkUv);
     }
     if (withMipmaps && !copy.HasMipmaps) {
         MakeMipmaps(texture, copy);
@@ -211,9 +211,9 @@ void GlTextures::LimitLevels(Copy& copy, int lastLevel) {
     }
 }
 
-void GlTextures::WarnOnceOfLargeMipmaps(const Texture* texture, Copy& copy, const Rect& shrunkUv) {
-    if (texture && IsLarge(*texture) && !texture->IsDrawnSmall() && !copy.WasWarned) {
-        WarnOfLargeMipmaps(*texture, shrunkUv);
+void GlTextures::WarnOfLargeMipmapsOnce(const Texture& texture, Copy& copy, const Rect& shrunkUv) {
+    if (IsLarge(texture) && !texture.IsDrawnSmall() && !copy.WasWarned) {
+        WarnOfLargeMipmaps(texture, shrunkUv);
         copy.WasWarned = true;
     }
 }
@@ -256,7 +256,7 @@ void GlTextures::NoteShown(const Texture* texture) {
     }
 }
 
-GlTextures::Copy& GlTextures::BindCopy(const Texture& texture, bool wantsMipmaps) {
+GlTextures::Copy& GlTextures::BindCopy(const Texture& texture, bool withMipmaps) {
     Copy& copy = _copies[&texture];
     copy.LastPicture = _pictures;
     const auto upload = [&](int firstRow, int rowCount, const std::uint8_t* texels) {
@@ -273,20 +273,20 @@ GlTextures::Copy& GlTextures::BindCopy(const Texture& texture, bool wantsMipmaps
     glGenTextures(1, &copy.Name);
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     AllocateBoundTexture(texture);
-    // A page of sprites drawn small is mostly drawn with mipmaps, as is one whose first shape needs them: they come
-    // from the same reading of its texels instead of a second one.
-    const bool withMipmaps = (wantsMipmaps || texture.IsDrawnSmall()) && MakesOwnMipmaps(texture);
-    if (withMipmaps) {
+    // Mipmaps that the first drawing needs, or that a page of sprites drawn small mostly will, come from the same
+    // reading of its texels instead of a second one, which would unpack the whole page again.
+    const bool makesMipmaps = (withMipmaps || texture.IsDrawnSmall()) && MakesOwnMipmaps(texture);
+    if (makesMipmaps) {
         AllocateMipmaps(texture);
     }
     texture.ReadRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
         upload(firstRow, rowCount, texels);
-        if (withMipmaps) {
+        if (makesMipmaps) {
             UploadHalvings(texture, texels, texture.GetWidth(), firstRow, rowCount, 1);
         }
     });
-    copy.HasMipmaps = withMipmaps;
-    copy.Bytes = CountTexelBytes(texture, withMipmaps);
+    copy.HasMipmaps = makesMipmaps;
+    copy.Bytes = CountTexelBytes(texture, makesMipmaps);
     return copy;
 }
 

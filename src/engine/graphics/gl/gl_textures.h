@@ -80,10 +80,10 @@ private:
         GlSurface Surface;
     };
 
-    /// A new copy gets its mipmaps with its first level when they are wanted.
-    Copy& BindCopy(const Texture& texture, bool wantsMipmaps);
+    /// A new copy gets its mipmaps with its texels when they are wanted at once.
+    Copy& BindCopy(const Texture& texture, bool withMipmaps);
     void LimitLevels(Copy& copy, int lastLevel);
-    void WarnOnceOfLargeMipmaps(const Texture* texture, Copy& copy, const Rect& shrunkUv);
+    void WarnOfLargeMipmapsOnce(const Texture& texture, Copy& copy, const Rect& shrunkUv);
     /// For the bound copy of `texture` (null for the white one).
     void MakeMipmaps(const Texture* texture, Copy& copy);
 
