@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/container/injectable.h"
 
@@ -74,23 +77,38 @@ struct Contract {
     void* (*Cast)(void* object);
 };
 
+/// A container's contracts, kept by type in the order they were made: the objects of a scene ask the scopes above
+/// them for thousands of things as it is built, and a walk through all of a scope's contracts for each was a
+/// twentieth of a level's load.
+class ContractList {
+public:
+    void Add(const Contract& contract) { _byType[contract.Type].push_back(contract); }
+    /// Every contract of `binding` goes.
+    void RemoveOf(const Binding& binding);
+    /// The contracts of one type, oldest first.
+    std::span<const Contract> Of(TypeId type) const;
+
+private:
+    std::unordered_map<TypeId, std::vector<Contract>> _byType;
+};
+
 /// The chained settings of a binding: `container.Bind<GoalManager>().As<IGoalProvider>().Lazy()`.
 template <class T>
 class Binder {
 public:
-    Binder(Binding& binding, std::vector<Contract>& contracts) : _binding(binding), _contracts(contracts) {}
+    Binder(Binding& binding, ContractList& contracts) : _binding(binding), _contracts(contracts) {}
 
     /// It can also be asked for as these bases and interfaces.
     template <class... Interfaces>
     Binder& As() {
-        (_contracts.push_back(Contract::Of<Interfaces, T>(_binding)), ...);
+        (_contracts.Add(Contract::Of<Interfaces, T>(_binding)), ...);
         return *this;
     }
 
     /// It can be asked for only as these, not as itself.
     template <class... Interfaces>
     Binder& OnlyAs() {
-        std::erase_if(_contracts, [this](const Contract& contract) { return contract.Source == &_binding; });
+        _contracts.RemoveOf(_binding);
         return As<Interfaces...>();
     }
 
@@ -117,7 +135,7 @@ public:
 
 private:
     Binding& _binding;
-    std::vector<Contract>& _contracts;
+    ContractList& _contracts;
 };
 
 }  // namespace Engine

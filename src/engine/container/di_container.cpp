@@ -120,7 +120,7 @@ Resolution DiContainer::Obtain(const Request& request, bool isOptional) {
 std::vector<Resolution> DiContainer::ObtainAll(const Request& request) {
     std::vector<Resolution> found;
     for (const DiContainer* scope = this; scope && found.empty(); scope = scope->_parent) {
-        for (const Contract& contract : scope->_contracts) {
+        for (const Contract& contract : scope->_contracts.Of(request.Type)) {
             if (Serves(contract, request)) {
                 found.push_back(Supply(contract));
             }
@@ -157,8 +157,8 @@ const Contract* DiContainer::FindOwn(const Request& request) const {
     const auto isReserved = [](const Contract* contract) { return contract->Source->AcceptsConsumer != nullptr; };
     const Contract* best = nullptr;
     bool isAmbiguous = false;
-    for (const Contract& contract : _contracts) {
-        if (contract.Type != request.Type || !Serves(contract, request)) {
+    for (const Contract& contract : _contracts.Of(request.Type)) {
+        if (!Serves(contract, request)) {
             continue;
         }
         if (!best || isReserved(&contract) > isReserved(best)) {

@@ -218,7 +218,7 @@ private:
     SceneObject* _host;
     SignalBus _signalBus;
     std::deque<Binding> _bindings;
-    std::vector<Contract> _contracts;
+    ContractList _contracts;
     std::vector<ITickable*> _tickables;
     std::vector<ILateTickable*> _lateTickables;
     bool _isBuilt = false;
