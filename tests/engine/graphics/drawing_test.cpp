@@ -6,6 +6,7 @@
 #include "engine/graphics/gl/gl_textures.h"
 #include "engine/graphics/renderers/sorting_group.h"
 #include "engine/graphics/textures/baked_art.h"
+#include "engine/graphics/textures/texel_blocks.h"
 #include "engine/graphics/textures/texture.h"
 
 namespace Testing {
@@ -202,6 +203,41 @@ TEST_F(DrawingTest, ABakedSmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
     for (const Vector2 point : {Vector2{1, 1}, {8, 8}, {14, 3}}) {
         EXPECT_TRUE(shot.Shows(point, Color{1.0f / 16, 1.0f / 16, 1.0f / 16}));
     }
+}
+
+TEST_F(DrawingTest, APageInBlocksStaysInBlocksForTheDriverAndDrawsItsColoursAtAnySize) {
+    constexpr int Side = 64;
+    std::vector<std::uint8_t> texels;
+    for (int texel = 0; texel < Side * Side; ++texel) {
+        const bool isLeft = texel % Side < Side / 2;
+        texels.insert(texels.end(), {isLeft ? std::uint8_t(255) : std::uint8_t(0),
+                                     isLeft ? std::uint8_t(0) : std::uint8_t(255), 0, 255});
+    }
+    const std::vector<std::uint8_t> blocks = TexelBlocks::Pack(texels, Side, Side);
+    const std::string bytes = BakeTexture(BakedTexture{Side, Side, 1, 0, 1}, blocks);
+    const Texture page(AssetData{.Key = "blocks", .Bytes = bytes});
+    float side = Side;
+    Sketch::Add([&](DrawList& list) { list.AddQuad(&page, {{0, 0}, {side, side}}, page.GetUv({0, 0, Side, Side})); });
+    const Screenshot whole;
+    EXPECT_TRUE(whole.Shows({16, 32}, Red));
+    EXPECT_TRUE(whole.Shows({48, 32}, Green));
+    EXPECT_THAT(Rendering::DescribeTextures(),
+                testing::Contains(testing::HasSubstr("blocks 64 x 64, 4 kB, in blocks")));
+
+    // Shrunk, from mipmaps packed as the copy is made.
+    side = Side / 4;
+    const Screenshot shrunk;
+    EXPECT_TRUE(shrunk.Shows({4, 8}, Red));
+    EXPECT_TRUE(shrunk.Shows({12, 8}, Green));
+
+    // A driver without blocks gets the texels.
+    std::vector<std::uint8_t> read;
+    page.ReadRows([&](int, int rowCount, const std::uint8_t* strip) {
+        read.insert(read.end(), strip, strip + rowCount * Side * 4);
+    });
+    ASSERT_EQ(read.size(), Side * Side * 4U);
+    EXPECT_EQ(std::vector(read.begin(), read.begin() + 4), (std::vector<std::uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(std::vector(read.end() - 4, read.end()), (std::vector<std::uint8_t>{0, 255, 0, 255}));
 }
 
 TEST_F(DrawingTest, ATextureThatNoPictureDrawsForAWhileLeavesTheDriverAndComesBackAsItWas) {

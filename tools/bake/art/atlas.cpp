@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <span>
 
 #include <zstd.h>
 
@@ -10,6 +11,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include "engine/graphics/textures/baked_art.h"
+#include "engine/graphics/textures/texel_blocks.h"
 
 namespace Bake {
 namespace {
@@ -20,15 +22,18 @@ constexpr int CellSide = 4;
 
 /// The game decompresses a page a strip of rows at a time, through a buffer the size of the window that the data may
 /// look back into: a window of 64 rows of the widest page keeps that buffer small, at about the same ratio.
-std::string CompressTexels(const std::vector<std::uint32_t>& texels, int level) {
+std::string CompressBytes(std::span<const std::byte> data, int level) {
     constexpr int WindowLog = 19;
-    const size_t size = texels.size() * sizeof(std::uint32_t);
     const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), &ZSTD_freeCCtx);
     ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, level);
     ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, WindowLog);
-    std::string bytes(ZSTD_compressBound(size), '\0');
-    bytes.resize(ZSTD_compress2(context.get(), bytes.data(), bytes.size(), texels.data(), size));
+    std::string bytes(ZSTD_compressBound(data.size()), '\0');
+    bytes.resize(ZSTD_compress2(context.get(), bytes.data(), bytes.size(), data.data(), data.size()));
     return bytes;
+}
+
+std::string CompressTexels(std::span<const std::uint32_t> texels, int level) {
+    return CompressBytes(std::as_bytes(texels), level);
 }
 
 int CellsFor(int texels) {
@@ -133,8 +138,16 @@ std::string AtlasPage::Bake(bool isDrawnSmall) const {
         CopyWithEdges(item, *this, texels);
     }
     const bool isOpaque = std::ranges::all_of(texels, [](std::uint32_t texel) { return texel >> 24 == 0xff; });
-    return Engine::WriteBakedHeader(Engine::BakedTexture{Width, Height, isOpaque, isDrawnSmall}) +
-           CompressTexels(texels, CompressionLevel);
+    const bool inBlocks = std::min(Width, Height) >= Engine::TexelBlocks::Side;
+    const std::string header =
+        Engine::WriteBakedHeader(Engine::BakedTexture{Width, Height, isOpaque, isDrawnSmall, inBlocks});
+    if (!inBlocks) {
+        return header + CompressTexels(texels, CompressionLevel);
+    }
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(texels.data()),
+                                              texels.size() * sizeof(std::uint32_t));
+    const std::vector<std::uint8_t> blocks = Engine::TexelBlocks::Pack(bytes, Width, Height);
+    return header + CompressBytes(std::as_bytes(std::span(blocks)), CompressionLevel);
 }
 
 }  // namespace Bake

@@ -9,21 +9,25 @@
 #include "engine/assets/files.h"
 #include "engine/graphics/textures/baked_art.h"
 #include "engine/graphics/textures/bitmap.h"
+#include "engine/graphics/textures/texel_blocks.h"
 
 namespace Engine {
 namespace {
 
 const AssetType<Texture> textureType;
 
-/// A strip at a time, so that a whole atlas is never in memory twice. The packed texels begin at `start`.
+/// The rows of texels in a strip, and the rows of blocks that hold them.
+constexpr int StripRows = 64;
+constexpr int StripBlockRows = StripRows / TexelBlocks::Side;
+
+/// A strip at a time, so that a whole atlas is never in memory twice. The packed rows begin at `start`.
 void DecompressRows(const std::string& key, std::string_view packed, size_t start, size_t rowSize, int height,
-                    const Texture::RowReader& read) {
-    constexpr int StripRows = 64;
+                    int stripRows, const Texture::RowReader& read) {
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> stream(ZSTD_createDCtx(), &ZSTD_freeDCtx);
     ZSTD_inBuffer input{packed.data(), packed.size(), start};
-    std::vector<std::uint8_t> strip(rowSize * StripRows);
-    for (int row = 0; row < height; row += StripRows) {
-        const int rowCount = std::min(StripRows, height - row);
+    std::vector<std::uint8_t> strip(rowSize * stripRows);
+    for (int row = 0; row < height; row += stripRows) {
+        const int rowCount = std::min(stripRows, height - row);
         ZSTD_outBuffer output{strip.data(), rowSize * rowCount, 0};
         while (output.pos < output.size) {
             const size_t before = output.pos + input.pos;
@@ -63,6 +67,7 @@ Texture::Texture(const AssetData& data) : _baked(data) {
     _height = header.Height;
     _isOpaque = header.IsOpaque != 0;
     _isDrawnSmall = header.IsDrawnSmall != 0;
+    _isInBlocks = header.IsInBlocks != 0;
 }
 
 Rect Texture::GetUv(TexelRect block) const {
@@ -89,18 +94,39 @@ void Texture::Write(TexelRect block, std::span<const std::uint8_t> texels) {
 
 void Texture::ReadRows(const RowReader& read) const {
     if (!_packed.empty()) {
-        DecompressRows(_baked.Key, _packed, 0, GetTexelSize() * _width, _height, read);
+        DecompressRows(_baked.Key, _packed, 0, GetTexelSize() * _width, _height, StripRows, read);
     } else if (_baked.Bytes.empty()) {
         read(0, _height, _texels.data());
+    } else if (_isInBlocks) {
+        ReadBlocks([&](int firstRow, int rowCount, const std::uint8_t* blocks) {
+            const size_t size = TexelBlocks::CountBytes(_width, rowCount);
+            read(firstRow, rowCount, TexelBlocks::Unpack({blocks, size}, _width, rowCount).data());
+        });
     } else {
-        DecompressRows(_baked.Key, _baked.Bytes, sizeof(BakedTexture), GetTexelSize() * _width, _height, read);
-        // The driver keeps the texels now. The system read the pages around them too, and a scene's first pictures
-        // send most of its art: the bundle's pages go, not only this texture's.
-        if (_baked.Bundle) {
-            _baked.Bundle->ReleaseAllPages();
-        }
+        ReadBaked(GetTexelSize() * _width, _height, read);
     }
     _changedBegin = _changedEnd = 0;
+}
+
+void Texture::ReadBlocks(const RowReader& read) const {
+    if (!_isInBlocks) {
+        throw std::logic_error("Texture::ReadBlocks: \"" + _baked.Key + "\" is not in blocks");
+    }
+    ReadBaked(TexelBlocks::CountBytes(_width, 1), TexelBlocks::CountBlocks(_height),
+              [&](int firstBlockRow, int blockRows, const std::uint8_t* blocks) {
+                  const int firstRow = firstBlockRow * TexelBlocks::Side;
+                  read(firstRow, std::min(blockRows * TexelBlocks::Side, _height - firstRow), blocks);
+              });
+}
+
+void Texture::ReadBaked(size_t rowSize, int rowCount, const RowReader& read) const {
+    const int stripRows = _isInBlocks ? StripBlockRows : StripRows;
+    DecompressRows(_baked.Key, _baked.Bytes, sizeof(BakedTexture), rowSize, rowCount, stripRows, read);
+    // The driver keeps the texels now. The system read the pages around them too, and a scene's first pictures send
+    // most of its art: the bundle's pages go, not only this texture's.
+    if (_baked.Bundle) {
+        _baked.Bundle->ReleaseAllPages();
+    }
 }
 
 void Texture::ReadChangedRows(const RowReader& read) const {

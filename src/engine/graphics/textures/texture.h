@@ -54,6 +54,8 @@ public:
     bool IsOpaque() const { return _isOpaque; }
     /// A baked page of sprites drawn small, which is mostly drawn with mipmaps.
     bool IsDrawnSmall() const { return _isDrawnSmall; }
+    /// A baked page whose texels its bundle keeps as `TexelBlocks`.
+    bool IsInBlocks() const { return _isInBlocks; }
 
     /// The texture coordinates of a block: `Min` for its lower left corner and `Max` for its upper right one.
     Rect GetUv(TexelRect block) const;
@@ -68,17 +70,23 @@ public:
     /// texture lets go of the memory of its packed texels after a reading, and maps them again for the next.
     void ReadRows(const RowReader& read) const;
     void ReadChangedRows(const RowReader& read) const;
+    /// For a page in blocks, as `ReadRows` but with the blocks as they are: rows of blocks, each strip the blocks of
+    /// the texel rows that it names.
+    void ReadBlocks(const RowReader& read) const;
     /// Whether texels were written since the last reading.
     bool HasUnreadChanges() const { return _changedBegin < _changedEnd; }
 
 private:
     size_t GetTexelSize() const { return _format == TextureFormat::Rgba ? 4 : 1; }
+    /// Unpacks the bundle's rows of `rowSize` bytes, `rowCount` of them, and lets go of its pages after.
+    void ReadBaked(size_t rowSize, int rowCount, const RowReader& read) const;
 
     int _width = 0;
     int _height = 0;
     TextureFormat _format = TextureFormat::Rgba;
     bool _isOpaque = false;
     bool _isDrawnSmall = false;
+    bool _isInBlocks = false;
     std::vector<std::uint8_t> _texels;
     /// The texels of a picture made from a bitmap, compressed.
     std::string _packed;
