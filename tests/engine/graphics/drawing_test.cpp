@@ -206,14 +206,19 @@ TEST_F(DrawingTest, ABakedSmallPageShrunkByAQuarterShowsTheAverageOfItsTexels) {
 }
 
 TEST_F(DrawingTest, APageInBlocksStaysInBlocksForTheDriverAndDrawsItsColoursAtAnySize) {
+    // Red on the left, green on the right, at every level.
     constexpr int Side = 64;
-    std::vector<std::uint8_t> texels;
-    for (int texel = 0; texel < Side * Side; ++texel) {
-        const bool isLeft = texel % Side < Side / 2;
-        texels.insert(texels.end(), {isLeft ? std::uint8_t(255) : std::uint8_t(0),
-                                     isLeft ? std::uint8_t(0) : std::uint8_t(255), 0, 255});
+    std::vector<std::uint8_t> blocks;
+    for (int level = 0; level <= BakedTexture::Halvings; ++level) {
+        const int side = Side >> level;
+        std::vector<std::uint8_t> texels;
+        for (int texel = 0; texel < side * side; ++texel) {
+            const std::uint8_t left = texel % side < side / 2 ? 255 : 0;
+            texels.insert(texels.end(), {left, static_cast<std::uint8_t>(255 - left), 0, 255});
+        }
+        const std::vector<std::uint8_t> packed = TexelBlocks::Pack(texels, side, side);
+        blocks.insert(blocks.end(), packed.begin(), packed.end());
     }
-    const std::vector<std::uint8_t> blocks = TexelBlocks::Pack(texels, Side, Side);
     const std::string bytes = BakeTexture(BakedTexture{Side, Side, 1, 0, 1}, blocks);
     const Texture page(AssetData{.Key = "blocks", .Bytes = bytes});
     float side = Side;
@@ -224,7 +229,7 @@ TEST_F(DrawingTest, APageInBlocksStaysInBlocksForTheDriverAndDrawsItsColoursAtAn
     EXPECT_THAT(Rendering::DescribeTextures(),
                 testing::Contains(testing::HasSubstr("blocks 64 x 64, 4 kB, in blocks")));
 
-    // Shrunk, from mipmaps packed as the copy is made.
+    // Shrunk, from the halvings that follow its blocks.
     side = Side / 4;
     const Screenshot shrunk;
     EXPECT_TRUE(shrunk.Shows({4, 8}, Red));

@@ -11,6 +11,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include "engine/graphics/textures/baked_art.h"
+#include "engine/graphics/textures/halving.h"
 #include "engine/graphics/textures/texel_blocks.h"
 
 namespace Bake {
@@ -90,6 +91,23 @@ void CopyWithEdges(const AtlasPage::Item& item, const AtlasPage& page, std::vect
     }
 }
 
+/// The blocks of the page, then those of its halvings, so that the game packs none of them itself.
+std::vector<std::uint8_t> PackLevels(const std::vector<std::uint32_t>& pageTexels, int width, int height) {
+    const auto* first = reinterpret_cast<const std::uint8_t*>(pageTexels.data());
+    std::vector<std::uint8_t> level(first, first + pageTexels.size() * sizeof(std::uint32_t));
+    std::vector<std::uint8_t> blocks = Engine::TexelBlocks::Pack(level, width, height);
+    for (int halving = 1; halving <= Engine::BakedTexture::Halvings && width > 1 && height > 1; ++halving) {
+        std::vector<std::uint8_t> half(static_cast<size_t>(width / 2) * (height / 2) * sizeof(std::uint32_t));
+        Engine::HalveRows<sizeof(std::uint32_t)>(level.data(), width, height / 2, half.data());
+        width /= 2;
+        height /= 2;
+        level = std::move(half);
+        const std::vector<std::uint8_t> packed = Engine::TexelBlocks::Pack(level, width, height);
+        blocks.insert(blocks.end(), packed.begin(), packed.end());
+    }
+    return blocks;
+}
+
 }  // namespace
 
 std::string StoredRaster::Store(Raster raster) {
@@ -144,9 +162,7 @@ std::string AtlasPage::Bake(bool isDrawnSmall) const {
     if (!inBlocks) {
         return header + CompressTexels(texels, CompressionLevel);
     }
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(texels.data()),
-                                              texels.size() * sizeof(std::uint32_t));
-    const std::vector<std::uint8_t> blocks = Engine::TexelBlocks::Pack(bytes, Width, Height);
+    const std::vector<std::uint8_t> blocks = PackLevels(texels, Width, Height);
     return header + CompressBytes(std::as_bytes(std::span(blocks)), CompressionLevel);
 }
 

@@ -12,6 +12,8 @@
 
 #include "engine/base/console.h"
 #include "engine/device/resident_memory.h"
+#include "engine/graphics/textures/baked_art.h"
+#include "engine/graphics/textures/halving.h"
 #include "engine/graphics/textures/render_target.h"
 #include "engine/graphics/textures/texel_blocks.h"
 
@@ -32,7 +34,7 @@ GLenum GetPixelFormat(const Texture& texture) {
 }
 
 // The atlases leave room between sprites for this many halvings.
-constexpr int SmallestMipmap = 2;
+constexpr int SmallestMipmap = BakedTexture::Halvings;
 
 constexpr GLenum BlocksFormat = GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
 
@@ -112,30 +114,10 @@ std::int64_t CountTexelBytes(const Texture& texture, bool withMipmaps, bool inBl
     return bytes;
 }
 
-/// Each texel of `to` the rounded mean of the two by two below it. With the number of channels known here, the
-/// compiler keeps the channels of a texel apart without dividing for each byte, which a page of some megabytes felt.
-template <int Channels>
-void HalveRows(const std::uint8_t* texels, int width, int halfRows, std::uint8_t* to) {
-    const int halfWidth = width / 2;
-    const size_t rowSize = static_cast<size_t>(width) * Channels;
-    for (int y = 0; y < halfRows; ++y) {
-        const std::uint8_t* above = texels + 2 * y * rowSize;
-        const std::uint8_t* below = above + rowSize;
-        for (int x = 0; x < halfWidth; ++x) {
-            for (int channel = 0; channel < Channels; ++channel) {
-                const int from = 2 * x * Channels + channel;
-                *to++ = static_cast<std::uint8_t>(
-                    (above[from] + above[from + Channels] + below[from] + below[from + Channels] + 2) / 4);
-            }
-        }
-    }
-}
-
 /// Uploads the halvings of a strip of rows that starts at `firstRow` of the level above `level`. An odd last column
-/// or row is left out, as the driver's smaller levels leave it. A copy in blocks gets them packed here, as the bundle
-/// keeps only the first level: the strips start at multiples of four rows at every level.
-void UploadHalvings(const Texture& texture, bool inBlocks, const std::uint8_t* texels, int width, int firstRow,
-                    int rowCount, int level) {
+/// or row is left out, as the driver's smaller levels leave it.
+void UploadHalvings(const Texture& texture, const std::uint8_t* texels, int width, int firstRow, int rowCount,
+                    int level) {
     const int channels = GetTexelSize(texture);
     const int halfWidth = width / 2;
     const int halfRows = rowCount / 2;
@@ -145,17 +127,9 @@ void UploadHalvings(const Texture& texture, bool inBlocks, const std::uint8_t* t
     } else {
         HalveRows<1>(texels, width, halfRows, half.data());
     }
-    if (halfRows == 0) {
-        return;
-    }
-    if (inBlocks) {
-        const std::vector<std::uint8_t> blocks = TexelBlocks::Pack(half, halfWidth, halfRows);
-        UploadLevel(texture, true, level, firstRow / 2, halfWidth, halfRows, blocks.data());
-    } else {
-        UploadLevel(texture, false, level, firstRow / 2, halfWidth, halfRows, half.data());
-    }
+    UploadLevel(texture, false, level, firstRow / 2, halfWidth, halfRows, half.data());
     if (level < SmallestMipmap) {
-        UploadHalvings(texture, inBlocks, half.data(), halfWidth, firstRow / 2, halfRows, level + 1);
+        UploadHalvings(texture, half.data(), halfWidth, firstRow / 2, halfRows, level + 1);
     }
 }
 
@@ -316,33 +290,26 @@ void GlTextures::MakeCopy(const Texture& texture, Copy& copy, bool withMipmaps) 
     if (copy.Name != 0) {
         glDeleteTextures(1, &copy.Name);
     }
-    copy.IsInBlocks = texture.IsInBlocks() && _takesBlocks && MakesOwnMipmaps(texture);
+    copy.IsInBlocks = texture.IsInBlocks() && _takesBlocks;
     glGenTextures(1, &copy.Name);
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     AllocateBoundTexture(texture, copy.IsInBlocks);
     if (withMipmaps) {
         AllocateMipmaps(texture, copy.IsInBlocks);
     }
-    const int width = texture.GetWidth();
-    const auto upload = [&](int firstRow, int rowCount, const std::uint8_t* texels) {
-        if (!copy.IsInBlocks) {
-            UploadLevel(texture, false, 0, firstRow, width, rowCount, texels);
-        }
-        if (withMipmaps) {
-            UploadHalvings(texture, copy.IsInBlocks, texels, width, firstRow, rowCount, 1);
-        }
-    };
     if (copy.IsInBlocks) {
-        // The driver keeps the bundle's blocks as they are; only the halvings need the texels.
-        texture.ReadBlocks([&](int firstRow, int rowCount, const std::uint8_t* blocks) {
-            UploadLevel(texture, true, 0, firstRow, width, rowCount, blocks);
+        // The driver keeps the bundle's blocks as they are, and the halvings that the bake packed after them.
+        texture.ReadBlocks(
+            withMipmaps ? SmallestMipmap : 0, [&](int level, int firstRow, int rowCount, const std::uint8_t* blocks) {
+                UploadLevel(texture, true, level, firstRow, texture.GetWidth() >> level, rowCount, blocks);
+            });
+    } else {
+        texture.ReadRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
+            UploadLevel(texture, false, 0, firstRow, texture.GetWidth(), rowCount, texels);
             if (withMipmaps) {
-                upload(firstRow, rowCount,
-                       TexelBlocks::Unpack({blocks, TexelBlocks::CountBytes(width, rowCount)}, width, rowCount).data());
+                UploadHalvings(texture, texels, texture.GetWidth(), firstRow, rowCount, 1);
             }
         });
-    } else {
-        texture.ReadRows(upload);
     }
     copy.HasMipmaps = withMipmaps;
     copy.LastLevel = SmallestMipmap;

@@ -10,8 +10,12 @@
 
 namespace Engine {
 
-/// The start of a baked texture. One Zstandard frame of `Pixel` rows follows it, or of rows of `TexelBlocks`.
+/// The start of a baked texture. One Zstandard frame of `Pixel` rows follows it, or of rows of `TexelBlocks`: those of
+/// the texture, then those of each of its `Halvings` in turn, each level half the last one's sides, rounded down.
 struct BakedTexture {
+    /// As many as the atlases leave room for between their sprites.
+    static constexpr int Halvings = 2;
+
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     std::int32_t IsOpaque = 0;

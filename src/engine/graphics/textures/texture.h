@@ -70,16 +70,18 @@ public:
     /// texture lets go of the memory of its packed texels after a reading, and maps them again for the next.
     void ReadRows(const RowReader& read) const;
     void ReadChangedRows(const RowReader& read) const;
-    /// For a page in blocks, as `ReadRows` but with the blocks as they are: rows of blocks, each strip the blocks of
-    /// the texel rows that it names.
-    void ReadBlocks(const RowReader& read) const;
+    using LevelReader = std::function<void(int level, int firstRow, int rowCount, const std::uint8_t* blocks)>;
+
+    /// For a page in blocks: its blocks as they are, level by level to `lastLevel`, which its bundle keeps to
+    /// `BakedTexture::Halvings`. Each strip holds the rows of blocks of the rows of texels that it names.
+    void ReadBlocks(int lastLevel, const LevelReader& read) const;
     /// Whether texels were written since the last reading.
     bool HasUnreadChanges() const { return _changedBegin < _changedEnd; }
 
 private:
     size_t GetTexelSize() const { return _format == TextureFormat::Rgba ? 4 : 1; }
-    /// Unpacks the bundle's rows of `rowSize` bytes, `rowCount` of them, and lets go of its pages after.
-    void ReadBaked(size_t rowSize, int rowCount, const RowReader& read) const;
+    /// Lets go of the pages of the bundle that were read for the driver's copy.
+    void ReleaseBundlePages() const;
 
     int _width = 0;
     int _height = 0;
