@@ -7,6 +7,7 @@
 #include "engine/graphics/renderers/sorting_group.h"
 #include "engine/graphics/textures/baked_art.h"
 #include "engine/graphics/textures/render_target.h"
+#include "engine/graphics/textures/texel_blocks.h"
 #include "engine/graphics/textures/texture.h"
 
 namespace Testing {
@@ -241,6 +242,46 @@ TEST_F(DrawingTest, ABakedPageFirstDrawnShrunkByAQuarterShowsTheAverageOfItsTexe
     Sketch::Add(
         [&](DrawList& list) { list.AddQuad(&page, {{0, 0}, {Side / 4, Side / 4}}, page.GetUv({0, 0, Side, Side})); });
     ExpectsAverageOfSparseWhite(Screenshot());
+}
+
+TEST_F(DrawingTest, APageInBlocksStaysInBlocksForTheDriverAndDrawsItsColoursAtAnySize) {
+    // Red on the left, green on the right, at every level.
+    constexpr int Side = 64;
+    std::vector<std::uint8_t> blocks;
+    for (int level = 0; level <= BakedTexture::Halvings; ++level) {
+        const int side = Side >> level;
+        std::vector<std::uint8_t> texels;
+        for (int texel = 0; texel < side * side; ++texel) {
+            const std::uint8_t left = texel % side < side / 2 ? 255 : 0;
+            texels.insert(texels.end(), {left, static_cast<std::uint8_t>(255 - left), 0, 255});
+        }
+        const std::vector<std::uint8_t> packed = TexelBlocks::Pack(texels, side, side);
+        blocks.insert(blocks.end(), packed.begin(), packed.end());
+    }
+    const std::string bytes = BakeTexture(BakedTexture{Side, Side, 1, 0, 1}, blocks);
+    const Texture page(AssetData{.Key = "blocks", .Bytes = bytes});
+    float side = Side;
+    Sketch::Add([&](DrawList& list) { list.AddQuad(&page, {{0, 0}, {side, side}}, page.GetUv({0, 0, Side, Side})); });
+    const Screenshot whole;
+    EXPECT_TRUE(whole.Shows({16, 32}, Red));
+    EXPECT_TRUE(whole.Shows({48, 32}, Green));
+    EXPECT_THAT(Rendering::DescribeTextures(),
+                testing::Contains(testing::HasSubstr("blocks 64 x 64, 4 kB, in blocks")));
+
+    // Shrunk, from the halvings that follow its blocks.
+    side = Side / 4;
+    const Screenshot shrunk;
+    EXPECT_TRUE(shrunk.Shows({4, 8}, Red));
+    EXPECT_TRUE(shrunk.Shows({12, 8}, Green));
+
+    // A driver without blocks gets the texels.
+    std::vector<std::uint8_t> read;
+    page.ReadRows([&](int, int rowCount, const std::uint8_t* strip) {
+        read.insert(read.end(), strip, strip + rowCount * Side * 4);
+    });
+    ASSERT_EQ(read.size(), Side * Side * 4U);
+    EXPECT_EQ(std::vector(read.begin(), read.begin() + 4), (std::vector<std::uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(std::vector(read.end() - 4, read.end()), (std::vector<std::uint8_t>{0, 255, 0, 255}));
 }
 
 TEST_F(DrawingTest, ATextureThatNoPictureDrawsForAWhileLeavesTheDriverAndComesBackAsItWas) {

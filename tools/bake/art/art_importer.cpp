@@ -128,7 +128,7 @@ void ArtImporter::AddAtlas(const std::string& label, const std::vector<const Pie
         const AtlasPage& page = pages[index];
         // No two pages share a sprite, so the first one's key can name the page.
         const Piece& first = *pieces[page.Items.front().Index];
-        std::string layout = fmt::format("atlas 3, {}{} x {}", isDrawnSmall ? "small, " : "", page.Width, page.Height);
+        std::string layout = fmt::format("atlas 6, {}{} x {}", isDrawnSmall ? "small, " : "", page.Width, page.Height);
         for (const auto& [member, raster, place] : page.Items) {
             const Piece& piece = *pieces[member];
             const RasterShape shape = raster->GetShape();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <span>
 
 #include <zstd.h>
 
@@ -10,6 +11,8 @@
 #include <stb/stb_rect_pack.h>
 
 #include "engine/graphics/textures/baked_art.h"
+#include "engine/graphics/textures/halving.h"
+#include "engine/graphics/textures/texel_blocks.h"
 
 namespace Bake {
 namespace {
@@ -20,15 +23,18 @@ constexpr int CellSide = 4;
 
 /// The game decompresses a page a strip of rows at a time, through a buffer the size of the window that the data may
 /// look back into: a window of 64 rows of the widest page keeps that buffer small, at about the same ratio.
-std::string CompressTexels(const std::vector<std::uint32_t>& texels, int level) {
+std::string CompressBytes(std::span<const std::byte> data, int level) {
     constexpr int WindowLog = 19;
-    const size_t size = texels.size() * sizeof(std::uint32_t);
     const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), &ZSTD_freeCCtx);
     ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, level);
     ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, WindowLog);
-    std::string bytes(ZSTD_compressBound(size), '\0');
-    bytes.resize(ZSTD_compress2(context.get(), bytes.data(), bytes.size(), texels.data(), size));
+    std::string bytes(ZSTD_compressBound(data.size()), '\0');
+    bytes.resize(ZSTD_compress2(context.get(), bytes.data(), bytes.size(), data.data(), data.size()));
     return bytes;
+}
+
+std::string CompressTexels(std::span<const std::uint32_t> texels, int level) {
+    return CompressBytes(std::as_bytes(texels), level);
 }
 
 int CellsFor(int texels) {
@@ -85,6 +91,23 @@ void CopyWithEdges(const AtlasPage::Item& item, const AtlasPage& page, std::vect
     }
 }
 
+/// The blocks of the page, then those of its halvings, so that the game packs none of them itself.
+std::vector<std::uint8_t> PackLevels(const std::vector<std::uint32_t>& pageTexels, int width, int height) {
+    const auto* first = reinterpret_cast<const std::uint8_t*>(pageTexels.data());
+    std::vector<std::uint8_t> level(first, first + pageTexels.size() * sizeof(std::uint32_t));
+    std::vector<std::uint8_t> blocks = Engine::TexelBlocks::Pack(level, width, height);
+    for (int halving = 1; halving <= Engine::BakedTexture::Halvings && width > 1 && height > 1; ++halving) {
+        std::vector<std::uint8_t> half(static_cast<size_t>(width / 2) * (height / 2) * sizeof(std::uint32_t));
+        Engine::HalveRows<sizeof(std::uint32_t)>(level.data(), width, height / 2, half.data());
+        width /= 2;
+        height /= 2;
+        level = std::move(half);
+        const std::vector<std::uint8_t> packed = Engine::TexelBlocks::Pack(level, width, height);
+        blocks.insert(blocks.end(), packed.begin(), packed.end());
+    }
+    return blocks;
+}
+
 }  // namespace
 
 std::string StoredRaster::Store(Raster raster) {
@@ -133,8 +156,14 @@ std::string AtlasPage::Bake(bool isDrawnSmall) const {
         CopyWithEdges(item, *this, texels);
     }
     const bool isOpaque = std::ranges::all_of(texels, [](std::uint32_t texel) { return texel >> 24 == 0xff; });
-    return Engine::WriteBakedHeader(Engine::BakedTexture{Width, Height, isOpaque, isDrawnSmall}) +
-           CompressTexels(texels, CompressionLevel);
+    const bool inBlocks = std::min(Width, Height) >= Engine::TexelBlocks::Side;
+    const std::string header =
+        Engine::WriteBakedHeader(Engine::BakedTexture{Width, Height, isOpaque, isDrawnSmall, inBlocks});
+    if (!inBlocks) {
+        return header + CompressTexels(texels, CompressionLevel);
+    }
+    const std::vector<std::uint8_t> blocks = PackLevels(texels, Width, Height);
+    return header + CompressBytes(std::as_bytes(std::span(blocks)), CompressionLevel);
 }
 
 }  // namespace Bake

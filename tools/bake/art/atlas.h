@@ -41,7 +41,8 @@ struct AtlasPage {
     /// As few pages as it can manage. A backdrop gets one of its own.
     static std::vector<AtlasPage> Pack(const std::vector<const StoredRaster*>& rasters);
 
-    /// The bytes of the `Texture`.
+    /// The bytes of the `Texture`: its texels in `TexelBlocks`, which the driver keeps at a quarter of their size,
+    /// unless the page is too small for a block.
     std::string Bake(bool isDrawnSmall) const;
 };
 

@@ -6,11 +6,16 @@
 #include <vector>
 
 #include <GLES3/gl3.h>
+// After the version's own header, which the extensions' header builds on.
+#include <GLES2/gl2ext.h>
 #include <fmt/format.h>
 
 #include "engine/base/console.h"
 #include "engine/device/resident_memory.h"
+#include "engine/graphics/textures/baked_art.h"
+#include "engine/graphics/textures/halving.h"
 #include "engine/graphics/textures/render_target.h"
+#include "engine/graphics/textures/texel_blocks.h"
 
 namespace Engine {
 namespace {
@@ -29,12 +34,42 @@ GLenum GetPixelFormat(const Texture& texture) {
 }
 
 // The atlases leave room between sprites for this many halvings.
-constexpr int SmallestMipmap = 2;
+constexpr int SmallestMipmap = BakedTexture::Halvings;
 
-void AllocateBoundTexture(const Texture& texture) {
+constexpr GLenum BlocksFormat = GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+
+bool TakesBlocks() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find("GL_EXT_texture_compression_s3tc") != std::string_view::npos;
+}
+
+/// Makes room for a level of the bound texture, `width` by `height` texels.
+void AllocateLevel(const Texture& texture, bool inBlocks, int level, int width, int height) {
+    if (inBlocks) {
+        const auto size = static_cast<GLsizei>(TexelBlocks::CountBytes(width, height));
+        glCompressedTexImage2D(GL_TEXTURE_2D, level, BlocksFormat, width, height, 0, size, nullptr);
+        return;
+    }
     const bool isCoverage = texture.GetFormat() == TextureFormat::Coverage;
-    glTexImage2D(GL_TEXTURE_2D, 0, isCoverage ? GL_R8 : GL_RGBA8, texture.GetWidth(), texture.GetHeight(), 0,
-                 GetPixelFormat(texture), GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, level, isCoverage ? GL_R8 : GL_RGBA8, width, height, 0, GetPixelFormat(texture),
+                 GL_UNSIGNED_BYTE, nullptr);
+}
+
+/// Replaces rows of a level of the bound texture with `data`: texels, or blocks where the copy is in blocks.
+void UploadLevel(const Texture& texture, bool inBlocks, int level, int firstRow, int width, int rowCount,
+                 const std::uint8_t* data) {
+    if (inBlocks) {
+        const auto size = static_cast<GLsizei>(TexelBlocks::CountBytes(width, rowCount));
+        glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, rowCount, BlocksFormat, size, data);
+        return;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, rowCount, GetPixelFormat(texture), GL_UNSIGNED_BYTE,
+                    data);
+}
+
+void AllocateBoundTexture(const Texture& texture, bool inBlocks) {
+    const bool isCoverage = texture.GetFormat() == TextureFormat::Coverage;
+    AllocateLevel(texture, inBlocks, 0, texture.GetWidth(), texture.GetHeight());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipmap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (isCoverage) {
@@ -62,40 +97,21 @@ int GetTexelSize(const Texture& texture) {
     return texture.GetFormat() == TextureFormat::Rgba ? 4 : 1;
 }
 
-void AllocateMipmaps(const Texture& texture) {
-    const bool isCoverage = texture.GetFormat() == TextureFormat::Coverage;
+void AllocateMipmaps(const Texture& texture, bool inBlocks) {
     for (int level = 1; level <= SmallestMipmap; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, isCoverage ? GL_R8 : GL_RGBA8, texture.GetWidth() >> level,
-                     texture.GetHeight() >> level, 0, GetPixelFormat(texture), GL_UNSIGNED_BYTE, nullptr);
+        AllocateLevel(texture, inBlocks, level, texture.GetWidth() >> level, texture.GetHeight() >> level);
     }
 }
 
-std::int64_t CountTexelBytes(const Texture& texture, bool withMipmaps) {
+std::int64_t CountTexelBytes(const Texture& texture, bool withMipmaps, bool inBlocks) {
     std::int64_t bytes = 0;
     for (int level = 0; level <= (withMipmaps ? SmallestMipmap : 0); ++level) {
-        bytes += static_cast<std::int64_t>(texture.GetWidth() >> level) * (texture.GetHeight() >> level) *
-                 GetTexelSize(texture);
+        const int width = texture.GetWidth() >> level;
+        const int height = texture.GetHeight() >> level;
+        bytes += inBlocks ? static_cast<std::int64_t>(TexelBlocks::CountBytes(width, height))
+                          : static_cast<std::int64_t>(width) * height * GetTexelSize(texture);
     }
     return bytes;
-}
-
-/// Each texel of `to` the rounded mean of the two by two below it. With the number of channels known here, the
-/// compiler keeps the channels of a texel apart without dividing for each byte, which a page of some megabytes felt.
-template <int Channels>
-void HalveRows(const std::uint8_t* texels, int width, int halfRows, std::uint8_t* to) {
-    const int halfWidth = width / 2;
-    const size_t rowSize = static_cast<size_t>(width) * Channels;
-    for (int y = 0; y < halfRows; ++y) {
-        const std::uint8_t* above = texels + 2 * y * rowSize;
-        const std::uint8_t* below = above + rowSize;
-        for (int x = 0; x < halfWidth; ++x) {
-            for (int channel = 0; channel < Channels; ++channel) {
-                const int from = 2 * x * Channels + channel;
-                *to++ = static_cast<std::uint8_t>(
-                    (above[from] + above[from + Channels] + below[from] + below[from + Channels] + 2) / 4);
-            }
-        }
-    }
 }
 
 /// Uploads the halvings of a strip of rows that starts at `firstRow` of the level above `level`. An odd last column
@@ -111,8 +127,7 @@ void UploadHalvings(const Texture& texture, const std::uint8_t* texels, int widt
     } else {
         HalveRows<1>(texels, width, halfRows, half.data());
     }
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow / 2, halfWidth, halfRows, GetPixelFormat(texture),
-                    GL_UNSIGNED_BYTE, half.data());
+    UploadLevel(texture, false, level, firstRow / 2, halfWidth, halfRows, half.data());
     if (level < SmallestMipmap) {
         UploadHalvings(texture, half.data(), halfWidth, firstRow / 2, halfRows, level + 1);
     }
@@ -135,7 +150,9 @@ void WarnOfLargeMipmaps(const Texture& texture, const Rect& shrunkUv) {
 
 // Reading one mipmap instead of blending two halves the work of a software driver.
 GlTextures::GlTextures()
-    : _plainSampler(MakeSampler(GL_LINEAR)), _mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)) {
+    : _plainSampler(MakeSampler(GL_LINEAR)),
+      _mipmapSampler(MakeSampler(GL_LINEAR_MIPMAP_NEAREST)),
+      _takesBlocks(TakesBlocks()) {
     // A software driver keeps its copies of the pictures in the heap, and a picture's mipmaps replace its first copy:
     // blocks of their size go back to the system when freed, instead of staying resident between scenes.
     constexpr std::int64_t PictureBlock = 1 << 20;
@@ -183,8 +200,9 @@ std::vector<std::string> GlTextures::DescribeCopies() const {
     std::vector<std::string> lines;
     for (const auto& [texture, copy] : copies) {
         const std::string key = texture->GetKey().empty() ? "(made in the game)" : texture->GetKey();
-        lines.push_back(fmt::format("{} {} x {}, {} kB{}", key, texture->GetWidth(), texture->GetHeight(),
-                                    copy->Bytes / 1024, copy->HasMipmaps ? ", with mipmaps" : ""));
+        lines.push_back(fmt::format("{} {} x {}, {} kB{}{}", key, texture->GetWidth(), texture->GetHeight(),
+                                    copy->Bytes / 1024, copy->HasMipmaps ? ", with mipmaps" : "",
+                                    copy->IsInBlocks ? ", in blocks" : ""));
     }
     return lines;
 }
@@ -220,12 +238,12 @@ void GlTextures::WarnOfLargeMipmapsOnce(const Texture& texture, Copy& copy, cons
 
 void GlTextures::MakeMipmaps(const Texture* texture, Copy& copy) {
     copy.HasMipmaps = true;
-    copy.Bytes = CountTexelBytes(texture ? *texture : _white, true);
+    copy.Bytes = CountTexelBytes(texture ? *texture : _white, true, copy.IsInBlocks);
     if (texture && MakesOwnMipmaps(*texture)) {
-        AllocateMipmaps(*texture);
-        texture->ReadRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
-            UploadHalvings(*texture, texels, texture->GetWidth(), firstRow, rowCount, 1);
-        });
+        // Levels added to a copy have the driver build the whole copy anew while the old one is still there, which
+        // for a page of some megabytes is the highest point of a screen's memory. Made anew here, the old one goes
+        // first.
+        MakeCopy(*texture, copy, true);
         return;
     }
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -259,35 +277,49 @@ void GlTextures::NoteShown(const Texture* texture) {
 GlTextures::Copy& GlTextures::BindCopy(const Texture& texture, bool withMipmaps) {
     Copy& copy = _copies[&texture];
     copy.LastPicture = _pictures;
-    const auto upload = [&](int firstRow, int rowCount, const std::uint8_t* texels) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.GetWidth(), rowCount, GetPixelFormat(texture),
-                        GL_UNSIGNED_BYTE, texels);
-        copy.HasMipmaps = false;
-    };
     if (copy.Name != 0) {
         glBindTexture(GL_TEXTURE_2D, copy.Name);
-        texture.ReadChangedRows(upload);
+        texture.ReadChangedRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
+            UploadLevel(texture, false, 0, firstRow, texture.GetWidth(), rowCount, texels);
+            copy.HasMipmaps = false;
+        });
         return copy;
     }
     copy.Original = texture.GetLifetime();
-    glGenTextures(1, &copy.Name);
-    glBindTexture(GL_TEXTURE_2D, copy.Name);
-    AllocateBoundTexture(texture);
     // Mipmaps that the first drawing needs, or that a page of sprites drawn small mostly will, come from the same
     // reading of its texels instead of a second one, which would unpack the whole page again.
-    const bool makesMipmaps = (withMipmaps || texture.IsDrawnSmall()) && MakesOwnMipmaps(texture);
-    if (makesMipmaps) {
-        AllocateMipmaps(texture);
-    }
-    texture.ReadRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
-        upload(firstRow, rowCount, texels);
-        if (makesMipmaps) {
-            UploadHalvings(texture, texels, texture.GetWidth(), firstRow, rowCount, 1);
-        }
-    });
-    copy.HasMipmaps = makesMipmaps;
-    copy.Bytes = CountTexelBytes(texture, makesMipmaps);
+    MakeCopy(texture, copy, (withMipmaps || texture.IsDrawnSmall()) && MakesOwnMipmaps(texture));
     return copy;
+}
+
+void GlTextures::MakeCopy(const Texture& texture, Copy& copy, bool withMipmaps) {
+    if (copy.Name != 0) {
+        glDeleteTextures(1, &copy.Name);
+    }
+    copy.IsInBlocks = texture.IsInBlocks() && _takesBlocks;
+    glGenTextures(1, &copy.Name);
+    glBindTexture(GL_TEXTURE_2D, copy.Name);
+    AllocateBoundTexture(texture, copy.IsInBlocks);
+    if (withMipmaps) {
+        AllocateMipmaps(texture, copy.IsInBlocks);
+    }
+    if (copy.IsInBlocks) {
+        // The driver keeps the bundle's blocks as they are, and the halvings that the bake packed after them.
+        texture.ReadBlocks(
+            withMipmaps ? SmallestMipmap : 0, [&](int level, int firstRow, int rowCount, const std::uint8_t* blocks) {
+                UploadLevel(texture, true, level, firstRow, texture.GetWidth() >> level, rowCount, blocks);
+            });
+    } else {
+        texture.ReadRows([&](int firstRow, int rowCount, const std::uint8_t* texels) {
+            UploadLevel(texture, false, 0, firstRow, texture.GetWidth(), rowCount, texels);
+            if (withMipmaps) {
+                UploadHalvings(texture, texels, texture.GetWidth(), firstRow, rowCount, 1);
+            }
+        });
+    }
+    copy.HasMipmaps = withMipmaps;
+    copy.LastLevel = SmallestMipmap;
+    copy.Bytes = CountTexelBytes(texture, withMipmaps, copy.IsInBlocks);
 }
 
 }  // namespace Engine

@@ -66,6 +66,8 @@ private:
         Lifetime Original;
         unsigned Name = 0;
         bool HasMipmaps = false;
+        /// Kept by the driver in `TexelBlocks`, as its bundle keeps it.
+        bool IsInBlocks = false;
         /// The last level that sampling may reach; none is set yet below 0.
         int LastLevel = -1;
         /// Said once that it got mipmaps.
@@ -82,6 +84,8 @@ private:
 
     /// A new copy gets its mipmaps with its texels when they are wanted at once.
     Copy& BindCopy(const Texture& texture, bool withMipmaps);
+    /// Gives the bound copy of `texture` all its texels anew, in a texture of the driver's that replaces the last.
+    void MakeCopy(const Texture& texture, Copy& copy, bool withMipmaps);
     void LimitLevels(Copy& copy, int lastLevel);
     void WarnOfLargeMipmapsOnce(const Texture& texture, Copy& copy, const Rect& shrunkUv);
     /// For the bound copy of `texture` (null for the white one).
@@ -93,6 +97,8 @@ private:
     const Texture _clear{1, 1};
     unsigned _plainSampler = 0;
     unsigned _mipmapSampler = 0;
+    /// Whether the driver keeps blocks as they are; without, pages in blocks are unpacked for it.
+    bool _takesBlocks = false;
     std::unordered_map<const Texture*, Copy> _copies;
     std::int64_t _pictures = 0;
     bool _releasesHiddenSoon = false;

@@ -10,13 +10,19 @@
 
 namespace Engine {
 
-/// The start of a baked texture. One Zstandard frame of `Pixel` rows follows it.
+/// The start of a baked texture. One Zstandard frame of `Pixel` rows follows it, or of rows of `TexelBlocks`: those of
+/// the texture, then those of each of its `Halvings` in turn, each level half the last one's sides, rounded down.
 struct BakedTexture {
+    /// As many as the atlases leave room for between their sprites.
+    static constexpr int Halvings = 2;
+
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     std::int32_t IsOpaque = 0;
     /// A page of sprites drawn small, which is always drawn with mipmaps.
     std::int32_t IsDrawnSmall = 0;
+    /// Its texels follow as blocks, which the driver keeps at a quarter of their size.
+    std::int32_t IsInBlocks = 0;
 };
 
 /// The start of a baked sprite. The key of its texture follows it.

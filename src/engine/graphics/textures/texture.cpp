@@ -9,32 +9,47 @@
 #include "engine/assets/files.h"
 #include "engine/graphics/textures/baked_art.h"
 #include "engine/graphics/textures/bitmap.h"
+#include "engine/graphics/textures/texel_blocks.h"
 
 namespace Engine {
 namespace {
 
 const AssetType<Texture> textureType;
 
-/// A strip at a time, so that a whole atlas is never in memory twice. The packed texels begin at `start`.
-void DecompressRows(const std::string& key, std::string_view packed, size_t start, size_t rowSize, int height,
-                    const Texture::RowReader& read) {
-    constexpr int StripRows = 64;
-    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> stream(ZSTD_createDCtx(), &ZSTD_freeDCtx);
-    ZSTD_inBuffer input{packed.data(), packed.size(), start};
-    std::vector<std::uint8_t> strip(rowSize * StripRows);
-    for (int row = 0; row < height; row += StripRows) {
-        const int rowCount = std::min(StripRows, height - row);
-        ZSTD_outBuffer output{strip.data(), rowSize * rowCount, 0};
-        while (output.pos < output.size) {
-            const size_t before = output.pos + input.pos;
-            if (ZSTD_isError(ZSTD_decompressStream(stream.get(), &output, &input)) ||
-                output.pos + input.pos == before) {
-                throw AssetError("The texture \"" + key + "\" is damaged");
+/// The rows of texels in a strip, and the rows of blocks that hold them.
+constexpr int StripRows = 64;
+constexpr int StripBlockRows = StripRows / TexelBlocks::Side;
+
+/// Reads a Zstandard frame of rows a strip at a time, so that a whole atlas is never in memory twice. One frame may
+/// hold several runs of rows, read in turn.
+class PackedRows {
+public:
+    /// The rows begin at `start`.
+    PackedRows(const std::string& key, std::string_view packed, size_t start)
+        : _key(key), _stream(ZSTD_createDCtx(), &ZSTD_freeDCtx), _input{packed.data(), packed.size(), start} {}
+
+    /// The next `rowCount` rows of `rowSize` bytes, in strips of `stripRows`.
+    void Read(size_t rowSize, int rowCount, int stripRows, const Texture::RowReader& read) {
+        std::vector<std::uint8_t> strip(rowSize * stripRows);
+        for (int row = 0; row < rowCount; row += stripRows) {
+            const int count = std::min(stripRows, rowCount - row);
+            ZSTD_outBuffer output{strip.data(), rowSize * count, 0};
+            while (output.pos < output.size) {
+                const size_t before = output.pos + _input.pos;
+                if (ZSTD_isError(ZSTD_decompressStream(_stream.get(), &output, &_input)) ||
+                    output.pos + _input.pos == before) {
+                    throw AssetError("The texture \"" + _key + "\" is damaged");
+                }
             }
+            read(row, count, strip.data());
         }
-        read(row, rowCount, strip.data());
     }
-}
+
+private:
+    const std::string& _key;
+    std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> _stream;
+    ZSTD_inBuffer _input;
+};
 
 }  // namespace
 
@@ -63,6 +78,7 @@ Texture::Texture(const AssetData& data) : _baked(data) {
     _height = header.Height;
     _isOpaque = header.IsOpaque != 0;
     _isDrawnSmall = header.IsDrawnSmall != 0;
+    _isInBlocks = header.IsInBlocks != 0;
 }
 
 Rect Texture::GetUv(TexelRect block) const {
@@ -89,18 +105,45 @@ void Texture::Write(TexelRect block, std::span<const std::uint8_t> texels) {
 
 void Texture::ReadRows(const RowReader& read) const {
     if (!_packed.empty()) {
-        DecompressRows(_baked.Key, _packed, 0, GetTexelSize() * _width, _height, read);
+        PackedRows(_baked.Key, _packed, 0).Read(GetTexelSize() * _width, _height, StripRows, read);
     } else if (_baked.Bytes.empty()) {
         read(0, _height, _texels.data());
+    } else if (_isInBlocks) {
+        ReadBlocks(0, [&](int, int firstRow, int rowCount, const std::uint8_t* blocks) {
+            const size_t size = TexelBlocks::CountBytes(_width, rowCount);
+            read(firstRow, rowCount, TexelBlocks::Unpack({blocks, size}, _width, rowCount).data());
+        });
     } else {
-        DecompressRows(_baked.Key, _baked.Bytes, sizeof(BakedTexture), GetTexelSize() * _width, _height, read);
-        // The driver keeps the texels now. The system read the pages around them too, and a scene's first pictures
-        // send most of its art: the bundle's pages go, not only this texture's.
-        if (_baked.Bundle) {
-            _baked.Bundle->ReleaseAllPages();
-        }
+        PackedRows(_baked.Key, _baked.Bytes, sizeof(BakedTexture))
+            .Read(GetTexelSize() * _width, _height, StripRows, read);
+        ReleaseBundlePages();
     }
     _changedBegin = _changedEnd = 0;
+}
+
+void Texture::ReadBlocks(int lastLevel, const LevelReader& read) const {
+    if (!_isInBlocks || lastLevel > BakedTexture::Halvings) {
+        throw std::logic_error("Texture::ReadBlocks: \"" + _baked.Key + "\" has no such blocks");
+    }
+    PackedRows rows(_baked.Key, _baked.Bytes, sizeof(BakedTexture));
+    for (int level = 0; level <= lastLevel; ++level) {
+        const int width = _width >> level;
+        const int height = _height >> level;
+        rows.Read(TexelBlocks::CountBytes(width, 1), TexelBlocks::CountBlocks(height), StripBlockRows,
+                  [&](int firstBlockRow, int blockRows, const std::uint8_t* blocks) {
+                      const int firstRow = firstBlockRow * TexelBlocks::Side;
+                      read(level, firstRow, std::min(blockRows * TexelBlocks::Side, height - firstRow), blocks);
+                  });
+    }
+    ReleaseBundlePages();
+}
+
+// The driver keeps the texels now. The system read the pages around them too, and a scene's first pictures send most
+// of its art: the bundle's pages go, not only this texture's.
+void Texture::ReleaseBundlePages() const {
+    if (_baked.Bundle) {
+        _baked.Bundle->ReleaseAllPages();
+    }
 }
 
 void Texture::ReadChangedRows(const RowReader& read) const {

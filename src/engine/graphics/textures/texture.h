@@ -54,6 +54,8 @@ public:
     bool IsOpaque() const { return _isOpaque; }
     /// A baked page of sprites drawn small, which is mostly drawn with mipmaps.
     bool IsDrawnSmall() const { return _isDrawnSmall; }
+    /// A baked page whose texels its bundle keeps as `TexelBlocks`.
+    bool IsInBlocks() const { return _isInBlocks; }
 
     /// The texture coordinates of a block: `Min` for its lower left corner and `Max` for its upper right one.
     Rect GetUv(TexelRect block) const;
@@ -68,17 +70,25 @@ public:
     /// texture lets go of the memory of its packed texels after a reading, and maps them again for the next.
     void ReadRows(const RowReader& read) const;
     void ReadChangedRows(const RowReader& read) const;
+    using LevelReader = std::function<void(int level, int firstRow, int rowCount, const std::uint8_t* blocks)>;
+
+    /// For a page in blocks: its blocks as they are, level by level to `lastLevel`, which its bundle keeps to
+    /// `BakedTexture::Halvings`. Each strip holds the rows of blocks of the rows of texels that it names.
+    void ReadBlocks(int lastLevel, const LevelReader& read) const;
     /// Whether texels were written since the last reading.
     bool HasUnreadChanges() const { return _changedBegin < _changedEnd; }
 
 private:
     size_t GetTexelSize() const { return _format == TextureFormat::Rgba ? 4 : 1; }
+    /// Lets go of the pages of the bundle that were read for the driver's copy.
+    void ReleaseBundlePages() const;
 
     int _width = 0;
     int _height = 0;
     TextureFormat _format = TextureFormat::Rgba;
     bool _isOpaque = false;
     bool _isDrawnSmall = false;
+    bool _isInBlocks = false;
     std::vector<std::uint8_t> _texels;
     /// The texels of a picture made from a bitmap, compressed.
     std::string _packed;
