@@ -38,11 +38,13 @@ void PrintMemory() {
     const ResidentMemory memory = ResidentMemory::Read();
     const MemoryUsage heap = MemoryUsage::Read();
     // The driver's copies of the textures are in the heap too, with a software driver.
-    const std::int64_t textures = Rendering::GetStatistics().TextureBytes;
-    std::cout << fmt::format("meter memory: resident {} kB, peak {} kB, heap in use {} kB of {} kB, textures {} kB",
-                             memory.Now / BytesInKilobyte, memory.Peak / BytesInKilobyte,
-                             heap.Allocated / BytesInKilobyte, heap.Reserved / BytesInKilobyte,
-                             textures / BytesInKilobyte)
+    const DrawStatistics drawn = Rendering::GetStatistics();
+    std::cout << fmt::format(
+                     "meter memory: resident {} kB, peak {} kB, heap in use {} kB of {} kB, textures {} kB, "
+                     "copies behind effects {} kB",
+                     memory.Now / BytesInKilobyte, memory.Peak / BytesInKilobyte, heap.Allocated / BytesInKilobyte,
+                     heap.Reserved / BytesInKilobyte, drawn.TextureBytes / BytesInKilobyte,
+                     drawn.CopyBytes / BytesInKilobyte)
               << std::endl;
 }
 

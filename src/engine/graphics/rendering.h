@@ -15,6 +15,8 @@ struct DrawStatistics {
     /// The textures that the driver holds a copy of once the picture is drawn, and the bytes of their texels.
     int Textures = 0;
     std::int64_t TextureBytes = 0;
+    /// Those of the copies of the picture that the effects which read what lies behind them keep between frames.
+    std::int64_t CopyBytes = 0;
     /// The share of the surface that was drawn again, 1 for all of it.
     float Redrawn = 1;
 };

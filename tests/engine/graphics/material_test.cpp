@@ -74,6 +74,30 @@ TEST_F(MaterialTest, BlurSwirlAndBrightnessWorkOnWhatLiesBehind) {
     EXPECT_TRUE(Screenshot().Shows({10, 50}, {0.5, 0, 0}));
 }
 
+TEST_F(MaterialTest, TheCopyBehindAnEffectGoesSomeFramesAfterTheEffectAndComesBackWithIt) {
+    AddBox({{0, 0}, {100, 100}}, Red);
+    SpriteRenderer& lens = AddBox({{50, 0}, {150, 100}}, White);
+    for (const char* effect : {"{Shader: 'Blur', _Size: 5}", "{Shader: 'Swirl', _Power: 0.5}"}) {
+        SCOPED_TRACE(effect);
+        lens.Material = Read(effect);
+        lens.Object().SetActive(true);
+        const Screenshot shown;
+        EXPECT_GT(Rendering::GetStatistics().CopyBytes, 0);
+
+        lens.Object().SetActive(false);
+        int frames = 0;
+        for (; frames < 100 && Rendering::GetStatistics().CopyBytes > 0; ++frames) {
+            EXPECT_TRUE(Screenshot().Shows({120, 50}, Black));
+        }
+        // Kept over a few frames, so that an effect shown now and then does not make its copy anew each time.
+        EXPECT_GT(frames, 5);
+        EXPECT_EQ(Rendering::GetStatistics().CopyBytes, 0);
+
+        lens.Object().SetActive(true);
+        EXPECT_TRUE(Screenshot().Shows({60, 50}, shown.At({60, 50})));
+    }
+}
+
 TEST_F(MaterialTest, FogOpensWhereAnotherCameraSeesLight) {
     View.LayerMask = 1;
     View.Background = Blue;

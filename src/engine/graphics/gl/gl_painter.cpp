@@ -66,6 +66,10 @@ const char* GetEffectSource(Shader shader) {
     }
 }
 
+/// About half a second of play: an effect shown now and then makes its copies again each time, which costs far less
+/// than a picture does, while one shown frame after frame keeps them.
+constexpr int FramesBeforeCopiesGo = 30;
+
 }  // namespace
 
 GlPainter::GlPainter()
@@ -85,6 +89,19 @@ GlPainter::GlPainter()
 void GlPainter::BeginFrame() {
     _statistics = {};
     _textures.BeginPicture();
+    ReleaseIdleCopies();
+}
+
+void GlPainter::ReleaseIdleCopies() {
+    if (_framesWithoutCopies > FramesBeforeCopiesGo) {
+        return;
+    }
+    _framesWithoutCopies += 1;
+    if (_framesWithoutCopies > FramesBeforeCopiesGo) {
+        _behind.Release();
+        _blurred.Release();
+        _halfBlurred.Release();
+    }
 }
 
 void GlPainter::DrawToTarget(const Batcher& batcher, const RenderTarget& target) {
@@ -111,8 +128,7 @@ void GlPainter::Draw(const Batcher& batcher, unsigned framebuffer, std::optional
     Clear(batcher.GetBackground());
     DrawBatches(batcher, _draws);
     _statistics.Redrawn = 1;
-    _statistics.Textures = _textures.CountCopies();
-    _statistics.TextureBytes = _textures.CountCopiedBytes();
+    NoteHeldBytes();
 }
 
 void GlPainter::Redraw(const Batcher& batcher, unsigned framebuffer, std::span<const Rect> areas) {
@@ -137,8 +153,13 @@ void GlPainter::Redraw(const Batcher& batcher, unsigned framebuffer, std::span<c
         }
     }
     _statistics.Redrawn = _cutter.CountPixels() / (_size.X * _size.Y);
+    NoteHeldBytes();
+}
+
+void GlPainter::NoteHeldBytes() {
     _statistics.Textures = _textures.CountCopies();
     _statistics.TextureBytes = _textures.CountCopiedBytes();
+    _statistics.CopyBytes = _behind.CountBytes() + _blurred.CountBytes() + _halfBlurred.CountBytes();
 }
 
 unsigned GlPainter::GetKeptPicture(Vector2 size) {
@@ -287,6 +308,7 @@ void GlPainter::PrepareMask(const MaterialUse& use) {
 }
 
 void GlPainter::CopyBehind(GlSurface& copy, Vector2 size) {
+    _framesWithoutCopies = 0;
     copy.Bind(size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBlitFramebuffer(0, 0, static_cast<int>(_viewport.X), static_cast<int>(_viewport.Y), 0, 0,

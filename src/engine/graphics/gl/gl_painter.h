@@ -53,6 +53,8 @@ public:
     void ShowKeptPicture(unsigned framebuffer);
 
 private:
+    /// In the statistics, once the picture is drawn.
+    void NoteHeldBytes();
     void BeginSurface(const Batcher& batcher, unsigned framebuffer, std::optional<Vector2> viewport);
     /// Those of the cut areas, in the background's colour; answers the bounds of them all.
     Rect ClearPieces(Color background);
@@ -70,6 +72,8 @@ private:
     /// Copies the surface so far into `copy`, scaled to `size`, and binds that for reading.
     void CopyBehind(GlSurface& copy, Vector2 size);
     void BlurBehind(float size);
+    /// Lets go of the copies behind the effects once no picture has asked for them for some frames.
+    void ReleaseIdleCopies();
     void RunBlurPass(const GlSurface& from, GlSurface& to, Vector2 size, Vector2 texelStep);
 
     std::unique_ptr<OffscreenContext> _ownContext;
@@ -79,9 +83,12 @@ private:
     GlSurface _capture;
     GlSurface _keptPicture;
     Vector2 _keptSize;
+    /// Copies of the picture so far, for the effects that read what lies behind them: the swirl's is of the whole
+    /// surface, some megabytes, though the effect shows for a second or two.
     GlSurface _behind;
     GlSurface _blurred;
     GlSurface _halfBlurred;
+    int _framesWithoutCopies = 0;
     std::vector<std::uint32_t> _indices;
     std::vector<BatchDraw> _draws;
     std::vector<PackedVertex> _pieceVertices;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/vector.h"
 
 namespace Engine {
@@ -13,6 +15,8 @@ public:
 
     unsigned GetFramebuffer() const { return _framebuffer; }
     unsigned GetTexture() const { return _texture; }
+    /// Those of its texels, none until it is first bound.
+    std::int64_t CountBytes() const { return static_cast<std::int64_t>(_size.X * _size.Y) * 4; }
 
 private:
     void Allocate();
