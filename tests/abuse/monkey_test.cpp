@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/data/files.h"
@@ -128,14 +129,33 @@ void OpenTheSeason(const fs::path& content) {
     std::ofstream(file) << calendar.ToString();
 }
 
+/// A strike-five run is under way, as the operators start its runs a day ago in the calendar that the server gives,
+/// by the server's clock, which is this machine's.
+void StartAStrikeFiveRun(const fs::path& content) {
+    const fs::path file = content / "events" / "calendar.json";
+    Engine::Json calendar = Engine::Json::Parse(Engine::TryReadFile(file).value_or("{}"));
+    const std::chrono::year_month_day begun{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now() - std::chrono::hours(24))};
+    calendar["strike5"]["first_start"] =
+        fmt::format("{:02}-{:02}-{}", static_cast<unsigned>(begun.day()), static_cast<unsigned>(begun.month()),
+                    static_cast<int>(begun.year()));
+    std::ofstream(file) << calendar.ToString();
+}
+
 /// The windows that a game's log tells were shown, at once or when their turn in the queue came, an ad's among them,
 /// so that a long run can tell how far the taps went. Other lines that end in the same words, such as the no-ads
-/// button's question whether it may show its window, name none.
+/// button's question whether it may show its window, name none. The strike-five map opens past the queue, without a
+/// line of its own: a map that the player closed was shown.
 void AddWindowsShown(const std::string& output, std::set<std::string>& shown) {
-    const std::regex window(R"((?:\bShowWindow(?:FromQueue)?: (\w+))|(AdWindow)\.Init: started)");
+    const std::regex window(
+        R"((?:\bShowWindow(?:FromQueue)?: (\w+))|(AdWindow)\.Init: started|\bHideWindow: (EventStrike5MapWindow)\b)");
     for (auto match = std::sregex_iterator(output.begin(), output.end(), window); match != std::sregex_iterator();
          ++match) {
-        shown.insert((*match)[1].matched ? (*match)[1].str() : (*match)[2].str());
+        for (size_t group = 1; group < match->size(); ++group) {
+            if ((*match)[group].matched) {
+                shown.insert((*match)[group].str());
+            }
+        }
     }
 }
 
@@ -264,6 +284,7 @@ TEST(MonkeyTest, OnABusyServerLeavesNoScreenWithoutAWayOutNorAnError) {
     }
     AnnounceANewerVersion(content.Path());
     OpenTheSeason(content.Path());
+    StartAStrikeFiveRun(content.Path());
     const StandaloneServer server(serverData.Path(), {.OperatorKeyFile = keyFile, .ContentFolder = content.Path()});
     std::set<std::string> shown;
     for (int seed = AbuseSeed() + 1; seed <= AbuseSeed() + AbuseRounds(1); ++seed) {
