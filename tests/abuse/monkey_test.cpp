@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/data/files.h"
 #include "engine/data/json.h"
+#include "engine/data/strings.h"
 #include "tests/abuse/abuse_run.h"
 #include "tests/abuse/standalone_server.h"
 #include "tests/support/child_process.h"
@@ -24,15 +27,25 @@ constexpr char ReachTheMiddle[] = "bot 5 50\nwait 2\n";
 constexpr char WaitForTheFirstTap[] =
     "level 1\nstate Menu\nwait 1\ntap Play\nwait 1\ntap Start\nwait 1\ntap Skip\nstate PreGameplay\nwait 3\n";
 
+/// From the home screen to the team's chat, whose write bar is a tap away. On a computer the bar opens a window to
+/// write in, where a phone opens its keyboard.
+constexpr char ReadTheTeamsChat[] =
+    "state Menu\nwait 2\nway-out\ntap Bottom/Clans\nwait 1\ntap Row/Clan\nuntil Chat/View/Bar/Write\nwait 1\n";
+
 /// From the home screen into the settings' accounts, where the player opens the sign-in sheet and closes it.
 constexpr char CloseTheSignInSheet[] =
     "state Menu\nwait 2\nway-out\nuntil DropList/Button\nwait 1\ntap DropList/Button\nwait 1\ntap "
     "Entries/Settings\nwait 1\ntap Row/Accounts\nwait 1\ntap Facebook/Switch\nsign-in-sheet cancel\nwait 2\nway-out\n";
 
 /// Far into the game: two levels with their lessons, then on at the twenty-ninth, where sales, events and ads have
-/// begun, and that one won. The win of the next brings an ad between levels, and the question of a rating to the
-/// players whose group of the experiments is asked it.
+/// begun, and that one won, which asks the player for a rating. The win of the next brings an ad between levels, or,
+/// once two days have passed since, the question of a rating again, which then holds the ad back.
 constexpr char FarIntoTheGame[] = "bot 2 50\nwait 2\nlevel 29\nbot 1 50\nwait 2\n";
+
+/// The bot wins the next level, and the player's touch takes the game back from it while the win window shows, so that
+/// the taps that follow find that window, and after it the ad between levels or the question of a rating, where the
+/// bot would have gone on past them.
+constexpr char WinALevelAndTakeOver[] = "bot 1 50\ntap 4 4\nwait 2\n";
 
 /// From the home screen into the next level, whose clock has all but run out once a tap on its map has begun its
 /// play.
@@ -48,6 +61,20 @@ constexpr char FoundATeam[] =
     "set_name/Content/Name/Field\ntype Ada-Cogs\ntap set_name/Content/Ok\nuntil Chat/View/Bar/Write\nwait 1\nway-out\n"
     "until DropList/Button\nwait 1\ntap DropList/Button\nwait 1\ntap Entries/Settings\nwait 1\ntap "
     "Row/Accounts\nwait 1\ntap Facebook/Switch\nsign-in-sheet 1\nwait 3\nway-out\n";
+
+/// The far player finds the team in the list, joins it, and is asked for a name on the way; then looks at the team's
+/// chat, and goes back home.
+constexpr char JoinTheTeam[] =
+    "state Menu\nwait 2\nway-out\ntap Bottom/Clans\nwait 1\ntap Row/Teams\nuntil Team/Open\nwait 1\ntap "
+    "Team/Open\nuntil clan_info/Content/Other/Join\nwait 1\ntap clan_info/Content/Other/Join\nuntil "
+    "set_name/Content/Ok\nwait 1\ntap set_name/Content/Name/Clear\ntap set_name/Content/Name/Field\ntype "
+    "Bo-Springs\ntap set_name/Content/Ok\nwait 2\ntap Row/Clan\nuntil Chat/View/Bar/Write\nwait 1\nway-out\n";
+
+/// From the home screen into the settings' accounts, where the player taps to connect the social account and the
+/// sign-in sheet asks which one.
+constexpr char OpenTheSignInSheet[] =
+    "state Menu\nwait 2\nway-out\nuntil DropList/Button\nwait 1\ntap DropList/Button\nwait 1\ntap "
+    "Entries/Settings\nwait 1\ntap Row/Accounts\nwait 1\ntap Facebook/Switch\nwait 1\n";
 
 /// The key with which the test, as the game's operators, sends mail.
 constexpr char OperatorKey[] = "operators-of-the-valley-post-0005";
@@ -66,15 +93,18 @@ void PlayBefore(const fs::path& data, const std::string& script, const std::vect
     ASSERT_EQ(game.Finish(), 0) << Tail(game.GetOutput());
 }
 
-/// The player comes back a day after the folder's last run, as the clock of its runs tells: a new daily reward is due,
-/// and the account is old enough for ads between levels.
-void ComeBackADayLater(const fs::path& data) {
+/// The player comes back that long after the folder's last run, as the clock of its runs tells. A day and an hour
+/// later a new daily reward is due, and the account is old enough for ads between levels; three days later the
+/// question of a rating, asked once already, is due again at the next fifth level won.
+void ComeBackLater(const fs::path& data, std::chrono::hours later) {
     const fs::path clock = data / "headless_clock";
     std::int64_t last = 0;
     std::ifstream(clock) >> last;
-    constexpr std::int64_t DayAndAnHour = 25LL * 3600 * 1000;
-    std::ofstream(clock) << last + DayAndAnHour << '\n';
+    std::ofstream(clock) << last + std::chrono::milliseconds(later).count() << '\n';
 }
+
+constexpr std::chrono::hours ADayLater{25};
+constexpr std::chrono::hours ThreeDaysLater{73};
 
 /// A newer version of the game is out, as the operators announce it in the content that the server gives.
 void AnnounceANewerVersion(const fs::path& content) {
@@ -99,14 +129,69 @@ void OpenTheSeason(const fs::path& content) {
     std::ofstream(file) << calendar.ToString();
 }
 
-/// The windows that a game's log tells were shown, an ad's among them, so that a long run can tell how far the taps
-/// went. Other lines that end in the same words, such as the no-ads button's question whether it may show its window,
-/// name none.
+/// A strike-five run is under way, as the operators start its runs a day ago in the calendar that the server gives,
+/// by the server's clock, which is this machine's.
+void StartAStrikeFiveRun(const fs::path& content) {
+    const fs::path file = content / "events" / "calendar.json";
+    Engine::Json calendar = Engine::Json::Parse(Engine::TryReadFile(file).value_or("{}"));
+    const std::chrono::year_month_day begun{
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now() - std::chrono::hours(24))};
+    calendar["strike5"]["first_start"] =
+        fmt::format("{:02}-{:02}-{}", static_cast<unsigned>(begun.day()), static_cast<unsigned>(begun.month()),
+                    static_cast<int>(begun.year()));
+    std::ofstream(file) << calendar.ToString();
+}
+
+/// The windows that a game's log tells were shown, at once or when their turn in the queue came, an ad's among them,
+/// so that a long run can tell how far the taps went. Other lines that end in the same words, such as the no-ads
+/// button's question whether it may show its window, name none. The strike-five map opens past the queue, without a
+/// line of its own: a map that the player closed was shown.
 void AddWindowsShown(const std::string& output, std::set<std::string>& shown) {
-    const std::regex window(R"((?:\bShowWindow: (\w+))|(AdWindow)\.Init: started)");
+    const std::regex window(
+        R"((?:\bShowWindow(?:FromQueue)?: (\w+))|(AdWindow)\.Init: started|\bHideWindow: (EventStrike5MapWindow)\b)");
     for (auto match = std::sregex_iterator(output.begin(), output.end(), window); match != std::sregex_iterator();
          ++match) {
-        shown.insert((*match)[1].matched ? (*match)[1].str() : (*match)[2].str());
+        for (size_t group = 1; group < match->size(); ++group) {
+            if ((*match)[group].matched) {
+                shown.insert((*match)[group].str());
+            }
+        }
+    }
+}
+
+/// "InterstitialAd" where the ad window showed an ad between levels: between the ad system's try and its result, for
+/// the bot's ads report a result without any window.
+void AddInterstitialsShown(const std::string& output, std::set<std::string>& shown) {
+    bool isTrying = false;
+    for (const std::string& line : Engine::Split(output, '\n')) {
+        if (line.find("AdSystem: Try show Interstitial") != std::string::npos) {
+            isTrying = true;
+        } else if (line.find("Show interstitial ads with result") != std::string::npos) {
+            isTrying = false;
+        } else if (isTrying && line.find("AdWindow.Init: started") != std::string::npos) {
+            shown.insert("InterstitialAd");
+        }
+    }
+}
+
+/// The faults of a run, but for what the desktop store tells as errors when the player declines a payment on its sheet
+/// or leaves it for later, which is the player's to choose.
+std::vector<std::string> MonkeyFaultLines(const std::string& output) {
+    std::vector<std::string> faults = FaultLines(output);
+    std::erase_if(faults, [](const std::string& line) {
+        return line.find("IAP: [InAppManager] BuyProductID FAIL. User declined transaction.") != std::string::npos ||
+               line.find("IAP: Steam: Exception: ") != std::string::npos;
+    });
+    return faults;
+}
+
+/// Into the folder that $BRASSVALE_ABUSE_LOGS names, if any, so that a long run shows how far each run's taps went.
+void KeepTheLog(const std::string& output, const std::string& trace) {
+    const char* folder = std::getenv("BRASSVALE_ABUSE_LOGS");
+    if (folder) {
+        std::string name = trace;
+        std::ranges::replace(name, ' ', '_');
+        std::ofstream(fs::path(folder) / (name + ".log")) << output;
     }
 }
 
@@ -124,8 +209,10 @@ void Play(const std::string& script, const fs::path* played, int seed, const std
     EXPECT_TRUE(isPlayed || game.GetOutput().find("the player quits the game") != std::string::npos)
         << trace << game.GetOutput();
     EXPECT_EQ(game.Finish(), 0) << trace << game.GetOutput();
-    EXPECT_THAT(FaultLines(game.GetOutput()), IsEmpty()) << trace;
+    EXPECT_THAT(MonkeyFaultLines(game.GetOutput()), IsEmpty()) << trace;
     AddWindowsShown(game.GetOutput(), shown);
+    AddInterstitialsShown(game.GetOutput(), shown);
+    KeepTheLog(game.GetOutput(), trace);
 }
 
 /// Restless taps, holds and keys anywhere, from a new player's first screen and from a save in the middle of the game.
@@ -150,25 +237,30 @@ TEST(MonkeyTest, LeavesNoScreenWithoutAWayOutNorAnError) {
 }
 
 /// Far into the game and back a day later: the sales, the events, the daily reward and the ads of a player who has
-/// come that far, a level won, whose win window the monkey finds, and a level whose clock is running out.
+/// come that far, a level won, whose win window the monkey finds, and a level whose clock is running out. Back three
+/// days later instead, the win of that level brings the question of a rating.
 TEST(MonkeyTest, FarIntoTheGameADayLaterLeavesNoScreenWithoutAWayOutNorAnError) {
     const TemporaryFolder far;
     ASSERT_NO_FATAL_FAILURE(PlayBefore(far.Path(), FarIntoTheGame));
-    ComeBackADayLater(far.Path());
+    const TemporaryFolder farther;
+    fs::copy(far.Path(), farther.Path(), fs::copy_options::recursive);
+    ComeBackLater(far.Path(), ADayLater);
+    ComeBackLater(farther.Path(), ThreeDaysLater);
     std::set<std::string> shown;
     for (int seed = AbuseSeed() + 1; seed <= AbuseSeed() + AbuseRounds(1); ++seed) {
         const std::string trace = "seed " + std::to_string(seed);
         Play(Monkey(), &far.Path(), seed, trace + " on the home screen", shown);
-        Play(std::string(PlayOneLevel) + Monkey(), &far.Path(), seed, trace + " at a level's end", shown);
+        Play(WinALevelAndTakeOver + Monkey(), &far.Path(), seed, trace + " at a level's end", shown);
         Play(ALevelOutOfTime + Monkey(), &far.Path(), seed, trace + " in a level out of time", shown);
+        Play(WinALevelAndTakeOver + Monkey(), &farther.Path(), seed, trace + " at a level's end days later", shown);
     }
     RecordProperty("WindowsShown", testing::PrintToString(shown));
-    EXPECT_THAT(shown, IsSupersetOf({"WinWindow", "FailWindow"}));
+    EXPECT_THAT(shown, IsSupersetOf({"WinWindow", "FailWindow", "RateWindowFakeNative", "InterstitialAd"}));
 }
 
 /// On a server whose operators have sent a letter, announced a newer version and opened the seasonal event, and where
-/// another player has founded a team that anyone may join and keeps a save under a social account that the monkey may
-/// sign in with too.
+/// another player has founded a team that anyone may join, which the player has joined, and keeps a save under a
+/// social account that the sign-in sheet offers the player too.
 TEST(MonkeyTest, OnABusyServerLeavesNoScreenWithoutAWayOutNorAnError) {
     const TemporaryFolder keys;
     const TemporaryFolder content;
@@ -181,24 +273,32 @@ TEST(MonkeyTest, OnABusyServerLeavesNoScreenWithoutAWayOutNorAnError) {
     {
         const StandaloneServer server(serverData.Path(), {.OperatorKeyFile = keyFile, .ContentFolder = content.Path()});
         const std::vector<std::string> online{"--server", server.GetUrl()};
-        // The two play at the same time, as players do.
-        ChildProcess game(HeadlessGame(player.Path(), 1, online));
+        // The two play at the same time, as players do, each on a device of its own: a device takes its id from the
+        // luck of its first run.
+        ChildProcess game(HeadlessGame(player.Path(), AbuseSeed() + 2, online));
         game.Write(FarIntoTheGame);
         ASSERT_NO_FATAL_FAILURE(PlayBefore(founder.Path(), PlayOneLevel + std::string(PlayOneLevel), online));
         ASSERT_NO_FATAL_FAILURE(PlayBefore(founder.Path(), FoundATeam, online));
         ASSERT_EQ(game.Finish(400), 0) << Tail(game.GetOutput());
+        ASSERT_NO_FATAL_FAILURE(PlayBefore(player.Path(), JoinTheTeam, online));
     }
     AnnounceANewerVersion(content.Path());
     OpenTheSeason(content.Path());
+    StartAStrikeFiveRun(content.Path());
     const StandaloneServer server(serverData.Path(), {.OperatorKeyFile = keyFile, .ContentFolder = content.Path()});
     std::set<std::string> shown;
     for (int seed = AbuseSeed() + 1; seed <= AbuseSeed() + AbuseRounds(1); ++seed) {
+        const std::string trace = "seed " + std::to_string(seed);
+        const std::vector<std::string> online{"--server", server.GetUrl()};
         server.SendALetter(OperatorKey, 50);
-        Play(Monkey(), &player.Path(), seed, "seed " + std::to_string(seed) + " on a busy server", shown,
-             {"--server", server.GetUrl()});
+        Play(ReadTheTeamsChat + Monkey(), &player.Path(), seed, trace + " in the team's chat on a computer", shown,
+             {"--server", server.GetUrl(), "--settings", "desktop"});
+        // The sheet offers the account under which the server keeps the founder's save.
+        Play(OpenTheSignInSheet + Monkey(), &player.Path(), seed, trace + " at the sign-in sheet", shown, online);
     }
     RecordProperty("WindowsShown", testing::PrintToString(shown));
-    EXPECT_THAT(shown, IsSupersetOf({"InboxMessageWindow"}));
+    EXPECT_THAT(shown,
+                IsSupersetOf({"InboxMessageWindow", "MainMenuWindow", "SignInSheetWindow", "LoginResultWindow"}));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ PoolBase::PoolBase(BlueprintHandle blueprint, PoolSettings settings, SceneObject
     : _blueprint(std::move(blueprint)), _settings(settings), _parent(parent) {}
 
 void PoolBase::Clear() {
-    for (Component* item : _idle) {
-        item->Object().Destroy();
+    for (const Idle& idle : _idle) {
+        idle.Item->Object().Destroy();
     }
     _total -= GetIdleCount();
     _idle.clear();
@@ -32,21 +32,22 @@ void PoolBase::Construct() {
 }
 
 Component& PoolBase::Take() {
-    _total -= static_cast<int>(std::erase_if(_idle, [](const Component* item) { return item->IsDestroyed(); }));
+    _total -= static_cast<int>(
+        std::erase_if(_idle, [](const Idle& idle) { return !idle.Memory.IsAlive() || idle.Item->IsDestroyed(); }));
     if (_idle.empty()) {
         Grow(_settings.GrowsByDoubling ? std::max(_total, 1) : 1);
     }
-    Component& item = *_idle.back();
+    Component& item = *_idle.back().Item;
     _idle.pop_back();
     item.Object().SetActive(true);
     return item;
 }
 
 void PoolBase::PutBack(Component& item) {
-    if (std::ranges::find(_idle, &item) != _idle.end()) {
+    if (std::ranges::find(_idle, &item, &Idle::Item) != _idle.end()) {
         throw ContainerError("Pool: " + item.Object().GetPath() + " was returned twice");
     }
-    _idle.push_back(&item);
+    _idle.push_back({&item, item.GetMemoryLifetime()});
     item.Object().SetActive(false);
     item.Object().SetParent(_parent, KeepPlace::Local);
     item.Object().ForEachInTree([](SceneObject& object) {
@@ -59,7 +60,7 @@ void PoolBase::PutBack(Component& item) {
 
 void PoolBase::DropSurplus() {
     while (GetIdleCount() > _settings.MaxSize) {
-        _idle.back()->Object().Destroy();
+        _idle.back().Item->Object().Destroy();
         _idle.pop_back();
         --_total;
     }
@@ -68,7 +69,8 @@ void PoolBase::DropSurplus() {
 void PoolBase::Grow(int count) {
     const auto deactivate = [](SceneObject& object) { object.SetActive(false); };
     for (int made = 0; made < count; ++made) {
-        _idle.push_back(&Adopt(_container->Instantiate(_blueprint, {.Parent = _parent, .Prepare = deactivate})));
+        Component& item = Adopt(_container->Instantiate(_blueprint, {.Parent = _parent, .Prepare = deactivate}));
+        _idle.push_back({&item, item.GetMemoryLifetime()});
         ++_total;
     }
 }

@@ -41,10 +41,17 @@ private:
     virtual Component& Adopt(SceneObject& newObject) = 0;
     void Grow(int count);
 
+    /// An idle item, with the life of its memory: an item returned from the destruction of a tree that it was lent to
+    /// goes down with that tree, and is freed when the scene switches.
+    struct Idle {
+        Component* Item;
+        Lifetime Memory;
+    };
+
     BlueprintHandle _blueprint;
     PoolSettings _settings;
     SceneObject* _parent;
-    std::vector<Component*> _idle;
+    std::vector<Idle> _idle;
     int _total = 0;
     Inject<DiContainer> _container;
 };

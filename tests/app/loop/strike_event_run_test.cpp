@@ -278,6 +278,12 @@ TEST_F(StrikeEventRunTest, ARunLostOnItsWayStartsAgainAndItsFiveWinsPayItsChestO
     OpenTheStop(0);
     WinWithTheBot();
     EXPECT_EQ(Run()->GetCurrentLevelIndex(), 1);
+    // Under way, the run goes on from its map, which its button opens at once.
+    CloseEverythingBut<EventStrike5Window>();
+    MenuWindows().Hide<EventStrike5Window>();
+    StepSeconds(1);
+    TapTheRunsButton();
+    EXPECT_TRUE(MenuWindows().IsShowingWindow<EventStrike5MapWindow>()) << "the button did not open the run's map";
 
     // The second level lost: a life, a new attempt, and the run from its first stop again.
     OpenTheStop(1);

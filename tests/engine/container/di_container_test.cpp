@@ -282,5 +282,42 @@ TEST_F(DiContainerTest, APoolReusesItemsAndEmptiesTheirHandles) {
     EXPECT_EQ(pool.GetActiveCount(), 0);
 }
 
+/// Gives its coin back to the pool as it goes down, as a view gives back the items that it shows.
+struct CoinHolder : Component {
+    void OnDestroy() override { Lender->Despawn(*Held); }
+
+    Pool<Coin, int>* Lender = nullptr;
+    Coin* Held = nullptr;
+};
+
+/// A pool of the whole game, whose items the scenes borrow.
+struct LastingPoolTest : Testing::EngineTest {
+    LastingPoolTest() {
+        Scenes::LoadProject(ScopeWith([this](DiContainer& container) {
+            container.BindInstance(Log);
+            container.BindPool<Coin, int>(BuildCoin, {.InitialSize = 1});
+        }));
+    }
+
+    Journal Log;
+};
+
+TEST_F(LastingPoolTest, AnItemGivenBackAsTheSceneThatBorrowedItEndsIsNotLentAgain) {
+    auto& pool = Scenes::GetProjectContainer()->Resolve<Pool<Coin, int>>();
+    DiContainer& scene = Scenes::Load("scene", ScopeWith([](DiContainer&) {})).LoadedRoot->GetContainer();
+    Coin& lent = pool.Spawn(1);
+    lent.Object().SetParent(scene.GetHost(), KeepPlace::Local);
+    auto& holder = scene.GetHost()->AddComponent<CoinHolder>();
+    holder.Lender = &pool;
+    holder.Held = &lent;
+
+    Scenes::Load("next", ScopeWith([](DiContainer&) {}));
+    Step();
+
+    const Coin& next = pool.Spawn(2);
+    EXPECT_FALSE(next.IsDestroyed());
+    EXPECT_EQ(next.Value, 2);
+}
+
 }  // namespace
 }  // namespace Engine

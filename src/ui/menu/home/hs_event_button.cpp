@@ -128,7 +128,11 @@ void HSEventButton::OpenWindow() {
     // The seasonal event opens from its own place on the map, not from here.
     const bool isCollect = dynamic_cast<const IEventCollectItemOnLevel*>(_currentEvent.get()) != nullptr;
     const bool isStrikeFive = dynamic_cast<const IEventStrikeFive*>(_currentEvent.get()) != nullptr;
-    if (isCollect || isStrikeFive) {
+    // A run under way goes on from its map, which was made ready when the button came. The map opens past the queue
+    // of windows, as the run's window opens it, or the briefing of a stop would wait behind it.
+    if (IsStrikeFiveOnItsWay(*_currentEvent, *_packManager)) {
+        _menuWindowManager->GetWindow<EventStrike5MapWindow>().Show({});
+    } else if (isCollect || isStrikeFive) {
         _eventLifecycleHandler->ShowEventWindow(_currentEvent);
     }
 }
