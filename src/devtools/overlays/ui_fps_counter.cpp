@@ -72,9 +72,8 @@ void UIFpsCounter::OnProfilerUpdated() {
     }
     _fpsText->SetText(FpsLine());
     _timeText->SetText(TimeLine());
-    const ProfilerManager::HeapMegabytes heap = ProfilerManager::GetHeap();
-    _memoryText->SetText(
-        Format("Memory (mb): {0}r/{1}a/{2}m", heap.Reserved, heap.Allocated, ProfilerManager::GetMemoryMono()));
+    _memoryText->SetText(Format("Memory (mb): {0}r/{1}a/{2}m", ProfilerManager::GetMemoryReserved(),
+                                ProfilerManager::GetMemoryAllocated(), ProfilerManager::GetMemoryMono()));
 }
 
 std::string UIFpsCounter::FpsLine() const {

@@ -60,6 +60,8 @@ public:
         std::int64_t Reserved = 0;
     };
     static HeapMegabytes GetHeap();
+    static std::int64_t GetMemoryAllocated() { return GetHeap().Allocated; }
+    static std::int64_t GetMemoryReserved() { return GetHeap().Reserved; }
     /// There is no managed heap: always 0.
     static std::int64_t GetMemoryMono() { return 0; }
     static std::int64_t GetMemoryTotal();
