@@ -84,13 +84,14 @@ void ArtImporter::AddToLibrary(std::span<const Source> sources) {
 
 void ArtImporter::MakeSprites(std::span<const Source> sources) {
     const std::vector<Piece> pieces = DrawPieces(sources);
-    std::map<std::tuple<std::string, std::string, bool>, std::vector<const Piece*>> byPages;
+    // What is drawn in every frame keeps pages of its own, so that the rest of its atlas stays in blocks.
+    std::map<std::tuple<std::string, std::string, PageUse>, std::vector<const Piece*>> byPages;
     for (const Piece& piece : pieces) {
         if (!piece.Raster.IsEmpty()) {
             const std::string label = _baking.GetLabel(Engine::TypeOf<Engine::Sprite>()->Name, piece.Drawing.Key);
-            const bool isSmall = IsDrawnSmall(piece.Drawing, piece.Raster.GetShape());
-            const std::string atlas = isSmall ? GetSmallSet(piece.Drawing.Atlas) : piece.Drawing.Atlas;
-            byPages[{label, atlas, isSmall}].push_back(&piece);
+            const PageUse use{IsDrawnSmall(piece.Drawing, piece.Raster.GetShape()), piece.Drawing.IsDrawnEveryFrame};
+            const std::string atlas = use.IsDrawnSmall ? GetSmallSet(piece.Drawing.Atlas) : piece.Drawing.Atlas;
+            byPages[{label, atlas, use}].push_back(&piece);
         }
     }
     for (const auto& [name, members] : byPages) {
@@ -119,7 +120,7 @@ std::vector<ArtImporter::Piece> ArtImporter::DrawPieces(std::span<const Source> 
     return pieces;
 }
 
-void ArtImporter::AddAtlas(const std::string& label, const std::vector<const Piece*>& pieces, bool isDrawnSmall) {
+void ArtImporter::AddAtlas(const std::string& label, const std::vector<const Piece*>& pieces, PageUse use) {
     std::vector<const StoredRaster*> rasters(pieces.size());
     std::ranges::transform(pieces, rasters.begin(), [](const Piece* piece) { return &piece->Raster; });
     const std::vector<AtlasPage> pages = AtlasPage::Pack(rasters);
@@ -128,7 +129,8 @@ void ArtImporter::AddAtlas(const std::string& label, const std::vector<const Pie
         const AtlasPage& page = pages[index];
         // No two pages share a sprite, so the first one's key can name the page.
         const Piece& first = *pieces[page.Items.front().Index];
-        std::string layout = fmt::format("atlas 6, {}{} x {}", isDrawnSmall ? "small, " : "", page.Width, page.Height);
+        std::string layout = fmt::format("atlas 6, {}{}{} x {}", use.IsDrawnSmall ? "small, " : "",
+                                         use.IsDrawnEveryFrame ? "every frame, " : "", page.Width, page.Height);
         for (const auto& [member, raster, place] : page.Items) {
             const Piece& piece = *pieces[member];
             const RasterShape shape = raster->GetShape();
@@ -139,7 +141,7 @@ void ArtImporter::AddAtlas(const std::string& label, const std::vector<const Pie
             layout += fmt::format(", at {} {}: ", place.X, place.Y) + raster->GetBytes();
         }
         _baking.AddToLabel(label, Engine::TypeOf<Engine::Texture>()->Name, first.Drawing.Key,
-                           _baking.Cached({layout}, [&] { return page.Bake(isDrawnSmall); }), first.GetPlace());
+                           _baking.Cached({layout}, [&] { return page.Bake(use); }), first.GetPlace());
     });
 }
 

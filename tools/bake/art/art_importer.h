@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/bake/art/art_library.h"
+#include "tools/bake/art/atlas.h"
 #include "tools/bake/importer.h"
 
 namespace Bake {
@@ -27,7 +28,7 @@ private:
     void AddToLibrary(std::span<const Source> sources);
     void MakeSprites(std::span<const Source> sources);
     std::vector<Piece> DrawPieces(std::span<const Source> sources);
-    void AddAtlas(const std::string& label, const std::vector<const Piece*>& pieces, bool isDrawnSmall);
+    void AddAtlas(const std::string& label, const std::vector<const Piece*>& pieces, PageUse use);
     void ReportingFaults(const Source& source, const std::function<void()>& work);
 
     Baking& _baking;

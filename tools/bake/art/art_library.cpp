@@ -64,6 +64,7 @@ struct ArtLibrary::File {
             drawing.DrawnAt = drawn[0];
         }
         drawing.Atlas = node.attribute("data-atlas").as_string(drawing.Atlas.c_str());
+        drawing.IsDrawnEveryFrame = drawing.IsDrawnEveryFrame || node.attribute("data-every-frame");
     }
 };
 

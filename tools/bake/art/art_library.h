@@ -35,6 +35,9 @@ struct Drawing {
     /// The smallest length, in UI units, at which the longer side of its frame is drawn; none when it is drawn at
     /// about its own size.
     std::optional<float> DrawnAt;
+    /// Drawn over much of a screen that shows it in every frame, such as the home screen's valley and what moves on
+    /// it: its page goes to the driver as plain texels, which a software driver samples much faster than blocks.
+    bool IsDrawnEveryFrame = false;
 };
 
 /// SVG files that may refer to each other and to the palette. `docs/art.md` has the conventions.

@@ -149,16 +149,16 @@ std::vector<AtlasPage> AtlasPage::Pack(const std::vector<const StoredRaster*>& r
     return pages;
 }
 
-std::string AtlasPage::Bake(bool isDrawnSmall) const {
+std::string AtlasPage::Bake(PageUse use) const {
     constexpr int CompressionLevel = 6;
     std::vector<std::uint32_t> texels(static_cast<size_t>(Width) * Height);
     for (const Item& item : Items) {
         CopyWithEdges(item, *this, texels);
     }
     const bool isOpaque = std::ranges::all_of(texels, [](std::uint32_t texel) { return texel >> 24 == 0xff; });
-    const bool inBlocks = std::min(Width, Height) >= Engine::TexelBlocks::Side;
+    const bool inBlocks = !use.IsDrawnEveryFrame && std::min(Width, Height) >= Engine::TexelBlocks::Side;
     const std::string header =
-        Engine::WriteBakedHeader(Engine::BakedTexture{Width, Height, isOpaque, isDrawnSmall, inBlocks});
+        Engine::WriteBakedHeader(Engine::BakedTexture{Width, Height, isOpaque, use.IsDrawnSmall, inBlocks});
     if (!inBlocks) {
         return header + CompressTexels(texels, CompressionLevel);
     }

@@ -25,6 +25,17 @@ private:
     std::string _bytes;
 };
 
+/// How the sprites of a page are drawn, which decides how the page is baked.
+struct PageUse {
+    /// At half their texels or less: the page has mipmaps.
+    bool IsDrawnSmall = false;
+    /// Over much of a screen in every frame: the page keeps plain texels, which a software driver samples much faster
+    /// than blocks, at four times their memory.
+    bool IsDrawnEveryFrame = false;
+
+    auto operator<=>(const PageUse&) const = default;
+};
+
 /// One texture and the rasters on it.
 struct AtlasPage {
     struct Item {
@@ -42,8 +53,8 @@ struct AtlasPage {
     static std::vector<AtlasPage> Pack(const std::vector<const StoredRaster*>& rasters);
 
     /// The bytes of the `Texture`: its texels in `TexelBlocks`, which the driver keeps at a quarter of their size,
-    /// unless the page is too small for a block.
-    std::string Bake(bool isDrawnSmall) const;
+    /// unless the page is drawn in every frame or too small for a block.
+    std::string Bake(PageUse use) const;
 };
 
 }  // namespace Bake

@@ -91,6 +91,22 @@ TEST_F(ArtImporterTest, SpritesDrawnAtLessThanHalfTheirTexelsSharePagesOfTheirOw
     EXPECT_LT(atlasOf("kit/tiny")->GetWidth() * atlasOf("kit/tiny")->GetHeight(), 200 * 200);
 }
 
+TEST_F(ArtImporterTest, ArtDrawnInEveryFrameGetsPagesOfPlainTexels) {
+    Write("art/home/valley.svg", "<svg viewBox='0 0 40 40' data-every-frame=''><path d='M0 0h40v40H0z'/></svg>");
+    Write("art/home/life.svg", R"(<svg data-every-frame="">
+        <g id="cloud" data-sprite="" data-frame="0 0 40 40"><circle cx="20" cy="20" r="20"/></g>
+        <g id="sail" data-sprite="" data-frame="0 0 40 40" data-drawn="8"><circle cx="20" cy="20" r="20"/></g></svg>)");
+    Write("art/home/chest.svg", "<svg viewBox='0 0 40 40'><circle cx='20' cy='20' r='20'/></svg>");
+    ASSERT_EQ(Bake(), "");
+    const auto atlasOf = [](const char* key) { return Asset<Sprite>(key)->Atlas; };
+    EXPECT_EQ(atlasOf("home/valley"), atlasOf("home/life/cloud"));
+    EXPECT_NE(atlasOf("home/valley"), atlasOf("home/chest")) << "the rest of the atlas keeps its own pages";
+    EXPECT_FALSE(atlasOf("home/valley")->IsInBlocks());
+    EXPECT_TRUE(atlasOf("home/chest")->IsInBlocks());
+    EXPECT_FALSE(atlasOf("home/life/sail")->IsInBlocks());
+    EXPECT_TRUE(atlasOf("home/life/sail")->IsDrawnSmall());
+}
+
 TEST_F(ArtImporterTest, FaultsNameTheFileAndLine) {
     Write("art/a.svg", "<svg>\n<circle r='9' fill='url(#gone)'/></svg>");
     Write("art/b.svg", "<svg>\n\n<g></svg>");
