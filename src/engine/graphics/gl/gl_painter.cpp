@@ -104,10 +104,21 @@ void GlPainter::ReleaseIdleCopies() {
     }
 }
 
-void GlPainter::DrawToTarget(const Batcher& batcher, const RenderTarget& target) {
-    GlSurface& surface = _textures.GetSurface(target);
-    surface.Bind(batcher.GetSize());
-    Draw(batcher, surface.GetFramebuffer());
+void GlPainter::DrawToTarget(const Batcher& batcher, const RenderTarget& target, std::uint64_t picture) {
+    GlTextures::TargetSurface& surface = _textures.GetTarget(target);
+    surface.Surface.Bind(batcher.GetSize());
+    Draw(batcher, surface.Surface.GetFramebuffer());
+    surface.Picture = picture;
+}
+
+bool GlPainter::HoldsPicture(const RenderTarget& target, std::uint64_t picture) {
+    return _textures.GetTarget(target).Picture == picture;
+}
+
+void GlPainter::KeepTarget(const Batcher& batcher) {
+    for (const Batch& batch : batcher.GetBatches()) {
+        _textures.NoteShown(batch.Texture);
+    }
 }
 
 Bitmap GlPainter::DrawToBitmap(const Batcher& batcher, Vector2 size) {
