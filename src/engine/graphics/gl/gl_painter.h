@@ -61,8 +61,9 @@ private:
     /// In the statistics, once the picture is drawn.
     void NoteHeldBytes();
     void BeginSurface(const Batcher& batcher, unsigned framebuffer, std::optional<Vector2> viewport);
-    /// Those of the cut areas, in the background's colour; answers the bounds of them all.
-    Rect ClearPieces(Color background);
+    /// Those of the cut areas, in the background's colour, but for those within `cover`, where the first shape hides
+    /// it; answers the bounds of them all.
+    Rect ClearPieces(Color background, const std::optional<Rect>& cover);
     void AddPiece(const Rect& piece, Pixel color);
     void SetScissor(const Rect& area);
     void Clear(Color background);
