@@ -110,16 +110,9 @@ TEST_F(DrawingTest, CamerasDrawTheirLayersByDepthUnderTheOverlay) {
 }
 
 TEST_F(DrawingTest, ARenderTargetWhoseShapesStandStillKeepsItsPictureAndOneWhoseShapesMoveIsDrawnAgain) {
-    View.LayerMask = 1;
-    Camera& lightCamera = AddCamera();
-    lightCamera.CopyFrom(View);
-    lightCamera.LayerMask = 2;
-    lightCamera.Target = std::make_shared<RenderTarget>(50, 25);
-    SpriteRenderer& light = AddBox({{120, 20}, {140, 40}}, White);
-    light.Object().SetLayer(1);
-    SpriteRenderer& fog = AddBox({{100, 0}, {200, 60}}, Green);
-    fog.Material = Shader::FogMask;
-    fog.Material.SetTexture("_MaskTex", lightCamera.Target);
+    const Camera& lightCamera = AddLightCamera(50, 25);
+    SpriteRenderer& light = AddLight({{120, 20}, {140, 40}});
+    AddFog({{100, 0}, {200, 60}}, lightCamera);
 
     Rendering::Capture();
     const int wholeCalls = Rendering::GetStatistics().DrawCalls;
