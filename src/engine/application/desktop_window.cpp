@@ -1,10 +1,13 @@
 #include "engine/application/desktop_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include <EGL/egl.h>
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "engine/application/frame_meter.h"
@@ -54,7 +57,9 @@ void PushWakeEvent() {
 void StartVideo() {
     // Left to itself, SDL falls back on a driver that shows nothing, and the game would seem to hang.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // Under X the context comes from GLX where it gives OpenGL ES, and from EGL otherwise: a software driver over EGL
+    // sends every picture whole through the display's socket, which took some 4 ms of a frame of 1280 x 720, where
+    // over GLX it shares the memory of the picture with the display.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -91,13 +96,30 @@ SDL_Window* CreateGlWindow(const std::string& title, int width, int height) {
     return window;
 }
 
+/// Where the window system cannot be asked, as over GLX, two swaps tell: a back buffer that still holds the second of
+/// two pictures after it has been shown keeps the picture, while one that flips holds the first, and one that is
+/// made anew holds neither. The two are all but black, as the window is before its first picture.
+bool IsPictureKeptAcrossSwaps(SDL_Window* window) {
+    constexpr std::array<std::uint8_t, 2> Shades{1, 2};
+    constexpr float ChannelSteps = 255;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (const std::uint8_t shade : Shades) {
+        glClearColor(0, 0, static_cast<float>(shade) / ChannelSteps, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+    }
+    std::array<std::uint8_t, 4> pixel{};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return pixel[2] == Shades.back();
+}
+
 /// Asks the driver to keep the picture in the back buffer across a swap, as a software one can for free; answers
 /// whether it does. Where it does not, the picture is kept and copied in each frame.
-bool KeepPictureAcrossSwaps() {
+bool KeepPictureAcrossSwaps(SDL_Window* window) {
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
     if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
-        return false;
+        return IsPictureKeptAcrossSwaps(window);
     }
     eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
     EGLint behaviour = 0;
@@ -114,7 +136,7 @@ DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
         FailWithoutOpenGl();
     }
     SDL_GL_SetSwapInterval(1);
-    _isPictureKept = KeepPictureAcrossSwaps();
+    _isPictureKept = KeepPictureAcrossSwaps(_window.get());
     UpdateScreenSize();
     UpdateRate();
     if (wakeEvent == 0) {

@@ -123,6 +123,8 @@ private:
     struct TargetView {
         std::shared_ptr<RenderTarget> Target;
         Batcher Shapes;
+        /// Sums up the shapes.
+        std::uint64_t Picture = 0;
     };
 
     /// Leaves the shapes of the targets and of the screen in the batchers.
@@ -158,11 +160,21 @@ private:
         view.Target->WorldToViewport = camera.GetWorldToViewport();
         view.Shapes.Begin(camera.GetPixelSize(), Color::Clear());
         AddView(camera, view.Shapes);
+        view.Picture = view.Shapes.GetFingerprint();
     }
 
+    /// Targets whose shapes are as they were keep their pictures, as the fog's mask does while the fog stands. An
+    /// effect in one may read another, so they are drawn again all together, or not at all.
     void PaintTargets() {
+        const bool areKept = std::ranges::all_of(_targets, [this](const TargetView& view) {
+            return !view.Shapes.HasUnreadTextures() && _painter->HoldsPicture(*view.Target, view.Picture);
+        });
         for (const TargetView& view : _targets) {
-            _painter->DrawToTarget(view.Shapes, *view.Target);
+            if (areKept) {
+                _painter->KeepTarget(view.Shapes);
+            } else {
+                _painter->DrawToTarget(view.Shapes, *view.Target, view.Picture);
+            }
         }
     }
 
@@ -210,8 +222,7 @@ private:
         std::uint64_t picture = 0;
         for (const TargetView& view : _targets) {
             // Each target counts in its place, so that two that swap their shapes still make another picture.
-            picture =
-                (picture ^ view.Shapes.GetFingerprint()) * 3 + reinterpret_cast<std::uintptr_t>(view.Target.get());
+            picture = (picture ^ view.Picture) * 3 + reinterpret_cast<std::uintptr_t>(view.Target.get());
         }
         return picture;
     }

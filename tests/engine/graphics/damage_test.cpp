@@ -7,7 +7,6 @@
 #include "engine/graphics/gl/gl_surface.h"
 #include "engine/graphics/gl/gl_textures.h"
 #include "engine/graphics/material.h"
-#include "engine/graphics/textures/render_target.h"
 #include "engine/graphics/textures/texture.h"
 #include "tests/engine/graphics/drawing_test.h"
 
@@ -144,16 +143,9 @@ private:
 };
 
 TEST_F(PartialRedrawTest, AWindowThatDrawsOnlyWhatChangedShowsTheWholePictureDrawnAnew) {
-    View.LayerMask = 1;
-    Camera& lightCamera = AddCamera();
-    lightCamera.CopyFrom(View);
-    lightCamera.LayerMask = 2;
-    lightCamera.Target = std::make_shared<RenderTarget>(50, 25);
-    SpriteRenderer& light = AddBox({{150, 10}, {165, 25}}, White);
-    light.Object().SetLayer(1);
-    SpriteRenderer& fog = AddBox({{130, 0}, {200, 40}}, Green);
-    fog.Material = Shader::FogMask;
-    fog.Material.SetTexture("_MaskTex", lightCamera.Target);
+    const Camera& lightCamera = AddLightCamera(50, 25);
+    SpriteRenderer& light = AddLight({{150, 10}, {165, 25}});
+    AddFog({{130, 0}, {200, 40}}, lightCamera);
 
     AddBackground();
     SpriteRenderer& under = AddBox({{60, 50}, {100, 90}}, Red.WithAlpha(0.6f));

@@ -109,6 +109,26 @@ TEST_F(DrawingTest, CamerasDrawTheirLayersByDepthUnderTheOverlay) {
     EXPECT_TRUE(shot.Shows({70, 10}, White));
 }
 
+TEST_F(DrawingTest, ARenderTargetWhoseShapesStandStillKeepsItsPictureAndOneWhoseShapesMoveIsDrawnAgain) {
+    const Camera& lightCamera = AddLightCamera(50, 25);
+    SpriteRenderer& light = AddLight({{120, 20}, {140, 40}});
+    AddFog({{100, 0}, {200, 60}}, lightCamera);
+
+    Rendering::Capture();
+    const int wholeCalls = Rendering::GetStatistics().DrawCalls;
+    const Screenshot still;
+    EXPECT_EQ(Rendering::GetStatistics().DrawCalls, wholeCalls - 1) << "the light is not drawn again";
+    EXPECT_TRUE(still.Shows({130, 30}, Black)) << "the fog is clear over the light";
+    EXPECT_TRUE(still.Shows({170, 30}, Green));
+
+    light.Object().SetPosition({170, 30});
+    Step();
+    const Screenshot moved;
+    EXPECT_EQ(Rendering::GetStatistics().DrawCalls, wholeCalls);
+    EXPECT_TRUE(moved.Shows({170, 30}, Black));
+    EXPECT_TRUE(moved.Shows({130, 30}, Green));
+}
+
 TEST_F(DrawingTest, PanelsAndLabelsShareDrawCallsUnlessTheyOverlap) {
     const Asset<Sprite> panel = MakeSprite(Red);
     const Asset<Sprite> label = MakeSprite(Green);

@@ -7,6 +7,7 @@
 #include "engine/graphics/renderers/sprite_renderer.h"
 #include "engine/graphics/rendering.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/textures/render_target.h"
 #include "engine/scene/scene_object.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/screenshot.h"
@@ -58,9 +59,37 @@ protected:
         return box;
     }
 
+    /// A camera like the view that sees only what `AddLight` adds, into a target of `width` x `height` pixels; the view
+    /// no longer sees that.
+    Camera& AddLightCamera(int width, int height) {
+        View.LayerMask = 1 << ViewLayer;
+        Camera& camera = AddCamera();
+        camera.CopyFrom(View);
+        camera.LayerMask = 1 << LightLayer;
+        camera.Target = std::make_shared<RenderTarget>(width, height);
+        return camera;
+    }
+
+    SpriteRenderer& AddLight(const Rect& area) {
+        SpriteRenderer& light = AddBox(area, White);
+        light.Object().SetLayer(LightLayer);
+        return light;
+    }
+
+    /// Over `area`, open where the light camera sees light.
+    SpriteRenderer& AddFog(const Rect& area, const Camera& lightCamera) {
+        SpriteRenderer& fog = AddBox(area, Green);
+        fog.Material = Shader::FogMask;
+        fog.Material.SetTexture("_MaskTex", lightCamera.Target);
+        return fog;
+    }
+
     Camera& View = AddCamera();
 
 private:
+    static constexpr int ViewLayer = 0;
+    static constexpr int LightLayer = 1;
+
     Asset<Sprite> _white = MakeSprite(White);
 };
 

@@ -1,5 +1,4 @@
 #include "engine/graphics/material_codec.h"
-#include "engine/graphics/textures/render_target.h"
 #include "tests/engine/graphics/drawing_test.h"
 
 namespace Testing {
@@ -99,17 +98,11 @@ TEST_F(MaterialTest, TheCopyBehindAnEffectGoesSomeFramesAfterTheEffectAndComesBa
 }
 
 TEST_F(MaterialTest, FogOpensWhereAnotherCameraSeesLight) {
-    View.LayerMask = 1;
     View.Background = Blue;
-    Camera& lightCamera = AddCamera();
-    lightCamera.CopyFrom(View);
+    Camera& lightCamera = AddLightCamera(100, 50);
     lightCamera.OrthographicSize = 80;
-    lightCamera.LayerMask = 2;
-    lightCamera.Target = std::make_shared<RenderTarget>(100, 50);
-    AddBox({{10, 60}, {40, 90}}, White).Object().SetLayer(1);
-    SpriteRenderer& fog = AddBox(Everywhere, Green);
-    fog.Material = Shader::FogMask;
-    fog.Material.SetTexture("_MaskTex", lightCamera.Target);
+    AddLight({{10, 60}, {40, 90}});
+    AddFog(Everywhere, lightCamera);
     const Screenshot shot;
     EXPECT_TRUE(shot.Shows({16, 84}, Blue));
     EXPECT_TRUE(shot.Shows({46, 75}, Green));

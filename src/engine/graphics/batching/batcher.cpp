@@ -84,6 +84,14 @@ Rect UvBoundsOf(std::span<const Vertex> corners) {
     return bounds;
 }
 
+Rect BoundsOf(std::span<const Vertex> corners) {
+    Rect bounds{corners[0].Position, corners[0].Position};
+    for (const Vertex& corner : corners) {
+        bounds = bounds.Including(corner.Position);
+    }
+    return bounds;
+}
+
 }  // namespace
 
 void Batcher::Begin(Vector2 size, Color background) {
@@ -95,6 +103,7 @@ void Batcher::Begin(Vector2 size, Color background) {
     _shapes.clear();
     _ownLooks.clear();
     _shapeBatches.clear();
+    _backgroundCover.reset();
 }
 
 std::uint64_t Batcher::GetFingerprint() const {
@@ -154,6 +163,9 @@ int Batcher::AddEffect(const Material& material, const Affine& pixelsToWorld) {
 }
 
 void Batcher::Add(const Texture* texture, const Paint& paint, std::span<const Vertex> corners, const Rect& bounds) {
+    if (_shapes.empty()) {
+        _backgroundCover = FindCover(texture, paint, corners);
+    }
     const bool isEffect = paint.Effect != Paint::NoEffect;
     const Rect reach = isEffect ? ExtendEffect(paint.Effect, bounds) : bounds;
     const CellRange cells = GetCells(reach);
@@ -201,6 +213,30 @@ void Batcher::AddShape(const Texture* texture, int effect, const Rect& reach, si
     mixer.AddAll(std::span<const PackedVertex>(_vertices).subspan(firstVertex));
     _ownLooks.push_back(mixer.Get());
     _shapes.push_back({.Bounds = reach});
+}
+
+/// Whatever the driver's blending, an opaque texel drawn over the background leaves nothing of it.
+std::optional<Rect> Batcher::FindCover(const Texture* texture, const Paint& paint, std::span<const Vertex> corners) {
+    const bool isOpaque = paint.Effect == Paint::NoEffect && !paint.IsAdditive && (!texture || texture->IsOpaque()) &&
+                          std::ranges::all_of(corners, [&](const Vertex& corner) {
+                              return Pixel::From(corner.Tint * paint.Tint).A == 255;
+                          });
+    if (!isOpaque || corners.size() != 4) {
+        return std::nullopt;
+    }
+    const Rect bounds = BoundsOf(corners);
+    // Four corners on the four corners of the bounds make the rectangle itself.
+    unsigned cornersMet = 0;
+    for (const Vertex& corner : corners) {
+        const bool isLeft = corner.Position.X == bounds.Min.X;
+        const bool isBottom = corner.Position.Y == bounds.Min.Y;
+        if ((!isLeft && corner.Position.X != bounds.Max.X) || (!isBottom && corner.Position.Y != bounds.Max.Y)) {
+            return std::nullopt;
+        }
+        cornersMet |= 1U << ((isLeft ? 0 : 1) + (isBottom ? 0 : 2));
+    }
+    constexpr unsigned AllCorners = 0b1111;
+    return cornersMet == AllCorners ? std::optional(bounds) : std::nullopt;
 }
 
 bool Batcher::CellRange::Touches(const Batch& batch) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -120,6 +121,9 @@ public:
     bool HasEffectReadingAround() const;
     /// Whether a batch may draw into `area`, in pixels: false only where it surely does not.
     bool MayReach(const Batch& batch, const Rect& area) const;
+    /// Where the surface's first shape hides its background wholly, being an opaque rectangle that lies straight, as a
+    /// screen's backdrop is; none where it does not. What is drawn again within it need not be cleared first.
+    const std::optional<Rect>& GetBackgroundCover() const { return _backgroundCover; }
 
 private:
     struct CellRange {
@@ -139,6 +143,7 @@ private:
     /// Answers the area in which the order of drawing matters to the effect.
     Rect ExtendEffect(int effect, const Rect& bounds);
     Batch& ChooseBatch(const Texture* texture, int effect, const CellRange& cells, const Rect& bounds);
+    static std::optional<Rect> FindCover(const Texture* texture, const Paint& paint, std::span<const Vertex> corners);
 
     Vector2 _size;
     Color _background;
@@ -150,6 +155,7 @@ private:
     std::vector<std::uint64_t> _ownLooks;
     /// The batch of each shape.
     std::vector<int> _shapeBatches;
+    std::optional<Rect> _backgroundCover;
     bool _isNamingSources = false;
     std::string_view _source;
 };

@@ -104,10 +104,21 @@ void GlPainter::ReleaseIdleCopies() {
     }
 }
 
-void GlPainter::DrawToTarget(const Batcher& batcher, const RenderTarget& target) {
-    GlSurface& surface = _textures.GetSurface(target);
-    surface.Bind(batcher.GetSize());
-    Draw(batcher, surface.GetFramebuffer());
+void GlPainter::DrawToTarget(const Batcher& batcher, const RenderTarget& target, std::uint64_t picture) {
+    GlTextures::TargetSurface& surface = _textures.GetTarget(target);
+    surface.Surface.Bind(batcher.GetSize());
+    Draw(batcher, surface.Surface.GetFramebuffer());
+    surface.Picture = picture;
+}
+
+bool GlPainter::HoldsPicture(const RenderTarget& target, std::uint64_t picture) {
+    return _textures.GetTarget(target).Picture == picture;
+}
+
+void GlPainter::KeepTarget(const Batcher& batcher) {
+    for (const Batch& batch : batcher.GetBatches()) {
+        _textures.NoteShown(batch.Texture);
+    }
 }
 
 Bitmap GlPainter::DrawToBitmap(const Batcher& batcher, Vector2 size) {
@@ -134,7 +145,7 @@ void GlPainter::Draw(const Batcher& batcher, unsigned framebuffer, std::optional
 void GlPainter::Redraw(const Batcher& batcher, unsigned framebuffer, std::span<const Rect> areas) {
     _cutter.Cut(batcher, areas);
     BeginSurface(batcher, framebuffer, {});
-    const Rect bounds = ClearPieces(batcher.GetBackground());
+    const Rect bounds = ClearPieces(batcher.GetBackground(), batcher.GetBackgroundCover());
     Upload(_cutter.GetVertices(), _cutter.GetIndices());
     glEnable(GL_SCISSOR_TEST);
     // The cut shapes stay within the pieces; the scissor around them all spares the driver the rest of the surface.
@@ -184,16 +195,19 @@ void GlPainter::BeginSurface(const Batcher& batcher, unsigned framebuffer, std::
     BindFramebuffer(_framebuffer, _viewport);
 }
 
-Rect GlPainter::ClearPieces(Color background) {
+Rect GlPainter::ClearPieces(Color background, const std::optional<Rect>& cover) {
     const std::span<const Rect> pieces = _cutter.GetPieces();
     Rect bounds = pieces.empty() ? Rect{} : pieces.front();
     _pieceVertices.clear();
     _pieceIndices.clear();
     for (const Rect& piece : pieces) {
-        AddPiece(piece, Pixel::From(background));
         bounds = bounds.Including(piece.Min).Including(piece.Max);
+        const bool isCovered = cover && cover->Contains(piece.Min) && cover->Contains(piece.Max);
+        if (!isCovered) {
+            AddPiece(piece, Pixel::From(background));
+        }
     }
-    if (pieces.empty()) {
+    if (_pieceIndices.empty()) {
         return bounds;
     }
     // A software driver clears part of a surface by drawing it with a program of its own, compiled when first used,

@@ -33,7 +33,12 @@ public:
     /// the parts of the shapes that lie in it, and nothing outside, in one call for each batch that reaches any area.
     /// No area may take an effect that reads the picture around it.
     void Redraw(const Batcher& batcher, unsigned framebuffer, std::span<const Rect> areas);
-    void DrawToTarget(const Batcher& batcher, const RenderTarget& target);
+    /// `picture` sums up the batcher's shapes, for `HoldsPicture`.
+    void DrawToTarget(const Batcher& batcher, const RenderTarget& target, std::uint64_t picture);
+    /// Whether the target's surface holds the picture drawn into it last, and that was `picture`.
+    bool HoldsPicture(const RenderTarget& target, std::uint64_t picture);
+    /// Counts the art of a target's shapes as drawn, where it keeps its picture: what they drew is read still.
+    void KeepTarget(const Batcher& batcher);
     /// A picture of `size` pixels, which may be smaller than the batcher's.
     Bitmap DrawToBitmap(const Batcher& batcher, Vector2 size);
 
@@ -56,8 +61,9 @@ private:
     /// In the statistics, once the picture is drawn.
     void NoteHeldBytes();
     void BeginSurface(const Batcher& batcher, unsigned framebuffer, std::optional<Vector2> viewport);
-    /// Those of the cut areas, in the background's colour; answers the bounds of them all.
-    Rect ClearPieces(Color background);
+    /// Those of the cut areas, in the background's colour, but for those within `cover`, where the first shape hides
+    /// it; answers the bounds of them all.
+    Rect ClearPieces(Color background, const std::optional<Rect>& cover);
     void AddPiece(const Rect& piece, Pixel color);
     void SetScissor(const Rect& area);
     void Clear(Color background);

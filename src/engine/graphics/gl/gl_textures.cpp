@@ -259,8 +259,8 @@ void GlTextures::BindExtra(const GlSurface* surface) {
     glActiveTexture(GL_TEXTURE0 + MainUnit);
 }
 
-GlSurface& GlTextures::GetSurface(const RenderTarget& target) {
-    return _targets.try_emplace(&target, target.GetLifetime()).first->second.Surface;
+GlTextures::TargetSurface& GlTextures::GetTarget(const RenderTarget& target) {
+    return _targets.try_emplace(&target, target.GetLifetime()).first->second;
 }
 
 const GlSurface* GlTextures::FindSurface(const RenderTarget* target) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -57,7 +58,15 @@ public:
     /// picture drew only what changed around it.
     void NoteShown(const Texture* texture);
 
-    GlSurface& GetSurface(const RenderTarget& target);
+    /// The surface of a render target, and the picture that it holds.
+    struct TargetSurface {
+        Lifetime Original;
+        GlSurface Surface;
+        /// Sums up the shapes drawn into it last; none until they are.
+        std::optional<std::uint64_t> Picture;
+    };
+
+    TargetSurface& GetTarget(const RenderTarget& target);
     /// Null until a camera has drawn it.
     const GlSurface* FindSurface(const RenderTarget* target) const;
 
@@ -75,11 +84,6 @@ private:
         /// The picture that bound it last.
         std::int64_t LastPicture = 0;
         std::int64_t Bytes = 0;
-    };
-
-    struct TargetCopy {
-        Lifetime Original;
-        GlSurface Surface;
     };
 
     /// A new copy gets its mipmaps with its texels when they are wanted at once.
@@ -103,7 +107,7 @@ private:
     std::int64_t _pictures = 0;
     bool _releasesHiddenSoon = false;
     std::int64_t _releasesHiddenAt = -1;
-    std::unordered_map<const RenderTarget*, TargetCopy> _targets;
+    std::unordered_map<const RenderTarget*, TargetSurface> _targets;
 };
 
 }  // namespace Engine
