@@ -8,11 +8,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/data/encoding.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
+#include "engine/data/sql/database.h"
 #include "engine/data/strings.h"
 #include "tests/abuse/abuse_run.h"
 #include "tests/abuse/standalone_server.h"
+#include "tests/save/binary_save_writer.h"
 #include "tests/support/child_process.h"
 
 namespace Testing {
@@ -140,6 +143,29 @@ void StartAStrikeFiveRun(const fs::path& content) {
         fmt::format("{:02}-{:02}-{}", static_cast<unsigned>(begun.day()), static_cast<unsigned>(begun.month()),
                     static_cast<int>(begun.year()));
     std::ofstream(file) << calendar.ToString();
+}
+
+/// The operators ask every player who carries prices or boosters of the experiments of earlier builds to move to the
+/// new economy, as they do in the overrides of the tests' shares that the server gives with the current version.
+void AskForTheEconomyMigration(const fs::path& content) {
+    const fs::path file = content / "1.0.0.0" / "common" / "ab.json";
+    Engine::Json overrides = Engine::Json::Parse(Engine::TryReadFile(file).value_or("{}"));
+    overrides["economy_migration"] = Engine::Json::Object({{"option", "Enable"}, {"coverage", 100}});
+    std::ofstream(file) << overrides.ToString();
+}
+
+/// The device of a player who played the oldest builds, twelve levels far, and kept their coins: the builds of the
+/// oldest layout kept the profile as a binary container in the device's preferences, and knew neither the tests that
+/// the game runs now nor their one-time reset of the raised prices. No build of today can write that, for its every
+/// start marks the save as reset and puts a new player into the new economy, so that it is never asked to move.
+void KeepASaveOfTheOldestBuilds(const fs::path& data) {
+    BinarySaveWriter binary;
+    const std::string container = binary.Container({{"current_lvl", binary.Int(12)}, {"coin_count", binary.Int(140)}});
+    // The store of the device's preferences, as the engine keeps it: an entry's kind 0 is a text.
+    Engine::Database preferences(data / "preferences.db");
+    preferences.RunScript("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+    preferences.Run("INSERT INTO entries VALUES (?, 0, ?)", std::string_view("Profile"),
+                    Engine::EncodeBase64(container));
 }
 
 /// The windows that a game's log tells were shown, at once or when their turn in the queue came, an ad's among them,
@@ -299,6 +325,26 @@ TEST(MonkeyTest, OnABusyServerLeavesNoScreenWithoutAWayOutNorAnError) {
     RecordProperty("WindowsShown", testing::PrintToString(shown));
     EXPECT_THAT(shown,
                 IsSupersetOf({"InboxMessageWindow", "MainMenuWindow", "SignInSheetWindow", "LoginResultWindow"}));
+}
+
+/// Back after years on a device that played the oldest builds, with the game's operators asking those players to move
+/// to the new economy: the menu offers the move, with coins for the old prices, before the monkey begins.
+TEST(MonkeyTest, BackFromTheOldestBuildsLeavesNoScreenWithoutAWayOutNorAnError) {
+    const TemporaryFolder content;
+    const TemporaryFolder serverData;
+    const TemporaryFolder older;
+    fs::copy(BuiltProgram("content"), content.Path(), fs::copy_options::recursive);
+    AskForTheEconomyMigration(content.Path());
+    KeepASaveOfTheOldestBuilds(older.Path());
+    const StandaloneServer server(serverData.Path(), {.ContentFolder = content.Path()});
+    std::set<std::string> shown;
+    for (int seed = AbuseSeed() + 1; seed <= AbuseSeed() + AbuseRounds(1); ++seed) {
+        const std::string trace = "seed " + std::to_string(seed);
+        Play(Monkey(), &older.Path(), seed, trace + " back from the oldest builds", shown,
+             {"--server", server.GetUrl()});
+    }
+    RecordProperty("WindowsShown", testing::PrintToString(shown));
+    EXPECT_THAT(shown, Contains("MigrationWindow"));
 }
 
 }  // namespace
