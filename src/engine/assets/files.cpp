@@ -46,13 +46,12 @@ void MappedFile::ReleasePages(std::string_view part) const {
     if (part.empty() || begin < mappedBegin || end > mappedBegin + _bytes.size()) {
         return;
     }
+    // The mapping is private and never written, so its pages are the file's own: nothing is lost, not even of the
+    // neighbours that share the first and last pages. The mapping starts on a page and covers its last page whole.
     static const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t firstPage = (begin + pageSize - 1) / pageSize * pageSize;
-    const std::uintptr_t lastPage = end / pageSize * pageSize;
-    if (firstPage < lastPage) {
-        // The mapping is private and never written, so its pages are the file's own: nothing is lost.
-        madvise(reinterpret_cast<void*>(firstPage), lastPage - firstPage, MADV_DONTNEED);
-    }
+    const std::uintptr_t firstPage = begin / pageSize * pageSize;
+    const std::uintptr_t endPage = (end + pageSize - 1) / pageSize * pageSize;
+    madvise(reinterpret_cast<void*>(firstPage), endPage - firstPage, MADV_DONTNEED);
 }
 
 void MappedFile::ReleaseAllPages() const {

@@ -14,8 +14,9 @@ public:
     ~MappedFile();
 
     std::string_view GetBytes() const { return _bytes; }
-    /// Drops from memory the pages that lie wholly within `part`, a part of these bytes; the system reads them from
-    /// the file again when they are next touched.
+    /// Drops from memory the pages that `part`, a part of these bytes, touches; the system reads them from the file
+    /// again when they are next touched. A page that it shares with a neighbour goes too: a part smaller than a page
+    /// would keep it, and the system may have mapped a block of megabytes around it, which goes whole.
     void ReleasePages(std::string_view part) const;
     /// Drops all of its pages from memory, however they came in: the system reads more around a page that is touched.
     void ReleaseAllPages() const;

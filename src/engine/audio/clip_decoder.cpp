@@ -25,10 +25,11 @@ struct ClipDecoder::Stream {
     }
 
     /// A piece of music is some hundred kilobytes of pages that would stay in memory once played; a loop reads them
-    /// from the file again.
+    /// from the file again. A short sound is read whole at once, and its pages, with the block of the file that the
+    /// system mapped around them, would stay after it played.
     void ReleasePlayedBytes() {
         constexpr size_t ReleaseStep = 64 * 1024;
-        if (Offset >= Released + ReleaseStep) {
+        if (Offset >= Released + ReleaseStep || (Offset == Data.Bytes.size() && Offset > Released)) {
             Data.ReleaseBytesBefore(Offset);
             Released = Offset;
         }

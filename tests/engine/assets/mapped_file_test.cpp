@@ -45,6 +45,10 @@ TEST(MappedFileTest, ItsPagesLeaveMemoryAndComeBackFromTheFile) {
     EXPECT_GT(ResidentKilobytes(bytes), 512);
     file.ReleasePages(bytes.substr(0, 4096 * 16));
     EXPECT_LE(ResidentKilobytes(bytes), 1024 + 4 - 64);
+    // A part within one page, such as a short sound, takes its page along.
+    const std::int64_t beforeSmallPart = ResidentKilobytes(bytes);
+    file.ReleasePages(bytes.substr(4096 * 100 + 10, 100));
+    EXPECT_LE(ResidentKilobytes(bytes), beforeSmallPart - 4);
     file.ReleaseAllPages();
     EXPECT_EQ(ResidentKilobytes(bytes), 0);
 

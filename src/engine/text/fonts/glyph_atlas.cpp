@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/assets/assets.h"
 #include "engine/data/numbers.h"
 #include "engine/text/fonts/font.h"
 
@@ -23,7 +24,7 @@ int ChooseRasterSize(float pixelsPerEm) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas() {
-    Runtime::On(FramePhase::Input).Add(this, &GlyphAtlas::ClearIfOvergrown);
+    Runtime::On(FramePhase::Input).Add(this, &GlyphAtlas::Tidy);
 }
 
 const AtlasGlyph& GlyphAtlas::Find(const Glyph& glyph, float pixelsPerEm, float spread) {
@@ -32,6 +33,7 @@ const AtlasGlyph& GlyphAtlas::Find(const Glyph& glyph, float pixelsPerEm, float 
     const auto [entry, isNew] = _glyphs.try_emplace({glyph.Source, glyph.Index, size, quarters});
     if (isNew && glyph.Source) {
         entry->second = Add(glyph.Source->Rasterize(glyph.Index, size, quarters / 4.0f), size);
+        _hasReadFonts = true;
     }
     return entry->second;
 }
@@ -64,10 +66,24 @@ TexelRect GlyphAtlas::Reserve(int width, int height) {
     return block;
 }
 
+void GlyphAtlas::Tidy() {
+    ClearIfOvergrown();
+    ReleaseFontPagesIfRead();
+}
+
 void GlyphAtlas::ClearIfOvergrown() {
     if (_pages.size() > MaxPages) {
         _glyphs.clear();
         _pages.clear();
+    }
+}
+
+// A glyph's outline is read from the font's bytes in its bundle, and the system maps the file around a page that is
+// touched in blocks of up to some megabytes: a large font's pages would stay in memory until the scenes next trim it.
+void GlyphAtlas::ReleaseFontPagesIfRead() {
+    if (_hasReadFonts) {
+        Assets::ReleaseFilePages();
+        _hasReadFonts = false;
     }
 }
 

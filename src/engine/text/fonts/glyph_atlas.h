@@ -33,13 +33,18 @@ public:
 private:
     AtlasGlyph Add(const GlyphPicture& picture, int pixelsPerEm);
     TexelRect Reserve(int width, int height);
+    /// Between two frames.
+    void Tidy();
     void ClearIfOvergrown();
+    void ReleaseFontPagesIfRead();
 
     /// By font, glyph, size and quarter pixels of spread.
     std::map<std::tuple<const Font*, unsigned, int, int>, AtlasGlyph> _glyphs;
     std::vector<std::unique_ptr<Texture>> _pages;
     /// The filled part of the last page's last row of glyphs.
     TexelRect _shelf;
+    /// Whether a glyph was drawn since the fonts' pages last went.
+    bool _hasReadFonts = false;
 };
 
 }  // namespace Engine
