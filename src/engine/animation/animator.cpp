@@ -91,6 +91,8 @@ bool Animator::IsHeld(size_t state, bool isCurrent) const {
 void Animator::Enter(size_t state) {
     const StateTable::State& entered = _followed->Table.States[state];
     _state = state;
+    _isStateOneShot = entered.IsOneShot;
+    _stateSpeed = entered.Speed;
     _entry = GetPlayer().Play(entered.ChooseClip(_values), !entered.IsOneShot);
 }
 
@@ -105,15 +107,15 @@ void Animator::Choose() {
     const StateTable& table = GetTable();
     const bool isCurrent = _entry && _entry == GetPlayer().GetCurrent();
     // Every figure of a level chooses each frame, and most go on in the state that they chose before.
-    if (!IsChoiceKept(table, isCurrent)) {
+    if (!IsChoiceKept(isCurrent)) {
         ChooseState(table, isCurrent);
     }
-    ApplySpeed(table);
+    ApplySpeed();
 }
 
-bool Animator::IsChoiceKept(const StateTable& table, bool isCurrent) const {
+bool Animator::IsChoiceKept(bool isCurrent) const {
     // A one-shot state may have played out, and then another holds.
-    return !_isChoiceStale && isCurrent && Speed == _chosenSpeed && _state && !table.States[*_state].IsOneShot;
+    return !_isChoiceStale && isCurrent && Speed == _chosenSpeed && _state && !_isStateOneShot;
 }
 
 void Animator::ChooseState(const StateTable& table, bool isCurrent) {
@@ -139,10 +141,9 @@ void Animator::ChooseState(const StateTable& table, bool isCurrent) {
     _chosenSpeed = Speed;
 }
 
-void Animator::ApplySpeed(const StateTable& table) {
+void Animator::ApplySpeed() {
     if (_state) {
-        const std::optional<size_t> speed = table.States[*_state].Speed;
-        _entry->TimeScale = Speed * (speed ? _values[*speed] : 1);
+        _entry->TimeScale = Speed * (_stateSpeed ? _values[*_stateSpeed] : 1);
     }
 }
 

@@ -51,9 +51,9 @@ private:
     const StateTable& GetTable();
     void Choose();
     /// Whether the last choice still stands: nothing it read has changed, and its state loops on.
-    bool IsChoiceKept(const StateTable& table, bool isCurrent) const;
+    bool IsChoiceKept(bool isCurrent) const;
     void ChooseState(const StateTable& table, bool isCurrent);
-    void ApplySpeed(const StateTable& table);
+    void ApplySpeed();
     bool IsHeld(size_t state, bool isCurrent) const;
     void Enter(size_t state);
 
@@ -61,6 +61,9 @@ private:
     Asset<Figure> _followed;
     std::vector<float> _values;
     std::optional<size_t> _state;
+    // Of the state entered, kept here: a figure that goes on in its state reads no table each frame.
+    bool _isStateOneShot = false;
+    std::optional<size_t> _stateSpeed;
     TrackHandle _entry;
     /// Set by whatever the choice reads: a parameter, the table, a state played by hand, a pause of the animator.
     bool _isChoiceStale = true;

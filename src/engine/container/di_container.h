@@ -174,6 +174,9 @@ public:
     void Initialize();
     void Tick();
     void LateTick();
+    /// Whether a tick has anything to do; known once the scope is initialised.
+    bool HasTickables() const { return !_tickables.empty(); }
+    bool HasLateTickables() const { return !_lateTickables.empty(); }
     /// Ends the life of every service. Their memory stays, and the bus still passes signals up.
     void Dispose();
 

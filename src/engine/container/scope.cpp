@@ -2,6 +2,7 @@
 
 #include "engine/container/di_container.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/world.h"
 
 namespace Engine {
 
@@ -18,7 +19,10 @@ DiContainer& Scope::GetContainer() const {
 }
 
 void Scope::OnStart() {
-    GetContainer().Initialize();
+    DiContainer& container = GetContainer();
+    container.Initialize();
+    // The scopes of most level objects tick nothing late, some nothing at all.
+    World::Get().LeaveUpdates(*this, !container.HasTickables(), !container.HasLateTickables());
 }
 
 void Scope::OnUpdate() {

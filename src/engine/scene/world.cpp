@@ -187,6 +187,12 @@ void World::Enlist(Component& component) {
     }
 }
 
+void World::LeaveUpdates(Component& component, bool update, bool lateUpdate) {
+    // The lists drop it when they are next walked.
+    component._wantsUpdate = component._wantsUpdate && !update;
+    component._wantsLateUpdate = component._wantsLateUpdate && !lateUpdate;
+}
+
 void World::StartPending() {
     while (!_starting.empty()) {
         for (Component* component : std::exchange(_starting, {})) {
@@ -199,24 +205,26 @@ void World::StartPending() {
 
 void World::Update() {
     StartPending();
-    RunUpdates(_updating, &Component::OnUpdate, &Component::_isListedForUpdate);
+    RunUpdates(_updating, &Component::OnUpdate, &Component::_wantsUpdate, &Component::_isListedForUpdate);
 }
 
 void World::LateUpdate() {
     StartPending();
-    RunUpdates(_lateUpdating, &Component::OnLateUpdate, &Component::_isListedForLateUpdate);
+    RunUpdates(_lateUpdating, &Component::OnLateUpdate, &Component::_wantsLateUpdate,
+               &Component::_isListedForLateUpdate);
 }
 
-void World::RunUpdates(std::vector<Component*>& list, void (Component::*update)(), bool Component::* isListed) {
+void World::RunUpdates(std::vector<Component*>& list, void (Component::*update)(), bool Component::* wants,
+                       bool Component::* isListed) {
     for (size_t index = 0, count = list.size(); index < count; ++index) {
         Component* component = list[index];
-        if (component->_isRunning && component->_isStarted) {
+        if (component->_isRunning && component->_isStarted && component->*wants) {
             Guarded([&] { (component->*update)(); });
         }
     }
-    std::erase_if(list, [isListed](Component* component) {
-        component->*isListed = component->_isRunning;
-        return !component->_isRunning;
+    std::erase_if(list, [wants, isListed](Component* component) {
+        component->*isListed = component->_isRunning && component->*wants;
+        return !(component->*isListed);
     });
 }
 

@@ -34,6 +34,9 @@ public:
     void DestroyLater(SceneObject& object, float delay);
     /// Signs a component that has begun to run up for its start and its updates.
     void Enlist(Component& component);
+    /// Leaves the component out of the frame's updates, or its late updates, for good: for one that finds once it has
+    /// started that they would do nothing, so that the frame does not touch it at all.
+    void LeaveUpdates(Component& component, bool update, bool lateUpdate);
 
     Event<Scene*> OnLoaded;
 
@@ -57,7 +60,8 @@ private:
     void StartPending();
     void Update();
     void LateUpdate();
-    static void RunUpdates(std::vector<Component*>& list, void (Component::*update)(), bool Component::* isListed);
+    static void RunUpdates(std::vector<Component*>& list, void (Component::*update)(), bool Component::* wants,
+                           bool Component::* isListed);
     void DestroyDue();
     void Broadcast(const std::function<void(Component&)>& notify);
     void Shutdown();

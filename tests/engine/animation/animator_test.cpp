@@ -71,6 +71,11 @@ TEST_F(AnimatorTest, BothSpeedsScaleTheStrokes) {
     Subject->Speed = 0;
     StepSeconds(2);
     EXPECT_EQ(strokes, 4);
+    // A state without a speed of its own: the pace of the one before no longer counts.
+    Subject->Speed = 1;
+    Subject->SetFloat("speed", 1);
+    EXPECT_EQ(ClipAfter(), "walk");
+    EXPECT_EQ(Player->GetCurrent()->TimeScale, 1);
 }
 
 TEST_F(AnimatorTest, WhatPlaysBesideItOrWhileItIsOffGivesWayToTheStateThatHolds) {

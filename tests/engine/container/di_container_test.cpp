@@ -227,6 +227,29 @@ TEST_F(DiContainerTest, AnotherObjectScopeMayBeMadeAndDisposedWhileTicking) {
     EXPECT_THAT(Log, ElementsAre("old:dispose", "new:construct", "new:initialize", "new:late", "new:tick", "new:late"));
 }
 
+TEST_F(DiContainerTest, AnObjectScopeRunsTheOneTickItHasAlsoAfterItsObjectIsSwitchedOffAndOn) {
+    struct Ticker : Service, ITickable {
+        void Tick() override { Log->push_back("tick"); }
+
+        Inject<Journal> Log;
+    };
+    struct LateTicker : Service, ILateTickable {
+        void LateTick() override { Log->push_back("late"); }
+
+        Inject<Journal> Log;
+    };
+    SceneObject& ticking = Instantiate(ScopeWith([](DiContainer& container) { container.Bind<Ticker>(); }));
+    SceneObject& lateTicking = Instantiate(ScopeWith([](DiContainer& container) { container.Bind<LateTicker>(); }));
+    Step();
+    for (const bool isActive : {false, true}) {
+        ticking.SetActive(isActive);
+        lateTicking.SetActive(isActive);
+        Step();
+    }
+
+    EXPECT_THAT(Log, ElementsAre("tick", "late", "tick", "late"));
+}
+
 TEST_F(DiContainerTest, ComponentsMadeByBindingsAreInjectedWokenAndEndWithTheScope) {
     SceneObject& lasting = Scenes::GetProjectContainer()->GetHost()->GetRoot();
     DiContainer& scene = LoadScene([&](DiContainer& container) {

@@ -1,10 +1,15 @@
 #include "interactables/framework/handlers/highlighter_handler.h"
 
+#include <algorithm>
+
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
 #include "interactables/framework/interactable_target.h"
 #include "interactables/framework/object_signals.h"
 #include "interactables/framework/providers/player_notify_controller.h"
+#include "interactables/framework/state.h"
+#include "interactables/framework/state_capabilities.h"
+#include "interactables/framework/state_controller.h"
 #include "level/states/game_pause_manager.h"
 #include "level/states/game_state_signals.h"
 #include "level/vocabulary/map_object_settings.h"
@@ -23,12 +28,29 @@ void HighlighterHandler::Construct() {
     _signalBus->Subscribe(this, &HighlighterHandler::OnTaskRemoved);
 }
 
+void HighlighterHandler::Initialize() {
+    _canHighlight = CanEverHighlight();
+}
+
+bool HighlighterHandler::CanEverHighlight() const {
+    // A controller shows the settings of its current state, which are the designer's and fixed, one set a state.
+    const auto* controller = dynamic_cast<const StateController*>(_playerNotifyController.Get());
+    if (controller == nullptr) {
+        return true;
+    }
+    return std::ranges::any_of(controller->GetStates(), [](const IState* state) {
+        const IPlayerNotifyController* notify = state->GetCapabilities().PlayerNotify;
+        const HighlightSettings* settings = notify != nullptr ? notify->GetHighlightSettings() : nullptr;
+        return settings != nullptr && settings->Enabled;
+    });
+}
+
 void HighlighterHandler::Dispose() {
     _signalBus->UnsubscribeAll(this);
 }
 
 void HighlighterHandler::Tick() {
-    if (!IsIdle()) {
+    if (!_canHighlight || !IsIdle()) {
         return;
     }
     if (_timeout < 0) {

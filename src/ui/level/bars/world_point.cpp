@@ -7,19 +7,18 @@
 namespace Game {
 
 void WorldPoint::Set(Engine::SceneObject& piece, Engine::Vector3 point) {
-    _piece = &piece;
+    _rectangle = &Engine::RectTransform::Of(piece);
     _point = point;
     Follow();
 }
 
 void WorldPoint::Follow() const {
     const Engine::Camera* camera = Engine::Camera::Main();
-    if (_piece == nullptr || camera == nullptr) {
+    if (_rectangle == nullptr || camera == nullptr) {
         return;
     }
-    Engine::RectTransform& rectangle = Engine::RectTransform::Of(*_piece);
-    if (Engine::RectTransform* parent = rectangle.GetParent()) {
-        rectangle.SetAnchoredPosition(parent->ScreenToLocal(camera->WorldToScreen(_point)));
+    if (Engine::RectTransform* parent = _rectangle->GetParent()) {
+        _rectangle->SetAnchoredPosition(parent->ScreenToLocal(camera->WorldToScreen(_point)));
     }
 }
 

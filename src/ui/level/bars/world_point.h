@@ -3,8 +3,9 @@
 #include "engine/math/vector.h"
 
 namespace Engine {
+class RectTransform;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace Game {
 
@@ -17,7 +18,8 @@ public:
     void Follow() const;
 
 private:
-    Engine::SceneObject* _piece = nullptr;
+    /// The piece's, found once: a frame's move looks up no component of the piece.
+    Engine::RectTransform* _rectangle = nullptr;
     Engine::Vector3 _point;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/level/hud/game_play_pause_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "devtools/handlers/dev_mode_ui_handler.h"
 #include "engine/container/signal_bus.h"
@@ -89,6 +90,10 @@ void GamePlayPausePanel::UpdateTime() {
 }
 
 void GamePlayPausePanel::SetTime(int seconds) {
+    // Play asks every frame; the text changes once a second.
+    if (std::exchange(_shownTime, seconds) == seconds) {
+        return;
+    }
     const int rest = seconds % 60;
     const std::string restText = rest <= 9 ? Format("0{0}", rest) : Format("{0}", rest);
     _timeText->SetText(Format("{0}:{1}", seconds / 60, restText));

@@ -55,6 +55,8 @@ private:
     Engine::Text* _timeText = nullptr;
     Engine::CanvasGroup* _hidingCanvasGroup = nullptr;
     int _levelRestTime = 0;
+    /// The seconds that the text shows; none before the first.
+    std::optional<int> _shownTime;
 
     Inject<SignalBus> _signalBus;
     Inject<GameManager> _gameManager;
