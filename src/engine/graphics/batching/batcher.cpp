@@ -76,18 +76,11 @@ void AddEffectUse(FingerprintMixer& mixer, const MaterialUse& use) {
     mixer.Add(place.XAxis, place.YAxis, place.Origin, use.Bounds.Min, use.Bounds.Max);
 }
 
-Rect UvBoundsOf(std::span<const Vertex> corners) {
-    Rect bounds{corners[0].Uv, corners[0].Uv};
+/// The bounds of one of the corners' points: `&Vertex::Position` or `&Vertex::Uv`.
+Rect BoundsOf(std::span<const Vertex> corners, Vector2 Vertex::* point) {
+    Rect bounds{corners[0].*point, corners[0].*point};
     for (const Vertex& corner : corners) {
-        bounds = bounds.Including(corner.Uv);
-    }
-    return bounds;
-}
-
-Rect BoundsOf(std::span<const Vertex> corners) {
-    Rect bounds{corners[0].Position, corners[0].Position};
-    for (const Vertex& corner : corners) {
-        bounds = bounds.Including(corner.Position);
+        bounds = bounds.Including(corner.*point);
     }
     return bounds;
 }
@@ -203,7 +196,7 @@ void Batcher::Add(const Texture* texture, const Paint& paint, std::span<const Ve
     AddShape(texture, paint.Effect, reach, first);
     if (!batch.NeedsMipmaps && texture && IsShrunkByHalf(*texture, corners)) {
         batch.NeedsMipmaps = true;
-        batch.ShrunkUv = UvBoundsOf(corners);
+        batch.ShrunkUv = BoundsOf(corners, &Vertex::Uv);
     }
 }
 
@@ -224,7 +217,7 @@ std::optional<Rect> Batcher::FindCover(const Texture* texture, const Paint& pain
     if (!isOpaque || corners.size() != 4) {
         return std::nullopt;
     }
-    const Rect bounds = BoundsOf(corners);
+    const Rect bounds = BoundsOf(corners, &Vertex::Position);
     // Four corners on the four corners of the bounds make the rectangle itself.
     unsigned cornersMet = 0;
     for (const Vertex& corner : corners) {

@@ -111,8 +111,8 @@ void GlPainter::DrawToTarget(const Batcher& batcher, const RenderTarget& target,
     surface.Picture = picture;
 }
 
-bool GlPainter::HoldsPicture(const RenderTarget& target, std::uint64_t picture) {
-    return _textures.GetTarget(target).Picture == picture;
+bool GlPainter::HoldsPicture(const RenderTarget& target, std::uint64_t picture) const {
+    return _textures.FindPicture(target) == picture;
 }
 
 void GlPainter::KeepTarget(const Batcher& batcher) {

@@ -36,7 +36,7 @@ public:
     /// `picture` sums up the batcher's shapes, for `HoldsPicture`.
     void DrawToTarget(const Batcher& batcher, const RenderTarget& target, std::uint64_t picture);
     /// Whether the target's surface holds the picture drawn into it last, and that was `picture`.
-    bool HoldsPicture(const RenderTarget& target, std::uint64_t picture);
+    bool HoldsPicture(const RenderTarget& target, std::uint64_t picture) const;
     /// Counts the art of a target's shapes as drawn, where it keeps its picture: what they drew is read still.
     void KeepTarget(const Batcher& batcher);
     /// A picture of `size` pixels, which may be smaller than the batcher's.

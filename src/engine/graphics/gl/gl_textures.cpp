@@ -268,6 +268,11 @@ const GlSurface* GlTextures::FindSurface(const RenderTarget* target) const {
     return found != _targets.end() ? &found->second.Surface : nullptr;
 }
 
+std::optional<std::uint64_t> GlTextures::FindPicture(const RenderTarget& target) const {
+    const auto found = _targets.find(&target);
+    return found != _targets.end() ? found->second.Picture : std::nullopt;
+}
+
 void GlTextures::NoteShown(const Texture* texture) {
     if (const auto found = _copies.find(texture ? texture : &_white); found != _copies.end()) {
         found->second.LastPicture = _pictures;

@@ -69,6 +69,8 @@ public:
     TargetSurface& GetTarget(const RenderTarget& target);
     /// Null until a camera has drawn it.
     const GlSurface* FindSurface(const RenderTarget* target) const;
+    /// What the target holds, without making its surface: none until shapes are drawn into it.
+    std::optional<std::uint64_t> FindPicture(const RenderTarget& target) const;
 
 private:
     struct Copy {
