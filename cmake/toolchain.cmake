@@ -29,13 +29,31 @@ endif()
 
 # A position-independent program carries one relocation for each pointer in its tables (the vtables, the type records),
 # 24 bytes each, which the loader reads whole at every start and which then stay resident: some megabytes. Packed, the
-# relative ones take a few kilobytes. The system's linker packs them in the form that the C library asks for, so the
-# build that players get and that is measured links with it; the others link with mold, which is faster.
+# relative ones take a few kilobytes, in the form that the C library asks for. The build that players get and that is
+# measured links with LLVM's linker, which packs them so and folds functions (below), or else with the system's; the
+# others link with mold, which is faster and does not pack them so.
+#
+# That build also keeps only the code and data that something reaches: each function and object in a section of its
+# own, the sections nothing refers to dropped, and functions whose bodies are the same and whose address nothing takes
+# kept once. The registrations of the types are reached from the start-up list, so none of them is lost. The system
+# keeps the program's file in memory in blocks of up to 2 MB, so the code that is left is the code that stays resident,
+# and the functions that run in a frame lie on fewer cache lines and pages. Code that runs once at the start or the end
+# is kept apart from the rest, and the game's own functions that call each other in a frame are laid side by side
+# (scripts/frame-calls). Visibility is left as it is: the program's calls to its own functions are bound when it is
+# linked, and it exports only the few that the libraries it loads define too.
 include(CheckLinkerFlag)
-check_linker_flag(CXX "-fuse-ld=bfd;-Wl,-z,pack-relative-relocs" BRASSVALE_PACKS_RELOCATIONS)
+set(releaseLinking -fuse-ld=lld -Wl,-z,pack-relative-relocs -Wl,--gc-sections -Wl,--icf=safe
+    -Wl,-z,keep-text-section-prefix)
+check_linker_flag(CXX "${releaseLinking}" BRASSVALE_LLD_PACKS_RELOCATIONS)
+if(NOT BRASSVALE_LLD_PACKS_RELOCATIONS)
+    # The system's linker packs them as well, and drops unreached sections, though it folds no functions.
+    set(releaseLinking -fuse-ld=bfd -Wl,-z,pack-relative-relocs -Wl,--gc-sections)
+    check_linker_flag(CXX "${releaseLinking}" BRASSVALE_BFD_PACKS_RELOCATIONS)
+endif()
 find_program(MOLD mold)
-if(CMAKE_BUILD_TYPE STREQUAL "Release" AND BRASSVALE_PACKS_RELOCATIONS)
-    add_link_options(-fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND (BRASSVALE_LLD_PACKS_RELOCATIONS OR BRASSVALE_BFD_PACKS_RELOCATIONS))
+    add_compile_options(-ffunction-sections -fdata-sections)
+    add_link_options(${releaseLinking})
 elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
