@@ -7,38 +7,32 @@
 
 namespace Game {
 
-namespace {
-
-bool HousesWorkers(const IWorkerProviderBuilding& home, EWorkerType type, ESubLevelType subLevel) {
-    if (!home.IsProvideWorkers() || home.GetProvidedWorkerType() != type) {
-        return false;
-    }
-    // Every home is a level object, and so a task target that knows its sub-level.
-    const auto* target = dynamic_cast<const ITaskTarget*>(&home);
-    return target != nullptr && target->GetSubLevelType() == subLevel;
-}
-
-}  // namespace
-
 void BuildingManager::RegisterBuilding(IBuilding& building) {
     _buildings.push_back(&building);
+    if (auto* home = dynamic_cast<IWorkerProviderBuilding*>(&building)) {
+        // Every home is a level object, and so a task target that knows its sub-level.
+        _homes.push_back({home, dynamic_cast<const ITaskTarget*>(home)});
+    }
+    ListIf(building, _resourceProviders);
+    ListIf(building, _boosterProviders);
 }
 
 IWorkerProviderBuilding* BuildingManager::GetBuildingForWorkerType(EWorkerType type, ESubLevelType subLevel) const {
-    for (IWorkerProviderBuilding* home : GetAllOf<IWorkerProviderBuilding>()) {
-        if (HousesWorkers(*home, type, subLevel)) {
-            return home;
+    for (const Home& home : _homes) {
+        if (home.Building->IsProvideWorkers() && home.Building->GetProvidedWorkerType() == type &&
+            home.Target != nullptr && home.Target->GetSubLevelType() == subLevel) {
+            return home.Building;
         }
     }
     return nullptr;
 }
 
 std::vector<IResourceProviderBuilding*> BuildingManager::GetResourceProvider() const {
-    return GetAllOf<IResourceProviderBuilding>();
+    return _resourceProviders;
 }
 
 std::vector<IBoosterProvider*> BuildingManager::GetAllBoosterProvider() const {
-    return GetAllOf<IBoosterProvider>();
+    return _boosterProviders;
 }
 
 std::vector<IBuilding*> BuildingManager::GetAllBuildings() const {
@@ -46,14 +40,10 @@ std::vector<IBuilding*> BuildingManager::GetAllBuildings() const {
 }
 
 template <class T>
-std::vector<T*> BuildingManager::GetAllOf() const {
-    std::vector<T*> found;
-    for (IBuilding* building : _buildings) {
-        if (auto* wanted = dynamic_cast<T*>(building)) {
-            found.push_back(wanted);
-        }
+void BuildingManager::ListIf(IBuilding& building, std::vector<T*>& list) {
+    if (auto* wanted = dynamic_cast<T*>(&building)) {
+        list.push_back(wanted);
     }
-    return found;
 }
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "devtools/bot/selection/producer_recall.h"
 #include "devtools/bot/selection/standard_bot_object_action_performer.h"
 #include "devtools/bot/selection/standard_bot_object_selector.h"
+#include "engine/application/frame_meter.h"
 #include "engine/container/signal_bus.h"
 #include "engine/runtime/time.h"
 #include "interactables/framework/interactable_target.h"
@@ -58,10 +59,15 @@ void GameplayBotBehaviour::Step() {
         ProducerRecall::TryCallOut(*level)) {
         return;
     }
-    std::vector<IInteractableTarget*> targets = CollectTargets(*level);
-    if (IInteractableTarget* target = _selector->Select(*level, targets)) {
+    if (IInteractableTarget* target = ChooseTarget(*level)) {
         _actionPerformer->PerformAction(*level, *target);
     }
+}
+
+IInteractableTarget* GameplayBotBehaviour::ChooseTarget(DiContainer& level) {
+    // A player's eye picks the tap; the game's logic begins with the tap itself.
+    const Engine::FrameMeter::StandInSpan choosing;
+    return _selector->Select(level, CollectTargets(level));
 }
 
 std::vector<IInteractableTarget*> GameplayBotBehaviour::CollectTargets(DiContainer& level) {

@@ -33,6 +33,8 @@ public:
 
 private:
     void Construct() override;
+    /// The map object to tap, chosen before it is tapped, so that the frame meter leaves the choosing out of the game.
+    IInteractableTarget* ChooseTarget(DiContainer& level);
     bool AnswerWindows(DiContainer& level, GameWindowManager& levelWindows);
     void AnswerFailWindow(FailWindow& fail);
     void OnGameStateChanged(const GameStateChangedSignal& signal);

@@ -7,6 +7,7 @@
 #include "core/scene/scene_object_extensions.h"
 #include "devtools/bot/selection/bot_target_view.h"
 #include "devtools/bot/selection/overfilled_resouce_filter.h"
+#include "engine/application/frame_meter.h"
 #include "engine/data/enum.h"
 #include "engine/data/format.h"
 #include "interactables/framework/providers/resource_provider.h"
@@ -92,21 +93,40 @@ std::map<EResourceType, int> OpenDemand(DiContainer& level) {
     return SumResourceDemand(level, waiting);
 }
 
+/// The producers, in the level's order, whose stock holds what the level asks of all they make and that hold a worker
+/// to call out.
+std::vector<IInteractableTarget*> FindDue(DiContainer& level, const std::map<EResourceType, int>& demand) {
+    const IResourceManager& stock = level.Resolve<IResourceManager>();
+    std::vector<IInteractableTarget*> due;
+    for (IInteractableTarget* target : level.Resolve<IInteractableManager>().GetInteractableTargets()) {
+        const auto* provider = dynamic_cast<const IResourceProvider*>(target);
+        if (provider != nullptr && IsStockedEnough(*provider, demand, stock) &&
+            (MillLevelWithWorker(target) != nullptr || IsKitchenStaffed(level, target))) {
+            due.push_back(target);
+        }
+    }
+    return due;
+}
+
 }  // namespace
 
 bool ProducerRecall::TryCallOut(DiContainer& level) {
-    const std::vector<IInteractableTarget*>& targets = level.Resolve<IInteractableManager>().GetInteractableTargets();
-    const std::map<EResourceType, int> demand = OpenDemand(level);
-    const IResourceManager& stock = level.Resolve<IResourceManager>();
-    for (IInteractableTarget* target : targets) {
-        const auto* provider = dynamic_cast<const IResourceProvider*>(target);
-        if (provider == nullptr || !IsStockedEnough(*provider, demand, stock)) {
-            continue;
-        }
+    // The producers that may let a worker out are chosen before any is called, so that the frame meter leaves the
+    // looking out of the game; a kitchen may still refuse to give its cook's task back, and the next one is asked.
+    std::vector<IInteractableTarget*> due;
+    std::map<EResourceType, int> demand;
+    {
+        const Engine::FrameMeter::StandInSpan choosing;
+        demand = OpenDemand(level);
+        due = FindDue(level, demand);
+    }
+    for (IInteractableTarget* target : due) {
         if (TryCallOutOf(level, target)) {
+            const Engine::FrameMeter::StandInSpan telling;
             Log::Trace(GameLogTag::Bot, Format("Autoplay: Call out of: {0}, with {1} in stock",
                                                SceneObjectExtensions::GetScenePath(*target->GetSceneObject()),
-                                               DescribeStock(*provider, demand, stock)));
+                                               DescribeStock(dynamic_cast<const IResourceProvider&>(*target), demand,
+                                                             level.Resolve<IResourceManager>())));
             return true;
         }
     }

@@ -3,6 +3,7 @@
 #include "core/logging/log.h"
 #include "core/scene/scene_object_extensions.h"
 #include "devtools/bot/bot_actions.h"
+#include "engine/application/frame_meter.h"
 #include "engine/data/format.h"
 #include "engine/runtime/random.h"
 #include "interactables/framework/interactable_target.h"
@@ -17,10 +18,20 @@
 
 namespace Game {
 
+namespace {
+
+/// What the bot chose, told as part of its choosing, which the frame meter leaves out of the game's logic.
+void TellChoice(const std::string& what, const SceneObject& object) {
+    const Engine::FrameMeter::StandInSpan telling;
+    Log::Trace(GameLogTag::Bot, what + SceneObjectExtensions::GetScenePath(object));
+}
+
+}  // namespace
+
 void StandardBotObjectActionPerformer::PerformAction(DiContainer& level, IInteractableTarget& target) {
     if (auto* button = dynamic_cast<ClampedButtonController*>(&target); button != nullptr && button->IsBusy()) {
         // A held button is let go, as the player's second tap does.
-        Log::Trace(GameLogTag::Bot, "Autoplay: Release: " + SceneObjectExtensions::GetScenePath(button->Object()));
+        TellChoice("Autoplay: Release: ", button->Object());
         if (const TaskPtr task = level.Resolve<TaskManager>().GetTaskForTarget(*button)) {
             task->SetIgnoreCancel(false);
         }
@@ -52,8 +63,7 @@ void StandardBotObjectActionPerformer::AnswerChoice(DiContainer& level, IInterac
         return;
     }
     UISelectableResourcesButton& chosen = *buttons[Random::Range(0, static_cast<int>(buttons.size()))];
-    Log::Trace(GameLogTag::Bot, Format("Autoplay: Choose {0} at: {1}", chosen.GetType(),
-                                       SceneObjectExtensions::GetScenePath(controller->Object())));
+    TellChoice(Format("Autoplay: Choose {0} at: ", chosen.GetType()), controller->Object());
     chosen.Press();
 }
 
@@ -85,14 +95,13 @@ bool StandardBotObjectActionPerformer::DropWorker(DiContainer& level, IInteracta
         return false;
     }
     // A tap does nothing here: the player drags a free worker onto it, and the drop orders its task.
-    Log::Trace(GameLogTag::Bot,
-               "Autoplay: Drop a worker on: " + SceneObjectExtensions::GetScenePath(droppable->Object()));
+    TellChoice("Autoplay: Drop a worker on: ", droppable->Object());
     level.Resolve<TaskManager>().TryPushTask(*droppable, false, true);
     return true;
 }
 
 void StandardBotObjectActionPerformer::TapOnMap(SceneObject& object) {
-    Log::Trace(GameLogTag::Bot, "Autoplay: Click on: " + SceneObjectExtensions::GetScenePath(object));
+    TellChoice("Autoplay: Click on: ", object);
     BotActions::TapOnMap(*_signalBus, object);
 }
 
