@@ -19,6 +19,7 @@
 #include "devtools/bot/bot_signals.h"
 #include "devtools/mode/dev_mode_signals.h"
 #include "devtools/qa/report_internal.h"
+#include "engine/application/frame_meter.h"
 #include "engine/async/routine.h"
 #include "engine/async/waits.h"
 #include "engine/base/console.h"
@@ -222,6 +223,7 @@ void BotSystem::OnLevelFailed() {
 }
 
 void BotSystem::ReportLevel(bool isFailed) {
+    const Engine::FrameMeter::StandInSpan reporting;
     // Sent even while the server is away: a level's result is worth the try, and its answer shows when the server is
     // back. In bytes; there is no managed heap.
     const Engine::MemoryUsage memory = Engine::MemoryUsage::Read();
@@ -239,6 +241,8 @@ void BotSystem::OnLogMessage(const Engine::ConsoleMessage& message) {
     if (_isReportServerAway) {
         return;
     }
+    // The game wrote the line; sending it on is the bot's own work, which no player's device does.
+    const Engine::FrameMeter::StandInSpan reporting;
     const std::string kind = ToKindName(message.Level);
     const std::string stackTrace;
     // The digest is written in capitals, as the report server knows it.
@@ -272,6 +276,7 @@ void BotSystem::ReportScreenshot() {
     if (_isReportServerAway) {
         return;
     }
+    const Engine::FrameMeter::StandInSpan reporting;
     Deliver(GetScreenshotAsync().Then(this, [this](const std::string& png) {
         return ReportInternal::Screenshot(*_asyncManager, GetReportUrl(), _sessionGuid,
                                           std::string(PngDataPrefix) + png, ToJson());
@@ -308,6 +313,7 @@ Engine::Promise<std::string> BotSystem::GetScreenshotAsync() {
 
 Routine BotSystem::CaptureScreenshot(Engine::Promise<std::string> promise) {
     co_await EndOfFrame{};
+    const Engine::FrameMeter::StandInSpan capturing;
     // The engine's capture comes top row first already, so it needs no flip; drawn at the reported size, it costs a
     // fraction of the memory of the whole screen's.
     const Bitmap picture = TrimTextureSize(Rendering::Capture(ScreenshotMaxSide), ScreenshotMaxSide);

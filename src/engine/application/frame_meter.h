@@ -10,9 +10,10 @@ namespace Engine {
 /// What the frames of a real run cost, for measuring the game from outside (see the `meter` script command). While it
 /// is off, a frame pays one test for it.
 ///
-/// The frame's logic is what a player's device pays for: the main thread's time less the drawing and less the choosing
-/// of the player's stand-in (the bot), which looks the level over to pick a tap where a player's hand would just tap.
-/// What the game does in answer to that tap is logic like any other.
+/// The frame's logic is what a player's device pays for: the main thread's time less the drawing and less the work of
+/// the player's stand-in (the bot), which looks the level over to pick a tap where a player's hand would just tap, and
+/// reports its run (log lines, screenshots, results) to its test server. What the game does in answer to a tap is logic
+/// like any other.
 class FrameMeter {
 public:
     // Recording
@@ -36,7 +37,7 @@ public:
     static void NoteFrame(double milliseconds);
     static void NoteDrawing(double milliseconds, int drawCalls);
 
-    /// While one lives, the main thread's time is the player's stand-in's choosing, left out of the frame's logic. A
+    /// While one lives, the main thread's time is the player's stand-in's own work, left out of the frame's logic. A
     /// span inside another counts once, with the outer one. While the meter is off, a span pays one test.
     class StandInSpan {
     public:
