@@ -1,6 +1,7 @@
 #include "meta/bonuses/fireworks_strike_handler.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/collections/array_extensions.h"
 #include "core/logging/game_log_tag.h"
@@ -280,10 +281,13 @@ std::vector<StateController*> FireworksStrikeHandler::ObstaclesOnTheWay(
 }
 
 std::vector<StateController*> FireworksStrikeHandler::GetBoosterTargets() const {
+    // The strike spares what the goals ask the player to work. A goal that names no tag, as a count of the stock,
+    // counts every untagged object, which is the whole map and asks for none of them in particular: sparing them
+    // would leave the strike nothing to hit on such a level.
     std::vector<const IGoalTarget*> goalTargets;
     for (const IGoal* goal : _goalManager->GetCurrentGoals()) {
-        const std::vector<IGoalTarget*>& targets = goal->GetGoalTargets();
-        goalTargets.insert(goalTargets.end(), targets.begin(), targets.end());
+        std::ranges::copy_if(goal->GetGoalTargets(), std::back_inserter(goalTargets),
+                             [](const IGoalTarget* target) { return !target->GetGoalTag().empty(); });
     }
     std::vector<StateController*> targets = Candidates(false);
     std::erase_if(targets, [&goalTargets](StateController* target) {
