@@ -157,9 +157,8 @@ void World::FreeBuried() {
 }
 
 void World::TrimHeapNowAndThen() {
-    // A level's load, its windows and its effects leave free pages between switches. A trim walks the whole heap, one
-    // to a few milliseconds within a single frame, so it comes every half a minute at a player's pace.
-    constexpr int StepsBetweenTrims = 1800;
+    // Some seconds at a player's pace: a level's load, its windows and its effects leave free pages between switches.
+    constexpr int StepsBetweenTrims = 300;
     if (++_stepsSinceTrim >= StepsBetweenTrims) {
         Trim();
     }
