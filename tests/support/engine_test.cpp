@@ -27,6 +27,7 @@ EngineTest::~EngineTest() {
 void EngineTest::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         _runtime->Step(FrameSeconds);
+        _runtime->RunBetweenFrames();
     }
 }
 

@@ -26,10 +26,16 @@ protected:
     void TearDown() override { Quit(); }
 
     void Step(int frames = 1);
-    void StepOneFrameOf(double seconds) { _runtime->Step(seconds); }
+    void StepOneFrameOf(double seconds) {
+        _runtime->Step(seconds);
+        _runtime->RunBetweenFrames();
+    }
     void StepSeconds(double seconds);
     /// A frame as the application runs it: in the background only the clocks go on.
-    void Advance() { _runtime->Advance(FrameSeconds); }
+    void Advance() {
+        _runtime->Advance(FrameSeconds);
+        _runtime->RunBetweenFrames();
+    }
     /// False when the condition still fails after `seconds` of stepped time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 60);
 

@@ -61,13 +61,14 @@ void MainLoop::RunFrame() {
         seconds = _window->WaitForFrame(Runtime::GetRestSeconds());
         _window->PollEvents();
     }
-    if (!FrameMeter::IsOn()) {
+    if (FrameMeter::IsOn()) {
+        const FrameMeter::Clock::time_point start = FrameMeter::Clock::now();
         _runtime.Advance(seconds);
-        return;
+        FrameMeter::NoteFrame(FrameMeter::MillisecondsSince(start));
+    } else {
+        _runtime.Advance(seconds);
     }
-    const FrameMeter::Clock::time_point start = FrameMeter::Clock::now();
-    _runtime.Advance(seconds);
-    FrameMeter::NoteFrame(FrameMeter::MillisecondsSince(start));
+    _runtime.RunBetweenFrames();
 }
 
 bool MainLoop::FeedScript() {

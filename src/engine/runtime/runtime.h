@@ -86,6 +86,11 @@ public:
     static Event<>& OnQuitting() { return Current()._onQuitting; }
     /// After `OnQuitting`: the scenes are destroyed, and every subsystem is still alive.
     static Event<>& OnShutdown() { return Current()._onShutdown; }
+    /// Upkeep that no frame needs done within it, after each frame once its picture is shown, where a windowed run
+    /// would otherwise wait for the next: it makes no frame late while the frames leave time to spare.
+    static Event<>& OnBetweenFrames() { return Current()._onBetweenFrames; }
+    /// Whoever steps the frames calls it after each.
+    void RunBetweenFrames() { _onBetweenFrames.Invoke(); }
 
     static void SetPaused(bool isPaused);
     static bool IsPaused() { return Current()._isPaused; }
@@ -131,6 +136,7 @@ private:
     Event<bool> _onFocus;
     Event<> _onQuitting;
     Event<> _onShutdown;
+    Event<> _onBetweenFrames;
     std::vector<Subsystem*> _slots;
     std::vector<std::unique_ptr<Subsystem>> _subsystems;
     bool _isPaused = false;

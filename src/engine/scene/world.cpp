@@ -21,7 +21,8 @@ World::World() : _emptyContainer(std::make_unique<DiContainer>()) {
     Runtime::On(FramePhase::Cleanup).Add(this, &World::DestroyDue);
     // A scene that came in this frame's loading is drawn without the old one's pictures beside it in memory.
     Runtime::On(FramePhase::Cleanup).Add(this, &World::FreeBuried);
-    Runtime::On(FramePhase::Cleanup).Add(this, &World::TrimHeapNowAndThen);
+    // A trim walks the whole heap, one to a few milliseconds, which would make its frame late.
+    Runtime::OnBetweenFrames().Add(this, &World::TrimHeapNowAndThen);
     Runtime::OnPause().Add(this, [this](bool isPaused) {
         Broadcast([isPaused](Component& component) { component.OnApplicationPause(isPaused); });
     });
