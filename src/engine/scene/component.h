@@ -28,6 +28,11 @@ public:
     /// Destroys this component alone, at once. `Object().Destroy()` destroys the whole object.
     void Remove();
 
+    /// Told once, right after it is made, the class it was made as. A base class that wants to know what its kinds
+    /// override, so as to leave out of the frame what they would never do, hides this with its own.
+    template <class T>
+    void NoteKind() {}
+
     virtual void Describe(Fields& /*fields*/) {}
 
     virtual void OnCreate() {}
@@ -83,6 +88,8 @@ private:
     bool _wantsLateUpdate = false;
     bool _isListedForUpdate = false;
     bool _isListedForLateUpdate = false;
+    /// Out of the updates for now, but in its place among them.
+    bool _isResting = false;
 };
 
 }  // namespace Engine

@@ -193,6 +193,7 @@ private:
         Attach(std::unique_ptr<Component>(component));
         capture.GiveTo(*component);
         static_cast<Component*>(component)->NoteOverriddenUpdates<T>();
+        component->template NoteKind<T>();
         return *component;
     }
 

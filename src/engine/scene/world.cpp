@@ -219,7 +219,7 @@ void World::RunUpdates(std::vector<Component*>& list, void (Component::*update)(
                        bool Component::* isListed) {
     for (size_t index = 0, count = list.size(); index < count; ++index) {
         Component* component = list[index];
-        if (component->_isRunning && component->_isStarted && component->*wants) {
+        if (component->_isRunning && component->_isStarted && component->*wants && !component->_isResting) {
             Guarded([&] { (component->*update)(); });
         }
     }

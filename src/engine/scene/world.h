@@ -37,6 +37,10 @@ public:
     /// Leaves the component out of the frame's updates, or its late updates, for good: for one that finds once it has
     /// started that they would do nothing, so that the frame does not touch it at all.
     void LeaveUpdates(Component& component, bool update, bool lateUpdate);
+    /// Leaves the component out of the frame's updates and late updates while it rests, and keeps its place among
+    /// them, so that one waking during a frame runs in that frame where it would have run, as if it had never rested.
+    /// For one that has nothing to do for a while and knows when that ends.
+    static void RestUpdates(Component& component, bool isResting) { component._isResting = isResting; }
 
     Event<Scene*> OnLoaded;
 

@@ -120,6 +120,14 @@ public:
     void Tick() override {}
     void Exit() override;
     void PauseTick() override {}
+    bool HasTimedWork() const override { return _hasTimedWork; }
+    /// A kind has timed work when it overrides `Tick` or `PauseTick`.
+    template <class T>
+    void NoteKind() {
+        using Inherited = void (BaseState::*)();
+        _hasTimedWork = !requires { requires std::is_same_v<decltype(&T::Tick), Inherited>; } ||
+                        !requires { requires std::is_same_v<decltype(&T::PauseTick), Inherited>; };
+    }
     Engine::SceneObject* GetSceneObject() const override;
     /// Where it stood at `Init`; its live place while that is the origin.
     Vector3 GetPosition() const override;
@@ -317,6 +325,7 @@ private:
     void SetDiscount(const ResourceStacks& stacks);
 
     StateCapabilities _capabilities;
+    bool _hasTimedWork = true;
     Vector3 _initializePosition;
     Engine::Renderer* _renderer = nullptr;
     Engine::FigurePlayer* _animator = nullptr;

@@ -22,6 +22,9 @@ public:
     virtual void Tick() = 0;
     virtual void Exit() = 0;
     virtual void PauseTick() = 0;
+    /// Whether `Tick` or `PauseTick` ever does anything. A controller whose current state has no timed work leaves
+    /// the frame's updates until its state changes.
+    virtual bool HasTimedWork() const { return true; }
     virtual Engine::SceneObject* GetSceneObject() const = 0;
     /// Where the state stood when it was initialised; its current place until then.
     virtual Engine::Vector3 GetPosition() const = 0;

@@ -7,6 +7,7 @@
 #include "engine/graph/state_graph.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "interactables/framework/base_state.h"
 #include "interactables/framework/handlers/handler_signals.h"
 #include "interactables/framework/i_aviability_handler.h"
@@ -72,7 +73,7 @@ void StateController::Describe(Fields& fields) {
 void StateController::Construct() {
     MapEntity::Construct();
     FindWayPoint();
-    _currentState = StartState;
+    SetCurrentIndex(StartState);
     _subLevelManager->Register(*this);
 }
 
@@ -160,6 +161,13 @@ const StateCapabilities& StateController::Current() const {
 
 // Moving on
 
+void StateController::SetCurrentIndex(int index) {
+    _currentState = index;
+    // Most states wait for a tap or a worker, and their ticks would only read the object and its state every frame.
+    const IState* state = GetCurrentState();
+    World::RestUpdates(*this, !_ticksItself && (state == nullptr || !state->HasTimedWork()));
+}
+
 void StateController::EnterCurrent() {
     IState* state = GetCurrentState();
     state->GetSceneObject()->SetActive(true);
@@ -186,7 +194,7 @@ void StateController::NextState() {
     const bool wasAttached = IsCurrentAttached();
     ExitCurrent();
     if (_currentState < GetStatesCount() - 1) {
-        ++_currentState;
+        SetCurrentIndex(_currentState + 1);
         EnterCurrent();
         if (_isLightRestorable) {
             StartLightRestorable();
@@ -233,7 +241,7 @@ void StateController::StepQuietly(int index) {
         return;
     }
     ExitCurrent();
-    _currentState = index;
+    SetCurrentIndex(index);
     EnterCurrent();
 }
 

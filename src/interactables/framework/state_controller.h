@@ -106,6 +106,13 @@ public:
     void Initialize() override;
     void Tick() override;
     void OnDestroy() override;
+    /// A kind that overrides `Tick` or the update ticks every frame, whatever its state.
+    template <class T>
+    void NoteKind() {
+        using Inherited = void (StateController::*)();
+        _ticksItself = !requires { requires std::is_same_v<decltype(&T::Tick), Inherited>; } ||
+                       !requires { requires std::is_same_v<decltype(&T::OnUpdate), void (MapEntity::*)()>; };
+    }
 
     // The states.
     IState* GetCurrentState() const override;
@@ -288,7 +295,7 @@ protected:
     void SinkLayers(int layers = 1);
     /// Makes the state at `index` current without leaving or entering any state: for a kind that leaves one state,
     /// waits, and enters the next itself.
-    void SetCurrentIndexQuietly(int index) { _currentState = index; }
+    void SetCurrentIndexQuietly(int index) { SetCurrentIndex(index); }
     /// Moves the object's place on the graph without detaching from the old one or attaching to the new one.
     void ReplaceWayPoint(WayPoint* point) { _wayPoint = point; }
     IAviabilityHandler& GetAviabilityHandler() const { return *_aviabilityHandler; }
@@ -296,6 +303,8 @@ protected:
     SignalBus& GetSignalBus() const { return *_signalBus; }
 
 private:
+    /// Every change of the current state goes through here.
+    void SetCurrentIndex(int index);
     void EnterCurrent();
     void ExitCurrent();
     void AnnounceStateChanged();
@@ -314,6 +323,8 @@ private:
     Inject<SubLevelManager> _subLevelManager;
 
     int _currentState = 0;
+    /// Its own `Tick` does more than tick the current state.
+    bool _ticksItself = true;
     bool _isInputAvailable = true;
     bool _isLight = false;
     bool _isLightRestorable = false;

@@ -1,6 +1,7 @@
 #include "social/achievements/social_interface_achievement_handler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "backend/backend_manager.h"
 #include "core/context/configs.h"
@@ -60,6 +61,9 @@ void SocialInterfaceAchievementHandler::OnAchievementProgress(const AchievementP
     AchievementQueue queue = save.GetAchievementsQueue();
     queue.Enqueue(signal.SocialId, signal.AchievementId, value);
     save.SetAchievementsQueue(queue);
+    if (std::exchange(_isIdle, false)) {
+        _waitTime = 0;
+    }
 }
 
 void SocialInterfaceAchievementHandler::Tick() {
@@ -73,7 +77,10 @@ void SocialInterfaceAchievementHandler::Tick() {
     ISaveStorage& save = _saveManager->GetActiveStorage();
     AchievementQueue queue = save.GetAchievementsQueue();
     AchievementQueueRecord head;
-    if (!queue.Peek(head)) {
+    // Reading the queue decodes the saved text, so an empty one is not read again every frame.
+    _isIdle = !queue.Peek(head);
+    if (_isIdle) {
+        _waitTime = IdlePause;
         return;
     }
     if (head.SocialId.empty()) {

@@ -24,6 +24,8 @@ public:
     static constexpr float TakenPause = 1;
     static constexpr float RefusedPause = 5;
     static constexpr float RejectedPause = 30;
+    /// Seconds between looks at an empty queue, which only a save taken from the cloud fills behind its back.
+    static constexpr float IdlePause = 1;
 
     void Tick() override;
     void Dispose() override;
@@ -42,6 +44,8 @@ private:
     std::string Player() const;
 
     bool _isInProgress = false;
+    /// The queue was empty when last looked at.
+    bool _isIdle = false;
     float _waitTime = 0;
     std::unique_ptr<Services::IAchievementService> _gameService;
 

@@ -3,6 +3,7 @@
 #include "engine/async/routine.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "tests/support/engine_test.h"
 
 namespace Engine {
@@ -147,6 +148,27 @@ TEST_F(SceneObjectTest, TheFrameGoesOnWhenAnUpdateThrowsDestroysOrCreates) {
 
     EXPECT_THAT((std::vector{first.Updates, victim.Updates, last.Updates, added->Updates}), ElementsAre(1, 0, 2, 1));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(SceneObjectTest, ARestingComponentSkipsUpdatesAndWakesInItsPlace) {
+    auto& waker = SceneObject::Create("waker").AddComponent<UpdateProbe>();
+    auto& sleeper = SceneObject::Create("sleeper").AddComponent<UpdateProbe>();
+    auto& early = SceneObject::Create("early").AddComponent<UpdateProbe>();
+    std::vector<std::string> order;
+    sleeper.Update = [&] { order.emplace_back("sleeper"); };
+    early.Update = [&] { order.emplace_back("early"); };
+    Step();
+    World::RestUpdates(sleeper, true);
+    Step(2);
+    EXPECT_EQ(sleeper.Updates, 1);
+
+    // Woken by one that updates before it, it runs in the same frame and in its old place.
+    order.clear();
+    waker.Update = [&] { World::RestUpdates(sleeper, false); };
+    Step();
+
+    EXPECT_EQ(sleeper.Updates, 2);
+    EXPECT_THAT(order, ElementsAre("sleeper", "early"));
 }
 
 TEST_F(SceneObjectTest, DeactivatingAnObjectStopsTheRoutinesBeneathIt) {
