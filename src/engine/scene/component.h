@@ -10,6 +10,15 @@ namespace Engine {
 class Fields;
 class SceneObject;
 
+/// Whether the class `T` declares a member in place of the one that it has from `Base`, where `MemberOf<X>` is the type
+/// of `&X::Member`: that type names the class that declared the member, so it changes once a class on the way down to
+/// `T` declares its own. A member that cannot be named there, being private or overloaded in `T`, counts as its own.
+///
+///     template <class T> using TickOf = decltype(&T::Tick);
+///     _hasTimedWork = Overrides<T, BaseState, TickOf>;
+template <class T, class Base, template <class> class MemberOf>
+concept Overrides = !requires { requires std::is_same_v<MemberOf<T>, MemberOf<Base>>; };
+
 /// A piece of behaviour or data on a scene object.
 ///
 /// Its life runs: C++ constructor, `Describe` (the template's fields), injection and `Construct` (also while inactive),
@@ -62,12 +71,16 @@ private:
     friend class SceneObject;
     friend class World;
 
+    template <class T>
+    using UpdateOf = decltype(&T::OnUpdate);
+    template <class T>
+    using LateUpdateOf = decltype(&T::OnLateUpdate);
+
     /// Only the classes that override an update are visited every frame.
     template <class T>
     void NoteOverriddenUpdates() {
-        using Inherited = void (Component::*)();
-        _wantsUpdate = !requires { requires std::is_same_v<decltype(&T::OnUpdate), Inherited>; };
-        _wantsLateUpdate = !requires { requires std::is_same_v<decltype(&T::OnLateUpdate), Inherited>; };
+        _wantsUpdate = Overrides<T, Component, UpdateOf>;
+        _wantsLateUpdate = Overrides<T, Component, LateUpdateOf>;
     }
 
     bool IsPresent() const;

@@ -121,12 +121,11 @@ public:
     void Exit() override;
     void PauseTick() override {}
     bool HasTimedWork() const override { return _hasTimedWork; }
+    /// Hides `Component::NoteKind`, which `SceneObject` calls with the class it made, to learn what the kind overrides.
     /// A kind has timed work when it overrides `Tick` or `PauseTick`.
     template <class T>
     void NoteKind() {
-        using Inherited = void (BaseState::*)();
-        _hasTimedWork = !requires { requires std::is_same_v<decltype(&T::Tick), Inherited>; } ||
-                        !requires { requires std::is_same_v<decltype(&T::PauseTick), Inherited>; };
+        _hasTimedWork = Engine::Overrides<T, BaseState, TickOf> || Engine::Overrides<T, BaseState, PauseTickOf>;
     }
     Engine::SceneObject* GetSceneObject() const override;
     /// Where it stood at `Init`; its live place while that is the origin.
@@ -314,6 +313,11 @@ protected:
     bool _isSuperWorkerApplied = false;
 
 private:
+    template <class T>
+    using TickOf = decltype(&T::Tick);
+    template <class T>
+    using PauseTickOf = decltype(&T::PauseTick);
+
     void FindAppearance();
     void CheckBalance() const;
     void PlayJumpTween();

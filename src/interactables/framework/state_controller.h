@@ -106,12 +106,11 @@ public:
     void Initialize() override;
     void Tick() override;
     void OnDestroy() override;
+    /// Hides `Component::NoteKind`, which `SceneObject` calls with the class it made, to learn what the kind overrides.
     /// A kind that overrides `Tick` or the update ticks every frame, whatever its state.
     template <class T>
     void NoteKind() {
-        using Inherited = void (StateController::*)();
-        _ticksItself = !requires { requires std::is_same_v<decltype(&T::Tick), Inherited>; } ||
-                       !requires { requires std::is_same_v<decltype(&T::OnUpdate), void (MapEntity::*)()>; };
+        _ticksItself = Engine::Overrides<T, StateController, TickOf> || Engine::Overrides<T, StateController, UpdateOf>;
     }
 
     // The states.
@@ -303,6 +302,11 @@ protected:
     SignalBus& GetSignalBus() const { return *_signalBus; }
 
 private:
+    template <class T>
+    using TickOf = decltype(&T::Tick);
+    template <class T>
+    using UpdateOf = decltype(&T::OnUpdate);
+
     /// Every change of the current state goes through here.
     void SetCurrentIndex(int index);
     void EnterCurrent();

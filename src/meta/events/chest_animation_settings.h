@@ -12,10 +12,12 @@ class Fields;
 
 namespace Game {
 
-/// How an event's reward chest and its icon look in the windows: their figures, the materials they are drawn with,
-/// and the clips of each moment of the chest.
+/// How an event's reward chest and its icon look in the windows: their figures, the chest's finish, the materials they
+/// are drawn with, and the clips of each moment of the chest.
 struct ChestAnimationSettings {
     Engine::Asset<Engine::Figure> Animation;
+    /// A skin of `Animation`; empty for its own pictures.
+    std::string Skin;
     Engine::Material Material;
     std::string IdleAnimationName = "idle";
     std::string PreOpenIdleAnimationName;

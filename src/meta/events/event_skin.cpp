@@ -9,6 +9,7 @@ namespace Game {
 
 void ChestAnimationSettings::Describe(Fields& fields) {
     fields("Animation", Animation);
+    fields("Skin", Skin);
     fields("Material", Material);
     fields("IdleAnimationName", IdleAnimationName);
     fields("PreOpenIdleAnimationName", PreOpenIdleAnimationName);

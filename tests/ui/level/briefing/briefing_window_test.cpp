@@ -1,9 +1,13 @@
 #include "ui/level/briefing/briefing_window.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "ads/mediation/ad_signal.h"
 #include "core/localization/localization_system.h"
+#include "engine/animation/figure.h"
+#include "engine/animation/figure_graphic.h"
 #include "engine/data/enum.h"
 #include "engine/data/format.h"
 #include "engine/graphics/screen.h"
@@ -17,6 +21,7 @@
 #include "level/states/game_manager.h"
 #include "meta/boosters/booster.h"
 #include "meta/boosters/booster_manager.h"
+#include "meta/events/event_manager.h"
 #include "meta/lives/energy_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
@@ -256,6 +261,39 @@ TEST_F(BriefingWindowTest, BuyingFromAnEmptySlotOpensTheOfferAndTheBackKeyBrings
     Step(60);
     EXPECT_FALSE(Manager().IsShowingWindow<BonusBoosterWindow>());
     EXPECT_TRUE(Window().IsShowing());
+}
+
+TEST_F(BriefingWindowTest, TheChestOfARunningEventWearsTheFinishOfItsLook) {
+    // A collect event of the "keys" look, which starts now and runs for a day.
+    const char* file = R"({
+        "version": "v1",
+        "common": {"player_level": {"min": 0, "max": 100}, "levels_count": "5",
+                   "push_data": [{"type": "OnStart", "title_id": "ui.events.push.start.title",
+                                  "text_id": "ui.events.push.start.text"},
+                                 {"type": "OnReturn", "title_id": "ui.events.push.return.title",
+                                  "text_id": "ui.events.push.return.text"}]},
+        "targets": [{"name": "keys", "skin": "keys", "item_type": "Key", "count": "10",
+                     "probablitity": [{"condition": "", "probability": 1}]}],
+        "reward_groups": [{"group": "any", "rewards": []}],
+        "events": [{"id": "keys_now", "duration_h": 24, "target": "keys", "coverage": ""}]
+    })";
+    Get<EventManager>().OnConfigurationLoaded(file, EEventType::CollectItemOnLevel);
+    Get<EventManager>().ActivateEvent("keys_now");
+    GiveLevel({.Level = 12});
+    Open();
+    ASSERT_TRUE(Part("Window/EventChest").IsActiveSelf());
+
+    auto& chest = Part("Window/EventChest/Chest").RequireComponent<FigureGraphic>();
+    // The copper finish of the valley's event chest.
+    const std::vector<const Asset<Sprite>*> finish = *chest.GetFigure()->Dress("event");
+    int pieces = 0;
+    chest.VisitPieces([&](const Sprite& sprite, const Affine&, float) {
+        ++pieces;
+        EXPECT_TRUE(std::ranges::any_of(finish, [&](const Asset<Sprite>* picture) {
+            return picture->Get() == &sprite;
+        })) << "a piece of another finish";
+    });
+    EXPECT_GT(pieces, 0);
 }
 
 /// With the shots folder set, the pictures are kept for a person to look at.
