@@ -36,10 +36,10 @@ endif()
 # That build also keeps only the code and data that something reaches: each function and object in a section of its
 # own, the sections nothing refers to dropped, and functions whose bodies are the same and whose address nothing takes
 # kept once. The registrations of the types are reached from the start-up list, so none of them is lost. The system
-# maps the program's code into memory 64 kB at a time around each place that runs, so the code that is laid out is laid
-# out by use (scripts/code-order): the game's own functions that call each other in a frame side by side, then the
-# others that a run reaches, then those that none reaches, which stay on disk. Code that runs once at the start or the
-# end is kept apart from the rest. Visibility is left as it is: the program's calls to its own functions are bound when it is
+# maps the program's code into memory 64 kB at a time around each place that runs, so the code is laid out by use
+# (scripts/code-order): the game's own functions that call each other in a frame side by side, then the others that a
+# run reaches, then those that none reaches, which are never mapped. Code that runs once at the start or the end is
+# kept apart from the rest. Visibility is left as it is: the program's calls to its own functions are bound when it is
 # linked, and it exports only the few that the libraries it loads define too.
 include(CheckLinkerFlag)
 set(releaseLinking -fuse-ld=lld -Wl,-z,pack-relative-relocs -Wl,--gc-sections -Wl,--icf=safe
