@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -26,14 +28,31 @@ std::string PlayOn(const SavedProgress& saved) {
     return "bot " + std::to_string(LevelCount - saved.Level) + " 50\n";
 }
 
-/// The highest level that the player saw won and that the game wrote down after that, from 1; 0 for none.
+/// The highest level that the player saw won and that the game wrote down after that, from 1; 0 for none: a level's
+/// win, then its window on a later line, then a save on a later one that a whole line follows. Read line by line, as a
+/// pattern over the whole output recurses once a line and runs out of stack on a long run.
 int LastWonLevel(const std::string& output) {
-    const std::regex won(R"(level (\d+) won in[^\n]*\n(?:[^\n]*\n)*?[^\n]*ShowWindow: WinWindow\n(?:[^\n]*\n)*?)"
-                         R"([^\n]*Save container to pref: save_data\n[^\n]*\n)");
+    const std::regex won(R"(level (\d+) won in)");
+    std::optional<int> level;
+    bool isWindowShown = false;
+    bool isSaved = false;
     int last = 0;
-    for (auto match = std::sregex_iterator(output.begin(), output.end(), won); match != std::sregex_iterator();
-         ++match) {
-        last = std::max(last, std::stoi((*match)[1]));
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line) && !lines.eof();) {
+        std::smatch match;
+        if (isSaved) {
+            last = std::max(last, *level);
+            level.reset();
+            isWindowShown = isSaved = false;
+        } else if (!level) {
+            if (std::regex_search(line, match, won)) {
+                level = std::stoi(match[1]);
+            }
+        } else if (!isWindowShown) {
+            isWindowShown = line.ends_with("ShowWindow: WinWindow");
+        } else {
+            isSaved = line.ends_with("Save container to pref: save_data");
+        }
     }
     return last;
 }
