@@ -163,15 +163,17 @@ TEST_F(EpomRequestTest, BeaconsReachTheServiceWithTheUserAgentAndOnlyOverHttp) {
     Requests.LoadImpressionImage("file:///etc/hostname", record);
     Requests.SendClickTrackingRequest(*answer.Ad->ClickUrl);
     ASSERT_TRUE(StepUntil([&results] { return results.size() == 2; }, 10));
-    StepSeconds(0.5);
 
     EXPECT_THAT(results, testing::UnorderedElementsAre(true, false));
-    const Engine::Json beacons = HeardBeacons();
-    ASSERT_EQ(beacons.Size(), 2u);
-    EXPECT_EQ(beacons[0]["kind"].AsString(), "impression");
-    EXPECT_EQ(beacons[1]["kind"].AsString(), "click");
-    EXPECT_EQ(beacons[1]["ad"].AsString(), Server::HouseAds().at(0).Id);
-    EXPECT_EQ(beacons[0]["userAgent"].AsString(), UserAgent.UserAgent());
+    // The beacons go straight to the service's own address side by side, so either may be heard first.
+    const Engine::Json beacons = HeardBeacons(2);
+    std::vector<std::string> kinds;
+    for (std::size_t index = 0; index < beacons.Size(); ++index) {
+        kinds.push_back(beacons[index]["kind"].AsString());
+        EXPECT_EQ(beacons[index]["ad"].AsString(), Server::HouseAds().at(0).Id);
+        EXPECT_EQ(beacons[index]["userAgent"].AsString(), UserAgent.UserAgent());
+    }
+    EXPECT_THAT(kinds, testing::UnorderedElementsAre("impression", "click"));
 }
 
 TEST_F(EpomRequestTest, TheServiceIsUpWhenItsProbeIsAnswered404AndDownWhenNothingAnswers) {

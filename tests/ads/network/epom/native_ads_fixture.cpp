@@ -49,8 +49,15 @@ Engine::HttpResponse NativeAdsTest::Fetch(const std::string& url) {
     return call.GetResponse();
 }
 
-Engine::Json NativeAdsTest::HeardBeacons() {
-    return Engine::Json::Parse(Fetch(std::string(Endpoint) + "/beacons").Body);
+Engine::Json NativeAdsTest::HeardBeacons(std::size_t count) {
+    Engine::Json heard;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            heard = Engine::Json::Parse(Fetch(std::string(Endpoint) + "/beacons").Body);
+            return heard.Size() >= count;
+        },
+        10));
+    return heard;
 }
 
 int NativeAdsTest::CountLogs(LogType level, const std::string& text) const {

@@ -66,8 +66,8 @@ protected:
 
     /// The operator's placements of the stand-in.
     void SetPlacements(const std::string& json) const;
-    /// What the stand-in heard of the beacons, oldest first.
-    Engine::Json HeardBeacons();
+    /// What the stand-in heard of the beacons, oldest first, once it has heard at least `count` of them.
+    Engine::Json HeardBeacons(std::size_t count);
     /// Lines of that level that contain the text.
     int CountLogs(Torvane::LogType level, const std::string& text) const;
     /// The answer's body and status of a plain GET, with frames stepped until it comes.
