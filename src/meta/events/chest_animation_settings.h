@@ -8,7 +8,8 @@
 
 namespace Engine {
 class Fields;
-}
+class FigureGraphic;
+}  // namespace Engine
 
 namespace Game {
 
@@ -29,6 +30,8 @@ struct ChestAnimationSettings {
     std::string IconAnimationName;
 
     void Describe(Engine::Fields& fields);
+    /// Gives the graphic the chest's figure in its finish and material, from the figure's first pose.
+    void Dress(Engine::FigureGraphic& graphic) const;
 };
 
 }  // namespace Game

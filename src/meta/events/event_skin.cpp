@@ -1,6 +1,7 @@
 #include "meta/events/event_skin.h"
 
 #include "core/prelude.h"
+#include "engine/animation/figure_graphic.h"
 #include "engine/data/fields.h"
 #include "engine/graphics/material_codec.h"
 #include "meta/events/push_data.h"
@@ -19,6 +20,13 @@ void ChestAnimationSettings::Describe(Fields& fields) {
     fields("IconAnimation", IconAnimation);
     fields("IconMaterial", IconMaterial);
     fields("IconAnimationName", IconAnimationName);
+}
+
+void ChestAnimationSettings::Dress(FigureGraphic& graphic) const {
+    graphic.StartFigure = Animation;
+    graphic.StartSkin = Skin;
+    graphic.Material = Material;
+    graphic.Reset();
 }
 
 void EventSkin::Describe(Fields& fields) {

@@ -21,10 +21,7 @@ void BriefingWindowChest::Describe(Fields& fields) {
 }
 
 void BriefingWindowChest::SetAnimation(const ChestAnimationSettings& settings) {
-    _skeletonGraphic->StartFigure = settings.Animation;
-    _skeletonGraphic->StartSkin = settings.Skin;
-    _skeletonGraphic->Material = settings.Material;
-    _skeletonGraphic->Reset();
+    settings.Dress(*_skeletonGraphic);
     _skeletonGraphic->Play(settings.IdleAnimationName, true, 0);
 }
 

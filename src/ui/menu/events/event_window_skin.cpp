@@ -39,10 +39,7 @@ void EventWindowSkin::Show(std::shared_ptr<IEvent> event) {
     }
     // A look without a chest of its own keeps the one of the template.
     if (skin && skin->Animation.Animation) {
-        _chestAnimation->StartFigure = skin->Animation.Animation;
-        _chestAnimation->StartSkin = skin->Animation.Skin;
-        _chestAnimation->Material = skin->Animation.Material;
-        _chestAnimation->Reset();
+        skin->Animation.Dress(*_chestAnimation);
     }
     UpdateAnimation();
     if (_eventChestSet) {
