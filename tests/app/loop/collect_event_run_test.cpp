@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "content/network/network_time_manager.h"
-#include "engine/data/format.h"
 #include "engine/math/rect.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
@@ -17,6 +16,7 @@
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/loop/loop_test.h"
+#include "tests/meta/events/event_files.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/menu_window_manager.h"
@@ -76,25 +76,13 @@ protected:
         return keys;
     }
 
-    /// From an hour ago for two days: ten keys to find, two and a half a level while the player has a life; or a
-    /// run of the five event levels.
+    /// From an hour ago for two days: ten keys to find, two and a half a level while the player has a life and fewer
+    /// than five keys; or a run of the five event levels 0 to 4.
     std::string EventFile(const char* entry) const {
         const DateTime start = DateTime::FromUnixMilliseconds(Backend.Now.load()).AddHours(-1);
-        return Format(R"({{
-            "version": "v1",
-            "common": {{"player_level": {{"min": 0, "max": 100}}, "levels_count": "5",
-                        "push_data": [{{"type": "OnStart", "title_id": "ui.events.push.start.title", "text_id": "ui.events.push.start.text"}},
-                                       {{"type": "OnReturn", "title_id": "ui.events.push.return.title", "text_id": "ui.events.push.return.text"}}]}},
-            "targets": [{{"name": "keys", "skin": "keys", "item_type": "Key", "count": "10",
-                         "probablitity": [{{"condition": "energy >= 1", "probability": 2.5}}]}}],
-            "packs": [{{"name": "full", "skin": "strike5", "levels": [0, 1, 2, 3, 4]}}],
-            "reward_groups": [{{"group": "nobody", "rewards": [{{"name": "win", "coins": 300}}]}}],
-            "events": [{{"id": "valley_{1}", "start_date": "{0}", "duration_h": 48, "{1}": "{2}",
-                         "coverage": "", "is_custom_reward": "True",
-                         "event_rewards": {{"complete_reward": "win", "consolation_reward": []}}}}],
-            "force_closed": []
-        }})",
-                      start.ToString("dd-MM-yyyy HH:mm"), entry, std::string_view(entry) == "target" ? "keys" : "full");
+        const char* name = std::string_view(entry) == "target" ? "keys" : "full";
+        return Testing::EventFile({Testing::FileEvent(std::string("valley_") + entry, start, 48, entry, name)})
+            .ToString();
     }
 };
 

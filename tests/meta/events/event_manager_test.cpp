@@ -4,7 +4,6 @@
 
 #include "config/experiments/flag_ab_tests.h"
 #include "content/network/network_time_manager.h"
-#include "engine/data/format.h"
 #include "engine/data/json.h"
 #include "engine/runtime/time.h"
 #include "meta/events/event_collect_item_on_level.h"
@@ -15,6 +14,7 @@
 #include "save/storage/save_storage.h"
 #include "social/achievements/achievement_signals.h"
 #include "tests/app/loop/loop_test.h"
+#include "tests/meta/events/event_files.h"
 
 namespace Game {
 namespace {
@@ -23,6 +23,7 @@ using namespace testing;
 using Engine::DateTime;
 using Engine::Json;
 using Engine::TimeSpan;
+using Testing::FileEvent;
 
 /// The whole game over its own server, which serves the config index and the event files that a test writes.
 class EventManagerTest : public Testing::LoopTest {
@@ -36,45 +37,18 @@ protected:
         return DateTime::FromUnixMilliseconds(Backend.Now.load()).AddHours(shiftHours);
     }
 
-    /// "dd-MM-yyyy HH:mm", that many hours from the server's time, to the minute.
-    std::string Hours(double hours) const {
-        return (ServerNow() + TimeSpan::FromHours(hours)).ToString("dd-MM-yyyy HH:mm");
-    }
+    /// That many hours from the server's time.
+    DateTime Hours(double hours) const { return ServerNow() + TimeSpan::FromHours(hours); }
 
-    static Json Event(const std::string& id, const std::string& start, double hours, const char* entryKey,
-                      const char* entry) {
-        return Json::Parse(Format(R"({{"id": "{0}", "start_date": "{1}", "duration_h": {2}, "{3}": "{4}",
-                                      "coverage": "", "is_custom_reward": "True",
-                                      "event_rewards": {{"complete_reward": "win",
-                                                         "consolation_reward": [{{"progress": 50, "rewards": "half"}}]}}}})",
-                                  id, start, hours, entryKey, entry));
-    }
-
+    /// The file of the events for players of levels `minLevel` to `maxLevel`. Its runs are of the levels 101 to 105, so
+    /// that a level's number is not its place in the run.
     static std::string File(std::vector<Json> events, int minLevel = 0, int maxLevel = 100,
                             std::vector<std::string> forceClosed = {}) {
-        Json file = Json::Parse(R"({
-            "version": "v7",
-            "common": {"player_level": {"min": 0, "max": 0}, "levels_count": "5",
-                       "push_data": [{"type": "onstart", "title_id": "ui.events.push.start.title",
-                                      "text_id": "ui.events.push.start.text"},
-                                     {"type": "onreturn", "title_id": "ui.events.push.return.title",
-                                      "text_id": "ui.events.push.return.text"}]},
-            "targets": [{"name": "keys", "skin": "keys", "item_type": "Key", "count": "10",
-                         "probablitity": [{"condition": "energy >= 1 && count < 5", "probability": 2.5}]}],
-            "packs": [{"name": "full", "skin": "strike5", "levels": [101, 102, 103, 104, 105]},
-                      {"name": "short", "skin": "strike5", "levels": [101, 102, 103]}],
-            "reward_groups": [{"group": "nobody", "rewards": [{"name": "win", "coins": 300}, {"name": "half", "coins": 40}]}]
-        })");
-        Json& levels = file["common"]["player_level"];
-        levels.Set("min", minLevel);
-        levels.Set("max", maxLevel);
-        file.Set("events", Json::Array(std::move(events)));
-        Json closed = Json::Array();
-        for (const std::string& id : forceClosed) {
-            closed.Add(id);
-        }
-        file.Set("force_closed", closed);
-        return file.ToString();
+        return Testing::EventFile(std::move(events), {.MinLevel = minLevel,
+                                                      .MaxLevel = maxLevel,
+                                                      .FirstPackLevel = 101,
+                                                      .ForceClosed = std::move(forceClosed)})
+            .ToString();
     }
 
     void PublishIndex() const {
@@ -122,11 +96,11 @@ protected:
 
 TEST_F(EventManagerTest, TheFilesComeThroughTheIndexAndTheirEventsAreOfferedInTheirWindowAndLevelRange) {
     PublishIndex();
-    Publish(EventManager::CollectConfigFile,
-            File({Event("missed", Hours(-100), 24, "target", "keys"), Event("open", Hours(-1), 48, "target", "keys"),
-                  Event("later", Hours(60), 24, "target", "keys")},
-                 3, 10));
-    Publish(EventManager::StrikeFiveConfigFile, File({Event("run", Hours(100), 24, "pack", "full")}));
+    Publish(EventManager::CollectConfigFile, File({FileEvent("missed", Hours(-100), 24, "target", "keys"),
+                                                   FileEvent("open", Hours(-1), 48, "target", "keys"),
+                                                   FileEvent("later", Hours(60), 24, "target", "keys")},
+                                                  3, 10));
+    Publish(EventManager::StrikeFiveConfigFile, File({FileEvent("run", Hours(100), 24, "pack", "full")}));
     Start();
     // The files may come before the clock; the missed event ends at the first actualisation on the trusted time.
     ASSERT_TRUE(StepUntil([] { return !Events().GetEndedIds().empty(); }, 20));
@@ -155,7 +129,7 @@ TEST_F(EventManagerTest, TheFilesComeThroughTheIndexAndTheirEventsAreOfferedInTh
 
 TEST_F(EventManagerTest, AnActivatedEventKeepsItsProgressAcrossAKillAndAClosedIdNeverComesBack) {
     PublishIndex();
-    Publish(EventManager::CollectConfigFile, File({Event("open", Hours(-1), 48, "target", "keys")}));
+    Publish(EventManager::CollectConfigFile, File({FileEvent("open", Hours(-1), 48, "target", "keys")}));
     Start();
     ASSERT_TRUE(WaitForEvents(1));
     ActivateIfPlanned("open");
@@ -189,18 +163,19 @@ TEST_F(EventManagerTest, AnActivatedEventKeepsItsProgressAcrossAKillAndAClosedId
 TEST_F(EventManagerTest, AForceClosedActiveEventIsClosedAndRecordedWhileAPlannedOneWaits) {
     Start();
     Events().OnConfigurationLoaded(
-        File({Event("open", Hours(-1), 24, "target", "keys"), Event("later", Hours(30), 24, "target", "keys")}),
+        File({FileEvent("open", Hours(-1), 24, "target", "keys"), FileEvent("later", Hours(30), 24, "target", "keys")}),
         EEventType::CollectItemOnLevel);
     ActivateIfPlanned("open");
 
-    Events().OnConfigurationLoaded(File({Event("later", Hours(30), 24, "target", "keys")}, 0, 100, {"open", "later"}),
-                                   EEventType::CollectItemOnLevel);
+    Events().OnConfigurationLoaded(
+        File({FileEvent("later", Hours(30), 24, "target", "keys")}, 0, 100, {"open", "later"}),
+        EEventType::CollectItemOnLevel);
     EXPECT_THAT(Ids(Events().GetAllEvents()), ElementsAre("later"));
     EXPECT_EQ(Find("later")->GetEventState(), EEventState::Planned);
     EXPECT_THAT(Events().GetEndedIds(), ElementsAre("open"));
     EXPECT_THAT(Storage().GetBlackListEvents(), ElementsAre("open", "later"));
 
-    Events().OnConfigurationLoaded(File({Event("open", Hours(-1), 24, "target", "keys")}),
+    Events().OnConfigurationLoaded(File({FileEvent("open", Hours(-1), 24, "target", "keys")}),
                                    EEventType::CollectItemOnLevel);
     EXPECT_EQ(Find("open"), nullptr) << "a closed id is never added again";
 
@@ -213,8 +188,8 @@ TEST_F(EventManagerTest, AForceClosedActiveEventIsClosedAndRecordedWhileAPlanned
 TEST_F(EventManagerTest, AShortRunIsSkippedAndABrokenFileLeavesTheEventsAsTheyWere) {
     Start();
     Events().OnConfigurationLoaded(
-        File({Event("short", Hours(-1), 24, "pack", "short"), Event("full", Hours(-1), 24, "pack", "full"),
-              Event("overlap", Hours(10), 24, "pack", "full")}),
+        File({FileEvent("short", Hours(-1), 24, "pack", "short"), FileEvent("full", Hours(-1), 24, "pack", "full"),
+              FileEvent("overlap", Hours(10), 24, "pack", "full")}),
         EEventType::StrikeFive);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("short"), HasSubstr("Events overlap, event overlap skip")));
     EXPECT_THAT(Ids(Events().GetAllEvents()), ElementsAre("full"));
@@ -230,8 +205,9 @@ TEST_F(EventManagerTest, AShortRunIsSkippedAndABrokenFileLeavesTheEventsAsTheyWe
     EXPECT_EQ(run->GetEventAttempt(), 2);
     Events().ResetEventProgress(nullptr);
 
-    for (const std::string& broken : {std::string("{not json"), File({Event("lost", Hours(-1), 24, "pack", "missing")}),
-                                      File({Event("unknown_skin", Hours(-1), 24, "target", "nobody")})}) {
+    for (const std::string& broken :
+         {std::string("{not json"), File({FileEvent("lost", Hours(-1), 24, "pack", "missing")}),
+          File({FileEvent("unknown_skin", Hours(-1), 24, "target", "nobody")})}) {
         Events().OnConfigurationLoaded(broken, EEventType::StrikeFive);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Event config broken, clear local data"))) << broken;
     }
@@ -283,8 +259,8 @@ TEST_F(EventManagerTest, RestoringDropsWhatCannotBeReadOrShownAndKeepsTheRest) {
 
 TEST_F(EventManagerTest, TheMenuActivatesOneOfferedEventAndEndsEachWhenItsGoalOrItsTimeIsOver) {
     PublishIndex();
-    Publish(EventManager::CollectConfigFile, File({Event("keys", Hours(-1), 72, "target", "keys")}));
-    Publish(EventManager::StrikeFiveConfigFile, File({Event("run", Hours(-1), 24, "pack", "full")}));
+    Publish(EventManager::CollectConfigFile, File({FileEvent("keys", Hours(-1), 72, "target", "keys")}));
+    Publish(EventManager::StrikeFiveConfigFile, File({FileEvent("run", Hours(-1), 24, "pack", "full")}));
     Start();
     ASSERT_TRUE(StepUntil(
         [] { return Events().GetAllEvents().size() == 2 && Get<EventLifecycleHandler>().HasActivated(); }, 20));

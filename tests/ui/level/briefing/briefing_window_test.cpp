@@ -26,6 +26,7 @@
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/game_test.h"
+#include "tests/meta/events/event_files.h"
 #include "tests/support/screenshot.h"
 #include "ui/framework/dialogs/fast_message_window.h"
 #include "ui/framework/windows/window_manager.h"
@@ -265,18 +266,7 @@ TEST_F(BriefingWindowTest, BuyingFromAnEmptySlotOpensTheOfferAndTheBackKeyBrings
 
 TEST_F(BriefingWindowTest, TheChestOfARunningEventWearsTheFinishOfItsLook) {
     // A collect event of the "keys" look, which starts now and runs for a day.
-    const char* file = R"({
-        "version": "v1",
-        "common": {"player_level": {"min": 0, "max": 100}, "levels_count": "5",
-                   "push_data": [{"type": "OnStart", "title_id": "ui.events.push.start.title",
-                                  "text_id": "ui.events.push.start.text"},
-                                 {"type": "OnReturn", "title_id": "ui.events.push.return.title",
-                                  "text_id": "ui.events.push.return.text"}]},
-        "targets": [{"name": "keys", "skin": "keys", "item_type": "Key", "count": "10",
-                     "probablitity": [{"condition": "", "probability": 1}]}],
-        "reward_groups": [{"group": "any", "rewards": []}],
-        "events": [{"id": "keys_now", "duration_h": 24, "target": "keys", "coverage": ""}]
-    })";
+    const std::string file = Testing::EventFile({Testing::FileEvent("keys_now", std::nullopt, 24)}).ToString();
     Get<EventManager>().OnConfigurationLoaded(file, EEventType::CollectItemOnLevel);
     Get<EventManager>().ActivateEvent("keys_now");
     GiveLevel({.Level = 12});

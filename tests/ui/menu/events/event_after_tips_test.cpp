@@ -1,9 +1,9 @@
-#include "engine/data/format.h"
 #include "meta/events/event_lifecycle_handler.h"
 #include "meta/events/event_manager.h"
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/loop/loop_test.h"
+#include "tests/meta/events/event_files.h"
 #include "ui/framework/windows/menu_window_manager.h"
 #include "ui/framework/windows/window_manager.h"
 #include "ui/level/dialogue/dialogue_window.h"
@@ -27,24 +27,10 @@ protected:
         Backend.PutContent(std::string("1.0.0.0/common/") + EventManager::CollectConfigFile, EventFile(level));
     }
 
+    /// A collect event of ten keys that began an hour ago and runs for two days.
     std::string EventFile(int minLevel) const {
         const Engine::DateTime start = Engine::DateTime::FromUnixMilliseconds(Backend.Now.load()).AddHours(-1);
-        return Format(R"({{
-            "version": "v1",
-            "common": {{"player_level": {{"min": {1}, "max": 100}}, "levels_count": "5",
-                        "push_data": [{{"type": "OnStart", "title_id": "ui.events.push.start.title",
-                                        "text_id": "ui.events.push.start.text"}},
-                                      {{"type": "OnReturn", "title_id": "ui.events.push.return.title",
-                                        "text_id": "ui.events.push.return.text"}}]}},
-            "targets": [{{"name": "keys", "skin": "keys", "item_type": "Key", "count": "10",
-                         "probablitity": [{{"condition": "", "probability": 2}}]}}],
-            "reward_groups": [{{"group": "nobody", "rewards": [{{"name": "win", "coins": 300}}]}}],
-            "events": [{{"id": "keys_jump", "start_date": "{0}", "duration_h": 48, "target": "keys",
-                         "coverage": "", "is_custom_reward": "True",
-                         "event_rewards": {{"complete_reward": "win", "consolation_reward": []}}}}],
-            "force_closed": []
-        }})",
-                      start.ToString("dd-MM-yyyy HH:mm"), minLevel);
+        return Testing::EventFile({Testing::FileEvent("keys_jump", start, 48)}, {.MinLevel = minLevel}).ToString();
     }
 
     static bool IsStoryShowing() { return Get<WindowManager>().IsShowingWindow<DialogueWindow>(); }

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "content/network/network_time_manager.h"
-#include "engine/data/format.h"
-#include "engine/data/json.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
@@ -15,6 +13,7 @@
 #include "save/save_manager.h"
 #include "save/storage/save_storage.h"
 #include "tests/app/loop/loop_test.h"
+#include "tests/meta/events/event_files.h"
 #include "ui/framework/widgets/buttons/ui_button_2022.h"
 #include "ui/framework/windows/game_window_manager.h"
 #include "ui/framework/windows/menu_window_manager.h"
@@ -39,7 +38,6 @@ namespace {
 
 using namespace testing;
 using Engine::DateTime;
-using Engine::Json;
 using Engine::TimeSpan;
 
 /// The whole game over its own server, with the events that a test hands the manager as its files bring them.
@@ -50,31 +48,17 @@ protected:
     static ISaveStorage& Storage() { return Get<ISaveManager>().GetActiveStorage(); }
     static int Coins() { return Get<CoinManager>().GetCount(); }
 
-    /// "dd-MM-yyyy HH:mm" of the game's trusted local time, that many hours on.
-    static std::string Hours(double hours) {
-        const DateTime now = Get<NetworkTimeManager>().GetUTCDateTimeWithTimeZone();
-        return (now + TimeSpan::FromHours(hours)).ToString("dd-MM-yyyy HH:mm");
+    /// The game's trusted local time, that many hours on.
+    static DateTime Hours(double hours) {
+        return Get<NetworkTimeManager>().GetUTCDateTimeWithTimeZone() + TimeSpan::FromHours(hours);
     }
 
     /// A file of one event: of ten keys, or of the run of the strike-five levels 0 to 4; it pays 300 coins when won
     /// and 40 for half of it.
     static std::string File(const std::string& id, double startHours, double hours, bool isStrikeFive) {
-        return Format(R"({{
-            "version": "v1",
-            "common": {{"player_level": {{"min": 0, "max": 100}}, "levels_count": "5",
-                        "push_data": [{{"type": "OnStart", "title_id": "ui.events.push.start.title", "text_id": "ui.events.push.start.text"}},
-                                       {{"type": "OnReturn", "title_id": "ui.events.push.return.title", "text_id": "ui.events.push.return.text"}}]}},
-            "targets": [{{"name": "keys", "skin": "keys", "item_type": "Key", "count": "10",
-                          "probablitity": [{{"condition": "", "probability": 2}}]}}],
-            "packs": [{{"name": "first", "skin": "strike5", "levels": [0, 1, 2, 3, 4]}}],
-            "reward_groups": [{{"group": "any", "rewards": [{{"name": "win", "coins": 300}},
-                                                            {{"name": "half", "coins": 40}}]}}],
-            "events": [{{"id": "{0}", "start_date": "{1}", "duration_h": {2}, "{3}": "{4}", "coverage": "",
-                         "is_custom_reward": "True",
-                         "event_rewards": {{"complete_reward": "win",
-                                            "consolation_reward": [{{"progress": 50, "rewards": "half"}}]}}}}]
-        }})",
-                      id, Hours(startHours), hours, isStrikeFive ? "pack" : "target", isStrikeFive ? "first" : "keys");
+        const char* entryKey = isStrikeFive ? "pack" : "target";
+        const char* entry = isStrikeFive ? "full" : "keys";
+        return Testing::EventFile({Testing::FileEvent(id, Hours(startHours), hours, entryKey, entry)}).ToString();
     }
 
     /// The event comes with its file, is offered and activated (a strike-five run having won that many levels), and
