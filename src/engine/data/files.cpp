@@ -17,10 +17,16 @@ namespace {
     throw FileError(Format("Cannot {0} {1}: {2}", action, path.string(), reason));
 }
 
+/// What `open` returned.
+struct Descriptor {
+    int Value;
+};
+
 class OpenFile {
 public:
     OpenFile(const std::filesystem::path& path, int flags, mode_t mode = 0666)
-        : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {
+        : OpenFile(path, Descriptor{open(path.c_str(), flags | O_CLOEXEC, mode)}) {}
+    OpenFile(const std::filesystem::path& path, Descriptor descriptor) : _path(path), _descriptor(descriptor.Value) {
         if (_descriptor < 0) {
             ThrowFileError("open", _path);
         }
@@ -99,8 +105,13 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> TryReadFile(const std::filesystem::path& path) {
+    // A file that is not there, the usual answer, is told without an exception.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
     try {
-        return ReadFile(path);
+        return OpenFile(path, Descriptor{descriptor}).ReadAll();
     } catch (const FileError&) {
         return std::nullopt;
     }

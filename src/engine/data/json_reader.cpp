@@ -221,6 +221,10 @@ Json Json::Parse(std::string_view text) {
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {
+    // Such as a setting that was never stored: told without an exception.
+    if (std::ranges::all_of(text, IsBlank)) {
+        return std::nullopt;
+    }
     try {
         return Parse(text);
     } catch (const JsonError&) {

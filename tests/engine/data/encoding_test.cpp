@@ -59,6 +59,7 @@ TEST(Files, ReplaceWholeAndLeaveNothingBehindOnFailure) {
     EXPECT_THROW(WriteFile(path.parent_path(), "over a folder"), FileError);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
     EXPECT_FALSE(TryReadFile(folder.Path()));
+    EXPECT_FALSE(TryReadFile(folder.Path() / "missing"));
 }
 
 }  // namespace

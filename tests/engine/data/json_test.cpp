@@ -22,7 +22,7 @@ TEST(Json, ReadsLooseTextAndWritesPlainText) {
 }
 
 TEST(Json, RefusesBrokenAndHostileText) {
-    for (const char* text : {"", "[1 2]", "[,]", "{a}", "1 2", "nope", "\"\\x\"", "\"\\u12\"", "1e999"}) {
+    for (const char* text : {"", " \r\n\t", "[1 2]", "[,]", "{a}", "1 2", "nope", "\"\\x\"", "\"\\u12\"", "1e999"}) {
         EXPECT_FALSE(Json::TryParse(text)) << text;
     }
     const std::string whole = R"({"a": [1, {"b": "\ud83d\ude00"}] /* c */ })";
