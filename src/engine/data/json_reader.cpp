@@ -222,7 +222,7 @@ Json Json::Parse(std::string_view text) {
 
 std::optional<Json> Json::TryParse(std::string_view text) {
     // Such as a setting that was never stored: told without an exception.
-    if (std::ranges::all_of(text, IsBlank)) {
+    if (std::ranges::all_of(text, [](char character) { return IsBlank(character); })) {
         return std::nullopt;
     }
     try {
