@@ -1,5 +1,8 @@
 #include "tests/engine/graphics/drawing_test.h"
 
+#include <algorithm>
+#include <array>
+
 #include <zstd.h>
 
 #include "engine/data/files.h"
@@ -441,6 +444,22 @@ TEST_F(DrawingTest, AGlyphWrittenAfterTheUploadShows) {
     const Screenshot shot;
     EXPECT_TRUE(shot.Shows({195, 5}, Green));
     EXPECT_TRUE(shot.Shows({195, 95}, Black));
+}
+
+TEST_F(DrawingTest, AGlyphPageReadsWholeWithItsUnwrittenRowsClear) {
+    // Taller than a strip, with a texel written in the second strip and none below it.
+    constexpr int Width = 3;
+    constexpr int Height = 150;
+    Texture page(Width, Height, TextureFormat::Coverage);
+    page.Write({1, 70, 1, 1}, std::array<std::uint8_t, 1>{200});
+    std::vector<std::uint8_t> read;
+    page.ReadRows([&](int firstRow, int rowCount, const std::uint8_t* strip) {
+        EXPECT_EQ(firstRow * Width, static_cast<int>(read.size()));
+        read.insert(read.end(), strip, strip + rowCount * Width);
+    });
+    ASSERT_EQ(read.size(), static_cast<size_t>(Width * Height));
+    EXPECT_EQ(read[70 * Width + 1], 200);
+    EXPECT_EQ(std::ranges::count(read, 0), Width * Height - 1);
 }
 
 TEST_F(DrawingTest, AGlyphPageShrunkByAQuarterShowsTheAverageOfItsTexels) {

@@ -53,8 +53,10 @@ private:
 
 }  // namespace
 
+// A page of glyphs fills from the top: only the rows written so far take memory, and the clear ones below them are
+// handed to the driver from a strip of clear texels.
 Texture::Texture(int width, int height, TextureFormat format)
-    : _width(width), _height(height), _format(format), _texels(GetTexelSize() * width * height) {}
+    : _width(width), _height(height), _format(format), _isWritable(true) {}
 
 // A picture made at run time, such as a downloaded one, is never written again: packed, it takes a fraction of its
 // texels while it waits to be drawn, or to be copied again after the driver has let its copy go.
@@ -92,9 +94,10 @@ void Texture::Write(TexelRect block, std::span<const std::uint8_t> texels) {
     const size_t rowSize = GetTexelSize() * block.Width;
     const bool isInside =
         block.X >= 0 && block.Y >= 0 && block.X + block.Width <= _width && block.Y + block.Height <= _height;
-    if (_texels.empty() || !isInside || texels.size() < rowSize * block.Height) {
+    if (!_isWritable || !isInside || texels.size() < rowSize * block.Height) {
         throw std::invalid_argument("Texture::Write: the block does not fit");
     }
+    KeepRows(block.Y + block.Height);
     for (size_t row = 0; row < static_cast<size_t>(block.Height); ++row) {
         std::memcpy(&_texels[((block.Y + row) * _width + block.X) * GetTexelSize()], &texels[row * rowSize], rowSize);
     }
@@ -106,8 +109,8 @@ void Texture::Write(TexelRect block, std::span<const std::uint8_t> texels) {
 void Texture::ReadRows(const RowReader& read) const {
     if (!_packed.empty()) {
         PackedRows(_baked.Key, _packed, 0).Read(GetTexelSize() * _width, _height, StripRows, read);
-    } else if (_baked.Bytes.empty()) {
-        read(0, _height, _texels.data());
+    } else if (_isWritable) {
+        ReadWrittenRows(read);
     } else if (_isInBlocks) {
         ReadBlocks(0, [&](int, int firstRow, int rowCount, const std::uint8_t* blocks) {
             const size_t size = TexelBlocks::CountBytes(_width, rowCount);
@@ -150,13 +153,34 @@ void Texture::ReadChangedRows(const RowReader& read) const {
     if (_changedBegin >= _changedEnd) {
         return;
     }
-    if (_texels.empty()) {
+    if (!_isWritable) {
         // A picture made from a bitmap changes only as it is made.
         ReadRows(read);
         return;
     }
     read(_changedBegin, _changedEnd - _changedBegin, &_texels[GetTexelSize() * _width * _changedBegin]);
     _changedBegin = _changedEnd = 0;
+}
+
+void Texture::KeepRows(int rowCount) {
+    const size_t size = GetTexelSize() * _width * rowCount;
+    if (_texels.size() < size) {
+        // Grows by half again at the least, never past the whole texture.
+        _texels.reserve(std::min(GetTexelSize() * _width * _height, std::max(size, _texels.size() * 3 / 2)));
+        _texels.resize(size);
+    }
+}
+
+void Texture::ReadWrittenRows(const RowReader& read) const {
+    const size_t rowSize = GetTexelSize() * _width;
+    const int writtenRows = static_cast<int>(_texels.size() / rowSize);
+    if (writtenRows > 0) {
+        read(0, writtenRows, _texels.data());
+    }
+    const std::vector<std::uint8_t> clear(rowSize * std::min(StripRows, _height - writtenRows));
+    for (int row = writtenRows; row < _height; row += StripRows) {
+        read(row, std::min(StripRows, _height - row), clear.data());
+    }
 }
 
 }  // namespace Engine

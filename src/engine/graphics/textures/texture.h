@@ -82,6 +82,9 @@ private:
     size_t GetTexelSize() const { return _format == TextureFormat::Rgba ? 4 : 1; }
     /// Lets go of the pages of the bundle that were read for the driver's copy.
     void ReleaseBundlePages() const;
+    /// Makes room for the first `rowCount` rows of a texture filled with `Write`.
+    void KeepRows(int rowCount);
+    void ReadWrittenRows(const RowReader& read) const;
 
     int _width = 0;
     int _height = 0;
@@ -89,6 +92,9 @@ private:
     bool _isOpaque = false;
     bool _isDrawnSmall = false;
     bool _isInBlocks = false;
+    /// Made clear, to be filled with `Write`.
+    bool _isWritable = false;
+    /// Of a texture filled with `Write`, its rows down to the lowest written one.
     std::vector<std::uint8_t> _texels;
     /// The texels of a picture made from a bitmap, compressed.
     std::string _packed;
