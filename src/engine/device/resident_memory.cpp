@@ -3,9 +3,15 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
+#include <cstdint>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -27,11 +33,45 @@ std::int64_t ReadStatusBytes(std::string_view field) {
     return 0;
 }
 
+#if defined(__linux__)
+/// Where the heap that grows by moving the program's break begins: the 47th field of the kernel's account of the
+/// process, counted after its name, which is in brackets and may hold spaces.
+std::uintptr_t ReadHeapStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) {
+        return 0;
+    }
+    std::istringstream fields(line.substr(nameEnd + 1));
+    constexpr int FieldsBeforeStart = 44;
+    std::string skipped;
+    for (int field = 0; field < FieldsBeforeStart; ++field) {
+        fields >> skipped;
+    }
+    std::uintptr_t start = 0;
+    fields >> start;
+    return start;
+}
+#endif
+
 }  // namespace
 
 void ResidentMemory::ReturnFreePages() {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+void ResidentMemory::BackHeapWithLargePages() {
+#if defined(__linux__)
+    static const std::uintptr_t start = ReadHeapStart();
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (start != 0 && end > start) {
+        // Only a hint: a system without large pages says no, and the heap stays as it was.
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    }
 #endif
 }
 

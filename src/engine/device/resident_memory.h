@@ -15,6 +15,11 @@ struct ResidentMemory {
     /// Hands the pages that the heap holds free back to the system, which a heap otherwise keeps for its next
     /// allocations. It takes a moment: for the end of a scene, not for every frame.
     static void ReturnFreePages();
+    /// Asks the system to back the heap with large pages where it can. A frame's work reaches objects all over the
+    /// heap, and on small pages nearly each of them costs a walk through the page tables; a level's frame took
+    /// some 10% less time on large ones. The heap grows in pieces that the request does not cover, so it is made again
+    /// after each trim.
+    static void BackHeapWithLargePages();
     /// Gives each block of `bytes` or more its own pages, handed back to the system as soon as it is freed. The heap
     /// otherwise raises that bound after the first such block is freed, and keeps the next ones among its own pages,
     /// where a freed picture leaves a hole that the system never gets back. The free end of each thread's heap goes

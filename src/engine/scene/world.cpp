@@ -167,6 +167,7 @@ void World::TrimHeapNowAndThen() {
 
 void World::Trim() {
     ResidentMemory::ReturnFreePages();
+    ResidentMemory::BackHeapWithLargePages();
     // A picture sent to the driver, a sound that plays and the system's reading ahead leave the bundles' pages in
     // memory, those of the assets around them too.
     Assets::ReleaseFilePages();
