@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_state.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
@@ -48,6 +49,7 @@ protected:
 };
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 TEST_F(UiTest, AnchorsHoldOnEveryScreenAndThroughACamera) {
     Show(R"(
@@ -144,6 +146,58 @@ TEST_F(UiTest, ANestedCanvasMaySortAboveLaterSiblings) {
   Raised: {Canvas: {OverrideSorting: true, SortingOrder: 1}, Image: {}}
   Later: {Image: {}})");
     EXPECT_THAT(Ui::RaycastAll({5, 5}), ElementsAre(&Named("Raised"), &Named("Later")));
+}
+
+// Whether input reaches an object is found from the object upwards, and ends at the first that turns it away; it must
+// say what the whole state says, clips, overriding canvases, groups and disabled canvases alike, in whatever order the
+// graphics of one point are asked.
+TEST_F(UiTest, InputReachesWhatTheWholeStateWouldLetItReach) {
+    Show(R"(
+  Clip:
+    RectTransform: {Anchor: BottomLeft, Size: 400}
+    Mask:
+    children:
+      Inside: {RectTransform: {Size: 800}, Image: {}}
+      Raised:
+        Canvas: {OverrideSorting: true}
+        children:
+          Free: {RectTransform: {Size: 800}, Image: {}}
+      RaisedAndClipped:
+        RectTransform: {Size: 200}
+        Canvas: {OverrideSorting: true}
+        Mask:
+        children:
+          Held: {RectTransform: {Size: 800}, Image: {}}
+  Quiet:
+    CanvasGroup: {BlocksInput: false}
+    children:
+      Hushed: {Image: {}}
+      Loud: {CanvasGroup: {}, Image: {}}
+  Off:
+    Canvas: {enabled: false}
+    children:
+      Lit: {Canvas: {}, Image: {}}
+      Dark: {Image: {}})");
+    std::vector<SceneObject*> objects;
+    for (const char* name : {"Clip", "Inside", "Raised", "Free", "RaisedAndClipped", "Held", "Quiet", "Hushed", "Loud",
+                             "Off", "Lit", "Dark"}) {
+        objects.push_back(&Named(name));
+    }
+    for (const Vector2 point : {Vector2{150, 150}, Vector2{350, 350}, Vector2{500, 500}, Vector2{640, 360}}) {
+        for (int order = 0; order < 2; ++order) {
+            std::vector<const SceneObject*> refusing;
+            for (SceneObject* object : objects) {
+                const Vector2 world = Canvas::GetWorldToScreen(*object).Inverse().Apply(point);
+                const CanvasState state = CanvasState::Of(*object);
+                const bool isTaken = state.IsShown && state.BlocksInput && (!state.Clip || state.Clip->Contains(world));
+                EXPECT_EQ(CanvasState::TakesInputAt(*object, world, refusing), isTaken)
+                    << object->GetName() << " at " << point.X << ", " << point.Y;
+            }
+            std::ranges::reverse(objects);
+        }
+    }
+    EXPECT_THAT(Ui::RaycastAll({150, 150}), UnorderedElementsAre(&Named("Inside"), &Named("Free"), &Named("Held")));
+    EXPECT_THAT(Ui::RaycastAll({500, 500}), ElementsAre(&Named("Free")));
 }
 
 TEST_F(UiTest, ScrollingCancelsTheClickMasksRowsAndSettlesAtTheEnd) {

@@ -1,7 +1,6 @@
 #include "engine/ui/events/raycaster.h"
 
 #include <algorithm>
-#include <ranges>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -21,36 +20,6 @@ bool Covers(const Graphic& graphic, Vector2 worldPoint) {
     const Rect rect = graphic.GetRectTransform().GetRect();
     const Affine& localToWorld = graphic.Object().GetLocalToWorld();
     return localToWorld.Determinant() != 0 && rect.Contains(localToWorld.Inverse().Apply(worldPoint));
-}
-
-/// The states of the objects above the graphics of one cast, each worked out once for all of them: a window built
-/// ahead and hidden covers the point with many graphics under one disabled canvas.
-///
-/// They are few, some ten for each graphic that covers the point and fewer for its neighbours, which share most, so a
-/// list searched from its latest costs less than a map, whose every entry is an allocation of its own.
-class StatesAbove {
-public:
-    CanvasState Of(const SceneObject& object) {
-        const auto found = std::ranges::find(_states | std::views::reverse, &object, &Entry::first);
-        if (found != _states.rend()) {
-            return found->second;
-        }
-        const SceneObject* parent = object.GetParent();
-        const CanvasState state = (parent ? Of(*parent) : CanvasState()).Enter(object);
-        _states.emplace_back(&object, state);
-        return state;
-    }
-
-private:
-    using Entry = std::pair<const SceneObject*, CanvasState>;
-
-    std::vector<Entry> _states;
-};
-
-/// What covers the point takes it unless a canvas above it hides it, lets input through or clips it away.
-bool TakesPoint(const Graphic& graphic, Vector2 worldPoint, StatesAbove& states) {
-    const CanvasState state = states.Of(graphic.Object());
-    return state.IsShown && state.BlocksInput && (!state.Clip || state.Clip->Contains(worldPoint));
 }
 
 /// Greater for what is drawn later.
@@ -82,7 +51,7 @@ std::vector<SceneObject*> Raycaster::Cast(Vector2 screenPoint, size_t most) cons
     // The order of drawing is read once for each graphic that takes the point, not at each comparison of the sort.
     using DrawOrder = decltype(GetDrawOrder(nullptr));
     std::vector<std::pair<DrawOrder, Graphic*>> hits;
-    StatesAbove states;
+    std::vector<const SceneObject*> refusing;
     const Canvas* canvas = nullptr;
     Vector2 worldPoint;
     for (Graphic* graphic : _graphics) {
@@ -94,7 +63,7 @@ std::vector<SceneObject*> Raycaster::Cast(Vector2 screenPoint, size_t most) cons
             canvas = graphic->GetCanvas();
             worldPoint = canvas->GetWorldToScreen().Inverse().Apply(screenPoint);
         }
-        if (Covers(*graphic, worldPoint) && TakesPoint(*graphic, worldPoint, states)) {
+        if (Covers(*graphic, worldPoint) && CanvasState::TakesInputAt(graphic->Object(), worldPoint, refusing)) {
             hits.emplace_back(GetDrawOrder(graphic), graphic);
         }
     }
