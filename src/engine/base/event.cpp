@@ -82,7 +82,7 @@ void ListenerList::Deliver(const void* arguments) {
     for (size_t index = 0, count = state->Listeners.size(); index < count; ++index) {
         State::Listener& listener = *state->Listeners[index];
         if (listener.Life.IsAlive()) {
-            Guarded([&] { listener.Call(arguments); });
+            Guarded([&] { listener.Call(listener.Holder, arguments); });
         }
         hasEnded |= !listener.Life.IsAlive();
     }

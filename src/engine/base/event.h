@@ -29,7 +29,10 @@ MethodKey KeyOfMethod(Method method) {
 /// The part of `Event` that does not depend on its arguments.
 class ListenerList {
 public:
-    using Callback = std::function<void(const void* arguments)>;
+    /// Takes the owner that it was added with, so that a listener that is a member function keeps only its method and
+    /// fits inside the `std::function` itself: a delivery then reads each listener's entry and its owner, not a block
+    /// of its own besides.
+    using Callback = std::function<void(const Owner* owner, const void* arguments)>;
 
     ListenerList() = default;
     ListenerList(const ListenerList&) = delete;
@@ -70,6 +73,12 @@ auto CallListener(OwnerType* owner, Listener& listener, Args&&... args) {
     }
 }
 
+/// The owner that a listener was added with, as the type that it was added as.
+template <class OwnerType>
+OwnerType* OwnerAs(const Owner* owner) {
+    return static_cast<OwnerType*>(const_cast<Owner*>(owner));
+}
+
 /// A list of listeners, each ending with its owner.
 ///
 ///     button->OnClick.Add(this, &PauseWindow::OnResumeClick);
@@ -84,10 +93,11 @@ public:
     template <class OwnerType, class Listener>
     void Add(OwnerType* owner, Listener listener) {
         const MethodKey key = KeyOfMethod(listener);
-        _listeners.Add(owner, key, [owner, listener = std::move(listener)](const void* arguments) mutable {
-            const auto call = [&](const Args&... args) { CallListener(owner, listener, args...); };
+        auto deliver = [listener = std::move(listener)](const Owner* holder, const void* arguments) mutable {
+            const auto call = [&](const Args&... args) { CallListener(OwnerAs<OwnerType>(holder), listener, args...); };
             std::apply(call, *static_cast<const Arguments*>(arguments));
-        });
+        };
+        _listeners.Add(owner, key, std::move(deliver));
     }
 
     template <class Method>

@@ -87,9 +87,10 @@ private:
     template <class Signal, class OwnerType, class Listener>
     void Listen(OwnerType* owner, Listener listener) {
         const MethodKey key = KeyOfMethod(listener);
-        Add(TypeOf<Signal>(), owner, key, [owner, listener = std::move(listener)](const void* signal) mutable {
-            CallListener(owner, listener, *static_cast<const Signal*>(signal));
-        });
+        auto deliver = [listener = std::move(listener)](const Owner* holder, const void* signal) mutable {
+            CallListener(OwnerAs<OwnerType>(holder), listener, *static_cast<const Signal*>(signal));
+        };
+        Add(TypeOf<Signal>(), owner, key, std::move(deliver));
     }
 
     void Declare(TypeId signal);
