@@ -1,29 +1,21 @@
 #include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/files.h"
+#include "tests/support/process_mappings.h"
 #include "tests/support/temporary_folder.h"
 
 namespace Engine {
 namespace {
 
-/// The kilobytes of the mapping that begins at `bytes` that are in this process's memory, from the kernel's account.
+/// The kilobytes of the mapping that holds `bytes` that are in this process's memory, or -1 without one.
 std::int64_t ResidentKilobytes(std::string_view bytes) {
-    std::ifstream maps("/proc/self/smaps");
-    const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
-    bool isInside = false;
-    for (std::string line; std::getline(maps, line);) {
-        std::uintptr_t first = 0;
-        std::uintptr_t last = 0;
-        char dash = 0;
-        if (std::istringstream range(line); range >> std::hex >> first >> dash >> last && dash == '-') {
-            isInside = first <= begin && begin < last;
-        } else if (isInside && line.starts_with("Rss:")) {
-            return std::stoll(line.substr(4));
+    for (const Testing::Mapping& mapping : Testing::ReadProcessMappings()) {
+        if (mapping.Contains(bytes.data())) {
+            return mapping.ResidentKilobytes;
         }
     }
     return -1;

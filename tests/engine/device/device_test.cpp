@@ -13,6 +13,7 @@
 
 #include "engine/device/resident_memory.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/process_mappings.h"
 
 namespace Engine {
 namespace {
@@ -58,38 +59,16 @@ TEST(SystemLanguageTest, ReadsLocaleNames) {
 }
 
 #if defined(__linux__)
-/// A piece of the heap that grows with the program's break, from the system's account of the process's memory.
-struct HeapPiece {
-    std::uintptr_t Begin = 0;
-    std::uintptr_t End = 0;
-    std::string Flags;
-};
-
-std::vector<HeapPiece> ReadHeapPieces() {
-    std::ifstream maps("/proc/self/smaps");
-    std::vector<HeapPiece> pieces;
-    bool isHeap = false;
-    for (std::string line; std::getline(maps, line);) {
-        // A piece begins with its range of addresses; the lines of its figures begin with their names.
-        const std::string first = line.substr(0, line.find(' '));
-        if (first.find('-') != std::string::npos && !first.ends_with(':')) {
-            isHeap = line.ends_with("[heap]");
-            if (isHeap) {
-                const size_t dash = first.find('-');
-                pieces.push_back({.Begin = std::stoull(first.substr(0, dash), nullptr, 16),
-                                  .End = std::stoull(first.substr(dash + 1), nullptr, 16)});
-            }
-        } else if (isHeap && line.starts_with("VmFlags:")) {
-            pieces.back().Flags = line;
-        }
-    }
+/// The pieces of the heap that grows with the program's break.
+std::vector<Testing::Mapping> ReadHeapPieces() {
+    std::vector<Testing::Mapping> pieces = Testing::ReadProcessMappings();
+    std::erase_if(pieces, [](const Testing::Mapping& mapping) { return mapping.Name != "[heap]"; });
     return pieces;
 }
 
-bool IsInHeap(const void* block, const std::vector<HeapPiece>& pieces) {
-    const auto address = reinterpret_cast<std::uintptr_t>(block);
-    return std::ranges::any_of(
-        pieces, [address](const HeapPiece& piece) { return piece.Begin <= address && address < piece.End; });
+bool IsInHeap(const void* block) {
+    return std::ranges::any_of(ReadHeapPieces(),
+                               [block](const Testing::Mapping& piece) { return piece.Contains(block); });
 }
 
 TEST(ResidentMemoryTest, AsksForLargePagesOverTheWholeHeapAsItGrows) {
@@ -105,14 +84,14 @@ TEST(ResidentMemoryTest, AsksForLargePagesOverTheWholeHeapAsItGrows) {
         for (int block = 0; block < 10'000; ++block) {
             blocks.push_back(std::make_unique<char[]>(1000));
         }
-        if (!IsInHeap(blocks.back().get(), ReadHeapPieces())) {
+        if (!IsInHeap(blocks.back().get())) {
             constexpr std::intptr_t Growth = 4 << 20;
             ASSERT_NE(sbrk(Growth), reinterpret_cast<void*>(-1));
         }
         ResidentMemory::BackHeapWithLargePages();
-        const std::vector<HeapPiece> pieces = ReadHeapPieces();
+        const std::vector<Testing::Mapping> pieces = ReadHeapPieces();
         ASSERT_FALSE(pieces.empty());
-        for (const HeapPiece& piece : pieces) {
+        for (const Testing::Mapping& piece : pieces) {
             EXPECT_NE(piece.Flags.find(" hg"), std::string::npos) << piece.Flags;
         }
     }
